@@ -1,0 +1,14 @@
+#!/bin/bash
+# Installs what building, running and testing need on Debian 12.
+set -euo pipefail
+PKGS=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+      libfltk1.3-dev fonts-wqy-microhei xvfb xauth python3-pymodbus)
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
