@@ -1,0 +1,186 @@
+// An instrument that answers Modbus requests, for tests and for trying the tool without hardware.
+//
+// It is written from the protocol itself (RTU framing with CRC-16/MODBUS, Modbus/TCP with the
+// MBAP header) and shares no code with the program, so a test against it checks the program's
+// framing against an independent peer.
+//
+// One simulator holds one register bank (65536 holding registers) and can serve it on a
+// pseudo-terminal (RTU) and on a TCP listener at the same time. Requests are handled on a
+// background thread per link; everything below is safe to call from the test thread meanwhile.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace sim {
+
+// What the simulator does wrong to one reply (or several, see InstrumentSim::InjectFault).
+struct Fault {
+    enum Kind {
+        kNone,
+        kSilence,         // no reply at all
+        kTruncate,        // only the first `param` bytes of the frame (RTU: with CRC; TCP: with header)
+        kBadCrc,          // RTU: last CRC byte inverted; TCP: no effect
+        kException,       // Modbus exception reply with code `param` instead of the normal reply
+        kDelay,           // the reply is sent `param` ms late
+        kSplit,           // the frame goes out in `param` pieces (at least 2), `gapMs` apart
+        kLate,            // the reply is held: sent after `param` ms, or with param 0 only when
+                          // ReleaseLate() is called; the next request is served normally meanwhile
+        kWrongAddress,    // the reply carries address + 1 (TCP: unit id + 1)
+        kWrongFunction,   // the reply carries function code + 1
+        kWrongTransaction // TCP: the reply carries transaction id + 1; RTU: no effect
+    };
+    Kind kind = kNone;
+    int param = 0;
+    int gapMs = 50;       // for kSplit: pause between pieces
+    int function = 0;     // 0: any request; else only requests with this function code
+    int skip = 0;         // let this many matching requests pass unharmed before the fault starts
+};
+
+class InstrumentSim {
+public:
+    // Hook for one function code: gets the request PDU (function code and data, no address,
+    // no CRC or header) and returns the reply PDU. std::nullopt falls back to the built-in
+    // handling (functions 3 and 16; exception 1 for every other function).
+    using Hook = std::function<std::optional<std::vector<uint8_t>>(const std::vector<uint8_t>& pdu)>;
+
+    // Sets the model-id registers of `modelIndex` (0..58) and the bus address.
+    explicit InstrumentSim(int modelIndex = 4, int address = 1);
+    ~InstrumentSim();   // Stop()
+    InstrumentSim(const InstrumentSim&) = delete;
+    InstrumentSim& operator=(const InstrumentSim&) = delete;
+
+    // ---- identity -------------------------------------------------------------------------
+    // The two model-id bytes the instrument type reports.
+    static std::pair<uint8_t, uint8_t> ModelIdBytes(int modelIndex);
+    // The value its id registers hold: byte 1 in the low byte (high byte 0), except the
+    // rail-mount types 53..55, which hold byte 0 * 256 + byte 1.
+    static uint16_t ModelIdValue(int modelIndex);
+    // The registers that carry the id for that type (the one its configuration pages read and
+    // the one the live-data check reads; 29, 39, 0 or 50).
+    static std::vector<uint16_t> ModelIdRegisters(int modelIndex);
+    // Rewrites the id registers for another type (old id registers keep their values).
+    void SetModel(int modelIndex);
+    int Model() const { return m_model; }
+    void SetAddress(int address) { m_address = address & 0xFF; }
+    int Address() const { return m_address; }
+
+    // ---- links ----------------------------------------------------------------------------
+    // Opens a pseudo-terminal pair (both ends raw) and serves RTU on it; returns the slave
+    // path (e.g. /dev/pts/5) for the client to open. Empty string on failure.
+    std::string StartPty();
+    std::string PtyPath() const { return m_ptyPath; }
+    // Makes <dataDir>/dev/COMn a symlink to the pseudo-terminal (creating <dataDir>/dev).
+    bool LinkCom(int n, const std::string& dataDir);
+    // Listens for Modbus/TCP on ip:port (several clients at once). False if bind/listen fails.
+    bool StartTcp(const std::string& ip = "127.0.0.1", int port = 502);
+    // Listens on the first free loopback address 127.0.0.x (x from a per-process start value),
+    // so tests running in parallel do not collide on port 502. Returns the address, or "".
+    std::string StartTcpAnyLoopback(int port = 502);
+    std::string TcpIp() const { return m_tcpIp; }
+    int TcpPort() const { return m_tcpPort; }
+    // Drops every TCP client connection (the listener stays).
+    void DropTcpClients();
+    // Stops every link and joins the threads. Registers, faults and log are kept.
+    void Stop();
+
+    // ---- registers ------------------------------------------------------------------------
+    void SetReg(uint16_t addr, uint16_t value);
+    uint16_t GetReg(uint16_t addr) const;
+    void SetRegs(uint16_t first, const std::vector<uint16_t>& values);
+    std::vector<uint16_t> GetRegs(uint16_t first, int count) const;
+    // 32-bit float in two registers, low-order word in the first register, each word high byte first.
+    void SetFloat(uint16_t addr, float value);
+    float GetFloat(uint16_t addr) const;
+    // 32-bit unsigned in two registers, high-order word first.
+    void SetU32(uint16_t addr, uint32_t value);
+    uint32_t GetU32(uint16_t addr) const;
+    // Registers not held answer reads and writes with exception 2 (illegal data address).
+    // All registers are held at first.
+    void SetHeld(uint16_t first, int count, bool held);
+    bool IsHeld(uint16_t addr) const;
+
+    // ---- hooks ----------------------------------------------------------------------------
+    // One hook per function code (0x41 and 0x42 for the maker's functions; 3 and 16 may be
+    // overridden too). An empty std::function removes it. Hooks run on the link thread without
+    // the simulator's lock held, so they may call SetReg/GetReg.
+    void SetHook(uint8_t function, Hook hook);
+
+    // ---- faults ---------------------------------------------------------------------------
+    // The fault applies to the next `count` matching requests; count < 0: until ClearFaults().
+    // Several faults may be queued; the first one that matches a request is used.
+    void InjectFault(const Fault& fault, int count = 1);
+    void ClearFaults();
+    // Sends the replies held by kLate faults with param 0 now.
+    void ReleaseLate();
+    // Waits until no reply is waiting to go out (delayed, split or late-with-timer). False on
+    // time-out.
+    bool WaitOutputDrained(int timeoutMs = 5000) const;
+
+    // ---- request log ----------------------------------------------------------------------
+    // Every request frame received, raw as it came off the link (RTU: address, PDU, CRC;
+    // TCP: MBAP header and PDU), in order of arrival, whether it was answered or not.
+    std::vector<std::vector<uint8_t>> Requests() const;
+    std::vector<uint8_t> LastRequest() const;
+    size_t RequestCount() const;
+    void ClearLog();
+    // Blocks until at least n requests are in the log. False on time-out.
+    bool WaitForRequests(size_t n, int timeoutMs = 5000) const;
+
+    // ---- protocol pieces (usable without a link) ------------------------------------------
+    // CRC-16/MODBUS (init 0xFFFF, reflected polynomial 0xA001); on the wire low byte first.
+    static uint16_t Crc16(const uint8_t* data, size_t len);
+    // Appends the CRC, low byte first.
+    static std::vector<uint8_t> WithCrc(std::vector<uint8_t> frame);
+    // The reply PDU the instrument gives to a request PDU (hooks, then functions 3 and 16,
+    // else exception 1). Faults are not applied here.
+    std::vector<uint8_t> HandlePdu(const std::vector<uint8_t>& pdu);
+
+private:
+    struct Link;
+    struct Pending;
+    void RunPty();
+    void RunTcp();
+    std::optional<Fault> TakeFault(uint8_t function);
+    void LogRequest(const std::vector<uint8_t>& raw);
+    std::vector<uint8_t> BuiltIn(const std::vector<uint8_t>& pdu);
+
+    int m_model = 0;
+    std::atomic<int> m_address{1};
+
+    mutable std::mutex m_mx;                 // registers, held map, hooks, faults, log
+    mutable std::condition_variable m_cv;    // log growth, output drained
+    std::vector<uint16_t> m_regs;
+    std::vector<bool> m_held;
+    std::vector<Hook> m_hooks;               // indexed by function code
+    struct QueuedFault { Fault fault; int count; int seen; };
+    std::vector<QueuedFault> m_faults;
+    std::vector<std::vector<uint8_t>> m_log;
+    int m_pendingOut = 0;                    // replies scheduled but not yet fully written
+    std::atomic<bool> m_releaseLate{false};
+
+    std::atomic<bool> m_stop{false};
+    int m_wakePipe[2] = {-1, -1};            // wakes the link threads (stop, release)
+
+    int m_ptyMaster = -1;
+    int m_ptySlave = -1;                     // kept open so the master never sees a hang-up
+    std::string m_ptyPath;
+    std::thread m_ptyThread;
+
+    int m_listenFd = -1;
+    std::string m_tcpIp;
+    int m_tcpPort = 0;
+    std::atomic<bool> m_dropClients{false};
+    std::thread m_tcpThread;
+};
+
+}  // namespace sim
