@@ -150,6 +150,12 @@ private:
     struct Pending;
     void RunPty();
     void RunTcp();
+    void SplitRtu(Link& link, bool gapPassed);
+    void HandleRtu(Link& link, const std::vector<uint8_t>& frame);
+    void HandleTcp(Link& link);
+    void Answer(Link& link, uint8_t unit, const std::vector<uint8_t>& pdu, const uint8_t* header);
+    int Flush(Link& link);
+    void Discard(Link& link);
     std::optional<Fault> TakeFault(uint8_t function);
     void LogRequest(const std::vector<uint8_t>& raw);
     std::vector<uint8_t> BuiltIn(const std::vector<uint8_t>& pdu);
@@ -157,7 +163,7 @@ private:
     int m_model = 0;
     std::atomic<int> m_address{1};
 
-    mutable std::mutex m_mx;                 // registers, held map, hooks, faults, log
+    mutable std::mutex m_mx;                 // registers, held map, hooks, faults, log, counts
     mutable std::condition_variable m_cv;    // log growth, output drained
     std::vector<uint16_t> m_regs;
     std::vector<bool> m_held;
@@ -166,19 +172,22 @@ private:
     std::vector<QueuedFault> m_faults;
     std::vector<std::vector<uint8_t>> m_log;
     int m_pendingOut = 0;                    // replies scheduled but not yet fully written
-    std::atomic<bool> m_releaseLate{false};
-
-    std::atomic<bool> m_stop{false};
-    int m_wakePipe[2] = {-1, -1};            // wakes the link threads (stop, release)
+    int m_heldOut = 0;                       // late replies waiting for ReleaseLate()
+    int m_lateGen = 0;                       // ReleaseLate() count
 
     int m_ptyMaster = -1;
     int m_ptySlave = -1;                     // kept open so the master never sees a hang-up
     std::string m_ptyPath;
+    std::vector<std::string> m_links;        // COMn links made by LinkCom, removed by Stop
+    int m_ptyWake[2] = {-1, -1};
+    std::atomic<bool> m_ptyStop{false};
     std::thread m_ptyThread;
 
     int m_listenFd = -1;
     std::string m_tcpIp;
     int m_tcpPort = 0;
+    int m_tcpWake[2] = {-1, -1};
+    std::atomic<bool> m_tcpStop{false};
     std::atomic<bool> m_dropClients{false};
     std::thread m_tcpThread;
 };

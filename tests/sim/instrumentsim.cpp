@@ -1,0 +1,733 @@
+#include "tests/sim/instrumentsim.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <list>
+
+namespace sim {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Model-id bytes per model index, as the instruments report them.
+constexpr uint8_t kIds[59][2] = {
+    {0x0B, 0x1D}, {0x0B, 0x47}, {0x10, 0x11}, {0x20, 0x21}, {0x2E, 0x2E}, {0x28, 0x29},
+    {0x2A, 0x2A}, {0x2C, 0x2C}, {0x2B, 0x2B}, {0x26, 0x27}, {0x30, 0x31}, {0x32, 0x33},
+    {0x34, 0x35}, {0x40, 0x41}, {0x43, 0x43}, {0x40, 0x41}, {0x44, 0x44}, {0x42, 0x42},
+    {0x5D, 0x5D}, {0x57, 0x57}, {0x5B, 0x5B}, {0x56, 0x56}, {0x59, 0x59}, {0x50, 0x50},
+    {0x51, 0x51}, {0x52, 0x52}, {0x53, 0x53}, {0x54, 0x54}, {0x5E, 0x5E}, {0x5C, 0x5C},
+    {0x5A, 0x5A}, {0x60, 0x60}, {0x62, 0x62}, {0x64, 0x64}, {0x6A, 0x6A}, {0x66, 0x66},
+    {0x63, 0x63}, {0x65, 0x65}, {0x67, 0x67}, {0x62, 0x62}, {0x70, 0x70}, {0x64, 0x64},
+    {0x72, 0x72}, {0x68, 0x68}, {0x80, 0x80}, {0x81, 0x81}, {0x82, 0x82}, {0x84, 0x84},
+    {0x85, 0x85}, {0x86, 0x86}, {0x88, 0x88}, {0x89, 0x89}, {0x8A, 0x8A}, {0x02, 0xB5},
+    {0x02, 0xC9}, {0x02, 0xE7}, {0x8C, 0x8C}, {0x60, 0x60}, {0x90, 0x90},
+};
+
+// A frame is complete at its expected length; without one, after this much silence.
+constexpr auto kFrameGap = std::chrono::milliseconds(15);
+
+uint16_t Be16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+
+std::vector<uint8_t> Exception(uint8_t function, uint8_t code) {
+    return {static_cast<uint8_t>(function | 0x80), code};
+}
+
+void WriteAll(int fd, const uint8_t* p, size_t n) {
+    while (n > 0) {
+        ssize_t w = ::send(fd, p, n, MSG_NOSIGNAL);
+        if (w < 0 && errno == ENOTSOCK) w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN) {
+                pollfd pf{fd, POLLOUT, 0};
+                ::poll(&pf, 1, 100);
+                continue;
+            }
+            return;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+}
+
+void MakePipe(int fds[2]) {
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) fds[0] = fds[1] = -1;
+}
+
+void ClosePipe(int fds[2]) {
+    for (int i = 0; i < 2; ++i)
+        if (fds[i] >= 0) ::close(fds[i]), fds[i] = -1;
+}
+
+void Wake(int fds[2]) {
+    if (fds[1] >= 0) {
+        uint8_t b = 1;
+        [[maybe_unused]] ssize_t r = ::write(fds[1], &b, 1);
+    }
+}
+
+void DrainPipe(int fd) {
+    uint8_t buf[64];
+    while (::read(fd, buf, sizeof buf) > 0) {
+    }
+}
+
+}  // namespace
+
+// One piece of a reply waiting to go out on one connection.
+struct InstrumentSim::Pending {
+    Clock::time_point due;
+    std::vector<uint8_t> bytes;
+    bool last = true;     // the reply counts as sent once its last piece is written
+    bool held = false;    // a late reply waiting for ReleaseLate()
+    int gen = 0;          // release generation it was held in
+};
+
+// One connection: the pseudo-terminal master or one TCP client.
+struct InstrumentSim::Link {
+    int fd = -1;
+    bool tcp = false;
+    std::vector<uint8_t> rx;
+    Clock::time_point lastRx;
+    std::list<Pending> out;
+};
+
+InstrumentSim::InstrumentSim(int modelIndex, int address)
+    : m_regs(65536, 0), m_held(65536, true), m_hooks(256) {
+    m_address = address & 0xFF;
+    SetModel(modelIndex);
+}
+
+InstrumentSim::~InstrumentSim() { Stop(); }
+
+// ---- identity ---------------------------------------------------------------------------
+
+std::pair<uint8_t, uint8_t> InstrumentSim::ModelIdBytes(int modelIndex) {
+    if (modelIndex < 0 || modelIndex > 58) return {0, 0};
+    return {kIds[modelIndex][0], kIds[modelIndex][1]};
+}
+
+uint16_t InstrumentSim::ModelIdValue(int modelIndex) {
+    auto [b0, b1] = ModelIdBytes(modelIndex);
+    if (modelIndex >= 53 && modelIndex <= 55) return static_cast<uint16_t>(b0 << 8 | b1);
+    return b1;
+}
+
+std::vector<uint16_t> InstrumentSim::ModelIdRegisters(int i) {
+    if (i < 0 || i > 58) return {};
+    // The register the type's configuration pages check.
+    uint16_t page;
+    if (i <= 1) page = 0;                                   // simple regulators
+    else if (i <= 17) page = 29;                            // LED series
+    else if (i == 31 || i == 40 || i == 41 || i == 57) page = 50;  // boards
+    else if ((i >= 32 && i <= 39) || i == 42 || i == 43 || i == 44 || i == 46 || i == 47 ||
+             i == 49 || i == 50 || i == 52 || i == 56 || i == 58)
+        page = 0;                                           // recorders, PID board, ultra-thin
+    else page = 39;                                         // LCD, flow, rail-mount
+    // The register the live-data check reads.
+    uint16_t live = (i < 18 || i == 31 || i == 40) ? 29 : 39;
+    if (page == live) return {page};
+    return {page, live};
+}
+
+void InstrumentSim::SetModel(int modelIndex) {
+    m_model = modelIndex;
+    for (uint16_t r : ModelIdRegisters(modelIndex)) SetReg(r, ModelIdValue(modelIndex));
+}
+
+// ---- registers --------------------------------------------------------------------------
+
+void InstrumentSim::SetReg(uint16_t addr, uint16_t value) {
+    std::lock_guard lk(m_mx);
+    m_regs[addr] = value;
+}
+
+uint16_t InstrumentSim::GetReg(uint16_t addr) const {
+    std::lock_guard lk(m_mx);
+    return m_regs[addr];
+}
+
+void InstrumentSim::SetRegs(uint16_t first, const std::vector<uint16_t>& values) {
+    std::lock_guard lk(m_mx);
+    for (size_t i = 0; i < values.size(); ++i) m_regs[(first + i) & 0xFFFF] = values[i];
+}
+
+std::vector<uint16_t> InstrumentSim::GetRegs(uint16_t first, int count) const {
+    std::lock_guard lk(m_mx);
+    std::vector<uint16_t> v;
+    for (int i = 0; i < count; ++i) v.push_back(m_regs[(first + i) & 0xFFFF]);
+    return v;
+}
+
+void InstrumentSim::SetFloat(uint16_t addr, float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    SetRegs(addr, {static_cast<uint16_t>(bits & 0xFFFF), static_cast<uint16_t>(bits >> 16)});
+}
+
+float InstrumentSim::GetFloat(uint16_t addr) const {
+    auto r = GetRegs(addr, 2);
+    uint32_t bits = static_cast<uint32_t>(r[1]) << 16 | r[0];
+    float f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+}
+
+void InstrumentSim::SetU32(uint16_t addr, uint32_t value) {
+    SetRegs(addr, {static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value & 0xFFFF)});
+}
+
+uint32_t InstrumentSim::GetU32(uint16_t addr) const {
+    auto r = GetRegs(addr, 2);
+    return static_cast<uint32_t>(r[0]) << 16 | r[1];
+}
+
+void InstrumentSim::SetHeld(uint16_t first, int count, bool held) {
+    std::lock_guard lk(m_mx);
+    for (int i = 0; i < count && first + i < 65536; ++i) m_held[first + i] = held;
+}
+
+bool InstrumentSim::IsHeld(uint16_t addr) const {
+    std::lock_guard lk(m_mx);
+    return m_held[addr];
+}
+
+// ---- hooks and faults -------------------------------------------------------------------
+
+void InstrumentSim::SetHook(uint8_t function, Hook hook) {
+    std::lock_guard lk(m_mx);
+    m_hooks[function] = std::move(hook);
+}
+
+void InstrumentSim::InjectFault(const Fault& fault, int count) {
+    std::lock_guard lk(m_mx);
+    m_faults.push_back({fault, count, 0});
+}
+
+void InstrumentSim::ClearFaults() {
+    std::lock_guard lk(m_mx);
+    m_faults.clear();
+}
+
+std::optional<Fault> InstrumentSim::TakeFault(uint8_t function) {
+    std::lock_guard lk(m_mx);
+    for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
+        if (it->fault.function != 0 && it->fault.function != function) continue;
+        if (it->seen++ < it->fault.skip) return std::nullopt;
+        Fault f = it->fault;
+        if (it->count > 0 && --it->count == 0) m_faults.erase(it);
+        return f;
+    }
+    return std::nullopt;
+}
+
+void InstrumentSim::ReleaseLate() {
+    {
+        std::lock_guard lk(m_mx);
+        m_pendingOut += m_heldOut;
+        m_heldOut = 0;
+        ++m_lateGen;
+    }
+    Wake(m_ptyWake);
+    Wake(m_tcpWake);
+}
+
+bool InstrumentSim::WaitOutputDrained(int timeoutMs) const {
+    std::unique_lock lk(m_mx);
+    return m_cv.wait_for(lk, std::chrono::milliseconds(timeoutMs), [&] { return m_pendingOut == 0; });
+}
+
+// ---- log --------------------------------------------------------------------------------
+
+void InstrumentSim::LogRequest(const std::vector<uint8_t>& raw) {
+    {
+        std::lock_guard lk(m_mx);
+        m_log.push_back(raw);
+    }
+    m_cv.notify_all();
+}
+
+std::vector<std::vector<uint8_t>> InstrumentSim::Requests() const {
+    std::lock_guard lk(m_mx);
+    return m_log;
+}
+
+std::vector<uint8_t> InstrumentSim::LastRequest() const {
+    std::lock_guard lk(m_mx);
+    return m_log.empty() ? std::vector<uint8_t>{} : m_log.back();
+}
+
+size_t InstrumentSim::RequestCount() const {
+    std::lock_guard lk(m_mx);
+    return m_log.size();
+}
+
+void InstrumentSim::ClearLog() {
+    std::lock_guard lk(m_mx);
+    m_log.clear();
+}
+
+bool InstrumentSim::WaitForRequests(size_t n, int timeoutMs) const {
+    std::unique_lock lk(m_mx);
+    return m_cv.wait_for(lk, std::chrono::milliseconds(timeoutMs), [&] { return m_log.size() >= n; });
+}
+
+// ---- protocol ---------------------------------------------------------------------------
+
+uint16_t InstrumentSim::Crc16(const uint8_t* data, size_t len) {
+    uint16_t crc = 0xFFFF;
+    for (size_t i = 0; i < len; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
+    }
+    return crc;
+}
+
+std::vector<uint8_t> InstrumentSim::WithCrc(std::vector<uint8_t> frame) {
+    uint16_t crc = Crc16(frame.data(), frame.size());
+    frame.push_back(static_cast<uint8_t>(crc & 0xFF));
+    frame.push_back(static_cast<uint8_t>(crc >> 8));
+    return frame;
+}
+
+std::vector<uint8_t> InstrumentSim::HandlePdu(const std::vector<uint8_t>& pdu) {
+    if (pdu.empty()) return {};
+    Hook hook;
+    {
+        std::lock_guard lk(m_mx);
+        hook = m_hooks[pdu[0]];
+    }
+    if (hook) {
+        if (auto reply = hook(pdu)) return *reply;
+    }
+    std::lock_guard lk(m_mx);
+    return BuiltIn(pdu);
+}
+
+// Functions 3 and 16 on the register bank; m_mx is held.
+std::vector<uint8_t> InstrumentSim::BuiltIn(const std::vector<uint8_t>& pdu) {
+    const uint8_t fn = pdu[0];
+    auto allHeld = [&](unsigned first, unsigned count) {
+        if (first + count > 65536) return false;
+        for (unsigned i = 0; i < count; ++i)
+            if (!m_held[first + i]) return false;
+        return true;
+    };
+    if (fn == 0x03) {
+        if (pdu.size() != 5) return Exception(fn, 3);
+        unsigned first = Be16(&pdu[1]), count = Be16(&pdu[3]);
+        if (count < 1 || count > 125) return Exception(fn, 3);
+        if (!allHeld(first, count)) return Exception(fn, 2);
+        std::vector<uint8_t> r{fn, static_cast<uint8_t>(2 * count)};
+        for (unsigned i = 0; i < count; ++i) {
+            r.push_back(static_cast<uint8_t>(m_regs[first + i] >> 8));
+            r.push_back(static_cast<uint8_t>(m_regs[first + i] & 0xFF));
+        }
+        return r;
+    }
+    if (fn == 0x10) {
+        if (pdu.size() < 6) return Exception(fn, 3);
+        unsigned first = Be16(&pdu[1]), count = Be16(&pdu[3]), bytes = pdu[5];
+        if (count < 1 || count > 123 || bytes != 2 * count || pdu.size() != 6 + bytes)
+            return Exception(fn, 3);
+        if (!allHeld(first, count)) return Exception(fn, 2);
+        for (unsigned i = 0; i < count; ++i) m_regs[first + i] = Be16(&pdu[6 + 2 * i]);
+        return {fn, pdu[1], pdu[2], pdu[3], pdu[4]};
+    }
+    return Exception(fn, 1);
+}
+
+// Builds the reply frame for one request (address/unit and PDU) with its fault applied, and
+// queues it on the link. `header` is the MBAP header of a TCP request, empty on RTU.
+void InstrumentSim::Answer(Link& link, uint8_t unit, const std::vector<uint8_t>& pdu,
+                           const uint8_t* header) {
+    std::optional<Fault> fault = TakeFault(pdu[0]);
+    Fault::Kind kind = fault ? fault->kind : Fault::kNone;
+    if (kind == Fault::kSilence) return;
+
+    std::vector<uint8_t> reply = kind == Fault::kException
+                                     ? Exception(pdu[0], static_cast<uint8_t>(fault->param))
+                                     : HandlePdu(pdu);
+    if (reply.empty()) return;
+    if (kind == Fault::kWrongFunction) reply[0] = static_cast<uint8_t>(reply[0] + 1);
+    if (kind == Fault::kWrongAddress) unit = static_cast<uint8_t>(unit + 1);
+
+    std::vector<uint8_t> frame;
+    if (header) {
+        uint16_t tid = Be16(header);
+        if (kind == Fault::kWrongTransaction) ++tid;
+        size_t len = reply.size() + 1;
+        frame.reserve(7 + reply.size());
+        for (uint8_t b : {static_cast<uint8_t>(tid >> 8), static_cast<uint8_t>(tid & 0xFF), uint8_t{0},
+                          uint8_t{0}, static_cast<uint8_t>(len >> 8), static_cast<uint8_t>(len & 0xFF), unit})
+            frame.push_back(b);
+        for (uint8_t b : reply) frame.push_back(b);
+    } else {
+        frame.push_back(unit);
+        frame.insert(frame.end(), reply.begin(), reply.end());
+        frame = WithCrc(std::move(frame));
+        if (kind == Fault::kBadCrc) frame.back() ^= 0xFF;
+    }
+    if (kind == Fault::kTruncate && fault->param >= 0 && static_cast<size_t>(fault->param) < frame.size())
+        frame.resize(static_cast<size_t>(fault->param));
+    if (frame.empty()) return;
+
+    auto now = Clock::now();
+    std::lock_guard lk(m_mx);
+    if (kind == Fault::kSplit) {
+        size_t pieces = std::max(2, fault->param);
+        pieces = std::min(pieces, frame.size());
+        size_t at = 0;
+        for (size_t i = 0; i < pieces; ++i) {
+            size_t end = (i + 1 == pieces) ? frame.size() : frame.size() * (i + 1) / pieces;
+            Pending p;
+            p.due = now + std::chrono::milliseconds(static_cast<long>(i) * fault->gapMs);
+            p.bytes.assign(frame.begin() + static_cast<long>(at), frame.begin() + static_cast<long>(end));
+            p.last = i + 1 == pieces;
+            link.out.push_back(std::move(p));
+            at = end;
+        }
+        ++m_pendingOut;
+        return;
+    }
+    Pending p;
+    p.bytes = std::move(frame);
+    p.due = now;
+    if (kind == Fault::kDelay) p.due = now + std::chrono::milliseconds(fault->param);
+    if (kind == Fault::kLate) {
+        if (fault->param > 0) {
+            p.due = now + std::chrono::milliseconds(fault->param);
+        } else {
+            p.held = true;
+            p.gen = m_lateGen;
+            ++m_heldOut;
+            link.out.push_back(std::move(p));
+            return;
+        }
+    }
+    link.out.push_back(std::move(p));
+    ++m_pendingOut;
+}
+
+void InstrumentSim::HandleRtu(Link& link, const std::vector<uint8_t>& frame) {
+    LogRequest(frame);
+    if (frame.size() < 4) return;
+    uint16_t crc = Crc16(frame.data(), frame.size() - 2);
+    if (frame[frame.size() - 2] != (crc & 0xFF) || frame[frame.size() - 1] != (crc >> 8)) return;
+    std::vector<uint8_t> pdu(frame.begin() + 1, frame.end() - 2);
+    if (frame[0] == 0) {   // broadcast: acted on, never answered
+        HandlePdu(pdu);
+        return;
+    }
+    if (frame[0] != m_address) return;
+    Answer(link, frame[0], pdu, nullptr);
+}
+
+// Takes complete RTU frames off the front of the receive buffer. With `gapPassed` whatever
+// is buffered counts as one frame.
+void InstrumentSim::SplitRtu(Link& link, bool gapPassed) {
+    while (!link.rx.empty()) {
+        size_t expected = 0;
+        if (link.rx.size() >= 2) {
+            uint8_t fn = link.rx[1];
+            if (fn == 0x03) expected = 8;
+            else if (fn == 0x10 && link.rx.size() >= 7) expected = 9 + static_cast<size_t>(link.rx[6]);
+        }
+        if (expected && link.rx.size() >= expected) {
+            std::vector<uint8_t> frame(link.rx.begin(), link.rx.begin() + static_cast<long>(expected));
+            link.rx.erase(link.rx.begin(), link.rx.begin() + static_cast<long>(expected));
+            HandleRtu(link, frame);
+            continue;
+        }
+        if (gapPassed) {
+            std::vector<uint8_t> frame;
+            frame.swap(link.rx);
+            HandleRtu(link, frame);
+        }
+        return;
+    }
+}
+
+void InstrumentSim::HandleTcp(Link& link) {
+    while (link.rx.size() >= 7) {
+        size_t len = Be16(&link.rx[4]);
+        if (len < 2 || len > 254) {   // not Modbus/TCP: hang up like a device would
+            LogRequest(link.rx);
+            link.rx.clear();
+            ::shutdown(link.fd, SHUT_RDWR);
+            return;
+        }
+        if (link.rx.size() < 6 + len) return;
+        std::vector<uint8_t> frame(link.rx.begin(), link.rx.begin() + static_cast<long>(6 + len));
+        link.rx.erase(link.rx.begin(), link.rx.begin() + static_cast<long>(6 + len));
+        LogRequest(frame);
+        if (frame[2] != 0 || frame[3] != 0) continue;
+        if (frame[6] != m_address) continue;
+        std::vector<uint8_t> pdu(frame.begin() + 7, frame.end());
+        Answer(link, frame[6], pdu, frame.data());
+    }
+}
+
+// Writes what is due, in order, passing over held late replies and pieces not yet due;
+// returns the poll time-out until the next piece (-1: nothing waiting on a timer).
+int InstrumentSim::Flush(Link& link) {
+    int timeout = -1;
+    auto now = Clock::now();
+    {
+        std::lock_guard lk(m_mx);
+        for (auto& p : link.out)
+            if (p.held && p.gen < m_lateGen) p.held = false, p.due = now;
+    }
+    for (auto it = link.out.begin(); it != link.out.end();) {
+        if (it->held) {
+            ++it;
+            continue;
+        }
+        if (it->due > now) {
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(it->due - now).count() + 1;
+            if (timeout < 0 || ms < timeout) timeout = static_cast<int>(ms);
+            ++it;
+            continue;
+        }
+        WriteAll(link.fd, it->bytes.data(), it->bytes.size());
+        bool last = it->last;
+        it = link.out.erase(it);
+        if (last) {
+            {
+                std::lock_guard lk(m_mx);
+                --m_pendingOut;
+            }
+            m_cv.notify_all();
+        }
+    }
+    return timeout;
+}
+
+// Forgets what a closed connection still had to send.
+void InstrumentSim::Discard(Link& link) {
+    {
+        std::lock_guard lk(m_mx);
+        for (auto& p : link.out) {
+            if (!p.last) continue;
+            if (p.held) --m_heldOut;
+            else --m_pendingOut;
+        }
+    }
+    link.out.clear();
+    m_cv.notify_all();
+}
+
+// ---- pseudo-terminal --------------------------------------------------------------------
+
+std::string InstrumentSim::StartPty() {
+    if (m_ptyThread.joinable()) return m_ptyPath;
+    int master = -1, slave = -1;
+    char name[128] = {};
+    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) return {};
+    termios t{};
+    ::tcgetattr(slave, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave, TCSANOW, &t);
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    m_ptyMaster = master;
+    m_ptySlave = slave;
+    m_ptyPath = name;
+    MakePipe(m_ptyWake);
+    m_ptyStop = false;
+    m_ptyThread = std::thread([this] { RunPty(); });
+    return m_ptyPath;
+}
+
+bool InstrumentSim::LinkCom(int n, const std::string& dataDir) {
+    if (m_ptyPath.empty()) return false;
+    std::string dir = dataDir + "/dev";
+    ::mkdir(dataDir.c_str(), 0755);
+    ::mkdir(dir.c_str(), 0755);
+    std::string link = dir + "/COM" + std::to_string(n);
+    ::unlink(link.c_str());
+    if (::symlink(m_ptyPath.c_str(), link.c_str()) != 0) return false;
+    m_links.push_back(link);
+    return true;
+}
+
+void InstrumentSim::RunPty() {
+    Link link;
+    link.fd = m_ptyMaster;
+    while (!m_ptyStop) {
+        int timeout = Flush(link);
+        if (!link.rx.empty()) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            link.lastRx + kFrameGap - Clock::now()).count() + 1;
+            if (left <= 0) {
+                SplitRtu(link, true);
+                continue;
+            }
+            if (timeout < 0 || left < timeout) timeout = static_cast<int>(left);
+        }
+        pollfd pf[2] = {{m_ptyMaster, POLLIN, 0}, {m_ptyWake[0], POLLIN, 0}};
+        int n = ::poll(pf, 2, timeout);
+        if (n < 0 && errno != EINTR) break;
+        if (pf[1].revents) DrainPipe(m_ptyWake[0]);
+        if (pf[0].revents & POLLIN) {
+            uint8_t buf[512];
+            ssize_t r;
+            while ((r = ::read(m_ptyMaster, buf, sizeof buf)) > 0) {
+                link.rx.insert(link.rx.end(), buf, buf + r);
+                link.lastRx = Clock::now();
+            }
+            SplitRtu(link, false);
+        } else if (pf[0].revents & (POLLHUP | POLLERR)) {
+            // Nobody holds the slave open (cannot happen while we keep it); avoid spinning.
+            ::poll(nullptr, 0, 10);
+        }
+    }
+    Discard(link);
+}
+
+// ---- TCP --------------------------------------------------------------------------------
+
+bool InstrumentSim::StartTcp(const std::string& ip, int port) {
+    if (m_tcpThread.joinable()) return false;
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(static_cast<uint16_t>(port));
+    if (::inet_pton(AF_INET, ip.c_str(), &sa.sin_addr) != 1 ||
+        ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    m_listenFd = fd;
+    m_tcpIp = ip;
+    m_tcpPort = port;
+    MakePipe(m_tcpWake);
+    m_tcpStop = false;
+    m_tcpThread = std::thread([this] { RunTcp(); });
+    return true;
+}
+
+std::string InstrumentSim::StartTcpAnyLoopback(int port) {
+    // Start from a per-process value so parallel test processes rarely probe the same address.
+    unsigned start = (static_cast<unsigned>(::getpid()) * 7919u + static_cast<unsigned>(
+                          reinterpret_cast<uintptr_t>(this) >> 4)) % 60000u;
+    for (unsigned k = 0; k < 2000; ++k) {
+        unsigned n = (start + k) % 60000u + 512;   // 127.0.2.0 .. 127.0.235.255
+        std::string ip = "127.0." + std::to_string(n >> 8) + "." + std::to_string(n & 0xFF);
+        if ((n & 0xFF) == 0 || (n & 0xFF) == 255) continue;
+        if (StartTcp(ip, port)) return ip;
+    }
+    return {};
+}
+
+void InstrumentSim::DropTcpClients() {
+    m_dropClients = true;
+    Wake(m_tcpWake);
+    // Wait until the link thread has done it, so a following connect sees the new state.
+    for (int i = 0; i < 500 && m_dropClients && m_tcpThread.joinable(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+void InstrumentSim::RunTcp() {
+    std::deque<Link> clients;
+    while (!m_tcpStop) {
+        if (m_dropClients) {
+            for (auto& c : clients) {
+                Discard(c);
+                ::close(c.fd);
+            }
+            clients.clear();
+            m_dropClients = false;
+        }
+        int timeout = -1;
+        for (auto& c : clients) {
+            int t = Flush(c);
+            if (t >= 0 && (timeout < 0 || t < timeout)) timeout = t;
+        }
+        std::vector<pollfd> pf{{m_listenFd, POLLIN, 0}, {m_tcpWake[0], POLLIN, 0}};
+        for (auto& c : clients) pf.push_back({c.fd, POLLIN, 0});
+        int n = ::poll(pf.data(), pf.size(), timeout);
+        if (n < 0 && errno != EINTR) break;
+        if (pf[1].revents) DrainPipe(m_tcpWake[0]);
+        for (size_t i = 0; i < clients.size(); ++i) {
+            Link& c = clients[i];
+            if (!(pf[i + 2].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            uint8_t buf[1024];
+            ssize_t r = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
+            if (r > 0) {
+                c.rx.insert(c.rx.end(), buf, buf + r);
+                HandleTcp(c);
+            } else if (r == 0 || (errno != EAGAIN && errno != EINTR)) {
+                Discard(c);
+                ::close(c.fd);
+                c.fd = -1;
+            }
+        }
+        std::erase_if(clients, [](const Link& c) { return c.fd < 0; });
+        if (pf[0].revents & POLLIN) {
+            int fd;
+            while ((fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+                int one = 1;
+                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+                Link c;
+                c.fd = fd;
+                c.tcp = true;
+                clients.push_back(std::move(c));
+            }
+        }
+    }
+    for (auto& c : clients) {
+        Discard(c);
+        ::close(c.fd);
+    }
+}
+
+// ---- stop -------------------------------------------------------------------------------
+
+void InstrumentSim::Stop() {
+    if (m_ptyThread.joinable()) {
+        m_ptyStop = true;
+        Wake(m_ptyWake);
+        m_ptyThread.join();
+    }
+    if (m_tcpThread.joinable()) {
+        m_tcpStop = true;
+        Wake(m_tcpWake);
+        m_tcpThread.join();
+    }
+    ClosePipe(m_ptyWake);
+    ClosePipe(m_tcpWake);
+    if (m_ptyMaster >= 0) ::close(m_ptyMaster), m_ptyMaster = -1;
+    if (m_ptySlave >= 0) ::close(m_ptySlave), m_ptySlave = -1;
+    if (m_listenFd >= 0) ::close(m_listenFd), m_listenFd = -1;
+    for (const auto& l : m_links) {
+        char target[256] = {};
+        ssize_t n = ::readlink(l.c_str(), target, sizeof target - 1);
+        if (n > 0 && m_ptyPath == std::string(target, static_cast<size_t>(n))) ::unlink(l.c_str());
+    }
+    m_links.clear();
+    m_ptyPath.clear();
+    m_tcpIp.clear();
+    m_tcpPort = 0;
+}
+
+}  // namespace sim
