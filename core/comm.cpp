@@ -1,0 +1,183 @@
+#include "core/comm.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+// Monotonic milliseconds.
+long long NowMs() {
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+bool BaudConstant(DWORD dwBaud, speed_t* pSpeed) {
+    static const struct { DWORD rate; speed_t speed; } kRates[] = {
+        {50, B50},         {75, B75},         {110, B110},       {134, B134},       {150, B150},
+        {200, B200},       {300, B300},       {600, B600},       {1200, B1200},     {1800, B1800},
+        {2400, B2400},     {4800, B4800},     {9600, B9600},     {19200, B19200},   {38400, B38400},
+        {57600, B57600},   {115200, B115200}, {230400, B230400}, {460800, B460800}, {500000, B500000},
+        {576000, B576000}, {921600, B921600},
+    };
+    for (const auto& r : kRates) {
+        if (r.rate == dwBaud) {
+            *pSpeed = r.speed;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Milliseconds left until the deadline, clamped for poll().
+int MsUntil(long long deadline) {
+    long long left = deadline - NowMs();
+    if (left <= 0) return 0;
+    return left > INT_MAX ? INT_MAX : static_cast<int>(left);
+}
+
+}  // namespace
+
+CComm::CComm() : m_hComm(-1), m_dwReadTotalConstant(kReadTotalConstant) {}
+
+CComm::~CComm() { Close(); }
+
+CString CComm::DevicePath(const CString& strPort) {
+    const std::string& s = strPort.str();
+    if (s.size() < 4 || s.size() > 5 || s.compare(0, 3, "COM") != 0) return CString();
+    if (s[3] < '1' || s[3] > '9') return CString();
+    int n = 0;
+    for (size_t i = 3; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return CString();
+        n = n * 10 + (s[i] - '0');
+    }
+    if (n < 1 || n > 32) return CString();
+
+    CString link = CString("data/dev/") + strPort;
+    struct stat st;
+    if (lstat(link, &st) == 0) return link;  // open() follows the link to its target
+    return CString::Formatted("/dev/ttyS%d", n - 1);
+}
+
+BOOL CComm::Open(CString strPort, DWORD dwBaud, int nStopBits, int nParity) {
+    Close();
+
+    CString path = DevicePath(strPort);
+    speed_t speed;
+    if (path.IsEmpty() || !BaudConstant(dwBaud, &speed)) return FALSE;
+
+    int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return FALSE;
+
+    // Exclusive: an advisory lock that cooperating programs honour, and the
+    // tty's own exclusive mode against any further open.
+    if (!isatty(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
+        ::close(fd);
+        return FALSE;
+    }
+
+    struct termios tio;
+    if (tcgetattr(fd, &tio) != 0) {
+        ioctl(fd, TIOCNXCL);
+        ::close(fd);
+        return FALSE;
+    }
+    cfmakeraw(&tio);
+    tio.c_cflag |= CLOCAL | CREAD;
+    tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB);
+    tio.c_cflag |= CS8;
+    if (nParity == 0) {
+        tio.c_iflag &= ~INPCK;
+    } else {
+        tio.c_cflag |= PARENB;
+        if (nParity == 1) tio.c_cflag |= PARODD;
+        tio.c_iflag |= INPCK;
+    }
+    if (nStopBits != 0) tio.c_cflag |= CSTOPB;
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    struct termios check;
+    if (cfsetispeed(&tio, speed) != 0 || cfsetospeed(&tio, speed) != 0 || tcsetattr(fd, TCSANOW, &tio) != 0 ||
+        tcgetattr(fd, &check) != 0 || cfgetospeed(&check) != speed) {
+        ioctl(fd, TIOCNXCL);
+        ::close(fd);
+        return FALSE;
+    }
+    tcflush(fd, TCIOFLUSH);
+
+    m_hComm = fd;
+    m_dwReadTotalConstant = kReadTotalConstant;
+    return TRUE;
+}
+
+BOOL CComm::Close() {
+    if (m_hComm < 0) return FALSE;
+    ioctl(m_hComm, TIOCNXCL);
+    int rc = ::close(m_hComm);
+    // The descriptor number is given up: the system hands it out again.
+    m_hComm = -1;
+    return rc == 0 ? TRUE : FALSE;
+}
+
+int CComm::Read(BYTE* buf, int count) {
+    if (m_hComm < 0 || buf == nullptr || count <= 0) return 0;
+
+    const long long total = NowMs() + static_cast<long long>(kReadTotalMultiplier) * count + m_dwReadTotalConstant;
+    long long deadline = total;
+    int got = 0;
+    while (got < count) {
+        struct pollfd pfd = {m_hComm, POLLIN, 0};
+        int rc = poll(&pfd, 1, MsUntil(deadline));
+        if (rc < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (rc == 0) break;  // interval or total time-out
+        ssize_t n = ::read(m_hComm, buf + got, static_cast<size_t>(count - got));
+        if (n > 0) {
+            got += static_cast<int>(n);
+            const long long interval = NowMs() + kReadIntervalTimeout;
+            deadline = interval < total ? interval : total;
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        break;  // hang-up or device error: what arrived so far counts
+    }
+    return got;
+}
+
+BOOL CComm::Write(BYTE* buf, int count) {
+    if (m_hComm < 0 || buf == nullptr || count < 0) return FALSE;
+    tcflush(m_hComm, TCIFLUSH);
+
+    const long long deadline = NowMs() + static_cast<long long>(kWriteTotalMultiplier) * count + kWriteTotalConstant;
+    int sent = 0;
+    while (sent < count) {
+        ssize_t n = ::write(m_hComm, buf + sent, static_cast<size_t>(count - sent));
+        if (n > 0) {
+            sent += static_cast<int>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) return FALSE;
+        struct pollfd pfd = {m_hComm, POLLOUT, 0};
+        int rc = poll(&pfd, 1, MsUntil(deadline));
+        if (rc == 0) return FALSE;
+        if (rc < 0 && errno != EINTR) return FALSE;
+        if (rc > 0 && (pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) return FALSE;
+    }
+    return TRUE;
+}
+
+void CComm::SetReadTimeout(DWORD ms) {
+    if (m_hComm < 0) return;
+    m_dwReadTotalConstant = ms;
+}

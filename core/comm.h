@@ -1,0 +1,49 @@
+// Serial port: one tty opened exclusively, raw 8-bit, with synchronous
+// reads and writes bounded by the time-outs below.
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+class CComm {
+public:
+    CComm();
+    virtual ~CComm();
+    CComm(const CComm&) = delete;
+    CComm& operator=(const CComm&) = delete;
+
+    // strPort is "COM1" to "COM32": it opens the device that data/dev/COMn
+    // links to when that link exists, else /dev/ttyS(n-1). dwBaud is the
+    // rate itself; a rate the line cannot be set to fails. Stop bits: index
+    // 0 one, else two. Parity: 0 none, 1 odd, else even. A port already
+    // held here is closed first; a port that another program holds fails.
+    BOOL Open(CString strPort, DWORD dwBaud, int nStopBits, int nParity);
+    BOOL Close();
+
+    // Returns when count bytes arrived, when more than the interval time-out
+    // passes after a byte, or when multiplier x count + constant ms pass
+    // since the call; the result is the number of bytes read (0 when none).
+    int Read(BYTE* buf, int count);
+
+    // Discards input not yet read, then writes all bytes within the write
+    // time-outs; TRUE only when every byte went out.
+    BOOL Write(BYTE* buf, int count);
+
+    // Read total time-out constant of the open port; no effect on a closed one.
+    void SetReadTimeout(DWORD ms);
+
+    // Maps a port name to the device path, or an empty string when the name
+    // is not "COM1" to "COM32".
+    static CString DevicePath(const CString& strPort);
+
+    int m_hComm;  // file descriptor, -1 when no port is open
+
+    static constexpr DWORD kReadIntervalTimeout = 100;
+    static constexpr DWORD kReadTotalMultiplier = 10;
+    static constexpr DWORD kReadTotalConstant = 2000;
+    static constexpr DWORD kWriteTotalMultiplier = 500;
+    static constexpr DWORD kWriteTotalConstant = 5000;
+
+private:
+    DWORD m_dwReadTotalConstant;
+};
