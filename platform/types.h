@@ -34,3 +34,16 @@ inline constexpr BYTE HIBYTE(WORD w) { return static_cast<BYTE>((w >> 8) & 0xFF)
 inline constexpr WORD LOWORD(DWORD d) { return static_cast<WORD>(d & 0xFFFF); }
 inline constexpr WORD HIWORD(DWORD d) { return static_cast<WORD>((d >> 16) & 0xFFFF); }
 inline constexpr WORD MAKEWORD(BYTE lo, BYTE hi) { return static_cast<WORD>(lo | (hi << 8)); }
+
+using COLORREF = DWORD;
+inline constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
+    return static_cast<COLORREF>(r | (g << 8) | (static_cast<DWORD>(b) << 16));
+}
+inline constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
+inline constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
+inline constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+
+// A native window is a node of the window model; a handle is a non-owning pointer to it.
+struct WndState;
+using HWND = WndState*;
+using INT_PTR = std::intptr_t;

@@ -1,0 +1,228 @@
+#include "platform/headless.h"
+
+#include <deque>
+#include <stdexcept>
+
+#include "platform/input.h"
+#include "platform/propertysheet.h"
+#include "platform/runtime.h"
+
+namespace {
+
+struct BoxAnswer {
+    int result;
+    DWORD openMs;
+    std::function<void()> during;
+};
+
+struct FileAnswer {
+    bool accept;
+    CString path;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    void Created(WndState&) override {}
+    void Destroying(WndState&) override {}
+    void Changed(WndState&, WndChange) override {}
+
+    void RunModalLoop(WndState& wnd, const std::function<bool()>& done) override {
+        while (!done()) {
+            if (script.empty()) {
+                // Out of script: end the window as cancelled, without its handlers, so no test hangs.
+                ++forcedEnds;
+                wnd.modalDone = true;
+                wnd.modalResult = IDCANCEL;
+                return;
+            }
+            std::function<void()> step = std::move(script.front());
+            script.pop_front();
+            step();
+        }
+    }
+
+    int MessageBox(WndState* owner, const CString& text, const CString& caption, UINT type) override {
+        headless::MessageBoxRecord rec;
+        rec.owner = owner ? owner->Object() : nullptr;
+        rec.text = text;
+        rec.caption = caption;
+        rec.type = type;
+        BoxAnswer a{defaultAnswer(type), 0, {}};
+        if (!answers.empty()) {
+            a = std::move(answers.front());
+            answers.pop_front();
+        }
+        rec.answer = a.result;
+        boxes.push_back(rec);
+        if (a.during) a.during();
+        if (a.openMs) advance(a.openMs);
+        return a.result;
+    }
+
+    bool FileDialog(WndState*, FileDialogRequest& req) override {
+        headless::FileDialogRecord rec{req, false};
+        bool ok = false;
+        if (!files.empty()) {
+            FileAnswer a = files.front();
+            files.pop_front();
+            if (a.accept) {
+                req.path = a.path;
+                ok = true;
+            }
+        }
+        rec.accepted = ok;
+        rec.request.path = ok ? req.path : CString();
+        fileRecords.push_back(rec);
+        return ok;
+    }
+
+    bool ChooseColor(WndState&, COLORREF& color) override {
+        if (colors.empty()) return false;
+        color = colors.front();
+        colors.pop_front();
+        return true;
+    }
+
+    std::uint64_t NowMs() override { return now; }
+    void Sleep(DWORD ms) override { now += ms; }
+
+    void advance(DWORD ms) {
+        std::uint64_t target = now + ms;
+        for (;;) {
+            std::uint64_t next = platform::NextTimerDue();
+            if (next > target) break;
+            if (next > now) now = next;
+            if (platform::FireDueTimers() == 0) break;
+        }
+        if (now < target) now = target;
+    }
+
+    static int defaultAnswer(UINT type) {
+        switch (type & MB_TYPEMASK) {
+        case MB_YESNO:
+        case MB_YESNOCANCEL: return IDYES;
+        case MB_RETRYCANCEL: return IDRETRY;
+        case MB_ABORTRETRYIGNORE: return IDABORT;
+        default: return IDOK;
+        }
+    }
+
+    std::uint64_t now = 0;
+    std::deque<std::function<void()>> script;
+    std::deque<BoxAnswer> answers;
+    std::deque<FileAnswer> files;
+    std::deque<COLORREF> colors;
+    std::vector<headless::MessageBoxRecord> boxes;
+    std::vector<headless::FileDialogRecord> fileRecords;
+    int forcedEnds = 0;
+};
+
+HeadlessBackend& hb() {
+    auto* b = dynamic_cast<HeadlessBackend*>(&platform::GetBackend());
+    if (!b) {
+        platform::InstallBackend(nullptr);
+        b = dynamic_cast<HeadlessBackend*>(&platform::GetBackend());
+    }
+    return *b;
+}
+
+WndState* control(CWnd& dlg, int id) { return dlg.m_hWnd ? dlg.m_hWnd->Child(id) : nullptr; }
+
+CWnd& modalOrFail() {
+    CWnd* m = headless::Modal();
+    if (!m) throw std::logic_error("headless step: no modal window runs");
+    return *m;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+
+namespace headless {
+
+void Install() { platform::InstallBackend(std::make_unique<HeadlessBackend>()); }
+
+void Reset() {
+    HeadlessBackend& b = hb();
+    b.now = 0;
+    b.script.clear();
+    b.answers.clear();
+    b.files.clear();
+    b.colors.clear();
+    b.boxes.clear();
+    b.fileRecords.clear();
+    b.forcedEnds = 0;
+}
+
+const std::vector<MessageBoxRecord>& MessageBoxes() { return hb().boxes; }
+void ClearMessageBoxes() { hb().boxes.clear(); }
+
+std::vector<CString> MessageBoxTexts() {
+    std::vector<CString> out;
+    for (const auto& r : hb().boxes) out.push_back(r.text);
+    return out;
+}
+
+void AnswerMessageBox(int result, DWORD openMs, std::function<void()> during) {
+    hb().answers.push_back(BoxAnswer{result, openMs, std::move(during)});
+}
+
+const std::vector<FileDialogRecord>& FileDialogs() { return hb().fileRecords; }
+void AnswerFileDialog(const CString& path) { hb().files.push_back(FileAnswer{true, path}); }
+void CancelFileDialog() { hb().files.push_back(FileAnswer{false, CString()}); }
+void AnswerColor(COLORREF color) { hb().colors.push_back(color); }
+
+std::uint64_t Now() { return hb().now; }
+void Advance(DWORD ms) { hb().advance(ms); }
+
+bool Click(CWnd& dlg, int id) {
+    WndState* c = control(dlg, id);
+    return c && platform::input::Click(*c);
+}
+
+bool Type(CWnd& dlg, int id, const CString& text) {
+    WndState* c = control(dlg, id);
+    return c && platform::input::EditText(*c, text);
+}
+
+bool Pick(CWnd& dlg, int id, int index) {
+    WndState* c = control(dlg, id);
+    return c && platform::input::PickItem(*c, index);
+}
+
+bool PickText(CWnd& dlg, int id, const CString& entry) {
+    WndState* c = control(dlg, id);
+    if (!c) return false;
+    for (size_t i = 0; i < c->items.size(); ++i)
+        if (c->items[i] == entry) return platform::input::PickItem(*c, static_cast<int>(i));
+    return false;
+}
+
+bool SetIp(CWnd& dlg, int id, DWORD address) {
+    WndState* c = control(dlg, id);
+    return c && platform::input::SetAddress(*c, address);
+}
+
+bool PressEnter(CWnd& wnd) { return wnd.m_hWnd && platform::input::Key(*wnd.m_hWnd, VK_RETURN); }
+bool PressEsc(CWnd& wnd) { return wnd.m_hWnd && platform::input::Key(*wnd.m_hWnd, VK_ESCAPE); }
+bool Close(CWnd& top) { return top.m_hWnd && platform::input::CloseBox(*top.m_hWnd); }
+bool SelectTab(CWnd& sheet, int index) { return sheet.m_hWnd && platform::input::SelectTab(*sheet.m_hWnd, index); }
+
+void Then(std::function<void()> step) { hb().script.push_back(std::move(step)); }
+void ThenClick(int id) { Then([id] { Click(modalOrFail(), id); }); }
+void ThenType(int id, const CString& text) { Then([id, text] { Type(modalOrFail(), id, text); }); }
+void ThenPick(int id, int index) { Then([id, index] { Pick(modalOrFail(), id, index); }); }
+void ThenEnter() { Then([] { PressEnter(modalOrFail()); }); }
+void ThenEsc() { Then([] { PressEsc(modalOrFail()); }); }
+void ThenClose() { Then([] { Close(modalOrFail()); }); }
+void ThenAdvance(DWORD ms) { Then([ms] { Advance(ms); }); }
+size_t PendingSteps() { return hb().script.size(); }
+
+CWnd* Modal() {
+    WndState* m = platform::InnermostModal();
+    return m ? m->Object() : nullptr;
+}
+
+int ForcedEnds() { return hb().forcedEnds; }
+
+}  // namespace headless

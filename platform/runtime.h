@@ -1,0 +1,49 @@
+// Process-wide state of the window model: the backend, the top-level
+// windows, the running modal loops and the timers. Internal to platform/.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/wndstate.h"
+
+class Runtime {
+public:
+    static Runtime& Get();
+
+    Backend& backend();
+    void install(std::unique_ptr<Backend> b) { m_backend = std::move(b); }
+
+    WndState& addTopLevel();
+    std::unique_ptr<WndState> takeTopLevel(WndState* w);
+    bool isAlive(const WndState* w) const;  // a top-level window or one of its descendants
+    const std::vector<std::unique_ptr<WndState>>& topLevels() const { return m_top; }
+
+    std::vector<WndState*> modalStack;
+
+    struct Timer {
+        WndState* wnd;
+        UINT_PTR id;
+        UINT period;
+        std::uint64_t due;
+        std::uint64_t seq;
+        bool firing;
+    };
+    std::vector<Timer> timers;
+    std::uint64_t timerSeq = 0;
+
+    // Mirrors a change, when the node is part of a live window.
+    void changed(WndState& w, WndChange what);
+
+private:
+    std::unique_ptr<Backend> m_backend;
+    std::vector<std::unique_ptr<WndState>> m_top;
+};
+
+// The stand-in object of a control kind (CComboBox for combos, CEdit for edits...).
+std::unique_ptr<CWnd> MakeStandIn(WndKind kind);
+
+// Makes the headless backend (platform/headless.cpp).
+std::unique_ptr<Backend> MakeHeadlessBackend();

@@ -1,0 +1,20 @@
+#include "platform/winapp.h"
+
+namespace {
+CWinApp* g_app = nullptr;
+}
+
+CWinApp::CWinApp(LPCTSTR appName) : m_strAppName(appName ? appName : "Tesmora") { g_app = this; }
+
+CWinApp::~CWinApp() {
+    if (g_app == this) g_app = nullptr;
+}
+
+int CWinApp::Run() {
+    InitInstance();
+    return ExitInstance();
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+
+LPCTSTR AfxGetAppName() { return "Tesmora"; }
