@@ -2,12 +2,18 @@
 // and a control, group boxes around rows, grids of cells whose controls (and
 // ids) a function gives, and columns side by side. Fit() sizes the dialog.
 //
-//   DlgTemplate t{.id = 300, .caption = "输入"};
-//   DlgLayout(t).Group("输入")
+//   DlgTemplate t;
+//   t.id = 300;
+//   t.caption = "输入";
+//   DlgGrid g;
+//   g.rows = 4;
+//   g.cols = 2;
+//   g.cell = [](int r, int c) { return EditBox(2000 + 10 * r + c); };
+//   DlgLayout(t).BeginGroup("输入")
 //       .Row("输入类型", DropList(1001, {"K", "E"}))
 //       .Row("量程下限", EditBox(1002))
 //       .EndGroup()
-//       .Grid({.rows = 4, .cols = 2, .cell = [](int r, int c) { return EditBox(2000 + 10 * r + c); }})
+//       .Grid(g)
 //       .Fit();
 #pragma once
 

@@ -1,0 +1,70 @@
+#include "fixture.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+class FileDialogs : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("tesmora_fd_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        existing = (dir / "cfg0001.kvf").string();
+        std::FILE* f = std::fopen(existing.c_str(), "w");
+        std::fclose(f);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        HeadlessTest::TearDown();
+    }
+    std::filesystem::path dir;
+    std::string existing;
+};
+
+TEST_F(FileDialogs, RequestCarriesFilterNameExtensionAndFlags) {
+    CFileDialog fd(FALSE, "kvf", "cfg0001.kvf", OFN_OVERWRITEPROMPT, "配置文件(*.kvf)|*.kvf|所有文件(*.*)|*.*||");
+    EXPECT_EQ(fd.DoModal(), IDCANCEL);  // nothing scripted: cancelled
+    ASSERT_EQ(headless::FileDialogs().size(), 1u);
+    const FileDialogRequest& r = headless::FileDialogs()[0].request;
+    EXPECT_FALSE(r.open);
+    EXPECT_EQ(r.initialName, "cfg0001.kvf");
+    EXPECT_EQ(r.defaultExt, "kvf");
+    ASSERT_EQ(r.filters.size(), 2u);
+    EXPECT_EQ(r.filters[0].first, "配置文件(*.kvf)");
+    EXPECT_EQ(r.filters[0].second, "*.kvf");
+    EXPECT_EQ(r.filters[1].second, "*.*");
+}
+
+TEST_F(FileDialogs, DefaultExtensionAddedWhenNameHasNone) {
+    CFileDialog fd(FALSE, "kvf", nullptr, 0, nullptr);
+    headless::AnswerFileDialog((dir / "new").string().c_str());
+    ASSERT_EQ(fd.DoModal(), IDOK);
+    EXPECT_EQ(fd.GetFileName(), "new.kvf");
+    EXPECT_EQ(fd.GetFileExt(), "kvf");
+    EXPECT_EQ(fd.GetFileTitle(), "new");
+}
+
+TEST_F(FileDialogs, OverwritePromptAsksAndNoReturnsToTheDialog) {
+    CFileDialog fd(FALSE, "kvf", nullptr, OFN_OVERWRITEPROMPT, nullptr);
+    headless::AnswerFileDialog(existing.c_str());
+    headless::AnswerMessageBox(IDNO);
+    headless::AnswerFileDialog(existing.c_str());  // second round: replace it
+    ASSERT_EQ(fd.DoModal(), IDOK);
+    EXPECT_EQ(fd.GetPathName(), existing.c_str());
+    ASSERT_EQ(headless::MessageBoxes().size(), 2u);
+    EXPECT_EQ(headless::MessageBoxes()[0].Buttons(), MB_YESNO);
+    EXPECT_EQ(headless::FileDialogs().size(), 2u);
+}
+
+TEST_F(FileDialogs, OpenMustExistRefusesMissingFile) {
+    CFileDialog fd(TRUE, "kvf", nullptr, OFN_FILEMUSTEXIST, nullptr);
+    headless::AnswerFileDialog((dir / "missing.kvf").string().c_str());
+    EXPECT_EQ(fd.DoModal(), IDCANCEL);  // warned, back to the dialog, which is then cancelled
+    EXPECT_EQ(headless::MessageBoxes().size(), 1u);
+    headless::AnswerFileDialog(existing.c_str());
+    EXPECT_EQ(fd.DoModal(), IDOK);
+    EXPECT_EQ(fd.GetPathName(), existing.c_str());
+}
