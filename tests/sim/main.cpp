@@ -1,0 +1,134 @@
+// tesmora-sim: one simulated instrument, to try the tool without hardware.
+//
+//   tesmora-sim --model N [--address A] [--pty] [--com N] [--data-dir DIR] [--tcp IP[:PORT]]
+//
+// On the pseudo-terminal it prints the device path and links DIR/dev/COMn to it (default
+// data/dev/COM1), so the tool's port "COMn" reaches it; with --tcp it listens for Modbus/TCP
+// (and serves the pseudo-terminal as well when --pty, --com or --data-dir is given).
+// Runs until Ctrl-C.
+#include <signal.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tests/sim/instrumentsim.h"
+
+namespace {
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: tesmora-sim --model N [--address A] [--pty] [--com N] [--data-dir DIR]"
+                 " [--tcp IP[:PORT]]\n"
+                 "  --model N      model index 0..58 (the position in the tool's type list)\n"
+                 "  --address A    bus address 1..255 (default 1)\n"
+                 "  --pty          serve Modbus RTU on a pseudo-terminal (the default without --tcp)\n"
+                 "  --com N        link DIR/dev/COMN to the pseudo-terminal (default 1)\n"
+                 "  --data-dir DIR the tool's data folder (default data)\n"
+                 "  --tcp IP[:PORT] serve Modbus/TCP (default port 502)\n");
+}
+
+bool ParseInt(const char* s, int lo, int hi, int* out) {
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    if (!*s || *end || v < lo || v > hi) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+// Measured values for the first registers of the LED types, so their live values are not all zero.
+void FillBank(sim::InstrumentSim& s, int model) {
+    if (model >= 2 && model <= 12) {
+        const float values[] = {25.0f, 50.0f, 75.0f, 100.0f, 12.5f};
+        for (int i = 0; i < 5; ++i) s.SetFloat(static_cast<uint16_t>(2 * i), values[i]);
+    }
+    for (uint16_t r : sim::InstrumentSim::ModelIdRegisters(model)) s.SetReg(r, sim::InstrumentSim::ModelIdValue(model));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int model = -1, address = 1, com = 1;
+    bool pty = false;
+    std::string dataDir = "data", tcp;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (a == "--model" && hasValue) {
+            if (!ParseInt(argv[++i], 0, 58, &model)) return Usage(), 2;
+        } else if (a == "--address" && hasValue) {
+            if (!ParseInt(argv[++i], 1, 255, &address)) return Usage(), 2;
+        } else if (a == "--com" && hasValue) {
+            if (!ParseInt(argv[++i], 1, 32, &com)) return Usage(), 2;
+            pty = true;
+        } else if (a == "--data-dir" && hasValue) {
+            dataDir = argv[++i];
+            pty = true;
+        } else if (a == "--tcp" && hasValue) {
+            tcp = argv[++i];
+        } else if (a == "--pty") {
+            pty = true;
+        } else {
+            Usage();
+            return 2;
+        }
+    }
+    if (model < 0) {
+        Usage();
+        return 2;
+    }
+    if (tcp.empty()) pty = true;
+
+    // Ctrl-C is taken by sigwait below; the link threads inherit the blocked mask.
+    // A shell starts background jobs with SIGINT ignored; an ignored signal never reaches sigwait.
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    sim::InstrumentSim s(model, address);
+    FillBank(s, model);
+    auto [b0, b1] = sim::InstrumentSim::ModelIdBytes(model);
+    std::printf("model %d (id %02X %02X), bus address %d\n", model, b0, b1, address);
+
+    if (pty) {
+        std::string path = s.StartPty();
+        if (path.empty()) {
+            std::fprintf(stderr, "tesmora-sim: cannot open a pseudo-terminal: %s\n", std::strerror(errno));
+            return 1;
+        }
+        std::printf("Modbus RTU on %s\n", path.c_str());
+        if (s.LinkCom(com, dataDir))
+            std::printf("linked %s/dev/COM%d -> %s (choose COM%d in the tool)\n", dataDir.c_str(), com,
+                        path.c_str(), com);
+        else
+            std::fprintf(stderr, "tesmora-sim: cannot link %s/dev/COM%d: %s\n", dataDir.c_str(), com,
+                         std::strerror(errno));
+    }
+    if (!tcp.empty()) {
+        std::string ip = tcp;
+        int port = 502;
+        if (auto colon = tcp.find(':'); colon != std::string::npos) {
+            ip = tcp.substr(0, colon);
+            if (!ParseInt(tcp.c_str() + colon + 1, 1, 65535, &port)) return Usage(), 2;
+        }
+        if (!s.StartTcp(ip, port)) {
+            std::fprintf(stderr, "tesmora-sim: cannot listen on %s:%d: %s\n", ip.c_str(), port,
+                         std::strerror(errno));
+            return 1;
+        }
+        std::printf("Modbus/TCP on %s:%d\n", ip.c_str(), port);
+    }
+    std::printf("Ctrl-C ends.\n");
+    std::fflush(stdout);
+
+    int sig = 0;
+    sigwait(&stopSignals, &sig);
+    s.Stop();   // also removes the COM link
+    return 0;
+}
