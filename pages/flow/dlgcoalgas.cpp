@@ -1,0 +1,9 @@
+#include "pages/flow/dlgcoalgas.h"
+
+#include "resources/pagetemplates.h"
+
+CDlgCoalGas::CDlgCoalGas() : CPropertyPage(IDD) {
+    EnsurePageTemplate(IDD, &DlgCoalGasTemplate);
+}
+
+CDlgCoalGas::~CDlgCoalGas() = default;

@@ -1,0 +1,9 @@
+#include "pages/flow/lcdllalmdlg.h"
+
+#include "resources/pagetemplates.h"
+
+CLcdLLAlmDlg::CLcdLLAlmDlg() : CPropertyPage(IDD) {
+    EnsurePageTemplate(IDD, &LcdLLAlmDlgTemplate);
+}
+
+CLcdLLAlmDlg::~CLcdLLAlmDlg() = default;

@@ -1,0 +1,9 @@
+#include "pages/flow/mf3aodlg.h"
+
+#include "resources/pagetemplates.h"
+
+CMF3AoDlg::CMF3AoDlg() : CPropertyPage(IDD) {
+    EnsurePageTemplate(IDD, &MF3AoDlgTemplate);
+}
+
+CMF3AoDlg::~CMF3AoDlg() = default;

@@ -1,0 +1,9 @@
+#include "pages/flow/mfcalmdlg.h"
+
+#include "resources/pagetemplates.h"
+
+MfcAlmDlg::MfcAlmDlg() : CPropertyPage(IDD) {
+    EnsurePageTemplate(IDD, &MfcAlmDlgTemplate);
+}
+
+MfcAlmDlg::~MfcAlmDlg() = default;

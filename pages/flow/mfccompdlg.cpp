@@ -1,0 +1,9 @@
+#include "pages/flow/mfccompdlg.h"
+
+#include "resources/pagetemplates.h"
+
+MfcCompDlg::MfcCompDlg() : CPropertyPage(IDD) {
+    EnsurePageTemplate(IDD, &MfcCompDlgTemplate);
+}
+
+MfcCompDlg::~MfcCompDlg() = default;

@@ -1,0 +1,9 @@
+#include "pages/flow/mfclassdlg.h"
+
+#include "resources/pagetemplates.h"
+
+CMfClassDlg::CMfClassDlg() : CPropertyPage(IDD) {
+    EnsurePageTemplate(IDD, &MfClassDlgTemplate);
+}
+
+CMfClassDlg::~CMfClassDlg() = default;

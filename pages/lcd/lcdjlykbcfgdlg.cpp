@@ -1,0 +1,9 @@
+#include "pages/lcd/lcdjlykbcfgdlg.h"
+
+#include "resources/pagetemplates.h"
+
+CLcdJlyKbCfgDlg::CLcdJlyKbCfgDlg() : CPropertyPage(IDD) {
+    EnsurePageTemplate(IDD, &LcdJlyKbCfgDlgTemplate);
+}
+
+CLcdJlyKbCfgDlg::~CLcdJlyKbCfgDlg() = default;

@@ -1,0 +1,9 @@
+#include "pages/lcd/lcdrlalmdlg.h"
+
+#include "resources/pagetemplates.h"
+
+CLcdRLAlmDlg::CLcdRLAlmDlg() : CPropertyPage(IDD) {
+    EnsurePageTemplate(IDD, &LcdRLAlmDlgTemplate);
+}
+
+CLcdRLAlmDlg::~CLcdRLAlmDlg() = default;

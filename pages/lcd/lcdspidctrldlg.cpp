@@ -1,0 +1,9 @@
+#include "pages/lcd/lcdspidctrldlg.h"
+
+#include "resources/pagetemplates.h"
+
+CLcdsPidCtrlDlg::CLcdsPidCtrlDlg() : CPropertyPage(IDD) {
+    EnsurePageTemplate(IDD, &LcdsPidCtrlDlgTemplate);
+}
+
+CLcdsPidCtrlDlg::~CLcdsPidCtrlDlg() = default;

@@ -1,0 +1,26 @@
+// First menu "一级菜单" of the RH00 manual station (model index 9): the
+// lock, four alarm values each with its hysteresis, the valve travel time.
+#pragma once
+
+#include "pages/common/regpage.h"
+
+class CLedManCfg1Dlg : public CRegPage {
+public:
+    enum { IDD = 163 };
+
+    CLedManCfg1Dlg();
+    ~CLedManCfg1Dlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    float m_almband1 = 0.0f;
+    float m_almband2 = 0.0f;
+    float m_almband3 = 0.0f;
+    float m_almband4 = 0.0f;
+    float m_almvalue1 = 0.0f;
+    float m_almvalue2 = 0.0f;
+    float m_almvalue3 = 0.0f;
+    float m_almvalue4 = 0.0f;
+    int m_loc = 0;
+    int m_VT = 0;
+};

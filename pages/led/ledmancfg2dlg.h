@@ -1,0 +1,74 @@
+// Second menu "二级菜单" of the RH00 manual station (model index 9): the
+// external setpoint and valve-position inputs, both outputs, alarm types,
+// control output, communication and printing.
+#pragma once
+
+#include "pages/common/regpage.h"
+
+class CLedManCfg2Dlg : public CRegPage {
+public:
+    enum { IDD = 165 };
+
+    CLedManCfg2Dlg();
+    ~CLedManCfg2Dlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    int m_addr = 0;
+    int m_alg = -1;
+    int m_alg2 = -1;
+    int m_baud = -1;
+    float m_cb = 0.0f;
+    float m_ck = 0.0f;
+    float m_ctrlhigh = 0.0f;
+    float m_ctrllow = 0.0f;
+    int m_ctrltype = -1;
+    float m_cutoff = 0.0f;
+    int m_disp = -1;
+    int m_filter = 0;
+    int m_filter2 = 0;
+    float m_gahigh = 0.0f;
+    float m_gahigh2 = 0.0f;
+    float m_galow = 0.0f;
+    float m_galow2 = 0.0f;
+    float m_gzhigh = 0.0f;
+    float m_gzhigh2 = 0.0f;
+    float m_gzlow = 0.0f;
+    float m_gzlow2 = 0.0f;
+    float m_low = 0.0f;
+    float m_ctrlh = 0.0f;
+    float m_low2 = 0.0f;
+    float m_mtoahold = 0.0f;
+    int m_mtoatime = 0;
+    int m_mtoatype = -1;
+    float m_out1b = 0.0f;
+    float m_out2b = 0.0f;
+    float m_out1k = 0.0f;
+    float m_out2k = 0.0f;
+    float m_outlow = 0.0f;  // not carried by the configuration file
+    float m_outlow2 = 0.0f;
+    float m_outrange = 0.0f;  // not carried by the configuration file
+    float m_outrange2 = 0.0f;
+    int m_outtype = -1;
+    int m_outtype2 = -1;
+    float m_pb = 0.0f;
+    float m_pb2 = 0.0f;
+    float m_pk = 0.0f;
+    float m_pk2 = 0.0f;
+    int m_point = -1;
+    int m_point2 = -1;
+    int m_potype = -1;
+    int m_prtalm = -1;
+    int m_prttime = 0;
+    int m_unit = -1;
+    int m_unit2 = -1;
+    float m_range = 0.0f;
+    float m_range2 = 0.0f;
+    int m_signal = -1;
+    int m_signal2 = -1;
+    int m_vtype = -1;
+    int m_almtype1 = 0;
+    int m_almtype2 = 0;
+    int m_almtype3 = 0;
+    int m_almtype4 = 0;
+};

@@ -1,0 +1,45 @@
+#include "pages/led/ledx1cfg2dlg.h"
+
+#include "resources/pagetemplates.h"
+
+CLedx1Cfg2Dlg::CLedx1Cfg2Dlg() : CRegPage(IDD) { EnsurePageTemplate(IDD, &Ledx1Cfg2DlgTemplate); }
+
+CLedx1Cfg2Dlg::~CLedx1Cfg2Dlg() = default;
+
+void CLedx1Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
+    CRegBlock& b = plan.Block(48, 25);
+    b.List(48, m_signal, "signal", "信号类型", 1079);
+    b.List(49, m_point, "point", "小数点", 1080);
+    b.List(50, m_almtype1, "almtype1", "第一报警类型", 1090);
+    b.List(51, m_almtype2, "almtype2", "第二报警类型", 1091);
+    b.List(52, m_almtype3, "almtype3", "第三报警类型", 1094);
+    b.List(53, m_almtype4, "almtype4", "第四报警类型", 1096);
+    b.List(54, m_alg, "alg", "闪烁报警", 1098);
+    b.Byte(55, m_filter, "filter", "滤波系数", 1104);
+    b.Byte(56, m_almfun, "almfun", "报警功能", 1105);
+    b.List(57, m_brkdis, "brkdis", "断线显示值", 1097);
+    b.Byte(58, m_addr, "addr", "设备号", 1106);
+    b.List(59, m_baud, "baud", "波特率", 1099);
+    b.List(60, m_prtalm, "prtalm", "报警打印", 1100);
+    b.Word(61, m_prttime, "prttime", "定时打印间隔", 1107);
+    b.List(62, m_prtunit, "prtunit", "打印单位", 1109);
+    b.Float(63, m_pb, "pb", "输入迁移零点", 1083);
+    b.Float(65, m_pk, "pk", "输入迁移比例", 1084);
+    b.Float(67, m_cb, "cb", "冷端迁移零点", 1085);
+    b.Float(69, m_ck, "ck", "冷端迁移比例", 1086);
+    b.Float(71, m_out1b, "out1b", "输出1迁移零点", 1088);
+
+    CRegBlock& c = plan.Block(73, 24);
+    c.Float(73, m_out1k, "out1k", "输出1迁移比例", 1089);
+    c.Float(75, m_out2b, "out2b", "输出2迁移零点", 1110);
+    c.Float(77, m_out2k, "out2k", "输出2迁移比例", 1111);
+    c.Float(79, m_outlow, "outlow", "变送量程下限", 1092);
+    c.Float(81, m_outrange, "outrange", "变送量程上限", 1093);
+    c.Float(83, m_galow, "galow", "闪烁报警下限", 1095);
+    c.Float(85, m_gahigh, "gahigh", "闪烁报警上限", 1101);
+    c.Float(87, m_gzlow, "gzlow", "光柱下限", 1102);
+    c.Float(89, m_gzhigh, "gzhigh", "光柱上限", 1103);
+    c.Float(91, m_low1, "low1", "测量量程下限", 1081);
+    c.Float(93, m_range1, "range1", "测量量程上限", 1082);
+    c.Float(95, m_cutoff, "cutoff", "小信号切除", 1108);
+}

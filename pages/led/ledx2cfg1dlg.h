@@ -1,0 +1,31 @@
+// First menu "一级菜单" of the RC00 dual-loop indicator (model index 3):
+// the lock, two alarms per loop, the operation coefficients and sign, what
+// the upper and lower displays show.
+#pragma once
+
+#include "pages/common/regpage.h"
+
+class CLedx2Cfg1Dlg : public CRegPage {
+public:
+    enum { IDD = 157 };
+
+    CLedx2Cfg1Dlg();
+    ~CLedx2Cfg1Dlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    float m_almband1 = 0.0f;
+    float m_almband2 = 0.0f;
+    float m_almband3 = 0.0f;
+    float m_almband4 = 0.0f;
+    float m_almvalue1 = 0.0f;
+    float m_almvalue2 = 0.0f;
+    float m_almvalue3 = 0.0f;
+    float m_almvalue4 = 0.0f;
+    float m_k1 = 0.0f;
+    float m_k2 = 0.0f;
+    int m_loc = 0;
+    int m_pdis = -1;
+    int m_sdis = -1;
+    int m_sub = -1;
+};

@@ -1,0 +1,9 @@
+#include "pages/led/ledxj4almdlg.h"
+
+#include "resources/pagetemplates.h"
+
+CLedXJ4AlmDlg::CLedXJ4AlmDlg() : CPropertyPage(IDD) {
+    EnsurePageTemplate(IDD, &LedXJ4AlmDlgTemplate);
+}
+
+CLedXJ4AlmDlg::~CLedXJ4AlmDlg() = default;

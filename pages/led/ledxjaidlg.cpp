@@ -1,0 +1,9 @@
+#include "pages/led/ledxjaidlg.h"
+
+#include "resources/pagetemplates.h"
+
+CLedXjAiDlg::CLedXjAiDlg() : CPropertyPage(IDD) {
+    EnsurePageTemplate(IDD, &LedXjAiDlgTemplate);
+}
+
+CLedXjAiDlg::~CLedXjAiDlg() = default;

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate BQ30AiCfgDlgTemplate() {
+    DlgTemplate t;
+    t.id = 404;
+    t.caption = "模拟输入";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate BQ30AlmCfgDlgTemplate() {
+    DlgTemplate t;
+    t.id = 406;
+    t.caption = "报警参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate BQ30AoCfgDlgTemplate() {
+    DlgTemplate t;
+    t.id = 405;
+    t.caption = "模拟输出";
+    return t;
+}

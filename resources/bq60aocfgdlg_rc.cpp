@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate BQ60AoCfgDlgTemplate() {
+    DlgTemplate t;
+    t.id = 412;
+    t.caption = "模拟输出";
+    return t;
+}

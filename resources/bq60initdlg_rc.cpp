@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate BQ60InitDlgTemplate() {
+    DlgTemplate t;
+    t.id = 416;
+    t.caption = "初始化";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate BQ60KbCfgDlgTemplate() {
+    DlgTemplate t;
+    t.id = 414;
+    t.caption = "校对参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate BQ60SysCfgDlgTemplate() {
+    DlgTemplate t;
+    t.id = 415;
+    t.caption = "系统参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate DlgJlyV16DisTemplate() {
+    DlgTemplate t;
+    t.id = 304;
+    t.caption = "显示组态1";
+    return t;
+}

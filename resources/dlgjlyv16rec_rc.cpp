@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate DlgJlyV16RecTemplate() {
+    DlgTemplate t;
+    t.id = 345;
+    t.caption = "记录组态";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate JlyV32AoDlgTemplate() {
+    DlgTemplate t;
+    t.id = 371;
+    t.caption = "模拟输出";
+    return t;
+}

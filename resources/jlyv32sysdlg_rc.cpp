@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate JlyV32SysDlgTemplate() {
+    DlgTemplate t;
+    t.id = 370;
+    t.caption = "系统组态";
+    return t;
+}

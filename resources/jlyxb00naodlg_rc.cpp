@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate JlyXB00NAoDlgTemplate() {
+    DlgTemplate t;
+    t.id = 429;
+    t.caption = "模拟输出";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate JlyXB00NInitDlgTemplate() {
+    DlgTemplate t;
+    t.id = 431;
+    t.caption = "初始化";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate JlyXB00NSysDlgTemplate() {
+    DlgTemplate t;
+    t.id = 425;
+    t.caption = "系统组态";
+    return t;
+}

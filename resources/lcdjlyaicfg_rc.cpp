@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdJlyAiCfgTemplate() {
+    DlgTemplate t;
+    t.id = 217;
+    t.caption = "通道参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdJlyAoCfgDlgTemplate() {
+    DlgTemplate t;
+    t.id = 221;
+    t.caption = "输出参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdJlyInitDlgTemplate() {
+    DlgTemplate t;
+    t.id = 227;
+    t.caption = "初始化";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdJlyKbCfgDlgTemplate() {
+    DlgTemplate t;
+    t.id = 223;
+    t.caption = "校对参数";
+    return t;
+}

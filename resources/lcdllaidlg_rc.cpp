@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdLLAiDlgTemplate() {
+    DlgTemplate t;
+    t.id = 248;
+    t.caption = "输入参数";
+    return t;
+}

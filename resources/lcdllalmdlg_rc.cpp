@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdLLAlmDlgTemplate() {
+    DlgTemplate t;
+    t.id = 252;
+    t.caption = "报警参数";
+    return t;
+}

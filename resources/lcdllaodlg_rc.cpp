@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdLLAoDlgTemplate() {
+    DlgTemplate t;
+    t.id = 250;
+    t.caption = "输出参数";
+    return t;
+}

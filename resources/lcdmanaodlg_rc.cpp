@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdManAoDlgTemplate() {
+    DlgTemplate t;
+    t.id = 244;
+    t.caption = "输出参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdMPidAoDlgTemplate() {
+    DlgTemplate t;
+    t.id = 309;
+    t.caption = "输出参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdMPidCtrlDlgTemplate() {
+    DlgTemplate t;
+    t.id = 311;
+    t.caption = "控制参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdPidAiDlgTemplate() {
+    DlgTemplate t;
+    t.id = 229;
+    t.caption = "通道参数";
+    return t;
+}

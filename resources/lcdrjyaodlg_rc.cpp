@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdRjyAoDlgTemplate() {
+    DlgTemplate t;
+    t.id = 269;
+    t.caption = "输出参数";
+    return t;
+}

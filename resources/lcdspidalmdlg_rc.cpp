@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LcdsPidAlmDlgTemplate() {
+    DlgTemplate t;
+    t.id = 395;
+    t.caption = "报警参数";
+    return t;
+}

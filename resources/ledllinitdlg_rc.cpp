@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedLLInitDlgTemplate() {
+    DlgTemplate t;
+    t.id = 188;
+    t.caption = "初始化";
+    return t;
+}

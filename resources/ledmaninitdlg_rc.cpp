@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedManInitDlgTemplate() {
+    DlgTemplate t;
+    t.id = 167;
+    t.caption = "初始化";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedPidInitDlgTemplate() {
+    DlgTemplate t;
+    t.id = 173;
+    t.caption = "初始化";
+    return t;
+}

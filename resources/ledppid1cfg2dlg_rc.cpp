@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedPPid1Cfg2DlgTemplate() {
+    DlgTemplate t;
+    t.id = 367;
+    t.caption = "二级菜单";
+    return t;
+}

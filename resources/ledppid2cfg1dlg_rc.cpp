@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedPPid2Cfg1DlgTemplate() {
+    DlgTemplate t;
+    t.id = 377;
+    t.caption = "一级菜单";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedPPidCfg1DlgTemplate() {
+    DlgTemplate t;
+    t.id = 175;
+    t.caption = "一级菜单";
+    return t;
+}

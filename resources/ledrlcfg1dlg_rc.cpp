@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedRLCfg1DlgTemplate() {
+    DlgTemplate t;
+    t.id = 190;
+    t.caption = "一级菜单";
+    return t;
+}

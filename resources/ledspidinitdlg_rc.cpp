@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedsPidInitDlgTemplate() {
+    DlgTemplate t;
+    t.id = 401;
+    t.caption = "初始化";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedXJ4AlmDlgTemplate() {
+    DlgTemplate t;
+    t.id = 343;
+    t.caption = "报警参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedXJ4AoDlgTemplate() {
+    DlgTemplate t;
+    t.id = 341;
+    t.caption = "输出参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedXJ4SysDlgTemplate() {
+    DlgTemplate t;
+    t.id = 335;
+    t.caption = "系统参数";
+    return t;
+}

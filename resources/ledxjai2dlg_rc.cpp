@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedXjAi2DlgTemplate() {
+    DlgTemplate t;
+    t.id = 205;
+    t.caption = "9-16输入通道";
+    return t;
+}

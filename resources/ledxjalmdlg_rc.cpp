@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LedXjAlmDlgTemplate() {
+    DlgTemplate t;
+    t.id = 209;
+    t.caption = "报警通道";
+    return t;
+}

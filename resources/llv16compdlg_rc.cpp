@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate LLV16CompDlgTemplate() {
+    DlgTemplate t;
+    t.id = 347;
+    t.caption = "流量组态";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate MF3AlmDlgTemplate() {
+    DlgTemplate t;
+    t.id = 329;
+    t.caption = "报警参数";
+    return t;
+}

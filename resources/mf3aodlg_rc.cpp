@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate MF3AoDlgTemplate() {
+    DlgTemplate t;
+    t.id = 327;
+    t.caption = "输出参数";
+    return t;
+}

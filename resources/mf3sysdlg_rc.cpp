@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate MF3SysDlgTemplate() {
+    DlgTemplate t;
+    t.id = 331;
+    t.caption = "系统参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate MfAoDlgTemplate() {
+    DlgTemplate t;
+    t.id = 285;
+    t.caption = "输出参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate MfcQualityDlgTemplate() {
+    DlgTemplate t;
+    t.id = 418;
+    t.caption = "定量、阀泵、常用";
+    return t;
+}

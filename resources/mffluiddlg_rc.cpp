@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate MfFluidDlgTemplate() {
+    DlgTemplate t;
+    t.id = 291;
+    t.caption = "介质参数";
+    return t;
+}

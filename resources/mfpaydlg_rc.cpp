@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate MfPayDlgTemplate() {
+    DlgTemplate t;
+    t.id = 323;
+    t.caption = "付费参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate Mfs3AiDlgTemplate() {
+    DlgTemplate t;
+    t.id = 391;
+    t.caption = "输入参数";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate MFs3AoDlgTemplate() {
+    DlgTemplate t;
+    t.id = 392;
+    t.caption = "输出参数";
+    return t;
+}

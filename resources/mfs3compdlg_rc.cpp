@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate Mfs3CompDlgTemplate() {
+    DlgTemplate t;
+    t.id = 389;
+    t.caption = "补偿参数";
+    return t;
+}

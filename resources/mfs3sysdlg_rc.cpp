@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate MFs3SysDlgTemplate() {
+    DlgTemplate t;
+    t.id = 393;
+    t.caption = "系统参数";
+    return t;
+}

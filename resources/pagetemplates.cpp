@@ -1,0 +1,5 @@
+#include "resources/pagetemplates.h"
+
+void EnsurePageTemplate(UINT id, DlgTemplate (*maker)()) {
+    if (!FindDlgTemplate(id)) RegisterDlgTemplate(maker());
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate PidV16AlmDlgTemplate() {
+    DlgTemplate t;
+    t.id = 360;
+    t.caption = "控制报警";
+    return t;
+}

@@ -1,0 +1,8 @@
+#include "resources/pagetemplates.h"
+
+DlgTemplate PidV16CtrlDlgTemplate() {
+    DlgTemplate t;
+    t.id = 358;
+    t.caption = "控制参数";
+    return t;
+}
