@@ -1,0 +1,773 @@
+#include "platform/fltk/fltkbackend.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Native_File_Chooser.H>
+#include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_ask.H>
+#include <FL/fl_draw.H>
+#include <FL/Fl_Color_Chooser.H>
+#include <FL/x.H>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <optional>
+
+#include <cstdint>
+#include <cstring>
+#include <unordered_set>
+
+#include "platform/backend.h"
+#include "platform/constants.h"
+#include "platform/fltk/messagebox.h"
+#include "platform/fltk/nativewidgets.h"
+#include "platform/fltk/textcodec.h"
+#include "platform/input.h"
+
+namespace fltkui {
+namespace {
+
+// Fonts: every face maps to the CJK font installed with the program's
+// dependencies, proportional or fixed pitch, regular or bold.
+constexpr const char* kFace = "WenQuanYi Micro Hei";
+constexpr const char* kBoldFace = "BWenQuanYi Micro Hei";
+constexpr const char* kMonoFace = "WenQuanYi Micro Hei Mono";
+constexpr const char* kMonoBoldFace = "BWenQuanYi Micro Hei Mono";
+constexpr int kDefaultSize = 12;
+
+constexpr Fl_Font kFontRegular = FL_HELVETICA;
+constexpr Fl_Font kFontBold = FL_HELVETICA_BOLD;
+constexpr Fl_Font kFontMono = FL_COURIER;
+constexpr Fl_Font kFontMonoBold = FL_COURIER_BOLD;
+
+struct FontChoice {
+    Fl_Font font = kFontRegular;
+    int size = kDefaultSize;
+};
+
+bool IsFixedPitch(const CString& face) {
+    std::string f = face.str();
+    for (char& c : f) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* k : {"courier", "fixed", "mono", "consolas", "terminal", "lucida console"})
+        if (f.find(k) != std::string::npos) return true;
+    return false;
+}
+
+// A control without a font of its own uses its dialog's.
+FontChoice FontOf(const WndState& wnd) {
+    const WndState* w = &wnd;
+    while (w && w->font.face.IsEmpty() && w->font.height == 0) w = w->parent;
+    FontChoice fc;
+    if (!w) return fc;
+    const bool bold = w->font.weight >= FW_SEMIBOLD;
+    if (IsFixedPitch(w->font.face)) fc.font = bold ? kFontMonoBold : kFontMono;
+    else fc.font = bold ? kFontBold : kFontRegular;
+    if (w->font.height > 0) fc.size = w->font.height;
+    return fc;
+}
+
+std::string Utf8(const CString& s) { return GbkToUtf8(s.str()); }
+
+// Multi-line edits hold CR LF line ends; FLTK edits use LF.
+std::string WithoutCr(std::string s) {
+    std::erase(s, '\r');
+    return s;
+}
+std::string WithCrLf(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// A combo's rectangle in a template includes its dropped list; the box itself is one line high.
+int ShownHeight(const WndState& wnd, int h) {
+    if (wnd.kind != WndKind::ComboList && wnd.kind != WndKind::ComboEdit) return h;
+    return std::min(h, FontOf(wnd).size + 12);
+}
+
+bool IsContainer(WndKind k) { return k == WndKind::Window || k == WndKind::Dialog || k == WndKind::Sheet; }
+
+const char* kNoGbkText = "这个字符没有GBK编码，不能输入。";
+const char* kNoGbkFileName = "文件名中有的字符没有GBK编码，请换一个文件名。";
+
+class FltkBackend;
+FltkBackend* g_backend = nullptr;
+
+// Native data of one node: its widget, removed from its window and freed
+// with the node.
+struct Peer : NativePeer {
+    Fl_Widget* widget = nullptr;
+    MenuItems items;  // entries of a drop-down list
+    ~Peer() override {
+        if (!widget) return;
+        widget->user_data(nullptr);
+        widget->callback([](Fl_Widget*, void*) {});
+        if (auto* g = dynamic_cast<Fl_Group*>(widget)) {
+            for (int i = 0; i < g->children(); ++i) g->child(i)->user_data(nullptr);
+        }
+        if (Fl_Group* parent = widget->parent()) parent->remove(widget);
+        if (Fl_Window* win = widget->as_window()) win->hide();
+        // Deferred: the widget may be the one whose callback is running.
+        Fl::delete_widget(widget);
+    }
+};
+
+Peer* PeerOf(const WndState& w) { return static_cast<Peer*>(w.peer.get()); }
+
+WndState* NodeOf(Fl_Widget* w) { return w ? static_cast<WndState*>(w->user_data()) : nullptr; }
+
+class FltkBackend : public Backend {
+public:
+    FltkBackend() : m_startMs(MonotonicMs()) {}
+    ~FltkBackend() override {
+        Fl::remove_timeout(TimerTick, this);
+        if (g_backend == this) g_backend = nullptr;
+    }
+
+    void Created(WndState& wnd) override { Build(wnd); }
+
+    void Destroying(WndState& wnd) override {
+        m_alive.erase(&wnd);
+        wnd.peer.reset();
+    }
+
+    void Changed(WndState& wnd, WndChange what) override {
+        Peer* p = PeerOf(wnd);
+        if (!p || !p->widget) return;
+        switch (what) {
+        case WndChange::Text: SyncText(wnd, *p); break;
+        case WndChange::Enabled: SyncEnabled(wnd, *p); break;
+        case WndChange::Visible: SyncVisible(wnd, *p); break;
+        case WndChange::Rect: SyncRect(wnd, *p); break;
+        case WndChange::Font: SyncFontTree(wnd); break;
+        case WndChange::Items: SyncItems(wnd, *p); SyncSelection(wnd, *p); break;
+        case WndChange::Selection: SyncSelection(wnd, *p); SyncText(wnd, *p); break;
+        case WndChange::Check: SyncCheck(wnd, *p); break;
+        case WndChange::Address: SyncAddress(wnd, *p); break;
+        case WndChange::Color: SyncColor(wnd, *p); break;
+        case WndChange::Style: SyncStyle(wnd, *p); SyncText(wnd, *p); break;
+        }
+    }
+
+    void RunModalLoop(WndState& wnd, const std::function<bool()>& done) override {
+        if (Peer* p = PeerOf(wnd)) {
+            if (Fl_Window* win = p->widget ? p->widget->as_window() : nullptr) {
+                if (!win->modal()) {
+                    win->set_modal();
+                    if (win->shown()) { win->hide(); win->show(); }
+                }
+            }
+        }
+        while (!done()) Pump();
+    }
+
+    int MessageBox(WndState* owner, const CString& text, const CString& caption, UINT type) override {
+        MessageBoxParams mp;
+        mp.text = WithoutCr(Utf8(text));
+        mp.caption = Utf8(caption);
+        mp.type = type;
+        if (owner) {
+            Peer* p = PeerOf(*owner->TopLevel());
+            if (p && p->widget) mp.owner = p->widget->as_window();
+        }
+        mp.font = kFontRegular;
+        mp.fontSize = kDefaultSize;
+        return RunMessageBox(mp, [this] { Pump(); });
+    }
+
+    bool FileDialog(WndState* owner, FileDialogRequest& req) override;
+
+    bool ChooseColor(WndState&, COLORREF& color) override {
+        uchar r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
+        std::string title = GbkToUtf8("颜色");
+        if (!fl_color_chooser(title.c_str(), r, g, b, 1)) return false;
+        color = RGB(r, g, b);
+        return true;
+    }
+
+    std::uint64_t NowMs() override { return MonotonicMs() - m_startMs; }
+
+    void Sleep(DWORD ms) override {
+        timespec t{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
+        while (nanosleep(&t, &t) != 0 && errno == EINTR) {}
+    }
+
+    void TimersChanged() override { Reschedule(); }
+
+    // One round of the event loop: waits for an event or the next timer.
+    void Pump() {
+        Reschedule();
+        Fl::wait(1e20);
+    }
+
+    bool Alive(const WndState* w) const { return m_alive.count(w) != 0; }
+
+    // Shows the message for a typed character that has no GBK form.
+    void RefuseCharacter(WndState& ctl) {
+        fl_beep();
+        MessageBox(ctl.TopLevel(), kNoGbkText, "Tesmora", MB_OK | MB_ICONEXCLAMATION);
+    }
+
+    void SyncAll(WndState& wnd) {
+        Peer* p = PeerOf(wnd);
+        if (!p || !p->widget) return;
+        SyncItems(wnd, *p);
+        SyncSelection(wnd, *p);
+        SyncStyle(wnd, *p);
+        SyncText(wnd, *p);
+        SyncCheck(wnd, *p);
+        SyncAddress(wnd, *p);
+        SyncColor(wnd, *p);
+        SyncEnabled(wnd, *p);
+    }
+
+private:
+    static void TimerTick(void* data) {
+        auto* self = static_cast<FltkBackend*>(data);
+        self->m_stalled = platform::FireDueTimers() == 0;
+        self->Reschedule();
+    }
+
+    void Reschedule() {
+        Fl::remove_timeout(TimerTick, this);
+        std::uint64_t due = platform::NextTimerDue();
+        if (due == UINT64_MAX) return;
+        std::uint64_t now = NowMs();
+        double delay = due > now ? static_cast<double>(due - now) / 1000.0 : 0.0;
+        // A due timer that did not fire (its handler still runs) is retried a little later, not in a spin.
+        if (m_stalled && delay < 0.01) delay = 0.01;
+        Fl::add_timeout(delay, TimerTick, this);
+    }
+
+    void Build(WndState& wnd);
+    Fl_Widget* MakeWidget(WndState& wnd);
+
+    void SyncText(WndState& wnd, Peer& p);
+    void SyncEnabled(WndState& wnd, Peer& p);
+    void SyncVisible(WndState& wnd, Peer& p);
+    void SyncRect(WndState& wnd, Peer& p);
+    void SyncFontTree(WndState& wnd);
+    void SyncFont(WndState& wnd, Peer& p);
+    void SyncItems(WndState& wnd, Peer& p);
+    void SyncSelection(WndState& wnd, Peer& p);
+    void SyncCheck(WndState& wnd, Peer& p);
+    void SyncAddress(WndState& wnd, Peer& p);
+    void SyncColor(WndState& wnd, Peer& p);
+    void SyncStyle(WndState& wnd, Peer& p);
+
+    // (<chrono> is avoided: its headers hold text the program's GBK literals cannot.)
+    static std::uint64_t MonotonicMs() {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<std::uint64_t>(t.tv_sec) * 1000u + static_cast<std::uint64_t>(t.tv_nsec / 1000000);
+    }
+
+    std::uint64_t m_startMs;
+    std::unordered_set<const WndState*> m_alive;
+    bool m_stalled = false;
+};
+
+// --- input from the widgets
+
+// Runs one input report for a node and mirrors the node afterwards (the
+// handlers may have changed it, or destroyed it).
+template <class F>
+void Report(WndState* node, F&& f) {
+    if (!node || !g_backend) return;
+    f(*node);
+    if (g_backend && g_backend->Alive(node)) g_backend->SyncAll(*node);
+}
+
+void OnWindowClose(Fl_Widget* w, void*) {
+    WndState* node = NodeOf(w);
+    if (!node) return;
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) {
+        platform::input::Key(*node, VK_ESCAPE);
+        return;
+    }
+    platform::input::CloseBox(*node);
+}
+
+void OnClick(Fl_Widget* w, void*) {
+    Report(NodeOf(w), [](WndState& n) { platform::input::Click(n); });
+}
+
+// Text typed into an edit (or a combo's edit): to GBK, or refused.
+void OnEditChanged(Fl_Widget* w, void*) {
+    WndState* node = NodeOf(w);
+    if (!node || !g_backend) return;
+    auto* in = static_cast<Fl_Input*>(w);
+    std::string typed = in->value();
+    if (node->style & ES_MULTILINE) typed = WithCrLf(typed);
+    std::optional<std::string> gbk = Utf8ToGbk(typed);
+    if (!gbk) {
+        int pos = in->position();
+        int grow = in->size() - static_cast<int>(WithoutCr(Utf8(node->text)).size());
+        in->value(WithoutCr(Utf8(node->text)).c_str());
+        in->position(std::max(0, pos - std::max(0, grow)));
+        g_backend->RefuseCharacter(*node);
+        return;
+    }
+    Report(node, [&](WndState& n) { platform::input::EditText(n, CString(*gbk)); });
+}
+
+void OnComboEditChanged(Fl_Widget* w, void*) {
+    // The inner edit of a combo: reports for the combo's node.
+    OnEditChanged(w, nullptr);
+}
+
+void OnPick(Fl_Widget* w, void*) {
+    WndState* node = NodeOf(w);
+    auto* menu = static_cast<Fl_Menu_*>(w);
+    int index = menu->value();
+    Report(node, [index](WndState& n) { platform::input::PickItem(n, index); });
+}
+
+void OnAddress(Fl_Widget* w, void*) {
+    WndState* node = NodeOf(w);
+    auto* ip = dynamic_cast<IpAddressInput*>(w->parent());
+    if (!node || !ip) return;
+    DWORD a = 0;
+    if (!ip->GetAddress(a)) return;
+    Report(node, [a](WndState& n) { platform::input::SetAddress(n, a); });
+}
+
+void OnTab(Fl_Widget* w, void*) {
+    WndState* node = NodeOf(w);
+    auto* tabs = static_cast<TabStrip*>(w);
+    if (!node || !node->parent) return;
+    int index = tabs->Current();
+    WndState* sheet = node->parent;
+    platform::input::SelectTab(*sheet, index);
+    // The model decides which tab shows (the page being left may refuse).
+    if (g_backend && g_backend->Alive(node)) tabs->SetCurrent(node->curSel);
+}
+
+// --- building
+
+Fl_Widget* FltkBackend::MakeWidget(WndState& wnd) {
+    const CRect& r = wnd.rect;
+    const int x = r.left, y = r.top, w = std::max(1, r.Width()), h = std::max(1, ShownHeight(wnd, r.Height()));
+    switch (wnd.kind) {
+    case WndKind::Window:
+    case WndKind::Dialog:
+    case WndKind::Sheet: {
+        auto* win = new DialogWindow(x, y, w, h);
+        win->end();
+        if (!wnd.parent) {
+            win->callback(OnWindowClose);
+            if (wnd.modal) win->set_modal();
+        } else {
+            win->box(FL_FLAT_BOX);
+        }
+        return win;
+    }
+    case WndKind::Static: {
+        auto* s = new StaticText(x, y, w, h);
+        s->alignment = (wnd.style & SS_CENTER) ? 1 : (wnd.style & SS_RIGHT) ? 2 : 0;
+        return s;
+    }
+    case WndKind::Edit: {
+        auto* in = new EditInput(x, y, w, h);
+        in->when(FL_WHEN_CHANGED);
+        in->callback(OnEditChanged);
+        return in;
+    }
+    case WndKind::ComboList: {
+        auto* c = new Fl_Choice(x, y, w, h);
+        c->callback(OnPick);
+        return c;
+    }
+    case WndKind::ComboEdit: {
+        auto* c = new ComboEdit(x, y, w, h);
+        c->input->when(FL_WHEN_CHANGED);
+        c->input->callback(OnComboEditChanged);
+        c->button->callback(OnPick);
+        return c;
+    }
+    case WndKind::Button: {
+        auto* b = new Fl_Button(x, y, w, h);
+        b->callback(OnClick);
+        return b;
+    }
+    case WndKind::Check: {
+        auto* b = new Fl_Check_Button(x, y, w, h);
+        b->callback(OnClick);
+        return b;
+    }
+    case WndKind::Radio: {
+        // Each radio is a group of its own: FLTK's radio grouping is not used.
+        auto* b = new Fl_Round_Button(x, y, w, h);
+        b->type(FL_TOGGLE_BUTTON);
+        b->callback(OnClick);
+        return b;
+    }
+    case WndKind::Group: return new GroupFrame(x, y, w, h);
+    case WndKind::IpAddress: {
+        auto* ip = new IpAddressInput(x, y, w, h);
+        for (Fl_Int_Input* f : ip->fields) {
+            f->when(FL_WHEN_CHANGED);
+            f->callback(OnAddress);
+        }
+        return ip;
+    }
+    case WndKind::ColorButton: {
+        auto* b = new ColorSwatch(x, y, w, h);
+        b->callback(OnClick);
+        return b;
+    }
+    case WndKind::Tab: {
+        auto* t = new TabStrip(x, y, w, h);
+        t->callback(OnTab);
+        return t;
+    }
+    }
+    return nullptr;
+}
+
+void FltkBackend::Build(WndState& wnd) {
+    Fl_Group* container = nullptr;
+    if (wnd.parent) {
+        Peer* pp = PeerOf(*wnd.parent);
+        container = pp && pp->widget ? pp->widget->as_group() : nullptr;
+        if (!container || !IsContainer(wnd.parent->kind)) return;
+    }
+    Fl_Group::current(nullptr);
+    Fl_Widget* widget = MakeWidget(wnd);
+    if (!widget) return;
+    auto peer = std::make_unique<Peer>();
+    peer->widget = widget;
+    widget->user_data(&wnd);
+    if (auto* g = widget->as_group(); g && !widget->as_window()) {
+        // Inner widgets of a compound control report for the control's node.
+        for (int i = 0; i < g->children(); ++i) {
+            g->child(i)->user_data(&wnd);
+            if (auto* ig = g->child(i)->as_group())
+                for (int k = 0; k < ig->children(); ++k) ig->child(k)->user_data(&wnd);
+        }
+    }
+    if (auto* ce = dynamic_cast<ComboEdit*>(widget)) {
+        ce->input->user_data(&wnd);
+        ce->button->user_data(&wnd);
+    }
+    wnd.peer = std::move(peer);
+    m_alive.insert(&wnd);
+    if (container) container->add(widget);
+
+    if (!wnd.parent) SyncRect(wnd, *PeerOf(wnd));
+    SyncFont(wnd, *PeerOf(wnd));
+    SyncAll(wnd);
+    if (!wnd.visible) widget->hide();
+
+    for (auto& c : wnd.children) Build(*c);
+
+    if (wnd.parent && wnd.visible) {
+        // A window added to a shown window is shown by hand.
+        if (Fl_Window* win = widget->as_window(); win && container->visible_r()) win->show();
+        widget->show();
+        widget->redraw();
+    }
+    if (!wnd.parent && wnd.visible) SyncVisible(wnd, *PeerOf(wnd));
+}
+
+// --- mirroring
+
+void FltkBackend::SyncText(WndState& wnd, Peer& p) {
+    Fl_Widget* w = p.widget;
+    switch (wnd.kind) {
+    case WndKind::Window:
+    case WndKind::Dialog:
+    case WndKind::Sheet:
+        if (!wnd.parent) w->copy_label(Utf8(wnd.text).c_str());
+        break;
+    case WndKind::Static: static_cast<StaticText*>(w)->SetText(Utf8(wnd.text)); break;
+    case WndKind::Group: static_cast<GroupFrame*>(w)->SetText(Utf8(wnd.text)); break;
+    case WndKind::Edit:
+    case WndKind::ComboEdit: {
+        Fl_Input* in = wnd.kind == WndKind::Edit ? static_cast<Fl_Input*>(w) : static_cast<ComboEdit*>(w)->input;
+        std::string t = WithoutCr(Utf8(wnd.text));
+        if (t != in->value()) in->value(t.c_str());
+        break;
+    }
+    case WndKind::Button:
+    case WndKind::Check:
+    case WndKind::Radio: {
+        std::string t = EscapeLabel(Utf8(wnd.text));
+        if (!w->label() || t != w->label()) {
+            w->copy_label(t.c_str());
+            w->redraw();
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void FltkBackend::SyncEnabled(WndState& wnd, Peer& p) {
+    // A disabled top-level window waits for a modal one, which FLTK's modality already keeps.
+    if (!wnd.parent) return;
+    if (wnd.enabled && !p.widget->active()) p.widget->activate();
+    if (!wnd.enabled && p.widget->active()) p.widget->deactivate();
+}
+
+void FltkBackend::SyncVisible(WndState& wnd, Peer& p) {
+    Fl_Widget* w = p.widget;
+    Fl_Window* win = w->as_window();
+    if (!wnd.visible) {
+        w->hide();
+        if (wnd.parent && w->parent()) w->parent()->redraw();
+        return;
+    }
+    if (!wnd.parent) {
+        if (wnd.modal && !win->modal()) win->set_modal();
+        win->show();
+        return;
+    }
+    if (win) {
+        if (w->parent() && w->parent()->visible_r()) win->show();
+        else w->set_visible();
+    } else {
+        w->show();
+    }
+    w->redraw();
+}
+
+void FltkBackend::SyncRect(WndState& wnd, Peer& p) {
+    const CRect& r = wnd.rect;
+    const int w = std::max(1, r.Width()), h = std::max(1, r.Height());
+    if (!wnd.parent) {
+        // A window whose place the program never set opens in the middle of the screen.
+        int x = r.left, y = r.top;
+        if (x == 0 && y == 0) {
+            x = Fl::x() + std::max(0, (Fl::w() - w) / 2);
+            y = Fl::y() + std::max(0, (Fl::h() - h) / 2);
+        }
+        p.widget->resize(x, y, w, h);
+        return;
+    }
+    p.widget->resize(r.left, r.top, w, std::max(1, ShownHeight(wnd, h)));
+    if (p.widget->parent()) p.widget->parent()->redraw();
+}
+
+void FltkBackend::SyncFont(WndState& wnd, Peer& p) {
+    FontChoice fc = FontOf(wnd);
+    Fl_Widget* w = p.widget;
+    w->labelfont(fc.font);
+    w->labelsize(static_cast<Fl_Fontsize>(fc.size));
+    if (auto* in = dynamic_cast<Fl_Input_*>(w)) {
+        in->textfont(fc.font);
+        in->textsize(static_cast<Fl_Fontsize>(fc.size));
+    }
+    if (auto* ce = dynamic_cast<ComboEdit*>(w)) {
+        ce->input->textfont(fc.font);
+        ce->input->textsize(static_cast<Fl_Fontsize>(fc.size));
+    }
+    if (auto* ip = dynamic_cast<IpAddressInput*>(w)) ip->SetTextFont(fc.font, fc.size);
+    if (auto* m = dynamic_cast<Fl_Menu_*>(w)) {
+        m->textfont(fc.font);
+        m->textsize(static_cast<Fl_Fontsize>(fc.size));
+    }
+    if (wnd.kind == WndKind::ComboList || wnd.kind == WndKind::ComboEdit || wnd.kind == WndKind::Tab) SyncItems(wnd, p);
+    if (wnd.kind == WndKind::ComboList || wnd.kind == WndKind::ComboEdit) SyncRect(wnd, p);
+    w->redraw();
+}
+
+void FltkBackend::SyncFontTree(WndState& wnd) {
+    if (Peer* p = PeerOf(wnd)) if (p->widget) SyncFont(wnd, *p);
+    for (auto& c : wnd.children)
+        if (c->font.face.IsEmpty() && c->font.height == 0) SyncFontTree(*c);
+}
+
+void FltkBackend::SyncItems(WndState& wnd, Peer& p) {
+    std::vector<std::string> texts;
+    for (const CString& s : wnd.items) texts.push_back(Utf8(s));
+    FontChoice fc = FontOf(wnd);
+    switch (wnd.kind) {
+    case WndKind::ComboList: {
+        auto* c = static_cast<Fl_Choice*>(p.widget);
+        p.items.Set(texts, fc.font, fc.size);
+        c->menu(p.items.Menu());
+        c->value(-1);
+        SyncSelection(wnd, p);
+        c->redraw();
+        break;
+    }
+    case WndKind::ComboEdit: {
+        auto* c = static_cast<ComboEdit*>(p.widget);
+        c->items.Set(texts, fc.font, fc.size);
+        c->button->menu(c->items.Menu());
+        break;
+    }
+    case WndKind::Tab:
+        static_cast<TabStrip*>(p.widget)->SetTabs(texts, fc.font, fc.size);
+        SyncSelection(wnd, p);
+        break;
+    default: break;
+    }
+}
+
+void FltkBackend::SyncSelection(WndState& wnd, Peer& p) {
+    switch (wnd.kind) {
+    case WndKind::ComboList: {
+        auto* c = static_cast<Fl_Choice*>(p.widget);
+        int sel = wnd.curSel >= 0 && wnd.curSel < static_cast<int>(wnd.items.size()) ? wnd.curSel : -1;
+        if (c->value() != sel) {
+            c->value(sel);
+            c->redraw();
+        }
+        break;
+    }
+    case WndKind::Tab: static_cast<TabStrip*>(p.widget)->SetCurrent(wnd.curSel); break;
+    default: break;
+    }
+}
+
+void FltkBackend::SyncCheck(WndState& wnd, Peer& p) {
+    if (wnd.kind != WndKind::Check && wnd.kind != WndKind::Radio) return;
+    auto* b = static_cast<Fl_Button*>(p.widget);
+    int v = wnd.check == BST_CHECKED ? 1 : 0;
+    if (b->value() != v) b->value(v);
+}
+
+void FltkBackend::SyncAddress(WndState& wnd, Peer& p) {
+    if (wnd.kind != WndKind::IpAddress) return;
+    static_cast<IpAddressInput*>(p.widget)->SetAddress(wnd.address, wnd.addressBlank);
+}
+
+void FltkBackend::SyncColor(WndState& wnd, Peer& p) {
+    if (wnd.kind != WndKind::ColorButton) return;
+    auto* b = static_cast<ColorSwatch*>(p.widget);
+    if (b->rgb != wnd.color) {
+        b->rgb = wnd.color;
+        b->redraw();
+    }
+}
+
+void FltkBackend::SyncStyle(WndState& wnd, Peer& p) {
+    if (wnd.kind != WndKind::Edit) return;
+    auto* in = static_cast<Fl_Input*>(p.widget);
+    int type = FL_NORMAL_INPUT;
+    if (wnd.style & ES_MULTILINE) type = FL_MULTILINE_INPUT;
+    else if (wnd.style & ES_PASSWORD) type = FL_SECRET_INPUT;
+    if (in->input_type() != type) {
+        in->type(static_cast<uchar>(type));
+        in->redraw();
+    }
+    int ro = (wnd.style & ES_READONLY) ? 1 : 0;
+    if (in->readonly() != ro) {
+        in->readonly(ro);
+        // Read-only edits show on the dialog's colour, as they do elsewhere.
+        in->color(ro ? FL_BACKGROUND_COLOR : FL_BACKGROUND2_COLOR);
+        in->redraw();
+    }
+}
+
+// --- file dialogs
+
+// "*.kvf;*.txt" as an FLTK pattern: "{*.kvf,*.txt}".
+std::string FltkPattern(const std::string& patterns) {
+    std::string out;
+    int count = 1;
+    for (char c : patterns) {
+        if (c == ';') { out += ','; ++count; }
+        else if (c != ' ') out += c;
+    }
+    return count > 1 ? "{" + out + "}" : out;
+}
+
+bool FltkBackend::FileDialog(WndState* owner, FileDialogRequest& req) {
+    Fl_Native_File_Chooser chooser(req.open ? Fl_Native_File_Chooser::BROWSE_FILE
+                                            : Fl_Native_File_Chooser::BROWSE_SAVE_FILE);
+    std::string title = Utf8(req.title);
+    if (title.empty()) title = GbkToUtf8(req.open ? "打开" : "另存为");
+    chooser.title(title.c_str());
+    std::string filter;
+    for (const auto& [desc, patterns] : req.filters) {
+        filter += Utf8(desc) + "\t" + FltkPattern(Utf8(patterns)) + "\n";
+    }
+    if (!filter.empty()) {
+        chooser.filter(filter.c_str());
+        chooser.filter_value(std::max(0, req.filterIndex - 1));
+    }
+    std::string initial = Utf8(req.initialName);
+    std::string dir, name = initial;
+    if (size_t slash = initial.rfind('/'); slash != std::string::npos) {
+        dir = initial.substr(0, slash);
+        name = initial.substr(slash + 1);
+        if (!dir.empty()) chooser.directory(dir.c_str());
+    }
+    if (!name.empty()) chooser.preset_file(name.c_str());
+
+    // Default extension, must-exist and overwrite checks are the caller's; only the name's text is ours.
+    for (;;) {
+        if (chooser.show() != 0) return false;
+        const char* picked = chooser.filename();
+        if (!picked || !*picked) return false;
+        std::optional<std::string> gbk = Utf8ToGbk(picked);
+        if (!gbk) {
+            MessageBox(owner, kNoGbkFileName, CString(Utf8ToGbk(title).value_or("")), MB_OK | MB_ICONEXCLAMATION);
+            continue;
+        }
+        req.path = CString(*gbk);
+        return true;
+    }
+}
+
+} // namespace
+
+Fl_Widget* WidgetOf(const WndState& wnd) {
+    Peer* p = PeerOf(wnd);
+    return p ? p->widget : nullptr;
+}
+
+void PumpEvents() {
+    Fl::check();
+    Fl::flush();
+}
+
+bool CaptureWindow(const WndState& top, Screenshot& shot) {
+    Fl_Widget* w = WidgetOf(top);
+    Fl_Window* win = w ? w->as_window() : nullptr;
+    if (!win || !win->shown()) return false;
+    // Let the server map the window and every part of it draw.
+    for (int i = 0; i < 200 && !win->visible_r(); ++i) Fl::wait(0.01);
+    for (int i = 0; i < 5; ++i) {
+        Fl::check();
+        Fl::flush();
+        XSync(fl_display, False);
+    }
+    win->make_current();
+    shot.width = win->w();
+    shot.height = win->h();
+    shot.rgb.assign(static_cast<size_t>(shot.width) * shot.height * 3, 0);
+    fl_read_image(shot.rgb.data(), 0, 0, shot.width, shot.height);
+    return true;
+}
+
+} // namespace fltkui
+
+void InstallFltkBackend() {
+    using namespace fltkui;
+    fl_open_display();
+    Fl::set_font(kFontRegular, kFace);
+    Fl::set_font(kFontBold, kBoldFace);
+    Fl::set_font(kFontMono, kMonoFace);
+    Fl::set_font(kFontMonoBold, kMonoBoldFace);
+    FL_NORMAL_SIZE = kDefaultSize;
+    fl_message_font(kFontRegular, kDefaultSize);
+    // FLTK's own file chooser: it draws with the CJK font and runs on FLTK's loop, so timers keep firing.
+    Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
+    Fl::scheme("gtk+");
+    auto backend = std::make_unique<FltkBackend>();
+    g_backend = backend.get();
+    platform::InstallBackend(std::move(backend));
+}

@@ -1,0 +1,31 @@
+// The FLTK backend: real windows for the window model. The program's main()
+// calls InstallFltkBackend() before it creates any window.
+#pragma once
+
+#include <vector>
+
+#include "platform/wnd.h"
+
+class Fl_Widget;
+
+// Opens the display, sets up the CJK font and installs the backend.
+void InstallFltkBackend();
+
+namespace fltkui {
+
+// The FLTK widget that mirrors a window or control, or null.
+Fl_Widget* WidgetOf(const WndState& wnd);
+
+// Handles every pending event (drawing included) without waiting for new ones.
+void PumpEvents();
+
+// What a top-level window shows, as RGB rows from the top.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+};
+// Draws the window (a shown top-level one) and reads back its pixels; false when it is not shown.
+bool CaptureWindow(const WndState& top, Screenshot& shot);
+
+} // namespace fltkui

@@ -1,0 +1,169 @@
+#include "platform/fltk/messagebox.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/constants.h"
+#include "platform/fltk/nativewidgets.h"
+#include "platform/fltk/textcodec.h"
+
+namespace fltkui {
+namespace {
+
+struct ButtonSpec {
+    int id;
+    const char* text;  // GBK
+};
+
+std::vector<ButtonSpec> ButtonsOf(UINT type) {
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{IDOK, "确定"}, {IDCANCEL, "取消"}};
+    case MB_ABORTRETRYIGNORE: return {{IDABORT, "中止(&A)"}, {IDRETRY, "重试(&R)"}, {IDIGNORE, "忽略(&I)"}};
+    case MB_YESNOCANCEL: return {{IDYES, "是(&Y)"}, {IDNO, "否(&N)"}, {IDCANCEL, "取消"}};
+    case MB_YESNO: return {{IDYES, "是(&Y)"}, {IDNO, "否(&N)"}};
+    case MB_RETRYCANCEL: return {{IDRETRY, "重试(&R)"}, {IDCANCEL, "取消"}};
+    default: return {{IDOK, "确定"}};
+    }
+}
+
+// What Esc and the close box answer; 0 when the box has no way out but its buttons.
+int EscapeAnswer(UINT type) {
+    switch (type & MB_TYPEMASK) {
+    case MB_OK: return IDOK;
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+    case MB_RETRYCANCEL: return IDCANCEL;
+    default: return 0;
+    }
+}
+
+// The icon: a coloured disc with a sign, as message boxes show it.
+class IconBox : public Fl_Widget {
+public:
+    IconBox(int x, int y, int w, int h, UINT icon) : Fl_Widget(x, y, w, h), m_icon(icon) {}
+    void draw() override {
+        Fl_Color disc = FL_BLUE;
+        const char* sign = "i";
+        if (m_icon == MB_ICONHAND) { disc = FL_RED; sign = "X"; }
+        else if (m_icon == MB_ICONQUESTION) { sign = "?"; }
+        else if (m_icon == MB_ICONEXCLAMATION) { disc = fl_rgb_color(230, 180, 0); sign = "!"; }
+        fl_color(disc);
+        fl_pie(x(), y(), w(), h(), 0, 360);
+        fl_color(FL_WHITE);
+        fl_font(FL_HELVETICA_BOLD, h() * 2 / 3);
+        fl_draw(sign, x(), y(), w(), h(), FL_ALIGN_CENTER, nullptr, 0);
+    }
+
+private:
+    UINT m_icon;
+};
+
+class BoxWindow : public Fl_Double_Window {
+public:
+    BoxWindow(int w, int h) : Fl_Double_Window(w, h) {}
+    int result = 0;
+    int escapeAnswer = 0;
+    std::vector<Fl_Button*> buttons;
+    int defaultIndex = 0;
+
+    int handle(int event) override {
+        if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
+            int key = Fl::event_key();
+            if (key == FL_Enter || key == FL_KP_Enter) {
+                // Enter presses the button with the focus, else the default one.
+                Fl_Button* b = buttons[static_cast<size_t>(defaultIndex)];
+                for (Fl_Button* c : buttons)
+                    if (Fl::focus() == c) b = c;
+                b->do_callback();
+                return 1;
+            }
+            if (key == FL_Escape) {
+                if (escapeAnswer) result = escapeAnswer;
+                return 1;
+            }
+        }
+        return Fl_Double_Window::handle(event);
+    }
+};
+
+void OnButton(Fl_Widget* w, void* data) {
+    auto* win = static_cast<BoxWindow*>(w->window());
+    win->result = static_cast<int>(reinterpret_cast<intptr_t>(data));
+}
+
+void OnCloseBox(Fl_Widget* w, void*) {
+    auto* win = static_cast<BoxWindow*>(w);
+    if (win->escapeAnswer) win->result = win->escapeAnswer;
+}
+
+} // namespace
+
+int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) {
+    constexpr int kMargin = 14, kIcon = 32, kGap = 12, kButtonW = 80, kButtonH = 26, kButtonGap = 8;
+    constexpr int kMaxText = 460;
+
+    fl_font(p.font, p.fontSize);
+    std::vector<std::string> lines = WrapText(p.text, kMaxText);
+    int textW = 0;
+    for (const std::string& l : lines)
+        textW = std::max(textW, static_cast<int>(fl_width(l.c_str(), static_cast<int>(l.size()))));
+    const int lineH = fl_height();
+    const int textH = lineH * static_cast<int>(lines.size());
+
+    const UINT icon = p.type & MB_ICONMASK;
+    const std::vector<ButtonSpec> specs = ButtonsOf(p.type);
+    const int iconW = icon ? kIcon + kGap : 0;
+    const int rowW = static_cast<int>(specs.size()) * kButtonW + (static_cast<int>(specs.size()) - 1) * kButtonGap;
+    const int bodyH = std::max(textH, icon ? kIcon : 0);
+    const int w = std::max({iconW + textW + 2 * kMargin, rowW + 2 * kMargin, 200});
+    const int h = kMargin + bodyH + kGap + kButtonH + kMargin;
+
+    auto win = std::make_unique<BoxWindow>(w, h);
+    std::string caption = p.caption;
+    win->copy_label(caption.c_str());
+    if (icon) new IconBox(kMargin, kMargin + (bodyH - kIcon) / 2, kIcon, kIcon, icon);
+    auto* text = new StaticText(kMargin + iconW, kMargin + (bodyH - textH) / 2, w - 2 * kMargin - iconW, textH);
+    text->labelfont(p.font);
+    text->labelsize(static_cast<Fl_Fontsize>(p.fontSize));
+    text->SetText(p.text);
+    int bx = (w - rowW) / 2;
+    for (const ButtonSpec& s : specs) {
+        auto* b = new Fl_Button(bx, h - kMargin - kButtonH, kButtonW, kButtonH);
+        b->copy_label(EscapeLabel(GbkToUtf8(s.text)).c_str());
+        b->labelfont(p.font);
+        b->labelsize(static_cast<Fl_Fontsize>(p.fontSize));
+        b->callback(OnButton, reinterpret_cast<void*>(static_cast<intptr_t>(s.id)));
+        win->buttons.push_back(b);
+        bx += kButtonW + kButtonGap;
+    }
+    win->end();
+    win->escapeAnswer = EscapeAnswer(p.type);
+    const UINT def = (p.type & MB_DEFMASK) >> 8;
+    win->defaultIndex = def < specs.size() ? static_cast<int>(def) : 0;
+    win->callback(OnCloseBox);
+    win->set_modal();
+
+    // Centred over a shown owner, else on the screen.
+    int cx = Fl::x() + Fl::w() / 2, cy = Fl::y() + Fl::h() / 2;
+    if (p.owner && p.owner->shown() && p.owner->visible()) {
+        cx = p.owner->x_root() + p.owner->w() / 2;
+        cy = p.owner->y_root() + p.owner->h() / 2;
+    }
+    win->position(std::max(0, cx - w / 2), std::max(0, cy - h / 2));
+    win->show();
+    win->buttons[static_cast<size_t>(win->defaultIndex)]->take_focus();
+
+    while (win->result == 0) pump();
+    int result = win->result;
+    win->hide();
+    return result;
+}
+
+} // namespace fltkui

@@ -1,0 +1,392 @@
+#include "platform/fltk/nativewidgets.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/constants.h"
+#include "platform/input.h"
+
+namespace fltkui {
+namespace {
+
+bool IsEnter(int key) { return key == FL_Enter || key == FL_KP_Enter; }
+
+WndState* NodeOf(Fl_Widget* w) { return static_cast<WndState*>(w->user_data()); }
+
+// Splits text into lines no wider than `width` (in the current font): at line
+// breaks, at the last blank when one fits, else between characters.
+std::vector<std::string> WrapLines(const std::string& text, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t lastBlank = std::string::npos;
+    const char* p = text.c_str();
+    const char* end = p + text.size();
+    while (p < end) {
+        int len = fl_utf8len1(*p);
+        if (len < 1 || p + len > end) len = 1;
+        if (*p == '\r') { ++p; continue; }
+        if (*p == '\n') {
+            lines.push_back(line);
+            line.clear();
+            lastBlank = std::string::npos;
+            ++p;
+            continue;
+        }
+        std::string next = line;
+        next.append(p, static_cast<size_t>(len));
+        if (!line.empty() && fl_width(next.c_str(), static_cast<int>(next.size())) > width) {
+            if (*p != ' ' && lastBlank != std::string::npos && lastBlank > 0) {
+                lines.push_back(line.substr(0, lastBlank));
+                line = line.substr(lastBlank + 1);
+            } else {
+                lines.push_back(line);
+                line.clear();
+            }
+            lastBlank = std::string::npos;
+            if (*p == ' ') { ++p; continue; }
+            line.append(p, static_cast<size_t>(len));
+        } else {
+            line = std::move(next);
+        }
+        if (*p == ' ') lastBlank = line.size() - 1;
+        p += len;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+std::vector<std::string> WrapText(const std::string& utf8, int width) { return WrapLines(utf8, width); }
+
+std::string EscapeLabel(const std::string& utf8) {
+    std::string out;
+    for (char c : utf8) {
+        out += c;
+        if (c == '@') out += '@';
+    }
+    return out;
+}
+
+std::string EscapeMenuLabel(const std::string& utf8) {
+    std::string out;
+    for (char c : utf8) {
+        out += c;
+        if (c == '@' || c == '&') out += c;
+    }
+    return out;
+}
+
+// --- DialogWindow
+
+DialogWindow::DialogWindow(int x, int y, int w, int h) : Fl_Double_Window(x, y, w, h) {}
+
+int DialogWindow::handle(int event) {
+    if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
+        int key = Fl::event_key();
+        if (IsEnter(key) || key == FL_Escape) {
+            // A shortcut first goes to the controls (a push button may own the key).
+            if (event == FL_SHORTCUT && Fl_Double_Window::handle(event)) return 1;
+            if (WndState* node = NodeOf(this)) platform::input::Key(*node, IsEnter(key) ? VK_RETURN : VK_ESCAPE);
+            return 1;
+        }
+    }
+    return Fl_Double_Window::handle(event);
+}
+
+// --- EditInput
+
+EditInput::EditInput(int x, int y, int w, int h) : Fl_Input(x, y, w, h) {}
+
+int EditInput::handle(int event) {
+    if (event == FL_KEYBOARD && IsEnter(Fl::event_key()) && input_type() == FL_MULTILINE_INPUT) {
+        if (!(Fl::event_state() & FL_CTRL)) return 0;
+        if (readonly()) return 1;
+        replace(position(), mark(), "\n", 1);
+        set_changed();
+        if (when() & FL_WHEN_CHANGED) do_callback();
+        return 1;
+    }
+    return Fl_Input::handle(event);
+}
+
+// --- StaticText
+
+StaticText::StaticText(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) {
+    box(FL_FLAT_BOX);
+    color(FL_BACKGROUND_COLOR);
+}
+
+void StaticText::SetText(std::string utf8) {
+    if (utf8 == m_text) return;
+    m_text = std::move(utf8);
+    redraw();
+}
+
+void StaticText::draw() {
+    draw_box();
+    fl_push_clip(x(), y(), w(), h());
+    fl_font(labelfont(), labelsize());
+    fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
+    std::vector<std::string> lines = WrapLines(m_text, w());
+    const int lh = fl_height();
+    int ty = y();
+    if (lines.size() == 1 && h() < 2 * lh) ty = y() + (h() - lh) / 2;
+    for (const std::string& line : lines) {
+        int lw = static_cast<int>(fl_width(line.c_str(), static_cast<int>(line.size())));
+        int tx = x();
+        if (alignment == 1) tx = x() + (w() - lw) / 2;
+        if (alignment == 2) tx = x() + w() - lw;
+        fl_draw(line.c_str(), static_cast<int>(line.size()), tx, ty + lh - fl_descent());
+        ty += lh;
+        if (ty >= y() + h()) break;
+    }
+    fl_pop_clip();
+}
+
+// --- GroupFrame
+
+GroupFrame::GroupFrame(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) { box(FL_NO_BOX); }
+
+void GroupFrame::SetText(std::string utf8) {
+    if (utf8 == m_text) return;
+    m_text = std::move(utf8);
+    // The caption sits over the frame and whatever is behind it.
+    if (window()) window()->redraw();
+}
+
+void GroupFrame::draw() {
+    fl_font(labelfont(), labelsize());
+    const int lh = fl_height();
+    const int top = y() + lh / 2;
+    fl_draw_box(FL_ENGRAVED_FRAME, x(), top, w(), h() - lh / 2, FL_BACKGROUND_COLOR);
+    if (m_text.empty()) return;
+    int tw = static_cast<int>(fl_width(m_text.c_str(), static_cast<int>(m_text.size())));
+    if (tw > w() - 16) tw = w() - 16;
+    if (tw <= 0) return;
+    fl_color(parent() ? parent()->color() : FL_BACKGROUND_COLOR);
+    fl_rectf(x() + 6, y(), tw + 4, lh);
+    fl_push_clip(x() + 8, y(), tw, lh);
+    fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
+    fl_draw(m_text.c_str(), static_cast<int>(m_text.size()), x() + 8, y() + lh - fl_descent());
+    fl_pop_clip();
+}
+
+// --- MenuItems
+
+void MenuItems::Set(const std::vector<std::string>& utf8, Fl_Font font, int size) {
+    m_labels.clear();
+    for (const std::string& s : utf8) m_labels.push_back(EscapeMenuLabel(s));
+    m_items.assign(m_labels.size() + 1, Fl_Menu_Item{});
+    for (size_t i = 0; i < m_labels.size(); ++i) {
+        Fl_Menu_Item& it = m_items[i];
+        std::memset(&it, 0, sizeof it);
+        it.text = m_labels[i].c_str();
+        it.labelfont_ = font;
+        it.labelsize_ = static_cast<Fl_Fontsize>(size);
+        it.labelcolor_ = FL_FOREGROUND_COLOR;
+    }
+    std::memset(&m_items.back(), 0, sizeof(Fl_Menu_Item));
+}
+
+// --- ComboEdit
+
+namespace {
+
+// The combo's drop-down button: a plain button with an arrow.
+class DropButton : public Fl_Menu_Button {
+public:
+    DropButton(int x, int y, int w, int h) : Fl_Menu_Button(x, y, w, h) { box(FL_UP_BOX); }
+    void draw() override {
+        draw_box(box(), color());
+        fl_color(active_r() ? FL_FOREGROUND_COLOR : fl_inactive(FL_FOREGROUND_COLOR));
+        int cx = x() + w() / 2, cy = y() + h() / 2;
+        fl_polygon(cx - 4, cy - 2, cx + 4, cy - 2, cx, cy + 2);
+    }
+};
+
+constexpr int kDropWidth = 18;
+
+} // namespace
+
+ComboEdit::ComboEdit(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
+    input = new EditInput(x, y, w - kDropWidth, h);
+    button = new DropButton(x + w - kDropWidth, y, kDropWidth, h);
+    end();
+    resizable(nullptr);
+}
+
+void ComboEdit::resize(int x, int y, int w, int h) {
+    Fl_Widget::resize(x, y, w, h);
+    int iw = w > kDropWidth ? w - kDropWidth : 0;
+    input->resize(x, y, iw, h);
+    button->resize(x + iw, y, w - iw, h);
+}
+
+// --- IpAddressInput
+
+namespace {
+
+class IpField : public Fl_Int_Input {
+public:
+    IpField(int x, int y, int w, int h) : Fl_Int_Input(x, y, w, h) {
+        maximum_size(3);
+        box(FL_FLAT_BOX);
+    }
+    int handle(int event) override {
+        if (event == FL_KEYBOARD && (Fl::event_key() == '.' || Fl::event_key() == FL_KP + '.')) {
+            Fl_Group* g = parent();
+            int i = g->find(this);
+            if (size() > 0) {
+                for (int k = i + 1; k < g->children(); ++k) {
+                    if (dynamic_cast<IpField*>(g->child(k))) { g->child(k)->take_focus(); break; }
+                }
+            }
+            return 1;
+        }
+        return Fl_Int_Input::handle(event);
+    }
+};
+
+class IpDot : public Fl_Widget {
+public:
+    IpDot(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) { box(FL_FLAT_BOX); color(FL_BACKGROUND2_COLOR); }
+    void draw() override {
+        draw_box();
+        fl_color(active_r() ? FL_FOREGROUND_COLOR : fl_inactive(FL_FOREGROUND_COLOR));
+        fl_rectf(x() + w() / 2 - 1, y() + h() - 2 - h() / 4, 2, 2);
+    }
+};
+
+constexpr int kDotWidth = 6;
+
+} // namespace
+
+IpAddressInput::IpAddressInput(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
+    box(FL_DOWN_BOX);
+    color(FL_BACKGROUND2_COLOR);
+    for (int i = 0; i < 4; ++i) {
+        fields[static_cast<size_t>(i)] = new IpField(x, y, 1, 1);
+        if (i < 3) new IpDot(x, y, 1, 1);
+    }
+    end();
+    resizable(nullptr);
+    resize(x, y, w, h);
+}
+
+void IpAddressInput::resize(int x, int y, int w, int h) {
+    Fl_Widget::resize(x, y, w, h);
+    const int bx = Fl::box_dx(box()), by = Fl::box_dy(box());
+    const int iw = w - Fl::box_dw(box()), ih = h - Fl::box_dh(box());
+    const int fw = (iw - 3 * kDotWidth) / 4;
+    int cx = x + bx;
+    for (int i = 0; i < children(); ++i) {
+        Fl_Widget* c = child(i);
+        int cw = (i % 2 == 0) ? fw : kDotWidth;
+        if (i == children() - 1) cw = x + bx + iw - cx;
+        c->resize(cx, y + by, cw > 0 ? cw : 0, ih > 0 ? ih : 0);
+        cx += cw;
+    }
+}
+
+void IpAddressInput::SetAddress(DWORD address, bool blank) {
+    for (int i = 0; i < 4; ++i) {
+        Fl_Int_Input* f = fields[static_cast<size_t>(i)];
+        if (blank) {
+            if (f->size() > 0) f->value("");
+            continue;
+        }
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>((address >> (24 - 8 * i)) & 0xFF));
+        if (std::strcmp(f->value(), buf) != 0) f->value(buf);
+    }
+}
+
+bool IpAddressInput::GetAddress(DWORD& address) const {
+    bool any = false;
+    address = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char* v = fields[static_cast<size_t>(i)]->value();
+        unsigned n = 0;
+        if (*v) {
+            any = true;
+            n = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+            if (n > 255) n = 255;
+        }
+        address |= static_cast<DWORD>(n) << (24 - 8 * i);
+    }
+    return any;
+}
+
+void IpAddressInput::SetTextFont(Fl_Font font, int size) {
+    for (Fl_Int_Input* f : fields) {
+        f->textfont(font);
+        f->textsize(static_cast<Fl_Fontsize>(size));
+    }
+}
+
+// --- ColorSwatch
+
+ColorSwatch::ColorSwatch(int x, int y, int w, int h) : Fl_Button(x, y, w, h) {}
+
+void ColorSwatch::draw() {
+    draw_box(value() ? fl_down(box()) : box(), FL_BACKGROUND_COLOR);
+    const int inset = 4;
+    Fl_Color c = fl_rgb_color(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    fl_color(active_r() ? c : fl_inactive(c));
+    fl_rectf(x() + inset, y() + inset, w() - 2 * inset, h() - 2 * inset);
+    fl_color(FL_DARK3);
+    fl_rect(x() + inset, y() + inset, w() - 2 * inset, h() - 2 * inset);
+}
+
+// --- TabStrip
+
+TabStrip::TabStrip(int x, int y, int w, int h) : Fl_Tabs(x, y, w, h) { end(); }
+
+// Pages sit this far below the top of the strip.
+constexpr int kTabRowHeight = 24;
+
+int TabStrip::TabHeight() const { return kTabRowHeight < h() ? kTabRowHeight : h(); }
+
+void TabStrip::SetTabs(const std::vector<std::string>& utf8, Fl_Font font, int size) {
+    labelfont(font);
+    labelsize(static_cast<Fl_Fontsize>(size));
+    int keep = find(value());
+    clear();
+    const int th = TabHeight();
+    for (const std::string& s : utf8) {
+        Fl_Group* g = new Fl_Group(x(), y() + th, w(), h() - th);
+        g->end();
+        g->copy_label(EscapeLabel(s).c_str());
+        g->labelfont(font);
+        g->labelsize(static_cast<Fl_Fontsize>(size));
+        g->box(FL_NO_BOX);
+        add(g);
+    }
+    if (keep >= 0 && keep < children()) value(child(keep));
+    redraw();
+}
+
+void TabStrip::SetCurrent(int index) {
+    if (index >= 0 && index < children()) {
+        if (value() != child(index)) value(child(index));
+    }
+}
+
+int TabStrip::Current() {
+    Fl_Widget* v = value();
+    return v ? find(v) : -1;
+}
+
+void TabStrip::resize(int x, int y, int w, int h) {
+    Fl_Widget::resize(x, y, w, h);
+    const int th = TabHeight();
+    for (int i = 0; i < children(); ++i) child(i)->resize(x, y + th, w, h - th);
+}
+
+} // namespace fltkui

@@ -1,0 +1,128 @@
+// FLTK widgets that stand for the controls of the window model where FLTK
+// has no widget of the same behaviour. Each knows its model node through
+// user_data() (null once the node is gone) and reports input through
+// platform/input.h.
+#pragma once
+
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Int_Input.H>
+#include <FL/Fl_Menu_Button.H>
+#include <FL/Fl_Menu_Item.H>
+#include <FL/Fl_Tabs.H>
+#include <FL/Fl_Widget.H>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace fltkui {
+
+// Top-level window or page: Enter and Esc not taken by a control go to the
+// dialog as VK_RETURN / VK_ESCAPE.
+class DialogWindow : public Fl_Double_Window {
+public:
+    DialogWindow(int x, int y, int w, int h);
+    int handle(int event) override;
+};
+
+// Edit box. A multi-line edit leaves Enter to the dialog (Ctrl+Enter starts
+// a new line), as dialog edits do.
+class EditInput : public Fl_Input {
+public:
+    EditInput(int x, int y, int w, int h);
+    int handle(int event) override;
+};
+
+// Static text: drawn as plain text (no label symbols), wrapped at the width
+// between any two characters so Chinese text breaks too; a single line in a
+// box lower than two lines is centred vertically.
+class StaticText : public Fl_Widget {
+public:
+    StaticText(int x, int y, int w, int h);
+    void SetText(std::string utf8);
+    const std::string& Text() const { return m_text; }
+    int alignment = 0;  // 0 left, 1 centre, 2 right
+    void draw() override;
+
+private:
+    std::string m_text;
+};
+
+// Group box: an engraved frame with its caption in the top edge.
+class GroupFrame : public Fl_Widget {
+public:
+    GroupFrame(int x, int y, int w, int h);
+    void SetText(std::string utf8);
+    void draw() override;
+
+private:
+    std::string m_text;
+};
+
+// Entries of a drop-down, kept alive for the FLTK menu that points at them.
+class MenuItems {
+public:
+    void Set(const std::vector<std::string>& utf8, Fl_Font font, int size);
+    const Fl_Menu_Item* Menu() const { return m_items.data(); }
+    int Count() const { return static_cast<int>(m_labels.size()); }
+
+private:
+    std::vector<std::string> m_labels;
+    std::vector<Fl_Menu_Item> m_items;
+};
+
+// Drop-down combo: a text edit with a button that opens the entries.
+class ComboEdit : public Fl_Group {
+public:
+    ComboEdit(int x, int y, int w, int h);
+    EditInput* input;
+    Fl_Menu_Button* button;
+    MenuItems items;
+    void resize(int x, int y, int w, int h) override;
+};
+
+// Four-field IP address; '.' moves to the next field.
+class IpAddressInput : public Fl_Group {
+public:
+    IpAddressInput(int x, int y, int w, int h);
+    std::array<Fl_Int_Input*, 4> fields{};
+    void resize(int x, int y, int w, int h) override;
+    void SetAddress(DWORD address, bool blank);
+    // Fields as typed (blank as 0, above 255 as 255); false when all are blank.
+    bool GetAddress(DWORD& address) const;
+    void SetTextFont(Fl_Font font, int size);
+};
+
+// Button that shows a colour.
+class ColorSwatch : public Fl_Button {
+public:
+    ColorSwatch(int x, int y, int w, int h);
+    COLORREF rgb = 0;
+    void draw() override;
+};
+
+// Tab strip of a property sheet: one empty group per tab text.
+class TabStrip : public Fl_Tabs {
+public:
+    TabStrip(int x, int y, int w, int h);
+    void SetTabs(const std::vector<std::string>& utf8, Fl_Font font, int size);
+    int TabHeight() const;
+    void SetCurrent(int index);
+    int Current();
+    void resize(int x, int y, int w, int h) override;
+};
+
+// Lines of text wrapped to `width` pixels in the current font (fl_font).
+std::vector<std::string> WrapText(const std::string& utf8, int width);
+
+// Label text for FLTK widgets that interpret '@' (symbols): doubled to show as itself.
+std::string EscapeLabel(const std::string& utf8);
+// Menu entries also interpret '&' (underline): doubled too.
+std::string EscapeMenuLabel(const std::string& utf8);
+
+} // namespace fltkui

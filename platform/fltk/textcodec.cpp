@@ -1,0 +1,62 @@
+#include "platform/fltk/textcodec.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace fltkui {
+namespace {
+
+// One conversion descriptor per direction, opened on first use.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    ~Converter() { if (Ok()) iconv_close(m_cd); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool Ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts the whole input; on a sequence that cannot be converted,
+    // either writes `replacement` and skips one byte, or fails.
+    std::optional<std::string> Run(std::string_view in, const char* replacement) {
+        if (!Ok()) return std::nullopt;
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        std::string out;
+        char buf[256];
+        char* src = const_cast<char*>(in.data());
+        size_t left = in.size();
+        while (left > 0) {
+            char* dst = buf;
+            size_t room = sizeof buf;
+            size_t r = iconv(m_cd, &src, &left, &dst, &room);
+            out.append(buf, static_cast<size_t>(dst - buf));
+            if (r != static_cast<size_t>(-1)) continue;
+            if (errno == E2BIG) continue;
+            if (!replacement) return std::nullopt;
+            out += replacement;
+            ++src;
+            --left;
+            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        return out;
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+} // namespace
+
+std::string GbkToUtf8(std::string_view gbk) {
+    static Converter conv("UTF-8", "GBK");
+    auto r = conv.Run(gbk, "\xEF\xBF\xBD");
+    return r ? *r : std::string(gbk);
+}
+
+std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
+    static Converter conv("GBK", "UTF-8");
+    return conv.Run(utf8, nullptr);
+}
+
+} // namespace fltkui

@@ -1,0 +1,38 @@
+// Shared set-up of the FLTK tests: the backend installed once per process,
+// and ways to act on real widgets from inside a running modal loop.
+#pragma once
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/afx.h"
+#include "platform/fltk/fltkbackend.h"
+
+class FltkTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// Runs `step` from the event loop, as soon as the loop that runs next waits.
+void RunLater(std::function<void()> step);
+
+// A key pressed in a window, delivered the way FLTK delivers X key events.
+void SendKey(Fl_Window* win, int key);
+
+// The innermost modal FLTK window (a message box while one is open).
+Fl_Window* ModalWindow();
+// Presses the index-th button of a message box.
+void PressBoxButton(Fl_Window* box, int index);
+// The text a message box shows (UTF-8).
+std::string BoxText(Fl_Window* box);
+
+// The FLTK window of a CWnd's top-level window.
+Fl_Window* WindowOf(const CWnd& wnd);
+
+// Text as UTF-8, for comparing with what widgets hold.
+std::string Utf8(const char* gbk);

@@ -1,0 +1,25 @@
+// Reading screenshots of the test dialogs: where a control lies in its
+// top-level window and how much it drew there.
+#pragma once
+
+#include "platform/fltk/fltkbackend.h"
+#include "platform/rect.h"
+
+// A node's rectangle in the coordinates of its top-level window.
+CRect RectInTopLevel(const WndState& wnd);
+
+struct Rgb {
+    unsigned char r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+};
+
+Rgb PixelAt(const fltkui::Screenshot& shot, int x, int y);
+// The colour most pixels have.
+Rgb MostCommonColor(const fltkui::Screenshot& shot);
+
+// Pixels inside `area` that differ clearly from `background`, and the box they span.
+struct Ink {
+    int count = 0;
+    CRect extent;
+};
+Ink InkIn(const fltkui::Screenshot& shot, const CRect& area, Rgb background);
