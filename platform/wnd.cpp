@@ -154,11 +154,13 @@ void CWnd::SetWindowText(LPCTSTR text) {
     CString t(text);
     m_hWnd->hasShownValue = false;
     if (m_hWnd->kind == WndKind::ComboList) {
-        // A drop-down list shows only its entries: the text selects the entry equal to it.
+        // A drop-down list shows only its entries: the text selects the entry equal to it,
+        // and a text no entry has changes nothing.
         auto& items = m_hWnd->items;
         auto it = std::find(items.begin(), items.end(), t);
-        m_hWnd->curSel = it == items.end() ? -1 : static_cast<int>(it - items.begin());
-        m_hWnd->text = it == items.end() ? CString() : t;
+        if (it == items.end()) return;
+        m_hWnd->curSel = static_cast<int>(it - items.begin());
+        m_hWnd->text = t;
         Runtime::Get().changed(*m_hWnd, WndChange::Selection);
         return;
     }

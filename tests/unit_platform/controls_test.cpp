@@ -61,6 +61,11 @@ TEST_F(Controls, ComboListKeepsOrderAndSelectionRules) {
     EXPECT_EQ(cb.SetCurSel(-1), CB_ERR);
     EXPECT_EQ(cb.GetCurSel(), -1);
     EXPECT_EQ(cb.GetLBText(7, t), CB_ERR);
+    // Text on a drop-down list selects the entry equal to it; other texts change nothing.
+    cb.SetWindowText("通道1");
+    EXPECT_EQ(cb.GetCurSel(), 1);
+    cb.SetWindowText("通道9");
+    EXPECT_EQ(cb.GetCurSel(), 1);
 }
 
 TEST_F(Controls, GetDlgItemReturnsAttachedMemberElseStandInOfTheKind) {
