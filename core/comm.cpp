@@ -46,7 +46,7 @@ int MsUntil(long long deadline) {
 
 }  // namespace
 
-CComm::CComm() : m_hComm(-1), m_dwReadTotalConstant(kReadTotalConstant) {}
+CComm::CComm() : m_hComm(-1), m_dwReadTotalConstant(kReadTotalConstant), m_llLastByteMs(0) {}
 
 CComm::~CComm() { Close(); }
 
@@ -127,11 +127,18 @@ BOOL CComm::Close() {
     return rc == 0 ? TRUE : FALSE;
 }
 
-int CComm::Read(BYTE* buf, int count) {
+int CComm::Read(BYTE* buf, int count) { return ReadBytes(buf, count, false); }
+
+int CComm::ReadMore(BYTE* buf, int count) { return ReadBytes(buf, count, true); }
+
+int CComm::ReadBytes(BYTE* buf, int count, bool bContinue) {
+    const long long lastByte = bContinue ? m_llLastByteMs : 0;
+    m_llLastByteMs = 0;
     if (m_hComm < 0 || buf == nullptr || count <= 0) return 0;
 
     const long long total = NowMs() + static_cast<long long>(kReadTotalMultiplier) * count + m_dwReadTotalConstant;
     long long deadline = total;
+    if (lastByte != 0 && lastByte + kReadIntervalTimeout < total) deadline = lastByte + kReadIntervalTimeout;
     int got = 0;
     while (got < count) {
         struct pollfd pfd = {m_hComm, POLLIN, 0};
@@ -144,7 +151,8 @@ int CComm::Read(BYTE* buf, int count) {
         ssize_t n = ::read(m_hComm, buf + got, static_cast<size_t>(count - got));
         if (n > 0) {
             got += static_cast<int>(n);
-            const long long interval = NowMs() + kReadIntervalTimeout;
+            m_llLastByteMs = NowMs();
+            const long long interval = m_llLastByteMs + kReadIntervalTimeout;
             deadline = interval < total ? interval : total;
             continue;
         }

@@ -24,6 +24,10 @@ public:
     // passes after a byte, or when multiplier x count + constant ms pass
     // since the call; the result is the number of bytes read (0 when none).
     int Read(BYTE* buf, int count);
+    // The same, continuing the previous read: when that one got bytes, the
+    // pause counts from its last byte, so a reply cut short ends as early as
+    // it would in one read.
+    int ReadMore(BYTE* buf, int count);
 
     // Discards input not yet read, then writes all bytes within the write
     // time-outs; TRUE only when every byte went out.
@@ -45,5 +49,8 @@ public:
     static constexpr DWORD kWriteTotalConstant = 5000;
 
 private:
+    int ReadBytes(BYTE* buf, int count, bool bContinue);
+
     DWORD m_dwReadTotalConstant;
+    long long m_llLastByteMs;  // when the last read got its last byte; 0 when it got none
 };

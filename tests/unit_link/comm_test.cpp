@@ -172,20 +172,30 @@ TEST_F(CommTest, ReadEndsAtAPauseAfterTheLastByte) {
     CComm comm;
     ASSERT_TRUE(comm.Open("COM4", 9600, 0, 0));
     comm.SetReadTimeout(64000);
-    std::atomic<bool> readDone{false};
-    pty.Send({0x11, 0x22, 0x33});
-    std::thread peer([&] {
-        for (int i = 0; i < 1000 && !readDone; ++i) usleep(10000);
-        pty.Send({0x44, 0x55});
-    });
-    BYTE buf[16] = {};
-    int first = comm.Read(buf, 16);
-    readDone = true;
-    peer.join();
-    EXPECT_EQ(first, 3);
-    EXPECT_EQ(buf[2], 0x33);
-    EXPECT_EQ(comm.Read(buf, 2), 2);
-    EXPECT_EQ(buf[0], 0x44);
+    for (bool continued : {false, true}) {
+        SCOPED_TRACE(continued ? "ReadMore after a read" : "one read");
+        std::atomic<bool> readDone{false};
+        pty.Send({0x11, 0x22, 0x33});
+        std::thread peer([&] {
+            for (int i = 0; i < 1000 && !readDone; ++i) usleep(10000);
+            pty.Send({0x44, 0x55});
+        });
+        BYTE buf[16] = {};
+        int got;
+        if (continued) {
+            // A read that took its bytes and the one after it behave as one read.
+            got = comm.Read(buf, 2);
+            got += comm.ReadMore(buf + got, 14);
+        } else {
+            got = comm.Read(buf, 16);
+        }
+        readDone = true;
+        peer.join();
+        EXPECT_EQ(got, 3);
+        EXPECT_EQ(buf[2], 0x33);
+        EXPECT_EQ(comm.Read(buf, 2), 2);
+        EXPECT_EQ(buf[0], 0x44);
+    }
 }
 
 TEST_F(CommTest, ReadGivesUpAtTheTotalTimeout) {
