@@ -1,43 +1,13 @@
 #include "core/maindlg.h"
 
-#include <array>
+#include <cctype>
 #include <climits>
-#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/modeltable.h"
-
-namespace {
-
-// The two lookup tables of the table-driven Modbus CRC-16 (reflected polynomial 0xA001):
-// kCrcHiTable updates the byte sent first, kCrcLoTable the byte sent second.
-constexpr WORD CrcEntry(int index) {
-    WORD crc = static_cast<WORD>(index);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<WORD>((crc >> 1) ^ 0xA001) : static_cast<WORD>(crc >> 1);
-    return crc;
-}
-constexpr std::array<BYTE, 256> MakeCrcTable(bool bHigh) {
-    std::array<BYTE, 256> t{};
-    for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = bHigh ? LOBYTE(CrcEntry(i)) : HIBYTE(CrcEntry(i));
-    return t;
-}
-constexpr std::array<BYTE, 256> kCrcHiTable = MakeCrcTable(true);
-constexpr std::array<BYTE, 256> kCrcLoTable = MakeCrcTable(false);
-static_assert(kCrcHiTable[1] == 0xC1 && kCrcLoTable[1] == 0xC0 && kCrcHiTable[255] == 0x40 && kCrcLoTable[255] == 0x40);
-
-constexpr float kPow10[7] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
-
-constexpr int kPortCount = 8;
-constexpr int kExceptionFrameLen = 5;  // address, function | 0x80, code, CRC
-
-const char kSendError[] = "与仪表通讯发送数据出错";
-const char kTimeout[] = "与仪表通讯超时";
-const char kCrcError[] = "CRC校验错";
-const char kReplyError[] = "接收数据错误";
-const char kExceptionFormat[] = "仪表返回异常码%d";
-const char kErrorCaption[] = "错误";
-
-}  // namespace
+#include "resources/coretemplates.h"
 
 CMainDlg::CMainDlg(CWnd* pParent)
     : CDialog(IDD, pParent),
@@ -49,277 +19,284 @@ CMainDlg::CMainDlg(CWnd* pParent)
       m_nParity(0),
       m_nCommType(0),
       m_nAddress(1),
-      m_dwIp(0) {}
+      m_dwIp(0),
+      m_pCfgSheet(nullptr),
+      m_pRealDataDlg(nullptr),
+      m_nConnectTries(0),
+      m_strCalibratorPort("COM2"),
+      m_strTermBoxPort("COM3"),
+      m_strOperator(" 未登录 "),
+      m_nExtraPorts(0) {
+    EnsureCoreTemplate(IDD, &MainDlgTemplate);
+}
 
 CMainDlg::~CMainDlg() = default;
 
-// ---- request service ---------------------------------------------------------------------
+// ---- window ------------------------------------------------------------------------------
 
-BOOL CMainDlg::Transact(BYTE* buf, int replyLen, int reqLen, int port) {
-    CString strError;
-    if (Exchange(buf, replyLen, reqLen, port, &strError)) return TRUE;
-    if (!strError.IsEmpty()) {
-        CWnd* pOwner = AfxGetMainWnd();
-        if (pOwner == nullptr) pOwner = this;
-        pOwner->MessageBox(strError, kErrorCaption, MB_OK | MB_ICONERROR);
-    }
-    return FALSE;
+BEGIN_MESSAGE_MAP(CMainDlg, CDialog)
+    ON_WM_CLOSE()
+    ON_BN_CLICKED(1067, &CMainDlg::OnExit)
+    ON_BN_CLICKED(1068, &CMainDlg::OnParamSettings)
+    ON_BN_CLICKED(1070, &CMainDlg::OnRealData)
+    ON_WM_TIMER()
+    ON_CBN_SELENDOK(1100, &CMainDlg::OnSelTypeChanged)
+    ON_CBN_SELENDOK(1035, &CMainDlg::OnSelChannelChanged)
+    ON_CBN_SELENDOK(1098, &CMainDlg::OnSelCommModeChanged)
+END_MESSAGE_MAP()
+
+void CMainDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_CBString(pDX, 1100, m_strModel);
+    DDX_CBString(pDX, 1097, m_strPort);
+    DDX_Control(pDX, 1035, m_cbChannel);
+    DDX_Control(pDX, 1036, m_cbVersion);
+    DDX_Control(pDX, IDOK, m_btnCalibrate);
+    DDX_Control(pDX, 1070, m_btnRealData);
+    DDX_Control(pDX, 1068, m_btnParamSettings);
+    DDX_Control(pDX, 1100, m_cbModel);
+    DDX_CBIndex(pDX, 1100, m_nModelIndex);
+    DDX_Control(pDX, 2017, m_editAddress);
+    DDX_Text(pDX, 2017, m_nAddress);
+    DDX_Text(pDX, 2016, m_strChannelLabel);
+    DDX_CBIndex(pDX, 1102, m_nBaudIndex);
+    DDX_CBIndex(pDX, 1103, m_nStopBits);
+    DDX_CBIndex(pDX, 1104, m_nParity);
+    DDX_CBIndex(pDX, 1098, m_nCommType);
+    DDX_IPAddress(pDX, 1727, m_dwIp);
+    DDX_Control(pDX, 1727, m_ipAddress);
+    DDX_Control(pDX, 1097, m_cbPort);
+    DDX_Control(pDX, 1102, m_cbBaud);
+    DDX_Control(pDX, 1103, m_cbStopBits);
+    DDX_Control(pDX, 1104, m_cbParity);
 }
 
-BOOL CMainDlg::TransactQuiet(BYTE* buf, int replyLen, int reqLen, int /*port*/) {
-    CString strError;
-    return Exchange(buf, replyLen, reqLen, 0, &strError);
-}
+BOOL CMainDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    LoadSettings();
+    OnSelTypeChanged();
+    OnSelCommModeChanged();
+    m_strChannelLabel = "通道号：";
 
-BOOL CMainDlg::Exchange(BYTE* buf, int replyLen, int reqLen, int port, CString* pError) {
-    buf[0] = static_cast<BYTE>(m_nAddress & 0xFF);
-    if (m_nCommType == 0) return ExchangeSerial(buf, replyLen, reqLen, port, pError);
-    return ExchangeTcp(buf, replyLen, reqLen, pError);
-}
+    m_cbModel.ResetContent();
+    for (const CString& name : g_strModelNames) m_cbModel.AddString(name);
 
-BOOL CMainDlg::ExchangeSerial(BYTE* buf, int replyLen, int reqLen, int port, CString* pError) {
-    if (port < 0 || port >= kPortCount || reqLen < 2 || replyLen < 1) {
-        *pError = kSendError;
-        return FALSE;
-    }
-    const BYTE address = buf[0];
-    const BYTE function = buf[1];
-    CComm& comm = m_comm[port];
+    CRect rc;
+    m_btnParamSettings.GetWindowRect(&rc);
+    m_btnParamSettings.MoveWindow(325, 125, rc.Width(), rc.Height());
 
-    CalcCrc16(buf, buf + reqLen, reqLen);
-    if (!comm.Write(buf, reqLen + 2)) {
-        *pError = kSendError;
-        return FALSE;
-    }
+    // The channel comes from the settings file only; calibration and live data stay reachable
+    // only through their commands.
+    m_btnCalibrate.ShowWindow(SW_HIDE);
+    m_btnRealData.ShowWindow(SW_HIDE);
+    m_strChannelLabel.Empty();
+    m_cbChannel.ShowWindow(SW_HIDE);
 
-    // The first bytes tell a normal reply from an exception frame, so an
-    // exception never waits out the time-out of a longer reply.
-    const int want = replyLen + 2;
-    const int first = want < kExceptionFrameLen ? want : kExceptionFrameLen;
-    int got = comm.Read(buf, first);
-    if (got < 3) {
-        *pError = kTimeout;
-        return FALSE;
-    }
-    if (got == kExceptionFrameLen && buf[1] == (function | 0x80)) {
-        if (!CheckCrc(buf, 3)) {
-            *pError = kCrcError;
-        } else if (buf[0] != address) {
-            *pError = kReplyError;
-        } else {
-            pError->Format(kExceptionFormat, buf[2]);
-        }
-        return FALSE;
-    }
-    if (got == first && first < want) got += comm.ReadMore(buf + first, want - first);
-    if (got < want) {
-        *pError = kReplyError;
-        return FALSE;
-    }
-    if (!CheckCrc(buf, replyLen)) {
-        *pError = kCrcError;
-        return FALSE;
-    }
-    if (buf[0] != address || buf[1] != function) {
-        *pError = kReplyError;
-        return FALSE;
-    }
+    SetWindowText("仪表设置" + g_strAppVersion);
+    UpdateData(FALSE);
     return TRUE;
 }
 
-BOOL CMainDlg::ExchangeTcp(BYTE* buf, int replyLen, int reqLen, CString* pError) {
-    if (!m_tcp.m_bConnected) return FALSE;
-    const int kHeader = CTcpComm::kHeaderLen;
-    if (reqLen < 2 || reqLen > CTcpComm::kBufSize - kHeader || replyLen < 2) {
-        *pError = kReplyError;
-        return FALSE;
-    }
-    const BYTE address = buf[0];
-    const BYTE function = buf[1];
+void CMainDlg::OnSelTypeChanged() {
+    UpdateData(TRUE);
+    const int nIndex = m_nModelIndex;
+    if (nIndex < 0 || nIndex >= kModelCount) return;  // no type chosen
 
-    const WORD id = ++m_tcp.m_wTransId;
-    BYTE* frame = m_tcp.m_buf;
-    frame[0] = HIBYTE(id);
-    frame[1] = LOBYTE(id);
-    frame[2] = 0;
-    frame[3] = 0;
-    frame[4] = static_cast<BYTE>(reqLen >> 8);
-    frame[5] = static_cast<BYTE>(reqLen & 0xFF);
-    std::memcpy(frame + kHeader, buf, static_cast<size_t>(reqLen));
-    m_tcp.m_nLen = reqLen + kHeader;
-    if (!m_tcp.Send()) {
-        *pError = kReplyError;
-        return FALSE;
-    }
-    m_tcp.Receive();
-
-    const int got = m_tcp.m_nLen;
-    if (got < kHeader + 2 || frame[2] != 0 || frame[3] != 0 || frame[kHeader] != address) {
-        *pError = kReplyError;
-        return FALSE;
-    }
-    const int length = frame[4] * 256 + frame[5];
-    if (frame[kHeader + 1] == (function | 0x80) && length == 3 && got == kHeader + 3) {
-        pError->Format(kExceptionFormat, frame[kHeader + 2]);
-        return FALSE;
-    }
-    if (length != replyLen || got != replyLen + kHeader || frame[kHeader + 1] != function) {
-        *pError = kReplyError;
-        return FALSE;
-    }
-    std::memcpy(buf, frame + kHeader, static_cast<size_t>(replyLen));
-    return TRUE;
-}
-
-void CMainDlg::CalcCrc16(const BYTE* data, BYTE* out, int length) {
-    BYTE first = 0xFF;
-    BYTE second = 0xFF;
-    for (int i = 0; i < length; ++i) {
-        const BYTE index = first ^ data[i];
-        first = second ^ kCrcHiTable[index];
-        second = kCrcLoTable[index];
-    }
-    out[0] = first;
-    out[1] = second;
-}
-
-BOOL CMainDlg::CheckCrc(BYTE* data, int length) {
-    BYTE crc[2];
-    CalcCrc16(data, crc, length);
-    return crc[0] == data[length] && crc[1] == data[length + 1];
-}
-
-// ---- model check -------------------------------------------------------------------------
-
-BOOL CMainDlg::ReadModelId(BYTE reg, int* pId) {
-    BYTE buf[8] = {0, 0x03, 0x00, reg, 0x00, 0x01, 0, 0};
-    if (!Transact(buf, 5, 6, 0)) return FALSE;
-    *pId = buf[3] * 256 + buf[4];
-    return TRUE;
-}
-
-bool CMainDlg::CheckModel(BYTE reg, int nMode) {
-    int nId = 0;
-    if (!ReadModelId(reg, &nId)) return false;
-    return CheckModelId(nId, nMode);
-}
-
-bool CMainDlg::CheckModelId(int nId, int nMode) {
-    if (m_nModelIndex < 0 || m_nModelIndex >= kModelCount) return false;
-    const BYTE* id = kModelIdTable[m_nModelIndex];
-    bool bMatch;
-    if (nMode == 1) {
-        const int low = nId & 0xFF;
-        bMatch = low == id[0] || low == id[1];
+    const int nChannels = kModelChannelCount[nIndex];
+    m_cbChannel.ResetContent();
+    if (nIndex == 17) {
+        m_cbChannel.AddString("通道1");
+        for (int i = 0; i < 3; ++i) m_cbChannel.AddString("无");
+        m_cbChannel.AddString("通道5");
     } else {
-        bMatch = nId == id[0] * 256 + id[1];
+        for (int i = 1; i <= nChannels; ++i) m_cbChannel.AddString(CString::Formatted("通道%d", i));
     }
-    if (!bMatch) MessageBox(kModelMismatchText[m_nModelIndex], kErrorCaption, MB_OK | MB_ICONERROR);
-    return bMatch;
+    if (m_nChannel >= nChannels) m_nChannel = nChannels - 1;
+    m_cbChannel.SetCurSel(m_nChannel);
+
+    m_btnParamSettings.EnableWindow(TRUE);
+    m_cbVersion.ResetContent();
+    const ModelVersionList& versions = kModelVersions[nIndex];
+    for (int i = 0; i < versions.nCount; ++i) m_cbVersion.AddString(versions.pszText[i]);
+    if (nIndex == 41) m_btnParamSettings.EnableWindow(FALSE);  // no configuration sheet
+
+    if (nIndex != 17) {  // no version to select
+        m_cbVersion.SetCurSel(versions.nCount - 1);
+        UpdateData(FALSE);
+    }
 }
 
-// ---- register value encodings ------------------------------------------------------------
+void CMainDlg::OnSelChannelChanged() { m_nChannel = m_cbChannel.GetCurSel(); }
 
-BYTE* CMainDlg::SwapWordBytes(const void* in, void* out) {
-    const BYTE* s = static_cast<const BYTE*>(in);
-    const BYTE t[4] = {s[1], s[0], s[3], s[2]};
-    std::memcpy(out, t, 4);
-    return static_cast<BYTE*>(out);
+void CMainDlg::OnSelCommModeChanged() {
+    UpdateData(TRUE);
+    const BOOL bSerial = m_nCommType == 0;
+    m_cbPort.EnableWindow(bSerial);
+    m_cbBaud.EnableWindow(bSerial);
+    m_cbStopBits.EnableWindow(bSerial);
+    m_cbParity.EnableWindow(bSerial);
+    m_ipAddress.EnableWindow(!bSerial);
+    UpdateData(FALSE);
 }
 
-BYTE* CMainDlg::ReverseBytes4(const void* in, void* out) {
-    const BYTE* s = static_cast<const BYTE*>(in);
-    const BYTE t[4] = {s[3], s[2], s[1], s[0]};
-    std::memcpy(out, t, 4);
-    return static_cast<BYTE*>(out);
+void CMainDlg::OnCancel() {}
+
+void CMainDlg::OnClose() {
+    if (CWnd::FindWindow(nullptr, "一次标定")) return;
+    m_pCalSheet.reset();
+    EndDialog(IDCANCEL);
 }
 
-short CMainDlg::GetBE16(const BYTE* bytes) {
-    return static_cast<short>(static_cast<WORD>((bytes[0] << 8) | bytes[1]));
+void CMainDlg::OnExit() { OnClose(); }
+
+void CMainDlg::OnTimer(UINT_PTR nIDEvent) {
+    switch (nIDEvent) {
+    case 2: OnConnectTick(); break;
+    case 1:
+    case 3: OnLiveTick(nIDEvent); break;
+    default: break;
+    }
 }
 
-void CMainDlg::PutBE16(BYTE* out, short value) {
-    const WORD w = static_cast<WORD>(value);
-    out[0] = HIBYTE(w);
-    out[1] = LOBYTE(w);
+void CMainDlg::DoLogin() {
+    UpdateData(TRUE);
+    m_logDlg.DoModal();
+    if (m_logDlg.m_bLoggedIn) {
+        m_strOperator = m_logDlg.m_strUser;
+        UpdateData(FALSE);
+    }
 }
 
-int CMainDlg::RoundToInt(float value) {
-    if (std::isnan(value)) return 0;
-    const float r = std::round(value);
-    if (r >= 2147483648.0f) return INT_MAX;
-    if (r < -2147483648.0f) return INT_MIN;
-    return static_cast<int>(r);
+// ---- settings file -----------------------------------------------------------------------
+
+namespace {
+
+const char kSettingsPath[] = "data/Ravenda.ini";
+const char kSettingsHeader[] = "[Ravenda Config]";
+constexpr size_t kPortField = 6;  // bytes after "com="
+
+// The settings file's items, read in order from its bytes.
+class SettingsReader {
+public:
+    explicit SettingsReader(std::string bytes) : m_s(std::move(bytes)) {}
+
+    // White space, then exactly `text`.
+    bool Literal(const char* text) {
+        SkipSpace();
+        const size_t n = std::strlen(text);
+        if (m_s.compare(m_pos, n, text) != 0) return false;
+        m_pos += n;
+        return true;
+    }
+    // key, '=' and a decimal integer right after it; a number too large for 32 bits comes
+    // back as LLONG_MAX (or LLONG_MIN), which every range check refuses.
+    bool Number(const char* key, long long* pValue) {
+        if (!Literal(key) || m_pos >= m_s.size() || m_s[m_pos] != '=') return false;
+        size_t p = m_pos + 1;
+        bool bNegative = false;
+        if (p < m_s.size() && (m_s[p] == '-' || m_s[p] == '+')) bNegative = m_s[p++] == '-';
+        const size_t first = p;
+        long long v = 0;
+        while (p < m_s.size() && std::isdigit(static_cast<unsigned char>(m_s[p]))) {
+            if (v <= INT_MAX) v = v * 10 + (m_s[p] - '0');
+            ++p;
+        }
+        if (p == first) return false;
+        m_pos = p;
+        if (v > 0x80000000LL) v = LLONG_MAX;
+        *pValue = bNegative ? (v == LLONG_MAX ? LLONG_MIN : -v) : v;
+        return true;
+    }
+    // "com=" and its fixed field: up to six bytes as they stand (fewer only at the end of the
+    // file), the sixth dropped, the name up to the first NUL; then white space.
+    bool PortField(CString* pName) {
+        if (!Literal("com=")) return false;
+        char field[kPortField + 1] = {};
+        for (size_t n = 0; n < kPortField && m_pos < m_s.size(); ++n) field[n] = m_s[m_pos++];
+        field[kPortField - 1] = '\0';
+        *pName = CString(field);
+        SkipSpace();
+        return true;
+    }
+
+private:
+    void SkipSpace() {
+        while (m_pos < m_s.size() && std::isspace(static_cast<unsigned char>(m_s[m_pos]))) ++m_pos;
+    }
+
+    std::string m_s;
+    size_t m_pos = 0;
+};
+
+bool InRange(long long v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// The names the port list offers.
+bool IsListedPort(const CString& name) {
+    for (int n = 1; n <= 32; ++n)
+        if (name == CString::Formatted("COM%d", n)) return true;
+    return false;
 }
 
-int CMainDlg::ScaleFloat(float value, signed char n) {
-    if (n >= 1 && n <= 6) value = value * kPow10[n];
-    return RoundToInt(value);
+}  // namespace
+
+void CMainDlg::SaveSettings() {
+    FILE* f = std::fopen(kSettingsPath, "wb");
+    if (!f) return;
+    std::string s = kSettingsHeader;
+    s += "\r\n";
+    s += CString::Formatted("unittype=%d\r\n", m_nModelIndex);
+    s += CString::Formatted("adno=%d\r\n", m_nChannel);
+    s += CString::Formatted("commutype=%d\r\n", m_nCommType);
+    s += "com=";
+    s += m_strPort.GetString();
+    for (size_t n = static_cast<size_t>(m_strPort.GetLength()); n < kPortField; ++n) s += '\0';
+    s += "\r\n";
+    s += CString::Formatted("baud=%d\r\n", m_nBaudIndex);
+    s += CString::Formatted("parity=%d\r\n", m_nParity);
+    s += CString::Formatted("stopbits=%d\r\n", m_nStopBits);
+    s += CString::Formatted("ip=%d\r\n", static_cast<int>(m_dwIp));
+    s += CString::Formatted("address=%d\r\n", m_nAddress);
+    s += "\r\n";
+    std::fwrite(s.data(), 1, s.size(), f);
+    std::fclose(f);
 }
 
-int CMainDlg::ScaleFloat3(float value, signed char n) {
-    if (n >= 1 && n <= 3) value = value * kPow10[n];
-    return RoundToInt(value);
-}
-
-float CMainDlg::UnscaleInt(int value, signed char n) {
-    const float f = static_cast<float>(value);
-    if (n < 0 || n > 6) return f;
-    return f / kPow10[n];
-}
-
-float CMainDlg::UnscaleShort(short value, signed char n) {
-    const float f = static_cast<float>(value);
-    if (n < 0 || n > 3) return f;
-    return f / kPow10[n];
-}
-
-void CMainDlg::FloatToScaled(float x, int* pValue, char* pDecimals, bool bExtra) {
-    signed char decimals = 0;
-    FloatToScaled(x, pValue, &decimals, bExtra);
-    *pDecimals = static_cast<char>(decimals);
-}
-
-void CMainDlg::FloatToScaled(float x, int* pValue, signed char* pDecimals, bool bExtra) {
-    if (std::isnan(x)) {
-        *pValue = 0;
-        *pDecimals = 0;
+void CMainDlg::LoadSettings() {
+    FILE* f = std::fopen(kSettingsPath, "rb");
+    if (!f) {
+        SaveSettings();
         return;
     }
-    int n;
-    bool bRoom = true;  // room for one more decimal
-    if (x <= -10000.0f) {
-        n = 0;
-        bRoom = false;
-    } else if (x <= -1000.0f) {
-        n = 0;
-    } else if (x <= -100.0f) {
-        n = 1;
-    } else if (x <= -10.0f) {
-        n = 2;
-    } else if (x < 0.0f) {
-        n = 3;
-    } else if (x == 0.0f) {
-        n = 0;
-    } else if (x < 10.0f) {
-        n = 4;
-    } else if (x < 100.0f) {
-        n = 3;
-    } else if (x < 1000.0f) {
-        n = 2;
-    } else if (x < 10000.0f) {
-        n = 1;
-    } else if (x < 100000.0f) {
-        n = 0;
-    } else {
-        n = 0;
-        bRoom = false;
-    }
-    float product = x * kPow10[n];
-    if (bExtra && bRoom) {
-        product = product * 10.0f;
-        ++n;
-    }
-    *pValue = RoundToInt(product);
-    *pDecimals = static_cast<signed char>(n);
+    std::string bytes;
+    char chunk[512];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, n);
+    std::fclose(f);
+
+    // Reading stops at the first item that does not read. A value the controls cannot show
+    // keeps the member as it was (the default at start-up), and reading goes on.
+    SettingsReader in(std::move(bytes));
+    long long v = 0;
+    CString strPort;
+    do {
+        if (!in.Literal(kSettingsHeader)) break;
+        if (!in.Number("unittype", &v)) break;
+        if (InRange(v, 0, kModelCount - 1)) m_nModelIndex = static_cast<int>(v);
+        if (!in.Number("adno", &v)) break;
+        if (InRange(v, 0, kModelChannelCount[m_nModelIndex] - 1)) m_nChannel = static_cast<int>(v);
+        if (!in.Number("commutype", &v)) break;
+        if (InRange(v, 0, 1)) m_nCommType = static_cast<int>(v);
+        if (!in.PortField(&strPort)) break;
+        if (IsListedPort(strPort)) m_strPort = strPort;
+        if (!in.Number("baud", &v)) break;
+        if (InRange(v, 0, 7)) m_nBaudIndex = static_cast<int>(v);
+        if (!in.Number("parity", &v)) break;
+        if (InRange(v, 0, 2)) m_nParity = static_cast<int>(v);
+        if (!in.Number("stopbits", &v)) break;
+        if (InRange(v, 0, 1)) m_nStopBits = static_cast<int>(v);
+        if (!in.Number("ip", &v)) break;
+        if (InRange(v, INT_MIN, INT_MAX)) m_dwIp = static_cast<DWORD>(static_cast<int>(v));
+        if (!in.Number("address", &v)) break;
+        if (InRange(v, INT_MIN, INT_MAX)) m_nAddress = static_cast<int>(v);
+    } while (false);
+    UpdateData(FALSE);
 }

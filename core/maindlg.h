@@ -3,9 +3,17 @@
 // value encodings that all pages use.
 #pragma once
 
+#include <memory>
+
 #include "core/comm.h"
+#include "core/logdlg.h"
 #include "core/tcpcomm.h"
 #include "platform/afx.h"
+
+class CBdRecord;
+class CBiaoDingSheet;
+class CRealDataDlg;
+class CSetCfgSheet;
 
 class CMainDlg : public CDialog {
 public:
@@ -13,6 +21,33 @@ public:
 
     explicit CMainDlg(CWnd* pParent = nullptr);
     ~CMainDlg() override;
+
+    // ---- window ------------------------------------------------------------------------
+    BOOL OnInitDialog() override;
+    // The calibration launcher; IDOK stays bound to it although "标定" is hidden.
+    void OnOK() override;
+    // Esc does nothing.
+    void OnCancel() override;
+    // Close box and "退出": end the window as cancelled, unless a window titled "一次标定" exists.
+    void OnClose();
+    void OnExit();
+    void OnParamSettings();                 // "参数设置"
+    void OnRealData();                      // "实时数据"
+    // Timer 2: one TCP connection attempt; timers 1 and 3: live data.
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnConnectTick();
+    void OnLiveTick(UINT_PTR nIDEvent);
+    void OnSelTypeChanged();                // fills the channel and version lists
+    void OnSelChannelChanged();
+    void OnSelCommModeChanged();            // serial controls against the IP address
+    // Shows the login box; a confirmed name becomes m_strOperator.
+    void DoLogin();
+
+    // ---- settings file data/Ravenda.ini --------------------------------------------------
+    // Writes the members; silently nothing when the file cannot be opened.
+    void SaveSettings();
+    // Reads the members (writes the file from them when it is missing) and shows them.
+    void LoadSettings();
 
     // ---- request service ---------------------------------------------------------------
     // One request and its reply on the current link. buf holds the request from byte 1
@@ -60,6 +95,33 @@ public:
     // Float to int: nearest, halves away from zero; NaN gives 0, out of range the limit.
     static int RoundToInt(float value);
 
+    // ---- calibration commands (maker functions 0x41 and 0x42) ----------------------------
+    // Each names the channel m_nChannel by its sub-code, runs through Transact on `port`
+    // and writes its outputs only on success.
+    BOOL ReadCalPair16(short* pFirst, short* pSecond, int port);  // raw samples, 16-bit
+    BOOL ReadCalPair32(int* pFirst, int* pSecond, int port);      // raw samples, 32-bit
+    BOOL ReadCalWord(short* pValue, int port);                    // cold-junction raw value
+    BOOL ReadCalDword(int* pValue, int port);
+    // The coefficient pair of a signal type from the channel's block; a type the block
+    // does not hold leaves the outputs unchanged.
+    BOOL ReadCoefInt32(int nType, int* pFirst, int* pSecond, int port);
+    BOOL ReadCoefFloat(int nType, float* pFirst, float* pSecond, int port);
+    BOOL ReadCoefInt16(int nType, short* pFirst, short* pSecond, int port);
+    BOOL ReadCoefInt32Ext(int nType, int* pFirst, int* pSecond, int port);
+    // FALSE with its box when the instrument refuses the type (status 4).
+    BOOL SetSignalType(BYTE nType, int port);
+    // 16-bit form below model index 15 (values it cannot hold are refused, nothing sent).
+    BOOL WriteCoefPair(int nFirst, int nSecond, int port);
+    BOOL WriteCoefFloats(float fFirst, float fSecond, int port);
+    // Sink of the calibration pages' results; stores nothing.
+    void SaveCalRecord(CBdRecord record);
+
+    // The calibration sheet last built by OnOK; freed with the main window.
+    struct CalSheetDeleter {
+        void operator()(CBiaoDingSheet* p) const;
+    };
+    std::unique_ptr<CBiaoDingSheet, CalSheetDeleter> m_pCalSheet;
+
     // ---- members -----------------------------------------------------------------------
     CComm m_comm[8];          // instrument serial ports
     CComm m_commCalibrator;   // signal calibrator's port
@@ -74,6 +136,29 @@ public:
     int m_nCommType;          // 0 serial, 1 Ethernet
     int m_nAddress;           // bus address; its low byte goes out
     DWORD m_dwIp;             // instrument IP address, first octet in the high byte
+
+    CSetCfgSheet* m_pCfgSheet;      // the configuration sheet last built by OnParamSettings
+    CRealDataDlg* m_pRealDataDlg;   // the live-data window while it is open
+    int m_nConnectTries;            // TCP connect attempts of timer 2
+    CLogDlg m_logDlg;               // operator login box
+    CString m_strModel;             // text of the type list
+    CString m_strCalibratorPort;    // signal calibrator's port name; nothing reads it
+    CString m_strTermBoxPort;       // terminal box's port name; nothing reads it
+    CString m_strVersion;           // the selected version text
+    CString m_strOperator;          // operator name
+    CString m_strChannelLabel;      // text of static 2016
+    int m_nExtraPorts;              // instrument ports beyond the first that calibration opens
+
+    CComboBox m_cbChannel, m_cbVersion, m_cbModel;
+    CButton m_btnCalibrate, m_btnRealData, m_btnParamSettings;
+    CEdit m_editAddress;
+    CIPAddressCtrl m_ipAddress;
+    CComboBox m_cbPort, m_cbBaud, m_cbStopBits, m_cbParity;
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
 
 private:
     // The exchange of Transact; on failure *pError is the box text (nullptr: no box).

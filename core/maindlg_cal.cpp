@@ -1,0 +1,4 @@
+#include "core/maindlg.h"
+
+// The calibration launcher (IDOK): does nothing yet.
+void CMainDlg::OnOK() {}

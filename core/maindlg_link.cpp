@@ -1,0 +1,311 @@
+#include "core/maindlg.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "core/modeltable.h"
+
+namespace {
+
+// The two lookup tables of the table-driven Modbus CRC-16 (reflected polynomial 0xA001):
+// kCrcHiTable updates the byte sent first, kCrcLoTable the byte sent second.
+constexpr WORD CrcEntry(int index) {
+    WORD crc = static_cast<WORD>(index);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<WORD>((crc >> 1) ^ 0xA001) : static_cast<WORD>(crc >> 1);
+    return crc;
+}
+constexpr std::array<BYTE, 256> MakeCrcTable(bool bHigh) {
+    std::array<BYTE, 256> t{};
+    for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = bHigh ? LOBYTE(CrcEntry(i)) : HIBYTE(CrcEntry(i));
+    return t;
+}
+constexpr std::array<BYTE, 256> kCrcHiTable = MakeCrcTable(true);
+constexpr std::array<BYTE, 256> kCrcLoTable = MakeCrcTable(false);
+static_assert(kCrcHiTable[1] == 0xC1 && kCrcLoTable[1] == 0xC0 && kCrcHiTable[255] == 0x40 && kCrcLoTable[255] == 0x40);
+
+constexpr float kPow10[7] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
+
+constexpr int kPortCount = 8;
+constexpr int kExceptionFrameLen = 5;  // address, function | 0x80, code, CRC
+
+const char kSendError[] = "与仪表通讯发送数据出错";
+const char kTimeout[] = "与仪表通讯超时";
+const char kCrcError[] = "CRC校验错";
+const char kReplyError[] = "接收数据错误";
+const char kExceptionFormat[] = "仪表返回异常码%d";
+const char kErrorCaption[] = "错误";
+
+}  // namespace
+
+// ---- request service ---------------------------------------------------------------------
+
+BOOL CMainDlg::Transact(BYTE* buf, int replyLen, int reqLen, int port) {
+    CString strError;
+    if (Exchange(buf, replyLen, reqLen, port, &strError)) return TRUE;
+    if (!strError.IsEmpty()) {
+        CWnd* pOwner = AfxGetMainWnd();
+        if (pOwner == nullptr) pOwner = this;
+        pOwner->MessageBox(strError, kErrorCaption, MB_OK | MB_ICONERROR);
+    }
+    return FALSE;
+}
+
+BOOL CMainDlg::TransactQuiet(BYTE* buf, int replyLen, int reqLen, int /*port*/) {
+    CString strError;
+    return Exchange(buf, replyLen, reqLen, 0, &strError);
+}
+
+BOOL CMainDlg::Exchange(BYTE* buf, int replyLen, int reqLen, int port, CString* pError) {
+    buf[0] = static_cast<BYTE>(m_nAddress & 0xFF);
+    if (m_nCommType == 0) return ExchangeSerial(buf, replyLen, reqLen, port, pError);
+    return ExchangeTcp(buf, replyLen, reqLen, pError);
+}
+
+BOOL CMainDlg::ExchangeSerial(BYTE* buf, int replyLen, int reqLen, int port, CString* pError) {
+    if (port < 0 || port >= kPortCount || reqLen < 2 || replyLen < 1) {
+        *pError = kSendError;
+        return FALSE;
+    }
+    const BYTE address = buf[0];
+    const BYTE function = buf[1];
+    CComm& comm = m_comm[port];
+
+    CalcCrc16(buf, buf + reqLen, reqLen);
+    if (!comm.Write(buf, reqLen + 2)) {
+        *pError = kSendError;
+        return FALSE;
+    }
+
+    // The first bytes tell a normal reply from an exception frame, so an
+    // exception never waits out the time-out of a longer reply.
+    const int want = replyLen + 2;
+    const int first = want < kExceptionFrameLen ? want : kExceptionFrameLen;
+    int got = comm.Read(buf, first);
+    if (got < 3) {
+        *pError = kTimeout;
+        return FALSE;
+    }
+    if (got == kExceptionFrameLen && buf[1] == (function | 0x80)) {
+        if (!CheckCrc(buf, 3)) {
+            *pError = kCrcError;
+        } else if (buf[0] != address) {
+            *pError = kReplyError;
+        } else {
+            pError->Format(kExceptionFormat, buf[2]);
+        }
+        return FALSE;
+    }
+    if (got == first && first < want) got += comm.ReadMore(buf + first, want - first);
+    if (got < want) {
+        *pError = kReplyError;
+        return FALSE;
+    }
+    if (!CheckCrc(buf, replyLen)) {
+        *pError = kCrcError;
+        return FALSE;
+    }
+    if (buf[0] != address || buf[1] != function) {
+        *pError = kReplyError;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMainDlg::ExchangeTcp(BYTE* buf, int replyLen, int reqLen, CString* pError) {
+    if (!m_tcp.m_bConnected) return FALSE;
+    const int kHeader = CTcpComm::kHeaderLen;
+    if (reqLen < 2 || reqLen > CTcpComm::kBufSize - kHeader || replyLen < 2) {
+        *pError = kReplyError;
+        return FALSE;
+    }
+    const BYTE address = buf[0];
+    const BYTE function = buf[1];
+
+    const WORD id = ++m_tcp.m_wTransId;
+    BYTE* frame = m_tcp.m_buf;
+    frame[0] = HIBYTE(id);
+    frame[1] = LOBYTE(id);
+    frame[2] = 0;
+    frame[3] = 0;
+    frame[4] = static_cast<BYTE>(reqLen >> 8);
+    frame[5] = static_cast<BYTE>(reqLen & 0xFF);
+    std::memcpy(frame + kHeader, buf, static_cast<size_t>(reqLen));
+    m_tcp.m_nLen = reqLen + kHeader;
+    if (!m_tcp.Send()) {
+        *pError = kReplyError;
+        return FALSE;
+    }
+    m_tcp.Receive();
+
+    const int got = m_tcp.m_nLen;
+    if (got < kHeader + 2 || frame[2] != 0 || frame[3] != 0 || frame[kHeader] != address) {
+        *pError = kReplyError;
+        return FALSE;
+    }
+    const int length = frame[4] * 256 + frame[5];
+    if (frame[kHeader + 1] == (function | 0x80) && length == 3 && got == kHeader + 3) {
+        pError->Format(kExceptionFormat, frame[kHeader + 2]);
+        return FALSE;
+    }
+    if (length != replyLen || got != replyLen + kHeader || frame[kHeader + 1] != function) {
+        *pError = kReplyError;
+        return FALSE;
+    }
+    std::memcpy(buf, frame + kHeader, static_cast<size_t>(replyLen));
+    return TRUE;
+}
+
+void CMainDlg::CalcCrc16(const BYTE* data, BYTE* out, int length) {
+    BYTE first = 0xFF;
+    BYTE second = 0xFF;
+    for (int i = 0; i < length; ++i) {
+        const BYTE index = first ^ data[i];
+        first = second ^ kCrcHiTable[index];
+        second = kCrcLoTable[index];
+    }
+    out[0] = first;
+    out[1] = second;
+}
+
+BOOL CMainDlg::CheckCrc(BYTE* data, int length) {
+    BYTE crc[2];
+    CalcCrc16(data, crc, length);
+    return crc[0] == data[length] && crc[1] == data[length + 1];
+}
+
+// ---- model check -------------------------------------------------------------------------
+
+BOOL CMainDlg::ReadModelId(BYTE reg, int* pId) {
+    BYTE buf[8] = {0, 0x03, 0x00, reg, 0x00, 0x01, 0, 0};
+    if (!Transact(buf, 5, 6, 0)) return FALSE;
+    *pId = buf[3] * 256 + buf[4];
+    return TRUE;
+}
+
+bool CMainDlg::CheckModel(BYTE reg, int nMode) {
+    int nId = 0;
+    if (!ReadModelId(reg, &nId)) return false;
+    return CheckModelId(nId, nMode);
+}
+
+bool CMainDlg::CheckModelId(int nId, int nMode) {
+    if (m_nModelIndex < 0 || m_nModelIndex >= kModelCount) return false;
+    const BYTE* id = kModelIdTable[m_nModelIndex];
+    bool bMatch;
+    if (nMode == 1) {
+        const int low = nId & 0xFF;
+        bMatch = low == id[0] || low == id[1];
+    } else {
+        bMatch = nId == id[0] * 256 + id[1];
+    }
+    if (!bMatch) MessageBox(kModelMismatchText[m_nModelIndex], kErrorCaption, MB_OK | MB_ICONERROR);
+    return bMatch;
+}
+
+// ---- register value encodings ------------------------------------------------------------
+
+BYTE* CMainDlg::SwapWordBytes(const void* in, void* out) {
+    const BYTE* s = static_cast<const BYTE*>(in);
+    const BYTE t[4] = {s[1], s[0], s[3], s[2]};
+    std::memcpy(out, t, 4);
+    return static_cast<BYTE*>(out);
+}
+
+BYTE* CMainDlg::ReverseBytes4(const void* in, void* out) {
+    const BYTE* s = static_cast<const BYTE*>(in);
+    const BYTE t[4] = {s[3], s[2], s[1], s[0]};
+    std::memcpy(out, t, 4);
+    return static_cast<BYTE*>(out);
+}
+
+short CMainDlg::GetBE16(const BYTE* bytes) {
+    return static_cast<short>(static_cast<WORD>((bytes[0] << 8) | bytes[1]));
+}
+
+void CMainDlg::PutBE16(BYTE* out, short value) {
+    const WORD w = static_cast<WORD>(value);
+    out[0] = HIBYTE(w);
+    out[1] = LOBYTE(w);
+}
+
+int CMainDlg::RoundToInt(float value) {
+    if (std::isnan(value)) return 0;
+    const float r = std::round(value);
+    if (r >= 2147483648.0f) return INT_MAX;
+    if (r < -2147483648.0f) return INT_MIN;
+    return static_cast<int>(r);
+}
+
+int CMainDlg::ScaleFloat(float value, signed char n) {
+    if (n >= 1 && n <= 6) value = value * kPow10[n];
+    return RoundToInt(value);
+}
+
+int CMainDlg::ScaleFloat3(float value, signed char n) {
+    if (n >= 1 && n <= 3) value = value * kPow10[n];
+    return RoundToInt(value);
+}
+
+float CMainDlg::UnscaleInt(int value, signed char n) {
+    const float f = static_cast<float>(value);
+    if (n < 0 || n > 6) return f;
+    return f / kPow10[n];
+}
+
+float CMainDlg::UnscaleShort(short value, signed char n) {
+    const float f = static_cast<float>(value);
+    if (n < 0 || n > 3) return f;
+    return f / kPow10[n];
+}
+
+void CMainDlg::FloatToScaled(float x, int* pValue, char* pDecimals, bool bExtra) {
+    signed char decimals = 0;
+    FloatToScaled(x, pValue, &decimals, bExtra);
+    *pDecimals = static_cast<char>(decimals);
+}
+
+void CMainDlg::FloatToScaled(float x, int* pValue, signed char* pDecimals, bool bExtra) {
+    if (std::isnan(x)) {
+        *pValue = 0;
+        *pDecimals = 0;
+        return;
+    }
+    int n;
+    bool bRoom = true;  // room for one more decimal
+    if (x <= -10000.0f) {
+        n = 0;
+        bRoom = false;
+    } else if (x <= -1000.0f) {
+        n = 0;
+    } else if (x <= -100.0f) {
+        n = 1;
+    } else if (x <= -10.0f) {
+        n = 2;
+    } else if (x < 0.0f) {
+        n = 3;
+    } else if (x == 0.0f) {
+        n = 0;
+    } else if (x < 10.0f) {
+        n = 4;
+    } else if (x < 100.0f) {
+        n = 3;
+    } else if (x < 1000.0f) {
+        n = 2;
+    } else if (x < 10000.0f) {
+        n = 1;
+    } else if (x < 100000.0f) {
+        n = 0;
+    } else {
+        n = 0;
+        bRoom = false;
+    }
+    float product = x * kPow10[n];
+    if (bExtra && bRoom) {
+        product = product * 10.0f;
+        ++n;
+    }
+    *pValue = RoundToInt(product);
+    *pDecimals = static_cast<signed char>(n);
+}

@@ -1,0 +1,7 @@
+#include "resources/coretemplates.h"
+
+const char kAboutMenuText[] = "关于 Tesmora(&A)...";
+
+void EnsureCoreTemplate(UINT id, DlgTemplate (*maker)()) {
+    if (!FindDlgTemplate(id)) RegisterDlgTemplate(maker());
+}

@@ -1,0 +1,18 @@
+// Dialog templates of the main window, the login box and the dormant
+// dialogs, and the once-only registration their constructors run.
+#pragma once
+
+#include "platform/dlgtemplate.h"
+
+DlgTemplate MainDlgTemplate();    // 135
+DlgTemplate LogDlgTemplate();     // 216
+DlgTemplate Msg1DlgTemplate();    // 138
+DlgTemplate MsgdlgTemplate();     // 136
+DlgTemplate TesmoraDlgTemplate(); // 102
+DlgTemplate AboutDlgTemplate();   // 100
+
+// Menu text of the about command (string 101).
+extern const char kAboutMenuText[];
+
+// Registers maker() under id unless a template of that id is registered already.
+void EnsureCoreTemplate(UINT id, DlgTemplate (*maker)());
