@@ -197,3 +197,43 @@ TEST_F(Dialogs, ObjectDestroyedWithOpenWindowRemovesIt) {
     EXPECT_TRUE(platform::TopLevelWindows().empty());
     EXPECT_EQ(platform::NextTimerDue(), UINT64_MAX);
 }
+
+class CountingSheet : public CPropertySheet {
+public:
+    CountingSheet() : CPropertySheet("标定") {}
+    int postNcDestroy = 0;
+    bool windowGoneInPostNcDestroy = false;
+
+protected:
+    void PostNcDestroy() override {
+        ++postNcDestroy;
+        windowGoneInPostNcDestroy = m_hWnd == nullptr;
+    }
+};
+
+TEST_F(Dialogs, PostNcDestroyRunsOnceAfterTheWindowIsGone) {
+    CountingSheet s;
+    ASSERT_TRUE(s.Create());
+    s.SendMessage(WM_CLOSE);
+    EXPECT_EQ(s.m_hWnd, nullptr);
+    EXPECT_EQ(s.postNcDestroy, 1);
+    EXPECT_TRUE(s.windowGoneInPostNcDestroy);
+}
+
+TEST_F(Dialogs, MainWndIsTheRegisteredOneElseTheInnermostModal) {
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    LogDlg dlg;
+    CWnd* seen = nullptr;
+    headless::Then([&] { seen = AfxGetMainWnd(); });
+    headless::ThenClick(IDCANCEL);
+    dlg.DoModal();
+    EXPECT_EQ(seen, &dlg);
+    {
+        CWinApp app;
+        LogDlg main;
+        app.m_pMainWnd = &main;
+        EXPECT_EQ(AfxGetMainWnd(), &main);
+        EXPECT_STREQ(AfxGetAppName(), "Tesmora");
+    }
+    EXPECT_EQ(AfxGetApp(), nullptr);
+}

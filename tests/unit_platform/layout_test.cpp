@@ -30,7 +30,8 @@ TEST(DlgLayout, RowsGroupsAndGridPlaceControlsWithoutOverlap) {
     }
     ASSERT_NE(group, nullptr);
     for (const auto& c : t.controls) {
-        if (c.id == 1001 || c.id == 1002) EXPECT_TRUE(inside(*group, c)) << c.id;
+        bool rowControl = c.id == 1001 || c.id == 1002;
+        EXPECT_TRUE(!rowControl || inside(*group, c)) << c.id;
     }
     ASSERT_EQ(cells.size(), 6u);
     EXPECT_EQ(cells[0]->id, 2000);
