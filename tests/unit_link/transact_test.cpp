@@ -253,6 +253,20 @@ TEST_P(TcpTransactTest, ALateReplyArrivingDuringTheNextRequestIsDropped) {
     EXPECT_EQ(CMainDlg::GetBE16(buf + 3), 0x2222);
 }
 
+TEST_P(TcpTransactTest, APeerThatHungUpFailsTheExchangeAndNothingElse) {
+    // Sending on a connection the peer closed must not raise a signal that ends the program.
+    ASSERT_TRUE(ReadOne(29));  // the simulator has taken the connection
+    sim.DropTcpClients();
+    ASSERT_TRUE(WaitInput());  // the end of the stream has arrived
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(ReadOne(29));
+    ASSERT_FALSE(Boxes().empty());
+    for (const CString& box : Boxes()) EXPECT_EQ(box, CString("接收数据错误"));
+    // A new connection works again.
+    dlg.m_tcp.Connect(dlg.m_dwIp, 502);
+    ASSERT_EQ(dlg.m_tcp.m_bConnected, 1);
+    EXPECT_TRUE(ReadOne(29));
+}
+
 INSTANTIATE_TEST_SUITE_P(TcpOnly, TcpTransactTest, ::testing::Values(Link::kTcp), LinkName);
 
 // Link failures that need no instrument.
