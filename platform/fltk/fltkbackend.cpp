@@ -130,6 +130,7 @@ public:
     FltkBackend() : m_startMs(MonotonicMs()) {}
     ~FltkBackend() override {
         Fl::remove_timeout(TimerTick, this);
+        Fl::do_widget_deletion();
         if (g_backend == this) g_backend = nullptr;
     }
 
@@ -189,6 +190,7 @@ public:
     bool ChooseColor(WndState&, COLORREF& color) override {
         uchar r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
         std::string title = GbkToUtf8("颜色");
+        ForeignLoop loop(*this);
         if (!fl_color_chooser(title.c_str(), r, g, b, 1)) return false;
         color = RGB(r, g, b);
         return true;
@@ -201,12 +203,18 @@ public:
         while (nanosleep(&t, &t) != 0 && errno == EINTR) {}
     }
 
-    void TimersChanged() override { Reschedule(); }
+    void TimersChanged() override {
+        if (m_foreignLoops > 0) Reschedule();
+    }
 
-    // One round of the event loop: waits for an event or the next timer.
+    // One round of the event loop: waits for an event or the next timer, then fires the timers
+    // that are due. Timers fire here rather than in FLTK timeouts: FLTK 1.3 does not end a wait
+    // after a timeout callback, so a handler that ends the loop (or runs a nested one) would leave
+    // the loop asleep until the next event.
     void Pump() {
-        Reschedule();
-        Fl::wait(1e20);
+        Fl::wait(SecondsToNextTimer());
+        if (platform::NextTimerDue() <= NowMs()) m_stalled = platform::FireDueTimers() == 0;
+        else m_stalled = false;
     }
 
     bool Alive(const WndState* w) const { return m_alive.count(w) != 0; }
@@ -231,21 +239,38 @@ public:
     }
 
 private:
-    static void TimerTick(void* data) {
-        auto* self = static_cast<FltkBackend*>(data);
-        self->m_stalled = platform::FireDueTimers() == 0;
-        self->Reschedule();
-    }
-
-    void Reschedule() {
-        Fl::remove_timeout(TimerTick, this);
+    double SecondsToNextTimer() {
         std::uint64_t due = platform::NextTimerDue();
-        if (due == UINT64_MAX) return;
+        if (due == UINT64_MAX) return 1e20;
         std::uint64_t now = NowMs();
         double delay = due > now ? static_cast<double>(due - now) / 1000.0 : 0.0;
         // A due timer that did not fire (its handler still runs) is retried a little later, not in a spin.
         if (m_stalled && delay < 0.01) delay = 0.01;
-        Fl::add_timeout(delay, TimerTick, this);
+        return delay;
+    }
+
+    // Loops of FLTK's own dialogs (file and colour choosers) run timers through an FLTK timeout.
+    struct ForeignLoop {
+        explicit ForeignLoop(FltkBackend& b) : backend(b) {
+            ++backend.m_foreignLoops;
+            backend.Reschedule();
+        }
+        ~ForeignLoop() {
+            if (--backend.m_foreignLoops == 0) Fl::remove_timeout(TimerTick, &backend);
+        }
+        FltkBackend& backend;
+    };
+
+    static void TimerTick(void* data) {
+        auto* self = static_cast<FltkBackend*>(data);
+        self->m_stalled = platform::FireDueTimers() == 0;
+        if (self->m_foreignLoops > 0) self->Reschedule();
+    }
+
+    void Reschedule() {
+        Fl::remove_timeout(TimerTick, this);
+        if (platform::NextTimerDue() == UINT64_MAX) return;
+        Fl::add_timeout(SecondsToNextTimer(), TimerTick, this);
     }
 
     void Build(WndState& wnd);
@@ -274,6 +299,7 @@ private:
     std::uint64_t m_startMs;
     std::unordered_set<const WndState*> m_alive;
     bool m_stalled = false;
+    int m_foreignLoops = 0;
 };
 
 // --- input from the widgets
@@ -709,7 +735,12 @@ bool FltkBackend::FileDialog(WndState* owner, FileDialogRequest& req) {
 
     // Default extension, must-exist and overwrite checks are the caller's; only the name's text is ours.
     for (;;) {
-        if (chooser.show() != 0) return false;
+        int shown;
+        {
+            ForeignLoop loop(*this);
+            shown = chooser.show();
+        }
+        if (shown != 0) return false;
         const char* picked = chooser.filename();
         if (!picked || !*picked) return false;
         std::optional<std::string> gbk = Utf8ToGbk(picked);
@@ -723,6 +754,12 @@ bool FltkBackend::FileDialog(WndState* owner, FileDialogRequest& req) {
 }
 
 } // namespace
+
+void WakeLoop() {
+    // FLTK works out how long to wait before it runs the timeouts, so a timeout callback cannot
+    // end the wait that follows; the wake-up pipe can (set up by Fl::lock() at installation).
+    Fl::awake([](void*) {}, nullptr);
+}
 
 Fl_Widget* WidgetOf(const WndState& wnd) {
     Peer* p = PeerOf(wnd);
@@ -758,6 +795,7 @@ bool CaptureWindow(const WndState& top, Screenshot& shot) {
 void InstallFltkBackend() {
     using namespace fltkui;
     fl_open_display();
+    Fl::lock();  // enables Fl::awake, which WakeLoop uses
     Fl::set_font(kFontRegular, kFace);
     Fl::set_font(kFontBold, kBoldFace);
     Fl::set_font(kFontMono, kMonoFace);

@@ -16,6 +16,10 @@ namespace fltkui {
 // The FLTK widget that mirrors a window or control, or null.
 Fl_Widget* WidgetOf(const WndState& wnd);
 
+// Makes the event loop's current wait end soon; for FLTK timeout callbacks that change what a
+// modal loop waits for.
+void WakeLoop();
+
 // Handles every pending event (drawing included) without waiting for new ones.
 void PumpEvents();
 

@@ -68,8 +68,11 @@ private:
 class BoxWindow : public Fl_Double_Window {
 public:
     BoxWindow(int w, int h) : Fl_Double_Window(w, h) {}
-    int result = 0;
+    int result = 0;  // the first answer counts
     int escapeAnswer = 0;
+    void Answer(int id) {
+        if (result == 0) result = id;
+    }
     std::vector<Fl_Button*> buttons;
     int defaultIndex = 0;
 
@@ -85,7 +88,7 @@ public:
                 return 1;
             }
             if (key == FL_Escape) {
-                if (escapeAnswer) result = escapeAnswer;
+                if (escapeAnswer) Answer(escapeAnswer);
                 return 1;
             }
         }
@@ -95,12 +98,12 @@ public:
 
 void OnButton(Fl_Widget* w, void* data) {
     auto* win = static_cast<BoxWindow*>(w->window());
-    win->result = static_cast<int>(reinterpret_cast<intptr_t>(data));
+    win->Answer(static_cast<int>(reinterpret_cast<intptr_t>(data)));
 }
 
 void OnCloseBox(Fl_Widget* w, void*) {
     auto* win = static_cast<BoxWindow*>(w);
-    if (win->escapeAnswer) win->result = win->escapeAnswer;
+    if (win->escapeAnswer) win->Answer(win->escapeAnswer);
 }
 
 } // namespace

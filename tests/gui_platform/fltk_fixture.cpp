@@ -28,6 +28,7 @@ void RunLater(std::function<void()> step) {
     Fl::add_timeout(0.0, [](void* data) {
         std::unique_ptr<std::function<void()>> f(static_cast<std::function<void()>*>(data));
         (*f)();
+        fltkui::WakeLoop();
     }, heap);
 }
 

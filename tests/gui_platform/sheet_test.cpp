@@ -1,0 +1,99 @@
+// The tab strip of a real property sheet: a click shows the page (built on
+// first show), a page that refuses to be left keeps its tab, and tab texts
+// set by index show.
+#include "fltk_fixture.h"
+#include "platform/fltk/nativewidgets.h"
+
+namespace {
+
+DlgTemplate PageTemplate(UINT id, const char* caption) {
+    DlgTemplate t{.id = id, .caption = caption, .cx = 120, .cy = 60, .controls = {}};
+    t.controls = {Label(caption, 1500).At(8, 8, 80, 10)};
+    return t;
+}
+
+class Page : public CPropertyPage {
+public:
+    Page(UINT id, const char* caption) : CPropertyPage(PageTemplate(id, caption)) {}
+    bool refuseLeave = false;
+    int inits = 0;
+    BOOL OnInitDialog() override {
+        ++inits;
+        return CPropertyPage::OnInitDialog();
+    }
+    BOOL OnKillActive() override { return refuseLeave ? FALSE : CPropertyPage::OnKillActive(); }
+};
+
+class Sheet : public CPropertySheet {
+public:
+    Sheet() : CPropertySheet("组态") {
+        AddPage(&first);
+        AddPage(&second);
+        AddPage(&third);
+    }
+    Page first{9501, "通道"};
+    Page second{9502, "报警"};
+    Page third{9503, "通道"};  // repeated tab text
+};
+
+class FltkSheet : public FltkTest {
+protected:
+    void SetUp() override {
+        FltkTest::SetUp();
+        ASSERT_TRUE(sheet.Create());
+        strip = dynamic_cast<fltkui::TabStrip*>(fltkui::WidgetOf(*sheet.GetTabControl()->m_hWnd));
+        ASSERT_NE(strip, nullptr);
+    }
+    void TearDown() override {
+        sheet.DestroyWindow();
+        FltkTest::TearDown();
+    }
+    void ClickTab(int index) {
+        strip->value(strip->child(index));
+        strip->do_callback();
+    }
+    std::string TabLabel(int index) { return strip->child(index)->label(); }
+    Sheet sheet;
+    fltkui::TabStrip* strip = nullptr;
+};
+
+TEST_F(FltkSheet, TabsShowThePagesCaptionsAndAClickBuildsThePage) {
+    ASSERT_EQ(strip->children(), 3);
+    EXPECT_EQ(TabLabel(0), Utf8("通道"));
+    EXPECT_EQ(TabLabel(1), Utf8("报警"));
+    EXPECT_EQ(TabLabel(2), Utf8("通道"));
+    EXPECT_EQ(sheet.second.m_hWnd, nullptr);
+
+    ClickTab(1);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    ASSERT_NE(sheet.second.m_hWnd, nullptr);
+    EXPECT_EQ(sheet.second.inits, 1);
+    EXPECT_TRUE(fltkui::WidgetOf(*sheet.second.m_hWnd)->visible());
+    EXPECT_FALSE(fltkui::WidgetOf(*sheet.first.m_hWnd)->visible());
+    EXPECT_EQ(strip->Current(), 1);
+
+    ClickTab(0);
+    ClickTab(1);
+    EXPECT_EQ(sheet.second.inits, 1);
+}
+
+TEST_F(FltkSheet, APageThatRefusesToBeLeftKeepsItsTab) {
+    sheet.first.refuseLeave = true;
+    ClickTab(1);
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(strip->Current(), 0);
+    EXPECT_EQ(sheet.second.m_hWnd, nullptr);
+    EXPECT_TRUE(fltkui::WidgetOf(*sheet.first.m_hWnd)->visible());
+}
+
+TEST_F(FltkSheet, TabTextSetByIndexShows) {
+    char text[] = "下限报警";
+    TCITEM item;
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    ASSERT_TRUE(sheet.GetTabControl()->SetItem(2, &item));
+    EXPECT_EQ(TabLabel(2), Utf8("下限报警"));
+    EXPECT_EQ(TabLabel(0), Utf8("通道"));
+}
+
+}  // namespace
