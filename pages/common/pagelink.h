@@ -1,0 +1,39 @@
+// Runs a page's exchange plan on instrument port 0 of the main window:
+// one request per block or select, request buffers sized from the block,
+// the stop rules of the plan's loops.
+#pragma once
+
+#include <vector>
+
+#include "pages/common/pageplan.h"
+#include "platform/types.h"
+
+class CMainDlg;
+
+class CPageLink {
+public:
+    explicit CPageLink(CMainDlg* pMainDlg, int port = 0) : m_pMainDlg(pMainDlg), m_nPort(port) {}
+
+    CMainDlg* GetMainDlg() const { return m_pMainDlg; }
+
+    // Function 3 of the block's registers, decoded into its fields.
+    bool Read(const CRegBlock& block);
+    // Function 16 of the block's registers, encoded from its fields.
+    bool Write(const CRegBlock& block);
+    // Function 16 of one register.
+    bool WriteRegister(int reg, int value);
+    // One request through CMainDlg::Transact; buf grows to hold either length and the CRC.
+    bool Transact(std::vector<BYTE>& buf, int replyLen, int reqLen);
+
+    // True when every request of the plan succeeded. The link has shown the message of a
+    // failure; a failed request ends the plan unless a loop's rule says otherwise.
+    bool Run(const CPagePlan& plan);
+
+private:
+    enum Outcome { kOk, kFailedGoOn, kFailedStop };
+    Outcome RunSteps(const CPagePlan& plan);
+    Outcome RunStep(const CPagePlan& plan, const CPagePlan::Step& step);
+
+    CMainDlg* m_pMainDlg;
+    int m_nPort;
+};

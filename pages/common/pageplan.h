@@ -1,0 +1,73 @@
+// What one "读取" or "写入" of a page exchanges, step by step: register
+// blocks, select requests, loops over items behind a select register
+// (nested as deep as a page needs), and steps of the page's own. A page
+// describes its plan for one direction; CPageLink runs it.
+//
+//   void CMyPage::DescribeExchange(CPagePlan& plan) {
+//       CRegBlock& b = plan.Block(30, 18);
+//       b.Word(30, m_loc, "loc", "LoC", 1098);
+//       b.Float(31, m_almvalue1, "almvalue1", "第一报警值", 1092);
+//       plan.Loop(8, [this](CPagePlan& item, int i) {
+//           CRegBlock& w = item.SelectWindow(42, 23, i);   // select 42, window 43..65
+//           w.List(44, m_signal[i], "signal", "信号类型", 1190 + i);
+//       });
+//   }
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "pages/common/regblock.h"
+
+class CPageLink;
+
+class CPagePlan {
+public:
+    enum Direction { kRead, kWrite };
+    // What a failed request inside one item of a loop does.
+    enum StopRule {
+        kStopAll,  // ends the whole exchange
+        kEndLoop,  // ends this loop; the steps after it still run
+        kGoOn,     // goes on with the next item
+    };
+
+    explicit CPagePlan(Direction dir) : m_dir(dir) {}
+    CPagePlan(CPagePlan&&) = default;
+    CPagePlan& operator=(CPagePlan&&) = default;
+
+    Direction GetDirection() const { return m_dir; }
+    bool IsRead() const { return m_dir == kRead; }
+    bool IsWrite() const { return m_dir == kWrite; }
+
+    // Registers start .. start+count-1: read with function 3, or written with function 16.
+    CRegBlock& Block(int start, int count);
+    // Function 16 of one register: value into reg (in both directions).
+    void Select(int reg, int value);
+    // One item behind select register sel with the window sel+1 .. sel+window. Reading: a select
+    // request, then the window is read. Writing: one request of sel .. sel+window with value in
+    // sel. Returns the window block for the item's fields (register numbers as they are).
+    CRegBlock& SelectWindow(int sel, int window, int value);
+    // items sub-plans, one per item, filled by fill(item plan, index).
+    void Loop(int items, const std::function<void(CPagePlan& item, int index)>& fill, StopRule rule = kStopAll);
+    // A step of the page's own; false ends it as a failed request does (after its own message).
+    void Call(std::function<bool(CPageLink& link)> step);
+
+    struct Step {
+        enum Kind { kBlock, kSelect, kCall, kLoop } kind = kBlock;
+        std::unique_ptr<CRegBlock> block;
+        int reg = 0;
+        int value = 0;
+        std::function<bool(CPageLink&)> call;
+        std::vector<CPagePlan> items;
+        StopRule rule = kStopAll;
+    };
+    const std::vector<std::unique_ptr<Step>>& Steps() const { return m_steps; }
+
+    // Every field of every block, loops included, in order.
+    void ForEachField(const std::function<void(const CRegField&)>& fn) const;
+
+private:
+    Direction m_dir;
+    std::vector<std::unique_ptr<Step>> m_steps;
+};

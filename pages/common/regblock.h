@@ -1,0 +1,53 @@
+// Contiguous registers read with function 3 and written with function 16,
+// and the fields that lie in them. Registers of the block that no field
+// covers go out as 0.
+#pragma once
+
+#include <deque>
+
+#include "pages/common/regfield.h"
+
+class CRegBlock {
+public:
+    CRegBlock(int start, int count);
+
+    int Start() const { return m_start; }
+    int Count() const { return m_count; }
+    const std::deque<CRegField>& Fields() const { return m_fields; }
+
+    // ---- makers: reg is the register number; each returns the field for further detail ------
+    CRegField& Byte(int reg, int& member, const char* key, const char* label, int ctrl);
+    CRegField& Word(int reg, int& member, const char* key, const char* label, int ctrl);
+    CRegField& SWord(int reg, int& member, const char* key, const char* label, int ctrl);
+    CRegField& ByteWord(int reg, int& member, const char* key, const char* label, int ctrl);
+    // A drop-down list in the low byte (see CRegField::AsList for codes).
+    CRegField& List(int reg, int& member, const char* key, const char* label, int ctrl,
+                    const CListTable* codes = nullptr);
+    CRegField& Float(int reg, float& member, const char* key, const char* label, int ctrl);
+    CRegField& FloatBE(int reg, float& member, const char* key, const char* label, int ctrl);
+    CRegField& Long(int reg, int& member, const char* key, const char* label, int ctrl);
+    // A float travelling as integer x 10^decimals, in the integer form raw.
+    CRegField& Scaled(int reg, RegEnc raw, int decimals, float& member, const char* key, const char* label, int ctrl);
+    // The same with the decimal count held by another member (decoded first when in the same block).
+    CRegField& ScaledBy(int reg, RegEnc raw, const int& decimals, float& member, const char* key, const char* label,
+                        int ctrl);
+    // Low byte / 100, rounded to nearest on writing.
+    CRegField& Byte100(int reg, float& member, const char* key, const char* label, int ctrl);
+    // Several members in one register, added with CRegField::Part.
+    CRegField& Packed(int reg, RegEnc raw, const char* label);
+    CRegField& Text(int reg, int bytes, CString& member, const char* key, const char* label, int ctrl);
+    CRegField& Const(int reg, int value);
+    CRegField& Zero(int reg) { return Const(reg, 0); }
+
+    // regs: the block's first register in a reply (byte 3) or a write request (byte 7).
+    // Scaled fields come last, so a decimal count decoded from the same block applies.
+    void Decode(const BYTE* regs) const;
+    void Encode(BYTE* regs) const;
+
+private:
+    CRegField& Add(CRegField f);
+
+    int m_start;
+    int m_count;
+    std::deque<CRegField> m_fields;
+};

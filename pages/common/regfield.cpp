@@ -1,0 +1,377 @@
+#include "pages/common/regfield.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "core/maindlg.h"
+#include "pages/common/listtable.h"
+#include "platform/ddx.h"
+
+namespace {
+
+const float kPow10[] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
+constexpr int kMaxDecimals = 6;
+
+const char kRangeFormat[] = "%s超出范围(%s～%s)";
+const char kChooseFormat[] = "请选择%s";
+
+long long ReadInt(RegEnc enc, const BYTE* d) {
+    switch (enc) {
+    case RegEnc::kByte:
+    case RegEnc::kByteWord: return d[1];
+    case RegEnc::kWord: return d[0] * 256 + d[1];
+    case RegEnc::kSWord: return static_cast<int16_t>(d[0] * 256 + d[1]);
+    case RegEnc::kLong: {
+        int32_t v;
+        CMainDlg::SwapWordBytes(d, &v);
+        return v;
+    }
+    case RegEnc::kLongBE: {
+        int32_t v;
+        CMainDlg::ReverseBytes4(d, &v);
+        return v;
+    }
+    default: return 0;
+    }
+}
+
+void WriteInt(RegEnc enc, long long value, BYTE* d) {
+    switch (enc) {
+    case RegEnc::kByte:
+        d[0] = 0;
+        d[1] = static_cast<BYTE>(value & 0xFF);
+        break;
+    case RegEnc::kByteWord:
+    case RegEnc::kWord:
+    case RegEnc::kSWord:
+        d[0] = static_cast<BYTE>((value >> 8) & 0xFF);
+        d[1] = static_cast<BYTE>(value & 0xFF);
+        break;
+    case RegEnc::kLong: {
+        int32_t v = static_cast<int32_t>(value);
+        CMainDlg::SwapWordBytes(&v, d);
+        break;
+    }
+    case RegEnc::kLongBE: {
+        int32_t v = static_cast<int32_t>(value);
+        CMainDlg::ReverseBytes4(&v, d);
+        break;
+    }
+    default: break;
+    }
+}
+
+// An integer register value shown with n decimals ("-327.68").
+CString ScaledText(long long raw, int n) {
+    if (n == 0) return CString::Formatted("%lld", raw);
+    long long div = 1;
+    for (int i = 0; i < n; ++i) div *= 10;
+    unsigned long long mag = raw < 0 ? static_cast<unsigned long long>(-raw) : static_cast<unsigned long long>(raw);
+    return CString::Formatted("%s%llu.%0*llu", raw < 0 ? "-" : "", mag / static_cast<unsigned long long>(div), n,
+                              mag % static_cast<unsigned long long>(div));
+}
+
+CString RangeError(const char* label, const CString& lo, const CString& hi) {
+    return CString::Formatted(kRangeFormat, label, lo.GetString(), hi.GetString());
+}
+
+void ExchangeList(CDataExchange* pDX, int ctrl, int& member) {
+    if (pDX->m_bSaveAndValidate) {
+        int sel = -1;
+        DDX_CBIndex(pDX, ctrl, sel);
+        if (sel >= 0) member = sel;  // nothing chosen keeps what the member holds
+    } else {
+        int shown = member;  // no entry for it: nothing chosen
+        DDX_CBIndex(pDX, ctrl, shown);
+    }
+}
+
+void ExchangeInt(CDataExchange* pDX, int ctrl, RegBind bind, int& member) {
+    if (ctrl == 0) return;
+    switch (bind) {
+    case RegBind::kList: ExchangeList(pDX, ctrl, member); break;
+    case RegBind::kCheck: DDX_Check(pDX, ctrl, member); break;
+    case RegBind::kEditInt: DDX_Text(pDX, ctrl, member); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+CRegField::CRegField(RegEnc enc, int reg, const char* key, const char* label, int ctrl)
+    : m_enc(enc), m_raw(enc == RegEnc::kScaled || enc == RegEnc::kPacked ? RegEnc::kByte : enc), m_reg(reg),
+      m_key(key), m_label(label ? label : ""), m_ctrl(ctrl) {}
+
+CRegField& CRegField::Bind(int& member) {
+    m_pInt = &member;
+    m_bind = RegBind::kEditInt;
+    return *this;
+}
+
+CRegField& CRegField::Bind(float& member) {
+    m_pFloat = &member;
+    m_bind = RegBind::kEditFloat;
+    return *this;
+}
+
+CRegField& CRegField::Bind(CString& member) {
+    m_pText = &member;
+    m_bind = RegBind::kEditText;
+    return *this;
+}
+
+CRegField& CRegField::AsList(const CListTable* codes) {
+    m_bind = RegBind::kList;
+    m_codes = codes && codes->HasCodes() ? codes : nullptr;
+    return *this;
+}
+
+CRegField& CRegField::AsCheck() {
+    m_bind = RegBind::kCheck;
+    return *this;
+}
+
+CRegField& CRegField::Range(long long lo, long long hi) {
+    m_hasRange = true;
+    m_lo = lo;
+    m_hi = hi;
+    return *this;
+}
+
+CRegField& CRegField::Raw(RegEnc raw) {
+    m_raw = raw;
+    return *this;
+}
+
+CRegField& CRegField::Decimals(int fixed) {
+    m_decimals = fixed;
+    m_pDecimals = nullptr;
+    return *this;
+}
+
+CRegField& CRegField::DecimalsFrom(const int& member) {
+    m_pDecimals = &member;
+    return *this;
+}
+
+CRegField& CRegField::Bytes(int width) {
+    m_width = width;
+    return *this;
+}
+
+CRegField& CRegField::Value(int constant) {
+    m_const = constant;
+    return *this;
+}
+
+CRegField& CRegField::Part(int& member, int weight, int modulus, int ctrl, RegBind bind, const char* key) {
+    m_parts.push_back(PackedPart{&member, weight < 1 ? 1 : weight, modulus, ctrl, bind, key});
+    return *this;
+}
+
+int CRegField::RegCount() const {
+    switch (m_enc) {
+    case RegEnc::kFloat:
+    case RegEnc::kFloatBE:
+    case RegEnc::kLong:
+    case RegEnc::kLongBE: return 2;
+    case RegEnc::kScaled:
+    case RegEnc::kPacked: return m_raw == RegEnc::kLong || m_raw == RegEnc::kLongBE ? 2 : 1;
+    case RegEnc::kText: return (m_width + 1) / 2;
+    default: return 1;
+    }
+}
+
+CRegMemberRef CRegField::FindMember(const char* key) const {
+    CRegMemberRef ref;
+    if (!key) return ref;
+    if (m_key && std::strcmp(m_key, key) == 0) {
+        ref.pInt = m_pInt;
+        ref.pFloat = m_pFloat;
+        ref.pText = m_pText;
+        return ref;
+    }
+    for (const PackedPart& p : m_parts)
+        if (p.key && std::strcmp(p.key, key) == 0) {
+            ref.pInt = p.member;
+            return ref;
+        }
+    return ref;
+}
+
+long long CRegField::RawMin() const {
+    switch (m_raw) {
+    case RegEnc::kSWord: return SHRT_MIN;
+    case RegEnc::kLong:
+    case RegEnc::kLongBE: return INT_MIN;
+    default: return 0;
+    }
+}
+
+long long CRegField::RawMax() const {
+    switch (m_raw) {
+    case RegEnc::kByte:
+    case RegEnc::kByteWord: return 255;
+    case RegEnc::kWord: return 65535;
+    case RegEnc::kSWord: return SHRT_MAX;
+    default: return INT_MAX;
+    }
+}
+
+int CRegField::EffectiveDecimals() const {
+    int n = m_pDecimals ? *m_pDecimals : m_decimals;
+    return n >= 0 && n <= kMaxDecimals ? n : 0;  // a count it cannot be leaves the value unscaled
+}
+
+void CRegField::Decode(const BYTE* data) const {
+    switch (m_enc) {
+    case RegEnc::kFloat:
+        if (m_pFloat) CMainDlg::SwapWordBytes(data, m_pFloat);
+        break;
+    case RegEnc::kFloatBE:
+        if (m_pFloat) CMainDlg::ReverseBytes4(data, m_pFloat);
+        break;
+    case RegEnc::kScaled:
+        if (m_pFloat)
+            *m_pFloat = static_cast<float>(ReadInt(m_raw, data)) / kPow10[EffectiveDecimals()];
+        break;
+    case RegEnc::kPacked: {
+        long long v = ReadInt(m_raw, data);
+        for (const PackedPart& p : m_parts) {
+            long long part = v / p.weight;
+            if (p.modulus > 0) part %= p.modulus;
+            *p.member = static_cast<int>(part);
+        }
+        break;
+    }
+    case RegEnc::kText:
+        if (m_pText) {
+            int n = 0;
+            while (n < m_width && data[n] != 0) ++n;
+            *m_pText = CString(reinterpret_cast<const char*>(data), n);
+        }
+        break;
+    case RegEnc::kConst: break;
+    default:
+        if (!m_pInt) break;
+        if (m_bind == RegBind::kList && m_codes) {
+            int code = static_cast<int>(ReadInt(m_enc, data));
+            int index = m_codes->IndexOfCode(code);
+            *m_pInt = index >= 0 ? index : KeptCode(code);
+        } else {
+            *m_pInt = static_cast<int>(ReadInt(m_enc, data));
+        }
+        break;
+    }
+}
+
+void CRegField::Encode(BYTE* data) const {
+    switch (m_enc) {
+    case RegEnc::kFloat:
+        if (m_pFloat) CMainDlg::SwapWordBytes(m_pFloat, data);
+        break;
+    case RegEnc::kFloatBE:
+        if (m_pFloat) CMainDlg::ReverseBytes4(m_pFloat, data);
+        break;
+    case RegEnc::kScaled:
+        if (m_pFloat) WriteInt(m_raw, CMainDlg::RoundToInt(*m_pFloat * kPow10[EffectiveDecimals()]), data);
+        break;
+    case RegEnc::kPacked: {
+        long long v = 0;
+        for (const PackedPart& p : m_parts) v += static_cast<long long>(*p.member) * p.weight;
+        WriteInt(m_raw, v, data);
+        break;
+    }
+    case RegEnc::kText: {
+        std::memset(data, 0, static_cast<size_t>(RegCount() * 2));
+        if (m_pText) {
+            int n = m_pText->GetLength() < m_width ? m_pText->GetLength() : m_width;
+            std::memcpy(data, m_pText->GetString(), static_cast<size_t>(n));
+        }
+        break;
+    }
+    case RegEnc::kConst: WriteInt(RegEnc::kWord, m_const, data); break;
+    default:
+        if (!m_pInt) break;
+        if (m_bind == RegBind::kList && m_codes) {
+            int m = *m_pInt;
+            WriteInt(m_enc, m >= 0 ? m_codes->CodeAt(m) : KeptCode(m), data);
+        } else {
+            WriteInt(m_enc, *m_pInt, data);
+        }
+        break;
+    }
+}
+
+bool CRegField::CheckInt(long long value, long long lo, long long hi, CString& error) const {
+    if (value >= lo && value <= hi) return true;
+    error = RangeError(m_label, CString::Formatted("%lld", lo), CString::Formatted("%lld", hi));
+    return false;
+}
+
+bool CRegField::Check(CString& error) const {
+    switch (m_enc) {
+    case RegEnc::kFloat:
+    case RegEnc::kFloatBE:
+    case RegEnc::kConst: return true;
+    case RegEnc::kScaled: {
+        if (!m_pFloat) return true;
+        const int n = EffectiveDecimals();
+        const long long lo = m_hasRange ? m_lo : RawMin();
+        const long long hi = m_hasRange ? m_hi : RawMax();
+        const double scaled = static_cast<double>(*m_pFloat * kPow10[n]);
+        if (std::isfinite(scaled) && std::llround(scaled) >= lo && std::llround(scaled) <= hi) return true;
+        error = RangeError(m_label, ScaledText(lo, n), ScaledText(hi, n));
+        return false;
+    }
+    case RegEnc::kPacked: {
+        long long total = 0;
+        for (const PackedPart& p : m_parts) {
+            const int v = *p.member;
+            if (p.bind == RegBind::kList && v == -1) {
+                error = CString::Formatted(kChooseFormat, m_label);
+                return false;
+            }
+            const long long top = p.modulus > 0 ? p.modulus - 1 : RawMax() / p.weight;
+            if (!CheckInt(v, 0, top, error)) return false;
+            total += static_cast<long long>(v) * p.weight;
+        }
+        return CheckInt(total, RawMin(), RawMax(), error);
+    }
+    case RegEnc::kText:
+        if (m_pText && m_pText->GetLength() > m_width) {
+            error = RangeError(m_label, "0", CString::Formatted("%d", m_width));
+            return false;
+        }
+        return true;
+    default: break;
+    }
+    if (!m_pInt) return true;
+    const int v = *m_pInt;
+    if (m_bind == RegBind::kList) {
+        if (v == -1) {
+            error = CString::Formatted(kChooseFormat, m_label);
+            return false;
+        }
+        if (m_codes && v >= 0) return CheckInt(v, 0, m_codes->GetCount() - 1, error);
+        return CheckInt(m_codes ? KeptCode(v) : v, RawMin(), RawMax(), error);
+    }
+    return CheckInt(v, m_hasRange ? m_lo : RawMin(), m_hasRange ? m_hi : RawMax(), error);
+}
+
+void CRegField::Exchange(CDataExchange* pDX) const {
+    if (m_enc == RegEnc::kPacked) {
+        for (const PackedPart& p : m_parts) ExchangeInt(pDX, p.ctrl, p.bind, *p.member);
+        return;
+    }
+    if (m_ctrl == 0) return;
+    if (m_pInt) {
+        ExchangeInt(pDX, m_ctrl, m_bind, *m_pInt);
+    } else if (m_pFloat) {
+        DDX_Text(pDX, m_ctrl, *m_pFloat);
+    } else if (m_pText) {
+        DDX_Text(pDX, m_ctrl, *m_pText);
+        DDV_MaxChars(pDX, *m_pText, m_width);
+    }
+}

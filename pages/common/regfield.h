@@ -1,0 +1,133 @@
+// One value of a page as it travels in the instrument's registers: where it
+// lies, how its bytes encode it, the member it lives in, the control that
+// shows it, its label (for messages) and its configuration-file key.
+#pragma once
+
+#include <vector>
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+class CDataExchange;
+class CListTable;
+
+// How the registers carry a value.
+enum class RegEnc {
+    kByte,      // one register, the low byte; written with high byte 0
+    kWord,      // one register, unsigned 16-bit, high byte first
+    kSWord,     // one register, signed 16-bit
+    kByteWord,  // read as the low byte, written as the whole register
+    kFloat,     // IEEE single in two registers, low-order word first
+    kFloatBE,   // IEEE single in two registers, big-endian
+    kLong,      // signed 32-bit in two registers, low-order word first
+    kLongBE,    // signed 32-bit in two registers, big-endian
+    kScaled,    // float member travelling as an integer x 10^decimals (integer form: see Raw())
+    kPacked,    // several int members in one register: sum of member x weight
+    kConst,     // a fixed value on writing (0 for a register the page does not show); ignored on reading
+    kText,      // GBK text of a fixed byte width, NUL-padded
+};
+
+// How the field's control shows its member.
+enum class RegBind {
+    kNone,       // no control
+    kEditInt,
+    kEditFloat,  // six significant digits
+    kEditText,
+    kList,       // drop-down list bound by entry index; see CRegField::Exchange
+    kCheck,
+};
+
+// A member reached by file key; exactly one pointer is set.
+struct CRegMemberRef {
+    int* pInt = nullptr;
+    float* pFloat = nullptr;
+    CString* pText = nullptr;
+    explicit operator bool() const { return pInt || pFloat || pText; }
+};
+
+class CRegField {
+public:
+    // One int member of a packed register: member = (value / weight) mod modulus (no modulus: the rest).
+    struct PackedPart {
+        int* member = nullptr;
+        int weight = 1;
+        int modulus = 0;
+        int ctrl = 0;
+        RegBind bind = RegBind::kNone;
+        const char* key = nullptr;
+    };
+
+    CRegField(RegEnc enc, int reg, const char* key, const char* label, int ctrl);
+
+    // ---- description (chained after a CRegBlock maker) ----------------------------------
+    CRegField& Bind(int& member);
+    CRegField& Bind(float& member);
+    CRegField& Bind(CString& member);
+    // Shown in a drop-down list. With codes the member is the entry index and the register the
+    // entry's code; without, the member is the code itself.
+    CRegField& AsList(const CListTable* codes = nullptr);
+    CRegField& AsCheck();
+    // Narrows the accepted values (integers: the member; scaled: the register integer).
+    CRegField& Range(long long lo, long long hi);
+    // Integer form of a scaled or packed field (kByte, kWord, kSWord, kLong, kLongBE).
+    CRegField& Raw(RegEnc raw);
+    CRegField& Decimals(int fixed);
+    CRegField& DecimalsFrom(const int& member);  // decimal count held by another member
+    CRegField& Bytes(int width);             // text width
+    CRegField& Value(int constant);          // kConst
+    // Adds a part to a packed field.
+    CRegField& Part(int& member, int weight, int modulus, int ctrl, RegBind bind, const char* key = nullptr);
+
+    // ---- queries ----------------------------------------------------------------------------
+    RegEnc Encoding() const { return m_enc; }
+    RegBind Binding() const { return m_bind; }
+    int Register() const { return m_reg; }
+    int RegCount() const;
+    const char* Key() const { return m_key; }
+    const char* Label() const { return m_label; }
+    int Control() const { return m_ctrl; }
+    const std::vector<PackedPart>& Parts() const { return m_parts; }
+    // The member behind a file key: the field's own, or one of its parts'.
+    CRegMemberRef FindMember(const char* key) const;
+
+    // ---- exchange ---------------------------------------------------------------------------
+    // data: the field's first register in a reply or request (two bytes per register).
+    void Decode(const BYTE* data) const;
+    void Encode(BYTE* data) const;
+    // False with the operator's message when the member cannot go out as it stands:
+    // "%s超出范围(%s～%s)" or, for a list with nothing chosen, "请选择%s".
+    bool Check(CString& error) const;
+    // Binds the control(s). A list shows nothing chosen when the member holds no entry (a code
+    // the list does not know, or -1); taking the controls keeps such a member while the
+    // operator has chosen nothing, so an unknown code read from the instrument goes back
+    // unchanged.
+    void Exchange(CDataExchange* pDX) const;
+
+    // Members of a mapped list keep an unknown code c as -2 - c.
+    static int KeptCode(int code) { return -2 - code; }
+
+private:
+    long long RawMin() const;
+    long long RawMax() const;
+    int EffectiveDecimals() const;
+    bool CheckInt(long long value, long long lo, long long hi, CString& error) const;
+
+    RegEnc m_enc;
+    RegEnc m_raw;
+    int m_reg;
+    const char* m_key;
+    const char* m_label;
+    int m_ctrl;
+    RegBind m_bind = RegBind::kNone;
+    int* m_pInt = nullptr;
+    float* m_pFloat = nullptr;
+    CString* m_pText = nullptr;
+    const CListTable* m_codes = nullptr;
+    bool m_hasRange = false;
+    long long m_lo = 0, m_hi = 0;
+    int m_decimals = 0;
+    const int* m_pDecimals = nullptr;
+    int m_width = 0;
+    int m_const = 0;
+    std::vector<PackedPart> m_parts;
+};

@@ -1,0 +1,87 @@
+#include "pages/common/regpage.h"
+
+#include "core/maindlg.h"
+#if __has_include("core/setcfgsheet.h")
+#include "core/setcfgsheet.h"
+#define TESMORA_HAS_CFG_SHEET 1
+#endif
+#include "pages/common/pagelink.h"
+
+namespace {
+const char kErrorCaption[] = "错误";
+const char kWriteDone[] = "写入成功";
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CRegPage, CPropertyPage)
+    ON_BN_CLICKED(1087, &CRegPage::OnRead)
+    ON_BN_CLICKED(1022, &CRegPage::OnWrite)
+END_MESSAGE_MAP()
+
+CRegPage::CRegPage(UINT idTemplate) : CPropertyPage(idTemplate) {}
+
+CMainDlg* CRegPage::GetMainDlg() const {
+#ifdef TESMORA_HAS_CFG_SHEET
+    if (auto* sheet = dynamic_cast<CSetCfgSheet*>(GetSheet())) return sheet->m_pMainDlg;
+#endif
+    return m_pMainDlg;
+}
+
+void CRegPage::EnableButtons(BOOL enable) {
+    for (int id : m_lockButtons)
+        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(enable);
+}
+
+void CRegPage::OnRead() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(m_nModelReg, m_nModelMode)) return;
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    EnableButtons(FALSE);
+    bool ok = CPageLink(pMain).Run(plan);
+    EnableButtons(TRUE);
+    if (ok || m_bShowAfterFailedRead) UpdateData(FALSE);
+}
+
+void CRegPage::OnWrite() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain) return;
+    if (m_bTakeBeforeCheck) {
+        if (!UpdateData(TRUE) || !pMain->CheckModel(m_nModelReg, m_nModelMode)) return;
+    } else {
+        if (!pMain->CheckModel(m_nModelReg, m_nModelMode) || !UpdateData(TRUE)) return;
+    }
+    CPagePlan plan(CPagePlan::kWrite);
+    DescribeExchange(plan);
+    if (!CheckFields(plan)) return;
+    EnableButtons(FALSE);
+    bool ok = CPageLink(pMain).Run(plan);
+    EnableButtons(TRUE);
+    if (ok) MessageBox(kWriteDone);
+}
+
+bool CRegPage::CheckFields(const CPagePlan& plan) {
+    CString error;
+    bool ok = true;
+    plan.ForEachField([&](const CRegField& f) {
+        if (ok && !f.Check(error)) ok = false;
+    });
+    if (!ok) MessageBox(error, kErrorCaption, MB_OK | MB_ICONERROR);
+    return ok;
+}
+
+CRegMemberRef CRegPage::FindMember(const char* key) {
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    CRegMemberRef ref;
+    plan.ForEachField([&](const CRegField& f) {
+        if (!ref) ref = f.FindMember(key);
+    });
+    return ref;
+}
+
+void CRegPage::DoDataExchange(CDataExchange* pDX) {
+    CPropertyPage::DoDataExchange(pDX);
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    plan.ForEachField([pDX](const CRegField& f) { f.Exchange(pDX); });
+}

@@ -1,0 +1,59 @@
+// A configuration page whose "读取" and "写入" come from a description of
+// its fields: the page holds its members, its dialog template and
+// DescribeExchange(); this class runs the model check, the data exchange,
+// the field checks before a write, the requests, and shows the result.
+//
+// Reading: model check, the plan's requests, then the controls show the
+// members (after a failed request only where m_bShowAfterFailedRead).
+// Writing: model check and the controls into the members (in the order
+// m_bTakeBeforeCheck says); a data exchange that fails ends the handler;
+// then every field is checked and the first that cannot go out stops the
+// write before any request; then the requests; "写入成功" only when every
+// request succeeded.
+#pragma once
+
+#include <vector>
+
+#include "pages/common/pageplan.h"
+#include "platform/propertypage.h"
+
+class CMainDlg;
+
+class CRegPage : public CPropertyPage {
+public:
+    explicit CRegPage(UINT idTemplate);
+
+    // The main window: the configuration sheet's m_pMainDlg when the page is on one, else the
+    // window given to SetMainDlg (a page used without the configuration sheet).
+    CMainDlg* GetMainDlg() const;
+    void SetMainDlg(CMainDlg* pMainDlg) { m_pMainDlg = pMainDlg; }
+
+    // Handlers of 1087 "读取" and 1022 "写入".
+    virtual void OnRead();
+    virtual void OnWrite();
+
+    // The page's exchange for one direction.
+    virtual void DescribeExchange(CPagePlan& plan) = 0;
+
+    // The member that carries a configuration-file key (empty when the page has none).
+    CRegMemberRef FindMember(const char* key);
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    // Binds every field of the read description to its control, in description order.
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // False with the message shown (caption "错误") when a field of the plan cannot go out.
+    bool CheckFields(const CPagePlan& plan);
+    void EnableButtons(BOOL enable);
+
+    BYTE m_nModelReg = 29;               // model check register and mode
+    int m_nModelMode = 1;
+    bool m_bTakeBeforeCheck = false;     // write: controls into members before the model check
+    bool m_bShowAfterFailedRead = false;
+    std::vector<int> m_lockButtons;      // disabled while an exchange runs
+
+private:
+    CMainDlg* m_pMainDlg = nullptr;
+};
