@@ -1,0 +1,80 @@
+#include "tests/support/pagesimfixture.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "pages/common/regpage.h"
+#include "platform/headless.h"
+
+void PageSimTest::SetUp() {
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    m_oldDir = cwd;
+    char tmpl[] = "/tmp/pagetest.XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    m_dir = tmpl;
+    ASSERT_EQ(chdir(m_dir.c_str()), 0);
+    headless::Install();
+    ASSERT_FALSE(sim.StartPty().empty());
+    ASSERT_TRUE(sim.LinkCom(1, "data"));
+    main.m_nCommType = 0;
+    main.m_nAddress = sim.Address();
+    ASSERT_TRUE(main.m_comm[0].Open("COM1", 115200, 0, 0));
+}
+
+void PageSimTest::TearDown() {
+    if (host.m_hWnd) host.DestroyWindow();
+    sim.Stop();
+    main.m_comm[0].Close();
+    if (!m_oldDir.empty()) (void)chdir(m_oldDir.c_str());
+    std::error_code ec;
+    if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ec);
+}
+
+void PageSimTest::UseModel(int modelIndex) {
+    sim.SetModel(modelIndex);
+    main.m_nModelIndex = modelIndex;
+}
+
+void PageSimTest::Host(CRegPage& page) {
+    page.SetMainDlg(&main);
+    host.AddPage(&page);
+}
+
+void PageSimTest::Show(CRegPage& page) {
+    if (host.GetPageIndex(&page) < 0) Host(page);
+    if (!host.m_hWnd) ASSERT_TRUE(host.Create());
+    ASSERT_TRUE(host.SetActivePage(&page));
+    ASSERT_NE(page.m_hWnd, nullptr);
+}
+
+std::vector<std::vector<uint8_t>> PageSimTest::Pdus() const {
+    std::vector<std::vector<uint8_t>> out;
+    for (const auto& frame : sim.Requests()) {
+        EXPECT_GE(frame.size(), 4u);
+        if (frame.size() < 4) continue;
+        EXPECT_EQ(frame[0], sim.Address());
+        out.emplace_back(frame.begin() + 1, frame.end() - 2);
+    }
+    return out;
+}
+
+void PageSimTest::ClearRequests() { sim.ClearLog(); }
+
+CString PageSimTest::Text(CWnd& page, int id) {
+    CString t;
+    page.GetDlgItemText(id, t);
+    return t;
+}
+
+int PageSimTest::Selection(CWnd& page, int id) {
+    CWnd* w = page.GetDlgItem(id);
+    return w && w->m_hWnd ? w->m_hWnd->curSel : -2;
+}
+
+std::vector<uint8_t> PageSimTest::ReadPdu(int start, int count) {
+    return {0x03, static_cast<uint8_t>(start >> 8), static_cast<uint8_t>(start & 0xFF),
+            static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count & 0xFF)};
+}

@@ -1,0 +1,54 @@
+// Page tests against the instrument simulator: a private working directory
+// whose data/dev/COM1 links to the simulator's pseudo-terminal, a main
+// window with port 0 open on it, the headless backend, and a sheet that
+// hosts the pages under test. Pages must outlive TearDown (make them
+// members of the fixture), which closes the sheet first.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/maindlg.h"
+#include "platform/afx.h"
+#include "platform/headless.h"
+#include "tests/sim/instrumentsim.h"
+
+class CRegPage;
+
+class PageSimTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The simulator and the main window take the type of modelIndex.
+    void UseModel(int modelIndex);
+    // Puts the page on the host sheet (the first one added is shown when the sheet opens) and
+    // gives it the main window.
+    void Host(CRegPage& page);
+    // Opens the host sheet and shows page (creating its window).
+    void Show(CRegPage& page);
+
+    // Requests since the last ClearRequests(), without the bus address and CRC.
+    std::vector<std::vector<uint8_t>> Pdus() const;
+    void ClearRequests();
+    std::vector<CString> Boxes() const { return headless::MessageBoxTexts(); }
+    // Text of a page's control.
+    static CString Text(CWnd& page, int id);
+    // Selected entry of a page's list; -2 when there is no such control.
+    static int Selection(CWnd& page, int id);
+
+    // Requests as the pages build them.
+    static std::vector<uint8_t> ReadPdu(int start, int count);
+    static std::vector<uint8_t> ModelCheckPdu(int reg = 29) { return ReadPdu(reg, 1); }
+
+    sim::InstrumentSim sim{0, 1};
+    CMainDlg main;
+    CPropertySheet host{"参数设置"};
+
+private:
+    std::string m_oldDir;
+    std::string m_dir;
+};

@@ -1,0 +1,177 @@
+// Field encodings and the checks before a write, without a link: each case
+// decodes register bytes into a member, encodes it back, and checks what a
+// write would refuse.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "pages/common/listtable.h"
+#include "pages/common/regblock.h"
+
+namespace {
+
+// Members a case may bind.
+struct Members {
+    int i = 0, j = 0, k = 0, decimals = 0;
+    float f = 0.0f;
+    CString s;
+};
+
+struct CodecCase {
+    const char* name;
+    std::function<void(CRegBlock&, Members&)> describe;  // one field at register 10
+    std::vector<BYTE> wire;                              // the field's registers as read
+    std::function<void(const Members&)> expectDecoded;
+    std::vector<BYTE> written;                           // what encoding the decoded member gives
+};
+
+const CListTable kCodes({"a", "b", "c"}, {5, 7, 9});
+
+std::vector<CodecCase> CodecCases() {
+    return {
+        {"ByteIgnoresHighByte", [](CRegBlock& b, Members& m) { b.Byte(10, m.i, "k", "字节", 0); }, {0x12, 0x34},
+         [](const Members& m) { EXPECT_EQ(m.i, 0x34); }, {0x00, 0x34}},
+        {"WordIsUnsigned", [](CRegBlock& b, Members& m) { b.Word(10, m.i, "k", "字", 0); }, {0xFF, 0xFF},
+         [](const Members& m) { EXPECT_EQ(m.i, 65535); }, {0xFF, 0xFF}},
+        {"SignedWord", [](CRegBlock& b, Members& m) { b.SWord(10, m.i, "k", "字", 0); }, {0xFF, 0xFE},
+         [](const Members& m) { EXPECT_EQ(m.i, -2); }, {0xFF, 0xFE}},
+        {"ByteReadWordWritten", [](CRegBlock& b, Members& m) { b.ByteWord(10, m.i, "addr", "设备号", 0); },
+         {0x01, 0x2C}, [](const Members& m) { EXPECT_EQ(m.i, 44); }, {0x00, 0x2C}},
+        {"WordSwappedFloat", [](CRegBlock& b, Members& m) { b.Float(10, m.f, "k", "浮点", 0); },
+         {0x00, 0x00, 0x3F, 0x80}, [](const Members& m) { EXPECT_EQ(m.f, 1.0f); }, {0x00, 0x00, 0x3F, 0x80}},
+        {"BigEndianFloat", [](CRegBlock& b, Members& m) { b.FloatBE(10, m.f, "k", "浮点", 0); },
+         {0xBF, 0x00, 0x00, 0x00}, [](const Members& m) { EXPECT_EQ(m.f, -0.5f); }, {0xBF, 0x00, 0x00, 0x00}},
+        {"WordSwappedLong", [](CRegBlock& b, Members& m) { b.Long(10, m.i, "k", "累积", 0); },
+         {0x56, 0x78, 0x12, 0x34}, [](const Members& m) { EXPECT_EQ(m.i, 0x12345678); }, {0x56, 0x78, 0x12, 0x34}},
+        // 0.53 is held as 0.52999997: truncation would send 52.
+        {"ByteTimes100RoundsToNearest", [](CRegBlock& b, Members& m) { b.Byte100(10, m.f, "k", "比例", 0); },
+         {0x00, 0x35}, [](const Members& m) { EXPECT_FLOAT_EQ(m.f, 0.53f); }, {0x00, 0x35}},
+        {"SignedTenths",
+         [](CRegBlock& b, Members& m) { b.Scaled(10, RegEnc::kSWord, 1, m.f, "k", "切除", 0); }, {0xFF, 0xFB},
+         [](const Members& m) { EXPECT_FLOAT_EQ(m.f, -0.5f); }, {0xFF, 0xFB}},
+        {"DecimalsFromAnotherRegisterOfTheBlock",
+         [](CRegBlock& b, Members& m) {
+             b.ScaledBy(10, RegEnc::kSWord, m.decimals, m.f, "sv", "设定值", 0);
+             b.Byte(11, m.decimals, "point", "小数点", 0);
+         },
+         {0x30, 0x39, 0x00, 0x03}, [](const Members& m) { EXPECT_FLOAT_EQ(m.f, 12.345f); },
+         {0x30, 0x39, 0x00, 0x03}},
+        {"SourceTimesTenPlusType",
+         [](CRegBlock& b, Members& m) {
+             b.Packed(10, RegEnc::kByte, "报警").Part(m.i, 10, 0, 0, RegBind::kList).Part(m.j, 1, 10, 0, RegBind::kList);
+         },
+         {0x00, 21}, [](const Members& m) { EXPECT_EQ(m.i, 2); EXPECT_EQ(m.j, 1); }, {0x00, 21}},
+        {"Nibbles",
+         [](CRegBlock& b, Members& m) {
+             b.Packed(10, RegEnc::kWord, "选项")
+                 .Part(m.i, 1, 16, 0, RegBind::kEditInt)
+                 .Part(m.j, 16, 16, 0, RegBind::kEditInt)
+                 .Part(m.k, 4096, 16, 0, RegBind::kEditInt);
+         },
+         {0xA0, 0x3C}, [](const Members& m) { EXPECT_EQ(m.i, 0xC); EXPECT_EQ(m.j, 0x3); EXPECT_EQ(m.k, 0xA); },
+         {0xA0, 0x3C}},
+        {"Bits",
+         [](CRegBlock& b, Members& m) {
+             b.Packed(10, RegEnc::kWord, "开关").Part(m.i, 1, 2, 0, RegBind::kCheck).Part(m.j, 256, 2, 0, RegBind::kCheck);
+         },
+         {0x01, 0x00}, [](const Members& m) { EXPECT_EQ(m.i, 0); EXPECT_EQ(m.j, 1); }, {0x01, 0x00}},
+        {"GbkTextOfFixedWidth", [](CRegBlock& b, Members& m) { b.Text(10, 8, m.s, "tag", "位号", 0); },
+         {0xCE, 0xC2, 0xB6, 0xC8, 'A', 0, 'x', 'y'}, [](const Members& m) { EXPECT_EQ(m.s, "温度A"); },
+         {0xCE, 0xC2, 0xB6, 0xC8, 'A', 0, 0, 0}},
+        {"ConstantIgnoredOnReadingWrittenAsItsValue", [](CRegBlock& b, Members&) { b.Const(10, 3); }, {0x12, 0x34},
+         [](const Members&) {}, {0x00, 0x03}},
+        {"MappedListKeepsAnUnknownCode",
+         [](CRegBlock& b, Members& m) { b.List(10, m.i, "k", "类型", 0, &kCodes); }, {0x00, 8},
+         [](const Members& m) { EXPECT_EQ(m.i, CRegField::KeptCode(8)); }, {0x00, 8}},
+        {"MappedListCodeToIndex", [](CRegBlock& b, Members& m) { b.List(10, m.i, "k", "类型", 0, &kCodes); },
+         {0x00, 7}, [](const Members& m) { EXPECT_EQ(m.i, 1); }, {0x00, 7}},
+    };
+}
+
+void PrintTo(const CodecCase& c, std::ostream* os) { *os << c.name; }
+
+class FieldCodec : public ::testing::TestWithParam<CodecCase> {};
+
+TEST_P(FieldCodec, DecodesAndEncodesBack) {
+    const CodecCase& c = GetParam();
+    Members m;
+    CRegBlock block(10, static_cast<int>(c.wire.size() / 2));
+    c.describe(block, m);
+    block.Decode(c.wire.data());
+    c.expectDecoded(m);
+    std::vector<BYTE> out(c.wire.size(), 0xEE);
+    block.Encode(out.data());
+    EXPECT_EQ(out, c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, FieldCodec, ::testing::ValuesIn(CodecCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CheckCase {
+    const char* name;
+    std::function<void(CRegBlock&, Members&)> describe;
+    std::function<void(Members&)> set;
+    const char* message;  // nullptr: accepted
+};
+
+std::vector<CheckCase> CheckCases() {
+    auto byteEdit = [](CRegBlock& b, Members& m) { b.Byte(10, m.i, "addr", "设备号", 0); };
+    auto byteList = [](CRegBlock& b, Members& m) { b.List(10, m.i, "baud", "波特率", 0); };
+    auto alarm = [](CRegBlock& b, Members& m) {
+        b.Packed(10, RegEnc::kByte, "第一报警类型").Part(m.i, 10, 0, 0, RegBind::kList).Part(m.j, 1, 10, 0, RegBind::kList);
+    };
+    auto percent = [](CRegBlock& b, Members& m) { b.Byte100(10, m.f, "k", "比例带", 0); };
+    return {
+        {"ByteTakes255", byteEdit, [](Members& m) { m.i = 255; }, nullptr},
+        {"ByteRefuses300", byteEdit, [](Members& m) { m.i = 300; }, "设备号超出范围(0～255)"},
+        {"ByteRefusesNegative", byteEdit, [](Members& m) { m.i = -1; }, "设备号超出范围(0～255)"},
+        {"WordRefuses65536", [](CRegBlock& b, Members& m) { b.Word(10, m.i, "prttime", "定时打印", 0); },
+         [](Members& m) { m.i = 65536; }, "定时打印超出范围(0～65535)"},
+        {"SignedWordRefuses32768", [](CRegBlock& b, Members& m) { b.SWord(10, m.i, "k", "偏移", 0); },
+         [](Members& m) { m.i = 32768; }, "偏移超出范围(-32768～32767)"},
+        {"NarrowedRange", [](CRegBlock& b, Members& m) { b.Byte(10, m.i, "k", "滤波系数", 0).Range(1, 20); },
+         [](Members& m) { m.i = 0; }, "滤波系数超出范围(1～20)"},
+        {"ListWithNothingChosen", byteList, [](Members& m) { m.i = -1; }, "请选择波特率"},
+        {"ListKeepsACodeItDoesNotHold", byteList, [](Members& m) { m.i = 200; }, nullptr},
+        {"ListCodeBeyondTheRegister", byteList, [](Members& m) { m.i = 256; }, "波特率超出范围(0～255)"},
+        {"PackedWithNothingChosen", alarm, [](Members& m) { m.i = -1; m.j = -1; }, "请选择第一报警类型"},
+        {"PackedKeepsUnknownCodes", alarm, [](Members& m) { m.i = 25; m.j = 5; }, nullptr},
+        {"PackedPartBeyondItsDigit", alarm, [](Members& m) { m.i = 1; m.j = 12; }, "第一报警类型超出范围(0～9)"},
+        {"PackedTotalBeyondTheByte", alarm, [](Members& m) { m.i = 26; m.j = 0; }, "第一报警类型超出范围(0～25)"},
+        {"ByteTimes100Takes2_55", percent, [](Members& m) { m.f = 2.55f; }, nullptr},
+        {"ByteTimes100Refuses2_56", percent, [](Members& m) { m.f = 2.56f; }, "比例带超出范围(0.00～2.55)"},
+        {"ByteTimes100RoundsBeforeTheCheck", percent, [](Members& m) { m.f = 2.554f; }, nullptr},
+        {"TextLongerThanItsWidth", [](CRegBlock& b, Members& m) { b.Text(10, 4, m.s, "tag", "位号", 0); },
+         [](Members& m) { m.s = "ABCDE"; }, "位号超出范围(0～4)"},
+        {"FloatsGoOutAsTheyAre", [](CRegBlock& b, Members& m) { b.Float(10, m.f, "k", "量程", 0); },
+         [](Members& m) { m.f = -3.0e38f; }, nullptr},
+    };
+}
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+class FieldCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(FieldCheck, RefusesWhatTheRegisterCannotHold) {
+    const CheckCase& c = GetParam();
+    Members m;
+    CRegBlock block(10, 4);
+    c.describe(block, m);
+    c.set(m);
+    CString error;
+    bool ok = block.Fields().front().Check(error);
+    if (c.message) {
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(error, c.message);
+    } else {
+        EXPECT_TRUE(ok) << error.GetString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, FieldCheck, ::testing::ValuesIn(CheckCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

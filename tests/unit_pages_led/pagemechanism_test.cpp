@@ -1,0 +1,212 @@
+// The page mechanism against the simulator: how plans go out on the link,
+// the stop rules of item loops, and the page pattern around them (checks
+// before a write, lists keeping codes they do not hold, locked buttons).
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "pages/common/pagelink.h"
+#include "pages/common/regpage.h"
+#include "platform/headless.h"
+#include "tests/support/pagesimfixture.h"
+
+namespace {
+
+constexpr UINT kTestPageId = 9801;
+constexpr int kList = 2001, kEdit = 2002, kFloatEdit = 2003;
+
+// A page whose plan the test gives.
+class PlanPage : public CRegPage {
+public:
+    PlanPage() : CRegPage(kTestPageId) {
+        DlgTemplate t;
+        t.id = kTestPageId;
+        t.caption = "测试";
+        t.cx = 200;
+        t.cy = 100;
+        t.controls = {DropList(kList, {"甲", "乙", "丙"}).At(10, 10, 60, 100), EditBox(kEdit).At(10, 30, 60, 12),
+                      EditBox(kFloatEdit).At(10, 50, 60, 12), PushButton(1087, "读取").At(100, 10, 40, 14),
+                      PushButton(1022, "写入").At(100, 30, 40, 14)};
+        RegisterDlgTemplate(t);
+    }
+    void DescribeExchange(CPagePlan& plan) override { describe(plan); }
+    void Lock() { m_lockButtons = {1087, 1022}; }
+    void ShowAfterFailedRead() { m_bShowAfterFailedRead = true; }
+
+    std::function<void(CPagePlan&)> describe;
+    int m_code = -1;
+    int m_count = 0;
+    float m_value = 0.0f;
+};
+
+class PageMechanism : public PageSimTest {
+protected:
+    void SetUp() override {
+        PageSimTest::SetUp();
+        UseModel(2);
+        page.describe = [this](CPagePlan& plan) {
+            CRegBlock& b = plan.Block(40, 4);
+            b.List(40, page.m_code, "code", "类型", kList);
+            b.Byte(41, page.m_count, "count", "次数", kEdit);
+            b.Float(42, page.m_value, "value", "量程", kFloatEdit);
+        };
+        Show(page);
+        ClearRequests();
+    }
+    PlanPage page;
+};
+
+// Requests of a plan: item i selects i in register 20 and reads the window 21..22.
+struct LoopCase {
+    const char* name;
+    CPagePlan::StopRule rule;
+    int failAt;                      // request index that fails (0-based), -1 none
+    std::vector<int> selected;       // select values that went out, in order
+    bool ok;
+};
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
+class LoopRules : public PageSimTest, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(LoopRules, FailedRequestEndsWhatTheRuleSays) {
+    const LoopCase& c = GetParam();
+    UseModel(2);
+    int sink[3] = {};
+    int after = 0;
+    CPagePlan plan(CPagePlan::kRead);
+    plan.Loop(3, [&](CPagePlan& item, int i) { item.SelectWindow(20, 2, i).Byte(21, sink[i], "v", "值", 0); }, c.rule);
+    plan.Block(30, 1).Byte(30, after, "after", "后", 0);
+    if (c.failAt >= 0) sim.InjectFault({sim::Fault::kException, 4, 50, 0, c.failAt});
+    CPageLink link(&main);
+    EXPECT_EQ(link.Run(plan), c.ok);
+    std::vector<int> selects;
+    bool readAfter = false;
+    for (const auto& pdu : Pdus()) {
+        if (pdu[0] == 0x10) selects.push_back(pdu[6] * 256 + pdu[7]);
+        if (pdu == ReadPdu(30, 1)) readAfter = true;
+    }
+    EXPECT_EQ(selects, c.selected);
+    EXPECT_EQ(readAfter, c.rule != CPagePlan::kStopAll || c.failAt < 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LoopRules,
+    ::testing::Values(LoopCase{"AllSucceed", CPagePlan::kStopAll, -1, {0, 1, 2}, true},
+                      // request 3 is the select of item 1
+                      LoopCase{"StopAll", CPagePlan::kStopAll, 2, {0, 1}, false},
+                      LoopCase{"EndLoop", CPagePlan::kEndLoop, 2, {0, 1}, false},
+                      LoopCase{"GoOn", CPagePlan::kGoOn, 2, {0, 1, 2}, false},
+                      // the window read of item 1 fails
+                      LoopCase{"GoOnAfterWindow", CPagePlan::kGoOn, 3, {0, 1, 2}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageMechanism, SelectWindowWritesTheSelectValueInsideTheBlock) {
+    int a = 7, b = 0x1234;
+    CPagePlan plan(CPagePlan::kWrite);
+    plan.Loop(2, [&](CPagePlan& item, int i) {
+        CRegBlock& w = item.SelectWindow(55, 2, i + 8);
+        w.Byte(56, a, "a", "甲", 0);
+        w.Word(57, b, "b", "乙", 0);
+    });
+    ASSERT_TRUE(CPageLink(&main).Run(plan));
+    std::vector<uint8_t> first = {0x10, 0, 55, 0, 3, 6, 0, 8, 0, 7, 0x12, 0x34};
+    std::vector<uint8_t> second = {0x10, 0, 55, 0, 3, 6, 0, 9, 0, 7, 0x12, 0x34};
+    EXPECT_EQ(Pdus(), (std::vector<std::vector<uint8_t>>{first, second}));
+}
+
+TEST_F(PageMechanism, RequestBuffersFollowTheBlock) {
+    // 100 registers: a fixed 60-byte buffer could hold neither request nor reply.
+    std::vector<int> v(100, 0);
+    for (int i = 0; i < 100; ++i) sim.SetReg(static_cast<uint16_t>(200 + i), static_cast<uint16_t>(1000 + i));
+    CPagePlan read(CPagePlan::kRead);
+    CRegBlock& b = read.Block(200, 100);
+    for (int i = 0; i < 100; ++i) b.Word(200 + i, v[static_cast<size_t>(i)], "w", "字", 0);
+    ASSERT_TRUE(CPageLink(&main).Run(read));
+    EXPECT_EQ(v[99], 1099);
+    CPagePlan write(CPagePlan::kWrite);
+    CRegBlock& w = write.Block(400, 100);
+    for (int i = 0; i < 100; ++i) w.Word(400 + i, v[static_cast<size_t>(i)], "w", "字", 0);
+    ASSERT_TRUE(CPageLink(&main).Run(write));
+    EXPECT_EQ(sim.GetReg(499), 1099);
+    EXPECT_EQ(Pdus().back().size(), 6u + 200u);
+}
+
+TEST_F(PageMechanism, ListKeepsACodeItDoesNotHoldAndWritesItBack) {
+    sim.SetRegs(40, {0x0007, 3});
+    sim.SetFloat(42, 1.5f);
+    headless::Click(page, 1087);
+    EXPECT_EQ(page.m_code, 7);
+    EXPECT_EQ(Selection(page, kList), -1);
+    sim.SetReg(40, 0);
+    headless::Click(page, 1022);
+    EXPECT_EQ(sim.GetReg(40), 7);
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+    // Once the operator picks an entry, that entry's code goes out.
+    headless::Pick(page, kList, 1);
+    headless::Click(page, 1022);
+    EXPECT_EQ(sim.GetReg(40), 1);
+}
+
+TEST_F(PageMechanism, FieldCheckStopsTheWriteBeforeAnyWriteRequest) {
+    headless::Pick(page, kList, 2);
+    headless::Type(page, kEdit, "300");
+    headless::Click(page, 1022);
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::MessageBoxes()[0].text, "次数超出范围(0～255)");
+    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
+    EXPECT_EQ(headless::MessageBoxes()[0].Icon(), MB_ICONERROR);
+    EXPECT_EQ(Pdus(), (std::vector<std::vector<uint8_t>>{ModelCheckPdu()}));
+}
+
+TEST_F(PageMechanism, TextThatIsNotANumberEndsTheWrite) {
+    headless::Pick(page, kList, 2);
+    headless::Type(page, kFloatEdit, "1,5");
+    headless::Click(page, 1022);
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"请输入一个数字。"}));
+    EXPECT_EQ(Pdus(), (std::vector<std::vector<uint8_t>>{ModelCheckPdu()}));
+}
+
+TEST_F(PageMechanism, ButtonsLockedDuringTheExchangeAndFreedAfterAFailure) {
+    page.Lock();
+    bool lockedDuringExchange = false;
+    page.describe = [&](CPagePlan& plan) {
+        plan.Call([&](CPageLink&) {
+            lockedDuringExchange = !page.GetDlgItem(1087)->IsWindowEnabled() && !page.GetDlgItem(1022)->IsWindowEnabled();
+            return false;
+        });
+    };
+    headless::Click(page, 1087);
+    EXPECT_TRUE(lockedDuringExchange);
+    EXPECT_TRUE(page.GetDlgItem(1087)->IsWindowEnabled());
+    EXPECT_TRUE(page.GetDlgItem(1022)->IsWindowEnabled());
+}
+
+TEST_F(PageMechanism, ReadShowsAfterAFailureOnlyWhereThePageSaysSo) {
+    sim.SetRegs(40, {1, 9});
+    page.describe = [this](CPagePlan& plan) {
+        CRegBlock& b = plan.Block(40, 2);
+        b.List(40, page.m_code, "code", "类型", kList);
+        b.Byte(41, page.m_count, "count", "次数", kEdit);
+        plan.Block(50, 1);
+    };
+    sim.InjectFault({sim::Fault::kException, 2, 50, 3, 2});  // the second block (after the model check)
+    headless::Click(page, 1087);
+    EXPECT_EQ(page.m_count, 9);
+    EXPECT_EQ(Text(page, kEdit), "0");
+    page.ShowAfterFailedRead();
+    sim.InjectFault({sim::Fault::kException, 2, 50, 3, 2});
+    headless::Click(page, 1087);
+    EXPECT_EQ(Text(page, kEdit), "9");
+}
+
+TEST_F(PageMechanism, MembersReachableByFileKey) {
+    page.m_count = 12;
+    CRegMemberRef ref = page.FindMember("count");
+    ASSERT_TRUE(ref.pInt);
+    EXPECT_EQ(*ref.pInt, 12);
+    EXPECT_EQ(page.FindMember("value").pFloat, &page.m_value);
+    EXPECT_FALSE(page.FindMember("nothing"));
+}
+
+}  // namespace
