@@ -55,6 +55,7 @@ DlgTemplate Ledx2Cfg2DlgTemplate() {
     t.id = 159;
     t.caption = "二级菜单";
     DlgLayout l(t);
+    l.rowHeight = 13;
     l.labelWidth = 40;
     l.controlWidth = 44;
     l.Row("设备号", EditBox(1106))

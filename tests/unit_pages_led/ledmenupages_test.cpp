@@ -394,6 +394,59 @@ TEST_P(LedMenuPage, TextThatIsNotANumberEndsTheWrite) {
     }
 }
 
+// The template and the description were written apart: every described control is there, of
+// the kind its binding needs, no two controls share an id or a place, and all lie on the page.
+TEST_P(LedMenuPage, TemplateHoldsEveryDescribedControlWithoutOverlaps) {
+    const DlgTemplate* t = FindDlgTemplate(page().GetTemplateId());
+    ASSERT_NE(t, nullptr);
+    auto find = [t](int id) -> const DlgControl* {
+        for (const DlgControl& c : t->controls)
+            if (c.id == id) return &c;
+        return nullptr;
+    };
+    auto expectKind = [&](int id, RegBind bind) {
+        if (id == 0) return;
+        const DlgControl* c = find(id);
+        ASSERT_NE(c, nullptr) << "control " << id;
+        WndKind want = bind == RegBind::kList ? WndKind::ComboList : bind == RegBind::kCheck ? WndKind::Check : WndKind::Edit;
+        EXPECT_EQ(c->kind, want) << "control " << id;
+        if (bind == RegBind::kList) {
+            EXPECT_FALSE(c->items.empty()) << "control " << id;
+        }
+    };
+    CPagePlan plan(CPagePlan::kRead);
+    page().DescribeExchange(plan);
+    int fields = 0;
+    plan.ForEachField([&](const CRegField& f) {
+        ++fields;
+        expectKind(f.Control(), f.Binding());
+        for (const auto& part : f.Parts()) expectKind(part.ctrl, part.bind);
+    });
+    EXPECT_GT(fields, 0);
+    ASSERT_NE(find(1087), nullptr);
+    EXPECT_EQ(find(1087)->text, "读取");
+    ASSERT_NE(find(1022), nullptr);
+    EXPECT_EQ(find(1022)->text, "写入");
+
+    auto height = [](const DlgControl& c) { return c.kind == WndKind::ComboList ? 12 : c.cy; };
+    for (size_t i = 0; i < t->controls.size(); ++i) {
+        const DlgControl& a = t->controls[i];
+        EXPECT_LE(a.x + a.cx, t->cx) << "control " << a.id << " " << a.text.GetString();
+        EXPECT_LE(a.y + height(a), t->cy) << "control " << a.id << " " << a.text.GetString();
+        if (a.kind == WndKind::Group) continue;
+        for (size_t j = i + 1; j < t->controls.size(); ++j) {
+            const DlgControl& b = t->controls[j];
+            if (b.kind == WndKind::Group) continue;
+            if (a.id != IDC_STATIC) {
+                EXPECT_NE(a.id, b.id) << "id used twice";
+            }
+            bool apart = a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + height(a) <= b.y || b.y + height(b) <= a.y;
+            EXPECT_TRUE(apart) << "overlap: " << a.id << " \"" << a.text.GetString() << "\" and " << b.id << " \""
+                               << b.text.GetString() << "\"";
+        }
+    }
+}
+
 std::string CaseName(const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(FlowMeter, LedMenuPage, ::testing::ValuesIn(kFlowMeterPages), CaseName);
