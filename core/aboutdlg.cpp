@@ -1,0 +1,12 @@
+#include "core/aboutdlg.h"
+
+#include "resources/coretemplates.h"
+
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+END_MESSAGE_MAP()
+
+CAboutDlg::CAboutDlg() : CDialog(IDD) { EnsureCoreTemplate(IDD, &AboutDlgTemplate); }
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
