@@ -2,7 +2,8 @@
 # Installs what building, running and testing need on Debian 12.
 set -euo pipefail
 PKGS=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-      libfltk1.3-dev fonts-wqy-microhei xvfb xauth python3-pymodbus)
+      libfltk1.3-dev fonts-wqy-microhei xvfb xauth python3-pymodbus python3-serial-asyncio
+      libsqlite3-dev locales)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -11,4 +12,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# A locale with a decimal comma, so the tests can show that numbers ignore the user's locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  $SUDO sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+  $SUDO locale-gen >/dev/null
 fi
