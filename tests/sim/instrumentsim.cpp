@@ -465,7 +465,9 @@ void InstrumentSim::SplitRtu(Link& link, bool gapPassed) {
 void InstrumentSim::HandleTcp(Link& link) {
     while (link.rx.size() >= 7) {
         size_t len = Be16(&link.rx[4]);
-        if (len < 2 || len > 254) {   // not Modbus/TCP: hang up like a device would
+        // Longer frames than Modbus allows are still taken whole (and refused by the function
+        // handlers), so a test sees every byte the client sent.
+        if (len < 2 || len > 4090) {   // not Modbus/TCP: hang up like a device would
             LogRequest(link.rx);
             link.rx.clear();
             ::shutdown(link.fd, SHUT_RDWR);
