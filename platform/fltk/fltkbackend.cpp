@@ -10,6 +10,9 @@
 #include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
 #include <FL/Fl_Color_Chooser.H>
+#include <FL/Fl_Image_Surface.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Device.H>
 #include <FL/x.H>
 
 #include <time.h>
@@ -21,6 +24,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <unordered_set>
 
 #include "platform/backend.h"
@@ -410,6 +414,8 @@ Fl_Widget* FltkBackend::MakeWidget(WndState& wnd) {
     }
     case WndKind::ComboList: {
         auto* c = new Fl_Choice(x, y, w, h);
+        // Picking the entry already chosen still tells the dialog (CBN_SELENDOK).
+        c->when(FL_WHEN_RELEASE_ALWAYS);
         c->callback(OnPick);
         return c;
     }
@@ -417,6 +423,7 @@ Fl_Widget* FltkBackend::MakeWidget(WndState& wnd) {
         auto* c = new ComboEdit(x, y, w, h);
         c->input->when(FL_WHEN_CHANGED);
         c->input->callback(OnComboEditChanged);
+        c->button->when(FL_WHEN_RELEASE_ALWAYS);
         c->button->callback(OnPick);
         return c;
     }
@@ -771,22 +778,39 @@ void PumpEvents() {
     Fl::flush();
 }
 
+namespace {
+
+void WaitForExpose(Fl_Window* win) {
+    if (!win->shown() || !win->visible()) return;
+    win->wait_for_expose();
+    for (int i = 0; i < win->children(); ++i)
+        if (Fl_Window* sub = win->child(i)->as_window()) WaitForExpose(sub);
+}
+
+} // namespace
+
 bool CaptureWindow(const WndState& top, Screenshot& shot) {
     Fl_Widget* w = WidgetOf(top);
     Fl_Window* win = w ? w->as_window() : nullptr;
     if (!win || !win->shown()) return false;
-    // Let the server map the window and every part of it draw.
-    for (int i = 0; i < 200 && !win->visible_r(); ++i) Fl::wait(0.01);
-    for (int i = 0; i < 5; ++i) {
-        Fl::check();
-        Fl::flush();
-        XSync(fl_display, False);
-    }
-    win->make_current();
-    shot.width = win->w();
-    shot.height = win->h();
+    WaitForExpose(win);
+    Fl::check();
+    // Drawn into an image of its own, so other windows on the screen cannot cover it.
+    Fl_Image_Surface surface(win->w(), win->h());
+    surface.set_current();
+    surface.draw(win);
+    std::unique_ptr<Fl_RGB_Image> image(surface.image());
+    Fl_Display_Device::display_device()->set_current();
+    if (!image || image->d() < 3) return false;
+    shot.width = image->w();
+    shot.height = image->h();
     shot.rgb.assign(static_cast<size_t>(shot.width) * shot.height * 3, 0);
-    fl_read_image(shot.rgb.data(), 0, 0, shot.width, shot.height);
+    const auto* src = static_cast<const unsigned char*>(static_cast<const void*>(image->data()[0]));
+    const int ld = image->ld() ? image->ld() : image->w() * image->d();
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                shot.rgb[(static_cast<size_t>(y) * shot.width + x) * 3 + c] = src[y * ld + x * image->d() + c];
     return true;
 }
 

@@ -43,6 +43,9 @@ struct KeyCase {
     int okCalls;
 };
 
+// Names the case in test output.
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 DlgTemplate KeyTemplate(const KeyCase& c) {
     DlgControl ok = PushButton(IDOK, "确定").At(40, 40, 50, 14);
     if (c.okHidden) ok.Hidden();

@@ -17,6 +17,9 @@ struct BoxCase {
     int result;
 };
 
+// Names the case in test output.
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<std::string> ButtonLabels(Fl_Window* box) {
     std::vector<std::string> out;
     for (int i = 0; i < box->children(); ++i)

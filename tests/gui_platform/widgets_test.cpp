@@ -119,6 +119,9 @@ struct TypedCase {
     std::string Typed() const { return reinterpret_cast<const char*>(typed); }
 };
 
+// Names the case in test output.
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
 class TypedText : public FltkWidgets, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(TypedText, IsKeptAsGbkOrRefusedWithAMessage) {
