@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/comm.h"
+#include "core/connectdlg.h"
 #include "core/logdlg.h"
 #include "core/tcpcomm.h"
 #include "platform/afx.h"
@@ -137,9 +138,15 @@ public:
     int m_nAddress;           // bus address; its low byte goes out
     DWORD m_dwIp;             // instrument IP address, first octet in the high byte
 
-    CSetCfgSheet* m_pCfgSheet;      // the configuration sheet last built by OnParamSettings
+    // The configuration sheet last built by OnParamSettings; freed when the next one
+    // replaces it and with the main window.
+    struct CfgSheetDeleter {
+        void operator()(CSetCfgSheet* p) const;
+    };
+    std::unique_ptr<CSetCfgSheet, CfgSheetDeleter> m_pCfgSheet;
     CRealDataDlg* m_pRealDataDlg;   // the live-data window while it is open
     int m_nConnectTries;            // TCP connect attempts of timer 2
+    CConnectDlg m_connectDlg;       // the "连接中..." box while timer 2 connects
     CLogDlg m_logDlg;               // operator login box
     CString m_strModel;             // text of the type list
     CString m_strCalibratorPort;    // signal calibrator's port name; nothing reads it

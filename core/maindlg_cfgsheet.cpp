@@ -1,7 +1,65 @@
+// "参数设置": builds the configuration sheet of the selected type, opens the
+// link (serial port 0, or a TCP connection tried once a second behind the
+// connecting box), shows the sheet and hides the main window.
 #include "core/maindlg.h"
+#include "core/modeltable.h"
+#include "core/setcfgsheet.h"
 
-// "参数设置": does nothing yet.
-void CMainDlg::OnParamSettings() {}
+namespace {
+constexpr UINT_PTR kConnectTimer = 2;
+constexpr UINT kConnectPeriodMs = 1000;
+constexpr int kConnectAttempts = 10;
+constexpr int kModbusTcpPort = 502;
+}  // namespace
 
-// Timer 2, one TCP connection attempt per tick: does nothing yet.
-void CMainDlg::OnConnectTick() {}
+void CMainDlg::CfgSheetDeleter::operator()(CSetCfgSheet* p) const { delete p; }
+
+void CMainDlg::OnParamSettings() {
+    UpdateData(TRUE);
+    m_strVersion.Empty();
+    int nVersion = m_cbVersion.GetCurSel();
+    if (nVersion >= 0) m_cbVersion.GetLBText(nVersion, m_strVersion);
+
+    if (m_nModelIndex == 41) return;
+
+    // Address 0 would reach every instrument on the bus; above 255 only the low byte would go out.
+    if (m_nAddress < 1 || m_nAddress > 255) {
+        MessageBox("仪表地址应为1～255", "错误", MB_ICONERROR);
+        return;
+    }
+    if (m_nCommType == 1 && (m_nModelIndex < 32 || m_nModelIndex == 57)) {
+        MessageBox("该仪表不支持以太网通讯!", "错误", MB_ICONERROR);
+        return;
+    }
+
+    CString strCaption;
+    if (m_nModelIndex >= 0 && m_nModelIndex < kModelCount) strCaption = g_strModelNames[m_nModelIndex];
+    strCaption += g_strAppVersion;
+    // The earlier sheet, closed by now, goes when the new one takes its place.
+    m_pCfgSheet.reset(new CSetCfgSheet(strCaption, this, 0));
+
+    if (m_nCommType == 0) {
+        DWORD dwBaud = m_nBaudIndex >= 0 && m_nBaudIndex < kBaudRateCount ? kBaudRates[m_nBaudIndex] : 0;
+        if (!m_comm[0].Open(m_strPort, dwBaud, m_nStopBits, m_nParity))
+            MessageBox(m_strPort + "打开失败!", "错误", MB_ICONERROR);
+    } else {
+        m_connectDlg.m_bCancel = 0;
+        SetTimer(kConnectTimer, kConnectPeriodMs);
+        m_nConnectTries = 0;
+        m_connectDlg.DoModal();
+    }
+
+    m_pCfgSheet->Create();
+    ShowWindow(SW_HIDE);
+    SaveSettings();
+}
+
+void CMainDlg::OnConnectTick() {
+    m_tcp.Connect(m_dwIp, kModbusTcpPort);
+    ++m_nConnectTries;
+    if (m_nConnectTries < kConnectAttempts && !m_tcp.m_bConnected && !m_connectDlg.m_bCancel) return;
+
+    KillTimer(kConnectTimer);
+    if (m_nConnectTries >= kConnectAttempts && !m_tcp.m_bConnected) AfxMessageBox("仪表连接失败!", MB_OK);
+    if (m_connectDlg.m_hWnd) m_connectDlg.OnCancelClicked();
+}

@@ -1,6 +1,6 @@
-// Dialog templates of the configuration pages, one maker per page, and the
-// once-only registration the page constructors run so that a page finds its
-// template by id whether or not a sheet was built first.
+// Dialog templates of the configuration pages (one maker per page) and of the
+// connecting box, and the once-only registration their constructors run, so
+// that a page finds its template by id whether or not a sheet was built first.
 #pragma once
 
 #include "platform/dlgtemplate.h"
@@ -179,3 +179,5 @@ DlgTemplate JlyXB00NComDlgTemplate();
 DlgTemplate JlyXB00NAoDlgTemplate();
 DlgTemplate JlyXB00NAiDlgTemplate();
 DlgTemplate JlyXB00NInitDlgTemplate();
+
+DlgTemplate ConnectDlgTemplate();  // the connecting box
