@@ -1,0 +1,347 @@
+#include "calibration/rangepage.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "calibration/biaodingsheet.h"
+#include "core/maindlg.h"
+
+namespace {
+
+const char kSuccess[] = "成功";
+const char kReversed[] = "接反";
+const char kInvalidData[] = "标定数据无效，请重新采样";
+const char kErrorCaption[] = "错误";
+
+bool FitsInt(float x) { return std::isfinite(x) && x >= -2147483648.0f && x < 2147483648.0f; }
+bool Fits16(long long x) { return x >= SHRT_MIN && x <= SHRT_MAX; }
+
+// A 16-bit member shown and taken through an int; a typed value it cannot hold ends the exchange.
+void DDX_Value(CDataExchange* pDX, int id, int& value, const char*) { DDX_Text(pDX, id, value); }
+void DDX_Value(CDataExchange* pDX, int id, short& value, const char* label) {
+    int wide = value;
+    DDX_Text(pDX, id, wide);
+    if (!pDX->m_bSaveAndValidate) return;
+    if (wide < SHRT_MIN || wide > SHRT_MAX) {
+        CString text;
+        text.Format("%s超出范围(%d～%d)", label, SHRT_MIN, SHRT_MAX);
+        pDX->m_pDlgWnd->MessageBox(text, kErrorCaption, MB_OK | MB_ICONERROR);
+        pDX->Fail();
+    }
+    value = static_cast<short>(wide);
+}
+
+}  // namespace
+
+RangeCalcResult ComputeRangeCoefficients(const RangeCalcInput& in) {
+    RangeCalcResult r;
+    // Wiring test on the first readings of the high and the check point: old firmware
+    // reads a correctly wired input negative.
+    const bool reversed = in.bOldFirmware ? (in.h1 > 0 || in.c1 > 0) : (in.h1 < 0 || in.c1 < 0);
+    if (reversed) {
+        r.status = RangeCalcResult::kWiringReversed;
+        r.fError = 100;
+        return r;
+    }
+    r.status = RangeCalcResult::kInvalid;
+    const float inL = in.fInLow;
+    const float inH = in.fInHigh;
+    const float inC = in.fInCheck;
+    const float S = in.fSpan;
+    if (!std::isfinite(inL) || !std::isfinite(inH) || !std::isfinite(inC) || inH == 0.0f) return r;
+    const float mL = static_cast<float>(in.l1 + in.l2) / 2.0f;
+    const float mH = static_cast<float>(in.h1 + in.h2) / 2.0f;
+    const float mC = static_cast<float>(in.c1 + in.c2) / 2.0f;
+
+    // Low = ((mH x inL) / inH - mL) / (inL / inH - 1)
+    const float ratio = inL / inH;
+    const float denom = ratio - 1.0f;
+    if (denom == 0.0f) return r;
+    float t = mH * inL;
+    t = t / inH;
+    t = t - mL;
+    const float low = t / denom;
+    // Range = ((mH - Low) x S) / inH + Low
+    float u = mH - low;
+    u = u * S;
+    u = u / inH;
+    const float range = u + low;
+    if (!FitsInt(low) || !FitsInt(range)) return r;
+
+    const int R = static_cast<int>(range);  // toward zero
+    const int L = static_cast<int>(low);
+    if (in.b16BitRegisters && (!Fits16(R) || !Fits16(L))) return r;
+    const long long span = static_cast<long long>(R) - L;
+    if (span == 0) return r;
+
+    // measured = ((mC - L) x S) / (R - L); e = (measured - inC) / S
+    float m = mC - static_cast<float>(L);
+    m = m * S;
+    const float measured = m / static_cast<float>(span);
+    float e = measured - inC;
+    e = e / S;
+    float error = e * 100.0f;
+    if (!std::isfinite(error)) return r;
+    if (std::fabs(static_cast<double>(error)) < 0.0001) error = 0.0001f;
+
+    r.status = RangeCalcResult::kOk;
+    r.nRange = R;
+    r.nLow = L;
+    r.fError = error;
+    return r;
+}
+
+template <typename T>
+CRangePage<T>::CRangePage(UINT idTemplate, const RangePageSpec& spec)
+    : CCalPage(idTemplate),
+      m_fError(0),
+      m_fInLow(spec.fInLow),
+      m_fInHigh(spec.fInHigh),
+      m_fInCheck(spec.fInCheck),
+      m_nRawLow1(0),
+      m_nRawLow2(0),
+      m_nRawHigh1(0),
+      m_nRawHigh2(0),
+      m_nRawCheck1(0),
+      m_nRawCheck2(0),
+      m_nRange(0),
+      m_nLow(0),
+      m_fAutoError{},
+      m_nRaw32{},
+      m_bCalValid(false),
+      m_spec(spec) {}
+
+template <typename T>
+CRangePage<T>::~CRangePage() = default;
+
+template <typename T>
+void CRangePage<T>::DoDataExchange(CDataExchange* pDX) {
+    CCalPage::DoDataExchange(pDX);
+    DDX_Control(pDX, 1022, m_btnWrite);
+    DDX_Control(pDX, 1031, m_btnCalibrate);
+    DDX_Control(pDX, 1030, m_btnSampleCheck);
+    DDX_Control(pDX, 1024, m_btnSampleHigh);
+    DDX_Control(pDX, 1001, m_btnSampleLow);
+    DDX_Control(pDX, 1073, m_btnStart);
+    DDX_Control(pDX, 1087, m_btnRead);
+    DDX_Text(pDX, 1069, m_strWriteStatus);
+    DDX_Text(pDX, 1068, m_strStartStatus);
+    DDX_Text(pDX, 1070, m_strWiringStatus);
+    DDX_Text(pDX, 1021, m_fError);
+    DDX_Text(pDX, 1039, m_fInLow);
+    DDX_Text(pDX, 1042, m_fInHigh);
+    DDX_Text(pDX, 1045, m_fInCheck);
+    DDX_Value(pDX, 1036, m_nRawLow1, "测量值");
+    DDX_Value(pDX, 1037, m_nRawLow2, "测量值");
+    DDX_Value(pDX, 1038, m_nRawHigh1, "测量值");
+    DDX_Value(pDX, 1041, m_nRawHigh2, "测量值");
+    DDX_Value(pDX, 1043, m_nRawCheck1, "测量值");
+    DDX_Value(pDX, 1044, m_nRawCheck2, "测量值");
+    DDX_Value(pDX, 1046, m_nRange, "Range");
+    DDX_Value(pDX, 1047, m_nLow, "Low");
+}
+
+template <typename T>
+int CRangePage<T>::ModelIndex() const {
+    CMainDlg* pMain = GetMainDlg();
+    return pMain ? pMain->m_nModelIndex : 0;
+}
+
+template <typename T>
+bool CRangePage<T>::Uses16Bit() const {
+    return m_spec.b16BitOnly || ModelIndex() < 15;
+}
+
+template <typename T>
+bool CRangePage<T>::ApplySignalType() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain) return false;
+    const int m = pMain->m_nModelIndex;
+    const BYTE type = m_spec.nSignalType[m <= 17 ? 0 : (m <= 30 ? 1 : 2)];
+    return pMain->SetSignalType(type, 0) != FALSE;
+}
+
+template <typename T>
+void CRangePage<T>::OnStart() {
+    if (ApplySignalType()) {
+        m_strStartStatus = kSuccess;
+    } else {
+        m_strStartStatus.Empty();
+    }
+    UpdateData(FALSE);
+}
+
+template <typename T>
+void CRangePage<T>::Sample(int point) {
+    if (!UpdateData(TRUE)) return;
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain) return;
+    T* shown[3][2] = {{&m_nRawLow1, &m_nRawLow2}, {&m_nRawHigh1, &m_nRawHigh2}, {&m_nRawCheck1, &m_nRawCheck2}};
+    if (Uses16Bit()) {
+        short a = 0, b = 0;
+        if (!pMain->ReadCalPair16(&a, &b, 0)) return;
+        *shown[point][0] = static_cast<T>(a);
+        *shown[point][1] = static_cast<T>(b);
+    } else {
+        int a = 0, b = 0;
+        if (!pMain->ReadCalPair32(&a, &b, 0)) return;
+        m_nRaw32[2 * point] = a;
+        m_nRaw32[2 * point + 1] = b;
+        *shown[point][0] = static_cast<T>(a >> 8);
+        *shown[point][1] = static_cast<T>(b >> 8);
+    }
+    m_bCalValid = false;
+    UpdateData(FALSE);
+}
+
+template <typename T>
+void CRangePage<T>::CalcCoefficients() {
+    CMainDlg* pMain = GetMainDlg();
+    const int m = ModelIndex();
+    RangeCalcInput in{};
+    if (Uses16Bit()) {
+        in.l1 = m_nRawLow1;
+        in.l2 = m_nRawLow2;
+        in.h1 = m_nRawHigh1;
+        in.h2 = m_nRawHigh2;
+        in.c1 = m_nRawCheck1;
+        in.c2 = m_nRawCheck2;
+    } else {
+        in.l1 = m_nRaw32[0];
+        in.l2 = m_nRaw32[1];
+        in.h1 = m_nRaw32[2];
+        in.h2 = m_nRaw32[3];
+        in.c1 = m_nRaw32[4];
+        in.c2 = m_nRaw32[5];
+    }
+    in.fInLow = m_fInLow;
+    in.fInHigh = m_fInHigh;
+    in.fInCheck = m_fInCheck;
+    in.fSpan = m_spec.fSpan;
+    in.bOldFirmware = m < 15 && pMain && std::strcmp(pMain->m_strVersion.GetString(), "V5.00") < 0;
+    in.b16BitRegisters = m < 15;
+
+    const RangeCalcResult r = ComputeRangeCoefficients(in);
+    m_bCalValid = false;
+    switch (r.status) {
+    case RangeCalcResult::kWiringReversed:
+        m_fError = r.fError;
+        m_strWiringStatus = kReversed;
+        break;
+    case RangeCalcResult::kInvalid:
+        m_strWiringStatus.Empty();
+        ShowInvalid();
+        break;
+    case RangeCalcResult::kOk:
+        m_strWiringStatus.Empty();
+        m_nRange = static_cast<T>(r.nRange);
+        m_nLow = static_cast<T>(r.nLow);
+        m_fError = r.fError;
+        m_bCalValid = true;
+        break;
+    }
+}
+
+template <typename T>
+void CRangePage<T>::ShowInvalid() {
+    MessageBox(kInvalidData, kErrorCaption, MB_OK | MB_ICONERROR);
+}
+
+template <typename T>
+void CRangePage<T>::OnCalibrate() {
+    if (!UpdateData(TRUE)) return;
+    CalcCoefficients();
+    UpdateData(FALSE);
+}
+
+template <typename T>
+void CRangePage<T>::OnWrite() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !UpdateData(TRUE)) return;
+    if (!m_strWiringStatus.IsEmpty()) {
+        // The instrument gets the signal type only; the reversed pair is not written.
+        if (!ApplySignalType()) m_strStartStatus.Empty();
+        m_strWriteStatus.Empty();
+        UpdateData(FALSE);
+        return;
+    }
+    const bool fits = ModelIndex() >= 15 || (Fits16(m_nRange) && Fits16(m_nLow));
+    if (!m_bCalValid || !fits) {
+        ShowInvalid();
+        m_strWriteStatus.Empty();
+        UpdateData(FALSE);
+        return;
+    }
+    if (!ApplySignalType()) {
+        m_strStartStatus.Empty();
+        m_strWriteStatus.Empty();
+        UpdateData(FALSE);
+        return;
+    }
+    if (!pMain->WriteCoefPair(m_nRange, m_nLow, 0)) {
+        m_strWriteStatus.Empty();
+        UpdateData(FALSE);
+        return;
+    }
+    m_strWriteStatus = kSuccess;
+    m_strStartStatus = kSuccess;
+    UpdateData(FALSE);
+
+    pMain->SaveCalRecord(BuildRecord());
+}
+
+template <typename T>
+CBdRecord CRangePage<T>::BuildRecord() const {
+    CMainDlg* pMain = GetMainDlg();
+    CBdRecord record;
+    record.m_nChannel = static_cast<short>(pMain ? pMain->m_nChannel + 1 : 0);
+    record.m_strSignalType = m_spec.pszRecordText;
+    record.m_fVin1 = m_fInLow;
+    record.m_nV11 = m_nRawLow1;
+    record.m_nV12 = m_nRawLow2;
+    record.m_fVin2 = m_fInHigh;
+    record.m_nV21 = m_nRawHigh1;
+    record.m_nV22 = m_nRawHigh2;
+    record.m_fVin3 = m_fInCheck;
+    record.m_nV31 = m_nRawCheck1;
+    record.m_nV32 = m_nRawCheck2;
+    record.m_nBd1 = m_nRange;
+    record.m_nBd2 = m_nLow;
+    record.m_fErr = m_fError;
+    return record;
+}
+
+template <typename T>
+void CRangePage<T>::OnRead() {
+    if (m_spec.bTakeEditsOnRead && !UpdateData(TRUE)) return;
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain) return;
+    const int m = pMain->m_nModelIndex;
+    const RangePageSpec::ReadBack& rb = m_spec.readBack[m <= 14 ? 0 : (m <= 17 ? 1 : (m <= 30 ? 2 : 3))];
+    switch (rb.reader) {
+    case RangePageSpec::kNone:
+        return;
+    case RangePageSpec::kInt16: {
+        short a = static_cast<short>(m_nRange), b = static_cast<short>(m_nLow);
+        if (!pMain->ReadCoefInt16(rb.nType, &a, &b, 0)) return;
+        m_nRange = a;
+        m_nLow = b;
+        break;
+    }
+    case RangePageSpec::kInt32:
+    case RangePageSpec::kInt32Ext: {
+        int a = m_nRange, b = m_nLow;
+        const BOOL ok = rb.reader == RangePageSpec::kInt32 ? pMain->ReadCoefInt32(rb.nType, &a, &b, 0)
+                                                          : pMain->ReadCoefInt32Ext(rb.nType, &a, &b, 0);
+        if (!ok) return;
+        m_nRange = static_cast<T>(a);
+        m_nLow = static_cast<T>(b);
+        break;
+    }
+    }
+    UpdateData(FALSE);
+}
+
+template class CRangePage<int>;
+template class CRangePage<short>;

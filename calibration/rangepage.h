@@ -1,0 +1,117 @@
+// The input-range calibration page: the operator applies a low, a high and a
+// check signal, samples the instrument's raw readings at each, computes the
+// coefficient pair (Range, Low) and the check point's error, writes the pair
+// to the instrument and reads it back. The six range pages differ only in the
+// RangePageSpec they pass and in the width of their readings (T: int, or
+// short on the pages that only 16-bit instruments show).
+#pragma once
+
+#include "calibration/bdrecord.h"
+#include "calibration/calpage.h"
+
+// The constants of one range page.
+struct RangePageSpec {
+    float fSpan;                          // S, in the page's unit
+    float fInLow, fInHigh, fInCheck;      // start inputs
+    const char* pszRecordText;            // signal text of the calibration record
+    bool b16BitOnly;                      // readings always 16-bit (no 32-bit instrument shows the page)
+    BYTE nSignalType[3];                  // for model index 0-17, 18-30, 31 and above
+    enum Reader { kNone, kInt16, kInt32, kInt32Ext };
+    struct ReadBack {
+        Reader reader;
+        int nType;
+    };
+    ReadBack readBack[4];                 // for model index 0-14, 15-17, 18-30, 31 and above
+    bool bTakeEditsOnRead;
+};
+
+// The computation of 标定 in single precision, operation by operation.
+struct RangeCalcInput {
+    long long l1, l2, h1, h2, c1, c2;     // readings of the low, high and check point
+    float fInLow, fInHigh, fInCheck;
+    float fSpan;
+    bool bOldFirmware;                    // 16-bit instrument with a version below "V5.00"
+    bool b16BitRegisters;                 // the coefficients go into 16-bit registers
+};
+struct RangeCalcResult {
+    enum Status { kOk, kWiringReversed, kInvalid };
+    Status status = kOk;
+    int nRange = 0;
+    int nLow = 0;
+    float fError = 0;
+};
+RangeCalcResult ComputeRangeCoefficients(const RangeCalcInput& in);
+
+template <typename T>
+class CRangePage : public CCalPage {
+public:
+    CRangePage(UINT idTemplate, const RangePageSpec& spec);
+    ~CRangePage() override;
+
+    // Sets the page's signal type on port 0; true on success.
+    bool ApplySignalType();
+    // 标定 on the members.
+    void CalcCoefficients();
+    // The calibration record of the values now on the page.
+    CBdRecord BuildRecord() const;
+
+    CButton m_btnWrite;
+    CButton m_btnCalibrate;
+    CButton m_btnSampleCheck;
+    CButton m_btnSampleHigh;
+    CButton m_btnSampleLow;
+    CButton m_btnStart;
+    CButton m_btnRead;
+    CString m_strWriteStatus;
+    CString m_strStartStatus;
+    CString m_strWiringStatus;
+    float m_fError;
+    float m_fInLow;
+    float m_fInHigh;
+    float m_fInCheck;
+    T m_nRawLow1;
+    T m_nRawLow2;
+    T m_nRawHigh1;
+    T m_nRawHigh2;
+    T m_nRawCheck1;
+    T m_nRawCheck2;
+    T m_nRange;
+    T m_nLow;
+    float m_fAutoError[8];
+    int m_nRaw32[6];              // full readings of a 32-bit instrument: low 1, low 2, high 1, high 2, check 1, check 2
+    bool m_bCalValid;             // a 标定 succeeded since the last sampling
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    void OnStart();
+    void OnSampleLow() { Sample(0); }
+    void OnSampleHigh() { Sample(1); }
+    void OnSampleCheck() { Sample(2); }
+    void OnCalibrate();
+    void OnWrite();
+    void OnRead();
+
+    const RangePageSpec& m_spec;
+
+private:
+    void Sample(int point);
+    bool Uses16Bit() const;
+    int ModelIndex() const;
+    void ShowInvalid();
+};
+
+extern template class CRangePage<int>;
+extern template class CRangePage<short>;
+
+// The seven button handlers of a range page class.
+#define RANGE_PAGE_MESSAGE_MAP(theClass, baseClass)      \
+    BEGIN_MESSAGE_MAP(theClass, baseClass)               \
+    ON_BN_CLICKED(1073, &theClass::OnStart)              \
+    ON_BN_CLICKED(1001, &theClass::OnSampleLow)          \
+    ON_BN_CLICKED(1024, &theClass::OnSampleHigh)         \
+    ON_BN_CLICKED(1030, &theClass::OnSampleCheck)        \
+    ON_BN_CLICKED(1031, &theClass::OnCalibrate)          \
+    ON_BN_CLICKED(1022, &theClass::OnWrite)              \
+    ON_BN_CLICKED(1087, &theClass::OnRead)               \
+    END_MESSAGE_MAP()

@@ -1,0 +1,121 @@
+#include <mutex>
+
+#include "resources/calibtemplates.h"
+
+namespace {
+
+DlgTemplate Blank(UINT id, const char* caption, int cx, int cy) {
+    DlgTemplate t;
+    t.id = id;
+    t.caption = caption;
+    t.cx = cx;
+    t.cy = cy;
+    t.fontPoints = 10;
+    return t;
+}
+
+}  // namespace
+
+DlgTemplate RangePageTemplate(UINT id, const char* caption, int cx, int cy, const char* low,
+                              const char* high, const char* check) {
+    DlgTemplate t = Blank(id, caption, cx, cy);
+    auto& c = t.controls;
+    c.push_back(PushButton(1073, "开始").At(11, 4, 34, 15));
+    c.push_back(Label("成功", 1068).At(55, 8, 17, 8));
+    const char* groups[3] = {low, high, check};
+    const int groupX[3] = {10, 106, 202};
+    const int inputId[3] = {1039, 1042, 1045};
+    const int sampleId[3] = {1001, 1024, 1030};
+    const int raw1Id[3] = {1036, 1038, 1043};
+    const int raw2Id[3] = {1037, 1041, 1044};
+    for (int g = 0; g < 3; ++g) {
+        const int x = groupX[g];
+        c.push_back(GroupBox(groups[g]).At(x, 29, 88, 112));
+        c.push_back(Label("输入值：").At(x + 7, 43, 33, 8));
+        c.push_back(EditBox(inputId[g]).At(x + 24, 54, 34, 12));
+        c.push_back(PushButton(sampleId[g], "采样").At(x + 24, 72, 33, 14));
+        c.push_back(Label("测量值：").At(x + 9, 91, 33, 8));
+        c.push_back(EditBox(raw1Id[g]).At(x + 24, 106, 34, 12));
+        c.push_back(EditBox(raw2Id[g]).At(x + 24, 122, 34, 12));
+    }
+    c.push_back(PushButton(1031, "标定").At(10, 158, 38, 18));
+    c.push_back(Label("Range：").At(55, 154, 30, 8));
+    c.push_back(EditBox(1046).At(85, 152, 34, 12));
+    c.push_back(Label("Low：").At(55, 167, 22, 8));
+    c.push_back(EditBox(1047).At(85, 166, 34, 12));
+    c.push_back(Label("精度：").At(130, 162, 25, 8));
+    c.push_back(EditBox(1021).At(160, 161, 34, 12));
+    c.push_back(Label("%").At(198, 163, 8, 8));
+    c.push_back(Label("成功", 1070).At(160, 176, 17, 8));
+    c.push_back(PushButton(1022, "写入").At(217, 145, 38, 18));
+    c.push_back(Label("成功", 1069).At(264, 150, 17, 8));
+    c.push_back(PushButton(1087, "读取").At(217, 167, 38, 18));
+    return t;
+}
+
+// Ten result rows of eight columns (four channels of two instruments), the two
+// automatic runs, the restore button and the ambient temperature.
+DlgTemplate AutoDlgTemplate() {
+    DlgTemplate t = Blank(IDD_AUTODLG, "全自动标定", 345, 210);
+    auto& c = t.controls;
+    static const char* const kRows[10] = {"0-5V：",  "0-20mA：", "0-10mA：", "0-20mV：", "0-40mV：",
+                                          "0-100mV：", "Pt100：", "Cu50：",   "Cu100：",  "线性电阻："};
+    static const int kIds[10][8] = {
+        {1100, 1101, 1102, 1114, 1118, 1122, 1162, 1172},  // 0-5V
+        {1103, 1104, 1105, 1115, 1119, 1123, 1163, 1173},  // 0-20mA
+        {1106, 1107, 1108, 1116, 1120, 1154, 1164, 1174},  // 0-10mA
+        {1109, 1112, 1113, 1117, 1121, 1155, 1165, 1175},  // 0-20mV
+        {1124, 1125, 1126, 1142, 1148, 1156, 1166, 1176},  // 0-40mV
+        {1127, 1128, 1129, 1143, 1149, 1157, 1167, 1177},  // 0-100mV
+        {1130, 1131, 1132, 1144, 1150, 1158, 1168, 1178},  // Pt100
+        {1133, 1134, 1135, 1145, 1151, 1159, 1169, 1179},  // Cu50
+        {1136, 1137, 1138, 1146, 1152, 1160, 1170, 1180},  // Cu100
+        {1139, 1140, 1141, 1147, 1153, 1161, 1171, 1181},  // 线性电阻
+    };
+    c.push_back(GroupBox("仪表一").At(46, 4, 134, 176));
+    c.push_back(GroupBox("仪表二").At(184, 4, 134, 176));
+    for (int k = 0; k < 8; ++k) {
+        const int x = (k < 4 ? 50 : 188) + 32 * (k % 4);
+        c.push_back(Label(CString::Formatted("通道%d", k % 4 + 1), 1683 + k).At(x, 16, 30, 8));
+    }
+    for (int r = 0; r < 10; ++r) {
+        const int y = 28 + 15 * r;
+        c.push_back(Label(kRows[r]).At(4, y + 2, 42, 8));
+        for (int k = 0; k < 8; ++k) {
+            const int x = (k < 4 ? 50 : 188) + 32 * (k % 4);
+            c.push_back(EditBox(kIds[r][k], WS_DISABLED).At(x, y, 30, 12));
+        }
+        c.push_back(Label("％").At(322, y + 2, 10, 8));
+    }
+    c.push_back(PushButton(1110, "非电流信号自动标定").At(4, 188, 76, 16));
+    c.push_back(PushButton(1182, "电流信号自动标定").At(84, 188, 70, 16));
+    c.push_back(PushButton(1096, "恢复原始设置").At(158, 188, 56, 16));
+    c.push_back(Label("环境温度").At(222, 192, 34, 8));
+    c.push_back(EditBox(1111).At(258, 190, 40, 12));
+    c.push_back(Label("℃").At(300, 192, 10, 8));
+    return t;
+}
+
+void EnsureCalibTemplates() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto add = [](DlgTemplate t) {
+            if (!FindDlgTemplate(t.id)) RegisterDlgTemplate(std::move(t));
+        };
+        add(RangePageTemplate(IDD_DLG20MV, "0-20mA", 297, 193, "下限 0mA", "上限 20mA", "检测 0～20mA"));
+        add(RangePageTemplate(IDD_DLG20MA, "BST热电偶", 295, 192, "下限 0mV", "上限 20mV", "检测 0～20mV"));
+        add(RangePageTemplate(IDD_DLG100MV, "KEJ，f2热电偶", 294, 195, "下限 0mV", "上限 100mV", "检测 0～100mV"));
+        add(RangePageTemplate(IDD_DLG40MV, "W热电偶", 297, 190, "下限 0mV", "上限 40mV", "检测 0～40mV"));
+        add(RangePageTemplate(IDD_DLG5V, "0-5V", 298, 192, "下限 0V", "上限 5V", "检测 0～5V"));
+        add(RangePageTemplate(IDD_DLG10MA, "0-10mA", 297, 193, "下限 0mA", "上限 10mA", "检测 0～10mA"));
+        add(AutoDlgTemplate());
+        add(Blank(IDD_DLGPT100, "Pt100，Ba2", 294, 209));
+        add(Blank(IDD_DLGCU50, "Cu50", 293, 214));
+        add(Blank(IDD_DLGCU100, "Cu100，Ba1", 298, 211));
+        add(Blank(IDD_DLGCOLD, "冷端", 297, 181));
+        add(Blank(IDD_DLGAO5V, "AO输出", 295, 193));
+        add(Blank(IDD_LINERR, "线性电阻", 294, 209));
+        add(Blank(IDD_PT100ZORN, "Pt100", 298, 192));
+        add(Blank(IDD_DLGPT100L, "Pt100", 298, 192));
+    });
+}
