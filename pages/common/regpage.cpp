@@ -1,10 +1,7 @@
 #include "pages/common/regpage.h"
 
 #include "core/maindlg.h"
-#if __has_include("core/setcfgsheet.h")
 #include "core/setcfgsheet.h"
-#define TESMORA_HAS_CFG_SHEET 1
-#endif
 #include "pages/common/pagelink.h"
 
 namespace {
@@ -20,9 +17,7 @@ END_MESSAGE_MAP()
 CRegPage::CRegPage(UINT idTemplate) : CPropertyPage(idTemplate) {}
 
 CMainDlg* CRegPage::GetMainDlg() const {
-#ifdef TESMORA_HAS_CFG_SHEET
     if (auto* sheet = dynamic_cast<CSetCfgSheet*>(GetSheet())) return sheet->m_pMainDlg;
-#endif
     return m_pMainDlg;
 }
 
