@@ -4,5 +4,7 @@ DlgTemplate LcdGasKbDlgTemplate() {
     DlgTemplate t;
     t.id = 280;
     t.caption = "校对参数";
+    t.cx = 320;
+    t.cy = 200;
     return t;
 }

@@ -4,5 +4,7 @@ DlgTemplate LcdJlySysCfgDlgTemplate() {
     DlgTemplate t;
     t.id = 225;
     t.caption = "系统参数";
+    t.cx = 320;
+    t.cy = 200;
     return t;
 }

@@ -4,5 +4,7 @@ DlgTemplate LedPid1Cfg2DlgTemplate() {
     DlgTemplate t;
     t.id = 376;
     t.caption = "二级菜单";
+    t.cx = 320;
+    t.cy = 200;
     return t;
 }

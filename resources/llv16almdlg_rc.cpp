@@ -4,5 +4,7 @@ DlgTemplate LLV16AlmDlgTemplate() {
     DlgTemplate t;
     t.id = 354;
     t.caption = "流量报警";
+    t.cx = 320;
+    t.cy = 200;
     return t;
 }
