@@ -46,7 +46,7 @@ uint32_t FloatBits(float f) {
 }  // namespace
 
 CalSim::CalSim(InstrumentSim& instrument, bool wide, int channels)
-    : m_sim(instrument), m_wide(wide), m_channels(channels) {
+    : m_sim(instrument), m_wide(wide), m_channels(channels > 0 ? channels : (wide ? 64 : 16)) {
     m_sim.SetHook(0x41, [this](const std::vector<uint8_t>& pdu) { return On41(pdu); });
     m_sim.SetHook(0x42, [this](const std::vector<uint8_t>& pdu) { return On42(pdu); });
 }
@@ -64,6 +64,17 @@ void CalSim::SetRaw(int channel, int32_t first, int32_t second) {
 void CalSim::SetColdRaw(int32_t value) {
     std::lock_guard<std::mutex> lock(m_mx);
     m_coldRaw = value;
+}
+
+void CalSim::SetSampleCycle(std::vector<std::pair<int32_t, int32_t>> pairs) {
+    std::lock_guard<std::mutex> lock(m_mx);
+    m_cycle = std::move(pairs);
+    m_cyclePos.clear();
+}
+
+std::vector<std::pair<int32_t, int32_t>> CalSim::DemoCycle(bool wide) {
+    const int32_t k = wide ? 256 : 1;
+    return {{100 * k, 102 * k}, {20100 * k, 20104 * k}, {10110 * k, 10112 * k}};
 }
 
 void CalSim::SetCoef(int channel, int slot, int32_t first, int32_t second) {
@@ -168,6 +179,7 @@ std::optional<std::vector<uint8_t>> CalSim::On41(const std::vector<uint8_t>& pdu
     }
     if (auto c = Decode(Kind::Samples, sub)) {
         auto raw = m_raw[*c];
+        if (!m_cycle.empty()) raw = m_cycle[m_cyclePos[*c]++ % m_cycle.size()];
         std::vector<uint8_t> out{0x41};
         for (int32_t v : {raw.first, raw.second}) {
             if (m_wide)

@@ -30,8 +30,9 @@ namespace sim {
 
 class CalSim {
 public:
-    // Installs the 0x41 and 0x42 hooks on `instrument`; 16-bit when `wide` is false.
-    CalSim(InstrumentSim& instrument, bool wide, int channels = 16);
+    // Installs the 0x41 and 0x42 hooks on `instrument`; 16-bit when `wide` is false. The
+    // channels 0 .. channels-1 answer (default: 16 on a 16-bit instrument, 64 on a 32-bit one).
+    CalSim(InstrumentSim& instrument, bool wide, int channels = 0);
     ~CalSim();  // removes the hooks
     CalSim(const CalSim&) = delete;
     CalSim& operator=(const CalSim&) = delete;
@@ -42,6 +43,11 @@ public:
     // The raw pair the channel measures now (a 16-bit instrument sends the low 16 bits).
     void SetRaw(int channel, int32_t first, int32_t second);
     void SetColdRaw(int32_t value);
+    // When not empty, each sampling of a channel answers with the next pair of the list
+    // (per channel, from the first again after the last) instead of the SetRaw pair.
+    void SetSampleCycle(std::vector<std::pair<int32_t, int32_t>> pairs);
+    // A low, a high and a check reading of a 0-20 range for trying the pages by hand.
+    static std::vector<std::pair<int32_t, int32_t>> DemoCycle(bool wide);
 
     // Coefficient slot contents (slot numbers are the signal-type numbers of the
     // coefficient block layouts).
@@ -90,6 +96,8 @@ private:
     mutable std::mutex m_mx;
     std::map<int, std::pair<int32_t, int32_t>> m_raw;
     int32_t m_coldRaw = 0;
+    std::vector<std::pair<int32_t, int32_t>> m_cycle;
+    std::map<int, size_t> m_cyclePos;
     std::map<int, std::map<int, Slot>> m_slots;
     std::map<int, int> m_typeToSlot;
     std::map<int, int> m_type;

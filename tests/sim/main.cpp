@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/sim/calsim.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
 
     sim::InstrumentSim s(model, address);
     FillBank(s, model);
+    // Calibration functions; samplings cycle through a low, a high and a check reading.
+    sim::CalSim cal(s, sim::CalSim::WideModel(model));
+    cal.SetSampleCycle(sim::CalSim::DemoCycle(sim::CalSim::WideModel(model)));
     auto [b0, b1] = sim::InstrumentSim::ModelIdBytes(model);
     std::printf("model %d (id %02X %02X), bus address %d\n", model, b0, b1, address);
 

@@ -35,7 +35,7 @@ void CalTest::TearDown() {
 void CalTest::StartInstrument(int modelIndex, int channel, bool withCal) {
     m_inst = std::make_unique<sim::InstrumentSim>(modelIndex, 1);
     const bool wide = sim::CalSim::WideModel(modelIndex);
-    if (withCal) m_cal = std::make_unique<sim::CalSim>(*m_inst, wide, wide ? 64 : 16);
+    if (withCal) m_cal = std::make_unique<sim::CalSim>(*m_inst, wide);
     ASSERT_FALSE(m_inst->StartPty().empty());
     ASSERT_TRUE(m_inst->LinkCom(1, m_dir + "/data"));
     m_main->m_nModelIndex = modelIndex;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 
+#include <ostream>
+
 #include "calfixture.h"
 
 namespace {
@@ -19,6 +21,8 @@ struct FrameCase {
     Bytes request;   // function and data
     size_t replyLen; // whole reply with address, without CRC
 };
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
 
 short s1, s2;
 int i1, i2;

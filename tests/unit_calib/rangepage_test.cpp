@@ -3,6 +3,8 @@
 // results compared to the bit.
 #include <cstring>
 
+#include <ostream>
+
 #include "calfixture.h"
 #include "calibration/biaodingsheet.h"
 
@@ -64,6 +66,8 @@ struct FlowCase {
     uint32_t errorBits;
     const char* record;
 };
+void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
+
 
 const FlowCase kFlows[] = {
     {"mA20_m4", P20mv, 4, 25, 25, true, kBase, 20102, 101, 0x3d428d00, "0~20mA"},
@@ -177,6 +181,8 @@ struct ExampleCase {
     int range, low;
     uint32_t errorBits;
 };
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
+
 
 const Raw6 kNegated = {{-100, -102, -20100, -20104, -10110, -10112}};
 
