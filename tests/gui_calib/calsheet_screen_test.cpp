@@ -1,0 +1,116 @@
+// Calibration in real windows under X: Enter in the main window opens the
+// calibration sheet, and the 0-5 V page calibrates against the simulated
+// instrument with the values shown in its edits. The picture is saved as
+// cal_sheet.ppm in the directory the test starts in, to be looked at.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <FL/Fl_Input_.H>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "calibration/biaodingsheet.h"
+#include "core/maindlg.h"
+#include "platform/fltk/fltkbackend.h"
+#include "platform/fltk/textcodec.h"
+#include "platform/input.h"
+#include "tests/sim/calsim.h"
+#include "tests/sim/instrumentsim.h"
+
+namespace {
+
+void WritePpm(const char* path, const fltkui::Screenshot& s) {
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return;
+    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
+    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
+    std::fclose(f);
+}
+
+std::string Shown(CWnd& page, int id) {
+    auto* in = dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
+    return in ? std::string(in->value()) : std::string("<no input>");
+}
+
+class CalSheetOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        ASSERT_TRUE(display && *display) << "run under xvfb-run";
+        static bool installed = false;
+        if (!installed) {
+            InstallFltkBackend();
+            installed = true;
+        }
+        char cwd[4096];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        m_oldDir = cwd;
+        char tmpl[] = "/tmp/calscreen.XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        m_dir = tmpl;
+        ASSERT_EQ(chdir(m_dir.c_str()), 0);
+        std::filesystem::create_directories("data/dev");
+    }
+    void TearDown() override {
+        fltkui::PumpEvents();
+        if (!m_oldDir.empty()) (void)chdir(m_oldDir.c_str());
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    std::string m_oldDir, m_dir;
+};
+
+TEST_F(CalSheetOnScreen, EnterOpensTheSheetAndThePageCalibrates) {
+    sim::InstrumentSim inst(4, 1);
+    sim::CalSim cal(inst, false);
+    cal.SetSampleCycle(sim::CalSim::DemoCycle(false));
+    ASSERT_FALSE(inst.StartPty().empty());
+    ASSERT_TRUE(inst.LinkCom(1, m_dir + "/data"));
+
+    CMainDlg main;
+    ASSERT_TRUE(main.Create());
+    main.m_nModelIndex = 4;
+    main.UpdateData(FALSE);
+    main.OnSelTypeChanged();
+    fltkui::PumpEvents();
+    ASSERT_TRUE(platform::input::Key(*main.m_hWnd, VK_RETURN));
+    fltkui::PumpEvents();
+
+    ASSERT_TRUE(main.m_pCalSheet);
+    CBiaoDingSheet& sheet = *main.m_pCalSheet;
+    ASSERT_NE(sheet.m_hWnd, nullptr);
+    EXPECT_TRUE(fltkui::WidgetOf(*sheet.m_hWnd)->visible());
+    EXPECT_FALSE(fltkui::WidgetOf(*main.m_hWnd)->visible());
+    ASSERT_EQ(sheet.GetPage(0), &sheet.m_dlg5v);
+
+    CDlg5v& page = sheet.m_dlg5v;
+    for (int id : {1073, 1001, 1024, 1030, 1031, 1022}) {
+        ASSERT_TRUE(platform::input::Click(*page.m_hWnd->Child(id))) << id;
+        fltkui::PumpEvents();
+    }
+    EXPECT_EQ(cal.SignalType(0), 28);
+    EXPECT_EQ(Shown(page, 1036), "100");
+    EXPECT_EQ(Shown(page, 1041), "20104");
+    EXPECT_EQ(Shown(page, 1046), "20102");
+    EXPECT_EQ(Shown(page, 1047), "101");
+    EXPECT_EQ(Shown(page, 1021), "0.0474977");
+    ASSERT_EQ(cal.Writes().size(), 1u);
+    EXPECT_EQ(page.m_strWriteStatus, CString("成功"));
+
+    fltkui::Screenshot shot;
+    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
+    WritePpm((m_oldDir + "/cal_sheet.ppm").c_str(), shot);
+    EXPECT_GT(shot.width, 0);
+
+    ASSERT_TRUE(platform::input::CloseBox(*sheet.m_hWnd));
+    fltkui::PumpEvents();
+    EXPECT_TRUE(fltkui::WidgetOf(*main.m_hWnd)->visible());
+    EXPECT_EQ(main.m_comm[0].m_hComm, -1);
+    main.DestroyWindow();
+    inst.Stop();
+}
+
+}  // namespace
