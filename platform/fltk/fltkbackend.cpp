@@ -118,7 +118,11 @@ struct Peer : NativePeer {
         if (auto* g = dynamic_cast<Fl_Group*>(widget)) {
             for (int i = 0; i < g->children(); ++i) g->child(i)->user_data(nullptr);
         }
-        if (Fl_Group* parent = widget->parent()) parent->remove(widget);
+        if (auto* m = dynamic_cast<Fl_Menu_*>(widget)) m->menu(nullptr);  // the entries go with this peer
+        if (Fl_Group* parent = widget->parent()) {
+            parent->redraw();
+            parent->remove(widget);
+        }
         if (Fl_Window* win = widget->as_window()) win->hide();
         // Deferred: the widget may be the one whose callback is running.
         Fl::delete_widget(widget);

@@ -32,6 +32,34 @@ void RunLater(std::function<void()> step) {
     }, heap);
 }
 
+namespace {
+struct ModalWait {
+    std::function<bool(Fl_Window*)> ready;
+    std::function<void(Fl_Window*)> act;
+};
+void PollModal(void* data) {
+    auto* wait = static_cast<ModalWait*>(data);
+    Fl_Window* win = ModalWindow();
+    if (!win || !wait->ready(win)) {
+        Fl::repeat_timeout(0.01, PollModal, data);
+        return;
+    }
+    std::unique_ptr<ModalWait> owned(wait);
+    owned->act(win);
+    fltkui::WakeLoop();
+}
+}  // namespace
+
+void WhenModal(std::function<bool(Fl_Window*)> ready, std::function<void(Fl_Window*)> act) {
+    Fl::add_timeout(0.01, PollModal, new ModalWait{std::move(ready), std::move(act)});
+}
+
+bool IsMessageBox(Fl_Window* win) {
+    for (int i = 0; win && i < win->children(); ++i)
+        if (dynamic_cast<fltkui::StaticText*>(win->child(i))) return true;
+    return false;
+}
+
 void SendKey(Fl_Window* win, int key) {
     static char empty[] = "";
     Fl::e_keysym = key;

@@ -21,6 +21,11 @@ protected:
 // Runs `step` from the event loop, as soon as the loop that runs next waits.
 void RunLater(std::function<void()> step);
 
+// Runs `act` on the modal window as soon as `ready` says it is the one awaited (looking every 10 ms).
+void WhenModal(std::function<bool(Fl_Window*)> ready, std::function<void(Fl_Window*)> act);
+// True for a message box.
+bool IsMessageBox(Fl_Window* win);
+
 // A key pressed in a window, delivered the way FLTK delivers X key events.
 void SendKey(Fl_Window* win, int key);
 
