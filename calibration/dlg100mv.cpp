@@ -1,11 +1,11 @@
 #include "calibration/dlg100mv.h"
 
-const RangePageSpec CDlg100mv::kSpec = {
+const RangePageTraits CDlg100mv::kTraits = {
     100.0f, 0.0f, 100.0f, 50.0f, "0~100mV", false, {22, 19, 19},
-    {{RangePageSpec::kInt16, 22}, {RangePageSpec::kInt32, 21}, {RangePageSpec::kInt32Ext, 19}, {RangePageSpec::kInt32, 21}},
+    {{RangePageTraits::kInt16, 22}, {RangePageTraits::kInt32, 21}, {RangePageTraits::kInt32Ext, 19}, {RangePageTraits::kInt32, 21}},
     false,
 };
 
-CDlg100mv::CDlg100mv() : CRangePage<int>(IDD, kSpec) {}
+CDlg100mv::CDlg100mv() : CRangePage<int>(IDD, kTraits) {}
 
 RANGE_PAGE_MESSAGE_MAP(CDlg100mv, CRangePage<int>)

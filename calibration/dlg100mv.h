@@ -9,7 +9,7 @@ public:
     enum { IDD = IDD_DLG100MV };
     CDlg100mv();
 
-    static const RangePageSpec kSpec;
+    static const RangePageTraits kTraits;
 
     DECLARE_MESSAGE_MAP()
 };

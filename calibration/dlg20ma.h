@@ -9,7 +9,7 @@ public:
     enum { IDD = IDD_DLG20MA };
     CDlg20ma();
 
-    static const RangePageSpec kSpec;
+    static const RangePageTraits kTraits;
 
     DECLARE_MESSAGE_MAP()
 };

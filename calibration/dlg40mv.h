@@ -9,7 +9,7 @@ public:
     enum { IDD = IDD_DLG40MV };
     CDlg40mv();
 
-    static const RangePageSpec kSpec;
+    static const RangePageTraits kTraits;
 
     DECLARE_MESSAGE_MAP()
 };

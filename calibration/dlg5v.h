@@ -9,7 +9,7 @@ public:
     enum { IDD = IDD_DLG5V };
     CDlg5v();
 
-    static const RangePageSpec kSpec;
+    static const RangePageTraits kTraits;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -93,12 +93,12 @@ RangeCalcResult ComputeRangeCoefficients(const RangeCalcInput& in) {
 }
 
 template <typename T>
-CRangePage<T>::CRangePage(UINT idTemplate, const RangePageSpec& spec)
+CRangePage<T>::CRangePage(UINT idTemplate, const RangePageTraits& traits)
     : CCalPage(idTemplate),
       m_fError(0),
-      m_fInLow(spec.fInLow),
-      m_fInHigh(spec.fInHigh),
-      m_fInCheck(spec.fInCheck),
+      m_fInLow(traits.fInLow),
+      m_fInHigh(traits.fInHigh),
+      m_fInCheck(traits.fInCheck),
       m_nRawLow1(0),
       m_nRawLow2(0),
       m_nRawHigh1(0),
@@ -110,7 +110,7 @@ CRangePage<T>::CRangePage(UINT idTemplate, const RangePageSpec& spec)
       m_fAutoError{},
       m_nRaw32{},
       m_bCalValid(false),
-      m_spec(spec) {}
+      m_traits(traits) {}
 
 template <typename T>
 CRangePage<T>::~CRangePage() = default;
@@ -150,7 +150,7 @@ int CRangePage<T>::ModelIndex() const {
 
 template <typename T>
 bool CRangePage<T>::Uses16Bit() const {
-    return m_spec.b16BitOnly || ModelIndex() < 15;
+    return m_traits.b16BitOnly || ModelIndex() < 15;
 }
 
 template <typename T>
@@ -158,7 +158,7 @@ bool CRangePage<T>::ApplySignalType() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain) return false;
     const int m = pMain->m_nModelIndex;
-    const BYTE type = m_spec.nSignalType[m <= 17 ? 0 : (m <= 30 ? 1 : 2)];
+    const BYTE type = m_traits.nSignalType[m <= 17 ? 0 : (m <= 30 ? 1 : 2)];
     return pMain->SetSignalType(type, 0) != FALSE;
 }
 
@@ -218,7 +218,7 @@ void CRangePage<T>::CalcCoefficients() {
     in.fInLow = m_fInLow;
     in.fInHigh = m_fInHigh;
     in.fInCheck = m_fInCheck;
-    in.fSpan = m_spec.fSpan;
+    in.fSpan = m_traits.fSpan;
     in.bOldFirmware = m < 15 && pMain && std::strcmp(pMain->m_strVersion.GetString(), "V5.00") < 0;
     in.b16BitRegisters = m < 15;
 
@@ -296,7 +296,7 @@ CBdRecord CRangePage<T>::BuildRecord() const {
     CMainDlg* pMain = GetMainDlg();
     CBdRecord record;
     record.m_nChannel = static_cast<short>(pMain ? pMain->m_nChannel + 1 : 0);
-    record.m_strSignalType = m_spec.pszRecordText;
+    record.m_strSignalType = m_traits.pszRecordText;
     record.m_fVin1 = m_fInLow;
     record.m_nV11 = m_nRawLow1;
     record.m_nV12 = m_nRawLow2;
@@ -314,25 +314,25 @@ CBdRecord CRangePage<T>::BuildRecord() const {
 
 template <typename T>
 void CRangePage<T>::OnRead() {
-    if (m_spec.bTakeEditsOnRead && !UpdateData(TRUE)) return;
+    if (m_traits.bTakeEditsOnRead && !UpdateData(TRUE)) return;
     CMainDlg* pMain = GetMainDlg();
     if (!pMain) return;
     const int m = pMain->m_nModelIndex;
-    const RangePageSpec::ReadBack& rb = m_spec.readBack[m <= 14 ? 0 : (m <= 17 ? 1 : (m <= 30 ? 2 : 3))];
+    const RangePageTraits::ReadBack& rb = m_traits.readBack[m <= 14 ? 0 : (m <= 17 ? 1 : (m <= 30 ? 2 : 3))];
     switch (rb.reader) {
-    case RangePageSpec::kNone:
+    case RangePageTraits::kNone:
         return;
-    case RangePageSpec::kInt16: {
+    case RangePageTraits::kInt16: {
         short a = static_cast<short>(m_nRange), b = static_cast<short>(m_nLow);
         if (!pMain->ReadCoefInt16(rb.nType, &a, &b, 0)) return;
         m_nRange = a;
         m_nLow = b;
         break;
     }
-    case RangePageSpec::kInt32:
-    case RangePageSpec::kInt32Ext: {
+    case RangePageTraits::kInt32:
+    case RangePageTraits::kInt32Ext: {
         int a = m_nRange, b = m_nLow;
-        const BOOL ok = rb.reader == RangePageSpec::kInt32 ? pMain->ReadCoefInt32(rb.nType, &a, &b, 0)
+        const BOOL ok = rb.reader == RangePageTraits::kInt32 ? pMain->ReadCoefInt32(rb.nType, &a, &b, 0)
                                                           : pMain->ReadCoefInt32Ext(rb.nType, &a, &b, 0);
         if (!ok) return;
         m_nRange = static_cast<T>(a);

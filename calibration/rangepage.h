@@ -2,7 +2,7 @@
 // check signal, samples the instrument's raw readings at each, computes the
 // coefficient pair (Range, Low) and the check point's error, writes the pair
 // to the instrument and reads it back. The six range pages differ only in the
-// RangePageSpec they pass and in the width of their readings (T: int, or
+// RangePageTraits they pass and in the width of their readings (T: int, or
 // short on the pages that only 16-bit instruments show).
 #pragma once
 
@@ -10,7 +10,7 @@
 #include "calibration/calpage.h"
 
 // The constants of one range page.
-struct RangePageSpec {
+struct RangePageTraits {
     float fSpan;                          // S, in the page's unit
     float fInLow, fInHigh, fInCheck;      // start inputs
     const char* pszRecordText;            // signal text of the calibration record
@@ -45,7 +45,7 @@ RangeCalcResult ComputeRangeCoefficients(const RangeCalcInput& in);
 template <typename T>
 class CRangePage : public CCalPage {
 public:
-    CRangePage(UINT idTemplate, const RangePageSpec& spec);
+    CRangePage(UINT idTemplate, const RangePageTraits& traits);
     ~CRangePage() override;
 
     // Sets the page's signal type on port 0; true on success.
@@ -92,7 +92,7 @@ protected:
     void OnWrite();
     void OnRead();
 
-    const RangePageSpec& m_spec;
+    const RangePageTraits& m_traits;
 
 private:
     void Sample(int point);
