@@ -233,10 +233,11 @@ public:
         MessageBox(ctl.TopLevel(), kNoGbkText, "Tesmora", MB_OK | MB_ICONEXCLAMATION);
     }
 
+    // Everything but the list entries (rebuilt only when they change: a pick's callback still
+    // runs on the old ones).
     void SyncAll(WndState& wnd) {
         Peer* p = PeerOf(wnd);
         if (!p || !p->widget) return;
-        SyncItems(wnd, *p);
         SyncSelection(wnd, *p);
         SyncStyle(wnd, *p);
         SyncText(wnd, *p);
@@ -501,7 +502,7 @@ void FltkBackend::Build(WndState& wnd) {
     if (container) container->add(widget);
 
     if (!wnd.parent) SyncRect(wnd, *PeerOf(wnd));
-    SyncFont(wnd, *PeerOf(wnd));
+    SyncFont(wnd, *PeerOf(wnd));  // also fills the entries, in the control's font
     SyncAll(wnd);
     if (!wnd.visible) widget->hide();
 
@@ -589,6 +590,8 @@ void FltkBackend::SyncRect(WndState& wnd, Peer& p) {
             y = Fl::y() + std::max(0, (Fl::h() - h) / 2);
         }
         p.widget->resize(x, y, w, h);
+        // Dialogs keep the size the program gives them.
+        p.widget->as_window()->size_range(w, h, w, h);
         return;
     }
     p.widget->resize(r.left, r.top, w, std::max(1, ShownHeight(wnd, h)));
