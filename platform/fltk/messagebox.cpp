@@ -17,12 +17,12 @@
 namespace fltkui {
 namespace {
 
-struct ButtonSpec {
+struct ButtonDef {
     int id;
     const char* text;  // GBK
 };
 
-std::vector<ButtonSpec> ButtonsOf(UINT type) {
+std::vector<ButtonDef> ButtonsOf(UINT type) {
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL: return {{IDOK, "确定"}, {IDCANCEL, "取消"}};
     case MB_ABORTRETRYIGNORE: return {{IDABORT, "中止(&A)"}, {IDRETRY, "重试(&R)"}, {IDIGNORE, "忽略(&I)"}};
@@ -121,9 +121,9 @@ int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) 
     const int textH = lineH * static_cast<int>(lines.size());
 
     const UINT icon = p.type & MB_ICONMASK;
-    const std::vector<ButtonSpec> specs = ButtonsOf(p.type);
+    const std::vector<ButtonDef> defs = ButtonsOf(p.type);
     const int iconW = icon ? kIcon + kGap : 0;
-    const int rowW = static_cast<int>(specs.size()) * kButtonW + (static_cast<int>(specs.size()) - 1) * kButtonGap;
+    const int rowW = static_cast<int>(defs.size()) * kButtonW + (static_cast<int>(defs.size()) - 1) * kButtonGap;
     const int bodyH = std::max(textH, icon ? kIcon : 0);
     const int w = std::max({iconW + textW + 2 * kMargin, rowW + 2 * kMargin, 200});
     const int h = kMargin + bodyH + kGap + kButtonH + kMargin;
@@ -137,7 +137,7 @@ int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) 
     text->labelsize(static_cast<Fl_Fontsize>(p.fontSize));
     text->SetText(p.text);
     int bx = (w - rowW) / 2;
-    for (const ButtonSpec& s : specs) {
+    for (const ButtonDef& s : defs) {
         auto* b = new Fl_Button(bx, h - kMargin - kButtonH, kButtonW, kButtonH);
         b->copy_label(EscapeLabel(GbkToUtf8(s.text)).c_str());
         b->labelfont(p.font);
@@ -149,7 +149,7 @@ int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) 
     win->end();
     win->escapeAnswer = EscapeAnswer(p.type);
     const UINT def = (p.type & MB_DEFMASK) >> 8;
-    win->defaultIndex = def < specs.size() ? static_cast<int>(def) : 0;
+    win->defaultIndex = def < defs.size() ? static_cast<int>(def) : 0;
     win->callback(OnCloseBox);
     win->set_modal();
 
