@@ -5,12 +5,13 @@
 #include <algorithm>
 
 #include "platform/runtime.h"
+#include "platform/textcodec.h"
 
 namespace {
 
 bool fileExists(const CString& path) {
     struct stat st;
-    return ::stat(path.GetString(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(platform::FileSystemPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // Name part of a path: after the last '/' (or '\\').

@@ -1,19 +1,11 @@
-// Conversion between the program's GBK text and the UTF-8 that FLTK draws
-// and edits.
+// The FLTK backend converts with the platform's GBK/UTF-8 codec.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include "platform/textcodec.h"
 
 namespace fltkui {
 
-// GBK bytes to UTF-8. A byte sequence that is not GBK shows as U+FFFD
-// rather than cutting the text short.
-std::string GbkToUtf8(std::string_view gbk);
-
-// UTF-8 to GBK; nothing when a character has no GBK form (or the input is
-// not UTF-8).
-std::optional<std::string> Utf8ToGbk(std::string_view utf8);
+using platform::GbkToUtf8;
+using platform::Utf8ToGbk;
 
 } // namespace fltkui

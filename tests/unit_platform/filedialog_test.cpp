@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include "platform/textcodec.h"
+
 class FileDialogs : public HeadlessTest {
 protected:
     void SetUp() override {
@@ -67,4 +69,24 @@ TEST_F(FileDialogs, OpenMustExistRefusesMissingFile) {
     headless::AnswerFileDialog(existing.c_str());
     EXPECT_EQ(fd.DoModal(), IDOK);
     EXPECT_EQ(fd.GetPathName(), existing.c_str());
+}
+
+// Paths in the program are GBK; the file system names files in UTF-8.
+TEST_F(FileDialogs, ChineseNameFoundOnDiskByItsUtf8Name) {
+    const CString name = "组态文件.kvf";  // GBK bytes in the program
+    const std::string utf8Name(reinterpret_cast<const char*>(u8"组态文件.kvf"));
+    std::FILE* f = std::fopen((dir / utf8Name).string().c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(platform::FileSystemPath(name), utf8Name);
+
+    CFileDialog open(TRUE, "kvf", nullptr, OFN_FILEMUSTEXIST, nullptr);
+    headless::AnswerFileDialog(CString(dir.string().c_str()) + "/" + name);
+    EXPECT_EQ(open.DoModal(), IDOK);
+
+    CFileDialog save(FALSE, "kvf", nullptr, OFN_OVERWRITEPROMPT, nullptr);
+    headless::AnswerFileDialog(CString(dir.string().c_str()) + "/" + name);
+    headless::AnswerMessageBox(IDYES);
+    EXPECT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(headless::MessageBoxes().size(), 1u);  // the overwrite prompt saw the existing file
 }

@@ -1,10 +1,10 @@
-#include "platform/fltk/textcodec.h"
+#include "platform/textcodec.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 
-namespace fltkui {
+namespace platform {
 namespace {
 
 // One conversion descriptor per direction, opened on first use.
@@ -59,4 +59,6 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
     return conv.Run(utf8, nullptr);
 }
 
-} // namespace fltkui
+std::string FileSystemPath(const CString& path) { return GbkToUtf8(path.str()); }
+
+} // namespace platform
