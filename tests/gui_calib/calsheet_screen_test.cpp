@@ -9,7 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "calibration/biaodingsheet.h"
@@ -19,6 +19,7 @@
 #include "platform/input.h"
 #include "tests/sim/calsim.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/support/tempworkdir.h"
 
 namespace {
 
@@ -45,22 +46,14 @@ protected:
             InstallFltkBackend();
             installed = true;
         }
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        m_oldDir = cwd;
-        char tmpl[] = "/tmp/calscreen.XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-        ASSERT_EQ(chdir(m_dir.c_str()), 0);
-        std::filesystem::create_directories("data/dev");
+        m_work.emplace("calscreen");
+        ASSERT_TRUE(m_work->Ok());
     }
     void TearDown() override {
         fltkui::PumpEvents();
-        if (!m_oldDir.empty()) (void)chdir(m_oldDir.c_str());
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        m_work.reset();
     }
-    std::string m_oldDir, m_dir;
+    std::optional<TempWorkDir> m_work;
 };
 
 TEST_F(CalSheetOnScreen, EnterOpensTheSheetAndThePageCalibrates) {
@@ -68,7 +61,7 @@ TEST_F(CalSheetOnScreen, EnterOpensTheSheetAndThePageCalibrates) {
     sim::CalSim cal(inst, false);
     cal.SetSampleCycle(sim::CalSim::DemoCycle(false));
     ASSERT_FALSE(inst.StartPty().empty());
-    ASSERT_TRUE(inst.LinkCom(1, m_dir + "/data"));
+    ASSERT_TRUE(inst.LinkCom(1, m_work->Path() + "/data"));
 
     CMainDlg main;
     ASSERT_TRUE(main.Create());
@@ -102,7 +95,7 @@ TEST_F(CalSheetOnScreen, EnterOpensTheSheetAndThePageCalibrates) {
 
     fltkui::Screenshot shot;
     ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    WritePpm((m_oldDir + "/cal_sheet.ppm").c_str(), shot);
+    WritePpm((m_work->OldDir() + "/cal_sheet.ppm").c_str(), shot);
     EXPECT_GT(shot.width, 0);
 
     ASSERT_TRUE(platform::input::CloseBox(*sheet.m_hWnd));

@@ -1,21 +1,11 @@
 #include "tests/support/pagesimfixture.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "pages/common/regpage.h"
 #include "platform/headless.h"
 
 void PageSimTest::SetUp() {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    m_oldDir = cwd;
-    char tmpl[] = "/tmp/pagetest.XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_dir = tmpl;
-    ASSERT_EQ(chdir(m_dir.c_str()), 0);
+    m_work.emplace("pagetest");
+    ASSERT_TRUE(m_work->Ok());
     headless::Install();
     ASSERT_FALSE(sim.StartPty().empty());
     ASSERT_TRUE(sim.LinkCom(1, "data"));
@@ -28,9 +18,7 @@ void PageSimTest::TearDown() {
     if (host.m_hWnd) host.DestroyWindow();
     sim.Stop();
     main.m_comm[0].Close();
-    if (!m_oldDir.empty()) (void)chdir(m_oldDir.c_str());
-    std::error_code ec;
-    if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ec);
+    m_work.reset();
 }
 
 void PageSimTest::UseModel(int modelIndex) {
@@ -45,7 +33,9 @@ void PageSimTest::Host(CRegPage& page) {
 
 void PageSimTest::Show(CRegPage& page) {
     if (host.GetPageIndex(&page) < 0) Host(page);
-    if (!host.m_hWnd) ASSERT_TRUE(host.Create());
+    if (!host.m_hWnd) {
+        ASSERT_TRUE(host.Create());
+    }
     ASSERT_TRUE(host.SetActivePage(&page));
     ASSERT_NE(page.m_hWnd, nullptr);
 }

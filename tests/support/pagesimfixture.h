@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/afx.h"
 #include "platform/headless.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/support/tempworkdir.h"
 
 class CRegPage;
 
@@ -49,6 +51,5 @@ protected:
     CPropertySheet host{"参数设置"};
 
 private:
-    std::string m_oldDir;
-    std::string m_dir;
+    std::optional<TempWorkDir> m_work;
 };

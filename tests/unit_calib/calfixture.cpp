@@ -1,20 +1,11 @@
 #include "calfixture.h"
 
-#include <unistd.h>
-
 #include <cstring>
-#include <filesystem>
 
 void CalTest::SetUp() {
     headless::Install();
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    m_oldDir = cwd;
-    char tmpl[] = "/tmp/caltest.XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_dir = tmpl;
-    ASSERT_EQ(chdir(m_dir.c_str()), 0);
-    std::filesystem::create_directories("data/dev");
+    m_work.emplace("caltest");
+    ASSERT_TRUE(m_work->Ok());
     m_main = std::make_unique<CMainDlg>();
 }
 
@@ -27,9 +18,7 @@ void CalTest::TearDown() {
     if (m_inst) m_inst->Stop();
     m_inst.reset();
     headless::Install();
-    if (!m_oldDir.empty()) (void)chdir(m_oldDir.c_str());
-    std::error_code ec;
-    if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ec);
+    m_work.reset();
 }
 
 void CalTest::StartInstrument(int modelIndex, int channel, bool withCal) {
@@ -37,7 +26,7 @@ void CalTest::StartInstrument(int modelIndex, int channel, bool withCal) {
     const bool wide = sim::CalSim::WideModel(modelIndex);
     if (withCal) m_cal = std::make_unique<sim::CalSim>(*m_inst, wide);
     ASSERT_FALSE(m_inst->StartPty().empty());
-    ASSERT_TRUE(m_inst->LinkCom(1, m_dir + "/data"));
+    ASSERT_TRUE(m_inst->LinkCom(1, m_work->Path() + "/data"));
     m_main->m_nModelIndex = modelIndex;
     m_main->m_nChannel = channel;
     m_main->m_nAddress = 1;

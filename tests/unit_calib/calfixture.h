@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/headless.h"
 #include "tests/sim/calsim.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/support/tempworkdir.h"
 
 class CalTest : public ::testing::Test {
 protected:
@@ -26,8 +28,7 @@ protected:
     // The request PDUs (function and data; no address, no CRC) the instrument received.
     std::vector<std::vector<uint8_t>> Pdus() const;
 
-    std::string m_oldDir;
-    std::string m_dir;
+    std::optional<TempWorkDir> m_work;
     std::unique_ptr<CMainDlg> m_main;
     std::unique_ptr<sim::InstrumentSim> m_inst;
     std::unique_ptr<sim::CalSim> m_cal;

@@ -27,7 +27,7 @@ protected:
     void LinkInstrument() {
         m_inst = std::make_unique<sim::InstrumentSim>(4, 1);
         ASSERT_FALSE(m_inst->StartPty().empty());
-        ASSERT_TRUE(m_inst->LinkCom(1, m_dir + "/data"));
+        ASSERT_TRUE(m_inst->LinkCom(1, m_work->Path() + "/data"));
     }
     void Select(int model, int channel, int commType = 0, int address = 1) {
         m_main->m_nModelIndex = model;

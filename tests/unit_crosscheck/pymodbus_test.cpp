@@ -23,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -30,6 +31,7 @@
 
 #include "core/maindlg.h"
 #include "platform/headless.h"
+#include "tests/support/tempworkdir.h"
 
 namespace {
 
@@ -156,13 +158,9 @@ class PymodbusCrossCheck : public ::testing::TestWithParam<Link> {
 protected:
     void SetUp() override {
         if (!PymodbusInstalled()) GTEST_SKIP() << "python3-pymodbus is not installed";
-        char tmpl[] = "/tmp/tesmora-xcheck-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-        m_oldDir = fs::current_path().string();
-        fs::create_directories(m_dir + "/data/dev");
-        fs::current_path(m_dir);
-        m_writes = m_dir + "/writes.txt";
+        m_work.emplace("tesmora-xcheck");
+        ASSERT_TRUE(m_work->Ok());
+        m_writes = m_work->Path() + "/writes.txt";
         headless::Install();
         dlg.m_nAddress = 1;
 
@@ -192,10 +190,7 @@ protected:
     void TearDown() override {
         dlg.m_comm[0].Close();
         dlg.m_tcp.Close();
-        if (!m_oldDir.empty()) {
-            fs::current_path(m_oldDir);
-            fs::remove_all(m_dir);
-        }
+        m_work.reset();
     }
 
     BOOL Read(int first, int count, BYTE* buf) {
@@ -223,7 +218,8 @@ protected:
     CMainDlg dlg;
     PyServer m_server;
     PtyRelay m_relay;
-    std::string m_dir, m_oldDir, m_writes;
+    std::optional<TempWorkDir> m_work;
+    std::string m_writes;
 };
 
 TEST_P(PymodbusCrossCheck, ReadsRegistersAndAWordSwappedFloat) {

@@ -3,29 +3,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 void WorkDirTest::SetUp() {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    m_oldDir = cwd;
-    char tmpl[] = "/tmp/linktest.XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_dir = tmpl;
-    ASSERT_EQ(chdir(m_dir.c_str()), 0);
-    std::filesystem::create_directories("data/dev");
+    m_work.emplace("linktest");
+    ASSERT_TRUE(m_work->Ok());
 }
 
-void WorkDirTest::TearDown() {
-    if (!m_oldDir.empty()) (void)chdir(m_oldDir.c_str());
-    std::error_code ec;
-    if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ec);
-}
+void WorkDirTest::TearDown() { m_work.reset(); }
 
 void WorkDirTest::LinkPort(int n, const std::string& target) {
     std::string link = "data/dev/COM" + std::to_string(n);

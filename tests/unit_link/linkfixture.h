@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/tempworkdir.h"
 
 // Runs each test in a fresh temporary directory holding data/dev/.
 class WorkDirTest : public ::testing::Test {
@@ -16,8 +19,7 @@ protected:
     // Makes data/dev/COMn point at target.
     void LinkPort(int n, const std::string& target);
 
-    std::string m_oldDir;
-    std::string m_dir;
+    std::optional<TempWorkDir> m_work;
 };
 
 // A pseudo-terminal pair in raw mode; the test plays the instrument on the master side.

@@ -35,7 +35,9 @@ TEST_F(MainWindow, ControlsStandWhereTheTemplatePutsThem) {
         WndState* w = Ctl(dlg, c.id);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->kind, c.kind);
-        if (c.kind == WndKind::Button) EXPECT_EQ(w->text, c.text);
+        if (c.kind == WndKind::Button) {
+            EXPECT_EQ(w->text, c.text);
+        }
         EXPECT_EQ(w->rect, CRect(2 * c.x, 2 * c.y, 2 * (c.x + c.cx), 2 * (c.y + c.cy)));
     }
     // The labels in front of the lists, top to bottom.
@@ -198,7 +200,9 @@ TEST_F(MainWndTest, WhichInputsCloseTheWindow) {
         SCOPED_TRACE(c.name);
         headless::Install();
         CDialog cal(CalWindowTemplate());
-        if (c.calWindow) ASSERT_TRUE(cal.Create());
+        if (c.calWindow) {
+            ASSERT_TRUE(cal.Create());
+        }
         ProbeMainDlg dlg;
         bool stillOpen = false;
         headless::Then([&] {

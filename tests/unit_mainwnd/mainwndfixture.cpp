@@ -1,8 +1,5 @@
 #include "mainwndfixture.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,22 +9,15 @@ const char kPath[] = "data/Ravenda.ini";
 }
 
 void MainWndTest::SetUp() {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    m_oldDir = cwd;
-    char tmpl[] = "/tmp/mainwndtest.XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_dir = tmpl;
-    ASSERT_EQ(chdir(m_dir.c_str()), 0);
-    std::filesystem::create_directories("data");
+    // data/ only: the settings file is written when data/ exists.
+    m_work.emplace("mainwndtest", false);
+    ASSERT_TRUE(m_work->Ok());
     headless::Install();
 }
 
 void MainWndTest::TearDown() {
     headless::Install();
-    if (!m_oldDir.empty()) (void)chdir(m_oldDir.c_str());
-    std::error_code ec;
-    if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ec);
+    m_work.reset();
 }
 
 std::string MainWndTest::ReadSettings() {

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/maindlg.h"
 #include "platform/headless.h"
+#include "tests/support/tempworkdir.h"
 
 class MainWndTest : public ::testing::Test {
 protected:
@@ -19,8 +21,7 @@ protected:
     static bool SettingsExist();
     static void WriteSettings(const std::string& bytes);
 
-    std::string m_oldDir;
-    std::string m_dir;
+    std::optional<TempWorkDir> m_work;
 };
 
 // The settings file as the defaults write it.

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/maindlg.h"
@@ -17,6 +18,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/support/tempworkdir.h"
 
 namespace {
 
@@ -31,14 +33,8 @@ DWORD IpOf(const std::string& dotted) {
 class LauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        m_oldDir = cwd;
-        char tmpl[] = "/tmp/sheettest.XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-        ASSERT_EQ(chdir(m_dir.c_str()), 0);
-        std::filesystem::create_directories("data/dev");
+        m_work.emplace("sheettest");
+        ASSERT_TRUE(m_work->Ok());
         headless::Install();
         m_main = std::make_unique<CMainDlg>();
         ASSERT_TRUE(m_main->Create());
@@ -47,9 +43,7 @@ protected:
     void TearDown() override {
         m_main.reset();
         headless::Install();
-        if (!m_oldDir.empty()) (void)chdir(m_oldDir.c_str());
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        m_work.reset();
     }
 
     CMainDlg& Main() { return *m_main; }
@@ -83,7 +77,7 @@ protected:
     CSetCfgSheet* Sheet() { return Main().m_pCfgSheet.get(); }
     bool SheetOpen() { return Sheet() && Sheet()->m_hWnd; }
 
-    std::string m_oldDir, m_dir;
+    std::optional<TempWorkDir> m_work;
     std::unique_ptr<CMainDlg> m_main;
 };
 

@@ -1,0 +1,27 @@
+#include "tests/support/tempworkdir.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+TempWorkDir::TempWorkDir(const char* prefix, bool withDev) {
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd)) return;
+    m_oldDir = cwd;
+    std::string tmpl = std::string("/tmp/") + prefix + ".XXXXXX";
+    if (!::mkdtemp(tmpl.data())) return;
+    m_dir = tmpl;
+    if (::chdir(m_dir.c_str()) != 0) return;
+    m_entered = true;
+    std::error_code ec;
+    std::filesystem::create_directories(withDev ? "data/dev" : "data", ec);
+    m_ok = !ec;
+}
+
+TempWorkDir::~TempWorkDir() {
+    if (m_entered) (void)::chdir(m_oldDir.c_str());
+    std::error_code ec;
+    if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ec);
+}

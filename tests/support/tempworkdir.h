@@ -1,0 +1,29 @@
+// A private working directory for one test: made under /tmp, entered on
+// construction, left and removed on destruction. Relative paths such as
+// data/dev/COMn then resolve inside it, so tests running in parallel never
+// see each other's files.
+#pragma once
+
+#include <string>
+
+class TempWorkDir {
+public:
+    // Makes /tmp/<prefix>.XXXXXX, enters it and creates data/ (and data/dev/ with withDev).
+    explicit TempWorkDir(const char* prefix, bool withDev = true);
+    // Goes back to the directory it was made from and removes the directory with its contents.
+    ~TempWorkDir();
+    TempWorkDir(const TempWorkDir&) = delete;
+    TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+    const std::string& Path() const { return m_dir; }
+    // The working directory before this one was entered.
+    const std::string& OldDir() const { return m_oldDir; }
+    // False when the directory could not be made, entered or filled.
+    bool Ok() const { return m_ok; }
+
+private:
+    std::string m_oldDir;
+    std::string m_dir;
+    bool m_entered = false;
+    bool m_ok = false;
+};
