@@ -54,6 +54,12 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 }  // namespace
 
+// Out of line: inlined, GCC 12 reports a false overlap for one-byte literals.
+CString& CString::operator=(const char* s) {
+    m_s.assign(s ? s : "");
+    return *this;
+}
+
 int CString::Compare(const char* s) const { return std::strcmp(m_s.c_str(), s ? s : ""); }
 
 int CString::CompareNoCase(const char* s) const {
