@@ -259,31 +259,21 @@ template <typename T>
 void CRangePage<T>::OnWrite() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain || !UpdateData(TRUE)) return;
-    if (!m_strWiringStatus.IsEmpty()) {
-        // The instrument gets the signal type only; the reversed pair is not written.
-        if (!ApplySignalType()) m_strStartStatus.Empty();
+    // A failed step clears the write status (and the start status when the signal type failed).
+    auto fail = [this](bool startFailed) {
+        if (startFailed) m_strStartStatus.Empty();
         m_strWriteStatus.Empty();
         UpdateData(FALSE);
-        return;
-    }
+    };
+    // Wired the wrong way round: the instrument gets the signal type only, not the pair.
+    if (!m_strWiringStatus.IsEmpty()) return fail(!ApplySignalType());
     const bool fits = ModelIndex() >= 15 || (Fits16(m_nRange) && Fits16(m_nLow));
     if (!m_bCalValid || !fits) {
         ShowInvalid();
-        m_strWriteStatus.Empty();
-        UpdateData(FALSE);
-        return;
+        return fail(false);
     }
-    if (!ApplySignalType()) {
-        m_strStartStatus.Empty();
-        m_strWriteStatus.Empty();
-        UpdateData(FALSE);
-        return;
-    }
-    if (!pMain->WriteCoefPair(m_nRange, m_nLow, 0)) {
-        m_strWriteStatus.Empty();
-        UpdateData(FALSE);
-        return;
-    }
+    if (!ApplySignalType()) return fail(true);
+    if (!pMain->WriteCoefPair(m_nRange, m_nLow, 0)) return fail(false);
     m_strWriteStatus = kSuccess;
     m_strStartStatus = kSuccess;
     UpdateData(FALSE);
