@@ -153,24 +153,120 @@ void InstrumentSim::SetModel(int modelIndex) {
 
 void InstrumentSim::SetReg(uint16_t addr, uint16_t value) {
     std::lock_guard lk(m_mx);
-    m_regs[addr] = value;
+    Cell(addr) = value;
 }
 
 uint16_t InstrumentSim::GetReg(uint16_t addr) const {
     std::lock_guard lk(m_mx);
-    return m_regs[addr];
+    return const_cast<InstrumentSim*>(this)->Cell(addr);
 }
 
 void InstrumentSim::SetRegs(uint16_t first, const std::vector<uint16_t>& values) {
     std::lock_guard lk(m_mx);
-    for (size_t i = 0; i < values.size(); ++i) m_regs[(first + i) & 0xFFFF] = values[i];
+    for (size_t i = 0; i < values.size(); ++i) Cell(static_cast<uint16_t>(first + i)) = values[i];
 }
 
 std::vector<uint16_t> InstrumentSim::GetRegs(uint16_t first, int count) const {
     std::lock_guard lk(m_mx);
     std::vector<uint16_t> v;
-    for (int i = 0; i < count; ++i) v.push_back(m_regs[(first + i) & 0xFFFF]);
+    for (int i = 0; i < count; ++i)
+        v.push_back(const_cast<InstrumentSim*>(this)->Cell(static_cast<uint16_t>(first + i)));
     return v;
+}
+
+// ---- select registers -------------------------------------------------------------------
+
+void InstrumentSim::AddSelectBank(uint16_t sel, int window, int items, int parentSel) {
+    std::lock_guard lk(m_mx);
+    Bank b;
+    b.sel = sel;
+    b.window = window < 0 ? 0 : window;
+    b.items = items < 1 ? 1 : items;
+    if (parentSel >= 0) {
+        for (size_t i = 0; i < m_banks.size(); ++i)
+            if (m_banks[i].sel == parentSel) {
+                b.parent = static_cast<int>(i);
+                b.parentItems = m_banks[i].items;
+            }
+    }
+    b.cells.assign(static_cast<size_t>(b.parentItems) * b.items * b.window, 0);
+    m_regs[sel] = 0;
+    m_banks.push_back(std::move(b));
+}
+
+const InstrumentSim::Bank* InstrumentSim::BankAt(uint16_t sel) const {
+    for (const Bank& b : m_banks)
+        if (b.sel == sel) return &b;
+    return nullptr;
+}
+
+uint16_t* InstrumentSim::ItemCell(uint16_t sel, int item, uint16_t addr, int parentItem) {
+    Bank* b = const_cast<Bank*>(BankAt(sel));
+    if (!b) return nullptr;
+    int k = static_cast<int>(addr) - sel - 1;
+    if (k < 0 || k >= b->window || item < 0 || item >= b->items || parentItem < 0 ||
+        parentItem >= b->parentItems)
+        return nullptr;
+    return &b->cells[(static_cast<size_t>(parentItem) * b->items + item) * b->window + k];
+}
+
+uint16_t& InstrumentSim::Cell(uint16_t addr) {
+    for (Bank& b : m_banks) {
+        if (addr <= b.sel || addr > b.sel + b.window) continue;
+        int item = m_regs[b.sel] < b.items ? m_regs[b.sel] : 0;
+        int parentItem = 0;
+        if (b.parent >= 0) {
+            const Bank& p = m_banks[b.parent];
+            parentItem = m_regs[p.sel] < p.items ? m_regs[p.sel] : 0;
+        }
+        return *ItemCell(b.sel, item, addr, parentItem);
+    }
+    return m_regs[addr];
+}
+
+void InstrumentSim::SetItemReg(uint16_t sel, int item, uint16_t addr, uint16_t value, int parentItem) {
+    std::lock_guard lk(m_mx);
+    if (uint16_t* c = ItemCell(sel, item, addr, parentItem)) *c = value;
+}
+
+uint16_t InstrumentSim::GetItemReg(uint16_t sel, int item, uint16_t addr, int parentItem) const {
+    std::lock_guard lk(m_mx);
+    uint16_t* c = const_cast<InstrumentSim*>(this)->ItemCell(sel, item, addr, parentItem);
+    return c ? *c : 0;
+}
+
+void InstrumentSim::SetItemRegs(uint16_t sel, int item, uint16_t first,
+                                const std::vector<uint16_t>& values, int parentItem) {
+    for (size_t i = 0; i < values.size(); ++i)
+        SetItemReg(sel, item, static_cast<uint16_t>(first + i), values[i], parentItem);
+}
+
+std::vector<uint16_t> InstrumentSim::GetItemRegs(uint16_t sel, int item, uint16_t first, int count,
+                                                 int parentItem) const {
+    std::vector<uint16_t> v;
+    for (int i = 0; i < count; ++i)
+        v.push_back(GetItemReg(sel, item, static_cast<uint16_t>(first + i), parentItem));
+    return v;
+}
+
+void InstrumentSim::SetItemFloat(uint16_t sel, int item, uint16_t addr, float value, int parentItem) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    SetItemRegs(sel, item, addr, {static_cast<uint16_t>(bits & 0xFFFF), static_cast<uint16_t>(bits >> 16)},
+                parentItem);
+}
+
+float InstrumentSim::GetItemFloat(uint16_t sel, int item, uint16_t addr, int parentItem) const {
+    auto r = GetItemRegs(sel, item, addr, 2, parentItem);
+    uint32_t bits = static_cast<uint32_t>(r[1]) << 16 | r[0];
+    float f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+}
+
+int InstrumentSim::SelectedItem(uint16_t sel) const {
+    std::lock_guard lk(m_mx);
+    return m_regs[sel];
 }
 
 void InstrumentSim::SetFloat(uint16_t addr, float value) {
@@ -334,8 +430,9 @@ std::vector<uint8_t> InstrumentSim::BuiltIn(const std::vector<uint8_t>& pdu) {
         if (!allHeld(first, count)) return Exception(fn, 2);
         std::vector<uint8_t> r{fn, static_cast<uint8_t>(2 * count)};
         for (unsigned i = 0; i < count; ++i) {
-            r.push_back(static_cast<uint8_t>(m_regs[first + i] >> 8));
-            r.push_back(static_cast<uint8_t>(m_regs[first + i] & 0xFF));
+            uint16_t v = Cell(static_cast<uint16_t>(first + i));
+            r.push_back(static_cast<uint8_t>(v >> 8));
+            r.push_back(static_cast<uint8_t>(v & 0xFF));
         }
         return r;
     }
@@ -345,7 +442,11 @@ std::vector<uint8_t> InstrumentSim::BuiltIn(const std::vector<uint8_t>& pdu) {
         if (count < 1 || count > 123 || bytes != 2 * count || pdu.size() != 6 + bytes)
             return Exception(fn, 3);
         if (!allHeld(first, count)) return Exception(fn, 2);
-        for (unsigned i = 0; i < count; ++i) m_regs[first + i] = Be16(&pdu[6 + 2 * i]);
+        // A select register refuses an item it does not have, before anything is stored.
+        for (unsigned i = 0; i < count; ++i)
+            if (const Bank* b = BankAt(static_cast<uint16_t>(first + i)))
+                if (Be16(&pdu[6 + 2 * i]) >= b->items) return Exception(fn, 3);
+        for (unsigned i = 0; i < count; ++i) Cell(static_cast<uint16_t>(first + i)) = Be16(&pdu[6 + 2 * i]);
         return {fn, pdu[1], pdu[2], pdu[3], pdu[4]};
     }
     return Exception(fn, 1);

@@ -109,6 +109,29 @@ public:
     void SetHeld(uint16_t first, int count, bool held);
     bool IsHeld(uint16_t addr) const;
 
+    // ---- select registers -----------------------------------------------------------------
+    // Register `sel` selects one of `items` items: writing i (< items) into it makes the window
+    // sel+1 .. sel+window show and store item i's registers; a value beyond the items is refused
+    // with exception 3 and leaves the selection. A write that starts at `sel` selects first and
+    // then stores the rest of its registers into the selected item. With `parentSel` (the select
+    // register of another bank) the items are kept apart per item of that bank too: an alarm-level
+    // select that applies to the channel last selected. Reads and writes of the window through
+    // SetReg/GetReg reach the item selected at that moment.
+    void AddSelectBank(uint16_t sel, int window, int items, int parentSel = -1);
+    // Register `addr` (sel+1 .. sel+window) of item `item` of the bank at `sel`, under item
+    // `parentItem` of its parent bank.
+    void SetItemReg(uint16_t sel, int item, uint16_t addr, uint16_t value, int parentItem = 0);
+    uint16_t GetItemReg(uint16_t sel, int item, uint16_t addr, int parentItem = 0) const;
+    void SetItemRegs(uint16_t sel, int item, uint16_t first, const std::vector<uint16_t>& values,
+                     int parentItem = 0);
+    std::vector<uint16_t> GetItemRegs(uint16_t sel, int item, uint16_t first, int count,
+                                      int parentItem = 0) const;
+    // Float in the order of SetFloat, in an item.
+    void SetItemFloat(uint16_t sel, int item, uint16_t addr, float value, int parentItem = 0);
+    float GetItemFloat(uint16_t sel, int item, uint16_t addr, int parentItem = 0) const;
+    // The item the bank at `sel` shows now.
+    int SelectedItem(uint16_t sel) const;
+
     // ---- hooks ----------------------------------------------------------------------------
     // One hook per function code (0x41 and 0x42 for the maker's functions; 3 and 16 may be
     // overridden too). An empty std::function removes it. Hooks run on the link thread without
@@ -159,6 +182,10 @@ private:
     std::optional<Fault> TakeFault(uint8_t function);
     void LogRequest(const std::vector<uint8_t>& raw);
     std::vector<uint8_t> BuiltIn(const std::vector<uint8_t>& pdu);
+    struct Bank;
+    uint16_t& Cell(uint16_t addr);                 // m_mx held: bank item or plain register
+    const Bank* BankAt(uint16_t sel) const;
+    uint16_t* ItemCell(uint16_t sel, int item, uint16_t addr, int parentItem);
 
     int m_model = 0;
     std::atomic<int> m_address{1};
@@ -167,6 +194,13 @@ private:
     mutable std::condition_variable m_cv;    // log growth, output drained
     std::vector<uint16_t> m_regs;
     std::vector<bool> m_held;
+    struct Bank {
+        uint16_t sel = 0;
+        int window = 0, items = 0, parent = -1;   // parent: index into m_banks, -1 none
+        int parentItems = 1;
+        std::vector<uint16_t> cells;              // [parentItem][item][k]
+    };
+    std::vector<Bank> m_banks;
     std::vector<Hook> m_hooks;               // indexed by function code
     struct QueuedFault { Fault fault; int count; int seen; };
     std::vector<QueuedFault> m_faults;

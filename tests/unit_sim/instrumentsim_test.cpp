@@ -105,6 +105,36 @@ TEST(SimPdu, RegisterFunctionsAndExceptions) {
     EXPECT_EQ(s.GetReg(0xCA), 0) << "a refused write changes nothing";
 }
 
+// A select register switches the window it heads between items; a nested bank keeps its items
+// per item of its parent (alarm levels per channel).
+TEST(SimPdu, SelectBanksSwitchTheirWindow) {
+    InstrumentSim s;
+    s.AddSelectBank(14, 20, 6);        // channels: select 14, window 15..34
+    s.AddSelectBank(35, 6, 4, 14);     // alarm levels of the channel selected in 14
+    s.SetItemReg(14, 2, 15, 0x2222);
+    s.SetItemReg(35, 3, 36, 0x0203, 2);
+    struct Step { const char* what; Bytes pdu; Bytes reply; };
+    const Step steps[] = {
+        {"item 0 shown first", {0x03, 0x00, 0x0F, 0x00, 0x01}, {0x03, 0x02, 0x00, 0x00}},
+        {"select channel 2", {0x10, 0x00, 0x0E, 0x00, 0x01, 0x02, 0x00, 0x02}, {0x10, 0x00, 0x0E, 0x00, 0x01}},
+        {"window shows channel 2", {0x03, 0x00, 0x0F, 0x00, 0x01}, {0x03, 0x02, 0x22, 0x22}},
+        {"select level 3", {0x10, 0x00, 0x23, 0x00, 0x01, 0x02, 0x00, 0x03}, {0x10, 0x00, 0x23, 0x00, 0x01}},
+        {"level 3 of channel 2", {0x03, 0x00, 0x24, 0x00, 0x01}, {0x03, 0x02, 0x02, 0x03}},
+        {"item beyond the bank refused", {0x10, 0x00, 0x0E, 0x00, 0x01, 0x02, 0x00, 0x06}, {0x90, 0x03}},
+        {"selection kept after a refusal", {0x03, 0x00, 0x0E, 0x00, 0x02}, {0x03, 0x04, 0x00, 0x02, 0x22, 0x22}},
+        {"combined write stores item 4", {0x10, 0x00, 0x0E, 0x00, 0x02, 0x04, 0x00, 0x04, 0xAB, 0xCD},
+         {0x10, 0x00, 0x0E, 0x00, 0x02}},
+        {"level 3 of channel 4 is its own", {0x03, 0x00, 0x24, 0x00, 0x01}, {0x03, 0x02, 0x00, 0x00}},
+    };
+    for (const auto& st : steps) EXPECT_EQ(s.HandlePdu(st.pdu), st.reply) << st.what;
+    EXPECT_EQ(s.GetItemReg(14, 4, 15), 0xABCD);
+    EXPECT_EQ(s.GetItemReg(14, 2, 15), 0x2222) << "item 2 untouched by the write of item 4";
+    EXPECT_EQ(s.SelectedItem(14), 4);
+    s.SetItemFloat(14, 1, 24, 2.5f);
+    EXPECT_EQ(s.GetItemFloat(14, 1, 24), 2.5f);
+    EXPECT_EQ(s.GetReg(15), 0xABCD) << "plain access reaches the selected item";
+}
+
 TEST(SimPdu, HooksAnswerOrFallBack) {
     InstrumentSim s;
     Bytes seen;
