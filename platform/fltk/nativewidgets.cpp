@@ -369,12 +369,151 @@ void TabStrip::SetTabs(const std::vector<std::string>& utf8, Fl_Font font, int s
         add(g);
     }
     if (keep >= 0 && keep < children()) value(child(keep));
+    if (m_first >= children()) m_first = 0;
+    EnsureShown(Current());
     redraw();
 }
 
 void TabStrip::SetCurrent(int index) {
     if (index >= 0 && index < children()) {
         if (value() != child(index)) value(child(index));
+        EnsureShown(index);
+    }
+}
+
+namespace {
+constexpr int kTabPad = 8;      // text to tab edge
+constexpr int kArrowWidth = 18;
+}  // namespace
+
+int TabStrip::TabWidth(int index) {
+    Fl_Widget* c = child(index);
+    fl_font(c->labelfont(), c->labelsize());
+    int tw = 0, th = 0;
+    if (c->label()) fl_measure(c->label(), tw, th, 0);
+    return tw + 2 * kTabPad;
+}
+
+int TabStrip::TabsArea() const { return w() - 2 * kArrowWidth; }
+
+bool TabStrip::Scrolls() {
+    int total = 0;
+    for (int i = 0; i < children(); ++i) total += TabWidth(i);
+    return total > w();
+}
+
+// The highest first tab that still fills the row: scrolling further shows nothing new.
+int TabStrip::LastFirst() {
+    int used = 0, first = children();
+    while (first > 0 && used + TabWidth(first - 1) <= TabsArea()) used += TabWidth(--first);
+    return first < children() ? first : (children() > 0 ? children() - 1 : 0);
+}
+
+void TabStrip::TabBox(int index, int& bx, int& bw) {
+    bx = x();
+    bw = 0;
+    if (index < m_first || index >= children()) return;
+    int left = x();
+    for (int i = m_first; i < index; ++i) left += TabWidth(i);
+    int width = TabWidth(index);
+    if (left + width > x() + TabsArea()) return;
+    bx = left;
+    bw = width;
+}
+
+void TabStrip::EnsureShown(int index) {
+    if (!Scrolls() || index < 0) return;
+    if (index < m_first) m_first = index;
+    for (;;) {
+        int bx, bw;
+        TabBox(index, bx, bw);
+        if (bw > 0 || m_first >= index) break;
+        ++m_first;
+    }
+    redraw();
+}
+
+void TabStrip::ScrollBy(int step) {
+    int last = LastFirst();
+    m_first += step;
+    if (m_first > last) m_first = last;
+    if (m_first < 0) m_first = 0;
+    redraw();
+}
+
+int TabStrip::HitTab(int ex, int ey) {
+    if (ey < y() || ey >= y() + TabHeight() || ex < x() || ex >= x() + w()) return -1;
+    if (ex >= x() + w() - kArrowWidth) return -3;
+    if (ex >= x() + w() - 2 * kArrowWidth) return -2;
+    for (int i = m_first; i < children(); ++i) {
+        int bx, bw;
+        TabBox(i, bx, bw);
+        if (bw == 0) break;
+        if (ex >= bx && ex < bx + bw) return i;
+    }
+    return -1;
+}
+
+void TabStrip::draw() {
+    if (!Scrolls()) {
+        m_first = 0;
+        Fl_Tabs::draw();
+        return;
+    }
+    const int th = TabHeight();
+    Fl_Color bg = parent() ? parent()->color() : FL_BACKGROUND_COLOR;
+    fl_push_clip(x(), y(), w(), h());
+    fl_rectf(x(), y(), w(), th, bg);
+    draw_box(box() == FL_NO_BOX ? FL_THIN_UP_BOX : box(), x(), y() + th, w(), h() - th, color());
+    const int sel = Current();
+    for (int i = m_first; i < children(); ++i) {
+        int bx, bw;
+        TabBox(i, bx, bw);
+        if (bw == 0) break;
+        Fl_Widget* c = child(i);
+        const bool on = i == sel;
+        const int ty = on ? y() : y() + 2;
+        draw_box(FL_THIN_UP_BOX, bx, ty, bw, y() + th - ty + (on ? 2 : 0), on ? color() : fl_darker(color()));
+        fl_font(c->labelfont(), c->labelsize());
+        fl_color(active_r() ? c->labelcolor() : fl_inactive(c->labelcolor()));
+        if (c->label()) fl_draw(c->label(), bx, ty, bw, th - (ty - y()), FL_ALIGN_CENTER, nullptr, 0);
+    }
+    const int ax = x() + w() - 2 * kArrowWidth;
+    const bool canLeft = m_first > 0, canRight = m_first < LastFirst();
+    draw_box(FL_THIN_UP_BOX, ax, y() + 2, kArrowWidth, th - 4, color());
+    draw_box(FL_THIN_UP_BOX, ax + kArrowWidth, y() + 2, kArrowWidth, th - 4, color());
+    fl_color(canLeft ? FL_FOREGROUND_COLOR : fl_inactive(FL_FOREGROUND_COLOR));
+    fl_draw_symbol("@<", ax + 4, y() + 6, kArrowWidth - 8, th - 12, fl_color());
+    fl_color(canRight ? FL_FOREGROUND_COLOR : fl_inactive(FL_FOREGROUND_COLOR));
+    fl_draw_symbol("@>", ax + kArrowWidth + 4, y() + 6, kArrowWidth - 8, th - 12, fl_color());
+    fl_pop_clip();
+}
+
+int TabStrip::handle(int event) {
+    if (!Scrolls()) return Fl_Tabs::handle(event);
+    switch (event) {
+    case FL_PUSH: {
+        int hit = HitTab(Fl::event_x(), Fl::event_y());
+        if (hit == -2 || hit == -3) {
+            ScrollBy(hit == -2 ? -1 : 1);
+            return 1;
+        }
+        if (hit >= 0) {
+            if (child(hit) != value()) {
+                value(child(hit));
+                set_changed();
+                do_callback();
+            }
+            return 1;
+        }
+        return Fl_Group::handle(event);
+    }
+    case FL_DRAG:
+    case FL_RELEASE:
+        if (Fl::event_y() < y() + TabHeight()) return 1;
+        return Fl_Group::handle(event);
+    default:
+        return Fl_Group::handle(event);
     }
 }
 
@@ -387,6 +526,7 @@ void TabStrip::resize(int x, int y, int w, int h) {
     Fl_Widget::resize(x, y, w, h);
     const int th = TabHeight();
     for (int i = 0; i < children(); ++i) child(i)->resize(x, y + th, w, h - th);
+    EnsureShown(Current());
 }
 
 } // namespace fltkui

@@ -106,7 +106,9 @@ public:
     void draw() override;
 };
 
-// Tab strip of a property sheet: one empty group per tab text.
+// Tab strip of a property sheet: one empty group per tab text. When the tabs are wider than
+// the strip they scroll: a row of whole tabs from the first shown one, and two arrow buttons
+// at the right end (the selected tab is always brought into view).
 class TabStrip : public Fl_Tabs {
 public:
     TabStrip(int x, int y, int w, int h);
@@ -115,6 +117,25 @@ public:
     void SetCurrent(int index);
     int Current();
     void resize(int x, int y, int w, int h) override;
+    void draw() override;
+    int handle(int event) override;
+
+    // Scrolling state, for the window tests.
+    bool Scrolls();
+    int FirstShown() const { return m_first; }
+    // Where tab `index` is drawn in scrolling mode (width 0 when it is scrolled out of view).
+    void TabBox(int index, int& x, int& w);
+    // Index of the tab at a point of the tab row, -1 for none, -2 left arrow, -3 right arrow.
+    int HitTab(int ex, int ey);
+    // The arrows: one tab to the left (-1) or to the right (+1).
+    void ScrollBy(int step);
+
+private:
+    int TabWidth(int index);
+    int TabsArea() const;
+    void EnsureShown(int index);
+    int LastFirst();
+    int m_first = 0;
 };
 
 // Lines of text wrapped to `width` pixels in the current font (fl_font).

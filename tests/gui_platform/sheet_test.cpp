@@ -1,6 +1,11 @@
 // The tab strip of a real property sheet: a click shows the page (built on
 // first show), a page that refuses to be left keeps its tab, and tab texts
 // set by index show.
+#include <FL/Fl.H>
+
+#include <memory>
+#include <vector>
+
 #include "fltk_fixture.h"
 #include "platform/fltk/nativewidgets.h"
 
@@ -94,6 +99,65 @@ TEST_F(FltkSheet, TabTextSetByIndexShows) {
     ASSERT_TRUE(sheet.GetTabControl()->SetItem(2, &item));
     EXPECT_EQ(TabLabel(2), Utf8("下限报警"));
     EXPECT_EQ(TabLabel(0), Utf8("通道"));
+}
+
+// More tabs than the strip is wide: whole tabs scroll behind two arrows, the selected tab is
+// brought into view, and a click on a scrolled-in tab selects it.
+class ManyTabs : public CPropertySheet {
+public:
+    ManyTabs() : CPropertySheet("标定") {
+        for (int i = 0; i < 15; ++i) {
+            pages.push_back(std::make_unique<Page>(9510 + i, i % 2 ? "热电阻" : "热电偶"));
+            AddPage(pages.back().get());
+        }
+    }
+    std::vector<std::unique_ptr<Page>> pages;
+};
+
+TEST_F(FltkTest, TabsWiderThanTheStripScrollAndStayReachable) {
+    ManyTabs sheet;
+    ASSERT_TRUE(sheet.Create());
+    auto* strip = dynamic_cast<fltkui::TabStrip*>(fltkui::WidgetOf(*sheet.GetTabControl()->m_hWnd));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->Scrolls());
+    int bx, bw;
+    strip->TabBox(14, bx, bw);
+    EXPECT_EQ(bw, 0) << "the last tab starts out of view";
+
+    ASSERT_TRUE(sheet.SetActivePage(14));
+    strip->TabBox(14, bx, bw);
+    ASSERT_GT(bw, 0) << "the selected tab is brought into view";
+    EXPECT_GT(strip->FirstShown(), 0);
+    EXPECT_LE(bx + bw, strip->x() + strip->w());
+
+    // Scrolling is clamped at both ends; the last tab stays reachable at the right end.
+    strip->ScrollBy(-100);
+    EXPECT_EQ(strip->FirstShown(), 0);
+    strip->ScrollBy(100);
+    strip->TabBox(14, bx, bw);
+    EXPECT_GT(bw, 0);
+    int before = strip->FirstShown();
+    strip->ScrollBy(1);
+    EXPECT_EQ(strip->FirstShown(), before);
+
+    // A click on a shown tab selects its page through the sheet.
+    strip->TabBox(13, bx, bw);
+    ASSERT_GT(bw, 0);
+    Fl::e_x = bx + bw / 2;
+    Fl::e_y = strip->y() + strip->TabHeight() / 2;
+    EXPECT_EQ(strip->HitTab(Fl::e_x, Fl::e_y), 13);
+    EXPECT_EQ(strip->handle(FL_PUSH), 1);
+    EXPECT_EQ(sheet.GetActiveIndex(), 13);
+    ASSERT_NE(sheet.pages[13]->m_hWnd, nullptr);
+
+    // The arrows sit at the right end of the row.
+    EXPECT_EQ(strip->HitTab(strip->x() + strip->w() - 2, Fl::e_y), -3);
+    Fl::e_x = strip->x() + strip->w() - 25;
+    EXPECT_EQ(strip->HitTab(Fl::e_x, Fl::e_y), -2);
+    strip->handle(FL_PUSH);
+    EXPECT_EQ(strip->FirstShown(), before - 1);
+    Fl::check();  // draws the scrolled row
+    sheet.DestroyWindow();
 }
 
 }  // namespace
