@@ -1,0 +1,500 @@
+#include "cfgfile/kvlayout.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/maindlg.h"
+
+namespace {
+
+enum class Kind { Header, Literal, Blank, Block, Int, Float, Text, Ints, PairCount, PairValue, OnWrite, OnCommit };
+
+constexpr float kPow10[] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
+
+// The scaled integer of value with n decimals, when it fits an int.
+bool scaledInt(float value, int n, int& out) {
+    float product = n >= 1 && n <= 6 ? value * kPow10[n] : value;
+    if (!std::isfinite(product)) return false;
+    float r = std::round(product);
+    if (r >= 2147483648.0f || r < -2147483648.0f) return false;
+    out = static_cast<int>(r);
+    return true;
+}
+
+// "[CHAN %02d]" split around its conversion; width 0 when the conversion gives none.
+struct BlockFormat {
+    std::string before, after;
+    int width = 0;
+};
+
+BlockFormat splitBlock(const std::string& fmt) {
+    BlockFormat f;
+    size_t pc = fmt.find('%');
+    if (pc == std::string::npos) {
+        f.before = fmt;
+        return f;
+    }
+    f.before = fmt.substr(0, pc);
+    size_t p = pc + 1;
+    while (p < fmt.size() && fmt[p] == '0') ++p;
+    while (p < fmt.size() && fmt[p] >= '0' && fmt[p] <= '9') f.width = f.width * 10 + (fmt[p++] - '0');
+    if (p < fmt.size()) ++p;  // the 'd'
+    f.after = fmt.substr(p);
+    return f;
+}
+
+// Text of a pattern with its "%d" conversions filled in.
+std::string fillPattern(const std::string& pattern, const std::vector<int>& values) {
+    std::string out;
+    size_t k = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'd') {
+            out += std::to_string(k < values.size() ? values[k] : 0);
+            ++k;
+            ++i;
+        } else {
+            out.push_back(pattern[i]);
+        }
+    }
+    return out;
+}
+
+int countConversions(const std::string& pattern) {
+    int n = 0;
+    for (size_t i = 0; i + 1 < pattern.size(); ++i)
+        if (pattern[i] == '%' && pattern[i + 1] == 'd') ++n, ++i;
+    return n;
+}
+
+}  // namespace
+
+struct CKvLayout::PairDef {
+    float* member = nullptr;
+    const int* point = nullptr;  // null: self-scaled
+};
+
+struct CKvLayout::Item {
+    Kind kind = Kind::Literal;
+    std::string key;    // key, section line, header line, pattern
+    std::string extra;  // version line
+    int number = 0;     // block number, pair index
+    int* pInt = nullptr;
+    signed char* pByte = nullptr;
+    float* pFloat = nullptr;
+    bool tenths = false;
+    CString* pText = nullptr;
+    char* pField = nullptr;
+    int maxBytes = -1;
+    std::vector<int*> ints;
+    std::function<int()> getInt;
+    std::function<void(int)> setInt;
+    std::function<std::vector<int>()> getInts;
+    std::function<void(const std::vector<int>&)> setInts;
+    std::function<CString()> getText;
+    std::function<void(const CString&)> setText;
+    std::function<void()> fn;
+    bool hasRange = false;
+    int lo = 0, hi = 0;
+};
+
+CKvLayout::CKvLayout() = default;
+CKvLayout::~CKvLayout() = default;
+CKvLayout::CKvLayout(CKvLayout&&) noexcept = default;
+CKvLayout& CKvLayout::operator=(CKvLayout&&) noexcept = default;
+
+CKvLayout::Item& CKvLayout::Add() {
+    m_items.push_back(std::make_unique<Item>());
+    return *m_items.back();
+}
+
+int CKvLayout::Size() const { return static_cast<int>(m_items.size()); }
+
+CKvLayout& CKvLayout::Header(const char* headerLine, const char* versionLine) {
+    Item& it = Add();
+    it.kind = Kind::Header;
+    it.key = headerLine;
+    it.extra = versionLine;
+    return *this;
+}
+
+CKvLayout& CKvLayout::Section(const char* line) {
+    Item& it = Add();
+    it.kind = Kind::Literal;
+    it.key = line;
+    return *this;
+}
+
+CKvLayout& CKvLayout::Blank() {
+    Add().kind = Kind::Blank;
+    return *this;
+}
+
+CKvLayout& CKvLayout::Block(const char* fmt, int number) {
+    Item& it = Add();
+    it.kind = Kind::Block;
+    it.key = fmt;
+    it.number = number;
+    return *this;
+}
+
+CKvLayout& CKvLayout::Int(const char* key, int* member) {
+    Item& it = Add();
+    it.kind = Kind::Int;
+    it.key = key;
+    it.pInt = member;
+    return *this;
+}
+
+CKvLayout& CKvLayout::Int(const char* key, std::function<int()> get, std::function<void(int)> set) {
+    Item& it = Add();
+    it.kind = Kind::Int;
+    it.key = key;
+    it.getInt = std::move(get);
+    it.setInt = std::move(set);
+    return *this;
+}
+
+CKvLayout& CKvLayout::Byte(const char* key, signed char* member) {
+    Item& it = Add();
+    it.kind = Kind::Int;
+    it.key = key;
+    it.pByte = member;
+    it.hasRange = true;
+    it.lo = -128;
+    it.hi = 127;
+    return *this;
+}
+
+CKvLayout& CKvLayout::Float(const char* key, float* member) {
+    Item& it = Add();
+    it.kind = Kind::Float;
+    it.key = key;
+    it.pFloat = member;
+    return *this;
+}
+
+CKvLayout& CKvLayout::Tenths(const char* key, float* member) {
+    Item& it = Add();
+    it.kind = Kind::Int;
+    it.key = key;
+    it.pFloat = member;
+    it.tenths = true;
+    return *this;
+}
+
+CKvLayout& CKvLayout::Ints(const char* pattern, std::vector<int*> members) {
+    Item& it = Add();
+    it.kind = Kind::Ints;
+    it.key = pattern;
+    it.ints = std::move(members);
+    return *this;
+}
+
+CKvLayout& CKvLayout::Ints(const char* pattern, std::function<std::vector<int>()> get,
+                           std::function<void(const std::vector<int>&)> set) {
+    Item& it = Add();
+    it.kind = Kind::Ints;
+    it.key = pattern;
+    it.getInts = std::move(get);
+    it.setInts = std::move(set);
+    return *this;
+}
+
+CKvLayout& CKvLayout::Range(int lo, int hi) {
+    for (auto i = m_items.rbegin(); i != m_items.rend(); ++i) {
+        Item& it = **i;
+        if (it.kind == Kind::Int || it.kind == Kind::Ints) {
+            it.hasRange = true;
+            it.lo = it.pByte ? std::max(lo, -128) : lo;
+            it.hi = it.pByte ? std::min(hi, 127) : hi;
+            break;
+        }
+    }
+    return *this;
+}
+
+CKvLayout& CKvLayout::Text(const char* key, CString* member, int maxBytes) {
+    Item& it = Add();
+    it.kind = Kind::Text;
+    it.key = key;
+    it.pText = member;
+    it.maxBytes = maxBytes;
+    return *this;
+}
+
+CKvLayout& CKvLayout::Text(const char* key, char* field, int fieldSize) {
+    Item& it = Add();
+    it.kind = Kind::Text;
+    it.key = key;
+    it.pField = field;
+    it.maxBytes = fieldSize - 1;
+    return *this;
+}
+
+CKvLayout& CKvLayout::Text(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
+                           int maxBytes) {
+    Item& it = Add();
+    it.kind = Kind::Text;
+    it.key = key;
+    it.getText = std::move(get);
+    it.setText = std::move(set);
+    it.maxBytes = maxBytes;
+    return *this;
+}
+
+int CKvLayout::Pair(float* member) {
+    auto p = std::make_unique<PairDef>();
+    p->member = member;
+    m_pairs.push_back(std::move(p));
+    return static_cast<int>(m_pairs.size()) - 1;
+}
+
+int CKvLayout::Pair(float* member, const int* point) {
+    int h = Pair(member);
+    m_pairs[static_cast<size_t>(h)]->point = point;
+    return h;
+}
+
+CKvLayout& CKvLayout::PairCount(const char* key, int pair) {
+    Item& it = Add();
+    it.kind = Kind::PairCount;
+    it.key = key;
+    it.number = pair;
+    return *this;
+}
+
+CKvLayout& CKvLayout::PairValue(const char* key, int pair) {
+    Item& it = Add();
+    it.kind = Kind::PairValue;
+    it.key = key;
+    it.number = pair;
+    return *this;
+}
+
+CKvLayout& CKvLayout::Scaled(const char* key, float* member) {
+    int h = Pair(member);
+    return PairCount((std::string(key) + "_point").c_str(), h).PairValue(key, h);
+}
+
+CKvLayout& CKvLayout::Scaled(const char* key, float* member, const int* point) {
+    int h = Pair(member, point);
+    return PairCount((std::string(key) + "_point").c_str(), h).PairValue(key, h);
+}
+
+CKvLayout& CKvLayout::OnWrite(std::function<void()> fn) {
+    Item& it = Add();
+    it.kind = Kind::OnWrite;
+    it.fn = std::move(fn);
+    return *this;
+}
+
+CKvLayout& CKvLayout::OnCommit(std::function<void()> fn) {
+    Item& it = Add();
+    it.kind = Kind::OnCommit;
+    it.fn = std::move(fn);
+    return *this;
+}
+
+// ---- writing ------------------------------------------------------------------------------
+
+namespace {
+
+// Decimal count and scaled integer of a pair as it stands; false when it cannot be written.
+bool pairNow(const CKvLayout::PairDef& p, int& count, int& value) {
+    if (p.point) {
+        count = static_cast<signed char>(*p.point & 0xFF);
+        return scaledInt(*p.member, count, value);
+    }
+    signed char n = 0;
+    int v = 0;
+    CMainDlg::FloatToScaled(*p.member, &v, &n, true);
+    count = n;
+    return scaledInt(*p.member, n, value);
+}
+
+}  // namespace
+
+bool CKvLayout::Write(CCfgWriter& w) const {
+    for (const auto& ptr : m_items) {
+        const Item& it = *ptr;
+        switch (it.kind) {
+        case Kind::Header:
+            w.Line(it.key);
+            w.Line(it.extra);
+            w.Line("");
+            break;
+        case Kind::Literal:
+            w.Line(it.key);
+            break;
+        case Kind::Blank:
+            w.Line("");
+            break;
+        case Kind::Block: {
+            char buf[128];
+            std::snprintf(buf, sizeof buf, it.key.c_str(), it.number);
+            w.Line(buf);
+            break;
+        }
+        case Kind::Int: {
+            int v = 0;
+            if (it.pInt) v = *it.pInt;
+            else if (it.pByte) v = *it.pByte;
+            else if (it.tenths) {
+                if (!scaledInt(*it.pFloat, 1, v)) w.Fail();
+            } else if (it.getInt) v = it.getInt();
+            w.Printf("%s=%d\n", it.key.c_str(), v);
+            break;
+        }
+        case Kind::Float:
+            w.Printf("%s=%f\n", it.key.c_str(), static_cast<double>(*it.pFloat));
+            break;
+        case Kind::Text: {
+            std::string text;
+            if (it.pText) text = it.pText->str();
+            else if (it.pField) text.assign(it.pField, strnlen(it.pField, static_cast<size_t>(it.maxBytes)));
+            else if (it.getText) text = it.getText().str();
+            if (text.find('\n') != std::string::npos) w.Fail();
+            w.Append(it.key);
+            w.Append("=");
+            w.Line(text);
+            break;
+        }
+        case Kind::Ints: {
+            std::vector<int> values;
+            if (it.getInts) values = it.getInts();
+            else
+                for (int* p : it.ints) values.push_back(*p);
+            w.Line(fillPattern(it.key, values));
+            break;
+        }
+        case Kind::PairCount:
+        case Kind::PairValue: {
+            int count = 0, value = 0;
+            if (!pairNow(*m_pairs[static_cast<size_t>(it.number)], count, value)) w.Fail();
+            w.Printf("%s=%d\n", it.key.c_str(), it.kind == Kind::PairCount ? count : value);
+            break;
+        }
+        case Kind::OnWrite:
+            it.fn();
+            break;
+        case Kind::OnCommit:
+            break;
+        }
+    }
+    return w.Ok();
+}
+
+// ---- reading ------------------------------------------------------------------------------
+
+bool CKvLayout::Read(CCfgReader& r) const {
+    struct PairRead {
+        bool haveCount = false, haveValue = false;
+        int count = 0, value = 0;
+    };
+    std::vector<PairRead> pairs(m_pairs.size());
+    auto inRange = [](const Item& it, int v) { return !it.hasRange || (v >= it.lo && v <= it.hi); };
+
+    for (const auto& ptr : m_items) {
+        const Item& it = *ptr;
+        switch (it.kind) {
+        case Kind::Header:
+            if (!r.HeaderLine(it.key) || !r.HeaderLine(it.extra)) return false;
+            break;
+        case Kind::Literal:
+            if (!r.Literal(it.key + "\n")) return false;
+            break;
+        case Kind::Blank:
+            r.SkipSpace();
+            break;
+        case Kind::Block: {
+            BlockFormat f = splitBlock(it.key);
+            if (!r.Literal(f.before)) return false;
+            int ignored = 0;
+            if (it.key.find('%') != std::string::npos && !r.ReadInt(ignored, f.width)) return false;
+            if (!r.Literal(f.after + "\n")) return false;
+            break;
+        }
+        case Kind::Int: {
+            int v = 0;
+            if (!r.Literal(it.key + "=") || !r.ReadInt(v) || !r.Literal("\n") || !inRange(it, v)) return false;
+            if (it.pInt) r.Stage([p = it.pInt, v] { *p = v; });
+            else if (it.pByte) r.Stage([p = it.pByte, v] { *p = static_cast<signed char>(v); });
+            else if (it.tenths) r.Stage([p = it.pFloat, v] { *p = static_cast<float>(v) / 10.0f; });
+            else if (it.setInt) r.Stage([set = it.setInt, v] { set(v); });
+            break;
+        }
+        case Kind::Float: {
+            float v = 0;
+            if (!r.Literal(it.key + "=") || !r.ReadFloat(v) || !r.Literal("\n")) return false;
+            r.Stage([p = it.pFloat, v] { *p = v; });
+            break;
+        }
+        case Kind::Text: {
+            std::string text;
+            if (!r.Literal(it.key + "=") || !r.ReadText(text, it.maxBytes)) return false;
+            if (it.pText) r.Stage([p = it.pText, text] { *p = CString(text); });
+            else if (it.pField)
+                r.Stage([p = it.pField, size = it.maxBytes + 1, text] {
+                    std::memset(p, 0, static_cast<size_t>(size));
+                    std::memcpy(p, text.data(), text.size());
+                });
+            else if (it.setText) r.Stage([set = it.setText, text] { set(CString(text)); });
+            break;
+        }
+        case Kind::Ints: {
+            std::vector<int> values;
+            const std::string& pat = it.key;
+            size_t start = 0;
+            for (size_t i = 0; i <= pat.size(); ++i) {
+                bool conv = i + 1 < pat.size() && pat[i] == '%' && pat[i + 1] == 'd';
+                if (conv || i == pat.size()) {
+                    if (!r.Literal(pat.substr(start, i - start))) return false;
+                    if (conv) {
+                        int v = 0;
+                        if (!r.ReadInt(v) || !inRange(it, v)) return false;
+                        values.push_back(v);
+                        ++i;
+                        start = i + 1;
+                    }
+                }
+            }
+            if (!r.Literal("\n")) return false;
+            if (static_cast<int>(values.size()) != countConversions(pat)) return false;
+            if (it.setInts) r.Stage([set = it.setInts, values] { set(values); });
+            else
+                r.Stage([ptrs = it.ints, values] {
+                    for (size_t k = 0; k < ptrs.size() && k < values.size(); ++k) *ptrs[k] = values[k];
+                });
+            break;
+        }
+        case Kind::PairCount:
+        case Kind::PairValue: {
+            int v = 0;
+            if (!r.Literal(it.key + "=") || !r.ReadInt(v) || !r.Literal("\n")) return false;
+            PairRead& pr = pairs[static_cast<size_t>(it.number)];
+            if (it.kind == Kind::PairCount) {
+                if (v < 0 || v > 6) return false;
+                pr.haveCount = true;
+                pr.count = v;
+            } else {
+                pr.haveValue = true;
+                pr.value = v;
+            }
+            if (pr.haveCount && pr.haveValue) {
+                float f = CMainDlg::UnscaleInt(pr.value, static_cast<signed char>(pr.count));
+                r.Stage([p = m_pairs[static_cast<size_t>(it.number)]->member, f] { *p = f; });
+                pr = PairRead{};
+            }
+            break;
+        }
+        case Kind::OnWrite:
+            break;
+        case Kind::OnCommit:
+            r.Stage(it.fn);
+            break;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,126 @@
+// A key=value configuration file, or one section of it, described as the
+// lines it holds in file order, each bound to the member it carries. One
+// walk writes the lines (Write), another reads them back (Read), so the two
+// always mirror each other.
+//
+//   CKvLayout lay;
+//   lay.Header("[QTVRB00 Config]")            // header line, "Version=1.0", empty line
+//      .Section("[Level-1 Config]")
+//      .Int("loc", &cfg1.m_loc)               // loc=%d
+//      .Float("almvalue1", &cfg1.m_almvalue1) // almvalue1=%f
+//      .Blank();
+//   for (int c = 0; c < 16; ++c)               // numbered blocks: plain loops
+//       lay.Block("[CHAN %02d]", c + 1).Int("enable", &ai.m_enable[c]).Range(0, 1).Blank();
+//   lay.Text("MachineName", &sys.m_MachineName, 13)        // at most 13 bytes
+//      .Int("ClassSum", [&] { return cls.m_ClassSum + 1; }, [&](int v) { cls.m_ClassSum = v - 1; })
+//      .Scaled("D20", &meter.m_D20)           // D20_point=%d then D20=%d
+//      .OnCommit([&] { page.ShowFlow(page.m_nCurFlow); });
+//
+//   CCfgWriter w; lay.Write(w);               // false: a value could not be written
+//   CCfgReader r(bytes); if (lay.Read(r)) r.Commit();
+//
+// A page that owns a section describes it in a function of its own
+// (void DescribeXxxSection(CKvLayout&)) and its Save/Load routines take a
+// CCfgWriter& / CCfgReader&; the family routine composes the sections and
+// commits the reader when the whole file was read.
+//
+// Reading: each line is matched as the C library's formatted input would
+// match the writer's text as a pattern (white space in the pattern, the
+// line end included, skips any run of white space; "%d" and "%f" skip white
+// space before the number), but the first line that does not match, a
+// number that does not fit its member or lies outside its Range, a text
+// longer than its limit, and an end of file before the layout is complete
+// all fail the read. What was read is only staged in the reader.
+//
+// Scaled integers are written rounded to nearest.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cfgfile/cfgreader.h"
+#include "cfgfile/cfgwriter.h"
+#include "platform/cstring.h"
+
+class CKvLayout {
+public:
+    CKvLayout();
+    ~CKvLayout();
+    CKvLayout(CKvLayout&&) noexcept;
+    CKvLayout& operator=(CKvLayout&&) noexcept;
+
+    // The header line, "Version=1.0" and an empty line. Read: the first two lines must be
+    // exactly these texts with their line feeds (at most 99 bytes each).
+    CKvLayout& Header(const char* headerLine, const char* versionLine = "Version=1.0");
+    // A section line such as "[Level-1 Config]", or any fixed line.
+    CKvLayout& Section(const char* line);
+    // An empty line; read: skips white space, never fails.
+    CKvLayout& Blank();
+    // A numbered block line, fmt holding one "%d" conversion ("[CHAN %02d]"). Read: the
+    // number (of at most the width the conversion gives) is read and not compared.
+    CKvLayout& Block(const char* fmt, int number);
+
+    // key=%d of an int member (a list index, -1 for none, or a number).
+    CKvLayout& Int(const char* key, int* member);
+    // key=%d through accessors (a value converted on the way: shown +1, a channel number).
+    CKvLayout& Int(const char* key, std::function<int()> get, std::function<void(int)> set);
+    // key=%d of a signed byte: the value read must fit -128..127.
+    CKvLayout& Byte(const char* key, signed char* member);
+    // key=%f of a float member (six decimals).
+    CKvLayout& Float(const char* key, float* member);
+    // key=%d holding member x 10 rounded to nearest; read: the integer / 10.
+    CKvLayout& Tenths(const char* key, float* member);
+    // Several integers in one line: pattern with "%d" conversions ("IP=%d.%d.%d.%d").
+    CKvLayout& Ints(const char* pattern, std::vector<int*> members);
+    CKvLayout& Ints(const char* pattern, std::function<std::vector<int>()> get,
+                    std::function<void(const std::vector<int>&)> set);
+    // The last integer line (Int, Byte, Ints) accepts only lo..hi on reading (every number of an
+    // Ints line).
+    CKvLayout& Range(int lo, int hi);
+
+    // key= and the text's bytes unchanged. Read: the bytes up to the line feed, at most
+    // maxBytes of them (a longer text fails the read).
+    CKvLayout& Text(const char* key, CString* member, int maxBytes);
+    // The same for a fixed field of fieldSize bytes: at most fieldSize - 1 bytes and a zero
+    // byte; reading zero-fills the rest of the field.
+    CKvLayout& Text(const char* key, char* field, int fieldSize);
+    CKvLayout& Text(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
+                    int maxBytes);
+
+    // A float carried as a decimal count n and a scaled integer v = value x 10^n, in two
+    // key lines that may stand apart: Pair() makes the pair, PairCount() and PairValue()
+    // place its two lines. Self-scaled: n by the size of the value (the five-digit rule with
+    // one more digit); by point: n is the low byte of *point. Read: both lines, then
+    // value = v / 10^n (n must be 0..6).
+    int Pair(float* member);
+    int Pair(float* member, const int* point);
+    CKvLayout& PairCount(const char* key, int pair);
+    CKvLayout& PairValue(const char* key, int pair);
+    // key_point=%d followed by key=%d (a self-scaled pair whose lines stand together).
+    CKvLayout& Scaled(const char* key, float* member);
+    CKvLayout& Scaled(const char* key, float* member, const int* point);
+
+    // Runs fn when the writer reaches this point (a page storing its shown record first).
+    CKvLayout& OnWrite(std::function<void()> fn);
+    // Stages fn at this point of the read: it runs on commit after the values before it.
+    CKvLayout& OnCommit(std::function<void()> fn);
+
+    // Prints every line; false (and the writer failed) when a value cannot be written
+    // (a scaled value that does not fit an int, a text holding a line feed).
+    bool Write(CCfgWriter& w) const;
+    // Reads every line into the reader's stage; false at the first failure.
+    bool Read(CCfgReader& r) const;
+
+    // Number of lines described (for tests and counts).
+    int Size() const;
+
+    struct Item;
+    struct PairDef;
+
+private:
+    Item& Add();
+    std::vector<std::unique_ptr<Item>> m_items;
+    std::vector<std::unique_ptr<PairDef>> m_pairs;
+};

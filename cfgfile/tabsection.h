@@ -1,0 +1,99 @@
+// One section of the tab-separated configuration file, described as a key
+// table: the section line, keys bound to members (numbers with ranges,
+// texts, runs of numbers), optional numbered blocks, and "[END]". The same
+// description writes the section and reads it back.
+//
+//   CTabSection s("[REC Config]");
+//   s.Int("RecMode", &m_RecMode).Range(0, 1)
+//    .Text("RecAlmChan", &m_RecAlmChan)
+//    .Ints("StartTime", {&m_StartHour, &m_StartMinute, &m_StartSecond}, {{0, 23}, {0, 59}, {0, 59}});
+//   s.Write(w);                      // section line, key<TAB>value lines, "[END]"
+//   bool ok = s.Read(r);             // staged in r; the family commits
+//
+// Blocks: Blocks("[Channel]", n) starts the per-block part; the keys added
+// after it bind through accessors of the block index (0-based). Writing
+// prints for each block "[Channel]<TAB>b" (b from 1) and its keys; reading
+// takes a block line's number (range 1..n) as the block later keys fill.
+//
+//   s.Blocks("[Channel]", 32, /*blankAfterEach=*/true);
+//   s.IntAt("Type", [this](int i) { return &m_store[i].type; }).Range(0, 5);
+//
+// Reading (every line: carriage returns and line feeds removed): the first
+// line must be one of the accepted section lines; then each line until
+// "[END]" or the end of the file (both success). A line is split at its
+// first tab into key and value; an empty line, a line without a tab and an
+// unknown key (keys compare exactly) are skipped. A number is the value's
+// leading decimal integer (white space, sign, digits; no digits give 0);
+// one outside its range, or too long for an int, fails the section.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cfgfile/cfgreader.h"
+#include "cfgfile/cfgwriter.h"
+#include "platform/cstring.h"
+
+class CTabSection {
+public:
+    explicit CTabSection(const char* sectionLine);
+    ~CTabSection();
+    CTabSection(CTabSection&&) noexcept;
+    CTabSection& operator=(CTabSection&&) noexcept;
+
+    // A further section line that reading accepts (writing prints the first).
+    CTabSection& Accept(const char* sectionLine);
+
+    // key<TAB>%d.
+    CTabSection& Int(const char* key, int* member);
+    CTabSection& Int(const char* key, std::function<int()> get, std::function<void(int)> set);
+    // key<TAB>text, written exactly as held; read: the rest of the line after the first tab.
+    // maxBytes >= 0: a longer text fails the section.
+    CTabSection& Text(const char* key, CString* member, int maxBytes = -1);
+    CTabSection& Text(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
+                      int maxBytes = -1);
+    // key<TAB>n1 n2 ... (single spaces). Read: each number but the last ends at the next
+    // single space; every number is checked against its range, then all are stored together.
+    CTabSection& Ints(const char* key, std::vector<int*> members, std::vector<std::pair<int, int>> ranges = {});
+    // The last key accepts only lo..hi (an Ints key: every number without a range of its own).
+    CTabSection& Range(int lo, int hi);
+
+    // Numbered blocks: see above. Only one block run per section.
+    CTabSection& Blocks(const char* blockLine, int count, bool blankAfterEach = false);
+    CTabSection& IntAt(const char* key, std::function<int*(int block)> member);
+    CTabSection& TextAt(const char* key, std::function<CString*(int block)> member, int maxBytes = -1);
+    CTabSection& IntAt(const char* key, std::function<int(int block)> get, std::function<void(int block, int)> set);
+    CTabSection& TextAt(const char* key, std::function<CString(int block)> get,
+                        std::function<void(int block, const CString&)> set, int maxBytes = -1);
+
+    // Runs when writing starts (a page storing its shown record first).
+    CTabSection& OnWrite(std::function<void()> fn);
+    // Staged after the section's values: runs on commit.
+    CTabSection& OnCommit(std::function<void()> fn);
+
+    // Section line, keys (and blocks), "[END]"; false when a text holds a line end.
+    bool Write(CCfgWriter& w) const;
+    bool Read(CCfgReader& r) const;
+
+    // The header of a tab-separated file: "[XB00N config]", "FileType<TAB>qvz",
+    // "Version<TAB>1.0" and an empty line; read: the three lines exactly, then white space
+    // up to the first section (which must follow).
+    static void WriteFileHeader(CCfgWriter& w, const char* header, const char* fileType, const char* version);
+    static bool ReadFileHeader(CCfgReader& r, const char* header, const char* fileType, const char* version);
+
+    struct Key;
+
+private:
+    Key& Add(const char* key, bool inBlock);
+    std::vector<std::string> m_lines;
+    std::vector<std::unique_ptr<Key>> m_keys;
+    std::string m_blockLine;
+    int m_blockCount = 0;
+    bool m_blankAfterBlock = false;
+    bool m_hasBlocks = false;
+    std::vector<std::function<void()>> m_onWrite;
+    std::vector<std::function<void()>> m_onCommit;
+};
