@@ -87,6 +87,17 @@ void ExchangeList(CDataExchange* pDX, int ctrl, int& member) {
     }
 }
 
+// Bytes of text that fit width without splitting a double-byte character.
+int WholeCharsWithin(const CString& text, int width) {
+    int n = 0;
+    while (n < text.GetLength()) {
+        const int len = CString::IsLeadByte(static_cast<unsigned char>(text[n])) && n + 1 < text.GetLength() ? 2 : 1;
+        if (n + len > width) break;
+        n += len;
+    }
+    return n;
+}
+
 void ExchangeInt(CDataExchange* pDX, int ctrl, RegBind bind, int& member) {
     if (ctrl == 0) return;
     switch (bind) {
@@ -157,6 +168,11 @@ CRegField& CRegField::DecimalsFrom(const int& member) {
 
 CRegField& CRegField::Bytes(int width) {
     m_width = width;
+    return *this;
+}
+
+CRegField& CRegField::CutToWidth() {
+    m_cut = true;
     return *this;
 }
 
@@ -287,6 +303,7 @@ void CRegField::Encode(BYTE* data) const {
         std::memset(data, 0, static_cast<size_t>(RegCount() * 2));
         if (m_pText) {
             int n = m_pText->GetLength() < m_width ? m_pText->GetLength() : m_width;
+            if (m_cut) n = WholeCharsWithin(*m_pText, m_width);
             std::memcpy(data, m_pText->GetString(), static_cast<size_t>(n));
         }
         break;
@@ -340,7 +357,7 @@ bool CRegField::Check(CString& error) const {
         return CheckInt(total, RawMin(), RawMax(), error);
     }
     case RegEnc::kText:
-        if (m_pText && m_pText->GetLength() > m_width) {
+        if (m_pText && !m_cut && m_pText->GetLength() > m_width) {
             error = RangeError(m_label, "0", CString::Formatted("%d", m_width));
             return false;
         }
@@ -372,6 +389,6 @@ void CRegField::Exchange(CDataExchange* pDX) const {
         DDX_Text(pDX, m_ctrl, *m_pFloat);
     } else if (m_pText) {
         DDX_Text(pDX, m_ctrl, *m_pText);
-        DDV_MaxChars(pDX, *m_pText, m_width);
+        if (!m_cut || !pDX->m_bSaveAndValidate) DDV_MaxChars(pDX, *m_pText, m_width);
     }
 }

@@ -74,6 +74,9 @@ public:
     CRegField& Decimals(int fixed);
     CRegField& DecimalsFrom(const int& member);  // decimal count held by another member
     CRegField& Bytes(int width);             // text width
+    // Text: a longer member is not refused but goes out cut to the width, at the last whole
+    // GBK character that fits.
+    CRegField& CutToWidth();
     CRegField& Value(int constant);          // kConst
     // Adds a part to a packed field.
     CRegField& Part(int& member, int weight, int modulus, int ctrl, RegBind bind, const char* key = nullptr);
@@ -128,6 +131,7 @@ private:
     int m_decimals = 0;
     const int* m_pDecimals = nullptr;
     int m_width = 0;
+    bool m_cut = false;
     int m_const = 0;
     std::vector<PackedPart> m_parts;
 };
