@@ -1,10 +1,8 @@
+#include "pages/lcd/lcdailists.h"
+#include "pages/lcd/lcdgasaidlg.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdGasAiDlgTemplate() {
-    DlgTemplate t;
-    t.id = 274;
-    t.caption = "输入参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    return CLcdAiPage::ChannelGridTemplate(274, "输入参数", CLcdGasAiDlg::kChannels, CLcdGasAiDlg::kControls,
+                                           kLcdSignalList, kLcdUnitList);
 }

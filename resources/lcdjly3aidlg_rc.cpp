@@ -1,10 +1,8 @@
+#include "pages/lcd/lcdailists.h"
+#include "pages/lcd/lcdjly3aidlg.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdJly3AiDlgTemplate() {
-    DlgTemplate t;
-    t.id = 363;
-    t.caption = "通道参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    return CLcdAiPage::ChannelGridTemplate(363, "通道参数", CLcdJly3AiDlg::kChannels, CLcdJly3AiDlg::kControls,
+                                           kLcdSignalList, kLcdRecorderUnitList);
 }

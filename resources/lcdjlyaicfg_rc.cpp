@@ -1,10 +1,8 @@
+#include "pages/lcd/lcdailists.h"
+#include "pages/lcd/lcdjlyaicfg.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdJlyAiCfgTemplate() {
-    DlgTemplate t;
-    t.id = 217;
-    t.caption = "通道参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    return CLcdAiPage::ChannelGridTemplate(217, "通道参数", CLcdJlyAiCfg::kChannels, CLcdJlyAiCfg::kControls,
+                                           kLcdSignalList, kLcdRecorderUnitList);
 }

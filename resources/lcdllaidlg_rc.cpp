@@ -1,10 +1,8 @@
+#include "pages/lcd/lcdailists.h"
+#include "pages/lcd/lcdllaidlg.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdLLAiDlgTemplate() {
-    DlgTemplate t;
-    t.id = 248;
-    t.caption = "输入参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    return CLcdAiPage::ChannelGridTemplate(248, "输入参数", CLcdLLAiDlg::kChannels, CLcdLLAiDlg::kControls,
+                                           kLcdFlowSignalList, kLcdUnitList);
 }

@@ -1,10 +1,6 @@
+#include "pages/lcd/lcdllkbdlg.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdLLKbDlgTemplate() {
-    DlgTemplate t;
-    t.id = 254;
-    t.caption = "校对参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    return CLcdKbPage::TrimTemplate(254, CLcdLLKbDlg::kInputRows, CLcdLLKbDlg::kOutputRows);
 }

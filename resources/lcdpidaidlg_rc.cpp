@@ -1,10 +1,8 @@
+#include "pages/lcd/lcdailists.h"
+#include "pages/lcd/lcdpidaidlg.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdPidAiDlgTemplate() {
-    DlgTemplate t;
-    t.id = 229;
-    t.caption = "通道参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    return CLcdAiPage::ChannelGridTemplate(229, "通道参数", CLcdPidAiDlg::kChannels, CLcdPidAiDlg::kControls,
+                                           kLcdSignalList, kLcdUnitList);
 }

@@ -1,10 +1,8 @@
+#include "pages/lcd/lcdailists.h"
+#include "pages/lcd/lcdspidaidlg.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdsPidAiDlgTemplate() {
-    DlgTemplate t;
-    t.id = 394;
-    t.caption = "通道参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    return CLcdAiPage::ChannelGridTemplate(394, "通道参数", CLcdsPidAiDlg::kChannels, CLcdsPidAiDlg::kControls,
+                                           kLcdSignalList, kLcdUnitList);
 }

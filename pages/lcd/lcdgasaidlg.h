@@ -1,12 +1,29 @@
-// Configuration page "输入参数" (dialog 274) of the configuration sheet.
+// Input page "输入参数" (dialog 274) of the LCD gas meter: three channels in the
+// layout of the regulator's input page. The sheet constructs it and never adds it.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdaipage.h"
 
-class CLcdGasAiDlg : public CPropertyPage {
+class CLcdGasAiDlg : public CLcdAiPage {
 public:
     enum { IDD = 274 };
+    static constexpr int kChannels = 3;
+    static constexpr ControlTable kControls = {{1253, 1257, 1261}, {1254, 1258, 1262}, {1255, 1259, 1263}, {1272, 1274, 1275}, {1256, 1260, 1264},
+                                               {1019, 1020, 1021}, {1196, 1198, 1200}, {1197, 1199, 1201}, {1189, 1190, 1191}, {}};
 
     CLcdGasAiDlg();
     ~CLcdGasAiDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    // Four entries each; channels 1 to 3 are entries 0 to 2.
+    int m_signal[4];
+    int m_unit[4];
+    int m_filter[4];
+    int m_point[4];
+    float m_low[4];
+    float m_range[4];
+    float m_banglow[4];
+    float m_bangrange[4];
+    float m_cutoff[4];
 };

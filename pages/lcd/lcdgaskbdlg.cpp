@@ -2,8 +2,8 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdGasKbDlg::CLcdGasKbDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdGasKbDlgTemplate);
-}
+CLcdGasKbDlg::CLcdGasKbDlg() : CLcdKbPage(IDD, {0, 1, 2, 4, 5, 6, 7}) { EnsurePageTemplate(IDD, &LcdGasKbDlgTemplate); }
 
 CLcdGasKbDlg::~CLcdGasKbDlg() = default;
+
+void CLcdGasKbDlg::DescribeExchange(CPagePlan& plan) { DescribeAllEntries(plan); }

@@ -2,8 +2,8 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdLLKbDlg::CLcdLLKbDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdLLKbDlgTemplate);
-}
+CLcdLLKbDlg::CLcdLLKbDlg() : CLcdKbPage(IDD, {0, 1, 2, 3, 4, 5, 6, 7}) { EnsurePageTemplate(IDD, &LcdLLKbDlgTemplate); }
 
 CLcdLLKbDlg::~CLcdLLKbDlg() = default;
+
+void CLcdLLKbDlg::DescribeExchange(CPagePlan& plan) { DescribeAllEntries(plan); }

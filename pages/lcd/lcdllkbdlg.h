@@ -1,12 +1,17 @@
-// Configuration page "校对参数" (dialog 254) of the configuration sheet.
+// Trim page "校对参数" (dialog 254) of the LCD flow meter: inputs 1 to 4 and
+// outputs 1 to 4. The sheet constructs it and never adds it.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdkbpage.h"
 
-class CLcdLLKbDlg : public CPropertyPage {
+class CLcdLLKbDlg : public CLcdKbPage {
 public:
     enum { IDD = 254 };
+    static constexpr int kInputRows = 4;
+    static constexpr int kOutputRows = 4;
 
     CLcdLLKbDlg();
     ~CLcdLLKbDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
 };

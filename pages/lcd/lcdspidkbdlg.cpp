@@ -2,8 +2,8 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdsPidKbDlg::CLcdsPidKbDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdsPidKbDlgTemplate);
-}
+CLcdsPidKbDlg::CLcdsPidKbDlg() : CLcdKbPage(IDD, {0, 4, 5}) { EnsurePageTemplate(IDD, &LcdsPidKbDlgTemplate); }
 
 CLcdsPidKbDlg::~CLcdsPidKbDlg() = default;
+
+void CLcdsPidKbDlg::DescribeExchange(CPagePlan& plan) { DescribeAllEntries(plan); }

@@ -1,0 +1,90 @@
+#include "pages/lcd/lcdaipage.h"
+
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pages/common/listtable.h"
+#include "platform/dlglayout.h"
+
+namespace {
+const char* const kRowLabels[CLcdAiPage::kRows] = {"信号类型",     "单位",         "滤波系数", "量程小数点",
+                                                   "测量量程下限", "测量量程上限", "棒图下限", "棒图上限",
+                                                   "小信号切除",   "累积功能"};
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CLcdAiPage, CRegPage)
+    ON_BN_CLICKED(1023, &CRegPage::OnWrite)
+END_MESSAGE_MAP()
+
+CLcdAiPage::CLcdAiPage(UINT idTemplate) : CRegPage(idTemplate) {
+    m_nModelReg = 39;
+    m_nModelMode = 1;
+    m_bShowAfterFailedRead = true;
+}
+
+const char* CLcdAiPage::RowLabel(Row row) { return kRowLabels[row]; }
+
+const char* CLcdAiPage::Label(int ch, Row row) {
+    static std::mutex mx;
+    static std::set<std::string> texts;  // set nodes never move: the pointers stay valid
+    std::string text = CString::Formatted("通道%d", ch + 1).GetString();
+    text += kRowLabels[row];
+    std::lock_guard<std::mutex> lock(mx);
+    return texts.insert(std::move(text)).first->c_str();
+}
+
+void CLcdAiPage::DescribeChannels(CPagePlan& plan, int channels, const ChannelMembers& m, const ControlTable& ids) {
+    plan.Loop(channels, [&m, &ids](CPagePlan& item, int i) {
+        CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, i);
+        w.List(41, m.signal[i], "signal", Label(i, kSignal), ids[kSignal][i]);
+        w.List(42, m.unit[i], "unit", Label(i, kUnit), ids[kUnit][i]);
+        w.Byte(43, m.filter[i], "filter", Label(i, kFilter), ids[kFilter][i]);
+        w.List(44, m.point[i], "point", Label(i, kPoint), ids[kPoint][i]);
+        w.Float(45, m.low[i], "low", Label(i, kLow), ids[kLow][i]);
+        w.Float(47, m.range[i], "range", Label(i, kRange), ids[kRange][i]);
+        if (m.banglow && m.bangrange) {
+            w.Float(49, m.banglow[i], "banglow", Label(i, kBangLow), ids[kBangLow][i]);
+            w.Float(51, m.bangrange[i], "bangrange", Label(i, kBangRange), ids[kBangRange][i]);
+        } else {
+            for (int r = 49; r <= 52; ++r) w.Zero(r);
+        }
+        w.Float(53, m.cutoff[i], "cutoff", Label(i, kCutoff), ids[kCutoff][i]);
+    });
+}
+
+DlgTemplate CLcdAiPage::ChannelGridTemplate(UINT id, const char* caption, int channels, const ControlTable& ids,
+                                            const CListTable& signals, const CListTable& units) {
+    DlgTemplate t;
+    t.id = id;
+    t.caption = caption;
+    std::vector<int> rows;
+    for (int r = 0; r < kRows; ++r)
+        if (ids[r][0] != 0) rows.push_back(r);
+
+    DlgGrid g;
+    g.rows = static_cast<int>(rows.size());
+    g.cols = channels;
+    g.cellWidth = 60;
+    g.rowLabelWidth = 56;
+    for (int c = 0; c < channels; ++c) g.columnTitles.push_back(CString::Formatted("通道%d", c + 1));
+    for (int r : rows) g.rowLabels.push_back(kRowLabels[r]);
+    g.cell = [&](int r, int c) {
+        const int row = rows[static_cast<size_t>(r)];
+        const int ctrl = ids[row][c];
+        switch (row) {
+        case kSignal: return DropList(ctrl, signals.Items());
+        case kUnit: return DropList(ctrl, units.Items());
+        case kPoint: return DropList(ctrl, kFlowDecimalPointList.Items());
+        case kSumFunc: return DropList(ctrl, kYesNoList.Items());
+        default: return EditBox(ctrl);
+        }
+    };
+    DlgLayout l(t);
+    l.Grid(g)
+        .Skip(4)
+        .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(kWriteButton, "写入").At(0, 0, 50, 14)}, 40)
+        .Fit();
+    return t;
+}

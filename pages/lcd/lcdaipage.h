@@ -1,0 +1,52 @@
+// An analog-input page of the LCD series. Its channels lie behind select
+// register 40, each channel in the window 41..54; the model id is checked
+// in register 39 and "写入" is button 1023. A read that fails part way still
+// shows the channels it reached.
+#pragma once
+
+#include "pages/common/regpage.h"
+#include "platform/dlgtemplate.h"
+
+class CListTable;
+
+class CLcdAiPage : public CRegPage {
+public:
+    static constexpr int kSelectReg = 40;
+    static constexpr int kWindow = 14;  // registers 41..54
+    static constexpr int kWriteButton = 1023;
+
+    // Rows of a page's channel grid, in the order the dialog shows them.
+    enum Row { kSignal, kUnit, kFilter, kPoint, kLow, kRange, kBangLow, kBangRange, kCutoff, kSumFunc, kRows };
+    // Control of each row and channel; 0 where the page has none.
+    using ControlTable = int[kRows][4];
+
+    // A column per channel ("通道1" ...) and a row per row that has controls; the buttons below.
+    static DlgTemplate ChannelGridTemplate(UINT id, const char* caption, int channels, const ControlTable& ids,
+                                           const CListTable& signals, const CListTable& units);
+    static const char* RowLabel(Row row);
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    explicit CLcdAiPage(UINT idTemplate);
+
+    // Label of a row on channel ch (0-based), for messages: "通道2信号类型".
+    static const char* Label(int ch, Row row);
+
+    // Member arrays of the common window layout, indexed by channel. Without bar-graph members
+    // registers 49..52 are read and ignored, and written as 0.
+    struct ChannelMembers {
+        int* signal;
+        int* unit;
+        int* filter;
+        int* point;
+        float* low;
+        float* range;
+        float* banglow;
+        float* bangrange;
+        float* cutoff;
+    };
+    // Channels 0..channels-1 in the common layout: 41 signal, 42 unit, 43 filter, 44 decimal
+    // point (low bytes), floats 45 low, 47 range, 49 bar low, 51 bar high, 53 cut-off.
+    void DescribeChannels(CPagePlan& plan, int channels, const ChannelMembers& m, const ControlTable& ids);
+};

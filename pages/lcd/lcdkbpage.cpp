@@ -1,0 +1,73 @@
+#include "pages/lcd/lcdkbpage.h"
+
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "platform/dlglayout.h"
+
+namespace {
+
+// "输入通道2校对零点": the label of an entry's value in messages.
+const char* EntryLabel(int entry, const char* what) {
+    static std::mutex mx;
+    static std::set<std::string> texts;  // set nodes never move: the pointers stay valid
+    std::string text = CString::Formatted(entry < 4 ? "输入通道%d" : "输出通道%d", entry % 4 + 1).GetString();
+    text += what;
+    std::lock_guard<std::mutex> lock(mx);
+    return texts.insert(std::move(text)).first->c_str();
+}
+
+}  // namespace
+
+CLcdKbPage::CLcdKbPage(UINT idTemplate, std::initializer_list<int> rows) : CRegPage(idTemplate) {
+    m_nModelReg = 39;
+    m_nModelMode = 1;
+    m_bShowAfterFailedRead = true;
+    for (int e = 0; e < kEntries; ++e) m_b[e] = m_k[e] = 0.0f;
+    for (int e : rows) m_bRow[e] = true;
+}
+
+void CLcdKbPage::DescribeEntry(CPagePlan& item, int select, int entry) {
+    const bool row = m_bRow[entry];
+    if (item.IsWrite() && !row && !m_bRead[entry]) return;
+    CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, select);
+    w.Float(70, m_b[entry], "b", EntryLabel(entry, "校对零点"), row ? ZeroControl(entry) : 0);
+    w.Float(72, m_k[entry], "k", EntryLabel(entry, "校对比例"), row ? SpanControl(entry) : 0);
+    if (item.IsRead()) item.Call([this, entry](CPageLink&) {
+        m_bRead[entry] = true;
+        return true;
+    });
+}
+
+void CLcdKbPage::DescribeAllEntries(CPagePlan& plan) {
+    plan.Loop(kEntries, [this](CPagePlan& item, int t) { DescribeEntry(item, t, t); });
+}
+
+DlgTemplate CLcdKbPage::TrimTemplate(UINT id, int inputs, int outputs) {
+    DlgTemplate t;
+    t.id = id;
+    t.caption = "校对参数";
+    auto grid = [](int rows, const char* rowFormat, int firstEntry) {
+        DlgGrid g;
+        g.rows = rows;
+        g.cols = 2;
+        g.cellWidth = 60;
+        g.rowLabelWidth = 44;
+        g.columnTitles = {"校对零点", "校对比例"};
+        for (int r = 0; r < rows; ++r) g.rowLabels.push_back(CString::Formatted(rowFormat, r + 1));
+        g.cell = [firstEntry](int r, int c) {
+            const int e = firstEntry + r;
+            return EditBox(c == 0 ? ZeroControl(e) : SpanControl(e));
+        };
+        return g;
+    };
+    DlgLayout l(t);
+    l.Grid(grid(inputs, "输入通道%d", 0))
+        .Skip(4)
+        .Grid(grid(outputs, "输出通道%d", 4))
+        .Skip(4)
+        .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)
+        .Fit();
+    return t;
+}

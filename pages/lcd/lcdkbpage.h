@@ -1,0 +1,44 @@
+// A trim page "校对参数" of the LCD series: zero and span trims of eight trim
+// channels, entries 0..3 the inputs 1..4 and 4..7 the outputs 1..4. Each
+// trim channel lies behind select register 69 in the window 70..73; the
+// model id is checked in register 39. A read that fails part way still shows
+// the entries it reached.
+//
+// Entries without a row on the page are exchanged too. Until a read has
+// brought an entry's values from the instrument a write leaves such an
+// entry out, so the instrument's trims are never overwritten with values
+// nobody saw.
+#pragma once
+
+#include <initializer_list>
+
+#include "pages/common/regpage.h"
+#include "platform/dlgtemplate.h"
+
+class CLcdKbPage : public CRegPage {
+public:
+    static constexpr int kSelectReg = 69;
+    static constexpr int kWindow = 4;  // registers 70..73
+    static constexpr int kEntries = 8;
+
+    static int ZeroControl(int entry) { return 1298 + 2 * entry; }
+    static int SpanControl(int entry) { return 1299 + 2 * entry; }
+    // Rows "输入通道1" .. and "输出通道1" .., columns "校对零点" and "校对比例"; the buttons below.
+    static DlgTemplate TrimTemplate(UINT id, int inputs, int outputs);
+
+    float m_b[kEntries];  // zero trims
+    float m_k[kEntries];  // span trims
+
+protected:
+    // rows: the entries the dialog has controls for.
+    CLcdKbPage(UINT idTemplate, std::initializer_list<int> rows);
+
+    // Trim channel `select` into entry `entry`, as one item of a loop.
+    void DescribeEntry(CPagePlan& item, int select, int entry);
+    // Trim channels 0..7 into entries 0..7.
+    void DescribeAllEntries(CPagePlan& plan);
+
+private:
+    bool m_bRow[kEntries] = {};
+    bool m_bRead[kEntries] = {};  // the entry holds values a read brought
+};
