@@ -1,0 +1,93 @@
+#include "pages/controller/looppage.h"
+
+#include "core/maindlg.h"
+#include "pages/common/pagelink.h"
+
+namespace {
+const char kWriteDone[] = "写入成功";
+const char kLoopCaption[] = "回路%d";
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CLoopPage, CRegPage)
+    ON_BN_CLICKED(1650, &CLoopPage::OnLoop1)
+    ON_BN_CLICKED(1651, &CLoopPage::OnLoop2)
+    ON_BN_CLICKED(1652, &CLoopPage::OnLoop3)
+    ON_BN_CLICKED(1653, &CLoopPage::OnLoop4)
+    ON_BN_CLICKED(1654, &CLoopPage::OnLoop5)
+    ON_BN_CLICKED(1655, &CLoopPage::OnLoop6)
+    ON_BN_CLICKED(1656, &CLoopPage::OnLoop7)
+    ON_BN_CLICKED(1657, &CLoopPage::OnLoop8)
+END_MESSAGE_MAP()
+
+CLoopPage::CLoopPage(UINT idTemplate) : CRegPage(idTemplate), m_strCurLoop(CString::Formatted(kLoopCaption, 1)) {
+    m_nModelReg = 0;
+    m_nModelMode = 1;
+    m_lockButtons = {1087, 1022};
+}
+
+int CLoopPage::LoopsInUse() const {
+    return m_nLoopCount < 0 ? 0 : m_nLoopCount > kMaxLoops ? kMaxLoops : m_nLoopCount;
+}
+
+void CLoopPage::DescribeExchange(CPagePlan& plan) {
+    plan.Loop(LoopsInUse(), [this](CPagePlan& item, int n) { DescribeLoop(item, n); });
+}
+
+bool CLoopPage::RunLoop(CPagePlan::Direction dir, int n) {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || n < 0 || n >= kMaxLoops) return false;
+    CPagePlan plan(dir);
+    DescribeLoop(plan, n);
+    return CPageLink(pMain).Run(plan);
+}
+
+bool CLoopPage::ReadLoop(int n) { return RunLoop(CPagePlan::kRead, n); }
+
+bool CLoopPage::WriteLoop(int n) { return RunLoop(CPagePlan::kWrite, n); }
+
+void CLoopPage::OnRead() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(m_nModelReg, m_nModelMode)) return;
+    EnableButtons(FALSE);
+    for (int n = 0; n < LoopsInUse(); ++n)
+        if (!ReadLoop(n)) break;
+    ShowLoop(m_nCurLoop);
+    UpdateData(FALSE);
+    EnableButtons(TRUE);
+}
+
+void CLoopPage::OnWrite() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(m_nModelReg, m_nModelMode)) return;
+    EnableButtons(FALSE);
+    bool ok = UpdateData(TRUE);
+    if (ok) {
+        StoreLoop(m_nCurLoop);
+        CPagePlan plan(CPagePlan::kWrite);
+        DescribeExchange(plan);
+        ok = CheckLoops(plan);
+    }
+    for (int n = 0; ok && n < LoopsInUse(); ++n) ok = WriteLoop(n);
+    if (ok) MessageBox(kWriteDone);
+    EnableButtons(TRUE);
+}
+
+bool CLoopPage::OnLoop(int n) {
+    if (n < 0 || n >= LoopsInUse()) return false;
+    if (!UpdateData(TRUE)) return false;
+    StoreLoop(m_nCurLoop);
+    m_strCurLoop = CString::Formatted(kLoopCaption, n + 1);
+    m_nCurLoop = n;
+    ShowLoop(n);
+    UpdateData(FALSE);
+    return true;
+}
+
+BOOL CLoopPage::OnInitDialog() {
+    CRegPage::OnInitDialog();
+    InitLoopControls();
+    for (int k = LoopsInUse(); k < kMaxLoops; ++k)
+        if (CWnd* w = GetDlgItem(kFirstLoopButton + k)) w->ShowWindow(SW_HIDE);
+    UpdateData(FALSE);
+    return TRUE;
+}
