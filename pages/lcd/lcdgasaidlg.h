@@ -8,8 +8,9 @@ class CLcdGasAiDlg : public CLcdAiPage {
 public:
     enum { IDD = 274 };
     static constexpr int kChannels = 3;
-    static constexpr ControlTable kControls = {{1253, 1257, 1261}, {1254, 1258, 1262}, {1255, 1259, 1263}, {1272, 1274, 1275}, {1256, 1260, 1264},
-                                               {1019, 1020, 1021}, {1196, 1198, 1200}, {1197, 1199, 1201}, {1189, 1190, 1191}, {}};
+    static constexpr ControlTable kControls = {
+        {1253, 1257, 1261}, {1254, 1258, 1262}, {1255, 1259, 1263}, {1272, 1274, 1275}, {1256, 1260, 1264},
+        {1019, 1020, 1021}, {1196, 1198, 1200}, {1197, 1199, 1201}, {1189, 1190, 1191}, {}};
 
     CLcdGasAiDlg();
     ~CLcdGasAiDlg() override;

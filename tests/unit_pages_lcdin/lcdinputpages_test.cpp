@@ -177,7 +177,8 @@ protected:
     // The channel's controls show what the instrument holds.
     void ExpectShown(int ch, const Channel& c) {
         SCOPED_TRACE("channel " + std::to_string(ch + 1));
-        EXPECT_EQ(Selection(page(), Ctrl(CLcdAiPage::kSignal, ch)), c.signal < GetParam().signalEntries ? c.signal : -1);
+        const int signal = c.signal < GetParam().signalEntries ? c.signal : -1;
+        EXPECT_EQ(Selection(page(), Ctrl(CLcdAiPage::kSignal, ch)), signal);
         EXPECT_EQ(Selection(page(), Ctrl(CLcdAiPage::kUnit, ch)), c.unit < 49 ? c.unit : -1);
         EXPECT_EQ(Text(page(), Ctrl(CLcdAiPage::kFilter, ch)), CString::Formatted("%d", c.filter));
         if (Ctrl(CLcdAiPage::kPoint, ch)) {
@@ -217,7 +218,8 @@ TEST_P(LcdInputPage, WriteCarriesTheSelectInsideOneRequestPerChannelAndRoundTrip
     ClearRequests();
     Write();
     std::vector<Pdu> want = {ModelCheckPdu(39)};
-    for (int i = 0; i < GetParam().channels; ++i) want.push_back(WritePdu(i, WrittenBack(before[static_cast<size_t>(i)], layout())));
+    for (int i = 0; i < GetParam().channels; ++i)
+        want.push_back(WritePdu(i, WrittenBack(before[static_cast<size_t>(i)], layout())));
     EXPECT_EQ(Pdus(), want);
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
     for (int i = 0; i < GetParam().channels; ++i)
@@ -231,10 +233,7 @@ TEST_P(LcdInputPage, FailureInsideTheChannelLoopStopsItAndShowsWhatWasRead) {
     // function-3 requests: the model check, then one window per channel
     sim.InjectFault({sim::Fault::kException, 2, 50, 3, 1 + failing});
     Read();
-    EXPECT_EQ(Pdus(), [&] {
-        std::vector<Pdu> p = ExpectedReads(failing + 1);
-        return p;
-    }());
+    EXPECT_EQ(Pdus(), ExpectedReads(failing + 1));
     EXPECT_EQ(Boxes(), (std::vector<CString>{"仪表返回异常码2"}));
     for (int i = 0; i < failing; ++i) ExpectShown(i, Sample(i, false));
     for (int i = failing; i < n; ++i) {
