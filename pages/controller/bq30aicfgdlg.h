@@ -1,12 +1,27 @@
-// Configuration page "模拟输入" (dialog 404) of the configuration sheet.
+// Page "模拟输入" (dialog 404) of the BQ10 acquisition unit and the BQ30
+// regulator: the 16 analog inputs, each reached through select register 40
+// and the 11 registers behind it.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/bqcfgpage.h"
 
-class BQ30AiCfgDlg : public CPropertyPage {
+class BQ30AiCfgDlg : public CBqCfgPage {
 public:
     enum { IDD = 404 };
+    static constexpr int kChannels = 16;
 
     BQ30AiCfgDlg();
     ~BQ30AiCfgDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    // Element i is input channel i + 1; lists hold the instrument's code.
+    int m_tag[kChannels];
+    int m_signal[kChannels];
+    int m_unit[kChannels];
+    int m_point[kChannels];
+    float m_range[kChannels];
+    float m_low[kChannels];
+    int m_filter[kChannels];
+    float m_cutoff[kChannels];
 };

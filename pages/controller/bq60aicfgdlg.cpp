@@ -1,9 +1,48 @@
 #include "pages/controller/bq60aicfgdlg.h"
 
+#include "pages/controller/bqlists.h"
 #include "resources/pagetemplates.h"
 
-BQ60AiCfgDlg::BQ60AiCfgDlg() : CPropertyPage(IDD) {
+namespace {
+const int kTagIds[] = {2009, 2010, 2011};
+const int kSignalIds[] = {1253, 1257, 1261};
+const int kUnitIds[] = {1254, 1258, 1262};
+const int kPointIds[] = {1272, 1274, 1275};
+const int kRangeIds[] = {1019, 1020, 1021};
+const int kLowIds[] = {1256, 1260, 1264};
+const int kFilterIds[] = {1255, 1259, 1263};
+const int kCutoffIds[] = {1189, 1190, 1191};
+const CListTable* const kSignalLists[] = {&kBq60Signal1List, &kBq60Signal23List, &kBq60Signal23List};
+const CListTable* const kUnitLists[] = {&kBq60Unit1List, &kBq60Unit2List, &kBq60Unit3List};
+}  // namespace
+
+// This page's "写入" is control 1023.
+BEGIN_MESSAGE_MAP(BQ60AiCfgDlg, CBqCfgPage)
+    ON_BN_CLICKED(1023, &BQ60AiCfgDlg::OnWrite)
+END_MESSAGE_MAP()
+
+BQ60AiCfgDlg::BQ60AiCfgDlg() : CBqCfgPage(IDD, false, 1023) {
     EnsurePageTemplate(IDD, &BQ60AiCfgDlgTemplate);
+    for (int i = 0; i < kChannels; ++i) {
+        m_tag[i] = m_signal[i] = m_unit[i] = m_point[i] = -1;
+        m_range[i] = m_low[i] = m_cutoff[i] = 0.0f;
+        m_filter[i] = 0;
+    }
 }
 
 BQ60AiCfgDlg::~BQ60AiCfgDlg() = default;
+
+void BQ60AiCfgDlg::DescribeExchange(CPagePlan& plan) {
+    SelectLoop(plan, 40, 11, kChannels, [this](CRegBlock& b, int i) {
+        const char* col = "通道%d：";
+        const int n = i + 1;
+        b.List(41, m_signal[i], nullptr, ItemLabel(col, n, "信号类型"), kSignalIds[i], kSignalLists[i]);
+        b.List(42, m_unit[i], nullptr, ItemLabel(col, n, "单位"), kUnitIds[i], kUnitLists[i]);
+        b.Byte(43, m_filter[i], nullptr, ItemLabel(col, n, "滤波系数"), kFilterIds[i]);
+        b.List(44, m_point[i], nullptr, ItemLabel(col, n, "量程小数点"), kPointIds[i]);
+        b.Float(45, m_low[i], nullptr, ItemLabel(col, n, "测量量程下限"), kLowIds[i]);
+        b.Float(47, m_range[i], nullptr, ItemLabel(col, n, "测量量程上限"), kRangeIds[i]);
+        b.Float(49, m_cutoff[i], nullptr, ItemLabel(col, n, "小信号切除"), kCutoffIds[i]);
+        b.List(51, m_tag[i], nullptr, ItemLabel(col, n, "位号"), kTagIds[i]);
+    });
+}

@@ -1,12 +1,32 @@
-// Configuration page "模拟输入" (dialog 411) of the configuration sheet.
+// Page "模拟输入" (dialog 411) of the BQ60 flow computer: its 3 analog
+// inputs, each reached through select register 40 and the 11 registers
+// behind it. The signal and unit lists are shorter than the instrument's
+// code tables: a code a list does not hold shows nothing chosen and goes
+// back unchanged.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/bqcfgpage.h"
 
-class BQ60AiCfgDlg : public CPropertyPage {
+class BQ60AiCfgDlg : public CBqCfgPage {
 public:
     enum { IDD = 411 };
+    static constexpr int kChannels = 3;
 
     BQ60AiCfgDlg();
     ~BQ60AiCfgDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    // Element i is channel i + 1. m_signal and m_unit hold list positions (see CRegField::KeptCode
+    // for a code the list does not hold); the other lists hold the code.
+    int m_tag[kChannels];
+    int m_signal[kChannels];
+    int m_unit[kChannels];
+    int m_point[kChannels];
+    float m_range[kChannels];
+    float m_low[kChannels];
+    int m_filter[kChannels];
+    float m_cutoff[kChannels];
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,0 +1,29 @@
+#include "pages/controller/bqcfgpage.h"
+
+#include <set>
+#include <string>
+
+CBqCfgPage::CBqCfgPage(UINT idTemplate, bool lockButtons, int writeButton) : CRegPage(idTemplate) {
+    m_nModelReg = kModelIdRegister;
+    m_nModelMode = 2;
+    m_bShowAfterFailedRead = true;
+    if (lockButtons) m_lockButtons = {1087, writeButton};
+}
+
+void CBqCfgPage::SelectLoop(CPagePlan& plan, int sel, int count, int items,
+                            const std::function<void(CRegBlock&, int)>& fill) {
+    plan.Loop(
+        items,
+        [&](CPagePlan& item, int i) {
+            item.Select(sel, i);
+            fill(item.Block(sel + 1, count), i);
+        },
+        CPagePlan::kStopAll);
+}
+
+const char* CBqCfgPage::ItemLabel(const char* itemFormat, int number, const char* label) {
+    static std::set<std::string> texts;  // nodes never move: the pointers stay valid
+    std::string text = CString::Formatted(itemFormat, number).GetString();
+    text += label;
+    return texts.insert(std::move(text)).first->c_str();
+}

@@ -1,0 +1,34 @@
+// A configuration page of the rail-mount family (BQ10 acquisition unit,
+// BQ30 regulator, BQ60 flow computer). Before every read and write the page
+// compares the whole 16-bit model id in register 39 with the selected type.
+// Pages with several channels (alarms, outputs, trims) reach each one by
+// writing its index into a select register, then reading or writing the
+// block behind it: two requests per item in both directions. The first
+// failed request ends the exchange; a read still shows what it decoded up
+// to there. Pages set m_bShowAfterFailedRead = false where a failed read
+// must leave the page as it was, and m_nModelMode = 1 where they check the
+// id's low byte only.
+#pragma once
+
+#include <functional>
+
+#include "pages/common/regpage.h"
+
+class CBqCfgPage : public CRegPage {
+public:
+    // Register holding the instrument's model id for the pages of the family.
+    static constexpr BYTE kModelIdRegister = 39;
+
+protected:
+    // lockButtons: "读取" (1087) and writeButton are disabled while an exchange runs.
+    CBqCfgPage(UINT idTemplate, bool lockButtons, int writeButton = 1022);
+
+    // For each item i from 0 to items-1: i into register sel, then the block sel+1 .. sel+count,
+    // whose fields fill(block, i) adds.
+    static void SelectLoop(CPagePlan& plan, int sel, int count, int items,
+                           const std::function<void(CRegBlock& block, int item)>& fill);
+
+    // A label naming the item of a multi-channel page for messages, e.g.
+    // ItemLabel("输入通道%d：", 3, "信号类型") is "输入通道3：信号类型". The text lives as long as the program.
+    static const char* ItemLabel(const char* itemFormat, int number, const char* label);
+};
