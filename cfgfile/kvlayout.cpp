@@ -401,6 +401,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
         switch (it.kind) {
         case Kind::Header:
             if (!r.HeaderLine(it.key) || !r.HeaderLine(it.extra)) return false;
+            r.SkipSpace();  // the empty line
             break;
         case Kind::Literal:
             if (!r.Literal(it.key + "\n")) return false;
@@ -434,6 +435,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
         case Kind::Text: {
             std::string text;
             if (!r.Literal(it.key + "=") || !r.ReadText(text, it.maxBytes)) return false;
+            r.SkipSpace();  // as after every other line: empty lines and indents
             if (it.pText) r.Stage([p = it.pText, text] { *p = CString(text); });
             else if (it.pField)
                 r.Stage([p = it.pField, size = it.maxBytes + 1, text] {

@@ -1,0 +1,350 @@
+// The key=value engine: what the writer prints, and how the reader takes a
+// file line by line (white space, numbers, texts, line ends, a file cut
+// short), always staging and never touching a member before Commit().
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "cfgfile/kvlayout.h"
+
+namespace {
+
+struct Members {
+    int a = 11;
+    float f = 2.5f;
+    CString name = "old";
+    int r = 4;
+};
+
+CKvLayout SmallLayout(Members& m) {
+    CKvLayout lay;
+    lay.Header("[T Config]")
+        .Section("[Level-1 Config]")
+        .Int("a", &m.a)
+        .Float("f", &m.f)
+        .Blank()
+        .Section("[Level-2 Config]")
+        .Text("name", &m.name, 4)
+        .Int("r", &m.r)
+        .Range(0, 9);
+    return lay;
+}
+
+const char kGood[] =
+    "[T Config]\nVersion=1.0\n\n[Level-1 Config]\na=-3\nf=12.500000\n\n[Level-2 Config]\nname=ab\nr=9\n";
+
+struct ReadCase {
+    const char* what;
+    std::string file;
+    bool ok;
+    int a;      // expected after a successful read
+    float f;
+    const char* name;
+    int r;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+
+ReadCase Bad(const char* what, std::string file) { return ReadCase{what, std::move(file), false, 0, 0, "", 0}; }
+
+std::string Replace(std::string s, const std::string& from, const std::string& to) {
+    size_t p = s.find(from);
+    if (p != std::string::npos) s.replace(p, from.size(), to);
+    return s;
+}
+
+std::string Crlf(std::string s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+class KvReadRules : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(KvReadRules, ReadsOrRefusesWithoutTouchingMembersBeforeCommit) {
+    const ReadCase& c = GetParam();
+    Members m;
+    CKvLayout lay = SmallLayout(m);
+    CCfgReader rd(c.file);
+    bool ok = lay.Read(rd);
+    ASSERT_EQ(ok, c.ok) << c.what;
+    // Nothing changes before the commit, whatever was read.
+    EXPECT_EQ(m.a, 11);
+    EXPECT_EQ(m.name, "old");
+    if (!ok) return;
+    rd.Commit();
+    EXPECT_EQ(m.a, c.a) << c.what;
+    EXPECT_FLOAT_EQ(m.f, c.f) << c.what;
+    EXPECT_EQ(m.name, c.name) << c.what;
+    EXPECT_EQ(m.r, c.r) << c.what;
+}
+
+const std::string G = kGood;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KvReadRules,
+    ::testing::Values(
+        ReadCase{"as written", G, true, -3, 12.5f, "ab", 9},
+        ReadCase{"CR LF line ends", Crlf(G), true, -3, 12.5f, "ab", 9},
+        ReadCase{"no empty lines", Replace(Replace(G, "\n\n[Level-1", "\n[Level-1"), "\n\n[Level-2", "\n[Level-2"),
+                 true, -3, 12.5f, "ab", 9},
+        ReadCase{"extra empty lines, blanks and tabs between lines",
+                 Replace(Replace(G, "\na=", "\n\n \t\n  a="), "\nr=", "\n\t\r\nr="), true, -3, 12.5f, "ab", 9},
+        ReadCase{"blank inside a section line matches any white space",
+                 Replace(G, "[Level-1 Config]", "[Level-1 \t Config]"), true, -3, 12.5f, "ab", 9},
+        ReadCase{"blank before a number", Replace(G, "a=-3", "a= -3"), true, -3, 12.5f, "ab", 9},
+        ReadCase{"float with exponent", Replace(G, "f=12.500000", "f=1.25e1"), true, -3, 12.5f, "ab", 9},
+        ReadCase{"float without integer digits", Replace(G, "f=12.500000", "f=.5"), true, -3, 0.5f, "ab", 9},
+        ReadCase{"integer for a float", Replace(G, "f=12.500000", "f=7"), true, -3, 7.0f, "ab", 9},
+        ReadCase{"text at its limit", Replace(G, "name=ab", "name=abcd"), true, -3, 12.5f, "abcd", 9},
+        ReadCase{"GBK text at its limit (bytes)", Replace(G, "name=ab", "name=通道"), true, -3, 12.5f, "通道", 9},
+        ReadCase{"empty text", Replace(G, "name=ab", "name="), true, -3, 12.5f, "", 9},
+        ReadCase{"text keeps its blanks", Replace(G, "name=ab", "name= a "), true, -3, 12.5f, " a ", 9},
+        ReadCase{"range low end", Replace(G, "r=9", "r=0"), true, -3, 12.5f, "ab", 0},
+        ReadCase{"last line without line feed", G.substr(0, G.size() - 1), true, -3, 12.5f, "ab", 9},
+        ReadCase{"trailing lines after the layout", G + "\nmore=1\n", true, -3, 12.5f, "ab", 9},
+        // refused
+        Bad("empty file", ""),
+        Bad("header with trailing blank", Replace(G, "[T Config]\n", "[T Config] \n")),
+        Bad("header in other case", Replace(G, "[T Config]", "[T config]")),
+        Bad("byte-order mark", "\xEF\xBB\xBF" + G),
+        Bad("header only, no line feed", "[T Config]"),
+        Bad("blank line before the header", "\n" + G),
+        Bad("version 1.1", Replace(G, "Version=1.0", "Version=1.1")),
+        Bad("version line with CR left alone", Replace(G, "Version=1.0\n", "Version=1.0\r\r\n")),
+        Bad("misspelt key", Replace(G, "a=-3", "aa=-3")),
+        Bad("key in other case", Replace(G, "a=-3", "A=-3")),
+        Bad("blank before =", Replace(G, "a=-3", "a =-3")),
+        Bad("int value not a number", Replace(G, "a=-3", "a=x")),
+        Bad("int value with trailing letters", Replace(G, "a=-3", "a=3x")),
+        Bad("int value with a fraction", Replace(G, "a=-3", "a=3.5")),
+        Bad("int value too large", Replace(G, "a=-3", "a=2147483648")),
+        Bad("int value missing", Replace(G, "a=-3", "a=")),
+        Bad("float not a number", Replace(G, "f=12.500000", "f=abc")),
+        Bad("float nan", Replace(G, "f=12.500000", "f=nan")),
+        Bad("float beyond float range", Replace(G, "f=12.500000", "f=1e39")),
+        Bad("text over its limit", Replace(G, "name=ab", "name=abcde")),
+        Bad("value outside its range", Replace(G, "r=9", "r=10")),
+        Bad("negative outside its range", Replace(G, "r=9", "r=-1")),
+        Bad("section line misspelt", Replace(G, "[Level-2 Config]", "[Level-3 Config]")),
+        Bad("sections swapped", Replace(G, "[Level-1 Config]", "[Level-2 Config]"))));
+
+// A file cut anywhere before its last value is refused, and nothing is staged for commit that
+// could change a member.
+TEST(KvRead, FileCutShortAtEveryByteFails) {
+    const std::string g = kGood;
+    const size_t lastValue = g.rfind("9");
+    for (size_t cut = 0; cut < lastValue; ++cut) {
+        Members m;
+        CKvLayout lay = SmallLayout(m);
+        CCfgReader rd(g.substr(0, cut));
+        EXPECT_FALSE(lay.Read(rd)) << "cut at " << cut;
+    }
+}
+
+TEST(KvWrite, PrintsTheLayoutByteForByte) {
+    Members m;
+    m.a = -3;
+    m.f = 12.5f;
+    m.name = "ab";
+    m.r = 9;
+    CCfgWriter w;
+    ASSERT_TRUE(SmallLayout(m).Write(w));
+    EXPECT_EQ(w.Bytes(), kGood);
+}
+
+TEST(KvWrite, FloatsWithSixDecimalsAndNoExponent) {
+    struct Case {
+        float v;
+        const char* text;
+    } cases[] = {{12.5f, "v=12.500000\n"}, {-0.1f, "v=-0.100000\n"}, {0.0f, "v=0.000000\n"},
+                 {123456.0f, "v=123456.000000\n"}, {1e-7f, "v=0.000000\n"}};
+    for (const Case& c : cases) {
+        float v = c.v;
+        CKvLayout lay;
+        lay.Float("v", &v);
+        CCfgWriter w;
+        lay.Write(w);
+        EXPECT_EQ(w.Bytes(), c.text);
+    }
+}
+
+// Scaled pairs: the decimal count by the size of the value (one more digit than five places), or
+// by a decimal-point choice; the integer rounded to nearest; lines may stand apart.
+TEST(KvPairs, WriteCountsAndRoundedIntegers) {
+    float bore = 150.0f, expansion = 11.6f, small = 2.5f, zero = 0.0f, cut = 0.29f, byPoint = 0.57f;
+    int point = 2;
+    CKvLayout lay;
+    int hBore = lay.Pair(&bore), hExp = lay.Pair(&expansion);
+    lay.PairCount("D20_point", hBore).PairCount("AD_point", hExp).PairValue("D20", hBore).PairValue("AD", hExp);
+    lay.Scaled("small", &small).Scaled("zero", &zero).Scaled("cut", &cut).Scaled("pt", &byPoint, &point);
+    CCfgWriter w;
+    ASSERT_TRUE(lay.Write(w));
+    EXPECT_EQ(w.Bytes(),
+              "D20_point=3\nAD_point=4\nD20=150000\nAD=116000\n"
+              "small_point=5\nsmall=250000\nzero_point=1\nzero=0\n"
+              "cut_point=5\ncut=29000\n"  // 0.29f x 100000 is 28999.998: rounded, not cut
+              "pt_point=2\npt=57\n");     // 0.57f x 100 is 56.999998
+
+    float b2 = 0, e2 = 0, s2 = 0, z2 = 1, c2 = 0, p2 = 0;
+    CKvLayout back;
+    int h1 = back.Pair(&b2), h2 = back.Pair(&e2);
+    back.PairCount("D20_point", h1).PairCount("AD_point", h2).PairValue("D20", h1).PairValue("AD", h2);
+    back.Scaled("small", &s2).Scaled("zero", &z2).Scaled("cut", &c2).Scaled("pt", &p2, &point);
+    CCfgReader rd(w.Bytes());
+    ASSERT_TRUE(back.Read(rd));
+    rd.Commit();
+    EXPECT_FLOAT_EQ(b2, 150.0f);
+    EXPECT_FLOAT_EQ(e2, 11.6f);
+    EXPECT_FLOAT_EQ(s2, 2.5f);
+    EXPECT_FLOAT_EQ(z2, 0.0f);
+    EXPECT_FLOAT_EQ(c2, 0.29f);
+    EXPECT_FLOAT_EQ(p2, 0.57f);
+}
+
+TEST(KvPairs, CountOutsideZeroToSixFails) {
+    for (const char* file : {"v_point=7\nv=1\n", "v_point=-1\nv=1\n"}) {
+        float v = 3;
+        CKvLayout lay;
+        lay.Scaled("v", &v);
+        CCfgReader rd(file);
+        EXPECT_FALSE(lay.Read(rd)) << file;
+    }
+    float v = 3;
+    CKvLayout lay;
+    lay.Scaled("v", &v);
+    CCfgReader rd("v_point=6\nv=1234567\n");
+    ASSERT_TRUE(lay.Read(rd));
+    rd.Commit();
+    EXPECT_FLOAT_EQ(v, 1.234567f);
+}
+
+TEST(KvWrite, ValueThatCannotBeWrittenFailsTheWriter) {
+    float huge = 1e12f;
+    int point = 6;
+    CString twoLines = "a\nb";
+    {
+        CKvLayout lay;
+        lay.Scaled("v", &huge, &point);
+        CCfgWriter w;
+        EXPECT_FALSE(lay.Write(w));
+    }
+    {
+        float nan = std::nanf("");
+        CKvLayout lay;
+        lay.Scaled("v", &nan);
+        CCfgWriter w;
+        EXPECT_FALSE(lay.Write(w));
+    }
+    {
+        CKvLayout lay;
+        lay.Text("t", &twoLines, 10);
+        CCfgWriter w;
+        EXPECT_FALSE(lay.Write(w));
+    }
+}
+
+TEST(KvBlocks, NumberWrittenTwoDigitsReadAndIgnored) {
+    int v[3] = {1, 2, 3};
+    auto layout = [&](int* arr) {
+        CKvLayout lay;
+        lay.Section("[AI Config]");
+        for (int c = 0; c < 3; ++c) lay.Block("[CHAN %02d]", c + 1).Int("v", &arr[c]).Blank();
+        return lay;
+    };
+    CCfgWriter w;
+    layout(v).Write(w);
+    EXPECT_EQ(w.Bytes(), "[AI Config]\n[CHAN 01]\nv=1\n\n[CHAN 02]\nv=2\n\n[CHAN 03]\nv=3\n\n");
+
+    struct Case {
+        const char* file;
+        bool ok;
+    } cases[] = {
+        {"[AI Config]\n[CHAN 7]\nv=4\n[CHAN 01]\nv=5\n[CHAN 99]\nv=6\n", true},
+        {"[AI Config]\n[CHAN x]\nv=4\n[CHAN 01]\nv=5\n[CHAN 99]\nv=6\n", false},
+        {"[AI Config]\n[CHAN 123]\nv=4\n[CHAN 01]\nv=5\n[CHAN 99]\nv=6\n", false},
+        {"[AI Config]\n[CHAN]\nv=4\n[CHAN 01]\nv=5\n[CHAN 99]\nv=6\n", false},
+    };
+    for (const Case& c : cases) {
+        int got[3] = {0, 0, 0};
+        CKvLayout lay = layout(got);
+        CCfgReader rd(c.file);
+        ASSERT_EQ(lay.Read(rd), c.ok) << c.file;
+        rd.Commit();
+        if (c.ok) {
+            EXPECT_EQ(got[0], 4);
+            EXPECT_EQ(got[2], 6);
+        }
+    }
+}
+
+TEST(KvFields, BytesTenthsRunsAccessorsFieldsAndCommitOrder) {
+    signed char humid = -5;
+    float filter = 1.26f;
+    int ip[4] = {192, 168, 1, 20};
+    int shown = 2;  // list index; the file holds index + 1
+    char tag[9] = "FT-101";
+    std::string order;
+    CKvLayout lay;
+    lay.Byte("Humid", &humid)
+        .Tenths("FilterK", &filter)
+        .Ints("IP=%d.%d.%d.%d", {&ip[0], &ip[1], &ip[2], &ip[3]})
+        .Range(0, 255)
+        .Int("ClassSum", [&] { return shown + 1; }, [&](int v) { shown = v - 1; order += "set;"; })
+        .Text("FlowName", tag, 9)
+        .OnCommit([&] { order += "show;"; });
+    CCfgWriter w;
+    ASSERT_TRUE(lay.Write(w));
+    EXPECT_EQ(w.Bytes(), "Humid=-5\nFilterK=13\nIP=192.168.1.20\nClassSum=3\nFlowName=FT-101\n");
+
+    struct Case {
+        const char* file;
+        bool ok;
+    } cases[] = {
+        {"Humid=-128\nFilterK=7\nIP=10.0.0.255\nClassSum=5\nFlowName=12345678\n", true},
+        {"Humid=128\nFilterK=7\nIP=10.0.0.255\nClassSum=5\nFlowName=12345678\n", false},
+        {"Humid=1\nFilterK=7\nIP=10.0.0.256\nClassSum=5\nFlowName=12345678\n", false},
+        {"Humid=1\nFilterK=7\nIP=10.0.0\nClassSum=5\nFlowName=12345678\n", false},
+        {"Humid=1\nFilterK=7\nIP=10.0.0.1\nClassSum=5\nFlowName=123456789\n", false},
+    };
+    for (const Case& c : cases) {
+        order.clear();
+        CCfgReader rd(c.file);
+        ASSERT_EQ(lay.Read(rd), c.ok) << c.file;
+        if (!c.ok) continue;
+        EXPECT_EQ(order, "");
+        rd.Commit();
+        EXPECT_EQ(order, "set;show;");
+        EXPECT_EQ(humid, -128);
+        EXPECT_FLOAT_EQ(filter, 0.7f);
+        EXPECT_EQ(ip[3], 255);
+        EXPECT_EQ(shown, 4);
+        EXPECT_STREQ(tag, "12345678");
+    }
+}
+
+TEST(KvFields, OnWriteRunsBeforeTheLinesAfterIt) {
+    int shownRecord = 5, record = 0;
+    CKvLayout lay;
+    lay.OnWrite([&] { record = shownRecord; }).Int("v", &record);
+    CCfgWriter w;
+    lay.Write(w);
+    EXPECT_EQ(w.Bytes(), "v=5\n");
+}
+
+// A later line for the same member wins, since the staged values apply in file order.
+TEST(KvRead, RepeatedKeyTakesTheLastValue) {
+    float low = 0;
+    CKvLayout lay;
+    lay.Float("low", &low).Float("low", &low);
+    CCfgReader rd("low=1.0\nlow=2.0\n");
+    ASSERT_TRUE(lay.Read(rd));
+    rd.Commit();
+    EXPECT_FLOAT_EQ(low, 2.0f);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The tab-separated section engine: its lines as written, and the reading
+// rules line by line (section line, [END], keys, numbers, ranges, texts,
+// runs of numbers, blocks, line ends), always staged until Commit().
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cfgfile/tabsection.h"
+
+namespace {
+
+struct Rec {
+    int mode = 1;
+    int relay = 7;
+    CString chan = "0101";
+    int h = 1, m = 2, s = 3;
+};
+
+CTabSection RecSection(Rec& r) {
+    CTabSection sec("[REC Config]");
+    sec.Int("RecMode", &r.mode)
+        .Range(0, 1)
+        .Text("RecAlmChan", &r.chan)
+        .Int("RecRelay", &r.relay)
+        .Range(0, 24)
+        .Ints("StartTime", {&r.h, &r.m, &r.s}, {{0, 23}, {0, 59}, {0, 59}});
+    return sec;
+}
+
+TEST(TabWrite, SectionLineKeysAndEnd) {
+    Rec r;
+    CCfgWriter w;
+    ASSERT_TRUE(RecSection(r).Write(w));
+    EXPECT_EQ(w.Bytes(), "[REC Config]\nRecMode\t1\nRecAlmChan\t0101\nRecRelay\t7\nStartTime\t1 2 3\n[END]\n");
+}
+
+struct TabCase {
+    const char* what;
+    std::string file;
+    bool ok;
+    int mode, relay;
+    const char* chan;
+    int h, m, s;
+};
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.what; }
+TabCase Bad(const char* what, std::string file) { return {what, std::move(file), false, 0, 0, "", 0, 0, 0}; }
+
+class TabReadRules : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(TabReadRules, ReadsOrRefuses) {
+    const TabCase& c = GetParam();
+    Rec r;
+    CTabSection sec = RecSection(r);
+    CCfgReader rd(c.file);
+    ASSERT_EQ(sec.Read(rd), c.ok) << c.what;
+    EXPECT_EQ(r.mode, 1);  // untouched before the commit
+    EXPECT_EQ(r.relay, 7);
+    if (!c.ok) return;
+    rd.Commit();
+    EXPECT_EQ(r.mode, c.mode);
+    EXPECT_EQ(r.relay, c.relay);
+    EXPECT_EQ(r.chan, c.chan);
+    EXPECT_EQ(r.h, c.h);
+    EXPECT_EQ(r.m, c.m);
+    EXPECT_EQ(r.s, c.s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TabReadRules,
+    ::testing::Values(
+        TabCase{"as written", "[REC Config]\nRecMode\t0\nRecAlmChan\tH001\nRecRelay\t24\nStartTime\t23 59 59\n[END]\n",
+                true, 0, 24, "H001", 23, 59, 59},
+        TabCase{"CR LF, and CRs anywhere", "[REC Config]\r\nRec\rMode\t0\r\nRecRelay\t2\r\r\n[END]\r\n", true, 0, 2,
+                "0101", 1, 2, 3},
+        TabCase{"blank then number", "[REC Config]\nRecRelay\t 2\n", true, 1, 2, "0101", 1, 2, 3},
+        TabCase{"number then letter", "[REC Config]\nRecRelay\t2a\n", true, 1, 2, "0101", 1, 2, 3},
+        TabCase{"no digits is 0", "[REC Config]\nRecRelay\tx\n", true, 1, 0, "0101", 1, 2, 3},
+        TabCase{"unknown key, key in other case, line without tab, empty line skipped",
+                "[REC Config]\nFoo\t99\nrecrelay\t99\nRecRelay 99\n\nRecRelay\t3\n[END]\n", true, 1, 3, "0101", 1, 2,
+                3},
+        TabCase{"text keeps blanks and further tabs", "[REC Config]\nRecAlmChan\t a\tb \n[END]\n", true, 1, 7,
+                " a\tb ", 1, 2, 3},
+        TabCase{"empty text", "[REC Config]\nRecAlmChan\t\n[END]\n", true, 1, 7, "", 1, 2, 3},
+        TabCase{"no [END]: the end of the file closes the section", "[REC Config]\nRecRelay\t5\n", true, 1, 5, "0101",
+                1, 2, 3},
+        TabCase{"lines after [END] belong to the next section", "[REC Config]\n[END]\nRecRelay\t9\n", true, 1, 7,
+                "0101", 1, 2, 3},
+        TabCase{"a later line wins", "[REC Config]\nRecRelay\t5\nRecRelay\t6\n", true, 1, 6, "0101", 1, 2, 3},
+        TabCase{"time with one number", "[REC Config]\nStartTime\t4\n", true, 1, 7, "0101", 4, 0, 0},
+        Bad("section line in lower case", "[rec config]\n[END]\n"),
+        Bad("section line with a trailing blank", "[REC Config] \n[END]\n"),
+        Bad("empty file", ""),
+        Bad("value above its range", "[REC Config]\nRecRelay\t25\n[END]\n"),
+        Bad("value below its range", "[REC Config]\nRecMode\t-1\n[END]\n"),
+        Bad("value too long for an int", "[REC Config]\nRecRelay\t99999999999\n[END]\n"),
+        Bad("minute 60", "[REC Config]\nStartTime\t23 60 59\n[END]\n")));
+
+// Each number of a run but the last ends at the next single space: a double space leaves an
+// empty number (0) and the last takes the rest.
+
+TEST(TabRead, TimeNumbersSplitAtSingleSpaces) {
+    Rec r;
+    CTabSection sec = RecSection(r);
+    CCfgReader rd("[REC Config]\nStartTime\t1  2 3\n");
+    ASSERT_TRUE(sec.Read(rd));
+    rd.Commit();
+    EXPECT_EQ(r.h, 1);
+    EXPECT_EQ(r.m, 0);
+    EXPECT_EQ(r.s, 2);
+}
+
+TEST(TabRead, AcceptedSectionLinesAndTextLimit) {
+    CString name = "x";
+    CTabSection sec("[AI Config]");
+    sec.Accept("[AI2 Config]").Text("Name", &name, 4);
+    for (const char* f : {"[AI Config]\nName\tabcd\n", "[AI2 Config]\nName\tabcd\n"}) {
+        CCfgReader rd(f);
+        EXPECT_TRUE(sec.Read(rd)) << f;
+    }
+    CCfgReader longer("[AI Config]\nName\tabcde\n");
+    EXPECT_FALSE(sec.Read(longer));
+}
+
+TEST(TabBlocks, WrittenPerBlockAndReadIntoTheSelectedRecord) {
+    struct Chan {
+        int type = 0;
+        CString name;
+    } chans[3];
+    chans[0] = {1, "A"};
+    chans[1] = {2, "B"};
+    chans[2] = {3, "C"};
+    int unit = 4;
+    int commits = 0;
+    auto describe = [&](Chan* c) {
+        CTabSection sec("[AI Config]");
+        sec.Int("Unit", &unit)
+            .Blocks("[Channel]", 3, true)
+            .IntAt("Type", [c](int i) { return &c[i].type; })
+            .Range(0, 5)
+            .TextAt("ChanName", [c](int i) { return &c[i].name; })
+            .OnCommit([&] { ++commits; });
+        return sec;
+    };
+    CCfgWriter w;
+    ASSERT_TRUE(describe(chans).Write(w));
+    EXPECT_EQ(w.Bytes(),
+              "[AI Config]\nUnit\t4\n[Channel]\t1\nType\t1\nChanName\tA\n\n[Channel]\t2\nType\t2\nChanName\tB\n\n"
+              "[Channel]\t3\nType\t3\nChanName\tC\n\n[END]\n");
+
+    Chan got[3];
+    CTabSection sec = describe(got);
+    CCfgReader rd("[AI Config]\n[Channel]\t3\nType\t5\n[Channel]\t1\nChanName\tZ\n[END]\n");
+    ASSERT_TRUE(sec.Read(rd));
+    EXPECT_EQ(commits, 0);
+    rd.Commit();
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(got[2].type, 5);
+    EXPECT_EQ(got[0].name, "Z");
+    EXPECT_EQ(got[1].type, 0);
+
+    for (const char* bad : {"[AI Config]\n[Channel]\t0\n", "[AI Config]\n[Channel]\t4\n",
+                            "[AI Config]\n[Channel]\t1\nType\t6\n"}) {
+        CCfgReader r2(bad);
+        EXPECT_FALSE(sec.Read(r2)) << bad;
+    }
+}
+
+TEST(TabFile, HeaderLinesExactlyThenWhiteSpace) {
+    CCfgWriter w;
+    CTabSection::WriteFileHeader(w, "[XB00N config]", "qvz", "1.0");
+    EXPECT_EQ(w.Bytes(), "[XB00N config]\nFileType\tqvz\nVersion\t1.0\n\n");
+    struct Case {
+        std::string file;
+        bool ok;
+    } cases[] = {
+        {w.Bytes() + "[SYS Config]\n", true},
+        {"[XB00N config]\r\nFileType\tqvz\r\nVersion\t1.0\r\n\r\n\r\n \t[SYS Config]\n", true},
+        {"[XB00N Config]\nFileType\tqvz\nVersion\t1.0\n\n[SYS Config]\n", false},
+        {"[XB00N config]\nFileType\tqvz\nVersion\t1.0\n\n", false},  // nothing after the header
+        {"[XB00N config]\nFileType qvz\nVersion\t1.0\n\n[SYS Config]\n", false},
+        {"[XB00N config]\r\r\nFileType\tqvz\nVersion\t1.0\n\n[SYS Config]\n", false},
+    };
+    for (const Case& c : cases) {
+        CCfgReader rd(c.file);
+        EXPECT_EQ(CTabSection::ReadFileHeader(rd, "[XB00N config]", "qvz", "1.0"), c.ok) << c.file;
+    }
+}
+
+}  // namespace
