@@ -1,10 +1,12 @@
+#include "resources/lcdchannelgrid.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdJlyAlmCfgTemplate() {
-    DlgTemplate t;
-    t.id = 219;
-    t.caption = "报警参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    LcdGridSpec s;
+    s.id = 219;
+    s.caption = "报警参数";
+    // The "输入通道" entries are replaced by the page for the recorder shown.
+    s.rows = LcdAlarmRows([](int) { return std::vector<CString>{"1", "2", "3", "4"}; },
+                          [](int) { return std::vector<CString>{"无报警", "下限报警", "上限报警"}; });
+    return LcdGridTemplate(s);
 }

@@ -1,10 +1,20 @@
+#include "resources/lcdchannelgrid.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdJlyAoCfgDlgTemplate() {
-    DlgTemplate t;
-    t.id = 221;
-    t.caption = "输出参数";
-    t.cx = 320;
-    t.cy = 200;
+    LcdGridSpec s;
+    s.id = 221;
+    s.caption = "输出参数";
+    s.heading = "输出%d";
+    s.columns = 4;
+    s.perBand = 4;
+    s.cellWidth = 64;
+    s.labelWidth = 60;
+    // The "输入通道" entries are replaced by the page for the recorder shown.
+    s.rows = LcdOutputRows([](int) { return std::vector<CString>{"1", "2", "3", "4"}; });
+    DlgTemplate t = LcdGridTemplate(s);
+    // The fourth column's heading is shown or hidden with the fourth output.
+    for (DlgControl& c : t.controls)
+        if (c.kind == WndKind::Static && c.text == "输出4") c.id = 1717;
     return t;
 }

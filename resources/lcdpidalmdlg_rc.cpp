@@ -1,10 +1,17 @@
+#include "resources/lcdchannelgrid.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdPidAlmDlgTemplate() {
-    DlgTemplate t;
-    t.id = 231;
-    t.caption = "报警参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    LcdGridSpec s;
+    s.id = 231;
+    s.caption = "报警参数";
+    s.perBand = 3;
+    s.cellWidth = 70;
+    s.rows = LcdAlarmRows([](int) { return std::vector<CString>{"1", "2"}; },
+                          [](int c) {
+                              if (c == 2) return LcdRegulatorAlarmTypes({"反转输出", "正转输出", "PWM输出"});
+                              if (c == 3) return LcdRegulatorAlarmTypes({"反转输出", "正转输出"});
+                              return LcdRegulatorAlarmTypes();
+                          });
+    return LcdGridTemplate(s);
 }

@@ -1,10 +1,12 @@
+#include "resources/lcdchannelgrid.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdRjyAlmDlgTemplate() {
-    DlgTemplate t;
-    t.id = 267;
-    t.caption = "报警参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    LcdGridSpec s;
+    s.id = 267;
+    s.caption = "报警参数";
+    s.rows = LcdAlarmRows(
+        [](int) { return std::vector<CString>{"通道1", "通道2", "容积1", "质量1", "容积2", "质量2"}; },
+        [](int) { return std::vector<CString>{"无报警", "下限报警", "上限报警"}; });
+    return LcdGridTemplate(s);
 }

@@ -1,10 +1,12 @@
+#include "resources/lcdchannelgrid.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdRLAlmDlgTemplate() {
-    DlgTemplate t;
-    t.id = 259;
-    t.caption = "报警参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    LcdGridSpec s;
+    s.id = 259;
+    s.caption = "报警参数";
+    s.heading = "通道%d";
+    s.rows = LcdAlarmRows([](int) { return std::vector<CString>{"路1", "路2", "路3", "瞬时", "瞬热"}; },
+                          [](int) { return std::vector<CString>{"无报警", "下限报警", "上限报警"}; });
+    return LcdGridTemplate(s);
 }

@@ -1,10 +1,15 @@
+#include "resources/lcdchannelgrid.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdsPidAoDlgTemplate() {
-    DlgTemplate t;
-    t.id = 396;
-    t.caption = "输出参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    LcdGridSpec s;
+    s.id = 396;
+    s.caption = "输出参数";
+    s.heading = "输出%d";
+    s.columns = 2;
+    s.perBand = 2;
+    s.cellWidth = 64;
+    s.labelWidth = 60;
+    s.rows = LcdOutputRows([](int) { return std::vector<CString>{"输入1变送", "PID控制输出", "目标值变送"}; });
+    return LcdGridTemplate(s);
 }

@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdGasAlmDlg::CLcdGasAlmDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdGasAlmDlgTemplate);
-}
+CLcdGasAlmDlg::CLcdGasAlmDlg() : CLcdAlmPage(IDD, "触点%d") { EnsurePageTemplate(IDD, &LcdGasAlmDlgTemplate); }
 
 CLcdGasAlmDlg::~CLcdGasAlmDlg() = default;

@@ -1,9 +1,9 @@
-// Configuration page "报警参数" (dialog 276) of the configuration sheet.
+// Alarm page "报警参数" (dialog 276) of the LCD gas meter: six contacts; the sheet constructs it but shows it for no type.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdalmpage.h"
 
-class CLcdGasAlmDlg : public CPropertyPage {
+class CLcdGasAlmDlg : public CLcdAlmPage<6> {
 public:
     enum { IDD = 276 };
 

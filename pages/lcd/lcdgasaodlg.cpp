@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdGasAoDlg::CLcdGasAoDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdGasAoDlgTemplate);
-}
+CLcdGasAoDlg::CLcdGasAoDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdGasAoDlgTemplate); }
 
 CLcdGasAoDlg::~CLcdGasAoDlg() = default;

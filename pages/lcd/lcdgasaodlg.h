@@ -1,9 +1,9 @@
-// Configuration page "输出参数" (dialog 278) of the configuration sheet.
+// Output page "输出参数" (dialog 278) of the LCD gas meter: four outputs; the sheet constructs it but shows it for no type.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdaopage.h"
 
-class CLcdGasAoDlg : public CPropertyPage {
+class CLcdGasAoDlg : public CLcdAoPage<4> {
 public:
     enum { IDD = 278 };
 

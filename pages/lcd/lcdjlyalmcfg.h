@@ -1,12 +1,21 @@
-// Configuration page "报警参数" (dialog 219) of the configuration sheet.
+// Alarm page "报警参数" (dialog 219) of the NS00 and GA00 recorders (model
+// indexes 18, 23): six contacts; the "输入通道" lists offer the recorder's
+// inputs, three on the NS00 and four on the GA00.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdalmpage.h"
+#include "platform/combobox.h"
 
-class CLcdJlyAlmCfg : public CPropertyPage {
+class CLcdJlyAlmCfg : public CLcdAlmPage<6> {
 public:
     enum { IDD = 219 };
 
     CLcdJlyAlmCfg();
     ~CLcdJlyAlmCfg() override;
+
+    CComboBox m_cbAlmChan[6];
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
 };

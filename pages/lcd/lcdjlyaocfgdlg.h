@@ -1,12 +1,28 @@
-// Configuration page "输出参数" (dialog 221) of the configuration sheet.
+// Output page "输出参数" (dialog 221) of the NS00 and GA00 recorders (model
+// indexes 18, 23): the GA00 has four outputs, the NS00 three, whose page
+// hides the fourth output's column and leaves its members untouched.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdaopage.h"
+#include "platform/combobox.h"
+#include "platform/edit.h"
+#include "platform/static.h"
 
-class CLcdJlyAoCfgDlg : public CPropertyPage {
+class CLcdJlyAoCfgDlg : public CLcdAoPage<4> {
 public:
     enum { IDD = 221 };
 
     CLcdJlyAoCfgDlg();
     ~CLcdJlyAoCfgDlg() override;
+
+    CComboBox m_cbSignal[4];
+    CStatic m_stcOutput4;
+    CComboBox m_cbType4;
+    CEdit m_edtOutLow4;
+    CEdit m_edtOutRange4;
+
+protected:
+    int OutputCount() const override;
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdLLAoDlg::CLcdLLAoDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdLLAoDlgTemplate);
-}
+CLcdLLAoDlg::CLcdLLAoDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdLLAoDlgTemplate); }
 
 CLcdLLAoDlg::~CLcdLLAoDlg() = default;

@@ -1,9 +1,9 @@
-// Configuration page "输出参数" (dialog 250) of the configuration sheet.
+// Output page "输出参数" (dialog 250) of the LCD flow meter: four outputs; the sheet constructs it but shows it for no type.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdaopage.h"
 
-class CLcdLLAoDlg : public CPropertyPage {
+class CLcdLLAoDlg : public CLcdAoPage<4> {
 public:
     enum { IDD = 250 };
 

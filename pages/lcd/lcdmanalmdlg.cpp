@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdManAlmDlg::CLcdManAlmDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdManAlmDlgTemplate);
-}
+CLcdManAlmDlg::CLcdManAlmDlg() : CLcdAlmPage(IDD, "触点%d") { EnsurePageTemplate(IDD, &LcdManAlmDlgTemplate); }
 
 CLcdManAlmDlg::~CLcdManAlmDlg() = default;

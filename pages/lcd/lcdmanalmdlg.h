@@ -1,9 +1,9 @@
-// Configuration page "报警参数" (dialog 242) of the configuration sheet.
+// Alarm page "报警参数" (dialog 242) of the GH00 manual station (model index 27): six contacts.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdalmpage.h"
 
-class CLcdManAlmDlg : public CPropertyPage {
+class CLcdManAlmDlg : public CLcdAlmPage<6> {
 public:
     enum { IDD = 242 };
 

@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdManAoDlg::CLcdManAoDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdManAoDlgTemplate);
-}
+CLcdManAoDlg::CLcdManAoDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdManAoDlgTemplate); }
 
 CLcdManAoDlg::~CLcdManAoDlg() = default;

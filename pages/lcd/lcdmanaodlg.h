@@ -1,9 +1,9 @@
-// Configuration page "输出参数" (dialog 244) of the configuration sheet.
+// Output page "输出参数" (dialog 244) of the GH00 manual station (model index 27): four outputs.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdaopage.h"
 
-class CLcdManAoDlg : public CPropertyPage {
+class CLcdManAoDlg : public CLcdAoPage<4> {
 public:
     enum { IDD = 244 };
 

@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdMPidAlmDlg::CLcdMPidAlmDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdMPidAlmDlgTemplate);
-}
+CLcdMPidAlmDlg::CLcdMPidAlmDlg() : CLcdAlmPage(IDD, "触点%d") { EnsurePageTemplate(IDD, &LcdMPidAlmDlgTemplate); }
 
 CLcdMPidAlmDlg::~CLcdMPidAlmDlg() = default;

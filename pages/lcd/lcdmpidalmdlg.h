@@ -1,9 +1,9 @@
-// Configuration page "报警参数" (dialog 307) of the configuration sheet.
+// Alarm page "报警参数" (dialog 307) of the GC00 controller and the GF00 regulator (model indexes 24, 26): six contacts.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdalmpage.h"
 
-class CLcdMPidAlmDlg : public CPropertyPage {
+class CLcdMPidAlmDlg : public CLcdAlmPage<6> {
 public:
     enum { IDD = 307 };
 

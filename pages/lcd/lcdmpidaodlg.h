@@ -1,12 +1,22 @@
-// Configuration page "输出参数" (dialog 309) of the configuration sheet.
+// Output page "输出参数" (dialog 309) of the GC00 controller and the GF00
+// regulator (model indexes 24, 26): four outputs, each carrying one of the
+// four inputs or a control output ("控制输出" on the GC00, its own loop's
+// "回路%d控制" on the GF00).
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdaopage.h"
+#include "platform/combobox.h"
 
-class CLcdMPidAoDlg : public CPropertyPage {
+class CLcdMPidAoDlg : public CLcdAoPage<4> {
 public:
     enum { IDD = 309 };
 
     CLcdMPidAoDlg();
     ~CLcdMPidAoDlg() override;
+
+    CComboBox m_cbSignal[4];
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdPidAlmDlg::CLcdPidAlmDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdPidAlmDlgTemplate);
-}
+CLcdPidAlmDlg::CLcdPidAlmDlg() : CLcdAlmPage(IDD, "触点%d") { EnsurePageTemplate(IDD, &LcdPidAlmDlgTemplate); }
 
 CLcdPidAlmDlg::~CLcdPidAlmDlg() = default;

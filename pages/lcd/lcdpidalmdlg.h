@@ -1,9 +1,9 @@
-// Configuration page "报警参数" (dialog 231) of the configuration sheet.
+// Alarm page "报警参数" (dialog 231) of the GE00 regulator (model index 25): six contacts.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdalmpage.h"
 
-class CLcdPidAlmDlg : public CPropertyPage {
+class CLcdPidAlmDlg : public CLcdAlmPage<6> {
 public:
     enum { IDD = 231 };
 

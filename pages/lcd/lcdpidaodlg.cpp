@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdPidAoDlg::CLcdPidAoDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdPidAoDlgTemplate);
-}
+CLcdPidAoDlg::CLcdPidAoDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdPidAoDlgTemplate); }
 
 CLcdPidAoDlg::~CLcdPidAoDlg() = default;

@@ -1,9 +1,9 @@
-// Configuration page "输出参数" (dialog 233) of the configuration sheet.
+// Output page "输出参数" (dialog 233) of the GE00 regulator (model index 25): four outputs.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdaopage.h"
 
-class CLcdPidAoDlg : public CPropertyPage {
+class CLcdPidAoDlg : public CLcdAoPage<4> {
 public:
     enum { IDD = 233 };
 

@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdRjyAlmDlg::CLcdRjyAlmDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdRjyAlmDlgTemplate);
-}
+CLcdRjyAlmDlg::CLcdRjyAlmDlg() : CLcdAlmPage(IDD, "触点%d") { EnsurePageTemplate(IDD, &LcdRjyAlmDlgTemplate); }
 
 CLcdRjyAlmDlg::~CLcdRjyAlmDlg() = default;

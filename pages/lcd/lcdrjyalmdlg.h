@@ -1,9 +1,9 @@
-// Configuration page "报警参数" (dialog 267) of the configuration sheet.
+// Alarm page "报警参数" (dialog 267) of the GK20 volume meter (model index 29): six contacts.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdalmpage.h"
 
-class CLcdRjyAlmDlg : public CPropertyPage {
+class CLcdRjyAlmDlg : public CLcdAlmPage<6> {
 public:
     enum { IDD = 267 };
 

@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdRjyAoDlg::CLcdRjyAoDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdRjyAoDlgTemplate);
-}
+CLcdRjyAoDlg::CLcdRjyAoDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdRjyAoDlgTemplate); }
 
 CLcdRjyAoDlg::~CLcdRjyAoDlg() = default;

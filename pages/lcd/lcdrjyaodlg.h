@@ -1,9 +1,9 @@
-// Configuration page "输出参数" (dialog 269) of the configuration sheet.
+// Output page "输出参数" (dialog 269) of the GK20 volume meter (model index 29): four outputs.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdaopage.h"
 
-class CLcdRjyAoDlg : public CPropertyPage {
+class CLcdRjyAoDlg : public CLcdAoPage<4> {
 public:
     enum { IDD = 269 };
 

@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdRLAlmDlg::CLcdRLAlmDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdRLAlmDlgTemplate);
-}
+CLcdRLAlmDlg::CLcdRLAlmDlg() : CLcdAlmPage(IDD, "通道%d") { EnsurePageTemplate(IDD, &LcdRLAlmDlgTemplate); }
 
 CLcdRLAlmDlg::~CLcdRLAlmDlg() = default;

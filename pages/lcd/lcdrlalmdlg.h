@@ -1,9 +1,9 @@
-// Configuration page "报警参数" (dialog 259) of the configuration sheet.
+// Alarm page "报警参数" (dialog 259) of the LCD heat meter: six contacts; the sheet constructs it but shows it for no type.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdalmpage.h"
 
-class CLcdRLAlmDlg : public CPropertyPage {
+class CLcdRLAlmDlg : public CLcdAlmPage<6> {
 public:
     enum { IDD = 259 };
 

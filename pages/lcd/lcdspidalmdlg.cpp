@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdsPidAlmDlg::CLcdsPidAlmDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdsPidAlmDlgTemplate);
-}
+CLcdsPidAlmDlg::CLcdsPidAlmDlg() : CLcdAlmPage(IDD, "触点%d", false) { EnsurePageTemplate(IDD, &LcdsPidAlmDlgTemplate); }
 
 CLcdsPidAlmDlg::~CLcdsPidAlmDlg() = default;

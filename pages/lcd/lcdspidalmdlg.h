@@ -1,9 +1,9 @@
-// Configuration page "报警参数" (dialog 395) of the configuration sheet.
+// Alarm page "报警参数" (dialog 395) of the NU00 regulator (model index 19): two contacts whose inputs the page keeps without showing them.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdalmpage.h"
 
-class CLcdsPidAlmDlg : public CPropertyPage {
+class CLcdsPidAlmDlg : public CLcdAlmPage<2> {
 public:
     enum { IDD = 395 };
 

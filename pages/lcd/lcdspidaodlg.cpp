@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdsPidAoDlg::CLcdsPidAoDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdsPidAoDlgTemplate);
-}
+CLcdsPidAoDlg::CLcdsPidAoDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdsPidAoDlgTemplate); }
 
 CLcdsPidAoDlg::~CLcdsPidAoDlg() = default;

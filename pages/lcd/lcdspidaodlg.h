@@ -1,9 +1,9 @@
-// Configuration page "输出参数" (dialog 396) of the configuration sheet.
+// Output page "输出参数" (dialog 396) of the NU00 regulator (model index 19): two outputs.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdaopage.h"
 
-class CLcdsPidAoDlg : public CPropertyPage {
+class CLcdsPidAoDlg : public CLcdAoPage<2> {
 public:
     enum { IDD = 396 };
 

@@ -1,0 +1,84 @@
+// The alarm page "报警参数" of the LCD instruments: N alarm contacts behind
+// select register 55, each with its input (56), alarm type (57), alarm value
+// (58-59) and hysteresis (60-61). "读取" selects each contact and reads its
+// window; "写入" sends each contact's select and window in one request.
+// The page classes differ only in N, their template and their lists.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "pages/common/regpage.h"
+#include "platform/cstring.h"
+#include "platform/ddx.h"
+
+template <int N>
+class CLcdAlmPage : public CRegPage {
+public:
+    static constexpr int kContacts = N;
+    enum {
+        kSelectReg = 55,
+        kWindow = 6,
+        kChanCtrl = 1257,   // "输入通道" lists, one per contact
+        kTypeCtrl = 1263,   // "报警类型" lists
+        kValueCtrl = 1269,  // "报警值" edits
+        kBandCtrl = 1275,   // "报警回差" edits
+    };
+
+    float m_almband[N] = {};
+    int m_almchan[N];
+    int m_almtype[N];
+    float m_almvalue[N] = {};
+
+    void DescribeExchange(CPagePlan& plan) override {
+        plan.Loop(N, [this](CPagePlan& item, int i) {
+            CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, i);
+            if (m_bChanShown) {
+                w.List(56, m_almchan[i], "almchan", m_chanLabel[i], kChanCtrl + i);
+            } else {
+                w.Byte(56, m_almchan[i], "almchan", m_chanLabel[i], 0);  // kept in the page, never shown
+            }
+            w.List(57, m_almtype[i], "almtype", m_typeLabel[i], kTypeCtrl + i);
+            w.Float(58, m_almvalue[i], "almvalue", m_valueLabel[i], kValueCtrl + i);
+            w.Float(60, m_almband[i], "almband", m_bandLabel[i], kBandCtrl + i);
+        });
+    }
+
+protected:
+    // column: heading of a contact's column with %d for its number ("触点%d"). Without a
+    // shown input the contacts' inputs start at 0 and travel unchanged.
+    CLcdAlmPage(UINT idd, const char* column, bool chanShown = true) : CRegPage(idd), m_bChanShown(chanShown) {
+        m_nModelReg = 39;
+        m_nModelMode = 1;
+        m_bShowAfterFailedRead = true;  // contacts read before a failure show their new values
+        for (int i = 0; i < N; ++i) {
+            m_almchan[i] = chanShown ? -1 : 0;
+            m_almtype[i] = -1;
+            const CString head = CString::Formatted(column, i + 1);
+            m_chanLabel[i] = head + "输入通道";
+            m_typeLabel[i] = head + "报警类型";
+            m_valueLabel[i] = head + "报警值";
+            m_bandLabel[i] = head + "报警回差";
+        }
+    }
+
+    // Rows in the order hysteresis, input, type, value, each for all contacts.
+    void DoDataExchange(CDataExchange* pDX) override {
+        CPropertyPage::DoDataExchange(pDX);
+        CPagePlan plan(CPagePlan::kRead);
+        DescribeExchange(plan);
+        std::vector<const CRegField*> fields;
+        plan.ForEachField([&fields](const CRegField& f) { fields.push_back(&f); });
+        auto row = [](const CRegField* f) { return f->Register() == 60 ? 0 : f->Register() - 55; };
+        std::stable_sort(fields.begin(), fields.end(),
+                         [&row](const CRegField* a, const CRegField* b) { return row(a) < row(b); });
+        for (const CRegField* f : fields) f->Exchange(pDX);
+    }
+
+private:
+    bool m_bChanShown;
+    CString m_chanLabel[N];
+    CString m_typeLabel[N];
+    CString m_valueLabel[N];
+    CString m_bandLabel[N];
+};

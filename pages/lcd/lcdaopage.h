@@ -1,0 +1,78 @@
+// The output page "输出参数" of the LCD instruments: up to N analog outputs
+// behind select register 62, each with the quantity it carries (63), its
+// signal (64) and its range, lower (65-66) and upper value (67-68). "读取"
+// selects each output and reads its window; "写入" sends each output's
+// select and window in one request. The page classes differ in N, their
+// template and their lists.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "pages/common/regpage.h"
+#include "platform/cstring.h"
+#include "platform/ddx.h"
+
+template <int N>
+class CLcdAoPage : public CRegPage {
+public:
+    static constexpr int kOutputs = N;
+    enum { kSelectReg = 62, kWindow = 6 };
+    // Controls of output i.
+    static int SignalCtrl(int i) { return 1286 + i; }  // "输入通道" lists
+    static int TypeCtrl(int i) { return 1282 + i; }    // "输出类型" lists
+    static int LowCtrl(int i) { return 1290 + 2 * i; }    // "变送量程下限" edits
+    static int RangeCtrl(int i) { return 1291 + 2 * i; }  // "变送量程上限" edits
+
+    int m_signal[N];
+    int m_type[N];
+    float m_outlow[N] = {};
+    float m_outrange[N] = {};
+
+    void DescribeExchange(CPagePlan& plan) override {
+        plan.Loop(OutputCount(), [this](CPagePlan& item, int i) {
+            CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, i);
+            w.List(63, m_signal[i], "signal", m_signalLabel[i], SignalCtrl(i));
+            w.List(64, m_type[i], "type", m_typeLabel[i], TypeCtrl(i));
+            w.Float(65, m_outlow[i], "outlow", m_lowLabel[i], LowCtrl(i));
+            w.Float(67, m_outrange[i], "outrange", m_rangeLabel[i], RangeCtrl(i));
+        });
+    }
+
+protected:
+    explicit CLcdAoPage(UINT idd) : CRegPage(idd) {
+        m_nModelReg = 39;
+        m_nModelMode = 1;
+        m_bShowAfterFailedRead = true;  // outputs read before a failure show their new values
+        for (int i = 0; i < N; ++i) {
+            m_signal[i] = -1;
+            m_type[i] = -1;
+            const CString head = CString::Formatted("输出%d", i + 1);
+            m_signalLabel[i] = head + "输入通道";
+            m_typeLabel[i] = head + "输出类型";
+            m_lowLabel[i] = head + "变送量程下限";
+            m_rangeLabel[i] = head + "变送量程上限";
+        }
+    }
+
+    // The outputs the instrument has (all N unless a page says otherwise).
+    virtual int OutputCount() const { return N; }
+
+    // Rows in the order input, type, lower value, upper value, each for all outputs.
+    void DoDataExchange(CDataExchange* pDX) override {
+        CPropertyPage::DoDataExchange(pDX);
+        CPagePlan plan(CPagePlan::kRead);
+        DescribeExchange(plan);
+        std::vector<const CRegField*> fields;
+        plan.ForEachField([&fields](const CRegField& f) { fields.push_back(&f); });
+        std::stable_sort(fields.begin(), fields.end(),
+                         [](const CRegField* a, const CRegField* b) { return a->Register() < b->Register(); });
+        for (const CRegField* f : fields) f->Exchange(pDX);
+    }
+
+private:
+    CString m_signalLabel[N];
+    CString m_typeLabel[N];
+    CString m_lowLabel[N];
+    CString m_rangeLabel[N];
+};

@@ -1,0 +1,54 @@
+#include "resources/lcdchannelgrid.h"
+
+#include <algorithm>
+
+DlgTemplate LcdGridTemplate(const LcdGridSpec& spec) {
+    DlgTemplate t;
+    t.id = spec.id;
+    t.caption = spec.caption;
+    DlgLayout l(t);
+    for (int first = 0; first < spec.columns; first += spec.perBand) {
+        DlgGrid g;
+        g.cols = std::min(spec.perBand, spec.columns - first);
+        g.rows = static_cast<int>(spec.rows.size());
+        g.cellWidth = spec.cellWidth;
+        g.cellHeight = 14;
+        g.rowLabelWidth = spec.labelWidth;
+        for (int c = 0; c < g.cols; ++c) g.columnTitles.push_back(CString::Formatted(spec.heading, first + c + 1));
+        for (const LcdGridRow& r : spec.rows) g.rowLabels.push_back(r.label);
+        g.cell = [&spec, first](int r, int c) { return spec.rows[static_cast<size_t>(r)].cell(first + c); };
+        if (first > 0) l.Skip(6);
+        l.Grid(g);
+    }
+    l.Skip(6)
+        .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)
+        .Fit();
+    return t;
+}
+
+std::vector<CString> LcdRegulatorAlarmTypes(std::vector<const char*> more) {
+    std::vector<CString> items = {"无报警",     "下限报警",     "上限报警",     "偏差内报警",
+                                  "偏差外报警", "下偏差报警",   "上偏差报警",   "输出下限报警",
+                                  "输出上限报警", "曲线停止报警", "环路断线报警"};
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
+}
+
+std::vector<CString> LcdOutputSignalTypes() { return {"无", "0～10mA", "0～20mA", "4～20mA", "0～5V", "1～5V", "0～10V"}; }
+
+std::vector<LcdGridRow> LcdAlarmRows(std::function<std::vector<CString>(int)> chanItems,
+                                     std::function<std::vector<CString>(int)> typeItems) {
+    std::vector<LcdGridRow> rows;
+    if (chanItems) rows.push_back({"输入通道", [chanItems](int c) { return DropList(1257 + c, chanItems(c)); }});
+    rows.push_back({"报警类型", [typeItems](int c) { return DropList(1263 + c, typeItems(c)); }});
+    rows.push_back({"报警值", [](int c) { return EditBox(1269 + c); }});
+    rows.push_back({"报警回差", [](int c) { return EditBox(1275 + c); }});
+    return rows;
+}
+
+std::vector<LcdGridRow> LcdOutputRows(std::function<std::vector<CString>(int)> signalItems) {
+    return {{"输入通道", [signalItems](int c) { return DropList(1286 + c, signalItems(c)); }},
+            {"输出类型", [](int c) { return DropList(1282 + c, LcdOutputSignalTypes()); }},
+            {"变送量程下限", [](int c) { return EditBox(1290 + 2 * c); }},
+            {"变送量程上限", [](int c) { return EditBox(1291 + 2 * c); }}};
+}

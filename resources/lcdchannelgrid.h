@@ -1,0 +1,40 @@
+// Templates of the LCD alarm and output pages: one column per contact or
+// output, a heading above each column, one row per parameter with its label,
+// and "读取" and "写入" below. The columns stand side by side or in bands of
+// a few columns, one band below the other, each with its own headings and
+// row labels.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/dlglayout.h"
+
+struct LcdGridRow {
+    CString label;
+    std::function<DlgControl(int column)> cell;  // column: 0-based over the whole page
+};
+
+struct LcdGridSpec {
+    UINT id = 0;
+    CString caption;
+    const char* heading = "触点%d";  // column heading, %d the 1-based column
+    int columns = 6;
+    int perBand = 6;                 // columns in one band
+    int cellWidth = 58;
+    int labelWidth = 52;
+    std::vector<LcdGridRow> rows;
+};
+
+DlgTemplate LcdGridTemplate(const LcdGridSpec& spec);
+
+// The alarm types of the regulators, and them followed by more.
+std::vector<CString> LcdRegulatorAlarmTypes(std::vector<const char*> more = {});
+// Entries of every "输出类型" list of the output pages.
+std::vector<CString> LcdOutputSignalTypes();
+
+// Alarm page rows: "输入通道" (left out when chanItems is empty), "报警类型", "报警值", "报警回差".
+std::vector<LcdGridRow> LcdAlarmRows(std::function<std::vector<CString>(int)> chanItems,
+                                     std::function<std::vector<CString>(int)> typeItems);
+// Output page rows: "输入通道", "输出类型", "变送量程下限", "变送量程上限".
+std::vector<LcdGridRow> LcdOutputRows(std::function<std::vector<CString>(int)> signalItems);
