@@ -1,9 +1,250 @@
 #include "pages/recorder/dlgjlyv16rec.h"
 
+#include <string_view>
+
+#include "core/maindlg.h"
+#include "pages/recorder/chancode.h"
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CDlgJlyV16Rec::CDlgJlyV16Rec() : CPropertyPage(IDD) {
+namespace {
+
+constexpr int kXt00 = 58;
+const char kChannelPrefix[] = "通道";
+
+enum {
+    kRecMode = 1570,
+    kRecCond = 1571,
+    kRecInt = 1312,
+    kRecData = 1315,
+    kRecMan = 1307,
+    kPowerOnRec = 1316,
+    kAlmNum = 1308,
+    kRelay = 1310,
+    kAlmChan = 1578,
+    kStartHour = 1572,
+    kStartMinute = 1573,
+    kStartSecond = 1574,
+    kEndHour = 1575,
+    kEndMinute = 1576,
+    kEndSecond = 1577,
+};
+
+struct RecordModel {
+    int nModelIndex;
+    int nChannels;  // 0: the XT00's channel codes
+    int nRelays;
+    int nRegBase;
+};
+constexpr RecordModel kRecordModels[] = {
+    {32, 60, 18, 62},  {33, 24, 18, 62}, {35, 24, 18, 62}, {37, 24, 18, 62}, {38, 24, 18, 62},
+    {34, 24, 18, 300}, {36, 32, 12, 62}, {39, 12, 12, 62}, {42, 48, 36, 100}, {44, 4, 2, 300},
+    {46, 4, 2, 300},   {45, 3, 3, 300},  {47, 8, 4, 300},  {56, 8, 4, 300},  {48, 6, 5, 300},
+    {49, 6, 5, 300},   {50, 10, 4, 300}, {51, 8, 5, 300},  {52, 8, 5, 300},  {58, 0, 24, 130},
+};
+
+const RecordModel* FindModel(int nModelIndex) {
+    for (const RecordModel& m : kRecordModels)
+        if (m.nModelIndex == nModelIndex) return &m;
+    return nullptr;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// "通道" and a decimal integer (blanks and a sign allowed before it); false for any other
+// text and for a number beyond 16 bits.
+bool ParseChannelText(const char* text, int& number) {
+    const size_t prefix = sizeof kChannelPrefix - 1;
+    if (std::string_view(text).substr(0, prefix) != kChannelPrefix) return false;
+    const char* p = text + prefix;
+    while (IsBlank(*p)) ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    if (*p < '0' || *p > '9') return false;
+    long value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        value = value * 10 + (*p - '0');
+        if (value > 32768) return false;
+    }
+    number = static_cast<int>(negative ? -value : value);
+    return true;
+}
+
+}  // namespace
+
+CDlgJlyV16Rec::CDlgJlyV16Rec() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &DlgJlyV16RecTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
 }
 
 CDlgJlyV16Rec::~CDlgJlyV16Rec() = default;
+
+int CDlgJlyV16Rec::RegBaseOf(int nModelIndex) {
+    const RecordModel* m = FindModel(nModelIndex);
+    return m ? m->nRegBase : 62;
+}
+
+int CDlgJlyV16Rec::ChannelCountOf(int nModelIndex) {
+    const RecordModel* m = FindModel(nModelIndex);
+    return m ? m->nChannels : 60;
+}
+
+int CDlgJlyV16Rec::RelayCountOf(int nModelIndex) {
+    const RecordModel* m = FindModel(nModelIndex);
+    return m ? m->nRelays : 18;
+}
+
+int CDlgJlyV16Rec::ModelIndex() const {
+    const CMainDlg* pMain = GetMainDlg();
+    return pMain ? pMain->m_nModelIndex : -1;
+}
+
+int CDlgJlyV16Rec::GetRecAlmChan() const {
+    if (m_bKeptChan && m_RecAlmChan.IsEmpty()) return m_nKeptChan;
+    if (ModelIndex() == kXt00) return ChanCodeToNumber(m_RecAlmChan);
+    int n = 0;
+    return ParseChannelText(m_RecAlmChan, n) ? n - 1 : -1;
+}
+
+void CDlgJlyV16Rec::SetRecAlmChan(int number) {
+    m_bKeptChan = false;
+    if (ModelIndex() == kXt00) {
+        char code[8] = "";
+        if (number >= -32768 && number <= 32767 && ChanNumberToCode(code, static_cast<short>(number))) {
+            m_RecAlmChan = code;
+            return;
+        }
+    } else if (number >= 0 && number < 32767) {
+        m_RecAlmChan = CString::Formatted("%s%d", kChannelPrefix, number + 1);
+        return;
+    }
+    m_RecAlmChan.Empty();
+    m_bKeptChan = true;
+    m_nKeptChan = number;
+}
+
+void CDlgJlyV16Rec::SetChannelText(const CString& text) {
+    m_bKeptChan = false;
+    m_RecAlmChan = text;
+}
+
+void CDlgJlyV16Rec::DescribeExchange(CPagePlan& plan) {
+    const int B = m_nRegBase;
+    if (plan.IsWrite()) {
+        // A text that names no channel goes out as nothing chosen, which stops the write.
+        const int n = GetRecAlmChan();
+        m_nAlmChanReg = n < 0 ? -1 : n;
+    }
+    CRegBlock& b = plan.Block(B, 15);
+    b.List(B + 0, m_RecMode, "RecMode", "记录模式", kRecMode);
+    b.List(B + 1, m_RecInt, "RecInt", "记录间隔", kRecInt);
+    b.List(B + 2, m_RecData, "RecData", "记录类型", kRecData);
+    b.List(B + 3, m_PowerOnRec, "PowerOnRec", "上电记录", kPowerOnRec);
+    b.List(B + 4, m_RecCond, "RecCond", "触发条件", kRecCond);
+    b.List(B + 5, m_RecMan, "RecMan", "手动触发", kRecMan);
+    b.SWord(B + 6, m_nAlmChanReg, nullptr, "报警触发", 0).AsList();
+    b.List(B + 7, m_RecAlmNum, "RecAlmNum", "报警类型", kAlmNum);
+    b.List(B + 8, m_RecRelay, "RecRelay", "继电器触发", kRelay);
+    b.List(B + 9, m_StartHour, "StartHour", "起始时间", kStartHour);
+    b.List(B + 10, m_StartMinute, "StartMinute", "起始时间", kStartMinute);
+    b.List(B + 11, m_StartSecond, "StartSecond", "起始时间", kStartSecond);
+    b.List(B + 12, m_EndHour, "EndHour", "结束时间", kEndHour);
+    b.List(B + 13, m_EndMinute, "EndMinute", "结束时间", kEndMinute);
+    b.List(B + 14, m_EndSecond, "EndSecond", "结束时间", kEndSecond);
+    if (plan.IsRead())
+        plan.Call([this](CPageLink&) {
+            SetRecAlmChan(m_nAlmChanReg);
+            return true;
+        });
+}
+
+void CDlgJlyV16Rec::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kAlmChan, m_cbAlmChan);
+    DDX_Control(pDX, kAlmNum, m_cbAlmNum);
+    DDX_Control(pDX, kRelay, m_cbRelay);
+    CRegPage::DoDataExchange(pDX);
+    DDX_Text(pDX, kAlmChan, m_RecAlmChan);
+}
+
+BOOL CDlgJlyV16Rec::OnInitDialog() {
+    CRegPage::OnInitDialog();
+    const int model = ModelIndex();
+    m_nRegBase = 62;
+    const char* const* kinds = nullptr;
+    static const char* const kLevelKinds[] = {"下下限", "下限", "上限", "上上限"};
+    static const char* const kNumberedKinds[] = {"报警1", "报警2", "报警3", "报警4"};
+    kinds = model == kXt00 ? kNumberedKinds : kLevelKinds;
+    m_cbAlmNum.ResetContent();
+    for (int i = 0; i < 4; ++i) m_cbAlmNum.AddString(kinds[i]);
+    if (const RecordModel* m = FindModel(model)) {
+        m_cbAlmChan.ResetContent();
+        if (m->nChannels == 0) {
+            FillChanCodeCombo(&m_cbAlmChan);
+            m_cbAlmChan.SetCurSel(-1);
+        } else {
+            for (int n = 1; n <= m->nChannels; ++n) m_cbAlmChan.AddString(CString::Formatted("%s%d", kChannelPrefix, n));
+        }
+        m_cbRelay.ResetContent();
+        for (int n = 1; n <= m->nRelays; ++n) m_cbRelay.AddString(CString::Formatted("DO%02d", n));
+        m_nRegBase = m->nRegBase;
+    }
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+// ---- configuration-file sections --------------------------------------------------------------
+
+void CDlgJlyV16Rec::DescribeRecordSection(CKvLayout& layout) {
+    layout.Section("[Record Config]")
+        .Int("RecMode", &m_RecMode)
+        .Int("RecInt", &m_RecInt)
+        .Int("RecData", &m_RecData)
+        .Int("RecCond", &m_RecCond)
+        .Int("RecMan", &m_RecMan)
+        .Int("RecAlmChan", [this] { return GetRecAlmChan(); }, [this](int n) { SetRecAlmChan(n); })
+        .Int("RecAlmNum", &m_RecAlmNum)
+        .Int("RecRelay", &m_RecRelay)
+        .Int("StartHour", &m_StartHour)
+        .Int("StartMinute", &m_StartMinute)
+        .Int("StartSecond", &m_StartSecond)
+        .Int("EndHour", &m_EndHour)
+        .Int("EndMinute", &m_EndMinute)
+        .Int("EndSecond", &m_EndSecond)
+        .Int("PowerOnRec", &m_PowerOnRec)
+        .Blank();
+}
+
+CTabSection CDlgJlyV16Rec::DescribeRecordTabSection() {
+    CTabSection s("[REC Config]");
+    s.Int("RecMode", &m_RecMode).Range(0, 1);
+    s.Int("RecInt", &m_RecInt).Range(0, 8);
+    s.Int("RecData", &m_RecData).Range(0, 3);
+    s.Int("RecCond", &m_RecCond).Range(0, 4);
+    s.Int("RecMan", &m_RecMan).Range(0, 1);
+    s.Text("RecAlmChan", [this] { return m_RecAlmChan; }, [this](const CString& t) { SetChannelText(t); });
+    s.Int("RecAlmNum", &m_RecAlmNum).Range(0, 3);
+    s.Int("RecRelay", &m_RecRelay).Range(0, 24);
+    s.Ints("StartTime", {&m_StartHour, &m_StartMinute, &m_StartSecond}, {{0, 23}, {0, 59}, {0, 59}});
+    s.Ints("EndTime", {&m_EndHour, &m_EndMinute, &m_EndSecond}, {{0, 23}, {0, 59}, {0, 59}});
+    s.Int("PowerOnRec", &m_PowerOnRec).Range(0, 1);
+    return s;
+}
+
+int CDlgJlyV16Rec::SaveRecordSection(CCfgWriter& w) {
+    if (ModelIndex() == kXt00) return SaveRecordTabSection(w);
+    CKvLayout layout;
+    DescribeRecordSection(layout);
+    return layout.Write(w) ? 1 : 0;
+}
+
+BOOL CDlgJlyV16Rec::LoadRecordSection(CCfgReader& r) {
+    if (ModelIndex() == kXt00) return LoadRecordTabSection(r) != 0;
+    CKvLayout layout;
+    DescribeRecordSection(layout);
+    return layout.Read(r) ? TRUE : FALSE;
+}
+
+int CDlgJlyV16Rec::SaveRecordTabSection(CCfgWriter& w) { return DescribeRecordTabSection().Write(w) ? 1 : 0; }
+
+int CDlgJlyV16Rec::LoadRecordTabSection(CCfgReader& r) { return DescribeRecordTabSection().Read(r) ? 1 : 0; }

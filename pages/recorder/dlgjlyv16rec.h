@@ -1,12 +1,81 @@
-// Configuration page "记录组态" (dialog 345) of the configuration sheet.
+// Record page "记录组态" (dialog 345) of the V16, ultra-thin and large
+// recorders (model indices 32-39, 42, 44-52, 56, 58): loop or single
+// recording, interval and data, the triggers (manual, power-on, alarm,
+// relay, timer) and the time window, in one block of 15 registers whose
+// base, lists and alarm-channel naming depend on the model. The page also
+// owns its configuration-file sections: "[Record Config]" (key=value) and,
+// on the XT00 (58), "[REC Config]" (tab-separated).
 #pragma once
 
-#include "platform/propertypage.h"
+#include "cfgfile/cfgreader.h"
+#include "cfgfile/cfgwriter.h"
+#include "cfgfile/kvlayout.h"
+#include "cfgfile/tabsection.h"
+#include "pages/common/regpage.h"
+#include "platform/combobox.h"
 
-class CDlgJlyV16Rec : public CPropertyPage {
+class CDlgJlyV16Rec : public CRegPage {
 public:
     enum { IDD = 345 };
 
     CDlgJlyV16Rec();
     ~CDlgJlyV16Rec() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    // The alarm-trigger channel number of m_RecAlmChan: the 0-based channel of "通道N", or on
+    // the XT00 the channel-code number; negative when the text names no channel.
+    int GetRecAlmChan() const;
+    // m_RecAlmChan from a channel number. A number that no text names (a negative one, or on
+    // the XT00 one that is no channel code) shows as an empty text and is kept: it goes out
+    // again as it came while the text stays empty.
+    void SetRecAlmChan(int number);
+
+    // The record section at the writer's end / the reader's position: "[Record Config]", or
+    // on the XT00 the tab section "[REC Config]". Save: nonzero when written. Load: the
+    // values are staged in the reader (the family commits them); FALSE for a malformed section.
+    int SaveRecordSection(CCfgWriter& w);
+    BOOL LoadRecordSection(CCfgReader& r);
+    int SaveRecordTabSection(CCfgWriter& w);
+    int LoadRecordTabSection(CCfgReader& r);
+    // The two sections as descriptions, for composing a whole file.
+    void DescribeRecordSection(CKvLayout& layout);
+    CTabSection DescribeRecordTabSection();
+
+    // Register base, channel entries and relay entries by model (0 channels: channel codes).
+    static int RegBaseOf(int nModelIndex);
+    static int ChannelCountOf(int nModelIndex);
+    static int RelayCountOf(int nModelIndex);
+
+    int m_RecCond = -1;
+    int m_RecAlmNum = -1;
+    int m_RecData = -1;
+    int m_PowerOnRec = -1;
+    int m_EndHour = -1;
+    int m_EndMinute = -1;
+    int m_EndSecond = -1;
+    int m_RecInt = -1;
+    int m_RecMan = -1;
+    int m_RecMode = -1;
+    int m_RecRelay = -1;
+    int m_StartHour = -1;
+    int m_StartMinute = -1;
+    int m_StartSecond = -1;
+    CString m_RecAlmChan;
+    CComboBox m_cbAlmChan;
+    CComboBox m_cbAlmNum;
+    CComboBox m_cbRelay;
+    int m_nRegBase = 62;  // set by OnInitDialog by model
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    int ModelIndex() const;
+    void SetChannelText(const CString& text);  // a text from a file: nothing kept
+
+    int m_nAlmChanReg = -1;       // register 6 as it travels
+    bool m_bKeptChan = false;     // a channel number no text names, kept while the text is empty
+    int m_nKeptChan = 0;
 };

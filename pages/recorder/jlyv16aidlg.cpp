@@ -1,10 +1,243 @@
 #include "pages/recorder/jlyv16aidlg.h"
 
+#include <iterator>
+
+#include "core/maindlg.h"
+#include "core/setcfgsheet.h"
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CJlyV16AiDlg::CJlyV16AiDlg() : CPropertyPage(IDD), m_nFirstChan(0), m_nChanCount(6), m_nDoCount(18) {
+namespace {
+
+// The 27 signal types every list starts with.
+#define V16_COMMON_SIGNALS                                                                                       \
+    "B", "S", "K", "E", "T", "J", "R", "N", "F2", "Wre3-25", "Wre5-26", "Cu50", "Cu53", "Cu100", "Pt100", "BA1", \
+        "BA2", "0-400Ω", "0-20mV", "0-100mV", "±20mV", "±100mV", "0-20mA", "0-10mA", "4-20mA", "0-5V", "1-5V"
+
+const CListTable kFlowSignalTypes({V16_COMMON_SIGNALS, "±5V", "0-10V", "PI", "无"});
+const CListTable kTwoPulseSignalTypes({V16_COMMON_SIGNALS, "±5V", "0-10V", "PI1", "PI2", "无"});
+const CListTable kNz10SignalTypes(
+    {V16_COMMON_SIGNALS, "Rsved", "Rsved", "√0-10mA", "√4-20mA", "√0-5V", "√1-5V", "无"});
+
+const CListTable kFlowUnits({"℃",    "Kgf",  "Pa",    "KPa",   "MPa",   "mmHg",  "mmH6O", "bar",  "Kg/h", "Kg/m", "Kg/s",
+                             "t/h",  "t/m",  "t/s",   "L/h",   "L/m",   "L/s",   "m3/h",  "m3/m", "m3/s", "Nm3/h", "Nm3/m",
+                             "Nm3/s", "KJ/h", "KJ/m", "KJ/s",  "MJ/h",  "MJ/m",  "MJ/s",  "GJ/h", "GJ/m", "GJ/s", "KC/h",
+                             "KC/m", "KC/s", "Kg",    "t",     "L",     "m3",    "Nm3",   "KJ",   "MJ",   "GJ",   "KC",
+                             "Hz",   "g",    "V",     "A",     "KW",    "%",     "mm",    "rpm"});
+
+const CListTable kAlarmFunctionList({"关闭", "开启"});
+const CListTable kTotalisingList({"关", "开"});
+
+const char* const kLevelNames[CJlyV16AiDlg::kLevels] = {"下下限", "下限", "上限", "上上限"};
+
+bool IsFlowRecorder(int model) { return model == 33 || model == 34 || model == 37; }
+bool IsTwoPulseRecorder(int model) { return model == 45 || model == 48 || model == 51; }
+
+// Every control of one column, for enabling it as a whole.
+std::vector<int> ColumnControls(int c) {
+    std::vector<int> ids = {CJlyV16AiDlg::kTitleId + c,  CJlyV16AiDlg::kTagId + c,        CJlyV16AiDlg::kSTypeId + c,
+                            CJlyV16AiDlg::kUnitId + c,   CJlyV16AiDlg::kPointId + c,      CJlyV16AiDlg::kLowId + c,
+                            CJlyV16AiDlg::kRangeId + c,  CJlyV16AiDlg::kFilterId + c,     CJlyV16AiDlg::kCutOffId + c,
+                            CJlyV16AiDlg::kPercentId + c, CJlyV16AiDlg::kSumId + c,       CJlyV16AiDlg::kShiftZeroId + c,
+                            CJlyV16AiDlg::kShiftRatioId + c};
+    for (int L = 0; L < CJlyV16AiDlg::kLevels; ++L)
+        for (int base : {CJlyV16AiDlg::kAlmFuncId, CJlyV16AiDlg::kAlmValueId, CJlyV16AiDlg::kAlmDBandId,
+                         CJlyV16AiDlg::kAlmNumberId})
+            ids.push_back(base + 10 * L + c);
+    return ids;
+}
+
+}  // namespace
+
+const CListTable CJlyV16AiDlg::kResourceSignalTypes(
+    {V16_COMMON_SIGNALS, "±5V", "0-10V", "√0-10mA", "√4-20mA", "√0-5V", "√1-5V", "无"});
+
+const CListTable CJlyV16AiDlg::kResourceUnits(
+    {"℃",    "Kgf",  "Pa",   "KPa",  "MPa",  "mmHg", "mmH6O", "bar",  "t/h",  "Kg/h", "L/h",  "m3/h",
+     "Nm3/h", "t/m",  "Kg/m", "L/m",  "m3/m", "Nm3/m", "t/s",  "Kg/s", "L/s",  "m3/s", "Nm3/s", "t",
+     "Kg",   "g",    "Nm3",  "m3",   "L",    "KJ/h", "KJ/m",  "KJ/s", "MJ/h", "MJ/m", "MJ/s", "GJ/h",
+     "GJ/m", "GJ/s", "KJ",   "MJ",   "GJ",   "V",    "A",     "KW",   "Hz",   "%",    "mm",   "rpm"});
+
+const CListTable& CJlyV16AiDlg::SignalTypeList(int nModelIndex) {
+    if (IsFlowRecorder(nModelIndex)) return kFlowSignalTypes;
+    if (IsTwoPulseRecorder(nModelIndex)) return kTwoPulseSignalTypes;
+    if (nModelIndex == 39) return kNz10SignalTypes;
+    return kResourceSignalTypes;
+}
+
+const CListTable& CJlyV16AiDlg::UnitList(int nModelIndex) {
+    return IsFlowRecorder(nModelIndex) || IsTwoPulseRecorder(nModelIndex) ? kFlowUnits : kResourceUnits;
+}
+
+int CJlyV16AiDlg::ChanSelRegOf(int nModelIndex) {
+    // XR00F and the ultra-thin recorders keep their channel block at 100.
+    switch (nModelIndex) {
+    case 34:
+    case 44:
+    case 45:
+    case 46:
+    case 47:
+    case 48:
+    case 49:
+    case 50:
+    case 51:
+    case 52:
+    case 56: return 100;
+    default: return 14;
+    }
+}
+
+BEGIN_MESSAGE_MAP(CJlyV16AiDlg, CRegPage)
+    ON_BN_CLICKED(1033, &CJlyV16AiDlg::OnCopy)
+    ON_BN_CLICKED(1495, &CJlyV16AiDlg::OnPaste)
+END_MESSAGE_MAP()
+
+CJlyV16AiDlg::CJlyV16AiDlg() : CRegPage(IDD), m_nFirstChan(0), m_nChanCount(6), m_nDoCount(18) {
     EnsurePageTemplate(IDD, &JlyV16AiDlgTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
+    m_bShowAfterFailedRead = true;
+    m_lockButtons = {1087, 1022};
     for (CString& label : m_strChanLabel) label = "通道01";
+    for (int c = 0; c < kColumns; ++c) {
+        m_SType[c] = -1;
+        m_point[c] = 0;
+        m_Range[c] = 0.0f;
+        m_Low[c] = 0.0f;
+        m_SumFlag[c] = -1;
+        m_FilterK[c] = 0.0f;
+        m_CutOff[c] = 0.0f;
+        m_k[c] = 0.0f;
+        m_b[c] = 0.0f;
+        for (int L = 0; L < kLevels; ++L) {
+            m_AlmFunc[c][L] = -1;
+            m_AlmNumber[c][L] = -1;
+            m_AlmValue[c][L] = 0.0f;
+            m_AlmDBand[c][L] = 0.0f;
+        }
+    }
 }
 
 CJlyV16AiDlg::~CJlyV16AiDlg() = default;
+
+const char* CJlyV16AiDlg::Label(int column, int row, const char* name) {
+    CString text = m_strChanLabel[column] + name;
+    CString& kept = m_labels[column][row];
+    if (kept != text) kept = text;  // an unchanged label keeps its bytes where they are
+    return kept.GetString();
+}
+
+void CJlyV16AiDlg::DescribeExchange(CPagePlan& plan) {
+    const int R = m_nChanSelReg;
+    const int A = m_nAlmSelReg;
+    const int columns = m_nChanCount < 0 ? 0 : m_nChanCount > kColumns ? kColumns : m_nChanCount;
+    // A failed channel exchange ends everything; a failed alarm level ends that channel's alarms.
+    plan.Loop(
+        columns,
+        [&](CPagePlan& chan, int c) {
+            CRegBlock& w = chan.SelectWindow(R, 20, m_nFirstChan + c);
+            w.Text(R + 1, 8, m_ChanName[c], nullptr, Label(c, 0, "位号"), kTagId + c).CutToWidth();
+            w.List(R + 5, m_SType[c], nullptr, Label(c, 1, "信号类型"), kSTypeId + c);
+            w.Text(R + 6, 6, m_UnitName[c], nullptr, Label(c, 2, "单位"), kUnitId + c).CutToWidth();
+            w.List(R + 9, m_point[c], nullptr, Label(c, 3, "小数点"), kPointId + c);
+            w.Float(R + 10, m_Low[c], nullptr, Label(c, 4, "测量量程下限"), kLowId + c);
+            w.Float(R + 12, m_Range[c], nullptr, Label(c, 5, "测量量程上限"), kRangeId + c);
+            w.List(R + 14, m_SumFlag[c], nullptr, Label(c, 6, "累积功能"), kSumId + c);
+            w.Scaled(R + 15, RegEnc::kByte, 1, m_FilterK[c], nullptr, Label(c, 7, "滤波系数"), kFilterId + c);
+            w.Scaled(R + 16, RegEnc::kSWord, 1, m_CutOff[c], nullptr, Label(c, 8, "小信号切除"), kCutOffId + c);
+            w.Float(R + 17, m_k[c], nullptr, Label(c, 9, "输入迁移比例"), kShiftRatioId + c);
+            w.Float(R + 19, m_b[c], nullptr, Label(c, 10, "输入迁移零点"), kShiftZeroId + c);
+            chan.Loop(
+                kLevels,
+                [&, c](CPagePlan& level, int L) {
+                    const CString name(kLevelNames[L]);
+                    const int row = 11 + 4 * L;
+                    CRegBlock& a = level.SelectWindow(A, 6, L);
+                    a.List(A + 1, m_AlmFunc[c][L], nullptr, Label(c, row, name + "功能"), kAlmFuncId + 10 * L + c);
+                    a.List(A + 2, m_AlmNumber[c][L], nullptr, Label(c, row + 1, name + "触点"),
+                           kAlmNumberId + 10 * L + c);
+                    a.Float(A + 3, m_AlmValue[c][L], nullptr, Label(c, row + 2, name + "报警值"),
+                            kAlmValueId + 10 * L + c);
+                    a.Float(A + 5, m_AlmDBand[c][L], nullptr, Label(c, row + 3, name + "回差"),
+                            kAlmDBandId + 10 * L + c);
+                },
+                CPagePlan::kEndLoop);
+        },
+        CPagePlan::kStopAll);
+}
+
+void CJlyV16AiDlg::DoDataExchange(CDataExchange* pDX) {
+    for (int c = 0; c < kColumns; ++c) {
+        DDX_Control(pDX, kSTypeId + c, m_cbSType[c]);
+        DDX_Control(pDX, kUnitId + c, m_cbUnit[c]);
+        for (int L = 0; L < kLevels; ++L) DDX_Control(pDX, kAlmNumberId + 10 * L + c, m_cbAlmNumber[c][L]);
+    }
+    CRegPage::DoDataExchange(pDX);
+}
+
+BOOL CJlyV16AiDlg::OnInitDialog() {
+    CRegPage::OnInitDialog();
+    const CMainDlg* pMain = GetMainDlg();
+    const int model = pMain ? pMain->m_nModelIndex : -1;
+    m_nChanSelReg = ChanSelRegOf(model);
+    m_nAlmSelReg = m_nChanSelReg + 21;
+
+    const CListTable& signals = SignalTypeList(model);
+    const CListTable& units = UnitList(model);
+    for (int c = 0; c < kColumns; ++c) {
+        SetDlgItemText(kTitleId + c, m_strChanLabel[c]);
+        if (&signals != &kResourceSignalTypes) {
+            m_cbSType[c].ResetContent();
+            for (int i = 0; i < signals.GetCount(); ++i) m_cbSType[c].AddString(signals.GetEntry(i));
+        }
+        if (&units != &kResourceUnits) {
+            m_cbUnit[c].ResetContent();
+            for (int i = 0; i < units.GetCount(); ++i) m_cbUnit[c].AddString(units.GetEntry(i));
+        }
+        for (int L = 0; L < kLevels; ++L) {
+            CComboBox& cb = m_cbAlmNumber[c][L];
+            cb.ResetContent();
+            cb.AddString("无");
+            for (int n = 1; n <= m_nDoCount; ++n) cb.AddString(CString::Formatted("%s%02d", "DO", n));
+        }
+        // Totalising is set on the XR00F only; the template has it disabled.
+        if (CWnd* sum = GetDlgItem(kSumId + c)) sum->EnableWindow(model == 34);
+    }
+    for (int c = m_nChanCount < 0 ? 0 : m_nChanCount; c < kColumns; ++c)
+        for (int id : ColumnControls(c))
+            if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CJlyV16AiDlg::OnCopy() {
+    if (auto* sheet = dynamic_cast<CSetCfgSheet*>(GetSheet())) sheet->m_nCopySource = m_nFirstChan / kColumns;
+}
+
+void CJlyV16AiDlg::OnPaste() {
+    auto* sheet = dynamic_cast<CSetCfgSheet*>(GetSheet());
+    if (!sheet) return;
+    const int from = sheet->m_nCopySource;
+    if (from < 0 || from >= static_cast<int>(std::size(sheet->m_jlyV16AiDlg))) return;
+    const CJlyV16AiDlg& src = sheet->m_jlyV16AiDlg[from];
+    for (int c = 0; c < m_nChanCount && c < kColumns; ++c) {
+        m_ChanName[c] = src.m_ChanName[c];
+        m_SType[c] = src.m_SType[c];
+        m_UnitName[c] = src.m_UnitName[c];
+        m_point[c] = src.m_point[c];
+        m_Range[c] = src.m_Range[c];
+        m_Low[c] = src.m_Low[c];
+        m_SumFlag[c] = src.m_SumFlag[c];
+        m_FilterK[c] = src.m_FilterK[c];
+        m_CutOff[c] = src.m_CutOff[c];
+        m_k[c] = src.m_k[c];
+        m_b[c] = src.m_b[c];
+        for (int L = 0; L < kLevels; ++L) {
+            m_AlmFunc[c][L] = src.m_AlmFunc[c][L];
+            m_AlmNumber[c][L] = src.m_AlmNumber[c][L];
+            m_AlmValue[c][L] = src.m_AlmValue[c][L];
+            m_AlmDBand[c][L] = src.m_AlmDBand[c][L];
+        }
+    }
+    UpdateData(FALSE);
+}
