@@ -1,9 +1,113 @@
 #include "cfgfile/jlyv32cfgfile.h"
 
+#include "cfgfile/cfgfileio.h"
+#include "core/maindlg.h"
+#include "core/setcfgsheet.h"
+#include "platform/ddx.h"
+#include "platform/filedialog.h"
 #include "resources/pagetemplates.h"
+
+namespace {
+
+const char kErrorCaption[] = "错误";
+const char kBadFormat[] = "文件格式有误！";
+const char kNoFile[] = "该仪表类型没有组态文件";
+const char kNoFileYet[] = "该仪表类型暂不支持组态文件";
+
+struct DispatchRow {
+    int model;
+    CJlyV32CfgFile::Family family;
+};
+
+// Model index -> family routines. Families still to come are absent: their types say
+// so instead of writing or reading anything.
+const DispatchRow kDispatch[] = {
+    {2, {&CJlyV32CfgFile::LoadRB00File, &CJlyV32CfgFile::SaveRB00File}},
+    {3, {&CJlyV32CfgFile::LoadRC00File, &CJlyV32CfgFile::SaveRC00File}},
+    {9, {&CJlyV32CfgFile::LoadRH00File, &CJlyV32CfgFile::SaveRH00File}},
+};
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CJlyV32CfgFile, CPropertyPage)
+    ON_BN_CLICKED(1087, &CJlyV32CfgFile::OnOpenCfgFile)
+    ON_BN_CLICKED(1022, &CJlyV32CfgFile::OnSaveCfgFile)
+END_MESSAGE_MAP()
 
 CJlyV32CfgFile::CJlyV32CfgFile() : CPropertyPage(IDD) {
     EnsurePageTemplate(IDD, &JlyV32CfgFileTemplate);
 }
 
 CJlyV32CfgFile::~CJlyV32CfgFile() = default;
+
+void CJlyV32CfgFile::DoDataExchange(CDataExchange* pDX) {
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Text(pDX, 1725, m_strFilePath);
+}
+
+const CJlyV32CfgFile::Family* CJlyV32CfgFile::FamilyOf(int model) {
+    for (const DispatchRow& row : kDispatch)
+        if (row.model == model) return &row.family;
+    return nullptr;
+}
+
+bool CJlyV32CfgFile::HasNoFile(int model) { return model == 19 || model == 22 || model == 37 || model == 38; }
+
+CSetCfgSheet* CJlyV32CfgFile::Sheet() const { return dynamic_cast<CSetCfgSheet*>(GetSheet()); }
+
+int CJlyV32CfgFile::ModelIndex() const {
+    CSetCfgSheet* sheet = Sheet();
+    return sheet && sheet->m_pMainDlg ? sheet->m_pMainDlg->m_nModelIndex : -1;
+}
+
+// A message box owned by the sheet (the page's own window when it stands alone).
+int CJlyV32CfgFile::Message(const CString& text) {
+    CSetCfgSheet* sheet = Sheet();
+    if (sheet && sheet->GetSafeHwnd()) return sheet->MessageBox(text, kErrorCaption, MB_OK | MB_ICONERROR);
+    return AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+
+void CJlyV32CfgFile::OnOpenCfgFile() {
+    const int model = ModelIndex();
+    const Family* family = FamilyOf(model);
+    if (!family) {
+        Message(HasNoFile(model) ? kNoFile : kNoFileYet);
+        return;
+    }
+    CFileDialog dlg(TRUE, "*", "*.kvf", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                    "All Files(*.kvf)|*.kvf|All Files (*.*)|*.*||", nullptr);
+    if (dlg.DoModal() != IDOK) return;
+    CString path = dlg.GetPathName();
+    if (path.IsEmpty()) return;
+    m_strFilePath = path;
+
+    std::string bytes;
+    if (!CCfgFileIo::Load(path, bytes)) {
+        Message("无法打开文件：" + path);
+    } else {
+        CCfgReader reader(bytes);
+        if ((this->*family->load)(reader, model)) reader.Commit();
+        else Message(kBadFormat);
+    }
+    UpdateData(FALSE);
+}
+
+void CJlyV32CfgFile::OnSaveCfgFile() {
+    UpdateData(TRUE);
+    const int model = ModelIndex();
+    const Family* family = FamilyOf(model);
+    if (!family) {
+        Message(HasNoFile(model) ? kNoFile : kNoFileYet);
+        return;
+    }
+    CFileDialog dlg(FALSE, "KVF", "cfg0001.kvf", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    "kvf Files(*.kvf)|*.kvf|All Files(*.*)|*.*||", nullptr);
+    if (dlg.DoModal() != IDOK) return;
+    CString path = dlg.GetPathName();
+    if (path.IsEmpty()) return;
+
+    CCfgWriter writer;
+    (this->*family->save)(writer, model);
+    if (!writer.Ok() || !CCfgFileIo::Save(path, writer.Bytes())) Message("无法保存文件：" + path);
+    UpdateData(FALSE);
+}

@@ -1,7 +1,22 @@
-// Configuration page "组态文件" (dialog 374) of the configuration sheet.
+// Configuration page "组态文件" (dialog 374), the last page of the
+// configuration sheet: saves the values of the sheet's other pages as a
+// configuration file and loads them back, in the layout of the instrument
+// family of the selected type.
+//
+// A family is a pair of routines: Save<Family>File describes and writes the
+// file into a CCfgWriter, Load<Family>File reads it from a CCfgReader,
+// staging every value; the open handler commits the reader only when the
+// whole file was read, so a refused file changes no page. The dispatch
+// table (jlyv32cfgfile.cpp) maps model indices to families; the LED
+// families live in jlyv32cfgfile_led.cpp.
 #pragma once
 
+#include "cfgfile/cfgreader.h"
+#include "cfgfile/cfgwriter.h"
+#include "cfgfile/kvlayout.h"
 #include "platform/propertypage.h"
+
+class CSetCfgSheet;
 
 class CJlyV32CfgFile : public CPropertyPage {
 public:
@@ -9,4 +24,42 @@ public:
 
     CJlyV32CfgFile();
     ~CJlyV32CfgFile() override;
+
+    // Handlers of 1087 "打开组态文件" and 1022 "保存组态文件".
+    void OnOpenCfgFile();
+    void OnSaveCfgFile();
+
+    // A family's routines for model index `model`: null when the type has none.
+    struct Family {
+        int (CJlyV32CfgFile::*load)(CCfgReader&, int model);
+        int (CJlyV32CfgFile::*save)(CCfgWriter&, int model);
+    };
+    static const Family* FamilyOf(int model);
+    // Model indices whose type keeps no configuration file at all.
+    static bool HasNoFile(int model);
+
+    // Family routines: 1 when the file was read (staged) or written, 0 otherwise.
+    int LoadRB00File(CCfgReader& r, int model);
+    int SaveRB00File(CCfgWriter& w, int model);
+    int LoadRC00File(CCfgReader& r, int model);
+    int SaveRC00File(CCfgWriter& w, int model);
+    int LoadRH00File(CCfgReader& r, int model);
+    int SaveRH00File(CCfgWriter& w, int model);
+
+    // Layouts of the LED families, as the routines above write and read them.
+    CKvLayout DescribeRB00File();
+    CKvLayout DescribeRC00File();
+    CKvLayout DescribeRH00File();
+
+    CString m_strFilePath;  // file last chosen for loading (edit 1725)
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    CSetCfgSheet* Sheet() const;
+    int ModelIndex() const;
+    int Message(const CString& text);
 };

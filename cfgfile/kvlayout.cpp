@@ -348,6 +348,7 @@ bool CKvLayout::Write(CCfgWriter& w) const {
             break;
         }
         case Kind::Float:
+            if (!std::isfinite(*it.pFloat)) w.Fail();  // "inf" would not read back
             w.Printf("%s=%f\n", it.key.c_str(), static_cast<double>(*it.pFloat));
             break;
         case Kind::Text: {

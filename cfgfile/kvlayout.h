@@ -108,7 +108,8 @@ public:
     CKvLayout& OnCommit(std::function<void()> fn);
 
     // Prints every line; false (and the writer failed) when a value cannot be written
-    // (a scaled value that does not fit an int, a text holding a line feed).
+    // (a float that is not finite, a scaled value that does not fit an int, a text
+    // holding a line feed).
     bool Write(CCfgWriter& w) const;
     // Reads every line into the reader's stage; false at the first failure.
     bool Read(CCfgReader& r) const;

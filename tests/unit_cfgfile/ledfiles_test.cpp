@@ -1,0 +1,359 @@
+// The configuration-file page on the sheets of the RB00 and RC00 indicators
+// and the RH00 manual station: golden files read into every carried member
+// (found through the pages' own file keys) and written back byte for byte,
+// round trips into a fresh sheet, refused files that change nothing, the
+// file dialogs, and the types without a file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cfgfile/jlyv32cfgfile.h"
+#include "core/maindlg.h"
+#include "core/setcfgsheet.h"
+#include "platform/headless.h"
+#include "tests/support/tempworkdir.h"
+
+namespace {
+
+const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
+
+std::string Slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void Spit(const std::string& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f << bytes;
+}
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+struct KeyLine {
+    int section;  // 1 or 2
+    std::string key, value;
+};
+
+// The key lines of a two-section file, in order.
+std::vector<KeyLine> KeyLines(const std::string& file) {
+    std::vector<KeyLine> lines;
+    std::istringstream in(file);
+    std::string line;
+    int section = 0;
+    while (std::getline(in, line)) {
+        if (line == "[Level-1 Config]") section = 1;
+        if (line == "[Level-2 Config]") section = 2;
+        size_t eq = line.find('=');
+        if (section && eq != std::string::npos) lines.push_back({section, line.substr(0, eq), line.substr(eq + 1)});
+    }
+    return lines;
+}
+
+struct Family {
+    int model;
+    const char* golden;
+    const char* header;
+    CRegPage* (*first)(CSetCfgSheet&);
+    CRegPage* (*second)(CSetCfgSheet&);
+};
+
+const Family kFamilies[] = {
+    {2, "rb00.kvf", "[QTVRB00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledx1Cfg1Dlg; },
+     [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledx1Cfg2Dlg; }},
+    {3, "rc00.kvf", "[QTVRC00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledx2Cfg1Dlg; },
+     [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledx2Cfg2Dlg; }},
+    {9, "rh00.kvf", "[QTVRH00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledManCfg1Dlg; },
+     [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledManCfg2Dlg; }},
+};
+
+void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
+
+class CfgFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Install();
+        m_work.emplace("cfgfile", false);
+    }
+    void TearDown() override {
+        m_sheets.clear();
+        m_work.reset();
+        headless::Install();
+    }
+
+    // A fresh sheet of `model`, opened on its file page.
+    CSetCfgSheet& Open(int model) {
+        m_mains.push_back(std::make_unique<CMainDlg>());
+        CMainDlg& main = *m_mains.back();
+        main.m_nModelIndex = model;
+        main.m_strVersion = "V5.00";
+        m_sheets.push_back(std::make_unique<CSetCfgSheet>("参数设置", &main, 0));
+        CSetCfgSheet& s = *m_sheets.back();
+        EXPECT_TRUE(s.Create());
+        s.SetActivePage(&s.m_jlyV32CfgFile);
+        return s;
+    }
+
+    // The file page's buttons, answering the file dialog with path.
+    static void Load(CSetCfgSheet& s, const CString& path) {
+        headless::AnswerFileDialog(path);
+        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1087));
+    }
+    static void Save(CSetCfgSheet& s, const CString& path) {
+        headless::AnswerFileDialog(path);
+        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1022));
+    }
+
+    static CRegPage* PageOf(const Family& f, CSetCfgSheet& s, int section) {
+        return section == 1 ? f.first(s) : f.second(s);
+    }
+
+    // Every carried member as the file would print it, by the pages' own keys.
+    static std::vector<std::string> Values(const Family& f, CSetCfgSheet& s, const std::vector<KeyLine>& keys) {
+        std::vector<std::string> out;
+        for (const KeyLine& k : keys) {
+            CRegMemberRef m = PageOf(f, s, k.section)->FindMember(k.key.c_str());
+            char buf[64] = "?";
+            if (m.pInt) std::snprintf(buf, sizeof buf, "%d", *m.pInt);
+            if (m.pFloat) std::snprintf(buf, sizeof buf, "%f", static_cast<double>(*m.pFloat));
+            out.push_back(k.key + "=" + buf);
+        }
+        return out;
+    }
+
+    static std::vector<std::string> Expected(const std::vector<KeyLine>& keys) {
+        std::vector<std::string> out;
+        for (const KeyLine& k : keys) out.push_back(k.key + "=" + k.value);
+        return out;
+    }
+
+    std::optional<TempWorkDir> m_work;
+    std::vector<std::unique_ptr<CMainDlg>> m_mains;
+    std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;
+};
+
+class FamilyTest : public CfgFileTest, public ::testing::WithParamInterface<Family> {};
+
+// The golden file loads into every member its keys name, and saving writes it back unchanged.
+TEST_P(FamilyTest, GoldenFileLoadsEveryKeyAndSavesByteForByte) {
+    const Family& f = GetParam();
+    const std::string golden = Slurp(kGoldenDir + f.golden);
+    ASSERT_FALSE(golden.empty());
+    const std::vector<KeyLine> keys = KeyLines(golden);
+    CSetCfgSheet& s = Open(f.model);
+    for (const KeyLine& k : keys)
+        ASSERT_TRUE(PageOf(f, s, k.section)->FindMember(k.key.c_str())) << "no member for " << k.key;
+
+    Spit("golden.kvf", golden);
+    Load(s, "golden.kvf");
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(Values(f, s, keys), Expected(keys));
+
+    Save(s, "again.kvf");
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(Slurp("again.kvf"), golden);
+}
+
+// Random values in every carried member of one sheet come back in a fresh sheet, floats to six
+// decimals.
+TEST_P(FamilyTest, RoundTripIntoAFreshSheet) {
+    const Family& f = GetParam();
+    const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
+    CSetCfgSheet& a = Open(f.model);
+    std::mt19937 rng(f.model);
+    for (const KeyLine& k : keys) {
+        CRegMemberRef m = PageOf(f, a, k.section)->FindMember(k.key.c_str());
+        if (m.pInt) *m.pInt = static_cast<int>(rng() % 2000) - 1000;
+        if (m.pFloat) *m.pFloat = static_cast<float>(static_cast<int>(rng() % 2000000) - 1000000) / 1024.0f;
+    }
+    Save(a, "trip.kvf");
+    CSetCfgSheet& b = Open(f.model);
+    Load(b, "trip.kvf");
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(Values(f, b, keys), Values(f, a, keys));
+    EXPECT_EQ(b.m_jlyV32CfgFile.m_strFilePath, "trip.kvf");
+}
+
+// A file cut short at any line, CR LF line ends, another family's file, a misspelt key: refused
+// ones show "文件格式有误！" and change no member.
+TEST_P(FamilyTest, RefusedFilesChangeNothing) {
+    const Family& f = GetParam();
+    const std::string golden = Slurp(kGoldenDir + f.golden);
+    const std::vector<KeyLine> keys = KeyLines(golden);
+    std::vector<std::pair<std::string, std::string>> bad;  // what, bytes
+    for (size_t end = golden.find('\n'); end + 1 < golden.size(); end = golden.find('\n', end + 1))
+        bad.emplace_back("cut after byte " + std::to_string(end), golden.substr(0, end + 1));
+    std::string misspelt = golden;
+    misspelt.replace(misspelt.find("\npk"), 3, "\npK");
+    bad.emplace_back("misspelt key", misspelt);
+    std::string other = golden;
+    other.replace(0, std::string(f.header).size(), f.model == 2 ? "[QTVRC00 Config]" : "[QTVRB00 Config]");
+    bad.emplace_back("another family's header", other);
+
+    CSetCfgSheet& s = Open(f.model);
+    const std::vector<std::string> before = Values(f, s, keys);
+    for (const auto& [what, bytes] : bad) {
+        headless::ClearMessageBoxes();
+        Spit("bad.kvf", bytes);
+        Load(s, "bad.kvf");
+        ASSERT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"}) << what;
+        EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
+        EXPECT_EQ(headless::MessageBoxes()[0].owner, &s);
+        ASSERT_EQ(Values(f, s, keys), before) << what;
+    }
+
+    std::string crlf;
+    for (char c : golden) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    headless::ClearMessageBoxes();
+    Spit("crlf.kvf", crlf);
+    Load(s, "crlf.kvf");
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(Values(f, s, keys), Expected(keys));
+}
+
+INSTANTIATE_TEST_SUITE_P(Led, FamilyTest, ::testing::ValuesIn(kFamilies));
+
+// Members of the pages that the files do not carry keep their values.
+TEST_F(CfgFileTest, UncarriedMembersKeepTheirValues) {
+    CSetCfgSheet& rc = Open(3);
+    rc.m_ledx2Cfg2Dlg.m_almsrc1 = 2;
+    rc.m_ledx2Cfg2Dlg.m_almsrc4 = 1;
+    Spit("rc.kvf", Slurp(kGoldenDir + "rc00.kvf"));
+    Load(rc, "rc.kvf");
+    EXPECT_EQ(rc.m_ledx2Cfg2Dlg.m_almsrc1, 2);
+    EXPECT_EQ(rc.m_ledx2Cfg2Dlg.m_almsrc4, 1);
+    EXPECT_EQ(rc.m_ledx2Cfg2Dlg.m_almtype4, 6);
+
+    CSetCfgSheet& rh = Open(9);
+    rh.m_ledManCfg2Dlg.m_outlow = 4.0f;
+    rh.m_ledManCfg2Dlg.m_outrange = 20.0f;
+    Spit("rh.kvf", Slurp(kGoldenDir + "rh00.kvf"));
+    Load(rh, "rh.kvf");
+    EXPECT_FLOAT_EQ(rh.m_ledManCfg2Dlg.m_outlow, 4.0f);
+    EXPECT_FLOAT_EQ(rh.m_ledManCfg2Dlg.m_outrange, 20.0f);
+    EXPECT_EQ(rh.m_ledManCfg2Dlg.m_vtype, 0);
+}
+
+// The manual station's file holds the external setpoint's range twice; the second pair wins.
+TEST_F(CfgFileTest, ManualStationTakesTheSecondRangePair) {
+    std::string file = Slurp(kGoldenDir + "rh00.kvf");
+    size_t second = file.rfind("low=-5.000000");
+    file.replace(second, 13, "low=-7.000000");
+    size_t range2 = file.rfind("range=105.000000");
+    file.replace(range2, 16, "range=205.000000");
+    Spit("rh.kvf", file);
+    CSetCfgSheet& s = Open(9);
+    Load(s, "rh.kvf");
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_FLOAT_EQ(s.m_ledManCfg2Dlg.m_low, -7.0f);
+    EXPECT_FLOAT_EQ(s.m_ledManCfg2Dlg.m_range, 205.0f);
+}
+
+TEST_F(CfgFileTest, FileDialogsAskAsTheyShould) {
+    CSetCfgSheet& s = Open(2);
+    Save(s, "a.kvf");
+    Load(s, "a.kvf");
+    ASSERT_EQ(headless::FileDialogs().size(), 2u);
+    const FileDialogRequest& save = headless::FileDialogs()[0].request;
+    EXPECT_FALSE(save.open);
+    EXPECT_EQ(save.initialName, "cfg0001.kvf");
+    EXPECT_EQ(save.defaultExt, "KVF");
+    EXPECT_TRUE(save.flags & OFN_OVERWRITEPROMPT);
+    EXPECT_TRUE(save.flags & OFN_HIDEREADONLY);
+    ASSERT_EQ(save.filters.size(), 2u);
+    EXPECT_EQ(save.filters[0].first, "kvf Files(*.kvf)");
+    EXPECT_EQ(save.filters[0].second, "*.kvf");
+    EXPECT_EQ(save.filters[1].first, "All Files(*.*)");
+    const FileDialogRequest& open = headless::FileDialogs()[1].request;
+    EXPECT_TRUE(open.open);
+    EXPECT_EQ(open.initialName, "*.kvf");
+    EXPECT_TRUE(open.flags & OFN_FILEMUSTEXIST);
+    ASSERT_EQ(open.filters.size(), 2u);
+    EXPECT_EQ(open.filters[0].first, "All Files(*.kvf)");
+    EXPECT_EQ(open.filters[1].first, "All Files (*.*)");
+}
+
+// The path of the file last chosen for loading shows in the page; saving and cancelling leave it.
+TEST_F(CfgFileTest, PathShownAfterLoadOnly) {
+    CSetCfgSheet& s = Open(2);
+    Save(s, "first.kvf");
+    EXPECT_EQ(s.m_jlyV32CfgFile.m_strFilePath, "");
+    Load(s, "first.kvf");
+    EXPECT_EQ(s.m_jlyV32CfgFile.m_strFilePath, "first.kvf");
+    CWnd* edit = s.m_jlyV32CfgFile.GetDlgItem(1725);
+    ASSERT_NE(edit, nullptr);
+    CString shown;
+    edit->GetWindowText(shown);
+    EXPECT_EQ(shown, "first.kvf");
+    Save(s, "second.kvf");
+    EXPECT_EQ(s.m_jlyV32CfgFile.m_strFilePath, "first.kvf");
+    headless::CancelFileDialog();
+    headless::Click(s.m_jlyV32CfgFile, 1087);
+    EXPECT_EQ(s.m_jlyV32CfgFile.m_strFilePath, "first.kvf");
+    headless::CancelFileDialog();
+    headless::Click(s.m_jlyV32CfgFile, 1022);
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+}
+
+// Types without file routines neither ask for a file nor touch one, and never report a load.
+TEST_F(CfgFileTest, TypesWithoutAFileSaySo) {
+    struct Case {
+        int model;
+        const char* text;
+    } cases[] = {{19, "该仪表类型没有组态文件"}, {22, "该仪表类型没有组态文件"}, {37, "该仪表类型没有组态文件"},
+                 {38, "该仪表类型没有组态文件"}, {4, "该仪表类型暂不支持组态文件"}};
+    Spit("keep.kvf", "old\n");
+    for (const Case& c : cases) {
+        CSetCfgSheet& s = Open(c.model);
+        headless::ClearMessageBoxes();
+        const size_t dialogs = headless::FileDialogs().size();
+        Save(s, "keep.kvf");
+        Load(s, "keep.kvf");
+        EXPECT_EQ(headless::MessageBoxTexts(), (std::vector<CString>{c.text, c.text})) << c.model;
+        EXPECT_EQ(headless::FileDialogs().size(), dialogs) << c.model;
+        headless::CancelFileDialog();  // drop the unused answers
+        headless::CancelFileDialog();
+        EXPECT_EQ(Slurp("keep.kvf"), "old\n");
+        EXPECT_EQ(s.m_jlyV32CfgFile.m_strFilePath, "");
+    }
+}
+
+// A file that cannot be written or read: a message with its path, nothing else changes.
+TEST_F(CfgFileTest, FilesThatCannotBeWrittenOrReadShowTheirPath) {
+    CSetCfgSheet& s = Open(2);
+    Save(s, "missing/a.kvf");
+    EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"无法保存文件：missing/a.kvf"});
+    EXPECT_FALSE(Exists("missing"));
+
+    // The kernel's memory file of the process is a regular file whose reading fails.
+    headless::ClearMessageBoxes();
+    ASSERT_EQ(symlink("/proc/self/mem", "mem.kvf"), 0);
+    s.m_ledx1Cfg1Dlg.m_loc = 5;
+    Load(s, "mem.kvf");
+    EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"无法打开文件：mem.kvf"});
+    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
+    EXPECT_EQ(s.m_ledx1Cfg1Dlg.m_loc, 5);
+
+    // A value the file cannot hold (a float that is not finite) fails the save; the old file stays.
+    headless::ClearMessageBoxes();
+    Spit("old.kvf", "old\n");
+    s.m_ledx1Cfg2Dlg.m_pb = std::numeric_limits<float>::infinity();
+    headless::AnswerMessageBox(IDYES);  // replace the existing file
+    Save(s, "old.kvf");
+    EXPECT_EQ(headless::MessageBoxTexts().back(), "无法保存文件：old.kvf");
+    EXPECT_EQ(Slurp("old.kvf"), "old\n");
+}
+
+}  // namespace
