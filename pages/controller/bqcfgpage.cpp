@@ -12,11 +12,16 @@ CBqCfgPage::CBqCfgPage(UINT idTemplate, bool lockButtons, int writeButton) : CRe
 
 void CBqCfgPage::SelectLoop(CPagePlan& plan, int sel, int count, int items,
                             const std::function<void(CRegBlock&, int)>& fill) {
+    SelectLoopAt(plan, sel, sel + 1, count, items, fill);
+}
+
+void CBqCfgPage::SelectLoopAt(CPagePlan& plan, int sel, int first, int count, int items,
+                              const std::function<void(CRegBlock&, int)>& fill) {
     plan.Loop(
         items,
         [&](CPagePlan& item, int i) {
             item.Select(sel, i);
-            fill(item.Block(sel + 1, count), i);
+            fill(item.Block(first, count), i);
         },
         CPagePlan::kStopAll);
 }

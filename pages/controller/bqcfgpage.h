@@ -27,6 +27,9 @@ protected:
     // whose fields fill(block, i) adds.
     static void SelectLoop(CPagePlan& plan, int sel, int count, int items,
                            const std::function<void(CRegBlock& block, int item)>& fill);
+    // The same with the block elsewhere: first .. first+count-1.
+    static void SelectLoopAt(CPagePlan& plan, int sel, int first, int count, int items,
+                             const std::function<void(CRegBlock& block, int item)>& fill);
 
     // A label naming the item of a multi-channel page for messages, e.g.
     // ItemLabel("输入通道%d：", 3, "信号类型") is "输入通道3：信号类型". The text lives as long as the program.
