@@ -38,11 +38,12 @@ namespace fltkui {
 namespace {
 
 // Fonts: every face maps to the CJK font installed with the program's
-// dependencies, proportional or fixed pitch, regular or bold.
-constexpr const char* kFace = "WenQuanYi Micro Hei";
-constexpr const char* kBoldFace = "BWenQuanYi Micro Hei";
-constexpr const char* kMonoFace = "WenQuanYi Micro Hei Mono";
-constexpr const char* kMonoBoldFace = "BWenQuanYi Micro Hei Mono";
+// dependencies, proportional or fixed pitch, regular or bold. (Its unit signs such as
+// "℃" have glyphs; another common CJK font draws that one blank.)
+constexpr const char* kFace = "WenQuanYi Zen Hei";
+constexpr const char* kBoldFace = "BWenQuanYi Zen Hei";
+constexpr const char* kMonoFace = "WenQuanYi Zen Hei Mono";
+constexpr const char* kMonoBoldFace = "BWenQuanYi Zen Hei Mono";
 constexpr int kDefaultSize = 12;
 
 constexpr Fl_Font kFontRegular = FL_HELVETICA;

@@ -19,6 +19,7 @@ DlgTemplate InputPage() {
         GroupBox("报警输出", 1005).At(6, 50, 168, 50),
         CheckBox(1006, "上限报警").At(14, 64, 70, 12),
         RadioButton(1007, "常开").At(90, 64, 40, 12),
+        Label("℃", 1008).At(140, 30, 14, 12),
     };
     return t;
 }
@@ -74,6 +75,8 @@ TEST_F(FltkTest, SheetIsDrawnWithChineseTextListAndTabs) {
     EXPECT_GE(one.extent.Width(), 7);
     EXPECT_GE(guo.extent.Height(), 8);
     EXPECT_GT(guo.count, 2 * one.count);
+    // The unit signs of the instruments' lists are in the font too.
+    EXPECT_GT(InkIn(shot, RectInTopLevel(Node(sheet.input, 1008)), bg).count, 10) << "\"℃\" drew blank";
 
     // The list shows the chosen entry, one line high although its template rectangle holds the dropped list.
     auto* choice = dynamic_cast<Fl_Choice*>(fltkui::WidgetOf(Node(sheet.input, 1001)));
