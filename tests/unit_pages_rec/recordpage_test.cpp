@@ -1,0 +1,386 @@
+// The record page against the simulator, one model of each register base:
+// lists and naming by model, the block read and written, the alarm channel
+// as text and as number, codes kept, writes refused before they go out;
+// and its two file sections written and read back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cfgfile/cfgreader.h"
+#include "cfgfile/cfgwriter.h"
+#include "pages/recorder/dlgjlyv16rec.h"
+#include "platform/headless.h"
+#include "tests/support/pagesimfixture.h"
+
+namespace {
+
+using Pdu = std::vector<uint8_t>;
+
+Pdu WriteBlockPdu(int start, const std::vector<uint16_t>& regs) {
+    Pdu p = {0x10, static_cast<uint8_t>(start >> 8), static_cast<uint8_t>(start & 0xFF), 0x00,
+             static_cast<uint8_t>(regs.size()), static_cast<uint8_t>(2 * regs.size())};
+    for (uint16_t r : regs) {
+        p.push_back(static_cast<uint8_t>(r >> 8));
+        p.push_back(static_cast<uint8_t>(r & 0xFF));
+    }
+    return p;
+}
+
+CString Entry(CComboBox& cb, int index) {
+    CString t;
+    cb.GetLBText(index, t);
+    return t;
+}
+
+struct BaseCase {
+    const char* name;
+    int model;
+    int base;
+    int channels;        // entries of the channel list
+    int relays;
+    const char* kind0;   // first alarm kind
+    uint16_t chanReg;    // alarm channel as the instrument holds it
+    const char* chanText;
+};
+
+const BaseCase kBases[] = {
+    {"XD00", 32, 62, 60, 18, "下下限", 0, "通道1"},
+    {"VB60", 45, 300, 3, 3, "下下限", 2, "通道3"},
+    {"ZD00", 42, 100, 48, 36, "下下限", 47, "通道48"},
+    {"XT00", 58, 130, 144, 24, "报警1", 201, "H001"},
+};
+
+class RecordPage : public PageSimTest {
+protected:
+    void Prepare(int model) {
+        UseModel(model);
+        sim.SetReg(0, sim::InstrumentSim::ModelIdValue(model));  // the recorder pages check register 0
+        Show(page);
+        ClearRequests();
+    }
+    CDlgJlyV16Rec page;
+};
+
+class RecordPageBase : public RecordPage, public ::testing::WithParamInterface<BaseCase> {};
+
+TEST_P(RecordPageBase, ReadsAndWritesItsBlockWithTheModelsListsAndChannelNaming) {
+    const BaseCase& k = GetParam();
+    Prepare(k.model);
+    EXPECT_EQ(page.m_nRegBase, k.base);
+    EXPECT_EQ(page.m_cbAlmChan.GetCount(), k.channels);
+    EXPECT_EQ(page.m_cbRelay.GetCount(), k.relays);
+    EXPECT_EQ(Entry(page.m_cbRelay, k.relays - 1), CString::Formatted("DO%02d", k.relays));
+    ASSERT_EQ(page.m_cbAlmNum.GetCount(), 4);
+    EXPECT_EQ(Entry(page.m_cbAlmNum, 0), k.kind0);
+    if (k.model == 58) {
+        EXPECT_EQ(Entry(page.m_cbAlmChan, 0), "0001");
+        EXPECT_EQ(Entry(page.m_cbAlmChan, 32), "0101");
+        EXPECT_EQ(Entry(page.m_cbAlmChan, 44), "H001");
+        EXPECT_EQ(Entry(page.m_cbAlmChan, 143), "H100");
+        EXPECT_EQ(Selection(page, 1578), -1);
+    } else {
+        EXPECT_EQ(Entry(page.m_cbAlmChan, k.channels - 1), CString::Formatted("通道%d", k.channels));
+    }
+
+    const std::vector<uint16_t> regs = {1, 8, 3, 1, 4, 1, k.chanReg, 2, 2, 23, 59, 58, 0, 1, 2};
+    sim.SetRegs(static_cast<uint16_t>(k.base), regs);
+    ASSERT_TRUE(headless::Click(page, 1087));
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), ReadPdu(k.base, 15)}));
+    EXPECT_EQ(page.m_RecMode, 1);
+    EXPECT_EQ(page.m_RecInt, 8);
+    EXPECT_EQ(page.m_RecData, 3);
+    EXPECT_EQ(page.m_PowerOnRec, 1);
+    EXPECT_EQ(page.m_RecCond, 4);
+    EXPECT_EQ(page.m_RecMan, 1);
+    EXPECT_EQ(page.m_RecAlmChan, k.chanText);
+    EXPECT_EQ(page.m_RecAlmNum, 2);
+    EXPECT_EQ(page.m_RecRelay, 2);
+    EXPECT_EQ(page.m_StartHour, 23);
+    EXPECT_EQ(page.m_StartMinute, 59);
+    EXPECT_EQ(page.m_StartSecond, 58);
+    EXPECT_EQ(page.m_EndHour, 0);
+    EXPECT_EQ(page.m_EndMinute, 1);
+    EXPECT_EQ(page.m_EndSecond, 2);
+    EXPECT_EQ(Text(page, 1578), k.chanText);
+    EXPECT_EQ(Selection(page, 1312), 8);
+    EXPECT_EQ(Text(page, 1310), "DO03");
+    EXPECT_EQ(Text(page, 1572), "23");
+
+    ClearRequests();
+    ASSERT_TRUE(headless::Pick(page, 1312, 4));
+    ASSERT_TRUE(headless::Pick(page, 1576, 30));
+    ASSERT_TRUE(headless::Click(page, 1022));
+    std::vector<uint16_t> sent = regs;
+    sent[1] = 4;
+    sent[13] = 30;
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), WriteBlockPdu(k.base, sent)}));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, RecordPageBase, ::testing::ValuesIn(kBases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordPage, ATypedChannelGoesOutAsItsNumberAndOneThatNamesNoChannelStopsTheWrite) {
+    struct Case {
+        int model;
+        const char* text;
+        int reg;  // -1: refused
+    };
+    const Case cases[] = {
+        {32, "通道1", 0},  {32, "通道60", 59}, {32, "通道0", -1}, {32, "abc", -1}, {32, "", -1},
+        {58, "H001", 201}, {58, "0101", 101},  {58, "0032", 32},  {58, "0033", -1}, {58, "通道1", -1},
+    };
+    int model = -1;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        if (k.model != model) {
+            model = k.model;
+            if (host.m_hWnd) host.DestroyWindow();
+            page.m_RecAlmChan.Empty();
+            Prepare(model);
+            sim.SetRegs(static_cast<uint16_t>(page.m_nRegBase), std::vector<uint16_t>(15, 1));
+            ASSERT_TRUE(headless::Click(page, 1087));
+        }
+        ClearRequests();
+        headless::ClearMessageBoxes();
+        ASSERT_TRUE(headless::Type(page, 1578, k.text));
+        ASSERT_TRUE(headless::Click(page, 1022));
+        if (k.reg < 0) {
+            EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择报警触发"}));
+            EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+        } else {
+            EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+            EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(page.m_nRegBase + 6)), k.reg);
+        }
+    }
+}
+
+TEST_F(RecordPage, CodesNoListHoldsAreKeptAndGoBackUnchanged) {
+    Prepare(58);
+    sim.SetRegs(130, {1, 12, 0, 0, 9, 0, 400, 0, 30, 0, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(headless::Click(page, 1087));
+    EXPECT_EQ(Selection(page, 1312), -1);
+    EXPECT_EQ(Text(page, 1578), "") << "channel number 400 is no channel code";
+    EXPECT_EQ(page.GetRecAlmChan(), 400);
+    sim.SetRegs(130, std::vector<uint16_t>(15, 0));
+    ASSERT_TRUE(headless::Click(page, 1022));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+    EXPECT_EQ(sim.GetRegs(130, 15), (std::vector<uint16_t>{1, 12, 0, 0, 9, 0, 400, 0, 30, 0, 0, 0, 0, 0, 0}));
+
+    // Choosing a channel replaces the kept number.
+    ASSERT_TRUE(headless::PickText(page, 1578, "0007"));
+    ASSERT_TRUE(headless::Click(page, 1022));
+    EXPECT_EQ(sim.GetReg(136), 7);
+}
+
+TEST_F(RecordPage, AWriteBeforeAnyReadAsksForTheFirstListAndAFailedReadChangesNothing) {
+    Prepare(32);
+    page.m_RecAlmChan = "通道2";
+    page.UpdateData(FALSE);
+    ASSERT_TRUE(headless::Click(page, 1022));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择记录模式"}));
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+
+    headless::ClearMessageBoxes();
+    sim.SetRegs(62, std::vector<uint16_t>(15, 1));
+    sim::Fault fault{sim::Fault::kException, 2};
+    fault.function = 3;
+    fault.skip = 1;  // the model check passes
+    sim.InjectFault(fault);
+    ASSERT_TRUE(headless::Click(page, 1087));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"仪表返回异常码2"}));
+    EXPECT_EQ(page.m_RecMode, -1);
+    EXPECT_EQ(page.m_RecAlmChan, "通道2");
+}
+
+TEST(RecordAlarmChannel, TextAndNumberByModel) {
+    headless::Install();
+    CMainDlg main;
+    CDlgJlyV16Rec page;
+    page.SetMainDlg(&main);
+    struct Case {
+        int model;
+        const char* text;
+        int number;
+    };
+    const Case toNumber[] = {
+        {32, "通道1", 0},   {32, "通道60", 59}, {32, "通道07", 6},  {32, "通道 7", 6}, {32, "通道0", -1},
+        {32, "通道", -1},   {32, "abc", -1},    {32, "", -1},       {32, "通道99999", -1},
+        {45, "通道3", 2},   {58, "0001", 1},    {58, "0101", 101}, {58, "H001", 201}, {58, "H100", 300},
+        {58, "0033", -1},   {58, "0113", -1},   {58, "h001", -1},  {58, "通道1", -1},
+    };
+    for (const Case& k : toNumber) {
+        main.m_nModelIndex = k.model;
+        page.m_RecAlmChan = k.text;
+        EXPECT_EQ(page.GetRecAlmChan(), k.number) << k.model << " " << k.text;
+    }
+    const Case toText[] = {
+        {32, "通道1", 0}, {32, "通道60", 59}, {32, "", -1}, {32, "", -300},
+        {58, "H001", 201}, {58, "0101", 101}, {58, "0005", 5}, {58, "", 0}, {58, "", 301}, {58, "", 70000},
+    };
+    for (const Case& k : toText) {
+        main.m_nModelIndex = k.model;
+        page.SetRecAlmChan(k.number);
+        EXPECT_EQ(page.m_RecAlmChan, k.text) << k.model << " " << k.number;
+        EXPECT_EQ(page.GetRecAlmChan(), k.number) << "a number no text names is kept";
+    }
+}
+
+// ---- file sections ----------------------------------------------------------------------------
+
+class RecordSections : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Install();
+        a.SetMainDlg(&main);
+        b.SetMainDlg(&main);
+    }
+    void Fill(CDlgJlyV16Rec& p) {
+        p.m_RecMode = 1;
+        p.m_RecInt = 8;
+        p.m_RecData = 3;
+        p.m_RecCond = 4;
+        p.m_RecMan = 0;
+        p.m_RecAlmNum = 2;
+        p.m_RecRelay = 24;
+        p.m_StartHour = 23;
+        p.m_StartMinute = 59;
+        p.m_StartSecond = 0;
+        p.m_EndHour = 0;
+        p.m_EndMinute = 1;
+        p.m_EndSecond = 2;
+        p.m_PowerOnRec = 1;
+    }
+    static std::vector<int> Values(const CDlgJlyV16Rec& p) {
+        return {p.m_RecMode,   p.m_RecInt,      p.m_RecData,     p.m_RecCond,  p.m_RecMan,
+                p.m_RecAlmNum, p.m_RecRelay,    p.m_StartHour,   p.m_StartMinute, p.m_StartSecond,
+                p.m_EndHour,   p.m_EndMinute,   p.m_EndSecond,   p.m_PowerOnRec};
+    }
+    std::string Save(CDlgJlyV16Rec& p) {
+        CCfgWriter w;
+        EXPECT_NE(p.SaveRecordSection(w), 0);
+        return w.Bytes();
+    }
+    // Loads into b; the reader commits only when the load succeeded.
+    bool Load(const std::string& bytes) {
+        CCfgReader r(bytes);
+        const bool ok = b.LoadRecordSection(r) != FALSE;
+        if (ok) r.Commit();
+        return ok;
+    }
+
+    CMainDlg main;
+    CDlgJlyV16Rec a;
+    CDlgJlyV16Rec b;
+};
+
+const char kKeyValueSection[] =
+    "[Record Config]\nRecMode=1\nRecInt=8\nRecData=3\nRecCond=4\nRecMan=0\nRecAlmChan=0\nRecAlmNum=2\n"
+    "RecRelay=24\nStartHour=23\nStartMinute=59\nStartSecond=0\nEndHour=0\nEndMinute=1\nEndSecond=2\n"
+    "PowerOnRec=1\n\n";
+
+const char kTabSection[] =
+    "[REC Config]\nRecMode\t1\nRecInt\t8\nRecData\t3\nRecCond\t4\nRecMan\t0\nRecAlmChan\tH001\nRecAlmNum\t2\n"
+    "RecRelay\t24\nStartTime\t23 59 0\nEndTime\t0 1 2\nPowerOnRec\t1\n[END]\n";
+
+TEST_F(RecordSections, KeyValueSectionRoundTripsWithTheChannelAsItsNumber) {
+    main.m_nModelIndex = 32;
+    Fill(a);
+    a.m_RecAlmChan = "通道1";
+    const std::string bytes = Save(a);
+    EXPECT_EQ(bytes, kKeyValueSection);
+
+    CCfgReader r(bytes + "[Display Config]\n");
+    ASSERT_TRUE(b.LoadRecordSection(r));
+    EXPECT_EQ(b.m_RecMode, -1) << "nothing changes before the file is committed";
+    r.Commit();
+    EXPECT_EQ(Values(b), Values(a));
+    EXPECT_EQ(b.m_RecAlmChan, "通道1");
+    EXPECT_TRUE(r.Literal("[Display Config]\n")) << "the section ends where the next begins";
+
+    // Lists never chosen travel as -1 in this form.
+    CDlgJlyV16Rec blank;
+    blank.SetMainDlg(&main);
+    const std::string unset = Save(blank);
+    EXPECT_NE(unset.find("RecMode=-1\n"), std::string::npos);
+    EXPECT_NE(unset.find("RecAlmChan=-1\n"), std::string::npos);
+    ASSERT_TRUE(Load(unset));
+    EXPECT_EQ(Values(b), Values(blank));
+}
+
+TEST_F(RecordSections, KeyValueSectionThatEndsEarlyOrStraysFails) {
+    main.m_nModelIndex = 36;
+    const std::string full = kKeyValueSection;
+    // Cut after each line up to the last value: the load fails and changes nothing.
+    for (size_t end = full.find('\n'); end < full.rfind("PowerOnRec"); end = full.find('\n', end + 1)) {
+        SCOPED_TRACE(full.substr(0, end));
+        EXPECT_FALSE(Load(full.substr(0, end + 1)));
+        EXPECT_EQ(b.m_RecMode, -1);
+    }
+    EXPECT_TRUE(Load(full.substr(0, full.size() - 1))) << "the empty line may be missing at the end";
+    std::string wrongKey = full;
+    wrongKey.replace(wrongKey.find("RecMan"), 6, "RecMen");
+    EXPECT_FALSE(Load(wrongKey));
+    EXPECT_FALSE(Load("[Record config]\n" + full.substr(full.find('\n') + 1)));
+}
+
+TEST_F(RecordSections, TabSectionOfTheXt00RoundTripsWithTheChannelCode) {
+    main.m_nModelIndex = 58;
+    Fill(a);
+    a.m_RecAlmChan = "H001";
+    EXPECT_EQ(Save(a), kTabSection);
+    CCfgWriter w;
+    EXPECT_EQ(a.SaveRecordTabSection(w), 1);
+    EXPECT_EQ(w.Bytes(), kTabSection);
+    ASSERT_TRUE(Load(kTabSection));
+    EXPECT_EQ(Values(b), Values(a));
+    EXPECT_EQ(b.m_RecAlmChan, "H001");
+    EXPECT_EQ(b.GetRecAlmChan(), 201);
+}
+
+TEST_F(RecordSections, TabSectionLoadsValuesInRangeAndFailsOnTheFirstOutside) {
+    main.m_nModelIndex = 58;
+    const std::string full = kTabSection;
+    auto with = [&](const char* from, const char* to) {
+        std::string s = full;
+        s.replace(s.find(from), std::string(from).size(), to);
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"relay 24", full, true},
+        {"relay 25", with("RecRelay\t24", "RecRelay\t25"), false},
+        {"relay -1", with("RecRelay\t24", "RecRelay\t-1"), false},
+        {"interval 9", with("RecInt\t8", "RecInt\t9"), false},
+        {"start 23 59 59", with("StartTime\t23 59 0", "StartTime\t23 59 59"), true},
+        {"start minute 60", with("StartTime\t23 59 0", "StartTime\t0 60 0"), false},
+        {"end hour 24", with("EndTime\t0 1 2", "EndTime\t24 1 2"), false},
+        {"no [END] at the end of the file", with("[END]\n", ""), true},
+        {"unknown key and no tab skipped", with("RecMan\t0\n", "RecMan\t0\nRecman\t7\nno tab here\n"), true},
+        {"carriage returns", with("\n", "\r\n"), true},
+        {"wrong section line", with("[REC Config]", "[REC config]"), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CDlgJlyV16Rec fresh;
+        fresh.SetMainDlg(&main);
+        CCfgReader r(k.bytes);
+        EXPECT_EQ(fresh.LoadRecordSection(r) != FALSE, k.loads);
+        if (!k.loads) continue;
+        r.Commit();
+        EXPECT_EQ(fresh.m_RecMan, 0);
+        EXPECT_EQ(fresh.m_RecAlmChan, "H001");
+        EXPECT_EQ(fresh.m_PowerOnRec, 1);
+    }
+    // A page never read nor loaded writes -1, which does not load back.
+    CDlgJlyV16Rec blank;
+    blank.SetMainDlg(&main);
+    EXPECT_FALSE(Load(Save(blank)));
+}
+
+}  // namespace
