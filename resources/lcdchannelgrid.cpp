@@ -34,7 +34,9 @@ std::vector<CString> LcdRegulatorAlarmTypes(std::vector<const char*> more) {
     return items;
 }
 
-std::vector<CString> LcdOutputSignalTypes() { return {"无", "0～10mA", "0～20mA", "4～20mA", "0～5V", "1～5V", "0～10V"}; }
+std::vector<CString> LcdOutputSignalTypes() {
+    return {"无", "0～10mA", "0～20mA", "4～20mA", "0～5V", "1～5V", "0～10V"};
+}
 
 std::vector<LcdGridRow> LcdAlarmRows(std::function<std::vector<CString>(int)> chanItems,
                                      std::function<std::vector<CString>(int)> typeItems) {

@@ -1,4 +1,5 @@
-// Output page "输出参数" (dialog 250) of the LCD flow meter: four outputs; the sheet constructs it but shows it for no type.
+// Output page "输出参数" (dialog 250) of the LCD flow meter: four outputs; the
+// sheet constructs it but shows it for no type.
 #pragma once
 
 #include "pages/lcd/lcdaopage.h"

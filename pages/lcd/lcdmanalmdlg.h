@@ -1,4 +1,5 @@
-// Alarm page "报警参数" (dialog 242) of the GH00 manual station (model index 27): six contacts.
+// Alarm page "报警参数" (dialog 242) of the GH00 manual station (model index
+// 27): six contacts.
 #pragma once
 
 #include "pages/lcd/lcdalmpage.h"

@@ -1,4 +1,5 @@
-// Output page "输出参数" (dialog 244) of the GH00 manual station (model index 27): four outputs.
+// Output page "输出参数" (dialog 244) of the GH00 manual station (model index
+// 27): four outputs.
 #pragma once
 
 #include "pages/lcd/lcdaopage.h"

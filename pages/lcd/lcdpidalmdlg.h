@@ -1,4 +1,5 @@
-// Alarm page "报警参数" (dialog 231) of the GE00 regulator (model index 25): six contacts.
+// Alarm page "报警参数" (dialog 231) of the GE00 regulator (model index 25): six
+// contacts.
 #pragma once
 
 #include "pages/lcd/lcdalmpage.h"

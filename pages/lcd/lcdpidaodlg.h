@@ -1,4 +1,5 @@
-// Output page "输出参数" (dialog 233) of the GE00 regulator (model index 25): four outputs.
+// Output page "输出参数" (dialog 233) of the GE00 regulator (model index 25):
+// four outputs.
 #pragma once
 
 #include "pages/lcd/lcdaopage.h"

@@ -1,4 +1,5 @@
-// Alarm page "报警参数" (dialog 267) of the GK20 volume meter (model index 29): six contacts.
+// Alarm page "报警参数" (dialog 267) of the GK20 volume meter (model index 29):
+// six contacts.
 #pragma once
 
 #include "pages/lcd/lcdalmpage.h"

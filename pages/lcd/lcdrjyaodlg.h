@@ -1,4 +1,5 @@
-// Output page "输出参数" (dialog 269) of the GK20 volume meter (model index 29): four outputs.
+// Output page "输出参数" (dialog 269) of the GK20 volume meter (model index 29):
+// four outputs.
 #pragma once
 
 #include "pages/lcd/lcdaopage.h"

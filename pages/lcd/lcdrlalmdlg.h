@@ -1,4 +1,5 @@
-// Alarm page "报警参数" (dialog 259) of the LCD heat meter: six contacts; the sheet constructs it but shows it for no type.
+// Alarm page "报警参数" (dialog 259) of the LCD heat meter: six contacts; the
+// sheet constructs it but shows it for no type.
 #pragma once
 
 #include "pages/lcd/lcdalmpage.h"

@@ -2,6 +2,8 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdsPidAlmDlg::CLcdsPidAlmDlg() : CLcdAlmPage(IDD, "触点%d", false) { EnsurePageTemplate(IDD, &LcdsPidAlmDlgTemplate); }
+CLcdsPidAlmDlg::CLcdsPidAlmDlg() : CLcdAlmPage(IDD, "触点%d", false) {
+    EnsurePageTemplate(IDD, &LcdsPidAlmDlgTemplate);
+}
 
 CLcdsPidAlmDlg::~CLcdsPidAlmDlg() = default;

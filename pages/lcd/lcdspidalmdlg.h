@@ -1,4 +1,5 @@
-// Alarm page "报警参数" (dialog 395) of the NU00 regulator (model index 19): two contacts whose inputs the page keeps without showing them.
+// Alarm page "报警参数" (dialog 395) of the NU00 regulator (model index 19): two
+// contacts whose inputs the page keeps without showing them.
 #pragma once
 
 #include "pages/lcd/lcdalmpage.h"

@@ -1,4 +1,5 @@
-// Output page "输出参数" (dialog 396) of the NU00 regulator (model index 19): two outputs.
+// Output page "输出参数" (dialog 396) of the NU00 regulator (model index 19):
+// two outputs.
 #pragma once
 
 #include "pages/lcd/lcdaopage.h"

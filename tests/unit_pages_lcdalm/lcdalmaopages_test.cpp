@@ -356,7 +356,8 @@ TEST_P(LcdItemPage, ListWithNothingChosenStopsTheWriteBeforeAnyItem) {
     ClearRequests();
     headless::ClearMessageBoxes();
     Write();
-    const CString label = c.alarm ? CString::Formatted("请选择%s%d报警类型", std::string(c.name) == "RLAlm" ? "通道" : "触点", last + 1)
+    const char* column = std::string(c.name) == "RLAlm" ? "通道" : "触点";
+    const CString label = c.alarm ? CString::Formatted("请选择%s%d报警类型", column, last + 1)
                                   : CString::Formatted("请选择输出%d输出类型", last + 1);
     EXPECT_EQ(Boxes(), (std::vector<CString>{label}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)}));
