@@ -71,7 +71,7 @@ protected:
         for (int i = 0; i < 4; ++i) sim.SetItemRegs(62, i, 63, {1, 3, FloatLo(2.0f), FloatHi(2.0f), 0, 0});
         // The fourth output as a configuration file left it.
         page.m_signal[3] = 3;
-        page.m_type[3] = 5;
+        page.m_type[3] = -1;  // nothing chosen: no refusal, the output is not written
         page.m_outlow[3] = 9.5f;
         page.m_outrange[3] = 20.0f;
         Show(page);
@@ -92,7 +92,7 @@ TEST_F(Ns00Outputs, FourthOutputIsHiddenAndNeitherReadNorWritten) {
     for (const Pdu& p : pdus) EXPECT_FALSE(p.size() > 7 && p[2] == 62 && p[7] == 3) << "request for output 4";
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
     EXPECT_EQ(page.m_signal[3], 3);
-    EXPECT_EQ(page.m_type[3], 5);
+    EXPECT_EQ(page.m_type[3], -1);
     EXPECT_EQ(page.m_outlow[3], 9.5f);
     EXPECT_EQ(page.m_outrange[3], 20.0f);
     EXPECT_EQ(sim.GetItemRegs(62, 3, 63, 6), (std::vector<uint16_t>{1, 3, FloatLo(2.0f), FloatHi(2.0f), 0, 0}));
