@@ -1,0 +1,197 @@
+// The configuration-file page of the RB00 indicator's sheet in real windows
+// under X: its buttons pressed through their FLTK widgets, the file chosen
+// in FLTK's own file chooser (typed into it, OK pressed), the replace prompt
+// answered in a real message box; the loaded values show on the menu pages
+// when their tabs are chosen.
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Window.H>
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/maindlg.h"
+#include "core/setcfgsheet.h"
+#include "platform/afx.h"
+#include "platform/fltk/fltkbackend.h"
+#include "platform/fltk/nativewidgets.h"
+#include "platform/input.h"
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+Fl_Button* FindButton(Fl_Group* g, const char* label = nullptr) {
+    for (int i = 0; i < g->children(); ++i) {
+        auto* b = dynamic_cast<Fl_Button*>(g->child(i));
+        if (b && !label && dynamic_cast<Fl_Return_Button*>(b)) return b;
+        if (b && label && b->label() && std::string(b->label()) == label) return b;
+        if (Fl_Group* sub = g->child(i)->as_group())
+            if (Fl_Button* found = FindButton(sub, label)) return found;
+    }
+    return nullptr;
+}
+
+struct ModalWait {
+    std::function<bool(Fl_Window*)> ready;
+    std::function<void(Fl_Window*)> act;
+};
+
+void PollModal(void* data) {
+    auto* wait = static_cast<ModalWait*>(data);
+    Fl_Window* win = Fl::modal();
+    if (!win || !wait->ready(win)) {
+        Fl::repeat_timeout(0.01, PollModal, data);
+        return;
+    }
+    std::unique_ptr<ModalWait> owned(wait);
+    owned->act(win);
+    fltkui::WakeLoop();
+}
+
+// Runs act on the modal window as soon as ready says it is the awaited one.
+void WhenModal(std::function<bool(Fl_Window*)> ready, std::function<void(Fl_Window*)> act) {
+    Fl::add_timeout(0.01, PollModal, new ModalWait{std::move(ready), std::move(act)});
+}
+
+bool IsMessageBox(Fl_Window* win) {
+    for (int i = 0; win && i < win->children(); ++i)
+        if (dynamic_cast<fltkui::StaticText*>(win->child(i))) return true;
+    return false;
+}
+
+// The file chooser, when it opens, gets path typed in and its OK pressed.
+void ChooseWhenAsked(const std::string& path) {
+    WhenModal([](Fl_Window* w) { return !IsMessageBox(w) && FindButton(w) != nullptr; },
+              [path](Fl_Window* win) {
+                  auto* chooser = static_cast<Fl_File_Chooser*>(win->user_data());
+                  chooser->value(path.c_str());
+                  FindButton(win)->do_callback();
+              });
+}
+
+// Presses a page's push button through its FLTK widget, as a mouse click does.
+void Press(CWnd& page, int id) {
+    CWnd* ctl = page.GetDlgItem(id);
+    ASSERT_NE(ctl, nullptr);
+    Fl_Widget* w = fltkui::WidgetOf(*ctl->m_hWnd);
+    ASSERT_NE(w, nullptr);
+    w->do_callback();
+    fltkui::PumpEvents();
+}
+
+class CfgFileWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static bool installed = false;
+        const char* display = std::getenv("DISPLAY");
+        ASSERT_TRUE(display && *display) << "run under xvfb-run";
+        if (!installed) {
+            InstallFltkBackend();
+            installed = true;
+        }
+        char dir[] = "/tmp/cfgfilegui.XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        m_dir = dir;
+    }
+    void TearDown() override {
+        for (auto& s : m_sheets)
+            if (s->GetSafeHwnd()) s->DestroyWindow();
+        m_sheets.clear();
+        fltkui::PumpEvents();
+        std::string cmd = "rm -rf '" + m_dir + "'";
+        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << cmd;
+    }
+
+    // The RB00 sheet shown on screen, on its last page.
+    CSetCfgSheet& OpenOnLastPage(std::function<void(CSetCfgSheet&)> before = {}) {
+        m_mains.push_back(std::make_unique<CMainDlg>());
+        CMainDlg& main = *m_mains.back();
+        main.m_nModelIndex = 2;
+        main.m_strVersion = "V5.00";
+        m_sheets.push_back(std::make_unique<CSetCfgSheet>("RB00单路表 V5.00", &main, 0));
+        CSetCfgSheet& s = *m_sheets.back();
+        if (before) before(s);
+        EXPECT_TRUE(s.Create());
+        s.ShowWindow(SW_SHOW);
+        EXPECT_TRUE(platform::input::SelectTab(*s.m_hWnd, 2));
+        EXPECT_EQ(s.GetActivePage(), &s.m_jlyV32CfgFile);
+        fltkui::PumpEvents();
+        return s;
+    }
+
+    std::string m_dir;
+    std::vector<std::unique_ptr<CMainDlg>> m_mains;
+    std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;
+};
+
+CString Text(CWnd& page, int id) {
+    CString t;
+    if (CWnd* c = page.GetDlgItem(id)) c->GetWindowText(t);
+    return t;
+}
+
+TEST_F(CfgFileWindowTest, SavesAndLoadsThroughTheFileChooser) {
+    const std::string path = m_dir + "/rb00.kvf";
+    CSetCfgSheet& a = OpenOnLastPage([](CSetCfgSheet& s) {
+        s.m_ledx1Cfg1Dlg.m_loc = 7;
+        s.m_ledx1Cfg1Dlg.m_almvalue1 = 100.5f;
+        s.m_ledx1Cfg2Dlg.m_filter = 20;
+        s.m_ledx1Cfg2Dlg.m_pb = -1.5f;
+    });
+    ChooseWhenAsked(path);
+    Press(a.m_jlyV32CfgFile, 1022);
+    const std::string saved = Slurp(path);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.rfind("[QTVRB00 Config]\nVersion=1.0\n\n[Level-1 Config]\nloc=7\nalmvalue1=100.500000\n", 0), 0u);
+    EXPECT_NE(saved.find("\nfilter=20\n"), std::string::npos);
+    EXPECT_NE(saved.find("\npb=-1.500000\n"), std::string::npos);
+    EXPECT_EQ(a.m_jlyV32CfgFile.m_strFilePath, "");
+
+    // Saving again over the same file asks first; "是" replaces it.
+    a.m_ledx1Cfg1Dlg.m_loc = 8;
+    ChooseWhenAsked(path);
+    bool asked = false;
+    WhenModal(IsMessageBox, [&](Fl_Window* box) {
+        asked = true;
+        // Its buttons are "是" and "否", in that order.
+        for (int i = 0; i < box->children(); ++i)
+            if (auto* yes = dynamic_cast<Fl_Button*>(box->child(i))) {
+                yes->do_callback();
+                break;
+            }
+    });
+    Press(a.m_jlyV32CfgFile, 1022);
+    EXPECT_TRUE(asked);
+    EXPECT_NE(Slurp(path).find("\nloc=8\n"), std::string::npos);
+
+    CSetCfgSheet& b = OpenOnLastPage();
+    ChooseWhenAsked(path);
+    Press(b.m_jlyV32CfgFile, 1087);
+    EXPECT_EQ(b.m_ledx1Cfg1Dlg.m_loc, 8);
+    EXPECT_FLOAT_EQ(b.m_ledx1Cfg2Dlg.m_pb, -1.5f);
+    EXPECT_EQ(b.m_jlyV32CfgFile.m_strFilePath, CString(path.c_str()));
+    EXPECT_EQ(Text(b.m_jlyV32CfgFile, 1725), CString(path.c_str()));
+
+    // The first menu page shows the loaded values when its tab is chosen.
+    ASSERT_TRUE(platform::input::SelectTab(*b.m_hWnd, 0));
+    fltkui::PumpEvents();
+    EXPECT_EQ(Text(b.m_ledx1Cfg1Dlg, 1098), "8");
+}
+
+}  // namespace
