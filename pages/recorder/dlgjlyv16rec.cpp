@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/maindlg.h"
+#include "pages/common/pagelink.h"
 #include "pages/recorder/chancode.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
@@ -79,6 +80,30 @@ CDlgJlyV16Rec::CDlgJlyV16Rec() : CRegPage(IDD) {
 }
 
 CDlgJlyV16Rec::~CDlgJlyV16Rec() = default;
+
+void CDlgJlyV16Rec::OnRead() {
+    CMainDlg* pMain = GetMainDlg();
+    if (pMain && pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) ReadRecord();
+}
+
+void CDlgJlyV16Rec::OnWrite() {
+    CMainDlg* pMain = GetMainDlg();
+    if (pMain && pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) WriteRecord();
+}
+
+void CDlgJlyV16Rec::ReadRecord() {
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    if (CPageLink(GetMainDlg()).Run(plan)) UpdateData(FALSE);
+}
+
+void CDlgJlyV16Rec::WriteRecord() {
+    if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
+    CPagePlan plan(CPagePlan::kWrite);
+    DescribeExchange(plan);
+    if (!CheckFields(plan)) return;
+    if (CPageLink(GetMainDlg()).Run(plan)) MessageBox("写入成功");
+}
 
 int CDlgJlyV16Rec::RegBaseOf(int nModelIndex) {
     const RecordModel* m = FindModel(nModelIndex);

@@ -23,6 +23,14 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
+    // "读取" and "写入": the model check, then the block.
+    void OnRead() override;
+    void OnWrite() override;
+    // The block: a failed read changes nothing; a write takes the controls first and refuses
+    // what cannot go out (a list never chosen, a channel text that names no channel).
+    void ReadRecord();
+    void WriteRecord();
+
     // The alarm-trigger channel number of m_RecAlmChan: the 0-based channel of "通道N", or on
     // the XT00 the channel-code number; negative when the text names no channel.
     int GetRecAlmChan() const;

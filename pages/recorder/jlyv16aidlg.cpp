@@ -4,6 +4,7 @@
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "pages/common/pagelink.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
@@ -96,7 +97,6 @@ CJlyV16AiDlg::CJlyV16AiDlg() : CRegPage(IDD), m_nFirstChan(0), m_nChanCount(6), 
     EnsurePageTemplate(IDD, &JlyV16AiDlgTemplate);
     m_nModelReg = 0;
     m_nModelMode = 1;
-    m_bShowAfterFailedRead = true;
     m_lockButtons = {1087, 1022};
     for (CString& label : m_strChanLabel) label = "通道01";
     for (int c = 0; c < kColumns; ++c) {
@@ -208,6 +208,37 @@ BOOL CJlyV16AiDlg::OnInitDialog() {
             if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
     UpdateData(FALSE);
     return TRUE;
+}
+
+void CJlyV16AiDlg::OnRead() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) return;
+    EnableButtons(FALSE);
+    ReadFromDevice();
+    EnableButtons(TRUE);
+}
+
+void CJlyV16AiDlg::OnWrite() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) return;
+    EnableButtons(FALSE);
+    WriteToDevice();
+    EnableButtons(TRUE);
+}
+
+void CJlyV16AiDlg::ReadFromDevice() {
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    CPageLink(GetMainDlg()).Run(plan);
+    UpdateData(FALSE);
+}
+
+void CJlyV16AiDlg::WriteToDevice() {
+    if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
+    CPagePlan plan(CPagePlan::kWrite);
+    DescribeExchange(plan);
+    if (!CheckFields(plan)) return;
+    if (CPageLink(GetMainDlg()).Run(plan)) MessageBox("写入成功");
 }
 
 void CJlyV16AiDlg::OnCopy() {

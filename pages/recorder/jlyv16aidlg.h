@@ -43,6 +43,13 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
+    // "读取" and "写入": the model check, then the exchange with both buttons disabled.
+    void OnRead() override;
+    void OnWrite() override;
+    // The exchanges themselves. A read shows what arrived also after a failure; a write takes
+    // the controls first and refuses what cannot go out before any request.
+    void ReadFromDevice();
+    void WriteToDevice();
     void OnCopy();
     void OnPaste();
 
