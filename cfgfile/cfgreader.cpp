@@ -112,6 +112,13 @@ bool CCfgReader::ReadText(std::string& text, int maxBytes) {
     return true;
 }
 
+bool CCfgReader::ReadBytes(std::string& bytes, size_t n) {
+    if (m_bytes.size() - m_pos < n) return false;
+    bytes.assign(m_bytes, m_pos, n);
+    m_pos += n;
+    return true;
+}
+
 bool CCfgReader::ReadTabLine(std::string& line) {
     if (AtEnd()) return false;
     size_t end = m_bytes.find('\n', m_pos);

@@ -48,6 +48,8 @@ public:
     // The bytes up to the next line feed (or the end of the file); the line feed is consumed.
     // False when the text is longer than maxBytes (maxBytes < 0: no limit).
     bool ReadText(std::string& text, int maxBytes);
+    // Exactly n bytes, whatever they are; false when the file holds fewer.
+    bool ReadBytes(std::string& bytes, size_t n);
     // One line of a tab section: the bytes up to the line feed, every carriage return and
     // line feed removed; false at the end of the file. Lines longer than 1023 bytes are
     // taken whole.

@@ -5,11 +5,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include <algorithm>
+
 #include "core/maindlg.h"
 
 namespace {
 
-enum class Kind { Header, Literal, Blank, Block, Int, Float, Text, Ints, PairCount, PairValue, OnWrite, OnCommit };
+enum class Kind {
+    Header, Literal, Blank, Block, Int, Float, Text, FixedText, TableText, Filler, Ints, PairCount, PairValue, OnWrite,
+    OnCommit
+};
 
 constexpr float kPow10[] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
 
@@ -95,6 +100,7 @@ struct CKvLayout::Item {
     std::function<CString()> getText;
     std::function<void(const CString&)> setText;
     std::function<void()> fn;
+    std::vector<std::string> table;
     bool hasRange = false;
     int lo = 0, hi = 0;
 };
@@ -244,6 +250,33 @@ CKvLayout& CKvLayout::Text(const char* key, std::function<CString()> get, std::f
     return *this;
 }
 
+CKvLayout& CKvLayout::FixedText(const char* key, CString* member, int width) {
+    Item& it = Add();
+    it.kind = Kind::FixedText;
+    it.key = key;
+    it.pText = member;
+    it.maxBytes = width;
+    return *this;
+}
+
+CKvLayout& CKvLayout::TableText(const char* key, int* member, std::vector<std::string> table, int width) {
+    Item& it = Add();
+    it.kind = Kind::TableText;
+    it.key = key;
+    it.pInt = member;
+    it.table = std::move(table);
+    it.maxBytes = width;
+    return *this;
+}
+
+CKvLayout& CKvLayout::Filler(const char* key, std::string bytes) {
+    Item& it = Add();
+    it.kind = Kind::Filler;
+    it.key = key;
+    it.extra = std::move(bytes);
+    return *this;
+}
+
 int CKvLayout::Pair(float* member) {
     auto p = std::make_unique<PairDef>();
     p->member = member;
@@ -362,6 +395,28 @@ bool CKvLayout::Write(CCfgWriter& w) const {
             w.Line(text);
             break;
         }
+        case Kind::FixedText: {
+            std::string field = it.pText->str().substr(0, static_cast<size_t>(it.maxBytes));
+            field.resize(static_cast<size_t>(it.maxBytes), '\0');
+            w.Append(it.key + "=");
+            w.Line(field);
+            break;
+        }
+        case Kind::TableText: {
+            std::string field;
+            if (*it.pInt >= 0 && static_cast<size_t>(*it.pInt) < it.table.size())
+                field = it.table[static_cast<size_t>(*it.pInt)].substr(0, static_cast<size_t>(it.maxBytes));
+            else
+                w.Fail();
+            field.resize(static_cast<size_t>(it.maxBytes), '\0');
+            w.Append(it.key + "=");
+            w.Line(field);
+            break;
+        }
+        case Kind::Filler:
+            w.Append(it.key + "=");
+            w.Line(it.extra);
+            break;
         case Kind::Ints: {
             std::vector<int> values;
             if (it.getInts) values = it.getInts();
@@ -444,6 +499,34 @@ bool CKvLayout::Read(CCfgReader& r) const {
                     std::memcpy(p, text.data(), text.size());
                 });
             else if (it.setText) r.Stage([set = it.setText, text] { set(CString(text)); });
+            break;
+        }
+        case Kind::FixedText: {
+            std::string field;
+            if (!r.Literal(it.key + "=") || !r.ReadBytes(field, static_cast<size_t>(it.maxBytes))) return false;
+            r.SkipSpace();
+            std::string text = field.substr(0, static_cast<size_t>(std::max(0, it.maxBytes - 1)));
+            text = text.substr(0, text.find('\0'));
+            r.Stage([p = it.pText, text] { *p = CString(text); });
+            break;
+        }
+        case Kind::TableText: {
+            std::string field;
+            if (!r.Literal(it.key + "=") || !r.ReadBytes(field, static_cast<size_t>(it.maxBytes))) return false;
+            r.SkipSpace();
+            for (size_t k = field.size(); k > 1 && field[k - 1] == ' '; --k) field[k - 1] = '\0';
+            std::string text = field.substr(0, field.find('\0'));
+            int index = -1;
+            for (size_t k = 0; k < it.table.size() && index < 0; ++k)
+                if (it.table[k] == text) index = static_cast<int>(k);
+            if (index < 0) return false;
+            r.Stage([p = it.pInt, index] { *p = index; });
+            break;
+        }
+        case Kind::Filler: {
+            std::string field;
+            if (!r.Literal(it.key + "=") || !r.ReadBytes(field, it.extra.size())) return false;
+            r.SkipSpace();
             break;
         }
         case Kind::Ints: {

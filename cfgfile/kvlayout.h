@@ -89,6 +89,18 @@ public:
     CKvLayout& Text(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
                     int maxBytes);
 
+    // key= and a field of exactly `width` bytes: the text's bytes (at most width) padded with
+    // zero bytes, then the line feed. Read: exactly width bytes, whatever they are; the member
+    // takes the bytes before the first zero byte among the first width - 1.
+    CKvLayout& FixedText(const char* key, CString* member, int width);
+    // key= and the width-byte entry `*member` of a table of texts (each padded with zero
+    // bytes); an index outside the table cannot be written. Read: width bytes, trailing blanks
+    // dropped; the member takes the index of the entry with that text, and a text the table
+    // does not hold fails the read.
+    CKvLayout& TableText(const char* key, int* member, std::vector<std::string> table, int width);
+    // key= and fixed bytes that carry nothing (a filler); read: as many bytes, dropped.
+    CKvLayout& Filler(const char* key, std::string bytes);
+
     // A float carried as a decimal count n and a scaled integer v = value x 10^n, in two
     // key lines that may stand apart: Pair() makes the pair, PairCount() and PairValue()
     // place its two lines. Self-scaled: n by the size of the value (the five-digit rule with

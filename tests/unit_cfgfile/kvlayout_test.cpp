@@ -347,4 +347,51 @@ TEST(KvRead, RepeatedKeyTakesTheLastValue) {
     EXPECT_FLOAT_EQ(low, 2.0f);
 }
 
+// Fixed-width fields: exactly W bytes padded with zero bytes, read back whatever they hold.
+TEST(KvFixedFields, FixedTextTableTextAndFiller) {
+    using namespace std::string_literals;
+    CString name = "XD-7";
+    int baud = 3;
+    const std::vector<std::string> bauds = {"1200", "2400", "4800", "9600", "19200"};
+    auto layout = [&](CString* n, int* b) {
+        CKvLayout lay;
+        lay.FixedText("MachineName", n, 6).TableText("Baudrate", b, bauds, 7).Filler("Passwd", "000000").Int("x", &baud);
+        return lay;
+    };
+    CCfgWriter w;
+    ASSERT_TRUE(layout(&name, &baud).Write(w));
+    EXPECT_EQ(w.Bytes(), "MachineName=XD-7\0\0\nBaudrate=9600\0\0\0\nPasswd=000000\nx=3\n"s);
+
+    struct Case {
+        std::string file;
+        bool ok;
+        const char* name;
+        int baud;
+    } cases[] = {
+        {w.Bytes(), true, "XD-7", 3},
+        {"MachineName=ABCDEF\nBaudrate=19200  \nPasswd=123456\nx=3\n"s, true, "ABCDE", 4},
+        {"MachineName=A\nB\0\0\nBaudrate=1200   \nPasswd=\0\0\0\0\0\0\nx=3\n"s, true, "A\nB", 0},
+        {"MachineName=ABC\nBaudrate=9600\0\0\0\nPasswd=000000\nx=3\n"s, false, "", 0},
+        {"MachineName=ABCDEF\nBaudrate=9601   \nPasswd=000000\nx=3\n"s, false, "", 0},
+        {"MachineName=ABCDEF\nBaudrate=9600   \nPasswd=00\n"s, false, "", 0},
+    };
+    for (const Case& c : cases) {
+        CString n = "old";
+        int b = -1;
+        CKvLayout lay = layout(&n, &b);
+        CCfgReader rd(c.file);
+        ASSERT_EQ(lay.Read(rd), c.ok) << c.file;
+        rd.Commit();
+        if (!c.ok) continue;
+        EXPECT_EQ(n, c.name);
+        EXPECT_EQ(b, c.baud);
+    }
+
+    int none = -1;
+    CKvLayout bad;
+    bad.TableText("Baudrate", &none, bauds, 7);
+    CCfgWriter w2;
+    EXPECT_FALSE(bad.Write(w2));
+}
+
 }  // namespace
