@@ -134,9 +134,9 @@ std::vector<uint16_t> InstrumentSim::ModelIdRegisters(int i) {
     if (i <= 1) page = 0;                                   // simple regulators
     else if (i <= 17) page = 29;                            // LED series
     else if (i == 31 || i == 40 || i == 41 || i == 57) page = 50;  // boards
-    else if ((i >= 32 && i <= 39) || i == 42 || i == 43 || i == 44 || i == 46 || i == 47 ||
-             i == 49 || i == 50 || i == 52 || i == 56 || i == 58)
+    else if ((i >= 32 && i <= 39) || (i >= 42 && i <= 52) || i == 56 || i == 58)
         page = 0;                                           // recorders, PID board, ultra-thin
+                                                            // (the flow recorders' own pages read 39)
     else page = 39;                                         // LCD, flow, rail-mount
     // The register the live-data check reads.
     uint16_t live = (i < 18 || i == 31 || i == 40) ? 29 : 39;

@@ -46,6 +46,8 @@ TEST(SimModel, IdRegistersHoldTheTypesId) {
         {31, 50, 0x0060},   // acquisition board: its pages' register
         {31, 29, 0x0060},   // and the live-data register
         {32, 0, 0x0062},    // recorder
+        {45, 0, InstrumentSim::ModelIdValue(45)},   // flow recorder: its recorder pages' register
+        {45, 39, InstrumentSim::ModelIdValue(45)},  // and its flow pages'
         {53, 39, 0x02B5},   // rail-mount: the whole register
         {54, 39, 0x02C9},
         {55, 39, 0x02E7},
