@@ -145,6 +145,12 @@ CKvLayout& CKvLayout::Block(const char* fmt, int number) {
     return *this;
 }
 
+CKvLayout& CKvLayout::Block(const char* fmt, int number, const char* readFmt) {
+    Block(fmt, number);
+    m_items.back()->extra = readFmt;
+    return *this;
+}
+
 CKvLayout& CKvLayout::Int(const char* key, int* member) {
     Item& it = Add();
     it.kind = Kind::Int;
@@ -466,10 +472,11 @@ bool CKvLayout::Read(CCfgReader& r) const {
             r.SkipSpace();
             break;
         case Kind::Block: {
-            BlockFormat f = splitBlock(it.key);
+            const std::string& fmt = it.extra.empty() ? it.key : it.extra;
+            BlockFormat f = splitBlock(fmt);
             if (!r.Literal(f.before)) return false;
             int ignored = 0;
-            if (it.key.find('%') != std::string::npos && !r.ReadInt(ignored, f.width)) return false;
+            if (fmt.find('%') != std::string::npos && !r.ReadInt(ignored, f.width)) return false;
             if (!r.Literal(f.after + "\n")) return false;
             break;
         }

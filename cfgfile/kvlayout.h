@@ -61,6 +61,8 @@ public:
     // A numbered block line, fmt holding one "%d" conversion ("[CHAN %02d]"). Read: the
     // number (of at most the width the conversion gives) is read and not compared.
     CKvLayout& Block(const char* fmt, int number);
+    // The same read with another pattern ("[Flow %d]" for a block written "[Flow %02d]").
+    CKvLayout& Block(const char* fmt, int number, const char* readFmt);
 
     // key=%d of an int member (a list index, -1 for none, or a number).
     CKvLayout& Int(const char* key, int* member);

@@ -36,6 +36,7 @@ struct CTabSection::Key {
     int* pInt = nullptr;
     CString* pText = nullptr;
     std::vector<int*> ints;
+    std::function<std::vector<int*>(int)> intsAt;
     std::vector<std::pair<int, int>> ranges;
     // accessors (block index first for keys in blocks; -1 outside blocks)
     std::function<int*(int)> intAt;
@@ -165,6 +166,15 @@ CTabSection& CTabSection::TextAt(const char* key, std::function<CString(int bloc
     return *this;
 }
 
+CTabSection& CTabSection::IntsAt(const char* key, std::function<std::vector<int*>(int block)> members,
+                                 std::vector<std::pair<int, int>> ranges) {
+    Key& k = Add(key, true);
+    k.kind = KeyKind::Ints;
+    k.intsAt = std::move(members);
+    k.ranges = std::move(ranges);
+    return *this;
+}
+
 CTabSection& CTabSection::OnWrite(std::function<void()> fn) {
     m_onWrite.push_back(std::move(fn));
     return *this;
@@ -190,12 +200,14 @@ bool CTabSection::Write(CCfgWriter& w) const {
             value = k.TextValue(block).str();
             if (value.find_first_of("\r\n") != std::string::npos) w.Fail();
             break;
-        case KeyKind::Ints:
-            for (size_t i = 0; i < k.ints.size(); ++i) {
+        case KeyKind::Ints: {
+            const std::vector<int*> ptrs = k.intsAt ? k.intsAt(block) : k.ints;
+            for (size_t i = 0; i < ptrs.size(); ++i) {
                 if (i) value.push_back(' ');
-                value += std::to_string(*k.ints[i]);
+                value += std::to_string(*ptrs[i]);
             }
             break;
+        }
         }
         w.Line(k.key + "\t" + value);
     };
@@ -262,10 +274,11 @@ bool CTabSection::Read(CCfgReader& r) const {
             break;
         }
         case KeyKind::Ints: {
+            const std::vector<int*> ptrs = k->intsAt ? k->intsAt(at) : k->ints;
             std::vector<int> values;
             size_t start = 0;
-            for (size_t i = 0; i < k->ints.size(); ++i) {
-                bool last = i + 1 == k->ints.size();
+            for (size_t i = 0; i < ptrs.size(); ++i) {
+                bool last = i + 1 == ptrs.size();
                 size_t stop = last ? value.size() : value.find(' ', start);
                 if (stop == std::string::npos) stop = value.size();
                 int v = 0;
@@ -279,7 +292,7 @@ bool CTabSection::Read(CCfgReader& r) const {
                 values.push_back(v);
                 start = stop < value.size() ? stop + 1 : value.size() + 1;
             }
-            r.Stage([ptrs = k->ints, values] {
+            r.Stage([ptrs, values] {
                 for (size_t i = 0; i < ptrs.size(); ++i) *ptrs[i] = values[i];
             });
             break;

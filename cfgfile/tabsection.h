@@ -69,6 +69,10 @@ public:
     CTabSection& TextAt(const char* key, std::function<CString(int block)> get,
                         std::function<void(int block, const CString&)> set, int maxBytes = -1);
 
+    // A run of numbers in each block (ranges as for Ints).
+    CTabSection& IntsAt(const char* key, std::function<std::vector<int*>(int block)> members,
+                        std::vector<std::pair<int, int>> ranges = {});
+
     // Runs when writing starts (a page storing its shown record first).
     CTabSection& OnWrite(std::function<void()> fn);
     // Staged after the section's values: runs on commit.

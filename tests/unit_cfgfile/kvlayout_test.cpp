@@ -282,6 +282,20 @@ TEST(KvBlocks, NumberWrittenTwoDigitsReadAndIgnored) {
     }
 }
 
+// A block written with two digits may be read with a pattern of its own that takes any number.
+TEST(KvBlocks, ReadPatternOfItsOwn) {
+    int v = 0;
+    CKvLayout lay;
+    lay.Block("[Flow %02d]", 1, "[Flow %d]").Int("v", &v);
+    CCfgWriter w;
+    lay.Write(w);
+    EXPECT_EQ(w.Bytes(), "[Flow 01]\nv=0\n");
+    CCfgReader rd("[Flow 123]\nv=4\n");
+    ASSERT_TRUE(lay.Read(rd));
+    rd.Commit();
+    EXPECT_EQ(v, 4);
+}
+
 TEST(KvFields, BytesTenthsRunsAccessorsFieldsAndCommitOrder) {
     signed char humid = -5;
     float filter = 1.26f;

@@ -125,10 +125,11 @@ TEST(TabBlocks, WrittenPerBlockAndReadIntoTheSelectedRecord) {
     struct Chan {
         int type = 0;
         CString name;
+        int lo = 0, hi = 0;
     } chans[3];
-    chans[0] = {1, "A"};
-    chans[1] = {2, "B"};
-    chans[2] = {3, "C"};
+    chans[0] = {1, "A", 0, 100};
+    chans[1] = {2, "B", -5, 5};
+    chans[2] = {3, "C", 1, 2};
     int unit = 4;
     int commits = 0;
     auto describe = [&](Chan* c) {
@@ -138,18 +139,20 @@ TEST(TabBlocks, WrittenPerBlockAndReadIntoTheSelectedRecord) {
             .IntAt("Type", [c](int i) { return &c[i].type; })
             .Range(0, 5)
             .TextAt("ChanName", [c](int i) { return &c[i].name; })
+            .IntsAt("Span", [c](int i) { return std::vector<int*>{&c[i].lo, &c[i].hi}; }, {{-100, 100}, {-100, 100}})
             .OnCommit([&] { ++commits; });
         return sec;
     };
     CCfgWriter w;
     ASSERT_TRUE(describe(chans).Write(w));
     EXPECT_EQ(w.Bytes(),
-              "[AI Config]\nUnit\t4\n[Channel]\t1\nType\t1\nChanName\tA\n\n[Channel]\t2\nType\t2\nChanName\tB\n\n"
-              "[Channel]\t3\nType\t3\nChanName\tC\n\n[END]\n");
+              "[AI Config]\nUnit\t4\n[Channel]\t1\nType\t1\nChanName\tA\nSpan\t0 100\n\n"
+              "[Channel]\t2\nType\t2\nChanName\tB\nSpan\t-5 5\n\n"
+              "[Channel]\t3\nType\t3\nChanName\tC\nSpan\t1 2\n\n[END]\n");
 
     Chan got[3];
     CTabSection sec = describe(got);
-    CCfgReader rd("[AI Config]\n[Channel]\t3\nType\t5\n[Channel]\t1\nChanName\tZ\n[END]\n");
+    CCfgReader rd("[AI Config]\n[Channel]\t3\nType\t5\n[Channel]\t1\nChanName\tZ\nSpan\t-1 1\n[END]\n");
     ASSERT_TRUE(sec.Read(rd));
     EXPECT_EQ(commits, 0);
     rd.Commit();
@@ -157,9 +160,11 @@ TEST(TabBlocks, WrittenPerBlockAndReadIntoTheSelectedRecord) {
     EXPECT_EQ(got[2].type, 5);
     EXPECT_EQ(got[0].name, "Z");
     EXPECT_EQ(got[1].type, 0);
+    EXPECT_EQ(got[0].lo, -1);
+    EXPECT_EQ(got[0].hi, 1);
 
     for (const char* bad : {"[AI Config]\n[Channel]\t0\n", "[AI Config]\n[Channel]\t4\n",
-                            "[AI Config]\n[Channel]\t1\nType\t6\n"}) {
+                            "[AI Config]\n[Channel]\t1\nType\t6\n", "[AI Config]\n[Channel]\t2\nSpan\t0 101\n"}) {
         CCfgReader r2(bad);
         EXPECT_FALSE(sec.Read(r2)) << bad;
     }
