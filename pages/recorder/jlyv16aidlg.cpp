@@ -200,8 +200,11 @@ BOOL CJlyV16AiDlg::OnInitDialog() {
             cb.AddString("无");
             for (int n = 1; n <= m_nDoCount; ++n) cb.AddString(CString::Formatted("%s%02d", "DO", n));
         }
-        // Totalising is set on the XR00F only; the template has it disabled.
+        // Totalising is set on the XR00F only; the template has it disabled. Elsewhere the
+        // operator cannot choose it, so a flag nothing set yet is "关" rather than a choice
+        // that would stop every write.
         if (CWnd* sum = GetDlgItem(kSumId + c)) sum->EnableWindow(model == 34);
+        if (model != 34 && m_SumFlag[c] == -1) m_SumFlag[c] = 0;
     }
     for (int c = m_nChanCount < 0 ? 0 : m_nChanCount; c < kColumns; ++c)
         for (int id : ColumnControls(c))

@@ -398,6 +398,38 @@ TEST_F(V16InputPage, ValuesThatDoNotFitAndListsNeverChosenStopTheWriteBeforeAnyR
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
 }
 
+// Totalising can be chosen on the XR00F only: elsewhere the disabled list starts at "关", so it
+// never stops a write the operator could not mend; the XR00F's list starts with nothing chosen.
+struct SumFlagCase {
+    const char* name;
+    int model, sumFlag;
+    bool enabled;
+};
+
+class V16InputSumFlag : public V16InputPage, public ::testing::WithParamInterface<SumFlagCase> {};
+
+TEST_P(V16InputSumFlag, DisabledTotalisingStartsOffAndNeverStopsAWrite) {
+    const SumFlagCase& k = GetParam();
+    Prepare(k.model, 0, 2);
+    EXPECT_EQ(page.m_SumFlag[0], k.sumFlag);
+    EXPECT_EQ(page.GetDlgItem(Page::kSumId)->IsWindowEnabled() != FALSE, k.enabled);
+    if (!k.enabled) {
+        for (int c = 0; c < 2; ++c) {
+            page.m_SType[c] = 24;
+            for (int L = 0; L < 4; ++L) page.m_AlmFunc[c][L] = page.m_AlmNumber[c][L] = 0;
+        }
+        page.UpdateData(FALSE);
+        ASSERT_TRUE(headless::Click(page, 1022));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+        EXPECT_EQ(sim.GetItemReg(static_cast<uint16_t>(R), 1, static_cast<uint16_t>(R + 14)), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, V16InputSumFlag,
+                         ::testing::Values(SumFlagCase{"XD00", 32, 0, false}, SumFlagCase{"VH10", 50, 0, false},
+                                           SumFlagCase{"XR00F", 34, -1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(V16InputPage, CodesNoListHoldsShowNothingAndGoBackUnchanged) {
     Prepare(51, 0, 2, 5);
     sim.SetReg(0, sim::InstrumentSim::ModelIdValue(51));  // the simulator keeps this type's id at 39 only
