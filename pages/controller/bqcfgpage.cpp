@@ -1,6 +1,5 @@
 #include "pages/controller/bqcfgpage.h"
 
-#include <set>
 #include <string>
 
 CBqCfgPage::CBqCfgPage(UINT idTemplate, bool lockButtons, int writeButton) : CRegPage(idTemplate) {
@@ -26,9 +25,3 @@ void CBqCfgPage::SelectLoopAt(CPagePlan& plan, int sel, int first, int count, in
         CPagePlan::kStopAll);
 }
 
-const char* CBqCfgPage::ItemLabel(const char* itemFormat, int number, const char* label) {
-    static std::set<std::string> texts;  // nodes never move: the pointers stay valid
-    std::string text = CString::Formatted(itemFormat, number).GetString();
-    text += label;
-    return texts.insert(std::move(text)).first->c_str();
-}

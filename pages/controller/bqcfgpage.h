@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "pages/common/regpage.h"
+#include "pages/common/itemlabel.h"
 
 class CBqCfgPage : public CRegPage {
 public:
@@ -30,8 +31,4 @@ protected:
     // The same with the block elsewhere: first .. first+count-1.
     static void SelectLoopAt(CPagePlan& plan, int sel, int first, int count, int items,
                              const std::function<void(CRegBlock& block, int item)>& fill);
-
-    // A label naming the item of a multi-channel page for messages, e.g.
-    // ItemLabel("输入通道%d：", 3, "信号类型") is "输入通道3：信号类型". The text lives as long as the program.
-    static const char* ItemLabel(const char* itemFormat, int number, const char* label);
 };

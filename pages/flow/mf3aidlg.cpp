@@ -1,5 +1,6 @@
 #include "pages/flow/mf3aidlg.h"
 
+#include "pages/common/itemlabel.h"
 #include "resources/pagetemplates.h"
 
 namespace {
@@ -50,17 +51,17 @@ CMF3AiDlg::~CMF3AiDlg() = default;
 void CMF3AiDlg::DescribeExchange(CPagePlan& plan) {
     plan.Loop(kChannels, [this](CPagePlan& item, int ch) {
         CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, ch);
-        w.List(41, m_signal[ch], "signal", "信号类型", kSignalCtrl[ch], &SignalList(ch));
-        w.List(42, m_unit[ch], "unit", "单位", kUnitCtrl[ch], &UnitList(ch));
-        w.Byte(43, m_filter[ch], "filter", "滤波系数", kFilterCtrl[ch]);
-        w.List(44, m_point[ch], "point", "量程小数点", kPointCtrl[ch]);
-        w.Float(45, m_low[ch], "low", "测量量程下限", kLowCtrl[ch]);
-        w.Float(47, m_range[ch], "range", "测量量程上限", kRangeCtrl[ch]);
-        w.Float(49, m_b[ch], "b", "迁移零点", kBCtrl[ch]);
-        w.Float(51, m_k[ch], "k", "迁移比例", kKCtrl[ch]);
-        w.Float(53, m_banglow[ch], "banglow", "棒图下限", kBangLowCtrl[ch]);
-        w.Float(55, m_bangrange[ch], "bangrange", "棒图上限", kBangRangeCtrl[ch]);
-        w.Float(57, m_cutoff[ch], "cutoff", "小信号切除", kCutoffCtrl[ch]);
+        w.List(41, m_signal[ch], "signal", ItemLabel("通道%d", ch + 1, "信号类型"), kSignalCtrl[ch], &SignalList(ch));
+        w.List(42, m_unit[ch], "unit", ItemLabel("通道%d", ch + 1, "单位"), kUnitCtrl[ch], &UnitList(ch));
+        w.Byte(43, m_filter[ch], "filter", ItemLabel("通道%d", ch + 1, "滤波系数"), kFilterCtrl[ch]);
+        w.List(44, m_point[ch], "point", ItemLabel("通道%d", ch + 1, "量程小数点"), kPointCtrl[ch]);
+        w.Float(45, m_low[ch], "low", ItemLabel("通道%d", ch + 1, "测量量程下限"), kLowCtrl[ch]);
+        w.Float(47, m_range[ch], "range", ItemLabel("通道%d", ch + 1, "测量量程上限"), kRangeCtrl[ch]);
+        w.Float(49, m_b[ch], "b", ItemLabel("通道%d", ch + 1, "迁移零点"), kBCtrl[ch]);
+        w.Float(51, m_k[ch], "k", ItemLabel("通道%d", ch + 1, "迁移比例"), kKCtrl[ch]);
+        w.Float(53, m_banglow[ch], "banglow", ItemLabel("通道%d", ch + 1, "棒图下限"), kBangLowCtrl[ch]);
+        w.Float(55, m_bangrange[ch], "bangrange", ItemLabel("通道%d", ch + 1, "棒图上限"), kBangRangeCtrl[ch]);
+        w.Float(57, m_cutoff[ch], "cutoff", ItemLabel("通道%d", ch + 1, "小信号切除"), kCutoffCtrl[ch]);
         w.Zero(59);  // not used by this page: read and ignored, written as 0
     });
 }

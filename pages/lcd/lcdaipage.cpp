@@ -1,10 +1,9 @@
 #include "pages/lcd/lcdaipage.h"
 
-#include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "pages/common/itemlabel.h"
 #include "pages/common/listtable.h"
 #include "platform/dlglayout.h"
 
@@ -26,14 +25,7 @@ CLcdAiPage::CLcdAiPage(UINT idTemplate) : CRegPage(idTemplate) {
 
 const char* CLcdAiPage::RowLabel(Row row) { return kRowLabels[row]; }
 
-const char* CLcdAiPage::Label(int ch, Row row) {
-    static std::mutex mx;
-    static std::set<std::string> texts;  // set nodes never move: the pointers stay valid
-    std::string text = CString::Formatted("通道%d", ch + 1).GetString();
-    text += kRowLabels[row];
-    std::lock_guard<std::mutex> lock(mx);
-    return texts.insert(std::move(text)).first->c_str();
-}
+const char* CLcdAiPage::Label(int ch, Row row) { return ItemLabel("通道%d", ch + 1, kRowLabels[row]); }
 
 void CLcdAiPage::DescribeChannels(CPagePlan& plan, int channels, const ChannelMembers& m, const ControlTable& ids) {
     plan.Loop(channels, [&m, &ids](CPagePlan& item, int i) {

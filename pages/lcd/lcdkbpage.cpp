@@ -1,21 +1,13 @@
 #include "pages/lcd/lcdkbpage.h"
 
-#include <mutex>
-#include <set>
-#include <string>
-
+#include "pages/common/itemlabel.h"
 #include "platform/dlglayout.h"
 
 namespace {
 
 // "输入通道2校对零点": the label of an entry's value in messages.
 const char* EntryLabel(int entry, const char* what) {
-    static std::mutex mx;
-    static std::set<std::string> texts;  // set nodes never move: the pointers stay valid
-    std::string text = CString::Formatted(entry < 4 ? "输入通道%d" : "输出通道%d", entry % 4 + 1).GetString();
-    text += what;
-    std::lock_guard<std::mutex> lock(mx);
-    return texts.insert(std::move(text)).first->c_str();
+    return ItemLabel(entry < 4 ? "输入通道%d" : "输出通道%d", entry % 4 + 1, what);
 }
 
 }  // namespace

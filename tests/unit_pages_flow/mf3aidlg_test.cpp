@@ -264,10 +264,10 @@ TEST_P(MF3AiRefusals, StopTheWriteBeforeAnyChannel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, MF3AiRefusals,
-    ::testing::Values(Refusal{"FilterAboveByte", CMF3AiDlg::kFilterCtrl[2], "256", "滤波系数超出范围(0～255)"},
-                      Refusal{"FilterNegative", CMF3AiDlg::kFilterCtrl[0], "-1", "滤波系数超出范围(0～255)"},
+    ::testing::Values(Refusal{"FilterAboveByte", CMF3AiDlg::kFilterCtrl[2], "256", "通道3滤波系数超出范围(0～255)"},
+                      Refusal{"FilterNegative", CMF3AiDlg::kFilterCtrl[0], "-1", "通道1滤波系数超出范围(0～255)"},
                       Refusal{"NotANumber", CMF3AiDlg::kRangeCtrl[1], "1.2.3", "请输入一个数字。"},
-                      Refusal{"NothingChosen", 0, nullptr, "请选择信号类型"}),
+                      Refusal{"NothingChosen", 0, nullptr, "请选择通道1信号类型"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MF3AiPage, FloatNotRetypedKeepsItsExactValue) {
