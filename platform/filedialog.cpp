@@ -57,8 +57,10 @@ INT_PTR CFileDialog::DoModal() {
         req.path.Empty();
         if (!b.FileDialog(owner, req) || req.path.IsEmpty()) return IDCANCEL;
         CString path = req.path;
-        if (!m_request.defaultExt.IsEmpty() && path.Mid(nameStart(path)).Find('.') < 0)
-            path += "." + m_request.defaultExt;
+        // A wildcard is no extension to add: "*" lets a name without one stand as typed.
+        const bool addExt = !m_request.defaultExt.IsEmpty() && m_request.defaultExt.Find('*') < 0 &&
+                            m_request.defaultExt.Find('?') < 0;
+        if (addExt && path.Mid(nameStart(path)).Find('.') < 0) path += "." + m_request.defaultExt;
         CString caption = m_request.open ? "打开" : "另存为";
         if (m_request.open && (m_request.flags & OFN_FILEMUSTEXIST) && !fileExists(path)) {
             b.MessageBox(owner, path + "\n找不到文件。\n请检查文件名是否正确。", caption, MB_OK | MB_ICONWARNING);

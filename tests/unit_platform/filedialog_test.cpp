@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -47,6 +48,15 @@ TEST_F(FileDialogs, DefaultExtensionAddedWhenNameHasNone) {
     EXPECT_EQ(fd.GetFileName(), "new.kvf");
     EXPECT_EQ(fd.GetFileExt(), "kvf");
     EXPECT_EQ(fd.GetFileTitle(), "new");
+}
+
+TEST_F(FileDialogs, WildcardDefaultExtensionLeavesTheNameAsTyped) {
+    std::ofstream(dir / "noext") << "x";
+    CFileDialog fd(TRUE, "*", nullptr, OFN_FILEMUSTEXIST, nullptr);
+    headless::AnswerFileDialog((dir / "noext").string().c_str());
+    ASSERT_EQ(fd.DoModal(), IDOK);
+    EXPECT_EQ(fd.GetFileName(), "noext");
+    EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
 TEST_F(FileDialogs, OverwritePromptAsksAndNoReturnsToTheDialog) {
