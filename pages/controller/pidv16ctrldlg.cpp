@@ -3,6 +3,7 @@
 #include "core/maindlg.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
+#include "pages/common/itemlabel.h"
 
 namespace {
 
@@ -77,19 +78,19 @@ void CPidV16CtrlDlg::DescribeLoop(CPagePlan& plan, int n) {
     const int R = m_nSelReg;
     Loop& r = m_loop[n];
     CRegBlock& w = plan.SelectWindow(R, 15, n);
-    w.List(R + 1, r.PVin, "PVin", "输入通道", 0);
-    w.List(R + 2, r.Pgain, "Pgain", "控制类型", 0);
-    w.List(R + 3, r.FuncMode, "FuncMode", "作用方式", 0);
-    w.List(R + 4, r.OutMode, "OutMode", "输出类型", 0);
-    w.Byte(R + 5, r.T, "T", "输出周期", 0);
-    w.Word(R + 6, r.Low, "Low", kLowLabel, 0);
-    w.Word(R + 7, r.Range, "Range", kRangeLabel, 0);
-    w.Byte(R + 8, r.SF, "SF", "抑制系数", 0);
-    w.List(R + 9, r.SvType, "SvType", "设定输入", 0);
-    w.Word(R + 10, r.I, "I", "积分时间", 0);
-    w.Word(R + 11, r.D, "D", "微分时间", 0);
-    w.Float(R + 12, r.P, "P", "比例带", 0);
-    w.Float(R + 14, r.SV, "SV", "设定值", 0);
+    w.List(R + 1, r.PVin, "PVin", ItemLabel(kLoopItem, n + 1, "输入通道"), 0);
+    w.List(R + 2, r.Pgain, "Pgain", ItemLabel(kLoopItem, n + 1, "控制类型"), 0);
+    w.List(R + 3, r.FuncMode, "FuncMode", ItemLabel(kLoopItem, n + 1, "作用方式"), 0);
+    w.List(R + 4, r.OutMode, "OutMode", ItemLabel(kLoopItem, n + 1, "输出类型"), 0);
+    w.Byte(R + 5, r.T, "T", ItemLabel(kLoopItem, n + 1, "输出周期"), 0);
+    w.Word(R + 6, r.Low, "Low", ItemLabel(kLoopItem, n + 1, kLowLabel), 0);
+    w.Word(R + 7, r.Range, "Range", ItemLabel(kLoopItem, n + 1, kRangeLabel), 0);
+    w.Byte(R + 8, r.SF, "SF", ItemLabel(kLoopItem, n + 1, "抑制系数"), 0);
+    w.List(R + 9, r.SvType, "SvType", ItemLabel(kLoopItem, n + 1, "设定输入"), 0);
+    w.Word(R + 10, r.I, "I", ItemLabel(kLoopItem, n + 1, "积分时间"), 0);
+    w.Word(R + 11, r.D, "D", ItemLabel(kLoopItem, n + 1, "微分时间"), 0);
+    w.Float(R + 12, r.P, "P", ItemLabel(kLoopItem, n + 1, "比例带"), 0);
+    w.Float(R + 14, r.SV, "SV", ItemLabel(kLoopItem, n + 1, "设定值"), 0);
 }
 
 bool CPidV16CtrlDlg::CheckLoops(const CPagePlan& plan) {
@@ -98,7 +99,8 @@ bool CPidV16CtrlDlg::CheckLoops(const CPagePlan& plan) {
         const Loop& r = m_loop[n];
         const char* label = r.Low < 0 || r.Low > 65535 ? kLowLabel : r.Range < 0 || r.Range > 65535 ? kRangeLabel : nullptr;
         if (label) {
-            MessageBox(CString::Formatted("%s超出范围(%s～%s)", label, "0", "6553.5"), "错误", MB_OK | MB_ICONERROR);
+            MessageBox(CString::Formatted("%s超出范围(%s～%s)", ItemLabel(kLoopItem, n + 1, label), "0", "6553.5"), "错误",
+                       MB_OK | MB_ICONERROR);
             return false;
         }
     }

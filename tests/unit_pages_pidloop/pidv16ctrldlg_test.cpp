@@ -227,7 +227,7 @@ TEST_P(PidLoopPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
 
 TEST_P(PidLoopPage, NewPageRefusesToWriteLoopsNeverChosen) {
     Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择输入通道"}));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择回路1输入通道"}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
 }
 
@@ -240,13 +240,13 @@ struct Refusal {
 };
 
 const Refusal kRefusals[] = {
-    {"NegativeLowerLimit", 1664, "-0.5", "输出下限超出范围(0～6553.5)"},
-    {"UpperLimitAboveWord", 1665, "6553.6", "输出上限超出范围(0～6553.5)"},
-    {"HugeUpperLimit", 1665, "1e30", "输出上限超出范围(0～6553.5)"},
-    {"PeriodAboveByte", 1663, "256", "输出周期超出范围(0～255)"},
-    {"SuppressionNegative", 1666, "-1", "抑制系数超出范围(0～255)"},
-    {"IntegralAboveWord", 1589, "65536", "积分时间超出范围(0～65535)"},
-    {"DerivativeNegative", 1590, "-3", "微分时间超出范围(0～65535)"},
+    {"NegativeLowerLimit", 1664, "-0.5", "回路1输出下限超出范围(0～6553.5)"},
+    {"UpperLimitAboveWord", 1665, "6553.6", "回路1输出上限超出范围(0～6553.5)"},
+    {"HugeUpperLimit", 1665, "1e30", "回路1输出上限超出范围(0～6553.5)"},
+    {"PeriodAboveByte", 1663, "256", "回路1输出周期超出范围(0～255)"},
+    {"SuppressionNegative", 1666, "-1", "回路1抑制系数超出范围(0～255)"},
+    {"IntegralAboveWord", 1589, "65536", "回路1积分时间超出范围(0～65535)"},
+    {"DerivativeNegative", 1590, "-3", "回路1微分时间超出范围(0～65535)"},
     {"SetValueNotANumber", 1587, "1.2.3", "请输入一个数字。"},
     {"PeriodNotANumber", 1663, "x", "请输入一个整数。"},
 };
@@ -268,6 +268,17 @@ TEST_P(PidLoopPage, ValueItsRegisterCannotHoldStopsTheWrite) {
         LoadAll();
         Read();  // the loop shown as the instrument holds it again
     }
+}
+
+// A refusal in a loop that is not shown names that loop.
+TEST_P(PidLoopPage, RefusalInALoopNotShownNamesTheLoop) {
+    LoadAll();
+    Read();
+    ClearRequests();
+    page.m_loop[1].Range = 70000;
+    Write();
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"回路2输出上限超出范围(0～6553.5)"}));
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
 }
 
 TEST_P(PidLoopPage, TextThatIsNotANumberKeepsTheLoopShown) {
