@@ -1,10 +1,10 @@
+#include "pages/lcd/lcdctrlpage.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LcdPidCtrlDlgTemplate() {
-    DlgTemplate t;
-    t.id = 238;
-    t.caption = "控制参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    CLcdCtrlPage::TemplateSpec s;
+    s.id = 238;
+    s.ctrlTypes = {"温度算式", "经典算式"};
+    s.outTypes = {"继电器输出", "模拟量输出", "无反馈正反转", "带反馈正反转"};
+    return CLcdCtrlPage::Template(s);
 }

@@ -1,9 +1,32 @@
 #include "pages/lcd/lcdmppidctrldlg.h"
 
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CLcdMPPidCtrlDlg::CLcdMPPidCtrlDlg() : CPropertyPage(IDD), m_nLoop(0) {
+CLcdMPPidCtrlDlg::CLcdMPPidCtrlDlg() : CLcdCtrlPage(IDD), m_nLoop(0) {
     EnsurePageTemplate(IDD, &LcdMPPidCtrlDlgTemplate);
 }
 
 CLcdMPPidCtrlDlg::~CLcdMPPidCtrlDlg() = default;
+
+void CLcdMPPidCtrlDlg::DescribeExchange(CPagePlan& plan) {
+    plan.Select(kLoopSelectReg, m_nLoop);
+    CRegBlock& b = plan.Block(kFirstReg, kRegCount);
+    DescribeLoopFields(b, 31, true);
+    const int B = kFirstReg;
+    b.List(B + 26, m_ffin, "ffin", "前馈输入", kFfInCtrl);
+    b.Float(B + 27, m_ffk, "ffk", "前馈比例", kFfkCtrl);
+    b.Float(B + 29, m_ffb, "ffb", "前馈零点", kFfbCtrl);
+    b.List(B + 18, m_HCmode, "HCmode", "加热制冷模式", kHCModeCtrl);
+    b.List(B + 19, m_outtype2, "outtype2", "制冷输出类型", kOutType2Ctrl);
+    b.Byte(B + 20, m_outtime2, "outtime2", "制冷输出周期", kOutTime2Ctrl);
+    b.Float(B + 21, m_P2, "P2", "制冷比例带", kP2Ctrl);
+    b.Word(B + 24, m_D2, "D2", "制冷微分时间", kD2Ctrl);
+    b.Word(B + 23, m_I2, "I2", "制冷积分时间", kI2Ctrl);
+    b.Byte(B + 25, m_SF2, "SF2", "制冷抑制系数", kSF2Ctrl);
+}
+
+void CLcdMPPidCtrlDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, kLoopNameCtrl, m_strLoopName);
+    CLcdCtrlPage::DoDataExchange(pDX);
+}

@@ -2,8 +2,10 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdPidCtrlDlg::CLcdPidCtrlDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdPidCtrlDlgTemplate);
-}
+CLcdPidCtrlDlg::CLcdPidCtrlDlg() : CLcdCtrlPage(IDD) { EnsurePageTemplate(IDD, &LcdPidCtrlDlgTemplate); }
 
 CLcdPidCtrlDlg::~CLcdPidCtrlDlg() = default;
+
+void CLcdPidCtrlDlg::DescribeExchange(CPagePlan& plan) {
+    DescribeLoopFields(plan.Block(kFirstReg, kRegCount), 18, true);
+}

@@ -1,12 +1,17 @@
-// Configuration page "控制参数" (dialog 238) of the configuration sheet.
+// Control page "控制参数" (dialog 238) of the GE00 regulator (model index 25):
+// one loop in registers 101..119.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdctrlpage.h"
 
-class CLcdPidCtrlDlg : public CPropertyPage {
+class CLcdPidCtrlDlg : public CLcdCtrlPage {
 public:
     enum { IDD = 238 };
+    static constexpr int kFirstReg = 101;
+    static constexpr int kRegCount = 19;
 
     CLcdPidCtrlDlg();
     ~CLcdPidCtrlDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
 };

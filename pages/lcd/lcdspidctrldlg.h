@@ -1,12 +1,18 @@
-// Configuration page "控制参数" (dialog 398) of the configuration sheet.
+// Control page "控制参数" (dialog 398) of the NU00 regulator (model index 19):
+// one loop in registers 101..119. The page has no controls for 手动方式,
+// 行程时间 and 输出回差; they travel in the block as the last read left them.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdctrlpage.h"
 
-class CLcdsPidCtrlDlg : public CPropertyPage {
+class CLcdsPidCtrlDlg : public CLcdCtrlPage {
 public:
     enum { IDD = 398 };
+    static constexpr int kFirstReg = 101;
+    static constexpr int kRegCount = 19;
 
     CLcdsPidCtrlDlg();
     ~CLcdsPidCtrlDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
 };
