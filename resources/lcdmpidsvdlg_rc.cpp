@@ -1,10 +1,4 @@
+#include "pages/lcd/lcdmpidsvdlg.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate LcdMPidSvDlgTemplate() {
-    DlgTemplate t;
-    t.id = 313;
-    t.caption = "设定参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+DlgTemplate LcdMPidSvDlgTemplate() { return CLcdSvPage::Template(313, CLcdMPidSvDlg::kLayout, true, true); }

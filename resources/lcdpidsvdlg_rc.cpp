@@ -1,10 +1,4 @@
+#include "pages/lcd/lcdpidsvdlg.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate LcdPidSvDlgTemplate() {
-    DlgTemplate t;
-    t.id = 240;
-    t.caption = "设定参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+DlgTemplate LcdPidSvDlgTemplate() { return CLcdSvPage::Template(240, CLcdPidSvDlg::kLayout, false, false); }

@@ -2,8 +2,8 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdMPidSvDlg::CLcdMPidSvDlg() : CPropertyPage(IDD), m_nLoop(0) {
-    EnsurePageTemplate(IDD, &LcdMPidSvDlgTemplate);
-}
+const CLcdSvPage::Layout CLcdMPidSvDlg::kLayout = {91, false, 98, 32};
+
+CLcdMPidSvDlg::CLcdMPidSvDlg() : CLcdLoopSvPage(IDD, kLayout) { EnsurePageTemplate(IDD, &LcdMPidSvDlgTemplate); }
 
 CLcdMPidSvDlg::~CLcdMPidSvDlg() = default;

@@ -1,16 +1,15 @@
-// Configuration page "设定参数" (dialog 313) of the configuration sheet.
+// Setpoint-program page "设定参数" (dialog 313) of the GF00 regulator (model index 26), one
+// per control loop: header 91..97, segments behind select register 98. The instrument takes
+// 32 segments; the page holds and shows 62, the edits of the others disabled.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdloopsvpage.h"
 
-class CLcdMPidSvDlg : public CPropertyPage {
+class CLcdMPidSvDlg : public CLcdLoopSvPage {
 public:
     enum { IDD = 313 };
+    static const Layout kLayout;
 
     CLcdMPidSvDlg();
     ~CLcdMPidSvDlg() override;
-
-    // Given by the sheet when its window starts, before the page is first shown.
-    int m_nLoop;                // control loop the page addresses, 0-based; its low byte selects the loop
-    CString m_strLoopName;      // loop heading shown on the page
 };

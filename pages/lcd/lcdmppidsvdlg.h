@@ -1,16 +1,21 @@
-// Configuration page "设定参数" (dialog 383) of the configuration sheet.
+// Setpoint-program page "设定参数" (dialog 383) of the GC00 controller (model index 24), one
+// per control loop: header 91..101 with set-value gain and zero, 62 segments behind select
+// register 102.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdloopsvpage.h"
 
-class CLcdMPPidSvDlg : public CPropertyPage {
+class CLcdMPPidSvDlg : public CLcdLoopSvPage {
 public:
     enum { IDD = 383 };
+    static const Layout kLayout;
 
     CLcdMPPidSvDlg();
     ~CLcdMPPidSvDlg() override;
 
-    // Given by the sheet when its window starts, before the page is first shown.
-    int m_nLoop;                // control loop the page addresses, 0-based; its low byte selects the loop
-    CString m_strLoopName;      // loop heading shown on the page
+    float m_svk;
+    float m_svb;
+
+protected:
+    void DescribeGainZero(CRegBlock& b, int reg) override;
 };

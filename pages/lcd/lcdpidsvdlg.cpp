@@ -1,9 +1,28 @@
 #include "pages/lcd/lcdpidsvdlg.h"
 
+#include "core/maindlg.h"
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CLcdPidSvDlg::CLcdPidSvDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdPidSvDlgTemplate);
-}
+const CLcdSvPage::Layout CLcdPidSvDlg::kLayout = {90, false, 97, 62};
+
+CLcdPidSvDlg::CLcdPidSvDlg() : CLcdSvPage(IDD, kLayout) { EnsurePageTemplate(IDD, &LcdPidSvDlgTemplate); }
 
 CLcdPidSvDlg::~CLcdPidSvDlg() = default;
+
+void CLcdPidSvDlg::DoDataExchange(CDataExchange* pDX) {
+    CLcdSvPage::DoDataExchange(pDX);
+    DDX_Control(pDX, 1081, m_cbSvType);
+}
+
+BOOL CLcdPidSvDlg::OnInitDialog() {
+    CLcdSvPage::OnInitDialog();
+    m_cbSvType.ResetContent();
+    m_cbSvType.AddString("单段PID");
+    m_cbSvType.AddString("多段PID");
+    const CMainDlg* pMain = GetMainDlg();
+    if (pMain && (pMain->m_nModelIndex == 24 || pMain->m_nModelIndex == 25)) m_cbSvType.AddString("外给定");
+    // The refill chose nothing: show the member's entry again (a code the list lacks stays unshown).
+    m_cbSvType.SetCurSel(m_svtype);
+    return TRUE;
+}

@@ -1,12 +1,22 @@
-// Configuration page "设定参数" (dialog 240) of the configuration sheet.
+// Setpoint-program page "设定参数" (dialog 240) of the NU00 (model index 19) and GE00 (25)
+// regulators: header 90..96, 62 segments behind select register 97. The set-value type list
+// offers "外给定" on the GE00 only.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdsvpage.h"
+#include "platform/combobox.h"
 
-class CLcdPidSvDlg : public CPropertyPage {
+class CLcdPidSvDlg : public CLcdSvPage {
 public:
     enum { IDD = 240 };
+    static const Layout kLayout;
 
     CLcdPidSvDlg();
     ~CLcdPidSvDlg() override;
+
+    CComboBox m_cbSvType;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
 };
