@@ -1,10 +1,4 @@
+#include "pages/lcd/lcdsyspage.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate LcdJlySysCfgDlgTemplate() {
-    DlgTemplate t;
-    t.id = 225;
-    t.caption = "系统参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+DlgTemplate LcdJlySysCfgDlgTemplate() { return CLcdSysPage::SysTemplate(225, CLcdSysPage::kRecorder); }

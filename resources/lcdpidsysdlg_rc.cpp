@@ -1,10 +1,4 @@
+#include "pages/lcd/lcdsyspage.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate LcdPidSysDlgTemplate() {
-    DlgTemplate t;
-    t.id = 236;
-    t.caption = "系统参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+DlgTemplate LcdPidSysDlgTemplate() { return CLcdSysPage::SysTemplate(236, CLcdSysPage::kRegulator); }

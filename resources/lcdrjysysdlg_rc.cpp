@@ -1,10 +1,4 @@
+#include "pages/lcd/lcdsyspage.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate LcdRjySysDlgTemplate() {
-    DlgTemplate t;
-    t.id = 272;
-    t.caption = "系统参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+DlgTemplate LcdRjySysDlgTemplate() { return CLcdSysPage::SysTemplate(272, CLcdSysPage::kVolume); }

@@ -1,10 +1,4 @@
+#include "pages/lcd/lcdsyspage.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate LcdsPidSysDlgTemplate() {
-    DlgTemplate t;
-    t.id = 399;
-    t.caption = "系统参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+DlgTemplate LcdsPidSysDlgTemplate() { return CLcdSysPage::SmallTemplate(399); }

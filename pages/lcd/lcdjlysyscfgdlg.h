@@ -1,12 +1,37 @@
-// Configuration page "系统参数" (dialog 225) of the configuration sheet.
+// System page "系统参数" (dialog 225) of the NS00 and GA00 recorders, the GC00
+// controller and the GF00 regulator: registers 74..89, with the names of
+// four channels. The three-channel NS00 (model index 18) hides the
+// channel-4 name, which is exchanged all the same.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdsyspage.h"
+#include "platform/combobox.h"
+#include "platform/static.h"
 
-class CLcdJlySysCfgDlg : public CPropertyPage {
+class CLcdJlySysCfgDlg : public CLcdSysPage {
 public:
     enum { IDD = 225 };
+    static constexpr int kRegs = 16;  // 74..89
 
     CLcdJlySysCfgDlg();
     ~CLcdJlySysCfgDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+    BOOL OnInitDialog() override;
+
+    int m_printer = -1;
+    int m_printint = 0;
+    int m_starthour = -1;
+    int m_startminute = -1;
+    int m_almprint = -1;
+    int m_recint = -1;
+    int m_channame2 = -1;
+    int m_channame3 = -1;
+    int m_channame4 = -1;
+
+    CComboBox m_cbChanName4;
+    CStatic m_stcChanName4;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
 };

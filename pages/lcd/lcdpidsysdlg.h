@@ -1,12 +1,24 @@
-// Configuration page "系统参数" (dialog 236) of the configuration sheet.
+// System page "系统参数" (dialog 236) of the GE00 regulator and the GH00
+// manual station: registers 74..87, with the names of two channels.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdsyspage.h"
 
-class CLcdPidSysDlg : public CPropertyPage {
+class CLcdPidSysDlg : public CLcdSysPage {
 public:
     enum { IDD = 236 };
+    static constexpr int kRegs = 14;  // 74..87
 
     CLcdPidSysDlg();
     ~CLcdPidSysDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    int m_printer = -1;
+    int m_printint = 0;
+    int m_starthour = -1;
+    int m_startminute = -1;
+    int m_almprint = -1;
+    int m_recint = -1;
+    int m_channame2 = -1;
 };

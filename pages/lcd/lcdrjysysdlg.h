@@ -1,12 +1,40 @@
-// Configuration page "系统参数" (dialog 272) of the configuration sheet.
+// System page "系统参数" (dialog 272) of the GK20 volume meter: registers
+// 74..91, with the names of two channels and the volume and mass units in
+// 90 and 91. The page shows nothing of registers 88 and 89: a write gives
+// them back what the last read found there (0 before any read), so it
+// never changes them behind the operator's back. The channel-3 and
+// channel-4 names are carried by the configuration file only.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdsyspage.h"
 
-class CLcdRjySysDlg : public CPropertyPage {
+class CLcdRjySysDlg : public CLcdSysPage {
 public:
     enum { IDD = 272 };
+    static constexpr int kRegs = 18;  // 74..91
+    static constexpr int kStartHourCtrl = 1315;
+    static constexpr int kStartMinuteCtrl = 1316;
+    static constexpr int kVUnitCtrl = 1313;
+    static constexpr int kMUnitCtrl = 1314;
 
     CLcdRjySysDlg();
     ~CLcdRjySysDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    int m_printer = -1;
+    int m_printint = 0;
+    int m_starthour = -1;
+    int m_startminute = -1;
+    int m_almprint = -1;
+    int m_recint = -1;
+    int m_channame2 = -1;
+    int m_channame3 = -1;  // configuration file only
+    int m_channame4 = -1;  // configuration file only
+    int m_vunit = -1;
+    int m_munit = -1;
+
+private:
+    int m_nReg88 = 0;  // registers 88 and 89 as last read
+    int m_nReg89 = 0;
 };
