@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "pages/common/regfield.h"
 
@@ -39,6 +40,15 @@ public:
     CRegField& Const(int reg, int value);
     CRegField& Zero(int reg) { return Const(reg, 0); }
 
+    // Runs when the block's request fails (after the link's message), with the request buffer
+    // as the link left it: after an exception reply on the serial link the function | 0x80
+    // stands at byte 1 and the exception code at byte 2.
+    CRegBlock& OnFailure(std::function<void(const BYTE* reply)> fn) {
+        m_onFailure = std::move(fn);
+        return *this;
+    }
+    const std::function<void(const BYTE*)>& FailureHook() const { return m_onFailure; }
+
     // regs: the block's first register in a reply (byte 3) or a write request (byte 7).
     // Scaled fields come last, so a decimal count decoded from the same block applies.
     void Decode(const BYTE* regs) const;
@@ -50,4 +60,5 @@ private:
     int m_start;
     int m_count;
     std::deque<CRegField> m_fields;
+    std::function<void(const BYTE*)> m_onFailure;
 };
