@@ -23,7 +23,10 @@ bool CPageLink::Read(const CRegBlock& block) {
     buf[1] = 0x03;
     PutRegNumber(&buf[2], block.Start());
     PutRegNumber(&buf[4], n);
-    if (!Transact(buf, 3 + 2 * n, 6)) return false;
+    if (!Transact(buf, 3 + 2 * n, 6)) {
+        if (block.FailureHook()) block.FailureHook()(buf.data());
+        return false;
+    }
     block.Decode(&buf[3]);
     return true;
 }
@@ -36,7 +39,9 @@ bool CPageLink::Write(const CRegBlock& block) {
     PutRegNumber(&buf[4], n);
     buf[6] = static_cast<BYTE>(2 * n);
     block.Encode(&buf[7]);
-    return Transact(buf, 6, 7 + 2 * n);
+    if (Transact(buf, 6, 7 + 2 * n)) return true;
+    if (block.FailureHook()) block.FailureHook()(buf.data());
+    return false;
 }
 
 bool CPageLink::WriteRegister(int reg, int value) {
