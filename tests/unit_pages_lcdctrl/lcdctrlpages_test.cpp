@@ -472,6 +472,20 @@ TEST_P(LcdCtrlPage, TextThatIsNotANumberEndsTheWrite) {
     EXPECT_EQ(Stored(), Zeros());
 }
 
+// Leaving the page with text that is not a number: the fields exchanged before it are taken,
+// it and the fields after it keep their members (积分时间 comes before 比例带, 控制周期 after).
+TEST_P(LcdCtrlPage, ExchangeStopsAtTheFieldThatIsNotANumber) {
+    Load(Image());
+    Read();
+    ASSERT_TRUE(headless::Type(page(), 1318, "123"));
+    ASSERT_TRUE(headless::Type(page(), 1320, "x"));
+    ASSERT_TRUE(headless::Type(page(), 1311, "45"));
+    EXPECT_FALSE(page().UpdateData(TRUE));
+    EXPECT_EQ(*page().FindMember("I").pInt, 123);
+    EXPECT_EQ(*page().FindMember("P").pFloat, 12.5f);
+    EXPECT_EQ(*page().FindMember("pidtime").pInt, 200);
+}
+
 // The configuration files reach the members by their keys.
 TEST_P(LcdCtrlPage, FileKeysReachTheirMembers) {
     std::vector<std::string> keys = {"ctrltype", "pidtime", "pidtype", "outtype", "zfzmode", "outlow",
