@@ -1,9 +1,258 @@
 #include "pages/recorder/jlyvh00syscfg.h"
 
+#include "core/maindlg.h"
+#include "pages/common/pagelink.h"
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CJlyVH00SysCfg::CJlyVH00SysCfg() : CPropertyPage(IDD) {
+namespace {
+
+enum {
+    kColdAdj = 1300,
+    kMachineName = 1301,
+    kAddr = 1302,
+    kBaud = 1303,
+    kIPPort = 1304,
+    kTypeInt = 1305,
+    kAlmType = 1306,
+    kParity = 1307,
+    kOrder = 1308,
+    kStartHour = 1313,
+    kStartMinute = 1314,
+    kLanguage = 1502,
+    kBurnMode = 1503,
+    kIPCtrl = 1504,
+    kMaskCtrl = 1505,
+    kGatewayCtrl = 1506,
+};
+
+constexpr int kNameBytes = 13;  // of the 14-byte name field; the last byte stays zero
+constexpr int kWideBaudModel = 39;
+
+const char* const kWideBauds[] = {"1200", "2400", "4800", "9600", "19200", "38400", "57600"};
+const char* const kBauds[] = {"2400", "4800", "9600", "19200"};
+
+}  // namespace
+
+CJlyVH00SysCfg::CJlyVH00SysCfg() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &JlyVH00SysCfgTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
 }
 
 CJlyVH00SysCfg::~CJlyVH00SysCfg() = default;
+
+bool CJlyVH00SysCfg::UsesSeparateBlocks(int nModelIndex) {
+    return (nModelIndex >= 32 && nModelIndex <= 39) && nModelIndex != 34;
+}
+
+int CJlyVH00SysCfg::ModelIndex() const {
+    const CMainDlg* pMain = GetMainDlg();
+    return pMain ? pMain->m_nModelIndex : -1;
+}
+
+// ---- addresses ---------------------------------------------------------------------------------
+
+CIPAddressCtrl& CJlyVH00SysCfg::AddressCtrl(int kind) {
+    return kind == kIPAddress ? m_IP : kind == kSubnetMask ? m_IPmask : m_Gateway;
+}
+
+const CIPAddressCtrl& CJlyVH00SysCfg::AddressCtrl(int kind) const {
+    return kind == kIPAddress ? m_IP : kind == kSubnetMask ? m_IPmask : m_Gateway;
+}
+
+std::vector<int> CJlyVH00SysCfg::GetAddressFields(int kind) const {
+    if (kind < kIPAddress || kind > kGateway) return {0, 0, 0, 0};
+    const CIPAddressCtrl& c = AddressCtrl(kind);
+    if (c.m_hWnd) {
+        BYTE f[4] = {};
+        c.GetAddress(f[0], f[1], f[2], f[3]);
+        return {f[0], f[1], f[2], f[3]};
+    }
+    const int* a = m_nAddress[kind];
+    return {a[0], a[1], a[2], a[3]};
+}
+
+void CJlyVH00SysCfg::SetAddressFields(int kind, const std::vector<int>& fields) {
+    if (kind < kIPAddress || kind > kGateway) return;
+    for (size_t i = 0; i < 4; ++i) m_nAddress[kind][i] = i < fields.size() ? fields[i] & 0xFF : 0;
+    m_bAddressHeld[kind] = true;
+    ShowAddress(kind);
+}
+
+void CJlyVH00SysCfg::TakeAddresses() {
+    for (int kind = kIPAddress; kind <= kGateway; ++kind) {
+        if (!AddressCtrl(kind).m_hWnd) continue;
+        const std::vector<int> f = GetAddressFields(kind);
+        for (size_t i = 0; i < 4; ++i) m_nAddress[kind][i] = f[i];
+    }
+}
+
+void CJlyVH00SysCfg::ShowAddress(int kind) {
+    CIPAddressCtrl& c = AddressCtrl(kind);
+    const int* a = m_nAddress[kind];
+    if (c.m_hWnd)
+        c.SetAddress(static_cast<BYTE>(a[0]), static_cast<BYTE>(a[1]), static_cast<BYTE>(a[2]),
+                     static_cast<BYTE>(a[3]));
+}
+
+void CJlyVH00SysCfg::AddressField(CRegBlock& b, int reg, int kind, const char* label) {
+    int* a = m_nAddress[kind];
+    b.Packed(reg, RegEnc::kWord, label).Part(a[0], 256, 256, 0, RegBind::kNone).Part(a[1], 1, 256, 0, RegBind::kNone);
+    b.Packed(reg + 1, RegEnc::kWord, label).Part(a[2], 256, 256, 0, RegBind::kNone).Part(a[3], 1, 256, 0, RegBind::kNone);
+}
+
+// ---- exchange ----------------------------------------------------------------------------------
+
+void CJlyVH00SysCfg::DescribeExchange(CPagePlan& plan) {
+    // Addresses read go into their controls as soon as their block is in.
+    auto showAddresses = [this, &plan](std::vector<int> kinds) {
+        if (!plan.IsRead()) return;
+        plan.Call([this, kinds](CPageLink&) {
+            for (int kind : kinds) {
+                m_bAddressHeld[kind] = true;
+                ShowAddress(kind);
+            }
+            return true;
+        });
+    };
+
+    if (UsesSeparateBlocks(ModelIndex())) {
+        CRegBlock& a = plan.Block(1, 13);
+        a.List(1, m_Language, "Language", "语言选择", kLanguage);
+        a.Zero(2);
+        a.Scaled(3, RegEnc::kSWord, 1, m_ColdAdj, "ColdAdj", "冷端调整", kColdAdj);
+        a.Byte(4, m_Addr, "Addr", "设备地址", kAddr);
+        a.List(5, m_BurnMode, "BurnMode", "断偶处理", kBurnMode);
+        a.List(6, m_Baud, "Baud", "波特率", kBaud);
+        AddressField(a, 7, kIPAddress, "IP地址");
+        a.Word(9, m_IPPort, "IPPort", "端口", kIPPort);
+        a.Word(10, m_TypeInt, "TypeInt", "打印间隔", kTypeInt);
+        a.List(11, m_TypeStartHour, "TypeStartHour", "开始时间", kStartHour);
+        a.List(12, m_TypeStartMinute, "TypeStartMinute", "开始时间", kStartMinute);
+        a.List(13, m_AlmType, "AlmType", "报警打印", kAlmType);
+        showAddresses({kIPAddress});
+
+        CRegBlock& b = plan.Block(180, 7);
+        b.Text(180, kNameBytes, m_MachineName, "MachineName", "设备名称", kMachineName).CutToWidth();
+
+        CRegBlock& c = plan.Block(190, 6);
+        c.List(190, m_Parity, "Parity", "校验位", kParity);
+        c.List(191, m_Order, "Order", "字节交换", kOrder);
+        AddressField(c, 192, kSubnetMask, "子网掩码");
+        AddressField(c, 194, kGateway, "默认网关");
+        showAddresses({kSubnetMask, kGateway});
+        return;
+    }
+
+    CRegBlock& b = plan.Block(1, 25);
+    b.List(1, m_Language, "Language", "语言选择", kLanguage);
+    b.Scaled(2, RegEnc::kSWord, 1, m_ColdAdj, "ColdAdj", "冷端调整", kColdAdj);
+    b.Byte(3, m_Addr, "Addr", "设备地址", kAddr);
+    b.List(4, m_Baud, "Baud", "波特率", kBaud);
+    b.List(5, m_Parity, "Parity", "校验位", kParity);
+    b.List(6, m_Order, "Order", "字节交换", kOrder);
+    b.List(7, m_BurnMode, "BurnMode", "断偶处理", kBurnMode);
+    AddressField(b, 8, kIPAddress, "IP地址");
+    AddressField(b, 10, kSubnetMask, "子网掩码");
+    AddressField(b, 12, kGateway, "默认网关");
+    b.Word(14, m_IPPort, "IPPort", "端口", kIPPort);
+    b.Word(15, m_TypeInt, "TypeInt", "打印间隔", kTypeInt);
+    b.List(16, m_TypeStartHour, "TypeStartHour", "开始时间", kStartHour);
+    b.List(17, m_TypeStartMinute, "TypeStartMinute", "开始时间", kStartMinute);
+    b.List(18, m_AlmType, "AlmType", "报警打印", kAlmType);
+    b.Text(19, kNameBytes, m_MachineName, "MachineName", "设备名称", kMachineName).CutToWidth();
+    showAddresses({kIPAddress, kSubnetMask, kGateway});
+}
+
+void CJlyVH00SysCfg::OnRead() {
+    CMainDlg* pMain = GetMainDlg();
+    if (pMain && pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) ReadSystem();
+}
+
+void CJlyVH00SysCfg::OnWrite() {
+    CMainDlg* pMain = GetMainDlg();
+    if (pMain && pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) WriteSystem();
+}
+
+int CJlyVH00SysCfg::ReadSystem() {
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    if (!CPageLink(GetMainDlg()).Run(plan)) return 0;
+    return UpdateData(FALSE);
+}
+
+int CJlyVH00SysCfg::WriteSystem() {
+    if (!UpdateData(TRUE)) return 0;  // a field that is no number ends the write
+    CPagePlan plan(CPagePlan::kWrite);
+    DescribeExchange(plan);
+    if (!CheckFields(plan)) return 0;
+    if (!CPageLink(GetMainDlg()).Run(plan)) return 0;
+    return MessageBox("写入成功");
+}
+
+BOOL CJlyVH00SysCfg::OnInitDialog() {
+    CRegPage::OnInitDialog();
+    m_cbBaud.ResetContent();
+    if (ModelIndex() == kWideBaudModel)
+        for (const char* b : kWideBauds) m_cbBaud.AddString(b);
+    else
+        for (const char* b : kBauds) m_cbBaud.AddString(b);
+    for (int kind = kIPAddress; kind <= kGateway; ++kind)
+        if (m_bAddressHeld[kind]) ShowAddress(kind);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CJlyVH00SysCfg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kIPCtrl, m_IP);
+    DDX_Control(pDX, kMaskCtrl, m_IPmask);
+    DDX_Control(pDX, kGatewayCtrl, m_Gateway);
+    DDX_Control(pDX, kBaud, m_cbBaud);
+    CRegPage::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate) TakeAddresses();
+}
+
+// ---- configuration-file section ----------------------------------------------------------------
+
+// Every value must fit its register (a list index may also be -1, nothing chosen).
+void CJlyVH00SysCfg::DescribeSystemSection(CKvLayout& layout) {
+    constexpr int kNone = -1;
+    layout.Section("[System Config]")
+        .Int("Language", &m_Language).Range(kNone, 255)
+        .Text("MachineName", &m_MachineName, kNameBytes)
+        .Int("TypeStartHour", &m_TypeStartHour).Range(kNone, 255)
+        .Int("TypeStartMinute", &m_TypeStartMinute).Range(kNone, 255)
+        .Int("AlmType", &m_AlmType).Range(kNone, 255)
+        .Int("TypeInt", &m_TypeInt).Range(0, 65535)
+        .Tenths("ColdAdj", &m_ColdAdj).Range(-32768, 32767)
+        .Int("BurnMode", &m_BurnMode).Range(kNone, 255)
+        .Int("Addr", &m_Addr).Range(0, 255)
+        .Int("Baud", &m_Baud).Range(kNone, 255)
+        .Int("Parity", &m_Parity).Range(kNone, 255)
+        .Int("Order", &m_Order).Range(kNone, 255);
+    const struct {
+        const char* pattern;
+        int kind;
+    } kAddresses[] = {
+        {"IP=%d.%d.%d.%d", kIPAddress}, {"IPmask=%d.%d.%d.%d", kSubnetMask}, {"Gateway=%d.%d.%d.%d", kGateway}};
+    for (const auto& a : kAddresses) {
+        const int kind = a.kind;
+        layout.Ints(a.pattern, [this, kind] { return GetAddressFields(kind); },
+                    [this, kind](const std::vector<int>& f) { SetAddressFields(kind, f); })
+            .Range(0, 255);
+    }
+    layout.Int("IPPort", &m_IPPort).Range(0, 65535).Blank();
+}
+
+int CJlyVH00SysCfg::SaveSystemSection(CCfgWriter& w) {
+    CKvLayout layout;
+    DescribeSystemSection(layout);
+    return layout.Write(w) ? 1 : 0;
+}
+
+BOOL CJlyVH00SysCfg::LoadSystemSection(CCfgReader& r) {
+    CKvLayout layout;
+    DescribeSystemSection(layout);
+    return layout.Read(r) ? TRUE : FALSE;
+}
