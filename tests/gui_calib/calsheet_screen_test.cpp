@@ -5,55 +5,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <FL/Fl_Input_.H>
-
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
-#include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
+#include "tests/guisupport/screentest.h"
 #include "tests/sim/calsim.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
 
-void WritePpm(const char* path, const fltkui::Screenshot& s) {
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
-    std::fclose(f);
-}
-
-std::string Shown(CWnd& page, int id) {
-    auto* in = dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    return in ? std::string(in->value()) : std::string("<no input>");
-}
-
-class CalSheetOnScreen : public ::testing::Test {
+class CalSheetOnScreen : public ScreenTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        static bool installed = false;
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-        m_work.emplace("calscreen");
-        ASSERT_TRUE(m_work->Ok());
-    }
-    void TearDown() override {
-        fltkui::PumpEvents();
-        m_work.reset();
-    }
-    std::optional<TempWorkDir> m_work;
+    const char* WorkName() const override { return "calscreen"; }
 };
 
 TEST_F(CalSheetOnScreen, EnterOpensTheSheetAndThePageCalibrates) {
@@ -61,7 +27,7 @@ TEST_F(CalSheetOnScreen, EnterOpensTheSheetAndThePageCalibrates) {
     sim::CalSim cal(inst, false);
     cal.SetSampleCycle(sim::CalSim::DemoCycle(false));
     ASSERT_FALSE(inst.StartPty().empty());
-    ASSERT_TRUE(inst.LinkCom(1, m_work->Path() + "/data"));
+    ASSERT_TRUE(inst.LinkCom(1, Work().Path() + "/data"));
 
     CMainDlg main;
     ASSERT_TRUE(main.Create());
@@ -85,17 +51,15 @@ TEST_F(CalSheetOnScreen, EnterOpensTheSheetAndThePageCalibrates) {
         fltkui::PumpEvents();
     }
     EXPECT_EQ(cal.SignalType(0), 28);
-    EXPECT_EQ(Shown(page, 1036), "100");
-    EXPECT_EQ(Shown(page, 1041), "20104");
-    EXPECT_EQ(Shown(page, 1046), "20102");
-    EXPECT_EQ(Shown(page, 1047), "101");
-    EXPECT_EQ(Shown(page, 1021), "0.0474977");
+    EXPECT_EQ(EditShows(page, 1036), "100");
+    EXPECT_EQ(EditShows(page, 1041), "20104");
+    EXPECT_EQ(EditShows(page, 1046), "20102");
+    EXPECT_EQ(EditShows(page, 1047), "101");
+    EXPECT_EQ(EditShows(page, 1021), "0.0474977");
     ASSERT_EQ(cal.Writes().size(), 1u);
     EXPECT_EQ(page.m_strWriteStatus, CString("成功"));
 
-    fltkui::Screenshot shot;
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    WritePpm((m_work->OldDir() + "/cal_sheet.ppm").c_str(), shot);
+    fltkui::Screenshot shot = SaveShot(sheet, "cal_sheet.ppm");
     EXPECT_GT(shot.width, 0);
 
     ASSERT_TRUE(platform::input::CloseBox(*sheet.m_hWnd));

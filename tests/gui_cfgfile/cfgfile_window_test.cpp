@@ -26,6 +26,7 @@
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/input.h"
+#include "tests/guisupport/screentest.h"
 
 namespace {
 
@@ -95,27 +96,14 @@ void Press(CWnd& page, int id) {
     fltkui::PumpEvents();
 }
 
-class CfgFileWindowTest : public ::testing::Test {
+class CfgFileWindowTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        static bool installed = false;
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-        char dir[] = "/tmp/cfgfilegui.XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        m_dir = dir;
-    }
+    const char* WorkName() const override { return "cfgfilegui"; }
     void TearDown() override {
         for (auto& s : m_sheets)
             if (s->GetSafeHwnd()) s->DestroyWindow();
         m_sheets.clear();
-        fltkui::PumpEvents();
-        std::string cmd = "rm -rf '" + m_dir + "'";
-        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << cmd;
+        ScreenTest::TearDown();
     }
 
     // The RB00 sheet shown on screen, on its last page.
@@ -135,7 +123,6 @@ protected:
         return s;
     }
 
-    std::string m_dir;
     std::vector<std::unique_ptr<CMainDlg>> m_mains;
     std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;
 };
@@ -147,7 +134,7 @@ CString Text(CWnd& page, int id) {
 }
 
 TEST_F(CfgFileWindowTest, SavesAndLoadsThroughTheFileChooser) {
-    const std::string path = m_dir + "/rb00.kvf";
+    const std::string path = Work().Path() + "/rb00.kvf";
     CSetCfgSheet& a = OpenOnLastPage([](CSetCfgSheet& s) {
         s.m_ledx1Cfg1Dlg.m_loc = 7;
         s.m_ledx1Cfg1Dlg.m_almvalue1 = 100.5f;

@@ -5,44 +5,15 @@
 // are saved as flowpage_*.ppm in the working directory to be looked at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "core/maindlg.h"
 #include "core/modeltable.h"
 #include "core/setcfgsheet.h"
-#include "platform/fltk/fltkbackend.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/support/tempworkdir.h"
+#include "tests/guisupport/screentest.h"
 
 namespace {
-
-CRect InTopLevel(const WndState& wnd) {
-    CRect r = wnd.rect;
-    for (const WndState* p = wnd.parent; p && p->parent; p = p->parent) r.OffsetRect(p->rect.left, p->rect.top);
-    return r;
-}
-
-int DarkPixels(const fltkui::Screenshot& s, const CRect& r) {
-    int n = 0;
-    for (int y = std::max(0, static_cast<int>(r.top)); y < std::min(s.height, static_cast<int>(r.bottom)); ++y)
-        for (int x = std::max(0, static_cast<int>(r.left)); x < std::min(s.width, static_cast<int>(r.right)); ++x) {
-            const size_t i = (static_cast<size_t>(y) * s.width + x) * 3;
-            if (s.rgb[i] + s.rgb[i + 1] + s.rgb[i + 2] < 3 * 110) ++n;
-        }
-    return n;
-}
-
-void WritePpm(const std::string& path, const fltkui::Screenshot& s) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
-    std::fclose(f);
-}
 
 CString TextOf(CWnd& page, int id) {
     CString t;
@@ -56,29 +27,18 @@ CString Chosen(CWnd& page, int id) {
     return w->curSel >= 0 && w->curSel < static_cast<int>(w->items.size()) ? w->items[static_cast<size_t>(w->curSel)] : CString();
 }
 
-class FlowPidPagesOnScreen : public ::testing::Test {
+class FlowPidPagesOnScreen : public ScreenTest {
 protected:
+    const char* WorkName() const override { return "flowgui"; }
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        static bool installed = false;
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-        m_work.emplace("flowgui");
-        ASSERT_TRUE(m_work->Ok());
-        ASSERT_FALSE(sim.StartPty().empty());
-        ASSERT_TRUE(sim.LinkCom(1, "data"));
-        main.m_nCommType = 0;
-        main.m_nAddress = sim.Address();
-        ASSERT_TRUE(main.m_comm[0].Open("COM1", 115200, 0, 0));
+        ScreenTest::SetUp();
+        ASSERT_TRUE(LinkMain(main, sim, 0));
     }
     void TearDown() override {
         fltkui::PumpEvents();
         sim.Stop();
         main.m_comm[0].Close();
-        m_work.reset();
+        ScreenTest::TearDown();
     }
     void UseModel(int model) {
         sim.SetModel(model);
@@ -87,25 +47,11 @@ protected:
     // The page's picture in the starting directory; checks its size and labels.
     void CheckOnScreen(CSetCfgSheet& sheet, CWnd& page, const char* name) {
         fltkui::PumpEvents();
-        fltkui::Screenshot shot;
-        ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-        WritePpm(m_work->OldDir() + "/flowpage_" + name + ".ppm", shot);
-        EXPECT_LE(page.m_hWnd->rect.Width(), 1280);
-        EXPECT_LE(page.m_hWnd->rect.Height(), 800);
-        int labels = 0;
-        for (const auto& child : page.m_hWnd->children) {
-            if (child->kind != WndKind::Static || child->text.IsEmpty() || !child->visible) continue;
-            ++labels;
-            EXPECT_GT(DarkPixels(shot, InTopLevel(*child)), 10) << "label drew nothing: id " << child->id;
-        }
-        EXPECT_GT(labels, 5);
+        fltkui::Screenshot shot = SaveShot(sheet, (std::string("flowpage_") + name + ".ppm").c_str());
+        ExpectLabelsDraw(shot, page, 6);
     }
-
     sim::InstrumentSim sim{0, 1};
     CMainDlg main;
-
-private:
-    std::optional<TempWorkDir> m_work;
 };
 
 TEST_F(FlowPidPagesOnScreen, ThreeChannelFlowInputsReadOnTheirSheet) {

@@ -5,15 +5,9 @@
 // in the directory the test starts in, to be looked at.
 #include <gtest/gtest.h>
 
-#include <FL/Fl_Choice.H>
-#include <FL/Fl_Input_.H>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/maindlg.h"
@@ -35,53 +29,15 @@
 #include "pages/lcd/lcdrlalmdlg.h"
 #include "pages/lcd/lcdspidalmdlg.h"
 #include "pages/lcd/lcdspidaodlg.h"
-#include "platform/fltk/fltkbackend.h"
-#include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "platform/input.h"
+#include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
 
-void WritePpm(const std::string& path, const fltkui::Screenshot& s) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
-    std::fclose(f);
-}
-
-std::string EditShows(CWnd& page, int id) {
-    auto* in = dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    return in ? std::string(in->value()) : std::string("<no input>");
-}
-
-std::string ListShows(CWnd& page, int id) {
-    auto* c = dynamic_cast<Fl_Choice*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    if (!c) return "<no list>";
-    if (c->value() < 0 || !c->text()) return "";
-    return c->text();
-}
-
-class LcdAlarmOutputOnScreen : public ::testing::Test {
+class LcdAlarmOutputOnScreen : public ScreenTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        static bool installed = false;
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-        m_work.emplace("lcdalmscreen");
-        ASSERT_TRUE(m_work->Ok());
-    }
-    void TearDown() override {
-        fltkui::PumpEvents();
-        m_work.reset();
-    }
-    std::optional<TempWorkDir> m_work;
+    const char* WorkName() const override { return "lcdalmscreen"; }
 };
 
 TEST_F(LcdAlarmOutputOnScreen, TabsShowThePagesAndTheyReadTheInstrument) {
@@ -110,46 +66,37 @@ TEST_F(LcdAlarmOutputOnScreen, TabsShowThePagesAndTheyReadTheInstrument) {
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
 
-    auto* strip = dynamic_cast<fltkui::TabStrip*>(fltkui::WidgetOf(*sheet.GetTabControl()->m_hWnd));
+    fltkui::TabStrip* strip = TabStripOf(sheet);
     ASSERT_NE(strip, nullptr);
     ASSERT_GE(strip->children(), 3);
     EXPECT_EQ(strip->child(1)->label(), fltkui::GbkToUtf8("报警参数"));
     EXPECT_EQ(strip->child(2)->label(), fltkui::GbkToUtf8("输出参数"));
 
     // The alarm page.
-    strip->value(strip->child(1));
-    strip->do_callback();
-    fltkui::PumpEvents();
+    ClickTab(sheet, 1);
     CLcdPidAlmDlg& alarms = sheet.m_lcdPidAlmDlg;
     ASSERT_EQ(sheet.GetActivePage(), &alarms);
     ASSERT_NE(alarms.m_hWnd, nullptr);
     EXPECT_TRUE(fltkui::WidgetOf(*alarms.m_hWnd)->visible());
-    ASSERT_TRUE(platform::input::Click(*alarms.m_hWnd->Child(1087)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(alarms, 1087));
     EXPECT_EQ(ListShows(alarms, 1258), "2");
     EXPECT_EQ(ListShows(alarms, 1264), fltkui::GbkToUtf8("上限报警"));
     EXPECT_EQ(ListShows(alarms, 1266), fltkui::GbkToUtf8("反转输出"));  // contact 4's twelfth entry
     EXPECT_EQ(EditShows(alarms, 1274), "60");
     EXPECT_EQ(EditShows(alarms, 1275), "0.5");
-    fltkui::Screenshot shot;
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    WritePpm(m_work->OldDir() + "/lcd_alarm_page.ppm", shot);
+    fltkui::Screenshot shot = SaveShot(sheet, "lcd_alarm_page.ppm");
     EXPECT_LE(shot.width, 1280);
     EXPECT_LE(shot.height, 800);
 
     // The output page.
-    strip->value(strip->child(2));
-    strip->do_callback();
-    fltkui::PumpEvents();
+    ClickTab(sheet, 2);
     CLcdPidAoDlg& outputs = sheet.m_lcdPidAoDlg;
     ASSERT_EQ(sheet.GetActivePage(), &outputs);
-    ASSERT_TRUE(platform::input::Click(*outputs.m_hWnd->Child(1087)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(outputs, 1087));
     EXPECT_EQ(ListShows(outputs, 1288), fltkui::GbkToUtf8("PID控制输出"));
     EXPECT_EQ(ListShows(outputs, 1285), fltkui::GbkToUtf8("4～20mA"));
     EXPECT_EQ(EditShows(outputs, 1297), "400");
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    WritePpm(m_work->OldDir() + "/lcd_output_page.ppm", shot);
+    SaveShot(sheet, "lcd_output_page.ppm");
 
     EXPECT_EQ(inst.RequestCount(), 1u + 12u + 1u + 8u);
     sheet.DestroyWindow();
@@ -172,35 +119,7 @@ ScreenCase Case(const char* name, int model) {
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
-CRect InTopLevel(const WndState& wnd) {
-    CRect r = wnd.rect;
-    for (const WndState* p = wnd.parent; p && p->parent; p = p->parent) r.OffsetRect(p->rect.left, p->rect.top);
-    return r;
-}
-
-int DarkPixels(const fltkui::Screenshot& s, const CRect& r) {
-    int n = 0;
-    for (int y = std::max(0, static_cast<int>(r.top)); y < std::min(s.height, static_cast<int>(r.bottom)); ++y)
-        for (int x = std::max(0, static_cast<int>(r.left)); x < std::min(s.width, static_cast<int>(r.right)); ++x) {
-            const size_t i = (static_cast<size_t>(y) * s.width + x) * 3;
-            if (s.rgb[i] + s.rgb[i + 1] + s.rgb[i + 2] < 3 * 110) ++n;
-        }
-    return n;
-}
-
-class LcdPageOnScreen : public ::testing::TestWithParam<ScreenCase> {
-protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        static bool installed = false;
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-    }
-    void TearDown() override { fltkui::PumpEvents(); }
-};
+class LcdPageOnScreen : public ScreenTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(LcdPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
     CMainDlg main;
@@ -213,15 +132,7 @@ TEST_P(LcdPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
     fltkui::PumpEvents();
     fltkui::Screenshot shot;
     ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    EXPECT_LE(shot.width, 1280);
-    EXPECT_LE(shot.height, 800);
-    int labels = 0;
-    for (const auto& child : page->m_hWnd->children) {
-        if (child->kind != WndKind::Static || child->text.IsEmpty() || !child->visible) continue;
-        ++labels;
-        EXPECT_GT(DarkPixels(shot, InTopLevel(*child)), 10) << "label drew nothing: id " << child->id;
-    }
-    EXPECT_GE(labels, 5);  // the smallest page: two headings and three row labels
+    ExpectLabelsDraw(shot, *page, 5);  // the smallest page: two headings and three row labels
     sheet.DestroyWindow();
 }
 

@@ -3,10 +3,7 @@
 // off or hidden behind its control). Each page is saved as a PPM picture.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -20,7 +17,7 @@
 #include "pages/led/ledx2cfg1dlg.h"
 #include "pages/led/ledx2cfg2dlg.h"
 #include "platform/afx.h"
-#include "platform/fltk/fltkbackend.h"
+#include "tests/guisupport/screentest.h"
 
 namespace {
 
@@ -36,49 +33,9 @@ ScreenCase Case(const char* name) {
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
-CRect InTopLevel(const WndState& wnd) {
-    CRect r = wnd.rect;
-    for (const WndState* p = wnd.parent; p && p->parent; p = p->parent) r.OffsetRect(p->rect.left, p->rect.top);
-    return r;
-}
-
-unsigned Pixel(const fltkui::Screenshot& s, int x, int y) {
-    const size_t i = (static_cast<size_t>(y) * s.width + x) * 3;
-    return (s.rgb[i] << 16) | (s.rgb[i + 1] << 8) | s.rgb[i + 2];
-}
-
-// Pixels in r that are clearly darker than the page background.
-int DarkPixels(const fltkui::Screenshot& s, const CRect& r) {
-    int n = 0;
-    for (int y = std::max(0, static_cast<int>(r.top)); y < std::min(s.height, static_cast<int>(r.bottom)); ++y)
-        for (int x = std::max(0, static_cast<int>(r.left)); x < std::min(s.width, static_cast<int>(r.right)); ++x) {
-            unsigned p = Pixel(s, x, y);
-            int lum = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
-            if (lum < 3 * 110) ++n;
-        }
-    return n;
-}
-
-void WritePpm(const std::string& path, const fltkui::Screenshot& s) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
-    std::fclose(f);
-}
-
-class LedPageOnScreen : public ::testing::TestWithParam<ScreenCase> {
+class LedPageOnScreen : public ScreenTest, public ::testing::WithParamInterface<ScreenCase> {
 protected:
-    void SetUp() override {
-        static bool installed = false;
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-    }
-    void TearDown() override { fltkui::PumpEvents(); }
+    const char* WorkName() const override { return "ledscreen"; }
 };
 
 TEST_P(LedPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
@@ -89,19 +46,8 @@ TEST_P(LedPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
     sheet.AddPage(page.get());
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
-    fltkui::Screenshot shot;
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    WritePpm(std::string("ledpage_") + GetParam().name + ".ppm", shot);
-
-    EXPECT_LE(shot.width, 1280);
-    EXPECT_LE(shot.height, 800);
-    int labels = 0;
-    for (const auto& child : page->m_hWnd->children) {
-        if (child->kind != WndKind::Static || child->text.IsEmpty()) continue;
-        ++labels;
-        EXPECT_GT(DarkPixels(shot, InTopLevel(*child)), 10) << "label drew nothing: id " << child->id;
-    }
-    EXPECT_GT(labels, 5);
+    fltkui::Screenshot shot = SaveShot(sheet, (std::string("ledpage_") + GetParam().name + ".ppm").c_str());
+    ExpectLabelsDraw(shot, *page, 6);
     sheet.DestroyWindow();
 }
 

@@ -8,30 +8,18 @@
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input_.H>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
-#include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/support/tempworkdir.h"
+#include "tests/guisupport/screentest.h"
 
 namespace {
-
-void WritePpm(const std::string& path, const fltkui::Screenshot& s) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
-    std::fclose(f);
-}
 
 // What the toolkit widget of a control shows, as GBK.
 CString Shown(CWnd& page, int id) {
@@ -57,30 +45,13 @@ std::vector<uint16_t> TextRegs(const char* bytes, int width) {
     return regs;
 }
 
-class RecorderPagesOnScreen : public ::testing::Test {
+class RecorderPagesOnScreen : public ScreenTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        static bool installed = false;
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-        m_work.emplace("recscreen");
-        ASSERT_TRUE(m_work->Ok());
-    }
-    void TearDown() override {
-        fltkui::PumpEvents();
-        m_work.reset();
-    }
-    std::optional<TempWorkDir> m_work;
+    const char* WorkName() const override { return "recscreen"; }
 };
 
 TEST_F(RecorderPagesOnScreen, InputAndRecordPagesShowWhatTheyRead) {
     sim::InstrumentSim inst(32, 1);
-    ASSERT_FALSE(inst.StartPty().empty());
-    ASSERT_TRUE(inst.LinkCom(1, "data"));
     inst.AddSelectBank(14, 20, 64);
     inst.AddSelectBank(35, 6, 4, 14);
     for (int ch = 0; ch < 6; ++ch) {
@@ -98,11 +69,8 @@ TEST_F(RecorderPagesOnScreen, InputAndRecordPagesShowWhatTheyRead) {
     inst.SetRegs(62, {1, 4, 0, 1, 2, 0, 4, 3, 17, 8, 30, 0, 18, 0, 0});
 
     CMainDlg main;
-    main.m_nModelIndex = 32;
     main.m_strVersion = "V3.00";
-    main.m_nCommType = 0;
-    main.m_nAddress = 1;
-    ASSERT_TRUE(main.m_comm[0].Open("COM1", 115200, 0, 0));
+    ASSERT_TRUE(LinkMain(main, inst, 32));
     CSetCfgSheet sheet("XD00记录仪 V3.00", &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
@@ -112,8 +80,7 @@ TEST_F(RecorderPagesOnScreen, InputAndRecordPagesShowWhatTheyRead) {
     fltkui::PumpEvents();
     CDlgJlyV16Rec& rec = sheet.m_dlgJlyV16Rec;
     ASSERT_NE(rec.m_hWnd, nullptr);
-    ASSERT_TRUE(platform::input::Click(*rec.m_hWnd->Child(1087)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(rec, 1087));
     EXPECT_EQ(Shown(rec, 1570), "循环");
     EXPECT_EQ(Shown(rec, 1312), "15s");
     EXPECT_EQ(Shown(rec, 1571), "报警");
@@ -121,17 +88,14 @@ TEST_F(RecorderPagesOnScreen, InputAndRecordPagesShowWhatTheyRead) {
     EXPECT_EQ(Shown(rec, 1308), "上上限");
     EXPECT_EQ(Shown(rec, 1310), "DO18");
     EXPECT_EQ(Shown(rec, 1573), "30");
-    fltkui::Screenshot recShot;
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, recShot));
-    WritePpm(m_work->OldDir() + "/rec_record_page.ppm", recShot);
+    SaveShot(sheet, "rec_record_page.ppm");
 
     // The first input page, "通道1-6", behind the system page and the recorder group.
     ASSERT_TRUE(platform::input::SelectTab(*sheet.m_hWnd, 5));
     fltkui::PumpEvents();
     CJlyV16AiDlg& in = sheet.m_jlyV16AiDlg[0];
     ASSERT_NE(in.m_hWnd, nullptr);
-    ASSERT_TRUE(platform::input::Click(*in.m_hWnd->Child(1087)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(in, 1087));
     EXPECT_EQ(Shown(in, CJlyV16AiDlg::kTagId), "温度A");
     EXPECT_EQ(Shown(in, CJlyV16AiDlg::kTagId + 5), "PT-10x");
     EXPECT_EQ(Shown(in, CJlyV16AiDlg::kSTypeId + 2), "4-20mA");
@@ -140,9 +104,7 @@ TEST_F(RecorderPagesOnScreen, InputAndRecordPagesShowWhatTheyRead) {
     EXPECT_EQ(Shown(in, CJlyV16AiDlg::kFilterId + 1), "0.5");
     EXPECT_EQ(Shown(in, CJlyV16AiDlg::kAlmNumberId + 30 + 5), "DO04");
     EXPECT_EQ(Shown(in, CJlyV16AiDlg::kAlmValueId + 20), "30");
-    fltkui::Screenshot inShot;
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, inShot));
-    WritePpm(m_work->OldDir() + "/rec_input_page.ppm", inShot);
+    fltkui::Screenshot inShot = SaveShot(sheet, "rec_input_page.ppm");
     EXPECT_LE(inShot.width, 1280);
     EXPECT_LE(inShot.height, 900);
 

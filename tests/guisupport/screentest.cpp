@@ -1,0 +1,118 @@
+#include "tests/guisupport/screentest.h"
+
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Input_.H>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/input.h"
+#include "platform/textcodec.h"
+
+void ScreenTest::SetUp() {
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_TRUE(display && *display) << "run under xvfb-run";
+    static bool installed = false;
+    if (!installed) {
+        InstallFltkBackend();
+        installed = true;
+    }
+    m_work.emplace(WorkName());
+    ASSERT_TRUE(m_work->Ok());
+}
+
+void ScreenTest::TearDown() {
+    fltkui::PumpEvents();
+    m_work.reset();
+}
+
+fltkui::Screenshot ScreenTest::SaveShot(CWnd& top, const char* name) {
+    fltkui::Screenshot shot;
+    EXPECT_TRUE(top.m_hWnd && fltkui::CaptureWindow(*top.m_hWnd, shot));
+    WritePpm(m_work->OldDir() + "/" + name, shot);
+    return shot;
+}
+
+bool ScreenTest::LinkMain(CMainDlg& main, sim::InstrumentSim& inst, int modelIndex) {
+    if (inst.PtyPath().empty() && inst.StartPty().empty()) return false;
+    if (!inst.LinkCom(1, m_work->Path() + "/data")) return false;
+    main.m_nModelIndex = modelIndex;
+    main.m_nCommType = 0;
+    main.m_nAddress = inst.Address();
+    return main.m_comm[0].Open("COM1", 9600, 0, 0) != FALSE;
+}
+
+void WritePpm(const std::string& path, const fltkui::Screenshot& shot) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    std::fprintf(f, "P6\n%d %d\n255\n", shot.width, shot.height);
+    std::fwrite(shot.rgb.data(), 1, shot.rgb.size(), f);
+    std::fclose(f);
+}
+
+std::string EditShows(CWnd& page, int id) {
+    const WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
+    auto* in = node ? dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*node)) : nullptr;
+    return in ? std::string(in->value()) : std::string("<no input>");
+}
+
+std::string ListShows(CWnd& page, int id) {
+    const WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
+    auto* c = node ? dynamic_cast<Fl_Choice*>(fltkui::WidgetOf(*node)) : nullptr;
+    if (!c) return "<no list>";
+    if (c->value() < 0 || !c->text()) return "";
+    return c->text();
+}
+
+fltkui::TabStrip* TabStripOf(CPropertySheet& sheet) {
+    CTabCtrl* tab = sheet.GetTabControl();
+    return tab ? dynamic_cast<fltkui::TabStrip*>(fltkui::WidgetOf(*tab->m_hWnd)) : nullptr;
+}
+
+void ClickTab(CPropertySheet& sheet, int index) {
+    fltkui::TabStrip* strip = TabStripOf(sheet);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_LT(index, strip->children());
+    strip->value(strip->child(index));
+    strip->do_callback();
+    fltkui::PumpEvents();
+}
+
+bool ClickButton(CWnd& page, int id) {
+    WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
+    if (!node || !platform::input::Click(*node)) return false;
+    fltkui::PumpEvents();
+    return true;
+}
+
+CRect InTopLevel(const WndState& wnd) {
+    CRect r = wnd.rect;
+    for (const WndState* p = wnd.parent; p && p->parent; p = p->parent) r.OffsetRect(p->rect.left, p->rect.top);
+    return r;
+}
+
+int DarkPixels(const fltkui::Screenshot& s, const CRect& r) {
+    int n = 0;
+    for (int y = std::max(0, static_cast<int>(r.top)); y < std::min(s.height, static_cast<int>(r.bottom)); ++y)
+        for (int x = std::max(0, static_cast<int>(r.left)); x < std::min(s.width, static_cast<int>(r.right)); ++x) {
+            const size_t i = (static_cast<size_t>(y) * s.width + x) * 3;
+            if (s.rgb[i] + s.rgb[i + 1] + s.rgb[i + 2] < 3 * 110) ++n;
+        }
+    return n;
+}
+
+void ExpectLabelsDraw(const fltkui::Screenshot& shot, CWnd& page, int minLabels) {
+    ASSERT_NE(page.m_hWnd, nullptr);
+    EXPECT_LE(shot.width, 1280);
+    EXPECT_LE(shot.height, 1024);
+    int labels = 0;
+    for (const auto& child : page.m_hWnd->children) {
+        // Disabled labels draw greyed, lighter than the ink looked for.
+        if (child->kind != WndKind::Static || child->text.IsEmpty() || !child->visible || !child->enabled) continue;
+        ++labels;
+        EXPECT_GT(DarkPixels(shot, InTopLevel(*child)), 10)
+            << "label drew nothing: id " << child->id << " \"" << platform::GbkToUtf8(child->text.GetString()) << "\"";
+    }
+    EXPECT_GE(labels, minLabels);
+}

@@ -1,0 +1,59 @@
+// Window tests of the tool's own windows under X: the FLTK backend installed
+// once per program, a private working directory (data/dev/COM1 can link to a
+// simulator there), pictures saved for looking at, and what the real widgets
+// show.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/maindlg.h"
+#include "platform/afx.h"
+#include "platform/fltk/fltkbackend.h"
+#include "platform/fltk/nativewidgets.h"
+#include "tests/sim/instrumentsim.h"
+#include "tests/support/tempworkdir.h"
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Prefix of the working directory's name under /tmp.
+    virtual const char* WorkName() const { return "screen"; }
+    const TempWorkDir& Work() const { return *m_work; }
+
+    // Draws the top-level window and saves the picture as `name` (PPM) in the directory the
+    // test started in; the picture is returned for checks.
+    fltkui::Screenshot SaveShot(CWnd& top, const char* name);
+
+    // Serves `inst` on a pseudo-terminal that COM1 of the working directory links to, and opens
+    // port 0 of `main` on it for the instrument's type and bus address (serial link).
+    bool LinkMain(CMainDlg& main, sim::InstrumentSim& inst, int modelIndex);
+
+private:
+    std::optional<TempWorkDir> m_work;
+};
+
+// Text an edit shows, "<no input>" when the control is no edit.
+std::string EditShows(CWnd& page, int id);
+// Entry a drop-down list shows ("" with nothing chosen), "<no list>" when it is no list.
+std::string ListShows(CWnd& page, int id);
+// The tab strip of a sheet's window (nullptr before the window exists).
+fltkui::TabStrip* TabStripOf(CPropertySheet& sheet);
+// Clicks tab `index` as the operator does and lets the windows settle.
+void ClickTab(CPropertySheet& sheet, int index);
+// Clicks a button of a page as the operator does and lets the windows settle.
+bool ClickButton(CWnd& page, int id);
+// A binary PPM of the picture.
+void WritePpm(const std::string& path, const fltkui::Screenshot& shot);
+// A window's rectangle in its top-level window's coordinates.
+CRect InTopLevel(const WndState& wnd);
+// Pixels of a picture darker than the dialog background inside a rectangle: ink of text.
+int DarkPixels(const fltkui::Screenshot& shot, const CRect& r);
+// The page fits a common screen (1280 x 1024) and every visible, enabled label of it drew ink
+// inside its own rectangle (no label cut off or hidden behind a control); at least `minLabels`
+// of them.
+void ExpectLabelsDraw(const fltkui::Screenshot& shot, CWnd& page, int minLabels);
