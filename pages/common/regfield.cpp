@@ -181,6 +181,11 @@ CRegField& CRegField::Value(int constant) {
     return *this;
 }
 
+CRegField& CRegField::Offset(int shown) {
+    m_offset = shown;
+    return *this;
+}
+
 CRegField& CRegField::Part(int& member, int weight, int modulus, int ctrl, RegBind bind, const char* key) {
     m_parts.push_back(PackedPart{&member, weight < 1 ? 1 : weight, modulus, ctrl, bind, key});
     return *this;
@@ -276,7 +281,7 @@ void CRegField::Decode(const BYTE* data) const {
             int index = m_codes->IndexOfCode(code);
             *m_pInt = index >= 0 ? index : KeptCode(code);
         } else {
-            *m_pInt = static_cast<int>(ReadInt(m_enc, data));
+            *m_pInt = static_cast<int>(ReadInt(m_enc, data) + m_offset);
         }
         break;
     }
@@ -315,7 +320,7 @@ void CRegField::Encode(BYTE* data) const {
             int m = *m_pInt;
             WriteInt(m_enc, m >= 0 ? m_codes->CodeAt(m) : KeptCode(m), data);
         } else {
-            WriteInt(m_enc, *m_pInt, data);
+            WriteInt(m_enc, static_cast<long long>(*m_pInt) - m_offset, data);
         }
         break;
     }
@@ -374,7 +379,7 @@ bool CRegField::Check(CString& error) const {
         if (m_codes && v >= 0) return CheckInt(v, 0, m_codes->GetCount() - 1, error);
         return CheckInt(m_codes ? KeptCode(v) : v, RawMin(), RawMax(), error);
     }
-    return CheckInt(v, m_hasRange ? m_lo : RawMin(), m_hasRange ? m_hi : RawMax(), error);
+    return CheckInt(v, m_hasRange ? m_lo : RawMin() + m_offset, m_hasRange ? m_hi : RawMax() + m_offset, error);
 }
 
 void CRegField::Exchange(CDataExchange* pDX) const {

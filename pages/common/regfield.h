@@ -78,6 +78,9 @@ public:
     // GBK character that fits.
     CRegField& CutToWidth();
     CRegField& Value(int constant);          // kConst
+    // Integer fields: the member holds the register value plus shown (a count the instrument
+    // keeps from 0 that the operator sees from 1); the range checked is the member's.
+    CRegField& Offset(int shown);
     // Adds a part to a packed field.
     CRegField& Part(int& member, int weight, int modulus, int ctrl, RegBind bind, const char* key = nullptr);
 
@@ -133,5 +136,6 @@ private:
     int m_width = 0;
     bool m_cut = false;
     int m_const = 0;
+    int m_offset = 0;
     std::vector<PackedPart> m_parts;
 };
