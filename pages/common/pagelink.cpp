@@ -72,6 +72,7 @@ CPageLink::Outcome CPageLink::RunStep(const CPagePlan& plan, const CPagePlan::St
         return (plan.IsRead() ? Read(*step.block) : Write(*step.block)) ? kOk : kFailedStop;
     case CPagePlan::Step::kSelect: return WriteRegister(step.reg, step.value) ? kOk : kFailedStop;
     case CPagePlan::Step::kCall: return step.call && step.call(*this) ? kOk : kFailedStop;
+    case CPagePlan::Step::kUnsent: return kOk;
     case CPagePlan::Step::kLoop: {
         Outcome result = kOk;
         for (const CPagePlan& item : step.items) {

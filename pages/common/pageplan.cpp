@@ -46,9 +46,18 @@ void CPagePlan::Call(std::function<bool(CPageLink&)> fn) {
     m_steps.push_back(std::move(step));
 }
 
+CRegBlock& CPagePlan::Unsent() {
+    auto step = std::make_unique<Step>();
+    step->kind = Step::kUnsent;
+    step->block = std::make_unique<CRegBlock>(0, 0x10000);  // any register number
+    CRegBlock& b = *step->block;
+    m_steps.push_back(std::move(step));
+    return b;
+}
+
 void CPagePlan::ForEachField(const std::function<void(const CRegField&)>& fn) const {
     for (const auto& s : m_steps) {
-        if (s->kind == Step::kBlock) {
+        if (s->kind == Step::kBlock || s->kind == Step::kUnsent) {
             for (const CRegField& f : s->block->Fields()) fn(f);
         } else if (s->kind == Step::kLoop) {
             for (const CPagePlan& item : s->items) item.ForEachField(fn);

@@ -52,9 +52,13 @@ public:
     void Loop(int items, const std::function<void(CPagePlan& item, int index)>& fill, StopRule rule = kStopAll);
     // A step of the page's own; false ends it as a failed request does (after its own message).
     void Call(std::function<bool(CPageLink& link)> step);
+    // Fields that no request of this exchange carries but that the page still shows and its
+    // configuration file still holds (a value the selected version lacks): bound to their
+    // controls, taken and checked, found by key; never sent, never decoded.
+    CRegBlock& Unsent();
 
     struct Step {
-        enum Kind { kBlock, kSelect, kCall, kLoop } kind = kBlock;
+        enum Kind { kBlock, kSelect, kCall, kLoop, kUnsent } kind = kBlock;
         std::unique_ptr<CRegBlock> block;
         int reg = 0;
         int value = 0;
