@@ -1,10 +1,36 @@
 #include "resources/pagetemplates.h"
 
+#include "platform/dlglayout.h"
+
 DlgTemplate LedPPid1Cfg1DlgTemplate() {
     DlgTemplate t;
     t.id = 366;
     t.caption = "一级菜单";
-    t.cx = 320;
-    t.cy = 200;
+    DlgLayout l(t);
+    l.labelWidth = 64;
+    l.controlWidth = 70;
+    l.Row("LoC", EditBox(1098))
+        .Row("第一报警值", EditBox(1092))
+        .Row("第二报警值", EditBox(1093))
+        .Row("第三报警值", EditBox(1094))
+        .Row("第四报警值", EditBox(1097))
+        .Row("第一报警回差", EditBox(1099))
+        .Row("第二报警回差", EditBox(1100))
+        .Row("第三报警回差", EditBox(1101))
+        .Row("第四报警回差", EditBox(1102))
+        .NextColumn(14);
+    l.Row("控制环断线报警", EditBox(1103))
+        .Row("比例带 P", EditBox(1104))
+        .Row("积分时间 I", EditBox(1105))
+        .Row("微分时间 D", EditBox(1106))
+        .Row("抑制系数", EditBox(1309))
+        .Row("输出周期", EditBox(1134))
+        .Row("自整定", DropList(1108, {"停止", "进行"}))
+        .Row("逻辑回差值", EditBox(1721))
+        .Fit();
+    const int y = t.cy;
+    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
+    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
+    t.cy = y + 14 + 7;
     return t;
 }

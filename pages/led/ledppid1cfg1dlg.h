@@ -1,12 +1,35 @@
-// Configuration page "一级菜单" (dialog 366) of the configuration sheet.
+// First menu "一级菜单" of the RF00 fifty-segment program regulator (model
+// index 8): four alarms, the loop-break alarm, one PID zone with its
+// suppression coefficient, the output period, self-tuning and the logic
+// hysteresis.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/regpage.h"
 
-class CLedPPid1Cfg1Dlg : public CPropertyPage {
+class CLedPPid1Cfg1Dlg : public CRegPage {
 public:
     enum { IDD = 366 };
 
     CLedPPid1Cfg1Dlg();
     ~CLedPPid1Cfg1Dlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    float m_almband1 = 0.0f;
+    float m_almband2 = 0.0f;
+    float m_almband3 = 0.0f;
+    float m_almband4 = 0.0f;
+    int m_almlba = 0;
+    float m_almvalue1 = 0.0f;
+    float m_almvalue2 = 0.0f;
+    float m_almvalue3 = 0.0f;
+    float m_almvalue4 = 0.0f;
+    int m_loc = 0;
+    int m_auto = -1;
+    int m_T1 = 0;
+    int m_D1 = 0;
+    int m_I1 = 0;
+    float m_P1 = 0.0f;
+    float m_pidautodv = 0.0f;
+    float m_SF = 0.0f;
 };

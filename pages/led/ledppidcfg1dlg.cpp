@@ -2,8 +2,31 @@
 
 #include "resources/pagetemplates.h"
 
-CLedPPidCfg1Dlg::CLedPPidCfg1Dlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LedPPidCfg1DlgTemplate);
-}
+CLedPPidCfg1Dlg::CLedPPidCfg1Dlg() : CRegPage(IDD) { EnsurePageTemplate(IDD, &LedPPidCfg1DlgTemplate); }
 
 CLedPPidCfg1Dlg::~CLedPPidCfg1Dlg() = default;
+
+void CLedPPidCfg1Dlg::DescribeExchange(CPagePlan& plan) {
+    CRegBlock& b = plan.Block(30, 32);
+    b.Word(30, m_loc, "loc", "LoC", 1098);
+    b.Float(31, m_almvalue1, "almvalue1", "第一报警值", 1092);
+    b.Float(33, m_almvalue2, "almvalue2", "第二报警值", 1093);
+    b.Float(35, m_almvalue3, "almvalue3", "第三报警值", 1094);
+    b.Float(37, m_almvalue4, "almvalue4", "第四报警值", 1097);
+    b.Word(39, m_almlba, "almlba", "控制环断线报警", 1103);
+    b.Float(40, m_almband1, "almband1", "第一报警回差", 1099);
+    b.Float(42, m_almband2, "almband2", "第二报警回差", 1100);
+    b.Float(44, m_almband3, "almband3", "第三报警回差", 1101);
+    b.Float(46, m_almband4, "almband4", "第四报警回差", 1102);
+    b.List(48, m_ctrltype, "ctrltype", "控制模型", 1135);
+    b.Float(49, m_P1, "P1", "下偏差比例带 P", 1104);
+    b.Word(51, m_I1, "I1", "下偏差积分时间 I", 1105);
+    b.Word(52, m_D1, "D1", "下偏差微分时间 D", 1106);
+    b.Float(53, m_P2, "P2", "上偏差比例带 P", 1111);
+    b.Word(55, m_I2, "I2", "上偏差积分时间 I", 1112);
+    b.Word(56, m_D2, "D2", "上偏差微分时间 D", 1113);
+    b.Byte(57, m_T0, "T0", "PID运算周期", 1107);
+    b.Byte(58, m_T1, "T1", "输出周期", 1134);
+    b.List(59, m_auto, "auto", "自整定", 1108);
+    b.Float(60, m_manautoah, "manautoah", "逻辑回差值", 1109);
+}
