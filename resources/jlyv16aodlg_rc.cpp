@@ -1,10 +1,63 @@
 #include "resources/pagetemplates.h"
 
+#include "pages/recorder/jlyv16aodlg.h"
+
+namespace {
+
+using Page = CJlyV16AoDlg;
+
+constexpr int kLeft = 7;
+constexpr int kTitleWidth = 52;
+constexpr int kTop = 7;
+constexpr int kRowPitch = 19;
+constexpr int kCellHeight = 12;
+constexpr int kDropHeight = 120;
+
+struct Column {
+    const char* title;
+    int baseId;
+    int width;
+};
+constexpr Column kColumns[] = {
+    {"输入通道", Page::kChannelId, 50}, {"输出类型", Page::kTypeId, 50}, {"输出下限", Page::kLowId, 42},
+    {"输出上限", Page::kRangeId, 42},   {"迁移系数", Page::kKId, 42},    {"迁移零点", Page::kBId, 42},
+};
+
+}  // namespace
+
 DlgTemplate JlyV16AoDlgTemplate() {
     DlgTemplate t;
     t.id = 314;
     t.caption = "模拟输出";
-    t.cx = 320;
-    t.cy = 200;
+    t.cx = 366;
+    t.cy = 294;
+
+    // The source entries of the first recorder; the page sets those of the model shown.
+    std::vector<CString> sources;
+    for (int n = 1; n <= 60; ++n) sources.push_back(CString::Formatted("通道%d", n));
+    const std::vector<CString> types = Page::kOutputTypes.Items();
+
+    int x = kLeft + kTitleWidth + 2;
+    for (const Column& c : kColumns) {
+        t.controls.push_back(Label(c.title).At(x, kTop, c.width, 8));
+        x += c.width + 4;
+    }
+    for (int o = 0; o < Page::kOutputs; ++o) {
+        const int y = kTop + 12 + kRowPitch * o;
+        t.controls.push_back(
+            Label(CString::Formatted("输出通道%d：", o + 1), Page::kTitleId + o).At(kLeft, y + 2, kTitleWidth, 8));
+        x = kLeft + kTitleWidth + 2;
+        for (const Column& c : kColumns) {
+            DlgControl ctl = c.baseId == Page::kChannelId ? DropList(c.baseId + o, sources)
+                             : c.baseId == Page::kTypeId  ? DropList(c.baseId + o, types)
+                                                          : EditBox(c.baseId + o);
+            const bool list = ctl.kind == WndKind::ComboList;
+            t.controls.push_back(ctl.At(x, y, c.width, list ? kDropHeight : kCellHeight));
+            x += c.width + 4;
+        }
+    }
+    const int y = t.cy - 14 - 7;
+    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
+    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
     return t;
 }

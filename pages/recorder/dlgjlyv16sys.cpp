@@ -1,9 +1,136 @@
 #include "pages/recorder/dlgjlyv16sys.h"
 
+#include "core/maindlg.h"
+#include "pages/common/pagelink.h"
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CDlgJlyV16Sys::CDlgJlyV16Sys() : CPropertyPage(IDD) {
+namespace {
+
+const CListTable kWideBaudList({"1200", "2400", "4800", "9600", "19200", "38400", "57600"});
+const CListTable kNarrowBaudList({"2400", "4800", "9600", "19200"});
+const CListTable kNoBaudList(std::vector<const char*>{});
+
+}  // namespace
+
+CDlgJlyV16Sys::CDlgJlyV16Sys() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &DlgJlyV16SysTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
 }
 
 CDlgJlyV16Sys::~CDlgJlyV16Sys() = default;
+
+int CDlgJlyV16Sys::ModelIndex() const {
+    const CMainDlg* pMain = GetMainDlg();
+    return pMain ? pMain->m_nModelIndex : -1;
+}
+
+const CListTable& CDlgJlyV16Sys::BaudListOf(int nModelIndex) {
+    switch (nModelIndex) {
+    case 32: case 33: case 34: case 35: case 39: return kWideBaudList;
+    case 36: case 37: case 38: case 44: case 47: case 50: return kNarrowBaudList;
+    default: return kNoBaudList;
+    }
+}
+
+void CDlgJlyV16Sys::OnRead() {
+    CMainDlg* pMain = GetMainDlg();
+    if (pMain && pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) ReadSystem();
+}
+
+void CDlgJlyV16Sys::OnWrite() {
+    CMainDlg* pMain = GetMainDlg();
+    if (pMain && pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) WriteSystem();
+}
+
+void CDlgJlyV16Sys::ReadSystem() {
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    if (CPageLink(GetMainDlg()).Run(plan)) UpdateData(FALSE);
+}
+
+void CDlgJlyV16Sys::WriteSystem() {
+    if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
+    CPagePlan plan(CPagePlan::kWrite);
+    DescribeExchange(plan);
+    if (!CheckFields(plan)) return;
+    if (CPageLink(GetMainDlg()).Run(plan)) MessageBox("写入成功");
+}
+
+void CDlgJlyV16Sys::DescribeExchange(CPagePlan& plan) {
+    CRegBlock& a = plan.Block(1, 13);
+    a.List(1, m_Language, "Language", "语言选择", kLanguageId);
+    a.Zero(2);
+    a.Scaled(3, RegEnc::kSWord, 1, m_ColdAdj, "ColdAdj", "冷端调整", kColdAdjId);
+    a.Byte(4, m_Addr, "Addr", "设备地址", kAddrId);
+    a.List(5, m_BurnMode, "BurnMode", "断偶处理", kBurnModeId);
+    a.List(6, m_Baud, "Baud", "波特率", kBaudId);
+    // Two octets a register, the first in the high byte.
+    a.Packed(7, RegEnc::kWord, "IP地址")
+        .Part(m_IPAddr[0], 256, 256, 0, RegBind::kNone)
+        .Part(m_IPAddr[1], 1, 256, 0, RegBind::kNone);
+    a.Packed(8, RegEnc::kWord, "IP地址")
+        .Part(m_IPAddr[2], 256, 256, 0, RegBind::kNone)
+        .Part(m_IPAddr[3], 1, 256, 0, RegBind::kNone);
+    a.Word(9, m_IPPort, "IPPort", "端口", kIPPortId);
+    a.Word(10, m_TypeInt, "TypeInt", "打印间隔", kTypeIntId);
+    a.List(11, m_TypeStartHour, "TypeStartHour", "开始时间", kTypeStartHourId);
+    a.List(12, m_TypeStartMinute, "TypeStartMinute", "开始时间", kTypeStartMinuteId);
+    a.List(13, m_AlmType, "AlmType", "报警打印", kAlmTypeId);
+
+    CRegBlock& b = plan.Block(180, 7);
+    b.Text(180, kNameBytes, m_MachineName, "MachineName", "设备名称", kMachineNameId).CutToWidth();
+}
+
+void CDlgJlyV16Sys::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kIPId, m_IP);
+    DDX_Control(pDX, kBaudId, m_cbBaud);
+    CRegPage::DoDataExchange(pDX);
+    DWORD address = (static_cast<DWORD>(m_IPAddr[0] & 0xFF) << 24) | (static_cast<DWORD>(m_IPAddr[1] & 0xFF) << 16) |
+                    (static_cast<DWORD>(m_IPAddr[2] & 0xFF) << 8) | static_cast<DWORD>(m_IPAddr[3] & 0xFF);
+    DDX_IPAddress(pDX, kIPId, address);
+    if (pDX->m_bSaveAndValidate)
+        for (int i = 0; i < 4; ++i) m_IPAddr[i] = static_cast<int>((address >> (24 - 8 * i)) & 0xFF);
+}
+
+BOOL CDlgJlyV16Sys::OnInitDialog() {
+    CRegPage::OnInitDialog();
+    const CListTable& bauds = BaudListOf(ModelIndex());
+    m_cbBaud.ResetContent();
+    for (int i = 0; i < bauds.GetCount(); ++i) m_cbBaud.AddString(bauds.GetEntry(i));
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+// ---- configuration-file section ---------------------------------------------------------------
+
+void CDlgJlyV16Sys::DescribeSystemSection(CKvLayout& layout) {
+    // Every value must fit the register it goes to; a list never chosen travels as -1.
+    layout.Section("[System Config]")
+        .Int("Language", &m_Language).Range(-1, 255)
+        .Text("MachineName", &m_MachineName, kNameBytes)
+        .Int("TypeStartHour", &m_TypeStartHour).Range(-1, 255)
+        .Int("TypeStartMinute", &m_TypeStartMinute).Range(-1, 255)
+        .Int("AlmType", &m_AlmType).Range(-1, 255)
+        .Int("TypeInt", &m_TypeInt).Range(0, 65535)
+        .Tenths("ColdAdj", &m_ColdAdj).Range(-32768, 32767)
+        .Int("BurnMode", &m_BurnMode).Range(-1, 255)
+        .Int("Addr", &m_Addr).Range(0, 255)
+        .Int("Baud", &m_Baud).Range(-1, 255)
+        .Ints("IP=%d.%d.%d.%d", {&m_IPAddr[0], &m_IPAddr[1], &m_IPAddr[2], &m_IPAddr[3]}).Range(0, 255)
+        .Int("IPPort", &m_IPPort).Range(0, 65535)
+        .Blank();
+}
+
+int CDlgJlyV16Sys::SaveSystemSection(CCfgWriter& w) {
+    CKvLayout layout;
+    DescribeSystemSection(layout);
+    return layout.Write(w) ? 1 : 0;
+}
+
+BOOL CDlgJlyV16Sys::LoadSystemSection(CCfgReader& r) {
+    CKvLayout layout;
+    DescribeSystemSection(layout);
+    return layout.Read(r) ? TRUE : FALSE;
+}

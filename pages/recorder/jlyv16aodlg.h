@@ -1,12 +1,82 @@
-// Configuration page "模拟输出" (dialog 314) of the configuration sheet.
+// Analog output page "模拟输出" (dialog 314) of the V16 and ultra-thin
+// recorders (model indices 32-39, 44-52, 56): per output its source (an
+// input channel, an instantaneous flow or heat, or a control loop), its
+// output type, its range and a shift ratio and zero. Each output is reached
+// through the output select register S (42, or 200 on the XR00F and the
+// ultra-thin recorders) with its ten registers behind it. The page also
+// owns the "[AO Config]" file section, which always holds twelve outputs.
 #pragma once
 
-#include "platform/propertypage.h"
+#include <vector>
 
-class CJlyV16AoDlg : public CPropertyPage {
+#include "cfgfile/cfgreader.h"
+#include "cfgfile/cfgwriter.h"
+#include "cfgfile/kvlayout.h"
+#include "pages/common/listtable.h"
+#include "pages/common/regpage.h"
+#include "platform/combobox.h"
+
+class CJlyV16AoDlg : public CRegPage {
 public:
     enum { IDD = 314 };
+    enum { kOutputs = 12 };
+
+    // Control ids: base + output index.
+    enum {
+        kTitleId = 1590,
+        kChannelId = 1610,
+        kTypeId = 1630,
+        kLowId = 1650,
+        kRangeId = 1670,
+        kKId = 1690,
+        kBId = 1710,
+    };
 
     CJlyV16AoDlg();
     ~CJlyV16AoDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    // "读取" and "写入": the model check, then the exchange with both buttons disabled.
+    void OnRead() override;
+    void OnWrite() override;
+    // Outputs 1 .. m_nAoCount, one at a time. A read shows what arrived also after a failure;
+    // a write takes the controls first and refuses what cannot go out before any request.
+    void ReadFromDevice();
+    void WriteToDevice();
+
+    // "[AO Config]" at the writer's end / the reader's position, twelve blocks. Save: nonzero
+    // when written. Load: the values are staged in the reader (the family commits them);
+    // FALSE for a malformed section or a value that does not fit.
+    int SaveAoSection(CCfgWriter& w);
+    BOOL LoadAoSection(CCfgReader& r);
+    void DescribeAoSection(CKvLayout& layout);
+
+    // The source entries a model offers, in code order (the template's list for the XD00 and
+    // for a model the page does not know), and how many rows take them.
+    static std::vector<CString> SourceListOf(int nModelIndex);
+    static int SourceRowsOf(int nModelIndex);
+    static int SelRegOf(int nModelIndex);
+    static const CListTable kOutputTypes;
+    static const CListTable kResourceSources;  // "通道1" .. "通道60"
+
+    int m_nSelReg = 42;   // set by OnInitDialog by model
+    int m_nAoCount = 0;   // set by OnInitDialog by model
+    int m_Channel[kOutputs];
+    int m_Type[kOutputs];
+    float m_Low[kOutputs];
+    float m_Range[kOutputs];
+    float m_k[kOutputs];
+    float m_b[kOutputs];
+    CComboBox m_cbChannel[kOutputs];
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    int ModelIndex() const;
+    int OutputsInUse() const;
+    // The fields of output o in its window behind register sel.
+    void DescribeOutput(CRegBlock& w, int sel, int o);
 };

@@ -1,0 +1,158 @@
+// The older V16 system page and the analog output page in a real
+// configuration sheet under X, read from the simulated XD00 recorder with
+// its first firmware version: the widgets show what the instrument holds,
+// the IP address included, and both pages are saved as pictures
+// (recsys_system_page.ppm, recsys_output_page.ppm) in the directory the
+// test starts in, to be looked at.
+#include <gtest/gtest.h>
+
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Input_.H>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/maindlg.h"
+#include "core/setcfgsheet.h"
+#include "platform/fltk/fltkbackend.h"
+#include "platform/fltk/nativewidgets.h"
+#include "platform/fltk/textcodec.h"
+#include "platform/input.h"
+#include "tests/sim/instrumentsim.h"
+#include "tests/support/tempworkdir.h"
+
+namespace {
+
+void WritePicture(const std::string& path, const fltkui::Screenshot& s) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
+    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
+    std::fclose(f);
+}
+
+// What the toolkit widget of a control shows, as GBK.
+CString Shown(CWnd& page, int id) {
+    WndState* c = page.m_hWnd->Child(id);
+    if (!c) return "<no control>";
+    Fl_Widget* w = fltkui::WidgetOf(*c);
+    if (auto* ip = dynamic_cast<fltkui::IpAddressInput*>(w)) {
+        CString text;
+        for (size_t i = 0; i < ip->fields.size(); ++i) {
+            if (i) text += ".";
+            text += ip->fields[i]->value();
+        }
+        return text;
+    }
+    if (auto* in = dynamic_cast<Fl_Input_*>(w)) return CString(fltkui::Utf8ToGbk(in->value()).value_or(""));
+    if (auto* choice = dynamic_cast<Fl_Choice*>(w)) {
+        const char* t = choice->text();
+        return t ? CString(fltkui::Utf8ToGbk(t).value_or("")) : CString();
+    }
+    return "<unknown widget>";
+}
+
+std::vector<uint16_t> TextRegs(const char* bytes, int width) {
+    std::vector<uint16_t> regs(static_cast<size_t>((width + 1) / 2), 0);
+    const int n = static_cast<int>(std::strlen(bytes));
+    for (int i = 0; i < n && i < width; ++i) {
+        const uint8_t b = static_cast<uint8_t>(bytes[i]);
+        regs[static_cast<size_t>(i / 2)] |= static_cast<uint16_t>(i % 2 == 0 ? b << 8 : b);
+    }
+    return regs;
+}
+
+class RecorderSystemPagesOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        ASSERT_TRUE(display && *display) << "run under xvfb-run";
+        static bool installed = false;
+        if (!installed) {
+            InstallFltkBackend();
+            installed = true;
+        }
+        m_work.emplace("recsysscreen");
+        ASSERT_TRUE(m_work->Ok());
+    }
+    void TearDown() override {
+        fltkui::PumpEvents();
+        m_work.reset();
+    }
+    void Click(CWnd& page, int id) {
+        ASSERT_TRUE(platform::input::Click(*page.m_hWnd->Child(id)));
+        fltkui::PumpEvents();
+    }
+    void Picture(CWnd& top, const char* name) {
+        fltkui::Screenshot shot;
+        ASSERT_TRUE(fltkui::CaptureWindow(*top.m_hWnd, shot));
+        EXPECT_LE(shot.width, 1280);
+        EXPECT_LE(shot.height, 900);
+        WritePicture(m_work->OldDir() + "/" + name, shot);
+    }
+    std::optional<TempWorkDir> m_work;
+};
+
+TEST_F(RecorderSystemPagesOnScreen, SystemAndOutputPagesShowWhatTheyRead) {
+    sim::InstrumentSim inst(32, 1);
+    ASSERT_FALSE(inst.StartPty().empty());
+    ASSERT_TRUE(inst.LinkCom(1, "data"));
+    inst.SetRegs(1, {1, 0, 0xFFF1, 17, 2, 3, 0xC0A8, 0x0114, 502, 60, 8, 30, 1});
+    inst.SetRegs(180, TextRegs("XD00-炉温A", 14));
+    inst.AddSelectBank(42, 10, 12);
+    for (int o = 0; o < 12; ++o) {
+        inst.SetItemRegs(42, o, 43, {static_cast<uint16_t>(o + 4), 3});
+        inst.SetItemFloat(42, o, 45, 4.0f);
+        inst.SetItemFloat(42, o, 47, 20.0f + o);
+        inst.SetItemFloat(42, o, 49, 1.0f);
+        inst.SetItemFloat(42, o, 51, -0.5f);
+    }
+
+    CMainDlg main;
+    main.m_nModelIndex = 32;
+    main.m_strVersion = "V2.17";
+    main.m_nCommType = 0;
+    main.m_nAddress = 1;
+    ASSERT_TRUE(main.m_comm[0].Open("COM1", 115200, 0, 0));
+    CSetCfgSheet sheet("XD00记录仪 V2.17", &main, 0);
+    ASSERT_TRUE(sheet.Create());
+    fltkui::PumpEvents();
+
+    // With the first version the sheet opens on the older system page.
+    CDlgJlyV16Sys& sys = sheet.m_dlgJlyV16Sys;
+    ASSERT_NE(sys.m_hWnd, nullptr);
+    Click(sys, 1087);
+    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kLanguageId), "English");
+    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kMachineNameId), "XD00-炉温A");
+    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kColdAdjId), "-1.5");
+    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kBurnModeId), "保持前值");
+    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kBaudId), "9600");
+    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kIPId), "192.168.1.20");
+    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kIPPortId), "502");
+    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kTypeStartMinuteId), "30");
+    Picture(sheet, "recsys_system_page.ppm");
+
+    // The output page: the fifth tab, after the record and two display pages.
+    ASSERT_TRUE(platform::input::SelectTab(*sheet.m_hWnd, 4));
+    fltkui::PumpEvents();
+    CJlyV16AoDlg& ao = sheet.m_jlyV16AoDlg;
+    ASSERT_NE(ao.m_hWnd, nullptr);
+    Click(ao, 1087);
+    EXPECT_EQ(Shown(ao, CJlyV16AoDlg::kChannelId), "通道5");
+    EXPECT_EQ(Shown(ao, CJlyV16AoDlg::kChannelId + 11), "通道16");
+    EXPECT_EQ(Shown(ao, CJlyV16AoDlg::kTypeId + 3), "4～20mA");
+    EXPECT_EQ(Shown(ao, CJlyV16AoDlg::kRangeId + 11), "31");
+    EXPECT_EQ(Shown(ao, CJlyV16AoDlg::kBId + 6), "-0.5");
+    Picture(sheet, "recsys_output_page.ppm");
+
+    sheet.DestroyWindow();
+    main.m_comm[0].Close();
+    inst.Stop();
+}
+
+}  // namespace
