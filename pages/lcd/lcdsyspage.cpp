@@ -38,10 +38,12 @@ constexpr int kFieldW = 84;
 constexpr int kColumn2 = 158;
 constexpr int kFieldGap = 4;
 
+// c at x on row, keeping its width; a label sits 2 units lower, a list's height holds its drop-down.
 DlgControl Place(DlgControl c, int x, int row) {
     const bool label = c.kind == WndKind::Static;
-    const int cx = c.cx;
-    return c.At(x, kTop + row * kRowStep + (label ? 2 : 0), cx, label ? 8 : (c.kind == WndKind::Edit ? 12 : 100));
+    const int height = label ? 8 : c.kind == WndKind::Edit ? 12 : 100;
+    const int width = c.cx;
+    return c.At(x, kTop + row * kRowStep + (label ? 2 : 0), width, height);
 }
 
 void Pair(DlgTemplate& t, int row, int column, DlgControl label, DlgControl field) {

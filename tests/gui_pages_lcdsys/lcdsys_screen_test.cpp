@@ -2,20 +2,27 @@
 // click on its tab shows the page, a click on "读取" reads the block from the
 // simulated instrument and the widgets show the values. The picture is saved
 // as lcd_system_page.ppm in the directory the test starts in, to be looked at.
+// Every system page fits a common screen and draws each visible label.
 #include <gtest/gtest.h>
 
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input_.H>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/maindlg.h"
 #include "core/modeltable.h"
 #include "core/setcfgsheet.h"
+#include "pages/lcd/lcdjlysyscfgdlg.h"
 #include "pages/lcd/lcdpidsysdlg.h"
+#include "pages/lcd/lcdrjysysdlg.h"
+#include "pages/lcd/lcdspidsysdlg.h"
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
@@ -45,12 +52,20 @@ std::string ListShows(CWnd& page, int id) {
     return c->text();
 }
 
+void InstallOnce() {
+    static bool installed = false;
+    if (!installed) {
+        InstallFltkBackend();
+        installed = true;
+    }
+}
+
 class LcdSystemOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        InstallFltkBackend();
+        InstallOnce();
         m_work.emplace("lcdsysscreen");
         ASSERT_TRUE(m_work->Ok());
     }
@@ -117,5 +132,73 @@ TEST_F(LcdSystemOnScreen, TabShowsThePageAndItReadsTheInstrument) {
     main.m_comm[0].Close();
     inst.Stop();
 }
+
+struct ScreenCase {
+    const char* name;
+    int model;
+    std::function<std::unique_ptr<CRegPage>()> make;
+};
+
+template <class Page>
+ScreenCase Case(const char* name, int model) {
+    return {name, model, [] { return std::make_unique<Page>(); }};
+}
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+CRect InTopLevel(const WndState& wnd) {
+    CRect r = wnd.rect;
+    for (const WndState* p = wnd.parent; p && p->parent; p = p->parent) r.OffsetRect(p->rect.left, p->rect.top);
+    return r;
+}
+
+int DarkPixels(const fltkui::Screenshot& s, const CRect& r) {
+    int n = 0;
+    for (int y = std::max(0, static_cast<int>(r.top)); y < std::min(s.height, static_cast<int>(r.bottom)); ++y)
+        for (int x = std::max(0, static_cast<int>(r.left)); x < std::min(s.width, static_cast<int>(r.right)); ++x) {
+            const size_t i = (static_cast<size_t>(y) * s.width + x) * 3;
+            if (s.rgb[i] + s.rgb[i + 1] + s.rgb[i + 2] < 3 * 110) ++n;
+        }
+    return n;
+}
+
+class LcdSysPageOnScreen : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        ASSERT_TRUE(display && *display) << "run under xvfb-run";
+        InstallOnce();
+    }
+    void TearDown() override { fltkui::PumpEvents(); }
+};
+
+TEST_P(LcdSysPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
+    CMainDlg main;
+    main.m_nModelIndex = GetParam().model;
+    std::unique_ptr<CRegPage> page = GetParam().make();
+    page->SetMainDlg(&main);
+    CPropertySheet sheet("参数设置");
+    sheet.AddPage(page.get());
+    ASSERT_TRUE(sheet.Create());
+    fltkui::PumpEvents();
+    fltkui::Screenshot shot;
+    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
+    EXPECT_LE(shot.width, 1280);
+    EXPECT_LE(shot.height, 800);
+    int labels = 0;
+    for (const auto& child : page->m_hWnd->children) {
+        if (child->kind != WndKind::Static || child->text.IsEmpty() || !child->visible) continue;
+        ++labels;
+        EXPECT_GT(DarkPixels(shot, InTopLevel(*child)), 10) << "label drew nothing: id " << child->id;
+    }
+    EXPECT_GE(labels, 3);
+    sheet.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, LcdSysPageOnScreen,
+                         ::testing::Values(Case<CLcdJlySysCfgDlg>("JlyNS00", 18), Case<CLcdJlySysCfgDlg>("JlyGA00", 23),
+                                           Case<CLcdPidSysDlg>("Pid", 25), Case<CLcdRjySysDlg>("Rjy", 29),
+                                           Case<CLcdsPidSysDlg>("sPid", 19)),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
