@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLedXJ4AiDlg::CLedXJ4AiDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LedXJ4AiDlgTemplate);
-}
+CLedXJ4AiDlg::CLedXJ4AiDlg() : CXjAiPage<4>(IDD, 0) { EnsurePageTemplate(IDD, &LedXJ4AiDlgTemplate); }
 
 CLedXJ4AiDlg::~CLedXJ4AiDlg() = default;

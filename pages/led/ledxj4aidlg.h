@@ -1,9 +1,10 @@
-// Configuration page "输入参数" (dialog 339) of the configuration sheet.
+// Input page "输入参数" (dialog 339) of the LJ40 patrol meter (model index
+// 14): channels 1 to 4, the lists of its template.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/led/xjaipage.h"
 
-class CLedXJ4AiDlg : public CPropertyPage {
+class CLedXJ4AiDlg : public CXjAiPage<4> {
 public:
     enum { IDD = 339 };
 

@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLedXJ4AlmDlg::CLedXJ4AlmDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LedXJ4AlmDlgTemplate);
-}
+CLedXJ4AlmDlg::CLedXJ4AlmDlg() : CXjAlmPage(IDD, "通道%d") { EnsurePageTemplate(IDD, &LedXJ4AlmDlgTemplate); }
 
 CLedXJ4AlmDlg::~CLedXJ4AlmDlg() = default;

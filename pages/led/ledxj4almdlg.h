@@ -1,9 +1,11 @@
-// Configuration page "报警参数" (dialog 343) of the configuration sheet.
+// Alarm page "报警参数" (dialog 343) of the LJ40 patrol meter (model index
+// 14): 8 alarm outputs, each watching one of the 4 channels or the computed
+// value of the system page's computation unit.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/led/xjalmpage.h"
 
-class CLedXJ4AlmDlg : public CPropertyPage {
+class CLedXJ4AlmDlg : public CXjAlmPage<8> {
 public:
     enum { IDD = 343 };
 

@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLedXJ4AoDlg::CLedXJ4AoDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LedXJ4AoDlgTemplate);
-}
+CLedXJ4AoDlg::CLedXJ4AoDlg() : CXjAoPage(IDD, "通道%d") { EnsurePageTemplate(IDD, &LedXJ4AoDlgTemplate); }
 
 CLedXJ4AoDlg::~CLedXJ4AoDlg() = default;

@@ -1,9 +1,10 @@
-// Configuration page "输出参数" (dialog 341) of the configuration sheet.
+// Output page "输出参数" (dialog 341) of the LJ40 patrol meter (model index
+// 14): 4 outputs, each following one of the 4 channels or the computed value.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/led/xjaopage.h"
 
-class CLedXJ4AoDlg : public CPropertyPage {
+class CLedXJ4AoDlg : public CXjAoPage<4> {
 public:
     enum { IDD = 341 };
 

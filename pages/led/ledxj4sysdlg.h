@@ -1,12 +1,28 @@
-// Configuration page "系统参数" (dialog 335) of the configuration sheet.
+// System page "系统参数" (dialog 335) of the LJ40 patrol meter (model index
+// 14): registers 30 to 41 as on the other patrol meters, without channel
+// display time and alarm memory (written as 0), and the computation unit
+// with the decimal point of its result in registers 86 and 87.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/regpage.h"
 
-class CLedXJ4SysDlg : public CPropertyPage {
+class CLedXJ4SysDlg : public CRegPage {
 public:
     enum { IDD = 335 };
 
     CLedXJ4SysDlg();
     ~CLedXJ4SysDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    int m_loc = 0;
+    int m_addr = 0;
+    int m_baud = -1;
+    int m_prtalm = -1;
+    int m_prttime = 0;
+    int m_almmode = -1;
+    float m_coldb = 0.0f;
+    float m_coldk = 0.0f;
+    int m_caltype = -1;
+    int m_calpoint = -1;
 };

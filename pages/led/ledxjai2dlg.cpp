@@ -2,8 +2,18 @@
 
 #include "resources/pagetemplates.h"
 
-CLedXjAi2Dlg::CLedXjAi2Dlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LedXjAi2DlgTemplate);
-}
+namespace {
+const char kBoardError[] = "设置类型出错，检查采集板是否正常";
+const char kErrorCaption[] = "错误";
+}  // namespace
+
+CLedXjAi2Dlg::CLedXjAi2Dlg() : CXjAi8Page(IDD, 8) { EnsurePageTemplate(IDD, &LedXjAi2DlgTemplate); }
 
 CLedXjAi2Dlg::~CLedXjAi2Dlg() = default;
+
+void CLedXjAi2Dlg::DescribeWindowFailure(CRegBlock& window) {
+    // Exception 4 to the write of a channel window: the board did not take the settings.
+    window.OnFailure([this](const BYTE* reply) {
+        if (reply[1] == 0x90 && reply[2] == 4) MessageBox(kBoardError, kErrorCaption, MB_OK | MB_ICONERROR);
+    });
+}

@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLedXjAiDlg::CLedXjAiDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LedXjAiDlgTemplate);
-}
+CLedXjAiDlg::CLedXjAiDlg() : CXjAi8Page(IDD, 0) { EnsurePageTemplate(IDD, &LedXjAiDlgTemplate); }
 
 CLedXjAiDlg::~CLedXjAiDlg() = default;

@@ -1,9 +1,10 @@
-// Configuration page "1-8输入通道" (dialog 202) of the configuration sheet.
+// Input page "1-8输入通道" (dialog 202) of the LJ00, LJ02 and GL02 patrol
+// meters (model indices 13, 15, 16): channels 1 to 8 with their two alarms.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/led/xjai8page.h"
 
-class CLedXjAiDlg : public CPropertyPage {
+class CLedXjAiDlg : public CXjAi8Page {
 public:
     enum { IDD = 202 };
 

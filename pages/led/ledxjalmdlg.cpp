@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CLedXjAlmDlg::CLedXjAlmDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LedXjAlmDlgTemplate);
-}
+CLedXjAlmDlg::CLedXjAlmDlg() : CXjAlmPage(IDD, "报警%d") { EnsurePageTemplate(IDD, &LedXjAlmDlgTemplate); }
 
 CLedXjAlmDlg::~CLedXjAlmDlg() = default;

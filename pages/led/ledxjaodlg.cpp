@@ -1,9 +1,41 @@
 #include "pages/led/ledxjaodlg.h"
 
+#include "core/maindlg.h"
 #include "resources/pagetemplates.h"
 
-CLedXjAoDlg::CLedXjAoDlg() : CPropertyPage(IDD) {
+namespace {
+const int kLj00 = 13;
+}  // namespace
+
+CLedXjAoDlg::CLedXjAoDlg() : CXjAoPage(IDD, "输出%d") {
     EnsurePageTemplate(IDD, &LedXjAoDlgTemplate);
+    for (int& t : m_nOutType) t = -1;
 }
 
 CLedXjAoDlg::~CLedXjAoDlg() = default;
+
+bool CLedXjAoDlg::HasOutType() const {
+    const CMainDlg* pMain = GetMainDlg();
+    const int model = pMain ? pMain->m_nModelIndex : -1;
+    return model == 15 || model == 16;
+}
+
+void CLedXjAoDlg::DescribeOutType(CRegBlock& window, int reg, int i) {
+    window.List(reg, m_nOutType[i], nullptr, ItemLabel(m_pszColumn, i + 1, "输出类型"), OutTypeCtrl(i));
+}
+
+BOOL CLedXjAoDlg::OnInitDialog() {
+    CXjAoPage::OnInitDialog();
+    const CMainDlg* pMain = GetMainDlg();
+    if (pMain && pMain->m_nModelIndex == kLj00) {
+        for (CComboBox& cb : m_cbOutType) cb.ShowWindow(SW_HIDE);
+        m_stOutType.ShowWindow(SW_HIDE);
+    }
+    return TRUE;
+}
+
+void CLedXjAoDlg::DoDataExchange(CDataExchange* pDX) {
+    CXjAoPage::DoDataExchange(pDX);
+    for (int i = 0; i < 8; ++i) DDX_Control(pDX, OutTypeCtrl(i), m_cbOutType[i]);
+    DDX_Control(pDX, kOutTypeLabel, m_stOutType);
+}

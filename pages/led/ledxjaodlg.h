@@ -1,12 +1,30 @@
-// Configuration page "输出通道" (dialog 207) of the configuration sheet.
+// Output page "输出通道" (dialog 207) of the LJ00, LJ02 and GL02 patrol
+// meters (model indices 13, 15, 16): 8 outputs. The LJ02 and GL02 also set
+// each output's electrical signal (输出类型), which no configuration file
+// carries; the LJ00 has none, and its page hides that row.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/led/xjaopage.h"
+#include "platform/combobox.h"
+#include "platform/static.h"
 
-class CLedXjAoDlg : public CPropertyPage {
+class CLedXjAoDlg : public CXjAoPage<8> {
 public:
-    enum { IDD = 207 };
+    enum { IDD = 207, kOutTypeLabel = 1720 };
+
+    static int OutTypeCtrl(int i) { return 1261 + i; }
 
     CLedXjAoDlg();
     ~CLedXjAoDlg() override;
+
+    int m_nOutType[8];
+
+    CComboBox m_cbOutType[8];
+    CStatic m_stOutType;
+
+protected:
+    bool HasOutType() const override;
+    void DescribeOutType(CRegBlock& window, int reg, int i) override;
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
 };

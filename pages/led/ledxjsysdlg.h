@@ -1,12 +1,36 @@
-// Configuration page "系统参数" (dialog 211) of the configuration sheet.
+// System page "系统参数" (dialog 211) of the LJ00, LJ02 and GL02 patrol
+// meters (model indices 13, 15, 16): registers 30 to 41, Loc, bus address,
+// baud rate, printing, channel display time, alarm mode and memory, and the
+// cold-junction shifts. The GL02 always keeps its alarm memory on: its list
+// is disabled and shows "打开".
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/regpage.h"
+#include "platform/combobox.h"
 
-class CLedXjSysDlg : public CPropertyPage {
+class CLedXjSysDlg : public CRegPage {
 public:
     enum { IDD = 211 };
 
     CLedXjSysDlg();
     ~CLedXjSysDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    int m_loc = 0;
+    int m_addr = 0;
+    int m_baud = -1;
+    int m_prtalm = -1;
+    int m_prttime = 0;
+    int m_chantime = 0;
+    int m_almmode = -1;
+    int m_almrec = -1;
+    float m_coldb = 0.0f;
+    float m_coldk = 0.0f;
+
+    CComboBox m_cbAlmrec;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
 };
