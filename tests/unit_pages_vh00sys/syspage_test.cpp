@@ -124,6 +124,7 @@ struct LayoutCase {
     const char* name;
     int model;
 };
+void PrintTo(const LayoutCase& k, std::ostream* os) { *os << k.name; }
 const LayoutCase kLayouts[] = {{"XD00_separate_blocks", 32}, {"XR00F_one_block", 34}, {"VH60_one_block", 51}};
 
 class SysPageLayout : public SysPage, public ::testing::WithParamInterface<LayoutCase> {};
