@@ -1,0 +1,141 @@
+// The RF00 sixty-segment regulator's configuration sheet in a real window
+// under X: the first tab, the first menu, reads the instrument into its
+// widgets, and a click on the third tab opens the segment program, which
+// reads the header, the first and the last segment and the hysteresis.
+// Both pages fit a common screen; their pictures are saved as PPM files in
+// the directory the test starts in, to be looked at.
+#include <gtest/gtest.h>
+
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Input_.H>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "core/maindlg.h"
+#include "core/modeltable.h"
+#include "core/setcfgsheet.h"
+#include "platform/fltk/fltkbackend.h"
+#include "platform/fltk/nativewidgets.h"
+#include "platform/fltk/textcodec.h"
+#include "platform/input.h"
+#include "tests/sim/instrumentsim.h"
+#include "tests/support/tempworkdir.h"
+
+namespace {
+
+void WritePpm(const std::string& path, const fltkui::Screenshot& s) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
+    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
+    std::fclose(f);
+}
+
+std::string Shown(CWnd& page, int id) {
+    auto* in = dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
+    return in ? std::string(in->value()) : std::string("<no input>");
+}
+
+// The entry the widget shows, in UTF-8.
+std::string Chosen(CWnd& page, int id) {
+    auto* choice = dynamic_cast<Fl_Choice*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
+    if (!choice) return "<no choice>";
+    const Fl_Menu_Item* item = choice->mvalue();
+    return item && item->label() ? std::string(item->label()) : std::string();
+}
+
+class ProgramRegulatorOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        ASSERT_TRUE(display && *display) << "run under xvfb-run";
+        static bool installed = false;
+        if (!installed) {
+            InstallFltkBackend();
+            installed = true;
+        }
+        m_work.emplace("ledppidscreen");
+        ASSERT_TRUE(m_work->Ok());
+    }
+    void TearDown() override {
+        fltkui::PumpEvents();
+        m_work.reset();
+    }
+    void SaveAndCheckSize(CWnd& top, const char* name) {
+        fltkui::Screenshot shot;
+        ASSERT_TRUE(fltkui::CaptureWindow(*top.m_hWnd, shot));
+        WritePpm(m_work->OldDir() + "/" + name, shot);
+        EXPECT_GT(shot.width, 0);
+        EXPECT_LE(shot.width, 1280);
+        EXPECT_LE(shot.height, 800);
+    }
+    std::optional<TempWorkDir> m_work;
+};
+
+TEST_F(ProgramRegulatorOnScreen, MenuAndSegmentPagesReadTheInstrument) {
+    sim::InstrumentSim inst(6, 1);
+    inst.SetReg(30, 12);            // LoC
+    inst.SetFloat(31, 25.5f);       // first alarm value
+    inst.SetReg(48, 1);             // "双区PID"
+    inst.SetFloat(49, 3.75f);       // P below the set value
+    inst.SetReg(59, 1);             // self-tuning "进行"
+    inst.SetRegs(115, {1, 0, 59});  // "分", start register 0, loop 59
+    inst.SetReg(118, 30);           // segment 1
+    inst.SetFloat(119, 100.5f);
+    inst.SetReg(295, 65535);        // segment 60
+    inst.SetFloat(296, -20.0f);
+    inst.SetFloat(298, 0.5f);
+    ASSERT_FALSE(inst.StartPty().empty());
+    ASSERT_TRUE(inst.LinkCom(1, m_work->Path() + "/data"));
+
+    CMainDlg main;
+    main.m_nModelIndex = 6;
+    main.m_nCommType = 0;
+    main.m_nAddress = 1;
+    ASSERT_TRUE(main.m_comm[0].Open("COM1", 9600, 0, 0));
+    CSetCfgSheet sheet(g_strModelNames[6] + g_strAppVersion, &main, 0);
+    ASSERT_TRUE(sheet.Create());
+    fltkui::PumpEvents();
+    ASSERT_EQ(sheet.GetActivePage(), &sheet.m_ledPPidCfg1Dlg);
+
+    CLedPPidCfg1Dlg& menu = sheet.m_ledPPidCfg1Dlg;
+    ASSERT_TRUE(platform::input::Click(*menu.m_hWnd->Child(1087)));
+    fltkui::PumpEvents();
+    EXPECT_EQ(Shown(menu, 1098), "12");
+    EXPECT_EQ(Shown(menu, 1092), "25.5");
+    EXPECT_EQ(Chosen(menu, 1135), fltkui::GbkToUtf8("双区PID"));
+    EXPECT_EQ(Shown(menu, 1104), "3.75");
+    EXPECT_EQ(Chosen(menu, 1108), fltkui::GbkToUtf8("进行"));
+    SaveAndCheckSize(sheet, "ledppid_menu_page.ppm");
+
+    auto* strip = dynamic_cast<fltkui::TabStrip*>(fltkui::WidgetOf(*sheet.GetTabControl()->m_hWnd));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_GT(strip->children(), 2);
+    EXPECT_EQ(strip->child(2)->label(), fltkui::GbkToUtf8("曲线设定"));
+    strip->value(strip->child(2));
+    strip->do_callback();
+    fltkui::PumpEvents();
+    ASSERT_EQ(sheet.GetActivePage(), &sheet.m_ledPPidSvDlg);
+
+    CLedPPidSvDlg& program = sheet.m_ledPPidSvDlg;
+    ASSERT_TRUE(platform::input::Click(*program.m_hWnd->Child(1087)));
+    fltkui::PumpEvents();
+    EXPECT_EQ(Chosen(program, 1080), fltkui::GbkToUtf8("分"));
+    EXPECT_EQ(Shown(program, 1102), "1");
+    EXPECT_EQ(Shown(program, 1101), "59");
+    EXPECT_EQ(Shown(program, 1097), "30");
+    EXPECT_EQ(Shown(program, 1098), "100.5");
+    EXPECT_EQ(Shown(program, 1275), "65535");
+    EXPECT_EQ(Shown(program, 1276), "-20");
+    EXPECT_EQ(Shown(program, 1103), "0.5");
+    SaveAndCheckSize(sheet, "ledppid_segment_page.ppm");
+
+    sheet.DestroyWindow();
+    main.m_comm[0].Close();
+    inst.Stop();
+}
+
+}  // namespace
