@@ -41,6 +41,9 @@ BOOL CXjAi8Page::OnInitDialog() {
     }
     if (model == kGl02) {
         for (int k = 0; k < 8; ++k) {
+            // No one can choose a flashing alarm here: one never chosen goes out as "无" rather
+            // than stopping every write.
+            if (m_alg[k] == -1) m_alg[k] = 0;
             m_cbAlg[k].EnableWindow(FALSE);
             m_edGalow[k].EnableWindow(FALSE);
             m_edGahigh[k].EnableWindow(FALSE);

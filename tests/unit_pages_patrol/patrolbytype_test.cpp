@@ -85,6 +85,9 @@ TEST_F(PatrolTypePage, Gl02FlashAlarmControlsAreDisabledButTravel) {
         EXPECT_FALSE(page.GetDlgItem(CXjAi8Page::GalowCtrl(k))->IsWindowEnabled()) << k;
         EXPECT_FALSE(page.GetDlgItem(CXjAi8Page::GahighCtrl(k))->IsWindowEnabled()) << k;
         EXPECT_TRUE(page.GetDlgItem(CXjAi8Page::SignalCtrl(k))->IsWindowEnabled()) << k;
+        // Never read nor loaded: "无", so the disabled list cannot stop a write.
+        EXPECT_EQ(page.m_alg[k], 0) << k;
+        EXPECT_EQ(Selection(page, CXjAi8Page::AlgCtrl(k)), 0) << k;
     }
     sim.SetItemReg(42, 3, 47, 1);
     sim.SetItemFloat(42, 3, 54, -2.5f);
@@ -100,7 +103,6 @@ TEST_F(PatrolTypePage, Gl02FlashAlarmControlsAreDisabledButTravel) {
     for (int& v : page.m_signal) v = 0;
     for (int& v : page.m_point) v = 0;
     for (int& v : page.m_unit) v = 0;
-    for (int& v : page.m_alg) v = 0;
     for (int& v : page.m_brkdis) v = 0;
     for (int& v : page.m_alm1type) v = 0;
     for (int& v : page.m_alm2type) v = 0;
