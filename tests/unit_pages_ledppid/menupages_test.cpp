@@ -424,6 +424,9 @@ TEST_P(ProgramRegulatorMenu, TemplateHoldsEveryDescribedControlWithoutOverlaps) 
             EXPECT_FALSE(c->items.empty()) << f.Control();
         }
     });
+    // Room for the sheet's frame and tabs on a 1280 x 800 screen.
+    EXPECT_LE(t->cx * kPixelsPerDlgUnit, 1240);
+    EXPECT_LE(t->cy * kPixelsPerDlgUnit, 740);
     ASSERT_NE(find(1087), nullptr);
     EXPECT_EQ(find(1087)->text, "读取");
     ASSERT_NE(find(1022), nullptr);

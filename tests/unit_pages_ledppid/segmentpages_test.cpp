@@ -298,6 +298,9 @@ TEST_P(SegmentProgram, TemplateHoldsEverySegmentWithoutOverlaps) {
         ASSERT_NE(c, nullptr) << "control " << f.Control();
         EXPECT_EQ(c->kind, f.Binding() == RegBind::kList ? WndKind::ComboList : WndKind::Edit) << f.Control();
     });
+    // Room for the sheet's frame and tabs on a 1280 x 800 screen.
+    EXPECT_LE(t->cx * kPixelsPerDlgUnit, 1240);
+    EXPECT_LE(t->cy * kPixelsPerDlgUnit, 740);
     ASSERT_NE(find(1080), nullptr);
     EXPECT_EQ(find(1080)->items, (std::vector<CString>{"秒", "分"}));
     auto height = [](const DlgControl& c) { return c.kind == WndKind::ComboList ? 12 : c.cy; };
