@@ -283,6 +283,17 @@ TEST_P(LcdSvPage, FailedHeaderReadShowsNothing) {
     EXPECT_EQ(Text(page(), 1103), "0");
     EXPECT_EQ(page().m_SV, 0.0f);
     EXPECT_EQ(Text(page(), CLcdSvPage::TimeCtrl(0)), "0");
+
+    // The loop select fails: the header is not asked for.
+    if (!Looped()) return;
+    ClearRequests();
+    headless::ClearMessageBoxes();
+    sim.InjectFault({sim::Fault::kException, 3, 50, 0x10, 0});
+    Read();
+    want.pop_back();
+    EXPECT_EQ(Pdus(), want);
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"仪表返回异常码3"}));
+    EXPECT_EQ(page().m_SV, 0.0f);
 }
 
 TEST_P(LcdSvPage, FailedSegmentReadShowsHeaderAndTheSegmentsReadBeforeIt) {
