@@ -86,9 +86,7 @@ DlgTemplate LedPid1Cfg2DlgTemplate() {
         .Row("设备号", EditBox(1106))
         .Row("波特率", DropList(1099, kLedBaudList.Items()))
         .Row("报警打印", DropList(1100, kYesNoList.Items()))
-        .Row("定时打印", EditBox(1107));
-    l.NextColumn(10);
-    l.Skip(4)
+        .Row("定时打印", EditBox(1107))
         .Row("输出1迁移零点", EditBox(1088))
         .Row("输出1迁移比例", EditBox(1089))
         .Row("输出2迁移零点", EditBox(1120))

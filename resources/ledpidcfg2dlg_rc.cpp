@@ -42,6 +42,12 @@ DlgTemplate LedPidCfg2DlgTemplate() {
         .Row("闪烁报警上限", EditBox(1101))
         .Row("PV光柱下限", EditBox(1102))
         .Row("PV光柱上限", EditBox(1103))
+        .EndGroup()
+        .BeginGroup("控制输出")
+        .Line(PercentLine("输出下限", 56, 1092))
+        .Line(PercentLine("输出上限", 56, 1093))
+        .Row("输出迁移零点", EditBox(1088))
+        .Row("输出迁移比例", EditBox(1089))
         .EndGroup();
     l.NextColumn(8);
     l.BeginGroup("外给定/阀位反馈")
@@ -66,6 +72,13 @@ DlgTemplate LedPidCfg2DlgTemplate() {
         .Row("正反转手动方式", DropList(1144, {"触点输出", "点动输出"}))
         .Line(PercentLine("阀门输出回差", 64, 1145))
         .EndGroup();
+    l.labelWidth = 56;
+    l.BeginGroup("变送输出")
+        .Row("输出迁移零点", EditBox(1120))
+        .Row("输出迁移比例", EditBox(1121))
+        .Row("变送下限", EditBox(1122))
+        .Row("变送上限", EditBox(1123))
+        .EndGroup();
     l.NextColumn(10);
     l.labelWidth = 64;
     l.Skip(4)
@@ -82,22 +95,7 @@ DlgTemplate LedPidCfg2DlgTemplate() {
         .Row("设备号", EditBox(1106))
         .Row("波特率", DropList(1099, kLedBaudList.Items()))
         .Row("报警打印", DropList(1100, kYesNoList.Items()))
-        .Row("定时打印", EditBox(1107));
-    l.NextColumn(10);
-    l.labelWidth = 56;
-    l.Skip(4)
-        .BeginGroup("控制输出")
-        .Line(PercentLine("输出下限", 56, 1092))
-        .Line(PercentLine("输出上限", 56, 1093))
-        .Row("输出迁移零点", EditBox(1088))
-        .Row("输出迁移比例", EditBox(1089))
-        .EndGroup()
-        .BeginGroup("变送输出")
-        .Row("输出迁移零点", EditBox(1120))
-        .Row("输出迁移比例", EditBox(1121))
-        .Row("变送下限", EditBox(1122))
-        .Row("变送上限", EditBox(1123))
-        .EndGroup()
+        .Row("定时打印", EditBox(1107))
         .Fit();
     const int y = t.cy;
     t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
