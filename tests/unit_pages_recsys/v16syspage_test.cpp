@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "core/modeltable.h"
+#include "cfgfile/cfgreader.h"
+#include "cfgfile/cfgwriter.h"
 #include "pages/recorder/dlgjlyv16sys.h"
+#include "pages/recorder/jlyv16aodlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/unit_pages_recsys/recsys_helpers.h"
@@ -43,6 +46,7 @@ protected:
         return a;
     }
     Page page;
+    CJlyV16AoDlg other;  // a second page to leave this one for
 };
 
 TEST_F(SysPage, ReadsBothBlocksAndShowsThem) {
@@ -239,6 +243,27 @@ TEST_F(SysPage, WhatCannotGoOutStopsTheWriteBeforeAnyRequest) {
         EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
     }
     EXPECT_EQ(sim.GetRegs(1, 13), kBlockA);
+}
+
+TEST_F(SysPage, TheAddressControlAndTheFileSectionMeetThroughThePage) {
+    Host(page);
+    Host(other);
+    Prepare(32);
+    // Typed, then the page left: the section carries what the control shows.
+    ASSERT_TRUE(headless::SetIp(page, Page::kIPId, 0xAC100A01));
+    ASSERT_TRUE(host.SetActivePage(&other));
+    CCfgWriter w;
+    ASSERT_NE(page.SaveSystemSection(w), 0);
+    EXPECT_NE(w.Bytes().find("\nIP=172.16.10.1\n"), std::string::npos);
+
+    // Loaded while another page is shown: the control shows it when the page is shown again.
+    std::string bytes = w.Bytes();
+    bytes.replace(bytes.find("172.16.10.1"), 11, "10.0.0.254");
+    CCfgReader r(bytes);
+    ASSERT_TRUE(page.LoadSystemSection(r));
+    r.Commit();
+    ASSERT_TRUE(host.SetActivePage(&page));
+    EXPECT_EQ(ShownAddress(), 0x0A0000FEu);
 }
 
 TEST_F(SysPage, AnotherInstrumentGetsTheMismatchTextAndNothingElse) {
