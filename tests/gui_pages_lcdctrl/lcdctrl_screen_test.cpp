@@ -5,76 +5,28 @@
 // the test starts in, to be looked at.
 #include <gtest/gtest.h>
 
-#include <FL/Fl_Choice.H>
-#include <FL/Fl_Input_.H>
 
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "core/maindlg.h"
 #include "core/modeltable.h"
 #include "core/setcfgsheet.h"
 #include "pages/lcd/lcdmppidctrldlg.h"
-#include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
+#include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
 
-void WritePpm(const std::string& path, const fltkui::Screenshot& s) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
-    std::fclose(f);
-}
-
-std::string EditShows(CWnd& page, int id) {
-    auto* in = dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    return in ? std::string(in->value()) : std::string("<no input>");
-}
-
-std::string ListShows(CWnd& page, int id) {
-    auto* c = dynamic_cast<Fl_Choice*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    if (!c) return "<no list>";
-    if (c->value() < 0 || !c->text()) return "";
-    return c->text();
-}
-
-std::string StaticShows(CWnd& page, int id) {
-    auto* s = dynamic_cast<fltkui::StaticText*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    return s ? s->Text() : std::string("<no static>");
-}
-
-class LcdControlOnScreen : public ::testing::Test {
+class LcdControlOnScreen : public ScreenTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        static bool installed = false;
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-        m_work.emplace("lcdctrlscreen");
-        ASSERT_TRUE(m_work->Ok());
-    }
-    void TearDown() override {
-        fltkui::PumpEvents();
-        m_work.reset();
-    }
-    std::optional<TempWorkDir> m_work;
+    const char* WorkName() const override { return "lcdctrlscreen"; }
 };
 
 TEST_F(LcdControlOnScreen, ThirdLoopTabReadsItsLoop) {
     sim::InstrumentSim inst(24, 1);
-    ASSERT_FALSE(inst.StartPty().empty());
-    ASSERT_TRUE(inst.LinkCom(1, "data"));
     inst.AddSelectBank(106, 32, 4);
     for (int loop = 0; loop < 4; ++loop) {
         inst.SetItemRegs(106, loop, 107, {static_cast<uint16_t>(loop == 2 ? 0 : 1), static_cast<uint16_t>(10 + loop)});
@@ -84,22 +36,17 @@ TEST_F(LcdControlOnScreen, ThirdLoopTabReadsItsLoop) {
     }
 
     CMainDlg main;
-    main.m_nModelIndex = 24;
-    main.m_nCommType = 0;
-    main.m_nAddress = inst.Address();
-    ASSERT_TRUE(main.m_comm[0].Open("COM1", 115200, 0, 0));
+    ASSERT_TRUE(LinkMain(main, inst, 24));
     CSetCfgSheet sheet(g_strModelNames[24], &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
 
-    auto* strip = dynamic_cast<fltkui::TabStrip*>(fltkui::WidgetOf(*sheet.GetTabControl()->m_hWnd));
+    fltkui::TabStrip* strip = TabStripOf(sheet);
     ASSERT_NE(strip, nullptr);
     ASSERT_GE(strip->children(), 8);
     for (int k = 4; k < 8; ++k) EXPECT_EQ(strip->child(k)->label(), fltkui::GbkToUtf8("控制参数")) << k;
 
-    strip->value(strip->child(6));
-    strip->do_callback();
-    fltkui::PumpEvents();
+    ClickTab(sheet, 6);
     CLcdMPPidCtrlDlg& page = sheet.m_lcdMPPidCtrlDlg[2];
     ASSERT_EQ(sheet.GetActivePage(), &page);
     ASSERT_NE(page.m_hWnd, nullptr);
@@ -107,8 +54,7 @@ TEST_F(LcdControlOnScreen, ThirdLoopTabReadsItsLoop) {
     EXPECT_EQ(StaticShows(page, 1514), fltkui::GbkToUtf8("第三控制回路"));
 
     inst.ClearLog();
-    ASSERT_TRUE(platform::input::Click(*page.m_hWnd->Child(1087)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(page, 1087));
     EXPECT_EQ(ListShows(page, 1310), fltkui::GbkToUtf8("关闭控制"));
     EXPECT_EQ(EditShows(page, 1311), "12");
     EXPECT_EQ(EditShows(page, 1320), "7.5");
@@ -121,9 +67,7 @@ TEST_F(LcdControlOnScreen, ThirdLoopTabReadsItsLoop) {
     EXPECT_EQ(std::vector<uint8_t>(select.begin() + 1, select.begin() + 9),
               (std::vector<uint8_t>{0x10, 0, 106, 0, 1, 2, 0, 2}));
 
-    fltkui::Screenshot shot;
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    WritePpm(m_work->OldDir() + "/lcd_control_page.ppm", shot);
+    fltkui::Screenshot shot = SaveShot(sheet, "lcd_control_page.ppm");
     EXPECT_LE(shot.width, 1280);
     EXPECT_LE(shot.height, 800);
 

@@ -5,15 +5,9 @@
 // Every system page fits a common screen and draws each visible label.
 #include <gtest/gtest.h>
 
-#include <FL/Fl_Choice.H>
-#include <FL/Fl_Input_.H>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/maindlg.h"
@@ -23,90 +17,42 @@
 #include "pages/lcd/lcdpidsysdlg.h"
 #include "pages/lcd/lcdrjysysdlg.h"
 #include "pages/lcd/lcdspidsysdlg.h"
-#include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
+#include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
 
-void WritePpm(const std::string& path, const fltkui::Screenshot& s) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
-    std::fclose(f);
-}
-
-std::string EditShows(CWnd& page, int id) {
-    auto* in = dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    return in ? std::string(in->value()) : std::string("<no input>");
-}
-
-std::string ListShows(CWnd& page, int id) {
-    auto* c = dynamic_cast<Fl_Choice*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    if (!c) return "<no list>";
-    if (c->value() < 0 || !c->text()) return "";
-    return c->text();
-}
-
-void InstallOnce() {
-    static bool installed = false;
-    if (!installed) {
-        InstallFltkBackend();
-        installed = true;
-    }
-}
-
-class LcdSystemOnScreen : public ::testing::Test {
+class LcdSystemOnScreen : public ScreenTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        InstallOnce();
-        m_work.emplace("lcdsysscreen");
-        ASSERT_TRUE(m_work->Ok());
-    }
-    void TearDown() override {
-        fltkui::PumpEvents();
-        m_work.reset();
-    }
-    std::optional<TempWorkDir> m_work;
+    const char* WorkName() const override { return "lcdsysscreen"; }
 };
 
 TEST_F(LcdSystemOnScreen, TabShowsThePageAndItReadsTheInstrument) {
     sim::InstrumentSim inst(25, 1);
-    ASSERT_FALSE(inst.StartPty().empty());
-    ASSERT_TRUE(inst.LinkCom(1, "data"));
     inst.SetFloat(74, 0.25f);
     inst.SetFloat(76, 1.5f);
     inst.SetRegs(78, {17, 3, 1, 600, 8, 30, 1, 4, 5, 6});
 
     CMainDlg main;
-    main.m_nModelIndex = 25;
-    main.m_nCommType = 0;
-    main.m_nAddress = inst.Address();
-    ASSERT_TRUE(main.m_comm[0].Open("COM1", 115200, 0, 0));
+    ASSERT_TRUE(LinkMain(main, inst, 25));
     CSetCfgSheet sheet(g_strModelNames[25], &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
 
-    auto* strip = dynamic_cast<fltkui::TabStrip*>(fltkui::WidgetOf(*sheet.GetTabControl()->m_hWnd));
+    fltkui::TabStrip* strip = TabStripOf(sheet);
     ASSERT_NE(strip, nullptr);
     ASSERT_GE(strip->children(), 7);
     EXPECT_EQ(strip->child(6)->label(), fltkui::GbkToUtf8("系统参数"));
 
-    strip->value(strip->child(6));
-    strip->do_callback();
-    fltkui::PumpEvents();
+    ClickTab(sheet, 6);
     CLcdPidSysDlg& page = sheet.m_lcdPidSysDlg;
     ASSERT_EQ(sheet.GetActivePage(), &page);
     ASSERT_NE(page.m_hWnd, nullptr);
     EXPECT_TRUE(fltkui::WidgetOf(*page.m_hWnd)->visible());
-    ASSERT_TRUE(platform::input::Click(*page.m_hWnd->Child(1087)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(page, 1087));
 
     EXPECT_EQ(EditShows(page, 1300), "0.25");
     EXPECT_EQ(EditShows(page, 1301), "1.5");
@@ -121,9 +67,7 @@ TEST_F(LcdSystemOnScreen, TabShowsThePageAndItReadsTheInstrument) {
     EXPECT_EQ(ListShows(page, 1308), fltkui::GbkToUtf8("给定"));
     EXPECT_EQ(ListShows(page, 1310), fltkui::GbkToUtf8("阀位"));
 
-    fltkui::Screenshot shot;
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    WritePpm(m_work->OldDir() + "/lcd_system_page.ppm", shot);
+    fltkui::Screenshot shot = SaveShot(sheet, "lcd_system_page.ppm");
     EXPECT_LE(shot.width, 1280);
     EXPECT_LE(shot.height, 800);
 
@@ -146,31 +90,7 @@ ScreenCase Case(const char* name, int model) {
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
-CRect InTopLevel(const WndState& wnd) {
-    CRect r = wnd.rect;
-    for (const WndState* p = wnd.parent; p && p->parent; p = p->parent) r.OffsetRect(p->rect.left, p->rect.top);
-    return r;
-}
-
-int DarkPixels(const fltkui::Screenshot& s, const CRect& r) {
-    int n = 0;
-    for (int y = std::max(0, static_cast<int>(r.top)); y < std::min(s.height, static_cast<int>(r.bottom)); ++y)
-        for (int x = std::max(0, static_cast<int>(r.left)); x < std::min(s.width, static_cast<int>(r.right)); ++x) {
-            const size_t i = (static_cast<size_t>(y) * s.width + x) * 3;
-            if (s.rgb[i] + s.rgb[i + 1] + s.rgb[i + 2] < 3 * 110) ++n;
-        }
-    return n;
-}
-
-class LcdSysPageOnScreen : public ::testing::TestWithParam<ScreenCase> {
-protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        InstallOnce();
-    }
-    void TearDown() override { fltkui::PumpEvents(); }
-};
+class LcdSysPageOnScreen : public ScreenTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(LcdSysPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
     CMainDlg main;
@@ -183,15 +103,7 @@ TEST_P(LcdSysPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
     fltkui::PumpEvents();
     fltkui::Screenshot shot;
     ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    EXPECT_LE(shot.width, 1280);
-    EXPECT_LE(shot.height, 800);
-    int labels = 0;
-    for (const auto& child : page->m_hWnd->children) {
-        if (child->kind != WndKind::Static || child->text.IsEmpty() || !child->visible) continue;
-        ++labels;
-        EXPECT_GT(DarkPixels(shot, InTopLevel(*child)), 10) << "label drew nothing: id " << child->id;
-    }
-    EXPECT_GE(labels, 3);
+    ExpectLabelsDraw(shot, *page, 3);
     sheet.DestroyWindow();
 }
 

@@ -116,3 +116,9 @@ void ExpectLabelsDraw(const fltkui::Screenshot& shot, CWnd& page, int minLabels)
     }
     EXPECT_GE(labels, minLabels);
 }
+
+std::string StaticShows(CWnd& page, int id) {
+    const WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
+    auto* s = node ? dynamic_cast<fltkui::StaticText*>(fltkui::WidgetOf(*node)) : nullptr;
+    return s ? s->Text() : std::string("<no static>");
+}

@@ -57,3 +57,5 @@ int DarkPixels(const fltkui::Screenshot& shot, const CRect& r);
 // inside its own rectangle (no label cut off or hidden behind a control); at least `minLabels`
 // of them.
 void ExpectLabelsDraw(const fltkui::Screenshot& shot, CWnd& page, int minLabels);
+// Text a static control shows, "<no static>" when the control is no static.
+std::string StaticShows(CWnd& page, int id);
