@@ -3,13 +3,19 @@
 // its eight channels with their alarms from the simulated instrument and
 // the widgets show the values, with the LJ02's signal names. The picture
 // is saved as patrol_input_page.ppm in the directory the test starts in.
+// Then every patrol page, for each type that shows it, fits a common screen
+// and each label draws its text inside its own rectangle (pictures
+// patrol_<page>.ppm).
 #include <gtest/gtest.h>
 
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input_.H>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 #include <string>
@@ -17,6 +23,15 @@
 #include "core/maindlg.h"
 #include "core/modeltable.h"
 #include "core/setcfgsheet.h"
+#include "pages/led/ledxj4aidlg.h"
+#include "pages/led/ledxj4almdlg.h"
+#include "pages/led/ledxj4aodlg.h"
+#include "pages/led/ledxj4sysdlg.h"
+#include "pages/led/ledxjai2dlg.h"
+#include "pages/led/ledxjaidlg.h"
+#include "pages/led/ledxjalmdlg.h"
+#include "pages/led/ledxjaodlg.h"
+#include "pages/led/ledxjsysdlg.h"
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
@@ -133,5 +148,74 @@ TEST_F(PatrolPagesOnScreen, SecondInputTabReadsItsChannelsFromTheInstrument) {
     main.m_comm[0].Close();
     inst.Stop();
 }
+
+// ---- every page on the screen ---------------------------------------------------------------
+
+struct ScreenCase {
+    const char* name;
+    int model;
+    std::function<std::unique_ptr<CRegPage>()> make;
+};
+
+template <class Page>
+ScreenCase Case(const char* name, int model) {
+    return {name, model, [] { return std::make_unique<Page>(); }};
+}
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+CRect InTopLevel(const WndState& wnd) {
+    CRect r = wnd.rect;
+    for (const WndState* p = wnd.parent; p && p->parent; p = p->parent) r.OffsetRect(p->rect.left, p->rect.top);
+    return r;
+}
+
+// Pixels in r that are clearly darker than the page background.
+int DarkPixels(const fltkui::Screenshot& s, const CRect& r) {
+    int n = 0;
+    for (int y = std::max(0, static_cast<int>(r.top)); y < std::min(s.height, static_cast<int>(r.bottom)); ++y)
+        for (int x = std::max(0, static_cast<int>(r.left)); x < std::min(s.width, static_cast<int>(r.right)); ++x) {
+            const size_t i = (static_cast<size_t>(y) * s.width + x) * 3;
+            if (s.rgb[i] + s.rgb[i + 1] + s.rgb[i + 2] < 3 * 110) ++n;
+        }
+    return n;
+}
+
+class PatrolPageOnScreen : public PatrolPagesOnScreen, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(PatrolPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
+    CMainDlg main;
+    main.m_nModelIndex = GetParam().model;
+    std::unique_ptr<CRegPage> page = GetParam().make();
+    page->SetMainDlg(&main);
+    CPropertySheet sheet("参数设置");
+    sheet.AddPage(page.get());
+    ASSERT_TRUE(sheet.Create());
+    fltkui::PumpEvents();
+    fltkui::Screenshot shot;
+    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
+    WritePpm(m_startDir + "/patrol_" + GetParam().name + ".ppm", shot);
+    EXPECT_LE(shot.width, 1280);
+    EXPECT_LE(shot.height, 800);
+    int labels = 0;
+    for (const auto& child : page->m_hWnd->children) {
+        if (child->kind != WndKind::Static || child->text.IsEmpty() || !child->visible) continue;
+        ++labels;
+        EXPECT_GT(DarkPixels(shot, InTopLevel(*child)), 10)
+            << "label drew nothing: \"" << fltkui::GbkToUtf8(child->text.GetString()) << "\"";
+    }
+    EXPECT_GT(labels, 8);
+    sheet.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PatrolPageOnScreen,
+    ::testing::Values(Case<CLedXjSysDlg>("SysLJ00", 13), Case<CLedXjSysDlg>("SysGL02", 16),
+                      Case<CLedXJ4SysDlg>("SysLJ40", 14), Case<CLedXjAiDlg>("AiLJ00", 13),
+                      Case<CLedXjAi2Dlg>("Ai2GL02", 16), Case<CLedXJ4AiDlg>("AiLJ40", 14),
+                      Case<CLedXjAoDlg>("AoLJ00", 13), Case<CLedXjAoDlg>("AoLJ02", 15),
+                      Case<CLedXJ4AoDlg>("AoLJ40", 14), Case<CLedXjAlmDlg>("AlmLJ00", 13),
+                      Case<CLedXJ4AlmDlg>("AlmLJ40", 14)),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
