@@ -3,7 +3,7 @@
 #include "resources/xjinputgrid.h"
 
 DlgTemplate LedXJ4AiDlgTemplate() {
-    XjInputGridSpec s;
+    XjInputGridLayout s;
     s.id = 339;
     s.caption = "输入参数";
     s.columns = 4;

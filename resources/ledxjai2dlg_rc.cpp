@@ -3,7 +3,7 @@
 #include "resources/xjinputgrid.h"
 
 DlgTemplate LedXjAi2DlgTemplate() {
-    XjInputGridSpec s;
+    XjInputGridLayout s;
     s.id = 205;
     s.caption = "9-16输入通道";
     s.columns = 8;

@@ -3,7 +3,7 @@
 #include "resources/xjinputgrid.h"
 
 DlgTemplate LedXjAiDlgTemplate() {
-    XjInputGridSpec s;
+    XjInputGridLayout s;
     s.id = 202;
     s.caption = "1-8输入通道";
     s.columns = 8;

@@ -16,8 +16,8 @@ struct Row {
 
 }  // namespace
 
-DlgTemplate XjInputGridTemplate(const XjInputGridSpec& spec) {
-    const std::vector<CString> signals = spec.signals;
+DlgTemplate XjInputGridTemplate(const XjInputGridLayout& layout) {
+    const std::vector<CString> signals = layout.signals;
     const std::vector<Row> rows = {
         {"通道开关", [](int k) { return DropList(1099 + k, kXjSwitchList.Items()); }},
         {"信号类型", [signals](int k) { return DropList(GridId(k, 1190, 0), signals); }},
@@ -45,31 +45,32 @@ DlgTemplate XjInputGridTemplate(const XjInputGridSpec& spec) {
     };
 
     DlgTemplate t;
-    t.id = spec.id;
-    t.caption = spec.caption;
+    t.id = layout.id;
+    t.caption = layout.caption;
     DlgLayout l(t);
-    auto grid = [&spec](const std::vector<Row>& r, bool titles) {
+    auto grid = [&layout](const std::vector<Row>& r, bool titles) {
         DlgGrid g;
-        g.cols = spec.columns;
+        g.cols = layout.columns;
         g.rows = static_cast<int>(r.size());
         g.cellWidth = 44;
         g.cellHeight = 12;
         g.rowLabelWidth = 52;
         if (titles)
-            for (int k = 0; k < spec.columns; ++k) g.columnTitles.push_back(CString::Formatted("通道%d", spec.firstChannel + k));
+            for (int k = 0; k < layout.columns; ++k)
+                g.columnTitles.push_back(CString::Formatted("通道%d", layout.firstChannel + k));
         for (const Row& row : r) g.rowLabels.push_back(row.label);
         g.cell = [&r](int row, int k) { return r[static_cast<size_t>(row)].cell(k); };
         return g;
     };
     l.Grid(grid(rows, true));
     // "％" beside the last cut-off edit.
-    const int lastCutoff = GridId(spec.columns - 1, 1189, 12);
+    const int lastCutoff = GridId(layout.columns - 1, 1189, 12);
     for (const DlgControl& c : t.controls)
         if (c.id == lastCutoff) {
             t.controls.push_back(Label("％").At(c.x + c.cx + 2, c.y + 2, 10, 8));
             break;
         }
-    if (spec.alarms) l.BeginGroup("统一报警分别设定报警值").Grid(grid(alarmRows, false)).EndGroup();
+    if (layout.alarms) l.BeginGroup("统一报警分别设定报警值").Grid(grid(alarmRows, false)).EndGroup();
     l.Skip(4)
         .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)
         .Fit();

@@ -9,7 +9,7 @@
 
 #include "platform/dlglayout.h"
 
-struct XjInputGridSpec {
+struct XjInputGridLayout {
     UINT id = 0;
     CString caption;
     int columns = 8;
@@ -18,4 +18,4 @@ struct XjInputGridSpec {
     std::vector<CString> signals;  // entries of every signal-type list
 };
 
-DlgTemplate XjInputGridTemplate(const XjInputGridSpec& spec);
+DlgTemplate XjInputGridTemplate(const XjInputGridLayout& layout);
