@@ -93,6 +93,8 @@ public:
     const char* Label() const { return m_label; }
     int Control() const { return m_ctrl; }
     const std::vector<PackedPart>& Parts() const { return m_parts; }
+    // A list (not packed) whose member holds -1: nothing chosen.
+    bool NothingChosen() const { return m_bind == RegBind::kList && m_enc != RegEnc::kPacked && m_pInt && *m_pInt == -1; }
     // The member behind a file key: the field's own, or one of its parts'.
     CRegMemberRef FindMember(const char* key) const;
 

@@ -58,7 +58,14 @@ bool CRegPage::CheckFields(const CPagePlan& plan) {
     CString error;
     bool ok = true;
     plan.ForEachField([&](const CRegField& f) {
-        if (ok && !f.Check(error)) ok = false;
+        if (!ok) return;
+        // A list the operator cannot reach (hidden or disabled on this type) cannot be chosen:
+        // asking for it would stop every write, so it goes out as it stands.
+        if (f.NothingChosen() && f.Control() != 0) {
+            CWnd* ctl = GetDlgItem(f.Control());
+            if (ctl && (!ctl->IsWindowVisible() || !ctl->IsWindowEnabled())) return;
+        }
+        if (!f.Check(error)) ok = false;
     });
     if (!ok) MessageBox(error, kErrorCaption, MB_OK | MB_ICONERROR);
     return ok;

@@ -394,6 +394,29 @@ TEST_F(SysPage, ThreeChannelRecorderHidesTheChannel4NameAndStillExchangesIt) {
     EXPECT_EQ(sim.GetReg(89), 4);
 }
 
+// The operator cannot choose the hidden channel-4 name: a page never read still writes, the
+// name going out as it stands (nothing chosen: 255), while a visible list left empty refuses.
+TEST_F(SysPage, HiddenListWithNothingChosenDoesNotStopTheWrite) {
+    Open(18, pages.jly);
+    ASSERT_EQ(pages.jly.m_channame4, -1);
+    sim.SetRegs(74, std::vector<uint16_t>(16, 0));
+    ASSERT_TRUE(headless::Click(pages.jly, 1087));
+    pages.jly.m_channame4 = -1;
+    pages.jly.UpdateData(FALSE);
+    headless::ClearMessageBoxes();
+    ASSERT_TRUE(headless::Click(pages.jly, 1022));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+    EXPECT_EQ(sim.GetReg(89), 0x00FF);
+
+    pages.jly.m_channame3 = -1;
+    pages.jly.UpdateData(FALSE);
+    headless::ClearMessageBoxes();
+    ClearRequests();
+    ASSERT_TRUE(headless::Click(pages.jly, 1022));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择通道3名称"}));
+    EXPECT_EQ(Pdus(), (std::vector<std::vector<uint8_t>>{ModelCheckPdu(39)}));
+}
+
 TEST_F(SysPage, OtherRecorderTypesShowTheChannel4Name) {
     for (int model : {23, 24, 26}) {
         CLcdJlySysCfgDlg page;
