@@ -3,7 +3,6 @@
 // instrument with the values shown in its edits. The picture is saved as
 // cal_sheet.ppm in the directory the test starts in, to be looked at.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 

@@ -5,7 +5,6 @@
 // in the directory the test starts in, to be looked at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>

@@ -5,7 +5,6 @@
 // the test starts in, to be looked at.
 #include <gtest/gtest.h>
 
-
 #include <string>
 
 #include "core/maindlg.h"
@@ -14,7 +13,6 @@
 #include "pages/lcd/lcdmppidctrldlg.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "platform/input.h"
 #include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
 

@@ -18,11 +18,6 @@
 
 namespace {
 
-std::string StaticShows(CWnd& page, int id) {
-    auto* w = dynamic_cast<fltkui::StaticText*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    return w ? w->Text() : std::string("<no text>");
-}
-
 class LcdSetpointOnScreen : public ScreenTest {
 protected:
     const char* WorkName() const override { return "lcdsvscreen"; }

@@ -5,7 +5,6 @@
 // Every system page fits a common screen and draws each visible label.
 #include <gtest/gtest.h>
 
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +18,6 @@
 #include "pages/lcd/lcdspidsysdlg.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "platform/input.h"
 #include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
 

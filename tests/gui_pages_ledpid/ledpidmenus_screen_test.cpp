@@ -9,12 +9,8 @@
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input_.H>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/maindlg.h"
@@ -24,22 +20,12 @@
 #include "pages/led/ledpid1cfg2dlg.h"
 #include "pages/led/ledpidcfg1dlg.h"
 #include "pages/led/ledpidcfg2dlg.h"
-#include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "platform/input.h"
+#include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
-
-void WritePpm(const std::string& path, const fltkui::Screenshot& s) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
-    std::fclose(f);
-}
 
 std::string Shown(CWnd& page, int id) {
     auto* in = dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
@@ -54,56 +40,11 @@ std::string Chosen(CWnd& page, int id) {
     return item && item->label() ? std::string(item->label()) : std::string();
 }
 
-CRect InTopLevel(const WndState& wnd) {
-    CRect r = wnd.rect;
-    for (const WndState* p = wnd.parent; p && p->parent; p = p->parent) r.OffsetRect(p->rect.left, p->rect.top);
-    return r;
-}
-
-// Pixels in r that are clearly darker than the page background.
-int DarkPixels(const fltkui::Screenshot& s, const CRect& r) {
-    int n = 0;
-    for (int y = std::max(0, static_cast<int>(r.top)); y < std::min(s.height, static_cast<int>(r.bottom)); ++y)
-        for (int x = std::max(0, static_cast<int>(r.left)); x < std::min(s.width, static_cast<int>(r.right)); ++x) {
-            const size_t i = (static_cast<size_t>(y) * s.width + x) * 3;
-            if (s.rgb[i] + s.rgb[i + 1] + s.rgb[i + 2] < 3 * 110) ++n;
-        }
-    return n;
-}
-
-class RegulatorSheetOnScreen : public ::testing::Test {
+class RegulatorSheetOnScreen : public ScreenTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        static bool installed = false;
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-        m_work.emplace("ledpidscreen");
-        ASSERT_TRUE(m_work->Ok());
-    }
-    void TearDown() override {
-        fltkui::PumpEvents();
-        m_work.reset();
-    }
+    const char* WorkName() const override { return "ledpidscreen"; }
     // Saves the picture and checks the page fits the screen with every label drawn.
-    void Check(CWnd& top, CWnd& page, const char* name) {
-        fltkui::Screenshot shot;
-        ASSERT_TRUE(fltkui::CaptureWindow(*top.m_hWnd, shot));
-        WritePpm(m_work->OldDir() + "/" + name, shot);
-        EXPECT_LE(shot.width, 1280);
-        EXPECT_LE(shot.height, 800);
-        int labels = 0;
-        for (const auto& child : page.m_hWnd->children) {
-            if (child->kind != WndKind::Static || child->text.IsEmpty()) continue;
-            ++labels;
-            EXPECT_GT(DarkPixels(shot, InTopLevel(*child)), 10) << "label drew nothing: id " << child->id;
-        }
-        EXPECT_GT(labels, 10);
-    }
-    std::optional<TempWorkDir> m_work;
+    void Check(CWnd& top, CWnd& page, const char* name) { ExpectLabelsDraw(SaveShot(top, name), page, 11); }
 };
 
 TEST_F(RegulatorSheetOnScreen, BothMenusReadTheInstrument) {
@@ -116,40 +57,31 @@ TEST_F(RegulatorSheetOnScreen, BothMenusReadTheInstrument) {
     inst.SetReg(74, 9);          // "正转输出"
     inst.SetReg(87, 4);          // "光柱:输出值,数字:输出值"
     inst.SetFloat(148, 0.75f);   // 控制回差, "V5.00" only
-    ASSERT_FALSE(inst.StartPty().empty());
-    ASSERT_TRUE(inst.LinkCom(1, m_work->Path() + "/data"));
 
     CMainDlg main;
-    main.m_nModelIndex = 4;
     main.m_strVersion = "V5.00";
-    main.m_nCommType = 0;
-    main.m_nAddress = 1;
-    ASSERT_TRUE(main.m_comm[0].Open("COM1", 9600, 0, 0));
+    ASSERT_TRUE(LinkMain(main, inst, 4));
     CSetCfgSheet sheet(g_strModelNames[4] + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_ledPid1Cfg1Dlg);
 
     CLedPid1Cfg1Dlg& first = sheet.m_ledPid1Cfg1Dlg;
-    ASSERT_TRUE(platform::input::Click(*first.m_hWnd->Child(1087)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(first, 1087));
     EXPECT_EQ(Shown(first, 1092), "120.5");
     EXPECT_EQ(Shown(first, 1309), "1.25");
     EXPECT_EQ(Chosen(first, 1108), fltkui::GbkToUtf8("进行"));
     Check(sheet, first, "ledpid_rd00_menu1.ppm");
 
-    auto* strip = dynamic_cast<fltkui::TabStrip*>(fltkui::WidgetOf(*sheet.GetTabControl()->m_hWnd));
+    fltkui::TabStrip* strip = TabStripOf(sheet);
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(strip->children(), 3);
     EXPECT_EQ(strip->child(1)->label(), fltkui::GbkToUtf8("二级菜单"));
-    strip->value(strip->child(1));
-    strip->do_callback();
-    fltkui::PumpEvents();
+    ClickTab(sheet, 1);
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_ledPid1Cfg2Dlg);
 
     CLedPid1Cfg2Dlg& second = sheet.m_ledPid1Cfg2Dlg;
-    ASSERT_TRUE(platform::input::Click(*second.m_hWnd->Child(1087)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(second, 1087));
     EXPECT_EQ(Shown(second, 1124), "36.6");
     EXPECT_EQ(Chosen(second, 1079), fltkui::GbkToUtf8("4～20mA"));
     EXPECT_EQ(Chosen(second, 1094), fltkui::GbkToUtf8("正转输出"));

@@ -9,30 +9,17 @@
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input_.H>
 
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "core/maindlg.h"
 #include "core/modeltable.h"
 #include "core/setcfgsheet.h"
-#include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "platform/input.h"
+#include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
-
-void WritePpm(const std::string& path, const fltkui::Screenshot& s) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
-    std::fclose(f);
-}
 
 std::string Shown(CWnd& page, int id) {
     auto* in = dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
@@ -47,32 +34,15 @@ std::string Chosen(CWnd& page, int id) {
     return item && item->label() ? std::string(item->label()) : std::string();
 }
 
-class ProgramRegulatorOnScreen : public ::testing::Test {
+class ProgramRegulatorOnScreen : public ScreenTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        static bool installed = false;
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-        m_work.emplace("ledppidscreen");
-        ASSERT_TRUE(m_work->Ok());
-    }
-    void TearDown() override {
-        fltkui::PumpEvents();
-        m_work.reset();
-    }
+    const char* WorkName() const override { return "ledppidscreen"; }
     void SaveAndCheckSize(CWnd& top, const char* name) {
-        fltkui::Screenshot shot;
-        ASSERT_TRUE(fltkui::CaptureWindow(*top.m_hWnd, shot));
-        WritePpm(m_work->OldDir() + "/" + name, shot);
+        fltkui::Screenshot shot = SaveShot(top, name);
         EXPECT_GT(shot.width, 0);
         EXPECT_LE(shot.width, 1280);
         EXPECT_LE(shot.height, 800);
     }
-    std::optional<TempWorkDir> m_work;
 };
 
 TEST_F(ProgramRegulatorOnScreen, MenuAndSegmentPagesReadTheInstrument) {
@@ -88,22 +58,16 @@ TEST_F(ProgramRegulatorOnScreen, MenuAndSegmentPagesReadTheInstrument) {
     inst.SetReg(295, 65535);        // segment 60
     inst.SetFloat(296, -20.0f);
     inst.SetFloat(298, 0.5f);
-    ASSERT_FALSE(inst.StartPty().empty());
-    ASSERT_TRUE(inst.LinkCom(1, m_work->Path() + "/data"));
 
     CMainDlg main;
-    main.m_nModelIndex = 6;
-    main.m_nCommType = 0;
-    main.m_nAddress = 1;
-    ASSERT_TRUE(main.m_comm[0].Open("COM1", 9600, 0, 0));
+    ASSERT_TRUE(LinkMain(main, inst, 6));
     CSetCfgSheet sheet(g_strModelNames[6] + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_ledPPidCfg1Dlg);
 
     CLedPPidCfg1Dlg& menu = sheet.m_ledPPidCfg1Dlg;
-    ASSERT_TRUE(platform::input::Click(*menu.m_hWnd->Child(1087)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(menu, 1087));
     EXPECT_EQ(Shown(menu, 1098), "12");
     EXPECT_EQ(Shown(menu, 1092), "25.5");
     EXPECT_EQ(Chosen(menu, 1135), fltkui::GbkToUtf8("双区PID"));
@@ -111,18 +75,15 @@ TEST_F(ProgramRegulatorOnScreen, MenuAndSegmentPagesReadTheInstrument) {
     EXPECT_EQ(Chosen(menu, 1108), fltkui::GbkToUtf8("进行"));
     SaveAndCheckSize(sheet, "ledppid_menu_page.ppm");
 
-    auto* strip = dynamic_cast<fltkui::TabStrip*>(fltkui::WidgetOf(*sheet.GetTabControl()->m_hWnd));
+    fltkui::TabStrip* strip = TabStripOf(sheet);
     ASSERT_NE(strip, nullptr);
     ASSERT_GT(strip->children(), 2);
     EXPECT_EQ(strip->child(2)->label(), fltkui::GbkToUtf8("曲线设定"));
-    strip->value(strip->child(2));
-    strip->do_callback();
-    fltkui::PumpEvents();
+    ClickTab(sheet, 2);
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_ledPPidSvDlg);
 
     CLedPPidSvDlg& program = sheet.m_ledPPidSvDlg;
-    ASSERT_TRUE(platform::input::Click(*program.m_hWnd->Child(1087)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(program, 1087));
     EXPECT_EQ(Chosen(program, 1080), fltkui::GbkToUtf8("分"));
     EXPECT_EQ(Shown(program, 1102), "1");
     EXPECT_EQ(Shown(program, 1101), "59");

@@ -8,16 +8,8 @@
 // patrol_<page>.ppm).
 #include <gtest/gtest.h>
 
-#include <FL/Fl_Choice.H>
-#include <FL/Fl_Input_.H>
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <unistd.h>
 #include <string>
 
 #include "core/maindlg.h"
@@ -32,63 +24,21 @@
 #include "pages/led/ledxjalmdlg.h"
 #include "pages/led/ledxjaodlg.h"
 #include "pages/led/ledxjsysdlg.h"
-#include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "platform/input.h"
+#include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
 
-void WritePpm(const std::string& path, const fltkui::Screenshot& s) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
-    std::fclose(f);
-}
-
-std::string EditShows(CWnd& page, int id) {
-    auto* in = dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    return in ? std::string(in->value()) : std::string("<no input>");
-}
-
-std::string ListShows(CWnd& page, int id) {
-    auto* c = dynamic_cast<Fl_Choice*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    if (!c) return "<no list>";
-    if (c->value() < 0 || !c->text()) return "";
-    return c->text();
-}
-
-class PatrolPagesOnScreen : public ::testing::Test {
+class PatrolPagesOnScreen : public ScreenTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        static bool installed = false;
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-        char dir[4096];
-        if (getcwd(dir, sizeof dir)) m_startDir = dir;
-        m_work.emplace("patrolscreen");
-        ASSERT_TRUE(m_work->Ok());
-    }
-    void TearDown() override {
-        fltkui::PumpEvents();
-        m_work.reset();
-    }
-    std::optional<TempWorkDir> m_work;
-    std::string m_startDir = ".";  // where the picture goes (the working directory is a private one)
+    const char* WorkName() const override { return "patrolscreen"; }
 };
 
 TEST_F(PatrolPagesOnScreen, SecondInputTabReadsItsChannelsFromTheInstrument) {
     const int kLj02 = 15;
     sim::InstrumentSim inst(kLj02, 1);
-    ASSERT_FALSE(inst.StartPty().empty());
-    ASSERT_TRUE(inst.LinkCom(1, "data"));
     inst.AddSelectBank(42, 23, 16);     // channel select, channel window 43..65
     inst.AddSelectBank(86, 10, 1, 42);  // the selected channel's alarms, 87..96
     for (int c = 8; c < 16; ++c) {
@@ -99,15 +49,12 @@ TEST_F(PatrolPagesOnScreen, SecondInputTabReadsItsChannelsFromTheInstrument) {
     }
 
     CMainDlg main;
-    main.m_nModelIndex = kLj02;
-    main.m_nCommType = 0;
-    main.m_nAddress = inst.Address();
-    ASSERT_TRUE(main.m_comm[0].Open("COM1", 115200, 0, 0));
+    ASSERT_TRUE(LinkMain(main, inst, kLj02));
     CSetCfgSheet sheet(g_strModelNames[kLj02], &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
 
-    auto* strip = dynamic_cast<fltkui::TabStrip*>(fltkui::WidgetOf(*sheet.GetTabControl()->m_hWnd));
+    fltkui::TabStrip* strip = TabStripOf(sheet);
     ASSERT_NE(strip, nullptr);
     ASSERT_GE(strip->children(), 6);
     EXPECT_EQ(strip->child(0)->label(), fltkui::GbkToUtf8("系统参数"));
@@ -116,15 +63,12 @@ TEST_F(PatrolPagesOnScreen, SecondInputTabReadsItsChannelsFromTheInstrument) {
     EXPECT_EQ(strip->child(3)->label(), fltkui::GbkToUtf8("输出通道"));
     EXPECT_EQ(strip->child(4)->label(), fltkui::GbkToUtf8("报警通道"));
 
-    strip->value(strip->child(2));
-    strip->do_callback();
-    fltkui::PumpEvents();
+    ClickTab(sheet, 2);
     CLedXjAi2Dlg& page = sheet.m_ledXjAi2Dlg;
     ASSERT_EQ(sheet.GetActivePage(), &page);
     ASSERT_NE(page.m_hWnd, nullptr);
     EXPECT_TRUE(fltkui::WidgetOf(*page.m_hWnd)->visible());
-    ASSERT_TRUE(platform::input::Click(*page.m_hWnd->Child(1087)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(page, 1087));
 
     EXPECT_EQ(ListShows(page, CXjAi8Page::EnableCtrl(0)), fltkui::GbkToUtf8("开"));
     EXPECT_EQ(ListShows(page, CXjAi8Page::SignalCtrl(0)), "4-20mA");
@@ -137,9 +81,7 @@ TEST_F(PatrolPagesOnScreen, SecondInputTabReadsItsChannelsFromTheInstrument) {
     EXPECT_EQ(ListShows(page, CXjAi8Page::Alm2TypeCtrl(4)), fltkui::GbkToUtf8("上限报警"));
     EXPECT_EQ(EditShows(page, CXjAi8Page::Alm1ValueCtrl(6)), "12.5");
 
-    fltkui::Screenshot shot;
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    WritePpm(m_startDir + "/patrol_input_page.ppm", shot);
+    fltkui::Screenshot shot = SaveShot(sheet, "patrol_input_page.ppm");
     EXPECT_LE(shot.width, 1280);
     EXPECT_LE(shot.height, 800);
 
@@ -164,23 +106,6 @@ ScreenCase Case(const char* name, int model) {
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
-CRect InTopLevel(const WndState& wnd) {
-    CRect r = wnd.rect;
-    for (const WndState* p = wnd.parent; p && p->parent; p = p->parent) r.OffsetRect(p->rect.left, p->rect.top);
-    return r;
-}
-
-// Pixels in r that are clearly darker than the page background.
-int DarkPixels(const fltkui::Screenshot& s, const CRect& r) {
-    int n = 0;
-    for (int y = std::max(0, static_cast<int>(r.top)); y < std::min(s.height, static_cast<int>(r.bottom)); ++y)
-        for (int x = std::max(0, static_cast<int>(r.left)); x < std::min(s.width, static_cast<int>(r.right)); ++x) {
-            const size_t i = (static_cast<size_t>(y) * s.width + x) * 3;
-            if (s.rgb[i] + s.rgb[i + 1] + s.rgb[i + 2] < 3 * 110) ++n;
-        }
-    return n;
-}
-
 class PatrolPageOnScreen : public PatrolPagesOnScreen, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(PatrolPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
@@ -192,19 +117,8 @@ TEST_P(PatrolPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
     sheet.AddPage(page.get());
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
-    fltkui::Screenshot shot;
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    WritePpm(m_startDir + "/patrol_" + GetParam().name + ".ppm", shot);
-    EXPECT_LE(shot.width, 1280);
-    EXPECT_LE(shot.height, 800);
-    int labels = 0;
-    for (const auto& child : page->m_hWnd->children) {
-        if (child->kind != WndKind::Static || child->text.IsEmpty() || !child->visible) continue;
-        ++labels;
-        EXPECT_GT(DarkPixels(shot, InTopLevel(*child)), 10)
-            << "label drew nothing: \"" << fltkui::GbkToUtf8(child->text.GetString()) << "\"";
-    }
-    EXPECT_GT(labels, 8);
+    fltkui::Screenshot shot = SaveShot(sheet, (std::string("patrol_") + GetParam().name + ".ppm").c_str());
+    ExpectLabelsDraw(shot, *page, 9);
     sheet.DestroyWindow();
 }
 

@@ -10,31 +10,19 @@
 #include <FL/Fl_Input_.H>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
-#include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
+#include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
-
-void WritePicture(const std::string& path, const fltkui::Screenshot& s) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
-    std::fclose(f);
-}
 
 // What the toolkit widget of a control shows, as GBK.
 CString Shown(CWnd& page, int id) {
@@ -67,41 +55,19 @@ std::vector<uint16_t> TextRegs(const char* bytes, int width) {
     return regs;
 }
 
-class RecorderSystemPagesOnScreen : public ::testing::Test {
+class RecorderSystemPagesOnScreen : public ScreenTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        static bool installed = false;
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-        m_work.emplace("recsysscreen");
-        ASSERT_TRUE(m_work->Ok());
-    }
-    void TearDown() override {
-        fltkui::PumpEvents();
-        m_work.reset();
-    }
-    void Click(CWnd& page, int id) {
-        ASSERT_TRUE(platform::input::Click(*page.m_hWnd->Child(id)));
-        fltkui::PumpEvents();
-    }
+    const char* WorkName() const override { return "recsysscreen"; }
+    void Click(CWnd& page, int id) { ASSERT_TRUE(ClickButton(page, id)); }
     void Picture(CWnd& top, const char* name) {
-        fltkui::Screenshot shot;
-        ASSERT_TRUE(fltkui::CaptureWindow(*top.m_hWnd, shot));
+        fltkui::Screenshot shot = SaveShot(top, name);
         EXPECT_LE(shot.width, 1280);
         EXPECT_LE(shot.height, 900);
-        WritePicture(m_work->OldDir() + "/" + name, shot);
     }
-    std::optional<TempWorkDir> m_work;
 };
 
 TEST_F(RecorderSystemPagesOnScreen, SystemAndOutputPagesShowWhatTheyRead) {
     sim::InstrumentSim inst(32, 1);
-    ASSERT_FALSE(inst.StartPty().empty());
-    ASSERT_TRUE(inst.LinkCom(1, "data"));
     inst.SetRegs(1, {1, 0, 0xFFF1, 17, 2, 3, 0xC0A8, 0x0114, 502, 60, 8, 30, 1});
     inst.SetRegs(180, TextRegs("XD00-炉温A", 14));
     inst.AddSelectBank(42, 10, 12);
@@ -114,11 +80,8 @@ TEST_F(RecorderSystemPagesOnScreen, SystemAndOutputPagesShowWhatTheyRead) {
     }
 
     CMainDlg main;
-    main.m_nModelIndex = 32;
     main.m_strVersion = "V2.17";
-    main.m_nCommType = 0;
-    main.m_nAddress = 1;
-    ASSERT_TRUE(main.m_comm[0].Open("COM1", 115200, 0, 0));
+    ASSERT_TRUE(LinkMain(main, inst, 32));
     CSetCfgSheet sheet("XD00记录仪 V2.17", &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();

@@ -9,31 +9,18 @@
 #include <FL/Fl_Input_.H>
 #include <FL/Fl_Int_Input.H>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
-#include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "platform/input.h"
+#include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
-
-void WritePpm(const std::string& path, const fltkui::Screenshot& s) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    std::fwrite(s.rgb.data(), 1, s.rgb.size(), f);
-    std::fclose(f);
-}
 
 // What the toolkit widget of a control shows, as GBK (an address as its four fields, dotted).
 CString Shown(CWnd& page, int id) {
@@ -66,41 +53,21 @@ std::vector<uint16_t> TextRegs(const char* bytes, int width) {
     return regs;
 }
 
-class SystemPageOnScreen : public ::testing::Test {
+class SystemPageOnScreen : public ScreenTest {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        ASSERT_TRUE(display && *display) << "run under xvfb-run";
-        static bool installed = false;
-        if (!installed) {
-            InstallFltkBackend();
-            installed = true;
-        }
-        m_work.emplace("vh00screen");
-        ASSERT_TRUE(m_work->Ok());
-    }
-    void TearDown() override {
-        fltkui::PumpEvents();
-        m_work.reset();
-    }
-    std::optional<TempWorkDir> m_work;
+    const char* WorkName() const override { return "vh00screen"; }
 };
 
 TEST_F(SystemPageOnScreen, FirstPageOfTheSheetShowsWhatItRead) {
     sim::InstrumentSim inst(44, 1);
-    ASSERT_FALSE(inst.StartPty().empty());
-    ASSERT_TRUE(inst.LinkCom(1, "data"));
     std::vector<uint16_t> regs = {1, 0xFFFB, 17, 3, 2, 1, 2, 0xC0A8, 0x0107, 0xFFFF, 0xFF00, 0xC0A8, 0x0101,
                                   502, 600, 8, 30, 1};
     for (uint16_t r : TextRegs("超薄记录仪1", 14)) regs.push_back(r);
     inst.SetRegs(1, regs);
 
     CMainDlg main;
-    main.m_nModelIndex = 44;
     main.m_strVersion = "V1.00";
-    main.m_nCommType = 0;
-    main.m_nAddress = 1;
-    ASSERT_TRUE(main.m_comm[0].Open("COM1", 115200, 0, 0));
+    ASSERT_TRUE(LinkMain(main, inst, 44));
     CSetCfgSheet sheet("VB10记录仪 V1.00", &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
@@ -108,8 +75,7 @@ TEST_F(SystemPageOnScreen, FirstPageOfTheSheetShowsWhatItRead) {
     CJlyVH00SysCfg& sys = sheet.m_jlyVH00SysCfg;
     ASSERT_NE(sys.m_hWnd, nullptr) << "the system page is the first page";
     EXPECT_EQ(Shown(sys, 1504), "...") << "blank until read";
-    ASSERT_TRUE(platform::input::Click(*sys.m_hWnd->Child(1087)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(sys, 1087));
     EXPECT_EQ(Shown(sys, 1502), "English");
     EXPECT_EQ(Shown(sys, 1300), "-0.5");
     EXPECT_EQ(Shown(sys, 1302), "17");
@@ -126,9 +92,7 @@ TEST_F(SystemPageOnScreen, FirstPageOfTheSheetShowsWhatItRead) {
     EXPECT_EQ(Shown(sys, 1314), "30");
     EXPECT_EQ(Shown(sys, 1306), "有");
     EXPECT_EQ(Shown(sys, 1301), "超薄记录仪1");
-    fltkui::Screenshot shot;
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    WritePpm(m_work->OldDir() + "/vh00_system_page.ppm", shot);
+    fltkui::Screenshot shot = SaveShot(sheet, "vh00_system_page.ppm");
     EXPECT_LE(shot.width, 1280);
     EXPECT_LE(shot.height, 900);
 
