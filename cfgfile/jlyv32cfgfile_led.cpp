@@ -2,12 +2,24 @@
 // the first and the second menu page.
 #include "cfgfile/jlyv32cfgfile.h"
 
+#include <string>
+
 #include "core/setcfgsheet.h"
 
 namespace {
 
 int readFile(const CKvLayout& lay, CCfgReader& r) { return lay.Size() > 0 && lay.Read(r) ? 1 : 0; }
 int writeFile(const CKvLayout& lay, CCfgWriter& w) { return lay.Size() > 0 && lay.Write(w) ? 1 : 0; }
+
+// The indicators' first menus begin alike: "loc", the four alarm values, then their hystereses.
+template <class Menu>
+void IndicatorAlarms(CKvLayout& lay, Menu& a) {
+    float* values[] = {&a.m_almvalue1, &a.m_almvalue2, &a.m_almvalue3, &a.m_almvalue4};
+    float* bands[] = {&a.m_almband1, &a.m_almband2, &a.m_almband3, &a.m_almband4};
+    lay.Int("loc", &a.m_loc);
+    for (int i = 0; i < 4; ++i) lay.Float(("almvalue" + std::to_string(i + 1)).c_str(), values[i]);
+    for (int i = 0; i < 4; ++i) lay.Float(("almband" + std::to_string(i + 1)).c_str(), bands[i]);
+}
 
 }  // namespace
 
@@ -17,18 +29,9 @@ CKvLayout CJlyV32CfgFile::DescribeRB00File() {
     if (!s) return lay;
     CLedx1Cfg1Dlg& a = s->m_ledx1Cfg1Dlg;
     CLedx1Cfg2Dlg& b = s->m_ledx1Cfg2Dlg;
-    lay.Header("[QTVRB00 Config]")
-        .Section("[Level-1 Config]")
-        .Int("loc", &a.m_loc)
-        .Float("almvalue1", &a.m_almvalue1)
-        .Float("almvalue2", &a.m_almvalue2)
-        .Float("almvalue3", &a.m_almvalue3)
-        .Float("almvalue4", &a.m_almvalue4)
-        .Float("almband1", &a.m_almband1)
-        .Float("almband2", &a.m_almband2)
-        .Float("almband3", &a.m_almband3)
-        .Float("almband4", &a.m_almband4)
-        .Int("sdis", &a.m_sdis)
+    lay.Header("[QTVRB00 Config]").Section("[Level-1 Config]");
+    IndicatorAlarms(lay, a);
+    lay.Int("sdis", &a.m_sdis)
         .Blank()
         .Section("[Level-2 Config]")
         .Int("signal", &b.m_signal)
@@ -72,18 +75,9 @@ CKvLayout CJlyV32CfgFile::DescribeRC00File() {
     if (!s) return lay;
     CLedx2Cfg1Dlg& a = s->m_ledx2Cfg1Dlg;
     CLedx2Cfg2Dlg& b = s->m_ledx2Cfg2Dlg;
-    lay.Header("[QTVRC00 Config]")
-        .Section("[Level-1 Config]")
-        .Int("loc", &a.m_loc)
-        .Float("almvalue1", &a.m_almvalue1)
-        .Float("almvalue2", &a.m_almvalue2)
-        .Float("almvalue3", &a.m_almvalue3)
-        .Float("almvalue4", &a.m_almvalue4)
-        .Float("almband1", &a.m_almband1)
-        .Float("almband2", &a.m_almband2)
-        .Float("almband3", &a.m_almband3)
-        .Float("almband4", &a.m_almband4)
-        .Float("k1", &a.m_k1)
+    lay.Header("[QTVRC00 Config]").Section("[Level-1 Config]");
+    IndicatorAlarms(lay, a);
+    lay.Float("k1", &a.m_k1)
         .Float("k2", &a.m_k2)
         .Int("sub", &a.m_sub)
         .Int("pdis", &a.m_pdis)
