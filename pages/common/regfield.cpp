@@ -191,6 +191,11 @@ CRegField& CRegField::Part(int& member, int weight, int modulus, int ctrl, RegBi
     return *this;
 }
 
+CRegField& CRegField::PartLabel(const char* label) {
+    if (!m_parts.empty()) m_parts.back().label = label;
+    return *this;
+}
+
 int CRegField::RegCount() const {
     switch (m_enc) {
     case RegEnc::kFloat:
@@ -351,12 +356,16 @@ bool CRegField::Check(CString& error) const {
         long long total = 0;
         for (const PackedPart& p : m_parts) {
             const int v = *p.member;
+            const char* label = p.label ? p.label : m_label;
             if (p.bind == RegBind::kList && v == -1) {
-                error = CString::Formatted(kChooseFormat, m_label);
+                error = CString::Formatted(kChooseFormat, label);
                 return false;
             }
             const long long top = p.modulus > 0 ? p.modulus - 1 : RawMax() / p.weight;
-            if (!CheckInt(v, 0, top, error)) return false;
+            if (v < 0 || v > top) {
+                error = RangeError(label, "0", CString::Formatted("%lld", top));
+                return false;
+            }
             total += static_cast<long long>(v) * p.weight;
         }
         return CheckInt(total, RawMin(), RawMax(), error);

@@ -55,6 +55,7 @@ public:
         int ctrl = 0;
         RegBind bind = RegBind::kNone;
         const char* key = nullptr;
+        const char* label = nullptr;  // names the part in messages; the field's label when null
     };
 
     CRegField(RegEnc enc, int reg, const char* key, const char* label, int ctrl);
@@ -83,6 +84,8 @@ public:
     CRegField& Offset(int shown);
     // Adds a part to a packed field.
     CRegField& Part(int& member, int weight, int modulus, int ctrl, RegBind bind, const char* key = nullptr);
+    // Label of the part added last, for the messages that name it (one switch of a bit set).
+    CRegField& PartLabel(const char* label);
 
     // ---- queries ----------------------------------------------------------------------------
     RegEnc Encoding() const { return m_enc; }
