@@ -96,6 +96,49 @@ DlgTemplate AutoDlgTemplate() {
     return t;
 }
 
+// Raw reading with 采样, the ambient temperature, 写入 with its status and 读取.
+static DlgTemplate ColdPageTemplate() {
+    DlgTemplate t = Blank(IDD_DLGCOLD, "冷端", 297, 181);
+    auto& c = t.controls;
+    c.push_back(PushButton(1001, "采样").At(106, 35, 33, 14));
+    c.push_back(EditBox(1036).At(151, 37, 34, 12));
+    c.push_back(Label("环境温度").At(106, 57, 33, 8));
+    c.push_back(EditBox(1039).At(151, 55, 34, 12));
+    c.push_back(PushButton(1022, "写入").At(131, 82, 38, 18));
+    c.push_back(Label("成功", 1069).At(178, 87, 17, 8));
+    c.push_back(PushButton(1087, "读取").At(131, 104, 38, 18));
+    return t;
+}
+
+// The output channel, two test points (test current, 输出, measured current), 标定 with
+// the pair, 读取 and 写入.
+static DlgTemplate AoPageTemplate() {
+    DlgTemplate t = Blank(IDD_DLGAO5V, "AO输出", 295, 193);
+    auto& c = t.controls;
+    c.push_back(Label("输出通道").At(113, 8, 33, 8));
+    c.push_back(DropList(1246).At(150, 6, 46, 181));
+    c.push_back(GroupBox("输出值1").At(88, 24, 51, 101));
+    c.push_back(Label("输出电流：").At(94, 40, 41, 8));
+    c.push_back(EditBox(1039).At(96, 51, 34, 12));
+    c.push_back(PushButton(1001, "输出").At(96, 69, 33, 14));
+    c.push_back(Label("测量电流：").At(96, 88, 41, 8));
+    c.push_back(EditBox(1036).At(96, 103, 34, 12));
+    c.push_back(GroupBox("输出值2").At(162, 24, 50, 101));
+    c.push_back(Label("输出电流：").At(169, 40, 41, 8));
+    c.push_back(EditBox(1042).At(169, 51, 34, 12));
+    c.push_back(PushButton(1024, "输出").At(169, 69, 33, 14));
+    c.push_back(Label("测量电流：").At(169, 88, 41, 8));
+    c.push_back(EditBox(1037).At(169, 103, 34, 12));
+    c.push_back(PushButton(1031, "标定").At(88, 139, 38, 18));
+    c.push_back(Label("Range：").At(133, 135, 29, 8));
+    c.push_back(EditBox(1046).At(164, 133, 34, 12));
+    c.push_back(Label("Low：").At(134, 147, 22, 8));
+    c.push_back(EditBox(1047).At(164, 147, 34, 12));
+    c.push_back(PushButton(1087, "读取").At(105, 165, 38, 18));
+    c.push_back(PushButton(1022, "写入").At(150, 165, 38, 18));
+    return t;
+}
+
 void EnsureCalibTemplates() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -112,8 +155,8 @@ void EnsureCalibTemplates() {
         add(Blank(IDD_DLGPT100, "Pt100，Ba2", 294, 209));
         add(Blank(IDD_DLGCU50, "Cu50", 293, 214));
         add(Blank(IDD_DLGCU100, "Cu100，Ba1", 298, 211));
-        add(Blank(IDD_DLGCOLD, "冷端", 297, 181));
-        add(Blank(IDD_DLGAO5V, "AO输出", 295, 193));
+        add(ColdPageTemplate());
+        add(AoPageTemplate());
         add(Blank(IDD_LINERR, "线性电阻", 294, 209));
         add(Blank(IDD_PT100ZORN, "Pt100", 298, 192));
         add(Blank(IDD_DLGPT100L, "Pt100", 298, 192));
