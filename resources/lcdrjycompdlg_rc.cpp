@@ -1,10 +1,25 @@
+#include "pages/lcd/lcdrjycompdlg.h"
+#include "platform/dlglayout.h"
 #include "resources/pagetemplates.h"
 
+// A header row "液位通道1", "液位通道2" over two columns of edits, the value names to their left.
 DlgTemplate LcdRjyCompDlgTemplate() {
+    using P = CLcdRjyCompDlg;
     DlgTemplate t;
-    t.id = 271;
+    t.id = P::IDD;
     t.caption = "补偿参数";
-    t.cx = 320;
-    t.cy = 200;
+    DlgGrid g;
+    g.rows = P::kValues;
+    g.cols = P::kChannels;
+    g.cellWidth = 80;
+    g.rowLabelWidth = 48;
+    g.columnTitles = {"液位通道1", "液位通道2"};
+    g.rowLabels = {"容积比例", "容积零点", "质量比例", "质量零点"};
+    g.cell = [](int r, int c) { return EditBox(P::Control(c, r)); };
+    DlgLayout(t)
+        .Grid(g)
+        .Skip(6)
+        .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)
+        .Fit();
     return t;
 }
