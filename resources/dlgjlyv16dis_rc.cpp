@@ -1,10 +1,73 @@
 #include "resources/pagetemplates.h"
 
+#include "pages/recorder/dlgjlyv16dis.h"
+
+namespace {
+
+using Page = CDlgJlyV16Dis;
+
+constexpr int kFrameX = 5;
+constexpr int kFrameWidth = 360;
+constexpr int kFramePitch = 64;
+constexpr int kRowPitch = 13;
+constexpr int kDropHeight = 100;
+constexpr int kRowLabelX = 52;
+constexpr int kColumnX = 76;
+constexpr int kColumnPitch = 48;
+constexpr int kCellWidth = 46;
+
+int ColumnX(int m) { return kColumnX + kColumnPitch * m; }
+
+std::vector<CString> ChannelItems(int count) {
+    std::vector<CString> items = {"无"};
+    for (int n = 1; n <= count; ++n) items.push_back(CString::Formatted("通道%d", n));
+    return items;
+}
+
+}  // namespace
+
+int CDlgJlyV16Dis::AddGroupFrames(DlgTemplate& t, int firstGroup, int top) {
+    const char* const rowLabels[3] = {"通道", "显示", "颜色"};
+    int y = top;
+    for (int g = 0; g < kGroups; ++g, y += kFramePitch) {
+        t.controls.push_back(
+            GroupBox(CString::Formatted("曲线组合%d", firstGroup + g)).At(kFrameX, y, kFrameWidth, kFramePitch - 4));
+        const int titleY = y + 10;
+        const int rowY = y + 20;
+        t.controls.push_back(Label("启用").At(11, rowY + 2, 30, 8));
+        t.controls.push_back(DropList(kGroupOnOffId + g, kGroupOnOffList.Items()).At(11, rowY + kRowPitch, 36, 60));
+        for (int k = 0; k < 3; ++k)
+            t.controls.push_back(Label(rowLabels[k]).At(kRowLabelX, rowY + kRowPitch * k + 2, 22, 8));
+        for (int m = 0; m < kCurves; ++m) {
+            const int x = ColumnX(m);
+            const int id = 10 * g + m;
+            t.controls.push_back(Label(kCurveNames[m]).At(x, titleY, kCellWidth, 8));
+            t.controls.push_back(DropList(kCurveChanId + id, ChannelItems(60)).At(x, rowY, kCellWidth, kDropHeight));
+            t.controls.push_back(
+                DropList(kCurveOnOffId + id, kCurveOnOffList.Items()).At(x, rowY + kRowPitch, kCellWidth, 60));
+            t.controls.push_back(
+                DropList(kCurveColorId + id, kCurveColorList.Items()).At(x, rowY + 2 * kRowPitch, kCellWidth, 80));
+        }
+    }
+    return y;
+}
+
 DlgTemplate DlgJlyV16DisTemplate() {
     DlgTemplate t;
     t.id = 304;
     t.caption = "显示组态1";
-    t.cx = 320;
-    t.cy = 200;
+    t.cx = 370;
+    t.cy = 393;
+    t.controls.push_back(Label("关闭液晶显示").At(7, 9, 44, 8));
+    t.controls.push_back(DropList(Page::kLedOffTypeId, Page::kLedOffTypeList.Items()).At(53, 7, 50, 80));
+    t.controls.push_back(Label("循环间隔").At(109, 9, 30, 8));
+    t.controls.push_back(DropList(Page::kLoopTimeId, Page::kLoopTimeList.Items()).At(141, 7, 36, 70));
+    t.controls.push_back(Label("开机画面").At(183, 9, 30, 8));
+    t.controls.push_back(DropList(Page::kPowerOnDispId, Page::kPowerOnDispList.Items()).At(215, 7, 52, 110));
+    t.controls.push_back(Label("触摸声音", Page::kTouchBeepLabelId).At(273, 9, 30, 8));
+    t.controls.push_back(DropList(Page::kTouchBeepId, kYesNoList.Items()).At(305, 7, 32, 50));
+    const int y = Page::AddGroupFrames(t, 1, 25) + 2;
+    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
+    t.controls.push_back(PushButton(Page::kWriteId, "写入").At(t.cx / 2 + 20, y, 50, 14));
     return t;
 }

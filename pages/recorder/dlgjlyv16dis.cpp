@@ -1,9 +1,306 @@
 #include "pages/recorder/dlgjlyv16dis.h"
 
+#include <vector>
+
+#include "core/maindlg.h"
+#include "pages/common/itemlabel.h"
+#include "pages/common/pagelink.h"
+#include "pages/recorder/dlgjlyv16dis2.h"
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CDlgJlyV16Dis::CDlgJlyV16Dis() : CPropertyPage(IDD) {
+namespace {
+
+constexpr int kGa00t = 56;
+
+// A list position as the file carries it: -1 for nothing chosen, else what the register's low
+// byte can hold.
+constexpr int kFileMin = -1;
+constexpr int kFileMax = 255;
+
+bool IsUltraThin(int model) { return (model >= 44 && model <= 52) || model == kGa00t; }
+
+const CListTable kFlowPowerOnDisp(
+    {"实时曲线", "棒图画面", "数显画面", "流量画面", "历史曲线", "文件列表", "掉电记录", "掉电之前"});
+const CListTable kControlPowerOnDisp(
+    {"实时曲线", "实时控制", "棒图画面", "数显画面", "历史曲线", "文件列表", "掉电记录", "掉电之前"});
+
+struct ChannelCount {
+    int nModelIndex;
+    int nChannels;
+};
+constexpr ChannelCount kChannelCounts[] = {
+    {32, 60}, {33, 24}, {34, 24}, {35, 24}, {36, 32}, {37, 24}, {38, 24}, {39, 12}, {44, 4},
+    {45, 3},  {46, 4},  {47, 8},  {48, 6},  {49, 6},  {50, 10}, {51, 8},  {52, 8},  {56, 8},
+};
+
+int CurveId(int base, int g, int m) { return base + 10 * g + m; }
+
+}  // namespace
+
+const CListTable CDlgJlyV16Dis::kLedOffTypeList({"5分钟后", "10分钟后", "30分钟后", "1小时后", "从不"});
+const CListTable CDlgJlyV16Dis::kLoopTimeList({"4秒", "8秒", "15秒", "30秒"});
+const CListTable CDlgJlyV16Dis::kPowerOnDispList(
+    {"实时曲线", "棒图画面", "数显画面", "历史曲线", "文件列表", "掉电记录", "掉电之前"});
+const CListTable CDlgJlyV16Dis::kGroupOnOffList({"否", "是"});
+const CListTable CDlgJlyV16Dis::kCurveOnOffList({"不显示", "显示"});
+const CListTable CDlgJlyV16Dis::kCurveColorList({"红色", "黄色", "绿色", "蓝色", "紫色", "棕色"});
+const char* const CDlgJlyV16Dis::kCurveNames[kCurves] = {"曲线一", "曲线二", "曲线三",
+                                                         "曲线四", "曲线五", "曲线六"};
+
+int CDlgJlyV16Dis::ScreenRegOf(int nModelIndex) {
+    return nModelIndex == 34 || IsUltraThin(nModelIndex) ? 250 : 53;
+}
+
+int CDlgJlyV16Dis::ChannelCountOf(int nModelIndex) {
+    for (const ChannelCount& c : kChannelCounts)
+        if (c.nModelIndex == nModelIndex) return c.nChannels;
+    return 0;
+}
+
+int CDlgJlyV16Dis::CurveCountOf(int nModelIndex) { return nModelIndex == kGa00t ? 4 : kCurves; }
+
+bool CDlgJlyV16Dis::ShowsTouchBeep(int nModelIndex) {
+    return (nModelIndex >= 36 && nModelIndex <= 38) || ExchangesTouchBeep(nModelIndex);
+}
+
+bool CDlgJlyV16Dis::ExchangesTouchBeep(int nModelIndex) { return nModelIndex >= 44 && nModelIndex <= 52; }
+
+const CListTable& CDlgJlyV16Dis::PowerOnDispList(int nModelIndex) {
+    switch (nModelIndex) {
+    case 45:
+    case 48:
+    case 51: return kFlowPowerOnDisp;
+    case 46:
+    case 49:
+    case 52: return kControlPowerOnDisp;
+    default: return kPowerOnDispList;
+    }
+}
+
+// ---- the groups of a page -----------------------------------------------------------------
+
+void CDlgJlyV16Dis::Groups::Describe(CPagePlan& plan) const {
+    const CPagePlan::StopRule rule = plan.IsRead() ? CPagePlan::kEndLoop : CPagePlan::kStopAll;
+    const int G = groupSelReg;
+    const int C = curveSelReg;
+    plan.Loop(
+        kGroups,
+        [&](CPagePlan& group, int g) {
+            const int n = firstGroup + g;
+            CRegBlock& w = group.SelectWindow(G, 1, firstSelect + g);
+            w.List(G + 1, onOff[g], nullptr, ItemLabel("曲线组合%d", n, "启用"), kGroupOnOffId + g);
+            auto curve = [&, g, n](CRegBlock& b, int m) {
+                const CString name(kCurveNames[m]);
+                b.List(C + 1, chan[g][m], nullptr, ItemLabel("曲线组合%d", n, name + "通道"),
+                       CurveId(kCurveChanId, g, m));
+                b.List(C + 2, drawn[g][m], nullptr, ItemLabel("曲线组合%d", n, name + "显示"),
+                       CurveId(kCurveOnOffId, g, m));
+                b.List(C + 3, color[g][m], nullptr, ItemLabel("曲线组合%d", n, name + "颜色"),
+                       CurveId(kCurveColorId, g, m));
+            };
+            group.Loop(
+                curves, [&](CPagePlan& item, int m) { curve(item.SelectWindow(C, 3, m), m); }, rule);
+            // Curves the model lacks are still shown and kept, never sent.
+            if (curves < kCurves) {
+                CRegBlock& kept = group.Unsent();
+                for (int m = curves; m < kCurves; ++m) curve(kept, m);
+            }
+        },
+        rule);
+}
+
+void CDlgJlyV16Dis::Groups::Clear() const {
+    for (int g = 0; g < kGroups; ++g) {
+        onOff[g] = -1;
+        for (int m = 0; m < kCurves; ++m) chan[g][m] = drawn[g][m] = color[g][m] = -1;
+    }
+}
+
+void CDlgJlyV16Dis::Groups::SetUpControls(CWnd& page, CComboBox (&chanLists)[kGroups][kCurves],
+                                          int nModelIndex) const {
+    const int channels = ChannelCountOf(nModelIndex);
+    for (int g = 0; g < kGroups; ++g) {
+        for (int m = 0; m < kCurves; ++m) {
+            if (m >= curves) {
+                for (int base : {kCurveChanId, kCurveOnOffId, kCurveColorId})
+                    if (CWnd* w = page.GetDlgItem(CurveId(base, g, m))) w->EnableWindow(FALSE);
+                continue;
+            }
+            if (channels <= 0) continue;  // a type without these pages: the template's list
+            CComboBox& cb = chanLists[g][m];
+            cb.ResetContent();
+            cb.AddString("无");
+            for (int c = 1; c <= channels; ++c) cb.AddString(CString::Formatted("%s%d", "通道", c));
+        }
+    }
+}
+
+// ---- the page -----------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CDlgJlyV16Dis, CRegPage)
+    ON_BN_CLICKED(1023, &CRegPage::OnWrite)
+END_MESSAGE_MAP()
+
+CDlgJlyV16Dis::CDlgJlyV16Dis() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &DlgJlyV16DisTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
+    m_lockButtons = {1087, kWriteId};
+    MyGroups().Clear();
 }
 
 CDlgJlyV16Dis::~CDlgJlyV16Dis() = default;
+
+int CDlgJlyV16Dis::ModelIndex() const {
+    const CMainDlg* pMain = GetMainDlg();
+    return pMain ? pMain->m_nModelIndex : -1;
+}
+
+CDlgJlyV16Dis::Groups CDlgJlyV16Dis::MyGroups() {
+    return {m_GroupOnOff,     m_CurveChan,     m_CurveOnOff, m_CurveColor, 1, 0,
+            m_nGroupSelReg, m_nCurveSelReg, CurveCountOf(ModelIndex())};
+}
+
+void CDlgJlyV16Dis::DescribeExchange(CPagePlan& plan) {
+    const int model = ModelIndex();
+    const int S = m_nScreenReg;
+    CRegBlock& b = plan.Block(S, 3);
+    b.List(S, m_LedOffType, "LedOffType", "关闭液晶显示", kLedOffTypeId);
+    b.List(S + 1, m_LoopTime, "LoopTime", "循环间隔", kLoopTimeId);
+    b.List(S + 2, m_PowerOnDisp, "PowerOnDisp", "开机画面", kPowerOnDispId);
+    MyGroups().Describe(plan);
+    if (ExchangesTouchBeep(model))
+        plan.Block(S + 9, 1).List(S + 9, m_TouchBeep, "TouchBeep", "触摸声音", kTouchBeepId);
+    if (plan.IsRead())
+        plan.Call([this](CPageLink&) {
+            m_bReadShown = true;
+            return true;
+        });
+}
+
+void CDlgJlyV16Dis::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kPowerOnDispId, m_cbPowerOnDisp);
+    for (int g = 0; g < kGroups; ++g)
+        for (int m = 0; m < kCurves; ++m) DDX_Control(pDX, CurveId(kCurveChanId, g, m), m_cbCurveChan[g][m]);
+    CRegPage::DoDataExchange(pDX);
+    // Where the touch sound is not exchanged it is shown (or hidden) and kept all the same.
+    if (!ExchangesTouchBeep(ModelIndex())) {
+        CRegField beep(RegEnc::kByte, 0, "TouchBeep", "触摸声音", kTouchBeepId);
+        beep.Bind(m_TouchBeep).AsList();
+        beep.Exchange(pDX);
+    }
+}
+
+BOOL CDlgJlyV16Dis::OnInitDialog() {
+    CRegPage::OnInitDialog();
+    const int model = ModelIndex();
+    const int show = ShowsTouchBeep(model) ? SW_SHOW : SW_HIDE;
+    for (int id : {kTouchBeepId, kTouchBeepLabelId})
+        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(show);
+    MyGroups().SetUpControls(*this, m_cbCurveChan, model);
+    m_nScreenReg = ScreenRegOf(model);
+    m_nGroupSelReg = m_nScreenReg + 3;
+    m_nGroupReg = m_nScreenReg + 4;
+    m_nCurveSelReg = m_nScreenReg + 5;
+    m_nCurveReg = m_nScreenReg + 6;
+    const CListTable& screens = PowerOnDispList(model);
+    if (&screens != &kPowerOnDispList) {
+        m_cbPowerOnDisp.ResetContent();
+        for (int i = 0; i < screens.GetCount(); ++i) m_cbPowerOnDisp.AddString(screens.GetEntry(i));
+    }
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDlgJlyV16Dis::OnRead() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) return;
+    EnableButtons(FALSE);
+    ReadFromDevice();
+    EnableButtons(TRUE);
+}
+
+void CDlgJlyV16Dis::OnWrite() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) return;
+    EnableButtons(FALSE);
+    WriteToDevice();
+    EnableButtons(TRUE);
+}
+
+void CDlgJlyV16Dis::ReadFromDevice() {
+    m_bReadShown = false;
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    CPageLink(GetMainDlg()).Run(plan);
+    if (m_bReadShown) UpdateData(FALSE);
+}
+
+void CDlgJlyV16Dis::WriteToDevice() {
+    if (!UpdateData(TRUE)) return;  // a field that does not convert ends the write
+    CPagePlan plan(CPagePlan::kWrite);
+    DescribeExchange(plan);
+    if (!CheckFields(plan)) return;
+    if (CPageLink(GetMainDlg()).Run(plan)) MessageBox("写入成功");
+}
+
+// ---- configuration-file section -----------------------------------------------------------
+
+void CDlgJlyV16Dis::DescribeDisplaySection(CKvLayout& layout, CDlgJlyV16Dis2& second) {
+    layout.Section("[Display Config]")
+        .Int("LedOffType", &m_LedOffType)
+        .Range(kFileMin, kFileMax)
+        .Int("LoopTime", &m_LoopTime)
+        .Range(kFileMin, kFileMax)
+        .Int("PowerOnDisp", &m_PowerOnDisp)
+        .Range(kFileMin, kFileMax);
+    if (ExchangesTouchBeep(ModelIndex())) layout.Int("TouchBeep", &m_TouchBeep).Range(kFileMin, kFileMax);
+
+    // Ten rows per key, groups 1 to 5 of this page then 6 to 10 of the second; the row number
+    // in the first brackets is written and not checked on reading.
+    struct Rows {
+        const char* key;
+        int (*first)[kCurves];
+        int (*second)[kCurves];
+    };
+    const Rows rows[] = {
+        {"CurveChan", m_CurveChan, second.m_CurveChan},
+        {"CurveColor", m_CurveColor, second.m_CurveColor},
+        {"CurveOnOff", m_CurveOnOff, second.m_CurveOnOff},
+    };
+    for (const Rows& r : rows) {
+        const CString pattern = CString::Formatted("%s[%%d][6]=%%d,%%d,%%d,%%d,%%d,%%d", r.key);
+        for (int g = 0; g < 2 * kGroups; ++g) {
+            int* row = g < kGroups ? r.first[g] : r.second[g - kGroups];
+            layout
+                .Ints(
+                    pattern,
+                    [row, g] {
+                        std::vector<int> v = {g};
+                        v.insert(v.end(), row, row + kCurves);
+                        return v;
+                    },
+                    [row](const std::vector<int>& v) {
+                        for (int m = 0; m < kCurves; ++m) row[m] = v[static_cast<size_t>(m) + 1];
+                    })
+                .Range(kFileMin, kFileMax);
+        }
+    }
+    std::vector<int*> groups;
+    for (int g = 0; g < kGroups; ++g) groups.push_back(&m_GroupOnOff[g]);
+    for (int g = 0; g < kGroups; ++g) groups.push_back(&second.m_GroupOnOff[g]);
+    layout.Ints("GroupOnOff[10]=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", groups).Range(kFileMin, kFileMax).Blank();
+}
+
+int CDlgJlyV16Dis::SaveDisplaySection(CCfgWriter& w, CDlgJlyV16Dis2& second) {
+    CKvLayout layout;
+    DescribeDisplaySection(layout, second);
+    return layout.Write(w) ? 1 : 0;
+}
+
+BOOL CDlgJlyV16Dis::LoadDisplaySection(CCfgReader& r, CDlgJlyV16Dis2& second) {
+    CKvLayout layout;
+    DescribeDisplaySection(layout, second);
+    return layout.Read(r) ? TRUE : FALSE;
+}
