@@ -144,7 +144,11 @@ public:
         void operator()(CSetCfgSheet* p) const;
     };
     std::unique_ptr<CSetCfgSheet, CfgSheetDeleter> m_pCfgSheet;
-    CRealDataDlg* m_pRealDataDlg;   // the live-data window while it is open
+    // The live-data window while it is open; freed when it closes.
+    struct RealDataDlgDeleter {
+        void operator()(CRealDataDlg* p) const;
+    };
+    std::unique_ptr<CRealDataDlg, RealDataDlgDeleter> m_pRealDataDlg;
     int m_nConnectTries;            // TCP connect attempts of timer 2
     CConnectDlg m_connectDlg;       // the "连接中..." box while timer 2 connects
     CLogDlg m_logDlg;               // operator login box

@@ -10,6 +10,7 @@ DlgTemplate Msg1DlgTemplate();    // 138
 DlgTemplate MsgdlgTemplate();     // 136
 DlgTemplate TesmoraDlgTemplate(); // 102
 DlgTemplate AboutDlgTemplate();   // 100
+DlgTemplate RealDataDlgTemplate(); // 281
 
 // Menu text of the about command (string 101).
 extern const char kAboutMenuText[];
