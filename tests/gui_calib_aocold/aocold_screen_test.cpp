@@ -1,0 +1,97 @@
+// The cold-junction and analog-output pages in a real calibration sheet under X:
+// the operator's clicks reach the simulated instrument, the edits show what came
+// back, and both pages fit the screen with their labels drawn. The pictures are
+// saved as cal_cold.ppm and cal_ao.ppm in the directory the test starts in.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "calibration/biaodingsheet.h"
+#include "core/maindlg.h"
+#include "platform/fltk/textcodec.h"
+#include "platform/input.h"
+#include "tests/guisupport/screentest.h"
+#include "tests/sim/instrumentsim.h"
+#include "tests/support/aocoldsim.h"
+
+namespace {
+
+class AoColdOnScreen : public ScreenTest {
+protected:
+    const char* WorkName() const override { return "aocoldscreen"; }
+};
+
+bool Press(CWnd& page, int id) {
+    const bool ok = platform::input::Click(*page.m_hWnd->Child(id));
+    fltkui::PumpEvents();
+    return ok;
+}
+
+bool TypeInto(CWnd& page, int id, const char* text) {
+    const bool ok = platform::input::EditText(*page.m_hWnd->Child(id), text);
+    fltkui::PumpEvents();
+    return ok;
+}
+
+TEST_F(AoColdOnScreen, BothPagesExchangeAndDraw) {
+    sim::InstrumentSim inst(4, 1);
+    sim::AoColdSim aocold(inst, sim::AoColdSim::FormsOf(4));
+    aocold.SetSensor(312);
+    aocold.SetPair(1, 20011, -41);
+
+    CMainDlg main;
+    ASSERT_TRUE(main.Create());
+    ASSERT_TRUE(LinkMain(main, inst, 4));
+    main.m_nChannel = 0;
+    main.m_strVersion = "V5.00";
+    auto sheet = std::make_unique<CBiaoDingSheet>("标定", &main, 0);
+    ASSERT_TRUE(sheet->Create(nullptr));
+    fltkui::PumpEvents();
+
+    const int coldTab = sheet->GetPageIndex(&sheet->m_dlgcold);
+    const int aoTab = sheet->GetPageIndex(&sheet->m_dlgAo5V);
+    ASSERT_GE(coldTab, 0);
+    ASSERT_GE(aoTab, 0);
+
+    ClickTab(*sheet, coldTab);
+    CDlgcold& cold = sheet->m_dlgcold;
+    ASSERT_NE(cold.m_hWnd, nullptr);
+    ASSERT_TRUE(Press(cold, 1001));
+    EXPECT_EQ(EditShows(cold, 1036), "312");
+    ASSERT_TRUE(TypeInto(cold, 1039, "25.0"));
+    ASSERT_TRUE(Press(cold, 1022));
+    EXPECT_EQ(aocold.TemperatureWrites(), std::vector<int32_t>{250});
+    EXPECT_EQ(StaticShows(cold, 1069), platform::GbkToUtf8("成功"));
+    fltkui::Screenshot coldShot = SaveShot(*sheet, "cal_cold.ppm");
+    ExpectLabelsDraw(coldShot, cold, 2);
+
+    ClickTab(*sheet, aoTab);
+    CDlgAo5V& ao = sheet->m_dlgAo5V;
+    ASSERT_NE(ao.m_hWnd, nullptr);
+    EXPECT_EQ(ListShows(ao, 1246), platform::GbkToUtf8("通道1"));
+    EXPECT_EQ(EditShows(ao, 1039), "4.0");
+    ASSERT_TRUE(Press(ao, 1001));
+    EXPECT_EQ(aocold.TestOutputs(), std::vector<int16_t>{4000});
+    ASSERT_TRUE(TypeInto(ao, 1036, "4.1"));
+    ASSERT_TRUE(TypeInto(ao, 1037, "16.2"));
+    ASSERT_TRUE(Press(ao, 1031));
+    EXPECT_EQ(EditShows(ao, 1046), "19768");
+    EXPECT_EQ(EditShows(ao, 1047), "-66");
+    fltkui::Screenshot aoShot = SaveShot(*sheet, "cal_ao.ppm");
+    ExpectLabelsDraw(aoShot, ao, 7);
+
+    ASSERT_TRUE(platform::input::PickItem(*ao.m_hWnd->Child(1246), 1));
+    fltkui::PumpEvents();
+    ASSERT_TRUE(Press(ao, 1087));
+    EXPECT_EQ(EditShows(ao, 1046), "20011");
+    EXPECT_EQ(EditShows(ao, 1047), "-41");
+
+    ASSERT_TRUE(platform::input::CloseBox(*sheet->m_hWnd));
+    fltkui::PumpEvents();
+    sheet.reset();
+    main.DestroyWindow();
+    inst.Stop();
+}
+
+}  // namespace
