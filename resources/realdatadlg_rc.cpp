@@ -16,15 +16,14 @@ DlgTemplate RealDataDlgTemplate() {
         Label("失败次数").At(151, 23, 36, 8),
         EditBox(CRealDataDlg::kFailCountId, WS_DISABLED).At(198, 20, 40, 14),
     };
-    // Label and value of slot k in two columns of eight; the lamps in one line below.
+    // The slots in a narrow strip left of every layout's area (layouts start at x 100 pixels), so
+    // that a control a layout leaves in place never covers one it moves.
     for (int k = 0; k < CRealDataDlg::kSlots; ++k) {
-        const int x = 20 + 145 * (k / 8);
-        const int y = 50 + 20 * (k % 8);
-        t.controls.push_back(Label("", CRealDataDlg::kLabelIds[k]).At(x, y, 45, 10));
-        t.controls.push_back(Label("", CRealDataDlg::kValueIds[k]).At(x + 48, y, 75, 10));
+        const int y = 52 + 14 * k;
+        t.controls.push_back(Label("", CRealDataDlg::kLabelIds[k]).At(4, y, 14, 10));
+        t.controls.push_back(Label("", CRealDataDlg::kValueIds[k]).At(19, y, 14, 10));
+        t.controls.push_back(Label("○", CRealDataDlg::kLampIds[k]).At(34, y, 12, 10));
     }
-    t.controls.push_back(Label("", CRealDataDlg::kAlarmLabelId).At(20, 215, 45, 10));
-    for (int k = 0; k < CRealDataDlg::kSlots; ++k)
-        t.controls.push_back(Label("○", CRealDataDlg::kLampIds[k]).At(68 + 14 * k, 215, 12, 10));
+    t.controls.push_back(Label("", CRealDataDlg::kAlarmLabelId).At(4, 38, 42, 10));
     return t;
 }

@@ -139,6 +139,32 @@ TEST_F(LiveDataTest, SecondColumnsAndTheUnlabelledEighthFlowRowSitWhereTheirType
     }
 }
 
+// Controls a layout leaves at their template places are empty, but they still paint: none may
+// lie over a control the layout moved.
+TEST_F(LiveDataTest, NoControlLeftInPlaceCoversOneTheLayoutMoved) {
+    const DlgTemplate* t = FindDlgTemplate(R::IDD);
+    ASSERT_NE(t, nullptr);
+    for (const LayoutCase& c : kLayouts) {
+        main.m_nModelIndex = c.model;
+        R dlg(&main);
+        ASSERT_TRUE(dlg.Create());
+        std::vector<CRect> moved, kept;
+        for (const DlgControl& ctl : t->controls) {
+            if (ctl.id == IDC_STATIC) continue;  // the counter captions stay where they are
+            const CRect now = RectOf(dlg, ctl.id);
+            const CRect was(ctl.x * 2, ctl.y * 2, (ctl.x + ctl.cx) * 2, (ctl.y + ctl.cy) * 2);
+            (now == was ? kept : moved).push_back(now);
+        }
+        for (const CRect& a : moved)
+            for (const CRect& b : kept) {
+                const bool bApart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+                EXPECT_TRUE(bApart) << c.name << ": (" << a.left << "," << a.top << ") and (" << b.left << "," << b.top
+                                    << ")";
+            }
+        dlg.DestroyWindow();
+    }
+}
+
 // ---- types without a layout ------------------------------------------------------------
 
 TEST_F(LiveDataTest, TypesWithoutALayoutShowTheBareTemplateAndTheirTicksSendNothing) {
