@@ -1,12 +1,143 @@
-// Configuration page "控制参数" (dialog 380) of the configuration sheet.
+// Control page "控制参数" (dialog 380) of the Ethernet PID board (model index
+// 43), a fourteen-loop controller board: the input, alarm and PID settings
+// of every loop, one record per loop, the loop chosen with "回路1" ..
+// "回路14" shown, and a few board-wide values. The board keeps its settings
+// parameter by parameter: "读取" and "写入" exchange thirteen blocks, each
+// holding one or more parameters of all fourteen loops, then the two blocks
+// of the board-wide values. Its floats travel high-order word first.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/regpage.h"
+#include "platform/button.h"
+#include "platform/cstring.h"
 
-class CEtherPIDCtrlDlg : public CPropertyPage {
+// Input and measurement-alarm settings of one loop. Lists hold the entry index, -1 for nothing
+// chosen; the four measurement alarms are, in order, 下下限, 下限, 上限, 上上限.
+struct EtherPidLoopInput {
+    int signalType = -1;
+    int decimals = -1;
+    float rangeLow = 0.0f;
+    float rangeHigh = 0.0f;
+    float filter = 0.0f;  // travels as tenths in the low byte
+    float cutoff = 0.0f;  // percent; tenths in the low byte
+    float shiftRatio = 0.0f;
+    float zeroShift = 0.0f;
+    int measAlmFunction[4] = {-1, -1, -1, -1};
+    int measAlmOutput[4] = {-1, -1, -1, -1};
+    float measAlmValue[4] = {};
+    float measAlmHyst[4] = {};
+    float outerDevAlarm = 0.0f;
+    float innerDevAlarm = 0.0f;
+    int breakAlmFunction = -1;
+    int breakAlmOutput = -1;
+};
+
+// PID and control-alarm settings of one loop. The output limits are tenths in a record
+// (Limit = int) and units in the page's edit copy (Limit = float).
+template <typename Limit>
+struct EtherPidLoopCtrlOf {
+    int ctrlFunction = -1;
+    int ctrlType = -1;
+    int action = -1;
+    int outputType = -1;
+    int outputPeriod = 0;
+    Limit outputLow = 0;
+    Limit outputHigh = 0;
+    int suppression = 0;
+    float setValue = 0.0f;
+    float propBand = 0.0f;
+    int integralTime = 0;
+    int derivativeTime = 0;
+    int almFunction[4] = {-1, -1, -1, -1};
+    int almOutput[4] = {-1, -1, -1, -1};
+    int almType[4] = {-1, -1, -1, -1};
+    float almValue[4] = {};
+    float almHyst[4] = {};
+};
+using EtherPidLoopCtrl = EtherPidLoopCtrlOf<int>;
+
+class CEtherPIDCtrlDlg : public CRegPage {
 public:
     enum { IDD = 380 };
+    static constexpr int kLoops = 14;
+    // Ids of the loop buttons "回路1" .. "回路14".
+    static const int kLoopButton[kLoops];
 
     CEtherPIDCtrlDlg();
     ~CEtherPIDCtrlDlg() override;
+
+    // Record of a loop into the edit copy (limits / 10), and back (limits x 10, to nearest).
+    void ShowLoop(int loop);
+    void StoreLoop(int loop);
+    // The loop's alarm-enable word: bits 0..7 the measurement alarms' function and output in
+    // turn, 8 and 9 the break alarm's, 10 the control function; a bit is 1 for a field not 0.
+    WORD PackAlarmWord(int loop) const;
+    void UnpackAlarmWord(int loop, WORD word);
+
+    // The thirteen loop blocks, and the board-wide blocks; false at the first failed request,
+    // which ends them (what was decoded before stays).
+    bool ReadAllLoops();
+    bool WriteAllLoops();
+    bool ReadCommon();
+    bool WriteCommon();
+    // The 70-register window of one loop at 100 + 100 x loop (no deviation alarms in it).
+    bool ReadLoopWindow(int loop);
+    bool WriteLoopWindow(int loop);
+
+    void DescribeExchange(CPagePlan& plan) override;
+    void DescribeLoopBlocks(CPagePlan& plan);
+    void DescribeCommon(CPagePlan& plan);
+    void DescribeLoopWindow(CPagePlan& plan, int loop);
+
+    void OnRead() override;
+    void OnWrite() override;
+    void OnLoop1() { OnLoop(0); }
+    void OnLoop2() { OnLoop(1); }
+    void OnLoop3() { OnLoop(2); }
+    void OnLoop4() { OnLoop(3); }
+    void OnLoop5() { OnLoop(4); }
+    void OnLoop6() { OnLoop(5); }
+    void OnLoop7() { OnLoop(6); }
+    void OnLoop8() { OnLoop(7); }
+    void OnLoop9() { OnLoop(8); }
+    void OnLoop10() { OnLoop(9); }
+    void OnLoop11() { OnLoop(10); }
+    void OnLoop12() { OnLoop(11); }
+    void OnLoop13() { OnLoop(12); }
+    void OnLoop14() { OnLoop(13); }
+
+    EtherPidLoopInput m_input[kLoops];
+    EtherPidLoopCtrl m_ctrl[kLoops];
+
+    int m_nCurLoop = 0;
+    CString m_strLoopName;
+    EtherPidLoopInput m_editInput;
+    EtherPidLoopCtrlOf<float> m_editCtrl;
+
+    float m_fOverHighHyst = 0.0f;
+    float m_fHotBoxUpperAlarm = 0.0f;
+    float m_fHotBoxLowerAlarm = 0.0f;
+    float m_fDev1314Value = 0.0f;
+    int m_nDev1314Output = -1;
+    int m_nRelayAction = -1;
+    int m_nIpByte[3] = {0, 0, 0};
+
+    CButton m_btnRead;
+    CButton m_btnWrite;
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    // Switches to loop n; false (staying on the loop shown) when the controls do not convert.
+    bool OnLoop(int n);
+
+private:
+    // Adds one field of a loop's records at register reg (field and alarm entry k as the
+    // source file's layout tables name them).
+    void AddField(CRegBlock& block, int reg, int field, int k, int loop);
+    // False with the message shown when a record of loops first .. end-1 or a board-wide value
+    // cannot go out as it stands.
+    bool CheckRecords(const CPagePlan& plan, int first, int end);
+    bool Run(CPagePlan& plan);
 };
