@@ -10,7 +10,9 @@
 
 #include "pages/flow/mf3aidlg.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/support/templatechecks.h"
 
 namespace {
 
@@ -51,16 +53,9 @@ const Regs kUnknown[3] = {
     Window({27, 9, 12, 200}, {1, 2, 3, 4, 5, 6, 7}),
 };
 
-Pdu SelectPdu(int ch) { return {0x10, 0, kSel, 0, 1, 2, 0, static_cast<uint8_t>(ch)}; }
+Pdu SelectPdu(int ch) { return pagetest::SelectPdu(kSel, ch); }
 
-Pdu WritePdu(int ch, const Regs& window) {
-    Pdu p = {0x10, 0, kSel, 0, 20, 40, 0, static_cast<uint8_t>(ch)};
-    for (uint16_t r : window) {
-        p.push_back(static_cast<uint8_t>(r >> 8));
-        p.push_back(static_cast<uint8_t>(r & 0xFF));
-    }
-    return p;
-}
+Pdu WritePdu(int ch, const Regs& window) { return pagetest::SelectWritePdu(kSel, ch, window); }
 
 class MF3AiPage : public PageSimTest {
 protected:
@@ -292,45 +287,16 @@ TEST(MF3AiTemplate, HoldsEveryDescribedControlWithoutOverlaps) {
     const DlgTemplate* t = FindDlgTemplate(CMF3AiDlg::IDD);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->caption, "输入参数");
-    auto find = [t](int id) -> const DlgControl* {
-        for (const DlgControl& c : t->controls)
-            if (c.id == id) return &c;
-        return nullptr;
-    };
-    CPagePlan plan(CPagePlan::kRead);
-    page.DescribeExchange(plan);
-    int fields = 0;
-    plan.ForEachField([&](const CRegField& f) {
-        if (f.Control() == 0) return;
-        ++fields;
-        const DlgControl* c = find(f.Control());
-        ASSERT_NE(c, nullptr) << "control " << f.Control();
-        EXPECT_EQ(c->kind, f.Binding() == RegBind::kList ? WndKind::ComboList : WndKind::Edit) << f.Control();
-    });
+    auto find = [t](int id) { return pagetest::FindControl(*t, id); };
+    const int fields = pagetest::ExpectBoundControls(page, *t).bound;
     EXPECT_EQ(fields, 33);
-    ASSERT_NE(find(1087), nullptr);
-    EXPECT_EQ(find(1087)->text, "读取");
-    ASSERT_NE(find(1023), nullptr);
-    EXPECT_EQ(find(1023)->text, "写入");
+    pagetest::ExpectReadWriteButtons(*t, 1023);
     EXPECT_EQ(find(1253)->items.size(), 8u);
     EXPECT_EQ(find(1257)->items.size(), 27u);
     EXPECT_EQ(find(1254)->items.size(), 23u);
     EXPECT_EQ(find(1258)->items.size(), 1u);
     EXPECT_EQ(find(1262)->items.size(), 8u);
-    auto height = [](const DlgControl& c) { return c.kind == WndKind::ComboList ? 12 : c.cy; };
-    for (size_t i = 0; i < t->controls.size(); ++i) {
-        const DlgControl& a = t->controls[i];
-        EXPECT_LE(a.x + a.cx, t->cx);
-        EXPECT_LE(a.y + height(a), t->cy);
-        for (size_t j = i + 1; j < t->controls.size(); ++j) {
-            const DlgControl& b = t->controls[j];
-            if (a.id != IDC_STATIC) {
-                EXPECT_NE(a.id, b.id);
-            }
-            bool apart = a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + height(a) <= b.y || b.y + height(b) <= a.y;
-            EXPECT_TRUE(apart) << a.id << " and " << b.id;
-        }
-    }
+    pagetest::ExpectControlsApart(*t);
 }
 
 }  // namespace

@@ -27,7 +27,9 @@
 #include "pages/lcd/lcdspidalmdlg.h"
 #include "pages/lcd/lcdspidaodlg.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/support/templatechecks.h"
 
 namespace {
 
@@ -76,11 +78,7 @@ ItemCtrls Ctrls(const PageCase& c, int i) {
     return {1286 + i, 1282 + i, 1290 + 2 * i, 1291 + 2 * i};
 }
 
-std::vector<uint16_t> F(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return {static_cast<uint16_t>(u & 0xFFFF), static_cast<uint16_t>(u >> 16)};
-}
+std::vector<uint16_t> F(float f) { return pagetest::FloatRegs(f); }
 
 // Item i's six window registers: list codes the lists hold, and two floats.
 struct ItemImage {
@@ -175,16 +173,9 @@ protected:
     void ClearItems() {
         for (int i = 0; i < GetParam().items; ++i) Load(i, std::vector<uint16_t>(6, 0));
     }
-    Pdu SelectPdu(int i) const { return {0x10, 0, static_cast<uint8_t>(S()), 0, 1, 2, 0, static_cast<uint8_t>(i)}; }
+    Pdu SelectPdu(int i) const { return pagetest::SelectPdu(S(), i); }
     Pdu WindowReadPdu() const { return ReadPdu(S() + 1, 6); }
-    Pdu ItemWritePdu(int i, const std::vector<uint16_t>& regs) const {
-        Pdu p = {0x10, 0, static_cast<uint8_t>(S()), 0, 7, 14, 0, static_cast<uint8_t>(i)};
-        for (uint16_t r : regs) {
-            p.push_back(static_cast<uint8_t>(r >> 8));
-            p.push_back(static_cast<uint8_t>(r & 0xFF));
-        }
-        return p;
-    }
+    Pdu ItemWritePdu(int i, const std::vector<uint16_t>& regs) const { return pagetest::SelectWritePdu(S(), i, regs); }
     std::vector<Pdu> ExpectedReads(int items) const {
         std::vector<Pdu> out = {ModelCheckPdu(39)};
         for (int i = 0; i < items; ++i) {
@@ -381,11 +372,7 @@ TEST_P(LcdItemPage, TemplateHoldsEveryDescribedControlWithoutOverlaps) {
     const PageCase& c = GetParam();
     const DlgTemplate* t = FindDlgTemplate(page().GetTemplateId());
     ASSERT_NE(t, nullptr);
-    auto find = [t](int id) -> const DlgControl* {
-        for (const DlgControl& k : t->controls)
-            if (k.id == id) return &k;
-        return nullptr;
-    };
+    auto find = [t](int id) { return pagetest::FindControl(*t, id); };
     for (int i = 0; i < c.items; ++i) {
         const ItemCtrls k = Ctrls(c, i);
         for (int id : {k.list1, k.list2}) {
@@ -410,27 +397,9 @@ TEST_P(LcdItemPage, TemplateHoldsEveryDescribedControlWithoutOverlaps) {
             EXPECT_EQ(d->kind, WndKind::Edit) << id;
         }
     }
-    ASSERT_NE(find(1087), nullptr);
-    EXPECT_EQ(find(1087)->text, "读取");
-    ASSERT_NE(find(1022), nullptr);
-    EXPECT_EQ(find(1022)->text, "写入");
+    pagetest::ExpectReadWriteButtons(*t);
     EXPECT_EQ(t->caption, c.alarm ? "报警参数" : "输出参数");
-
-    auto height = [](const DlgControl& k) { return k.kind == WndKind::ComboList ? 12 : k.cy; };
-    for (size_t i = 0; i < t->controls.size(); ++i) {
-        const DlgControl& a = t->controls[i];
-        EXPECT_LE(a.x + a.cx, t->cx) << "control " << a.id;
-        EXPECT_LE(a.y + height(a), t->cy) << "control " << a.id;
-        for (size_t j = i + 1; j < t->controls.size(); ++j) {
-            const DlgControl& b = t->controls[j];
-            if (a.id != IDC_STATIC) {
-                EXPECT_NE(a.id, b.id) << "id used twice";
-            }
-            bool apart = a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + height(a) <= b.y || b.y + height(b) <= a.y;
-            EXPECT_TRUE(apart) << "overlap: " << a.id << " \"" << a.text.GetString() << "\" and " << b.id << " \""
-                               << b.text.GetString() << "\"";
-        }
-    }
+    pagetest::ExpectControlsApart(*t);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; }

@@ -16,7 +16,9 @@
 #include "pages/lcd/lcdpidctrldlg.h"
 #include "pages/lcd/lcdspidctrldlg.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/support/templatechecks.h"
 
 namespace {
 
@@ -99,18 +101,9 @@ const std::vector<PageCase> kCases = {
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
-Regs F(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return {static_cast<uint16_t>(u & 0xFFFF), static_cast<uint16_t>(u >> 16)};
-}
+Regs F(float f) { return pagetest::FloatRegs(f); }
 
-float AsFloat(const Regs& r, int k) {
-    const uint32_t u = r[static_cast<size_t>(k)] | (static_cast<uint32_t>(r[static_cast<size_t>(k) + 1]) << 16);
-    float f;
-    std::memcpy(&f, &u, 4);
-    return f;
-}
+float AsFloat(const Regs& r, int k) { return pagetest::FloatAt(r, k); }
 
 void PutFloat(Regs& r, int k, float f) {
     const Regs w = F(f);
@@ -203,19 +196,9 @@ protected:
     }
     Regs Zeros() const { return Regs(static_cast<size_t>(C().count), 0); }
 
-    Pdu SelectPdu(int loop) const {
-        return {0x10, 0, static_cast<uint8_t>(C().loopSelect), 0, 1, 2, 0, static_cast<uint8_t>(loop)};
-    }
+    Pdu SelectPdu(int loop) const { return pagetest::SelectPdu(C().loopSelect, loop); }
     Pdu BlockReadPdu() const { return ReadPdu(C().first, C().count); }
-    Pdu BlockWritePdu(const Regs& r) const {
-        Pdu p = {0x10, 0, static_cast<uint8_t>(C().first), 0, static_cast<uint8_t>(C().count),
-                 static_cast<uint8_t>(2 * C().count)};
-        for (uint16_t v : r) {
-            p.push_back(static_cast<uint8_t>(v >> 8));
-            p.push_back(static_cast<uint8_t>(v & 0xFF));
-        }
-        return p;
-    }
+    Pdu BlockWritePdu(const Regs& r) const { return pagetest::WritePdu(C().first, r); }
     // Model check, the loop select where the page has one, then the block request.
     std::vector<Pdu> Exchange(const Pdu& block, int loop = kLoop) const {
         std::vector<Pdu> out = {ModelCheckPdu(39)};
@@ -526,11 +509,7 @@ TEST_P(LcdCtrlPage, TemplateHoldsEveryControlWithItsEntriesWithoutOverlaps) {
     const DlgTemplate* t = FindDlgTemplate(page().GetTemplateId());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->caption, "控制参数");
-    auto find = [t](int id) -> const DlgControl* {
-        for (const DlgControl& k : t->controls)
-            if (k.id == id) return &k;
-        return nullptr;
-    };
+    auto find = [t](int id) { return pagetest::FindControl(*t, id); };
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.label);
         const DlgControl* d = find(row.ctrl);
@@ -550,30 +529,13 @@ TEST_P(LcdCtrlPage, TemplateHoldsEveryControlWithItsEntriesWithoutOverlaps) {
         if (k.kind == WndKind::ComboList) {
             EXPECT_EQ(C().lists.count(k.id), 1u) << k.id;
         }
-    ASSERT_NE(find(1087), nullptr);
-    EXPECT_EQ(find(1087)->text, "读取");
-    ASSERT_NE(find(1022), nullptr);
-    EXPECT_EQ(find(1022)->text, "写入");
+    pagetest::ExpectReadWriteButtons(*t);
     const DlgControl* heading = find(1514);
     EXPECT_EQ(heading != nullptr, C().loopSelect != 0);
     if (heading) {
         EXPECT_EQ(heading->text, "第一控制回路");
     }
-
-    auto height = [](const DlgControl& k) { return k.kind == WndKind::ComboList ? 12 : k.cy; };
-    for (size_t i = 0; i < t->controls.size(); ++i) {
-        const DlgControl& a = t->controls[i];
-        EXPECT_LE(a.x + a.cx, t->cx) << "control " << a.id;
-        EXPECT_LE(a.y + height(a), t->cy) << "control " << a.id;
-        for (size_t j = i + 1; j < t->controls.size(); ++j) {
-            const DlgControl& b = t->controls[j];
-            if (a.id != IDC_STATIC) {
-                EXPECT_NE(a.id, b.id) << "id used twice";
-            }
-            bool apart = a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + height(a) <= b.y || b.y + height(b) <= a.y;
-            EXPECT_TRUE(apart) << "overlap: " << a.id << " and " << b.id;
-        }
-    }
+    pagetest::ExpectControlsApart(*t);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; }

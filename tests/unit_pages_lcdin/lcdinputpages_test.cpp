@@ -16,7 +16,9 @@
 #include "pages/lcd/lcdpidaidlg.h"
 #include "pages/lcd/lcdspidaidlg.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/support/templatechecks.h"
 
 namespace {
 
@@ -54,16 +56,8 @@ struct AiCase {
     const char* unit10;  // entry 10 of the unit lists
 };
 
-uint16_t Hi(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return static_cast<uint16_t>(u >> 16);
-}
-uint16_t Lo(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return static_cast<uint16_t>(u & 0xFFFF);
-}
+using pagetest::FloatHi;
+using pagetest::FloatLo;
 
 // A channel as the instrument holds it.
 struct Channel {
@@ -82,8 +76,8 @@ Channel Sample(int i, bool unknown) {
 Regs Window(const Channel& c, Layout layout) {
     Regs r(kWin, 0);
     auto put = [&r](int reg, float f) {
-        r[static_cast<size_t>(reg - 41)] = Lo(f);
-        r[static_cast<size_t>(reg - 40)] = Hi(f);
+        r[static_cast<size_t>(reg - 41)] = FloatLo(f);
+        r[static_cast<size_t>(reg - 40)] = FloatHi(f);
     };
     r[0] = static_cast<uint16_t>(c.signal);
     r[1] = static_cast<uint16_t>(c.unit);
@@ -106,15 +100,8 @@ Regs WrittenBack(Regs r, Layout layout) {
     return r;
 }
 
-Pdu SelectPdu(int i) { return {0x10, 0, kSel, 0, 1, 2, 0, static_cast<uint8_t>(i)}; }
-Pdu WritePdu(int i, const Regs& window) {
-    Pdu p = {0x10, 0, kSel, 0, kWin + 1, 2 * (kWin + 1), 0, static_cast<uint8_t>(i)};
-    for (uint16_t v : window) {
-        p.push_back(static_cast<uint8_t>(v >> 8));
-        p.push_back(static_cast<uint8_t>(v & 0xFF));
-    }
-    return p;
-}
+Pdu SelectPdu(int i) { return pagetest::SelectPdu(kSel, i); }
+Pdu WritePdu(int i, const Regs& window) { return pagetest::SelectWritePdu(kSel, i, window); }
 
 const std::vector<AiCase> kCases = {
     {"LcdPidAi_GE00", 25, [](Pages& p) -> CLcdAiPage& { return p.pid; }, 2, Layout::kStandard,
@@ -300,21 +287,8 @@ TEST_P(LcdInputPage, TextThatIsNotANumberEndsTheWrite) {
 TEST_P(LcdInputPage, TemplateHoldsEveryDescribedControlWithoutOverlaps) {
     const DlgTemplate* t = FindDlgTemplate(page().GetTemplateId());
     ASSERT_NE(t, nullptr);
-    auto find = [t](int id) -> const DlgControl* {
-        for (const DlgControl& c : t->controls)
-            if (c.id == id) return &c;
-        return nullptr;
-    };
-    CPagePlan plan(CPagePlan::kRead);
-    page().DescribeExchange(plan);
-    int bound = 0;
-    plan.ForEachField([&](const CRegField& f) {
-        if (f.Control() == 0) return;
-        ++bound;
-        const DlgControl* c = find(f.Control());
-        ASSERT_NE(c, nullptr) << "control " << f.Control();
-        EXPECT_EQ(c->kind, f.Binding() == RegBind::kList ? WndKind::ComboList : WndKind::Edit) << f.Control();
-    });
+    auto find = [t](int id) { return pagetest::FindControl(*t, id); };
+    const int bound = pagetest::ExpectBoundControls(page(), *t).bound;
     int perChannel = 0;
     for (int r = 0; r < CLcdAiPage::kRows; ++r) perChannel += Ctrl(static_cast<Row>(r), 0) != 0;
     EXPECT_EQ(bound, perChannel * GetParam().channels);
@@ -328,29 +302,12 @@ TEST_P(LcdInputPage, TemplateHoldsEveryDescribedControlWithoutOverlaps) {
     ASSERT_EQ(unit->items.size(), 49u);
     EXPECT_EQ(unit->items[10], GetParam().unit10);
 
-    ASSERT_NE(find(1087), nullptr);
-    EXPECT_EQ(find(1087)->text, "读取");
-    ASSERT_NE(find(1023), nullptr);
+    pagetest::ExpectReadWriteButtons(*t, 1023);
     EXPECT_EQ(find(1023)->kind, WndKind::Button);
-    EXPECT_EQ(find(1023)->text, "写入");
     if (const DlgControl* c = find(1022)) {
         EXPECT_NE(c->kind, WndKind::Button);
     }
-
-    auto height = [](const DlgControl& c) { return c.kind == WndKind::ComboList ? 12 : c.cy; };
-    for (size_t i = 0; i < t->controls.size(); ++i) {
-        const DlgControl& a = t->controls[i];
-        EXPECT_LE(a.x + a.cx, t->cx) << "control " << a.id;
-        EXPECT_LE(a.y + height(a), t->cy) << "control " << a.id;
-        for (size_t j = i + 1; j < t->controls.size(); ++j) {
-            const DlgControl& b = t->controls[j];
-            if (a.id != IDC_STATIC) {
-                EXPECT_NE(a.id, b.id) << "id used twice";
-            }
-            bool apart = a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + height(a) <= b.y || b.y + height(b) <= a.y;
-            EXPECT_TRUE(apart) << "overlap: " << a.id << " and " << b.id;
-        }
-    }
+    pagetest::ExpectControlsApart(*t);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<AiCase>& info) { return info.param.name; }

@@ -17,7 +17,9 @@
 #include "pages/lcd/lcdpidkbdlg.h"
 #include "pages/lcd/lcdspidkbdlg.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/support/templatechecks.h"
 
 namespace {
 
@@ -55,30 +57,15 @@ std::vector<Route> Straight() {
     return r;
 }
 
-uint16_t Hi(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return static_cast<uint16_t>(u >> 16);
-}
-uint16_t Lo(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return static_cast<uint16_t>(u & 0xFFFF);
-}
+using pagetest::FloatHi;
+using pagetest::FloatLo;
 
 float Zero(int t) { return 0.5f + static_cast<float>(t); }
 float Span(int t) { return 1.0f - 0.125f * static_cast<float>(t); }
-Regs Window(int t) { return {Lo(Zero(t)), Hi(Zero(t)), Lo(Span(t)), Hi(Span(t))}; }
+Regs Window(int t) { return {FloatLo(Zero(t)), FloatHi(Zero(t)), FloatLo(Span(t)), FloatHi(Span(t))}; }
 
-Pdu SelectPdu(int t) { return {0x10, 0, kSel, 0, 1, 2, 0, static_cast<uint8_t>(t)}; }
-Pdu WritePdu(int t, const Regs& w) {
-    Pdu p = {0x10, 0, kSel, 0, 5, 10, 0, static_cast<uint8_t>(t)};
-    for (uint16_t v : w) {
-        p.push_back(static_cast<uint8_t>(v >> 8));
-        p.push_back(static_cast<uint8_t>(v & 0xFF));
-    }
-    return p;
-}
+Pdu SelectPdu(int t) { return pagetest::SelectPdu(kSel, t); }
+Pdu WritePdu(int t, const Regs& w) { return pagetest::SelectWritePdu(kSel, t, w); }
 
 const std::vector<int> kAllRows = {0, 1, 2, 3, 4, 5, 6, 7};
 
@@ -228,16 +215,8 @@ TEST_P(LcdTrimPage, TextThatIsNotANumberEndsTheWrite) {
 TEST_P(LcdTrimPage, TemplateHoldsTheRowsOfThePageWithoutOverlaps) {
     const DlgTemplate* t = FindDlgTemplate(page().GetTemplateId());
     ASSERT_NE(t, nullptr);
-    auto find = [t](int id) -> const DlgControl* {
-        for (const DlgControl& c : t->controls)
-            if (c.id == id) return &c;
-        return nullptr;
-    };
-    auto hasLabel = [t](const char* text) {
-        for (const DlgControl& c : t->controls)
-            if (c.kind == WndKind::Static && c.text == text) return true;
-        return false;
-    };
+    auto find = [t](int id) { return pagetest::FindControl(*t, id); };
+    auto hasLabel = [t](const char* text) { return pagetest::HasLabel(*t, text); };
     const bool jly = &page() == &pages.jly;
     for (int e = 0; e < 8; ++e) {
         const bool row = jly || HasRow(e);
@@ -254,29 +233,14 @@ TEST_P(LcdTrimPage, TemplateHoldsTheRowsOfThePageWithoutOverlaps) {
     EXPECT_TRUE(hasLabel("校对零点"));
     EXPECT_TRUE(hasLabel("校对比例"));
     EXPECT_EQ(t->caption, "校对参数");
-    ASSERT_NE(find(1087), nullptr);
-    EXPECT_EQ(find(1087)->text, "读取");
-    ASSERT_NE(find(1022), nullptr);
-    EXPECT_EQ(find(1022)->text, "写入");
+    pagetest::ExpectReadWriteButtons(*t);
     if (jly) {
         ASSERT_NE(find(CLcdJlyKbCfgDlg::kInput4Label), nullptr);
         EXPECT_EQ(find(CLcdJlyKbCfgDlg::kInput4Label)->text, "输入通道4");
         ASSERT_NE(find(CLcdJlyKbCfgDlg::kOutput4Label), nullptr);
         EXPECT_EQ(find(CLcdJlyKbCfgDlg::kOutput4Label)->text, "输出通道4");
     }
-    for (size_t i = 0; i < t->controls.size(); ++i) {
-        const DlgControl& a = t->controls[i];
-        EXPECT_LE(a.x + a.cx, t->cx) << "control " << a.id;
-        EXPECT_LE(a.y + a.cy, t->cy) << "control " << a.id;
-        for (size_t j = i + 1; j < t->controls.size(); ++j) {
-            const DlgControl& b = t->controls[j];
-            if (a.id != IDC_STATIC) {
-                EXPECT_NE(a.id, b.id) << "id used twice";
-            }
-            bool apart = a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + a.cy <= b.y || b.y + b.cy <= a.y;
-            EXPECT_TRUE(apart) << "overlap: " << a.id << " and " << b.id;
-        }
-    }
+    pagetest::ExpectControlsApart(*t, {.listHeight = 0});
 }
 
 std::string CaseName(const ::testing::TestParamInfo<KbCase>& info) { return info.param.name; }
@@ -336,7 +300,7 @@ TEST_F(TrimPage, ZeroTrimTypedForTheFirstOutputGoesToTrimChannel4) {
     ASSERT_TRUE(headless::Click(pages.pid, 1022));
     const std::vector<Pdu> sent = Pdus();
     ASSERT_EQ(sent.size(), 9u);
-    EXPECT_EQ(sent[5], WritePdu(4, {0x0000, 0xBF00, Lo(Span(4)), Hi(Span(4))}));
+    EXPECT_EQ(sent[5], WritePdu(4, {0x0000, 0xBF00, FloatLo(Span(4)), FloatHi(Span(4))}));
     EXPECT_EQ(sim.GetItemRegs(kSel, 4, 70, 2), (Regs{0x0000, 0xBF00}));
     // the rows without controls went back as read
     EXPECT_EQ(sim.GetItemRegs(kSel, 2, 70, 4), Window(2));

@@ -15,7 +15,9 @@
 #include "pages/lcd/lcdmppidsvdlg.h"
 #include "pages/lcd/lcdpidsvdlg.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/support/templatechecks.h"
 
 namespace {
 
@@ -54,25 +56,9 @@ const std::vector<SvCase> kCases = {
 
 void PrintTo(const SvCase& c, std::ostream* os) { *os << c.name; }
 
-Regs F(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return {static_cast<uint16_t>(u & 0xFFFF), static_cast<uint16_t>(u >> 16)};
-}
+Regs F(float f) { return pagetest::FloatRegs(f); }
 
-float FloatOf(uint16_t low, uint16_t high) {
-    const uint32_t u = static_cast<uint32_t>(high) << 16 | low;
-    float f;
-    std::memcpy(&f, &u, 4);
-    return f;
-}
-
-void Append(Pdu& p, const Regs& regs) {
-    for (uint16_t r : regs) {
-        p.push_back(static_cast<uint8_t>(r >> 8));
-        p.push_back(static_cast<uint8_t>(r & 0xFF));
-    }
-}
+using pagetest::FloatOf;
 
 CString Shown(float f) { return CString::Formatted("%.6g", static_cast<double>(f)); }
 
@@ -154,20 +140,10 @@ protected:
         for (int i = 0; i < GetParam().segments; ++i) LoadSegment(i, Regs(3, 0));
     }
 
-    Pdu LoopSelectPdu() const { return {0x10, 0, 90, 0, 1, 2, 0, static_cast<uint8_t>(GetParam().loop)}; }
-    Pdu SegSelectPdu(int i) const { return {0x10, 0, static_cast<uint8_t>(Sel()), 0, 1, 2, 0, static_cast<uint8_t>(i)}; }
-    Pdu HeaderWritePdu(const Regs& regs) const {
-        const SvCase& c = GetParam();
-        Pdu p = {0x10, 0, static_cast<uint8_t>(c.header), 0, static_cast<uint8_t>(c.headerCount),
-                 static_cast<uint8_t>(2 * c.headerCount)};
-        Append(p, regs);
-        return p;
-    }
-    Pdu SegWritePdu(int i, const Regs& regs) const {
-        Pdu p = {0x10, 0, static_cast<uint8_t>(Sel()), 0, 4, 8, 0, static_cast<uint8_t>(i)};
-        Append(p, regs);
-        return p;
-    }
+    Pdu LoopSelectPdu() const { return pagetest::SelectPdu(90, GetParam().loop); }
+    Pdu SegSelectPdu(int i) const { return pagetest::SelectPdu(Sel(), i); }
+    Pdu HeaderWritePdu(const Regs& regs) const { return pagetest::WritePdu(GetParam().header, regs); }
+    Pdu SegWritePdu(int i, const Regs& regs) const { return pagetest::SelectWritePdu(Sel(), i, regs); }
     // The requests of a read that reaches the first `segments` segments (a partial last one:
     // its select only, when selectOnly).
     std::vector<Pdu> ExpectedReads(int segments, bool selectOnly = false) const {
@@ -437,11 +413,7 @@ TEST_P(LcdSvPage, TemplateHoldsEveryControlWithoutOverlaps) {
     const DlgTemplate* t = FindDlgTemplate(page().GetTemplateId());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->caption, "设定参数");
-    auto find = [t](int id) -> const DlgControl* {
-        for (const DlgControl& k : t->controls)
-            if (k.id == id) return &k;
-        return nullptr;
-    };
+    auto find = [t](int id) { return pagetest::FindControl(*t, id); };
     std::vector<int> edits = {1103, 1102, 1101};
     if (c.gainZero) edits.insert(edits.end(), {1104, 1105});
     for (int i = 0; i < CLcdSvPage::kSegments; ++i) {
@@ -475,26 +447,8 @@ TEST_P(LcdSvPage, TemplateHoldsEveryControlWithoutOverlaps) {
     } else {
         EXPECT_EQ(find(1514), nullptr);
     }
-    ASSERT_NE(find(1087), nullptr);
-    EXPECT_EQ(find(1087)->text, "读取");
-    ASSERT_NE(find(1022), nullptr);
-    EXPECT_EQ(find(1022)->text, "写入");
-
-    auto height = [](const DlgControl& k) { return k.kind == WndKind::ComboList ? 12 : k.cy; };
-    for (size_t i = 0; i < t->controls.size(); ++i) {
-        const DlgControl& a = t->controls[i];
-        EXPECT_LE(a.x + a.cx, t->cx) << "control " << a.id;
-        EXPECT_LE(a.y + height(a), t->cy) << "control " << a.id;
-        for (size_t j = i + 1; j < t->controls.size(); ++j) {
-            const DlgControl& b = t->controls[j];
-            if (a.id != IDC_STATIC) {
-                EXPECT_NE(a.id, b.id) << "id used twice";
-            }
-            bool apart = a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + height(a) <= b.y || b.y + height(b) <= a.y;
-            EXPECT_TRUE(apart) << "overlap: " << a.id << " \"" << a.text.GetString() << "\" and " << b.id << " \""
-                               << b.text.GetString() << "\"";
-        }
-    }
+    pagetest::ExpectReadWriteButtons(*t);
+    pagetest::ExpectControlsApart(*t);
 }
 
 TEST_P(LcdSvPage, MembersCarriedByTheFilesAreFoundByTheirKeys) {

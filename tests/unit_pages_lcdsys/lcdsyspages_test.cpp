@@ -15,7 +15,9 @@
 #include "pages/lcd/lcdrjysysdlg.h"
 #include "pages/lcd/lcdspidsysdlg.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/support/templatechecks.h"
 
 namespace {
 
@@ -119,15 +121,7 @@ uint16_t FloatWord(float f, bool high) {
 const float kColdB = 1.2345678f;
 const float kColdK = 0.99987654f;
 
-Pdu WritePdu(int start, const Regs& regs) {
-    Pdu p = {0x10, 0, static_cast<uint8_t>(start), 0, static_cast<uint8_t>(regs.size()),
-             static_cast<uint8_t>(2 * regs.size())};
-    for (uint16_t v : regs) {
-        p.push_back(static_cast<uint8_t>(v >> 8));
-        p.push_back(static_cast<uint8_t>(v & 0xFF));
-    }
-    return p;
-}
+using pagetest::WritePdu;
 
 class LcdSysPage : public PageSimTest, public ::testing::WithParamInterface<SysCase> {
 protected:
@@ -319,11 +313,7 @@ TEST_P(LcdSysPage, TemplateHoldsTheFieldsOfThePage) {
     const DlgTemplate* t = FindDlgTemplate(page().GetTemplateId());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->caption, "系统参数");
-    auto find = [t](int id) -> const DlgControl* {
-        for (const DlgControl& c : t->controls)
-            if (c.id == id) return &c;
-        return nullptr;
-    };
+    auto find = [t](int id) { return pagetest::FindControl(*t, id); };
     int shown = 0;
     for (const Field& f : GetParam().fields) {
         if (!f.ctrl) continue;
@@ -344,24 +334,8 @@ TEST_P(LcdSysPage, TemplateHoldsTheFieldsOfThePage) {
         lists += c.kind == WndKind::ComboList;
     }
     EXPECT_EQ(edits + lists, shown);  // no control without its field
-    ASSERT_NE(find(1087), nullptr);
-    EXPECT_EQ(find(1087)->text, "读取");
-    ASSERT_NE(find(1022), nullptr);
-    EXPECT_EQ(find(1022)->text, "写入");
-    for (size_t i = 0; i < t->controls.size(); ++i) {
-        const DlgControl& a = t->controls[i];
-        EXPECT_LE(a.x + a.cx, t->cx) << "control " << a.id;
-        for (size_t j = i + 1; j < t->controls.size(); ++j) {
-            const DlgControl& b = t->controls[j];
-            if (a.id != IDC_STATIC) {
-                EXPECT_NE(a.id, b.id) << "id used twice";
-            }
-            const int ah = a.kind == WndKind::ComboList ? 12 : a.cy;
-            const int bh = b.kind == WndKind::ComboList ? 12 : b.cy;
-            bool apart = a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + ah <= b.y || b.y + bh <= a.y;
-            EXPECT_TRUE(apart) << "overlap: " << a.id << " and " << b.id;
-        }
-    }
+    pagetest::ExpectReadWriteButtons(*t);
+    pagetest::ExpectControlsApart(*t, {.checkBottom = false});
 }
 
 std::string CaseName(const ::testing::TestParamInfo<SysCase>& info) { return info.param.name; }

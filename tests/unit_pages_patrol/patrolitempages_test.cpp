@@ -18,6 +18,7 @@
 #include "pages/led/ledxjaidlg.h"
 #include "pages/led/ledxjalmdlg.h"
 #include "pages/led/ledxjaodlg.h"
+#include "tests/support/templatechecks.h"
 #include "tests/unit_pages_patrol/patrolfixture.h"
 
 namespace {
@@ -446,11 +447,7 @@ TEST_P(PatrolItemPage, TextThatIsNotANumberEndsTheWrite) {
 TEST_P(PatrolItemPage, TemplateHoldsEveryDescribedControlWithoutOverlaps) {
     const DlgTemplate* t = FindDlgTemplate(page().GetTemplateId());
     ASSERT_NE(t, nullptr);
-    auto find = [t](int id) -> const DlgControl* {
-        for (const DlgControl& k : t->controls)
-            if (k.id == id) return &k;
-        return nullptr;
-    };
+    auto find = [t](int id) { return pagetest::FindControl(*t, id); };
     for (int i = 0; i < C().items; ++i)
         for (const Window& w : C().windows)
             for (const Slot& s : w.slots) {
@@ -463,28 +460,8 @@ TEST_P(PatrolItemPage, TemplateHoldsEveryDescribedControlWithoutOverlaps) {
                         << s.label << " " << i;
                 }
             }
-    ASSERT_NE(find(1087), nullptr);
-    EXPECT_EQ(find(1087)->text, "读取");
-    ASSERT_NE(find(1022), nullptr);
-    EXPECT_EQ(find(1022)->text, "写入");
-
-    auto height = [](const DlgControl& k) { return k.kind == WndKind::ComboList ? 12 : k.cy; };
-    for (size_t i = 0; i < t->controls.size(); ++i) {
-        const DlgControl& a = t->controls[i];
-        EXPECT_LE(a.x + a.cx, t->cx) << "control " << a.id;
-        EXPECT_LE(a.y + height(a), t->cy) << "control " << a.id;
-        if (a.kind == WndKind::Group) continue;
-        for (size_t j = i + 1; j < t->controls.size(); ++j) {
-            const DlgControl& b = t->controls[j];
-            if (b.kind == WndKind::Group) continue;
-            if (a.id != IDC_STATIC) {
-                EXPECT_NE(a.id, b.id) << "id used twice";
-            }
-            bool apart = a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + height(a) <= b.y || b.y + height(b) <= a.y;
-            EXPECT_TRUE(apart) << "overlap: " << a.id << " \"" << a.text.GetString() << "\" and " << b.id << " \""
-                               << b.text.GetString() << "\"";
-        }
-    }
+    pagetest::ExpectReadWriteButtons(*t);
+    pagetest::ExpectControlsApart(*t, {.groupsHold = true});
 }
 
 std::string CaseName(const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; }

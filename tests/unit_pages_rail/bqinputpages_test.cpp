@@ -15,7 +15,9 @@
 #include "pages/controller/bq30aicfgdlg.h"
 #include "pages/controller/bq60aicfgdlg.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/support/templatechecks.h"
 
 namespace {
 
@@ -25,22 +27,14 @@ using Regs = std::vector<uint16_t>;
 constexpr uint16_t kSelect = 40;  // select register; the block is 41 .. 51
 constexpr uint16_t kModelReg = 39;
 
-uint16_t Hi(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return static_cast<uint16_t>(u >> 16);
-}
-uint16_t Lo(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return static_cast<uint16_t>(u & 0xFFFF);
-}
+using pagetest::FloatHi;
+using pagetest::FloatLo;
 
 // The 11 registers of one input in block order.
 Regs Input(int signal, int unit, int filter, int point, float low, float high, float cutoff, int tag) {
     return {static_cast<uint16_t>(signal), static_cast<uint16_t>(unit), static_cast<uint16_t>(filter),
-            static_cast<uint16_t>(point),  Lo(low),  Hi(low), Lo(high), Hi(high), Lo(cutoff), Hi(cutoff),
-            static_cast<uint16_t>(tag)};
+            static_cast<uint16_t>(point),  FloatLo(low),  FloatHi(low),  FloatLo(high), FloatHi(high),
+            FloatLo(cutoff),               FloatHi(cutoff), static_cast<uint16_t>(tag)};
 }
 
 const float kPi = 3.14159274f;  // more digits than an edit shows
@@ -190,15 +184,8 @@ const std::vector<PageCase> kCases = {
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
-Pdu SelectPdu(int index) { return {0x10, 0, kSelect, 0, 1, 2, 0, static_cast<uint8_t>(index)}; }
-Pdu BlockWritePdu(const Regs& regs) {
-    Pdu p = {0x10, 0, 41, 0, 11, 22};
-    for (uint16_t r : regs) {
-        p.push_back(static_cast<uint8_t>(r >> 8));
-        p.push_back(static_cast<uint8_t>(r & 0xFF));
-    }
-    return p;
-}
+Pdu SelectPdu(int index) { return pagetest::SelectPdu(kSelect, index); }
+Pdu BlockWritePdu(const Regs& regs) { return pagetest::WritePdu(41, regs); }
 
 class BqInputPage : public PageSimTest, public ::testing::WithParamInterface<PageCase> {
 protected:
@@ -414,40 +401,11 @@ TEST_P(BqInputPage, TemplateHoldsEveryDescribedControlWithoutOverlaps) {
     const DlgTemplate* t = FindDlgTemplate(page().GetTemplateId());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->caption, "模拟输入");
-    auto find = [t](int id) -> const DlgControl* {
-        for (const DlgControl& c : t->controls)
-            if (c.id == id) return &c;
-        return nullptr;
-    };
-    CPagePlan plan(CPagePlan::kRead);
-    page().DescribeExchange(plan);
-    int fields = 0;
-    plan.ForEachField([&](const CRegField& f) {
-        ++fields;
-        const DlgControl* c = find(f.Control());
-        ASSERT_NE(c, nullptr) << "control " << f.Control();
-        EXPECT_EQ(c->kind, f.Binding() == RegBind::kList ? WndKind::ComboList : WndKind::Edit) << f.Control();
-    });
-    EXPECT_EQ(fields, 8 * C().channels);
-    ASSERT_NE(find(1087), nullptr);
-    EXPECT_EQ(find(1087)->text, "读取");
-    ASSERT_NE(find(C().writeButton), nullptr);
-    EXPECT_EQ(find(C().writeButton)->text, "写入");
-
-    auto height = [](const DlgControl& c) { return c.kind == WndKind::ComboList ? 12 : c.cy; };
-    for (size_t i = 0; i < t->controls.size(); ++i) {
-        const DlgControl& a = t->controls[i];
-        EXPECT_LE(a.x + a.cx, t->cx) << a.id;
-        EXPECT_LE(a.y + height(a), t->cy) << a.id;
-        for (size_t j = i + 1; j < t->controls.size(); ++j) {
-            const DlgControl& b = t->controls[j];
-            if (a.id != IDC_STATIC) {
-                EXPECT_NE(a.id, b.id) << "id used twice";
-            }
-            bool apart = a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + height(a) <= b.y || b.y + height(b) <= a.y;
-            EXPECT_TRUE(apart) << "overlap: " << a.id << " and " << b.id;
-        }
-    }
+    const pagetest::BoundCount n = pagetest::ExpectBoundControls(page(), *t);
+    EXPECT_EQ(n.fields, 8 * C().channels);
+    EXPECT_EQ(n.bound, n.fields);  // every field shows on a control
+    pagetest::ExpectReadWriteButtons(*t, C().writeButton);
+    pagetest::ExpectControlsApart(*t);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; }

@@ -11,21 +11,16 @@
 #include "cfgfile/cfgwriter.h"
 #include "pages/recorder/dlgjlyv16rec.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/support/sectioncases.h"
 
 namespace {
 
 using Pdu = std::vector<uint8_t>;
 
-Pdu WriteBlockPdu(int start, const std::vector<uint16_t>& regs) {
-    Pdu p = {0x10, static_cast<uint8_t>(start >> 8), static_cast<uint8_t>(start & 0xFF), 0x00,
-             static_cast<uint8_t>(regs.size()), static_cast<uint8_t>(2 * regs.size())};
-    for (uint16_t r : regs) {
-        p.push_back(static_cast<uint8_t>(r >> 8));
-        p.push_back(static_cast<uint8_t>(r & 0xFF));
-    }
-    return p;
-}
+using pagetest::Replaced;
+using pagetest::WritePdu;
 
 CString Entry(CComboBox& cb, int index) {
     CString t;
@@ -114,7 +109,7 @@ TEST_P(RecordPageBase, ReadsAndWritesItsBlockWithTheModelsListsAndChannelNaming)
     std::vector<uint16_t> sent = regs;
     sent[1] = 4;
     sent[13] = 30;
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), WriteBlockPdu(k.base, sent)}));
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), WritePdu(k.base, sent)}));
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
 }
 
@@ -342,41 +337,27 @@ TEST_F(RecordSections, TabSectionOfTheXt00RoundTripsWithTheChannelCode) {
 TEST_F(RecordSections, TabSectionLoadsValuesInRangeAndFailsOnTheFirstOutside) {
     main.m_nModelIndex = 58;
     const std::string full = kTabSection;
-    auto with = [&](const char* from, const char* to) {
-        std::string s = full;
-        s.replace(s.find(from), std::string(from).size(), to);
-        return s;
-    };
-    struct Case {
-        const char* name;
-        std::string bytes;
-        bool loads;
-    };
-    const Case cases[] = {
-        {"relay 24", full, true},
-        {"relay 25", with("RecRelay\t24", "RecRelay\t25"), false},
-        {"relay -1", with("RecRelay\t24", "RecRelay\t-1"), false},
-        {"interval 9", with("RecInt\t8", "RecInt\t9"), false},
-        {"start 23 59 59", with("StartTime\t23 59 0", "StartTime\t23 59 59"), true},
-        {"start minute 60", with("StartTime\t23 59 0", "StartTime\t0 60 0"), false},
-        {"end hour 24", with("EndTime\t0 1 2", "EndTime\t24 1 2"), false},
-        {"no [END] at the end of the file", with("[END]\n", ""), true},
-        {"unknown key and no tab skipped", with("RecMan\t0\n", "RecMan\t0\nRecman\t7\nno tab here\n"), true},
-        {"carriage returns", with("\n", "\r\n"), true},
-        {"wrong section line", with("[REC Config]", "[REC config]"), false},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        CDlgJlyV16Rec fresh;
-        fresh.SetMainDlg(&main);
-        CCfgReader r(k.bytes);
-        EXPECT_EQ(fresh.LoadRecordSection(r) != FALSE, k.loads);
-        if (!k.loads) continue;
-        r.Commit();
-        EXPECT_EQ(fresh.m_RecMan, 0);
-        EXPECT_EQ(fresh.m_RecAlmChan, "H001");
-        EXPECT_EQ(fresh.m_PowerOnRec, 1);
-    }
+    pagetest::ExpectSectionLoads<CDlgJlyV16Rec>(
+        {
+            {"relay 24", full, true},
+            {"relay 25", Replaced(full, "RecRelay\t24", "RecRelay\t25"), false},
+            {"relay -1", Replaced(full, "RecRelay\t24", "RecRelay\t-1"), false},
+            {"interval 9", Replaced(full, "RecInt\t8", "RecInt\t9"), false},
+            {"start 23 59 59", Replaced(full, "StartTime\t23 59 0", "StartTime\t23 59 59"), true},
+            {"start minute 60", Replaced(full, "StartTime\t23 59 0", "StartTime\t0 60 0"), false},
+            {"end hour 24", Replaced(full, "EndTime\t0 1 2", "EndTime\t24 1 2"), false},
+            {"no [END] at the end of the file", Replaced(full, "[END]\n", ""), true},
+            {"unknown key and no tab skipped", Replaced(full, "RecMan\t0\n", "RecMan\t0\nRecman\t7\nno tab here\n"), true},
+            {"carriage returns", Replaced(full, "\n", "\r\n"), true},
+            {"wrong section line", Replaced(full, "[REC Config]", "[REC config]"), false},
+        },
+        {.prepare = [this](CDlgJlyV16Rec& p) { p.SetMainDlg(&main); },
+         .load = [](CDlgJlyV16Rec& p, CCfgReader& r) { return p.LoadRecordSection(r); },
+         .loaded = [](const CDlgJlyV16Rec& p) {
+             EXPECT_EQ(p.m_RecMan, 0);
+             EXPECT_EQ(p.m_RecAlmChan, "H001");
+             EXPECT_EQ(p.m_PowerOnRec, 1);
+         }});
     // A page never read nor loaded writes -1, which does not load back.
     CDlgJlyV16Rec blank;
     blank.SetMainDlg(&main);

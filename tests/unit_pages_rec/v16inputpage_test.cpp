@@ -13,6 +13,7 @@
 #include "core/setcfgsheet.h"
 #include "pages/recorder/jlyv16aidlg.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 
 namespace {
@@ -20,29 +21,10 @@ namespace {
 using Pdu = std::vector<uint8_t>;
 using Page = CJlyV16AiDlg;
 
-Pdu SelectPdu(int reg, int value) {
-    return {0x10, static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), 0x00, 0x01, 0x02,
-            static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value & 0xFF)};
-}
-
-// The head of a function-16 request: function, start, count, byte count.
-Pdu WriteHead(int reg, int count) {
-    return {0x10, static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), 0x00,
-            static_cast<uint8_t>(count), static_cast<uint8_t>(2 * count)};
-}
-
-Pdu Head(const Pdu& pdu) { return Pdu(pdu.begin(), pdu.begin() + std::min<size_t>(6, pdu.size())); }
-
-// Registers holding text bytes, first byte high.
-std::vector<uint16_t> TextRegs(const char* bytes, int width) {
-    std::vector<uint16_t> regs(static_cast<size_t>((width + 1) / 2), 0);
-    const int n = static_cast<int>(std::strlen(bytes));
-    for (int i = 0; i < n && i < width; ++i) {
-        const uint8_t b = static_cast<uint8_t>(bytes[i]);
-        regs[static_cast<size_t>(i / 2)] |= static_cast<uint16_t>(i % 2 == 0 ? b << 8 : b);
-    }
-    return regs;
-}
+using pagetest::Head;
+using pagetest::SelectPdu;
+using pagetest::TextRegs;
+using pagetest::WriteHead;
 
 std::string RegsAsBytes(const std::vector<uint16_t>& regs) {
     std::string s;

@@ -13,9 +13,11 @@
 #include "pages/recorder/dlgjlyv16sys.h"
 #include "pages/recorder/jlyv16aodlg.h"
 #include "platform/headless.h"
+#include "tests/support/sectioncases.h"
 
 namespace {
 
+using pagetest::Replaced;
 // ---- "[System Config]" ------------------------------------------------------------------------
 
 const char kSystemSection[] =
@@ -141,46 +143,30 @@ TEST_F(SystemSection, ASectionThatStopsEarlyStraysOrHoldsWhatDoesNotFitFailsAndC
     }
     EXPECT_TRUE(Load(full.substr(0, full.size() - 1))) << "the empty line may be missing at the end";
 
-    auto with = [&](const char* from, const char* to) {
-        std::string s = full;
-        s.replace(s.find(from), std::string(from).size(), to);
-        return s;
-    };
-    struct Case {
-        const char* name;
-        std::string bytes;
-        bool loads;
-    };
-    const Case cases[] = {
-        {"address 255", with("Addr=17", "Addr=255"), true},
-        {"address 256", with("Addr=17", "Addr=256"), false},
-        {"octet 256", with("IP=192.168.1.20", "IP=192.168.1.256"), false},
-        {"octet -1", with("IP=192.168.1.20", "IP=-1.168.1.20"), false},
-        {"three octets", with("IP=192.168.1.20", "IP=192.168.1"), false},
-        {"name of 14 bytes", with("XD00-炉温A", "ABCDEFGHIJKLMN"), false},
-        {"port 65535", with("IPPort=502", "IPPort=65535"), true},
-        {"port 65536", with("IPPort=502", "IPPort=65536"), false},
-        {"interval -1", with("TypeInt=60", "TypeInt=-1"), false},
-        {"language code 255", with("Language=1", "Language=255"), true},
-        {"language code 256", with("Language=1", "Language=256"), false},
-        {"cold junction -32768", with("ColdAdj=-15", "ColdAdj=-32768"), true},
-        {"cold junction 32768", with("ColdAdj=-15", "ColdAdj=32768"), false},
-        {"misspelt key", with("BurnMode", "BurnMod"), false},
-        {"number that is no number", with("Baud=3", "Baud=x"), false},
-        {"wrong section line", with("[System Config]", "[System config]"), false},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        CDlgJlyV16Sys fresh;
-        CCfgReader r(k.bytes);
-        EXPECT_EQ(fresh.LoadSystemSection(r) != FALSE, k.loads);
-        if (!k.loads) {
-            EXPECT_EQ(Of(fresh), Of(CDlgJlyV16Sys())) << "a failed load stages, it never sets";
-            continue;
-        }
-        r.Commit();
-        EXPECT_EQ(fresh.m_MachineName, "XD00-炉温A");
-    }
+    pagetest::ExpectSectionLoads<CDlgJlyV16Sys>(
+        {
+            {"address 255", Replaced(full, "Addr=17", "Addr=255"), true},
+            {"address 256", Replaced(full, "Addr=17", "Addr=256"), false},
+            {"octet 256", Replaced(full, "IP=192.168.1.20", "IP=192.168.1.256"), false},
+            {"octet -1", Replaced(full, "IP=192.168.1.20", "IP=-1.168.1.20"), false},
+            {"three octets", Replaced(full, "IP=192.168.1.20", "IP=192.168.1"), false},
+            {"name of 14 bytes", Replaced(full, "XD00-炉温A", "ABCDEFGHIJKLMN"), false},
+            {"port 65535", Replaced(full, "IPPort=502", "IPPort=65535"), true},
+            {"port 65536", Replaced(full, "IPPort=502", "IPPort=65536"), false},
+            {"interval -1", Replaced(full, "TypeInt=60", "TypeInt=-1"), false},
+            {"language code 255", Replaced(full, "Language=1", "Language=255"), true},
+            {"language code 256", Replaced(full, "Language=1", "Language=256"), false},
+            {"cold junction -32768", Replaced(full, "ColdAdj=-15", "ColdAdj=-32768"), true},
+            {"cold junction 32768", Replaced(full, "ColdAdj=-15", "ColdAdj=32768"), false},
+            {"misspelt key", Replaced(full, "BurnMode", "BurnMod"), false},
+            {"number that is no number", Replaced(full, "Baud=3", "Baud=x"), false},
+            {"wrong section line", Replaced(full, "[System Config]", "[System config]"), false},
+        },
+        {.load = [](CDlgJlyV16Sys& p, CCfgReader& r) { return p.LoadSystemSection(r); },
+         .failed = [](const CDlgJlyV16Sys& p) {
+             EXPECT_EQ(Of(p), Of(CDlgJlyV16Sys())) << "a failed load stages, it never sets";
+         },
+         .loaded = [](const CDlgJlyV16Sys& p) { EXPECT_EQ(p.m_MachineName, "XD00-炉温A"); }});
 }
 
 // ---- "[AO Config]" ----------------------------------------------------------------------------
@@ -299,40 +285,24 @@ TEST_F(AoSection, ASectionThatStopsEarlyOrHoldsWhatDoesNotFitFailsAndChangesNoth
     }
     EXPECT_TRUE(Load(full.substr(0, full.size() - 1))) << "the last empty line may be missing";
 
-    auto with = [&](const char* from, const char* to) {
-        std::string s = full;
-        s.replace(s.find(from), std::string(from).size(), to);
-        return s;
-    };
-    struct Case {
-        const char* name;
-        std::string bytes;
-        bool loads;
-    };
-    const Case cases[] = {
-        {"count 6", with("Range_point=5", "Range_point=6"), true},
-        {"count 7", with("Range_point=5", "Range_point=7"), false},
-        {"count -1", with("Low_point=3", "Low_point=-1"), false},
-        {"channel 255", with("Channel=24", "Channel=255"), true},
-        {"channel 256", with("Channel=24", "Channel=256"), false},
-        {"type -2", with("Type=3", "Type=-2"), false},
-        {"value beyond an int", with("Range=400000", "Range=4000000000"), false},
-        {"misspelt key", with("b_point=1", "b_piont=1"), false},
-        {"block number not compared", with("[Ao 02]", "[Ao 09]"), true},
-        {"wrong section line", with("[AO Config]", "[Ao Config]"), false},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        CJlyV16AoDlg fresh;
-        CCfgReader r(k.bytes);
-        EXPECT_EQ(fresh.LoadAoSection(r) != FALSE, k.loads);
-        if (!k.loads) {
-            EXPECT_EQ(Of(fresh), Of(CJlyV16AoDlg())) << "a failed load stages, it never sets";
-            continue;
-        }
-        r.Commit();
-        EXPECT_EQ(fresh.m_Channel[1], 0);
-    }
+    pagetest::ExpectSectionLoads<CJlyV16AoDlg>(
+        {
+            {"count 6", Replaced(full, "Range_point=5", "Range_point=6"), true},
+            {"count 7", Replaced(full, "Range_point=5", "Range_point=7"), false},
+            {"count -1", Replaced(full, "Low_point=3", "Low_point=-1"), false},
+            {"channel 255", Replaced(full, "Channel=24", "Channel=255"), true},
+            {"channel 256", Replaced(full, "Channel=24", "Channel=256"), false},
+            {"type -2", Replaced(full, "Type=3", "Type=-2"), false},
+            {"value beyond an int", Replaced(full, "Range=400000", "Range=4000000000"), false},
+            {"misspelt key", Replaced(full, "b_point=1", "b_piont=1"), false},
+            {"block number not compared", Replaced(full, "[Ao 02]", "[Ao 09]"), true},
+            {"wrong section line", Replaced(full, "[AO Config]", "[Ao Config]"), false},
+        },
+        {.load = [](CJlyV16AoDlg& p, CCfgReader& r) { return p.LoadAoSection(r); },
+         .failed = [](const CJlyV16AoDlg& p) {
+             EXPECT_EQ(Of(p), Of(CJlyV16AoDlg())) << "a failed load stages, it never sets";
+         },
+         .loaded = [](const CJlyV16AoDlg& p) { EXPECT_EQ(p.m_Channel[1], 0); }});
 }
 
 }  // namespace

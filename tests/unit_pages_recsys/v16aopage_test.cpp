@@ -103,7 +103,7 @@ TEST_P(AoLayout, ReadsAndWritesEachOutputBehindTheSelectRegister) {
         if (o == last) out.range = 20.0f;
         std::vector<uint16_t> regs = out.Regs();
         regs.insert(regs.begin(), static_cast<uint16_t>(o));
-        writes.push_back(WriteBlockPdu(k.sel, regs));
+        writes.push_back(WritePdu(k.sel, regs));
     }
     EXPECT_EQ(Pdus(), writes);
     EXPECT_EQ(writes.back().size(), 28u) << "29 bytes with the address";

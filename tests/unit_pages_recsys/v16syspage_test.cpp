@@ -124,7 +124,7 @@ TEST_F(SysPage, WritesBlockOneThenTheNameAndOnlyThenReportsSuccess) {
     a[5] = 1;
     a[6] = 0x0A00;
     a[7] = 0x0102;
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), WriteBlockPdu(1, a), WriteBlockPdu(180, TextRegs(kName, 14))}));
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), WritePdu(1, a), WritePdu(180, TextRegs(kName, 14))}));
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
     EXPECT_EQ(sim.GetReg(2), 0) << "register 2 goes out as 0";
 }

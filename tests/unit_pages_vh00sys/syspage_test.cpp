@@ -11,6 +11,7 @@
 
 #include "pages/recorder/jlyvh00syscfg.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 
 namespace {
@@ -18,32 +19,9 @@ namespace {
 using Pdu = std::vector<uint8_t>;
 using Regs = std::vector<uint16_t>;
 
-Pdu WriteBlockPdu(int start, const Regs& regs) {
-    Pdu p = {0x10, static_cast<uint8_t>(start >> 8), static_cast<uint8_t>(start & 0xFF), 0x00,
-             static_cast<uint8_t>(regs.size()), static_cast<uint8_t>(2 * regs.size())};
-    for (uint16_t r : regs) {
-        p.push_back(static_cast<uint8_t>(r >> 8));
-        p.push_back(static_cast<uint8_t>(r & 0xFF));
-    }
-    return p;
-}
-
-// A text as the registers of a field of `bytes` bytes (zero-padded).
-Regs TextRegs(const char* text, int bytes) {
-    Regs regs(static_cast<size_t>((bytes + 1) / 2), 0);
-    const int n = static_cast<int>(std::strlen(text));
-    for (int i = 0; i < n && i < bytes; ++i) {
-        const uint8_t b = static_cast<uint8_t>(text[i]);
-        regs[static_cast<size_t>(i / 2)] |= static_cast<uint16_t>(i % 2 == 0 ? b << 8 : b);
-    }
-    return regs;
-}
-
-Regs Concat(std::initializer_list<Regs> parts) {
-    Regs out;
-    for (const Regs& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+using pagetest::Concat;
+using pagetest::TextRegs;
+using pagetest::WritePdu;
 
 // What a page shows of its settings, in one value for comparisons.
 struct Settings {
@@ -158,8 +136,8 @@ TEST_P(SysPageLayout, ReadsAndWritesItsBlocksInOrder) {
         Regs c = SeparateC();
         c[4] = 0x0A00;
         c[5] = 0x0001;
-        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), WriteBlockPdu(1, a),
-                                            WriteBlockPdu(180, TextRegs("VH", 14)), WriteBlockPdu(190, c)}));
+        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), WritePdu(1, a),
+                                            WritePdu(180, TextRegs("VH", 14)), WritePdu(190, c)}));
     } else {
         Regs all = OneBlock();
         all[0] = 0;
@@ -167,7 +145,7 @@ TEST_P(SysPageLayout, ReadsAndWritesItsBlocksInOrder) {
         all[11] = 0x0A00;
         all[12] = 0x0001;
         for (size_t i = 0; i < 7; ++i) all[18 + i] = TextRegs("VH", 14)[i];
-        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), WriteBlockPdu(1, all)}));
+        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), WritePdu(1, all)}));
     }
 }
 
@@ -234,11 +212,11 @@ TEST_F(SysPage, WriteFailingPartWayHasWrittenTheBlocksBeforeAndReportsNoSuccess)
         std::vector<Pdu> requests;
     };
     const Case cases[] = {
-        {38, 1, {ModelCheckPdu(0), WriteBlockPdu(1, SeparateA(0)), WriteBlockPdu(180, TextRegs(kName, 14))}},
+        {38, 1, {ModelCheckPdu(0), WritePdu(1, SeparateA(0)), WritePdu(180, TextRegs(kName, 14))}},
         {38, 2,
-         {ModelCheckPdu(0), WriteBlockPdu(1, SeparateA(0)), WriteBlockPdu(180, TextRegs(kName, 14)),
-          WriteBlockPdu(190, SeparateC())}},
-        {44, 0, {ModelCheckPdu(0), WriteBlockPdu(1, OneBlock())}},
+         {ModelCheckPdu(0), WritePdu(1, SeparateA(0)), WritePdu(180, TextRegs(kName, 14)),
+          WritePdu(190, SeparateC())}},
+        {44, 0, {ModelCheckPdu(0), WritePdu(1, OneBlock())}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.model * 10 + k.skip);
