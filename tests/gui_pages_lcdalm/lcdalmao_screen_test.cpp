@@ -29,20 +29,18 @@
 #include "pages/lcd/lcdspidalmdlg.h"
 #include "pages/lcd/lcdspidaodlg.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {
 
-class LcdAlarmOutputOnScreen : public ScreenTest {
+class LcdAlarmOutputOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "lcdalmscreen"; }
 };
 
 TEST_F(LcdAlarmOutputOnScreen, TabsShowThePagesAndTheyReadTheInstrument) {
-    sim::InstrumentSim inst(25, 1);
-    ASSERT_FALSE(inst.StartPty().empty());
-    ASSERT_TRUE(inst.LinkCom(1, "data"));
+    sim::InstrumentSim& inst = Instrument(25);
     inst.AddSelectBank(55, 6, 6);
     inst.AddSelectBank(62, 6, 4);
     for (int i = 0; i < 6; ++i) {
@@ -55,84 +53,38 @@ TEST_F(LcdAlarmOutputOnScreen, TabsShowThePagesAndTheyReadTheInstrument) {
         inst.SetItemFloat(62, i, 65, 0.0f);
         inst.SetItemFloat(62, i, 67, 100.0f * static_cast<float>(i + 1));
     }
-
-    CMainDlg main;
-    main.m_nModelIndex = 25;
-    main.m_nCommType = 0;
-    main.m_nAddress = inst.Address();
-    ASSERT_TRUE(main.m_comm[0].Open("COM1", 115200, 0, 0));
-    CSetCfgSheet sheet(g_strModelNames[25], &main, 0);
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
-
-    fltkui::TabStrip* strip = TabStripOf(sheet);
-    ASSERT_NE(strip, nullptr);
-    ASSERT_GE(strip->children(), 3);
-    EXPECT_EQ(strip->child(1)->label(), fltkui::GbkToUtf8("报警参数"));
-    EXPECT_EQ(strip->child(2)->label(), fltkui::GbkToUtf8("输出参数"));
+    ASSERT_TRUE(OpenSheet(25));
+    ExpectTabs(3, {{1, "报警参数"}, {2, "输出参数"}});
 
     // The alarm page.
-    ClickTab(sheet, 1);
-    CLcdPidAlmDlg& alarms = sheet.m_lcdPidAlmDlg;
-    ASSERT_EQ(sheet.GetActivePage(), &alarms);
-    ASSERT_NE(alarms.m_hWnd, nullptr);
-    EXPECT_TRUE(fltkui::WidgetOf(*alarms.m_hWnd)->visible());
+    CLcdPidAlmDlg& alarms = Sheet().m_lcdPidAlmDlg;
+    ASSERT_TRUE(ShowTab(1, alarms));
     ASSERT_TRUE(ClickButton(alarms, 1087));
     EXPECT_EQ(ListShows(alarms, 1258), "2");
     EXPECT_EQ(ListShows(alarms, 1264), fltkui::GbkToUtf8("上限报警"));
     EXPECT_EQ(ListShows(alarms, 1266), fltkui::GbkToUtf8("反转输出"));  // contact 4's twelfth entry
     EXPECT_EQ(EditShows(alarms, 1274), "60");
     EXPECT_EQ(EditShows(alarms, 1275), "0.5");
-    fltkui::Screenshot shot = SaveShot(sheet, "lcd_alarm_page.ppm");
-    EXPECT_LE(shot.width, 1280);
-    EXPECT_LE(shot.height, 800);
+    Picture("lcd_alarm_page.ppm");
 
     // The output page.
-    ClickTab(sheet, 2);
-    CLcdPidAoDlg& outputs = sheet.m_lcdPidAoDlg;
-    ASSERT_EQ(sheet.GetActivePage(), &outputs);
+    CLcdPidAoDlg& outputs = Sheet().m_lcdPidAoDlg;
+    ASSERT_TRUE(ShowTab(2, outputs));
     ASSERT_TRUE(ClickButton(outputs, 1087));
     EXPECT_EQ(ListShows(outputs, 1288), fltkui::GbkToUtf8("PID控制输出"));
     EXPECT_EQ(ListShows(outputs, 1285), fltkui::GbkToUtf8("4～20mA"));
     EXPECT_EQ(EditShows(outputs, 1297), "400");
-    SaveShot(sheet, "lcd_output_page.ppm");
+    SaveShot(Sheet(), "lcd_output_page.ppm");
 
     EXPECT_EQ(inst.RequestCount(), 1u + 12u + 1u + 8u);
-    sheet.DestroyWindow();
-    main.m_comm[0].Close();
-    inst.Stop();
 }
 
 // Every alarm and output page fits a common screen and each label draws its text inside its own
 // rectangle (so no label is cut off or hidden behind its control).
-struct ScreenCase {
-    const char* name;
-    int model;
-    std::function<std::unique_ptr<CRegPage>()> make;
-};
-
-template <class Page>
-ScreenCase Case(const char* name, int model) {
-    return {name, model, [] { return std::make_unique<Page>(); }};
-}
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
-class LcdPageOnScreen : public ScreenTest, public ::testing::WithParamInterface<ScreenCase> {};
+class LcdPageOnScreen : public PageAloneOnScreen {};
 
 TEST_P(LcdPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
-    CMainDlg main;
-    main.m_nModelIndex = GetParam().model;
-    std::unique_ptr<CRegPage> page = GetParam().make();
-    page->SetMainDlg(&main);
-    CPropertySheet sheet("参数设置");
-    sheet.AddPage(page.get());
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
-    fltkui::Screenshot shot;
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    ExpectLabelsDraw(shot, *page, 5);  // the smallest page: two headings and three row labels
-    sheet.DestroyWindow();
+    ExpectFitsWithLabels(5);  // the smallest page: two headings and three row labels
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,6 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<CLcdRjyAoDlg>("RjyAo", 29), Case<CLcdMPidAoDlg>("MPidAo", 26),
                       Case<CLcdsPidAoDlg>("sPidAo", 19), Case<CLcdJlyAoCfgDlg>("JlyAoNS00", 18),
                       Case<CLcdLLAoDlg>("LLAo", 25), Case<CLcdGasAoDlg>("GasAo", 25)),
-    [](const auto& info) { return std::string(info.param.name); });
+    ScreenCaseName);
 
 }  // namespace

@@ -13,18 +13,18 @@
 #include "pages/lcd/lcdmppidctrldlg.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {
 
-class LcdControlOnScreen : public ScreenTest {
+class LcdControlOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "lcdctrlscreen"; }
 };
 
 TEST_F(LcdControlOnScreen, ThirdLoopTabReadsItsLoop) {
-    sim::InstrumentSim inst(24, 1);
+    sim::InstrumentSim& inst = Instrument(24);
     inst.AddSelectBank(106, 32, 4);
     for (int loop = 0; loop < 4; ++loop) {
         inst.SetItemRegs(106, loop, 107, {static_cast<uint16_t>(loop == 2 ? 0 : 1), static_cast<uint16_t>(10 + loop)});
@@ -33,22 +33,16 @@ TEST_F(LcdControlOnScreen, ThirdLoopTabReadsItsLoop) {
         inst.SetItemFloat(106, loop, 136, -1.25f);
     }
 
-    CMainDlg main;
-    ASSERT_TRUE(LinkMain(main, inst, 24));
-    CSetCfgSheet sheet(g_strModelNames[24], &main, 0);
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
+    ASSERT_TRUE(OpenSheet(24));
+    CSetCfgSheet& sheet = Sheet();
 
     fltkui::TabStrip* strip = TabStripOf(sheet);
     ASSERT_NE(strip, nullptr);
     ASSERT_GE(strip->children(), 8);
     for (int k = 4; k < 8; ++k) EXPECT_EQ(strip->child(k)->label(), fltkui::GbkToUtf8("控制参数")) << k;
 
-    ClickTab(sheet, 6);
     CLcdMPPidCtrlDlg& page = sheet.m_lcdMPPidCtrlDlg[2];
-    ASSERT_EQ(sheet.GetActivePage(), &page);
-    ASSERT_NE(page.m_hWnd, nullptr);
-    EXPECT_TRUE(fltkui::WidgetOf(*page.m_hWnd)->visible());
+    ASSERT_TRUE(ShowTab(6, page));
     EXPECT_EQ(StaticShows(page, 1514), fltkui::GbkToUtf8("第三控制回路"));
 
     inst.ClearLog();
@@ -65,13 +59,7 @@ TEST_F(LcdControlOnScreen, ThirdLoopTabReadsItsLoop) {
     EXPECT_EQ(std::vector<uint8_t>(select.begin() + 1, select.begin() + 9),
               (std::vector<uint8_t>{0x10, 0, 106, 0, 1, 2, 0, 2}));
 
-    fltkui::Screenshot shot = SaveShot(sheet, "lcd_control_page.ppm");
-    EXPECT_LE(shot.width, 1280);
-    EXPECT_LE(shot.height, 800);
-
-    sheet.DestroyWindow();
-    main.m_comm[0].Close();
-    inst.Stop();
+    Picture("lcd_control_page.ppm");
 }
 
 }  // namespace

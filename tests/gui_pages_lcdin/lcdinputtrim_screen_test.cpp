@@ -11,29 +11,26 @@
 #include "core/modeltable.h"
 #include "core/setcfgsheet.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {
 
-class LcdSheetOnScreen : public ScreenTest {
+class LcdSheetOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "lcdscreen"; }
 };
 
 TEST_F(LcdSheetOnScreen, InputAndTrimPagesReadTheInstrument) {
-    sim::InstrumentSim inst(25, 1);
+    sim::InstrumentSim& inst = Instrument(25);
     inst.AddSelectBank(40, 14, 2);
     inst.AddSelectBank(69, 4, 8);
     inst.SetItemRegs(40, 1, 41, {22, 12, 8, 2});  // "4-20mA", "m3/h", filter 8, "2位"
     inst.SetItemFloat(40, 1, 47, 250.5f);
     inst.SetItemFloat(69, 5, 70, -0.25f);
     inst.SetItemFloat(69, 5, 72, 1.0625f);
-    CMainDlg main;
-    ASSERT_TRUE(LinkMain(main, inst, 25));
-    CSetCfgSheet sheet(g_strModelNames[25] + g_strAppVersion, &main, 0);
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
+    ASSERT_TRUE(OpenSheet(25, g_strModelNames[25] + g_strAppVersion));
+    CSetCfgSheet& sheet = Sheet();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_lcdPidAiDlg);
 
     CLcdPidAiDlg& input = sheet.m_lcdPidAiDlg;
@@ -60,10 +57,6 @@ TEST_F(LcdSheetOnScreen, InputAndTrimPagesReadTheInstrument) {
     EXPECT_EQ(EditShows(trim, 1298), "0");
     EXPECT_EQ(inst.SelectedItem(69), 7);
     SaveShot(sheet, "lcd_trim_page.ppm");
-
-    sheet.DestroyWindow();
-    main.m_comm[0].Close();
-    inst.Stop();
 }
 
 }  // namespace

@@ -13,18 +13,18 @@
 #include "core/setcfgsheet.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {
 
-class LcdSetpointOnScreen : public ScreenTest {
+class LcdSetpointOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "lcdsvscreen"; }
 };
 
 TEST_F(LcdSetpointOnScreen, TabShowsTheLoopPageAndItReadsTheInstrument) {
-    sim::InstrumentSim inst(24, 1);
+    sim::InstrumentSim& inst = Instrument(24);
     inst.AddSelectBank(90, 11, 4);
     inst.AddSelectBank(102, 3, 62, 90);
     inst.SetItemRegs(90, 2, 91, {1});
@@ -36,22 +36,16 @@ TEST_F(LcdSetpointOnScreen, TabShowsTheLoopPageAndItReadsTheInstrument) {
         inst.SetItemFloat(102, i, 103, 10.0f * static_cast<float>(i + 1), 2);
         inst.SetItemReg(102, i, 105, static_cast<uint16_t>(60 + i), 2);
     }
-    CMainDlg main;
-    ASSERT_TRUE(LinkMain(main, inst, 24));
-    CSetCfgSheet sheet(g_strModelNames[24], &main, 0);
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
+    ASSERT_TRUE(OpenSheet(24));
+    CSetCfgSheet& sheet = Sheet();
 
     // Input, alarm, output and trim pages, four control pages, then the four setpoint pages.
     fltkui::TabStrip* strip = TabStripOf(sheet);
     ASSERT_NE(strip, nullptr);
     ASSERT_GE(strip->children(), 12);
     for (int k = 8; k < 12; ++k) EXPECT_EQ(strip->child(k)->label(), fltkui::GbkToUtf8("设定参数")) << k;
-    ClickTab(sheet, 10);
     CLcdMPPidSvDlg& page = sheet.m_lcdMPPidSvDlg[2];
-    ASSERT_EQ(sheet.GetActivePage(), &page);
-    ASSERT_NE(page.m_hWnd, nullptr);
-    EXPECT_TRUE(fltkui::WidgetOf(*page.m_hWnd)->visible());
+    ASSERT_TRUE(ShowTab(10, page));
     EXPECT_EQ(StaticShows(page, 1514), fltkui::GbkToUtf8("第三控制回路"));
 
     ASSERT_TRUE(ClickButton(page, 1087));
@@ -72,10 +66,6 @@ TEST_F(LcdSetpointOnScreen, TabShowsTheLoopPageAndItReadsTheInstrument) {
 
     fltkui::Screenshot shot = SaveShot(sheet, "lcd_setpoint_page.ppm");
     ExpectLabelsDraw(shot, page, 8 + 4 * 2 + 62);
-
-    sheet.DestroyWindow();
-    main.m_comm[0].Close();
-    inst.Stop();
 }
 
 }  // namespace

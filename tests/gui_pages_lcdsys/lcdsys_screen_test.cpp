@@ -18,38 +18,26 @@
 #include "pages/lcd/lcdspidsysdlg.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {
 
-class LcdSystemOnScreen : public ScreenTest {
+class LcdSystemOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "lcdsysscreen"; }
 };
 
 TEST_F(LcdSystemOnScreen, TabShowsThePageAndItReadsTheInstrument) {
-    sim::InstrumentSim inst(25, 1);
+    sim::InstrumentSim& inst = Instrument(25);
     inst.SetFloat(74, 0.25f);
     inst.SetFloat(76, 1.5f);
     inst.SetRegs(78, {17, 3, 1, 600, 8, 30, 1, 4, 5, 6});
+    ASSERT_TRUE(OpenSheet(25));
+    ExpectTabs(7, {{6, "系统参数"}});
 
-    CMainDlg main;
-    ASSERT_TRUE(LinkMain(main, inst, 25));
-    CSetCfgSheet sheet(g_strModelNames[25], &main, 0);
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
-
-    fltkui::TabStrip* strip = TabStripOf(sheet);
-    ASSERT_NE(strip, nullptr);
-    ASSERT_GE(strip->children(), 7);
-    EXPECT_EQ(strip->child(6)->label(), fltkui::GbkToUtf8("系统参数"));
-
-    ClickTab(sheet, 6);
-    CLcdPidSysDlg& page = sheet.m_lcdPidSysDlg;
-    ASSERT_EQ(sheet.GetActivePage(), &page);
-    ASSERT_NE(page.m_hWnd, nullptr);
-    EXPECT_TRUE(fltkui::WidgetOf(*page.m_hWnd)->visible());
+    CLcdPidSysDlg& page = Sheet().m_lcdPidSysDlg;
+    ASSERT_TRUE(ShowTab(6, page));
     ASSERT_TRUE(ClickButton(page, 1087));
 
     EXPECT_EQ(EditShows(page, 1300), "0.25");
@@ -64,51 +52,19 @@ TEST_F(LcdSystemOnScreen, TabShowsThePageAndItReadsTheInstrument) {
     EXPECT_EQ(ListShows(page, 1312), "15s");
     EXPECT_EQ(ListShows(page, 1308), fltkui::GbkToUtf8("给定"));
     EXPECT_EQ(ListShows(page, 1310), fltkui::GbkToUtf8("阀位"));
-
-    fltkui::Screenshot shot = SaveShot(sheet, "lcd_system_page.ppm");
-    EXPECT_LE(shot.width, 1280);
-    EXPECT_LE(shot.height, 800);
+    Picture("lcd_system_page.ppm");
 
     EXPECT_EQ(inst.RequestCount(), 2u);  // the model check and the block
-    sheet.DestroyWindow();
-    main.m_comm[0].Close();
-    inst.Stop();
 }
 
-struct ScreenCase {
-    const char* name;
-    int model;
-    std::function<std::unique_ptr<CRegPage>()> make;
-};
+class LcdSysPageOnScreen : public PageAloneOnScreen {};
 
-template <class Page>
-ScreenCase Case(const char* name, int model) {
-    return {name, model, [] { return std::make_unique<Page>(); }};
-}
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
-class LcdSysPageOnScreen : public ScreenTest, public ::testing::WithParamInterface<ScreenCase> {};
-
-TEST_P(LcdSysPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
-    CMainDlg main;
-    main.m_nModelIndex = GetParam().model;
-    std::unique_ptr<CRegPage> page = GetParam().make();
-    page->SetMainDlg(&main);
-    CPropertySheet sheet("参数设置");
-    sheet.AddPage(page.get());
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
-    fltkui::Screenshot shot;
-    ASSERT_TRUE(fltkui::CaptureWindow(*sheet.m_hWnd, shot));
-    ExpectLabelsDraw(shot, *page, 3);
-    sheet.DestroyWindow();
-}
+TEST_P(LcdSysPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) { ExpectFitsWithLabels(3); }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LcdSysPageOnScreen,
                          ::testing::Values(Case<CLcdJlySysCfgDlg>("JlyNS00", 18), Case<CLcdJlySysCfgDlg>("JlyGA00", 23),
                                            Case<CLcdPidSysDlg>("Pid", 25), Case<CLcdRjySysDlg>("Rjy", 29),
                                            Case<CLcdsPidSysDlg>("sPid", 19)),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ScreenCaseName);
 
 }  // namespace

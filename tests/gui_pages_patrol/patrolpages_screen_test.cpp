@@ -26,19 +26,19 @@
 #include "pages/led/ledxjsysdlg.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {
 
-class PatrolPagesOnScreen : public ScreenTest {
+class PatrolPagesOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "patrolscreen"; }
 };
 
 TEST_F(PatrolPagesOnScreen, SecondInputTabReadsItsChannelsFromTheInstrument) {
     const int kLj02 = 15;
-    sim::InstrumentSim inst(kLj02, 1);
+    sim::InstrumentSim& inst = Instrument(kLj02);
     inst.AddSelectBank(42, 23, 16);     // channel select, channel window 43..65
     inst.AddSelectBank(86, 10, 1, 42);  // the selected channel's alarms, 87..96
     for (int c = 8; c < 16; ++c) {
@@ -48,26 +48,13 @@ TEST_F(PatrolPagesOnScreen, SecondInputTabReadsItsChannelsFromTheInstrument) {
         inst.SetItemFloat(86, 0, 89, 12.5f, c);
     }
 
-    CMainDlg main;
-    ASSERT_TRUE(LinkMain(main, inst, kLj02));
-    CSetCfgSheet sheet(g_strModelNames[kLj02], &main, 0);
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
+    ASSERT_TRUE(OpenSheet(kLj02));
+    CSetCfgSheet& sheet = Sheet();
 
-    fltkui::TabStrip* strip = TabStripOf(sheet);
-    ASSERT_NE(strip, nullptr);
-    ASSERT_GE(strip->children(), 6);
-    EXPECT_EQ(strip->child(0)->label(), fltkui::GbkToUtf8("系统参数"));
-    EXPECT_EQ(strip->child(1)->label(), fltkui::GbkToUtf8("1-8输入通道"));
-    EXPECT_EQ(strip->child(2)->label(), fltkui::GbkToUtf8("9-16输入通道"));
-    EXPECT_EQ(strip->child(3)->label(), fltkui::GbkToUtf8("输出通道"));
-    EXPECT_EQ(strip->child(4)->label(), fltkui::GbkToUtf8("报警通道"));
+    ExpectTabs(6, {{0, "系统参数"}, {1, "1-8输入通道"}, {2, "9-16输入通道"}, {3, "输出通道"}, {4, "报警通道"}});
 
-    ClickTab(sheet, 2);
     CLedXjAi2Dlg& page = sheet.m_ledXjAi2Dlg;
-    ASSERT_EQ(sheet.GetActivePage(), &page);
-    ASSERT_NE(page.m_hWnd, nullptr);
-    EXPECT_TRUE(fltkui::WidgetOf(*page.m_hWnd)->visible());
+    ASSERT_TRUE(ShowTab(2, page));
     ASSERT_TRUE(ClickButton(page, 1087));
 
     EXPECT_EQ(ListShows(page, CXjAi8Page::EnableCtrl(0)), fltkui::GbkToUtf8("开"));
@@ -81,46 +68,19 @@ TEST_F(PatrolPagesOnScreen, SecondInputTabReadsItsChannelsFromTheInstrument) {
     EXPECT_EQ(ListShows(page, CXjAi8Page::Alm2TypeCtrl(4)), fltkui::GbkToUtf8("上限报警"));
     EXPECT_EQ(EditShows(page, CXjAi8Page::Alm1ValueCtrl(6)), "12.5");
 
-    fltkui::Screenshot shot = SaveShot(sheet, "patrol_input_page.ppm");
-    EXPECT_LE(shot.width, 1280);
-    EXPECT_LE(shot.height, 800);
+    Picture("patrol_input_page.ppm");
 
     EXPECT_EQ(inst.RequestCount(), 1u + 8u * 3u);
-    sheet.DestroyWindow();
-    main.m_comm[0].Close();
-    inst.Stop();
 }
 
 // ---- every page on the screen ---------------------------------------------------------------
 
-struct ScreenCase {
-    const char* name;
-    int model;
-    std::function<std::unique_ptr<CRegPage>()> make;
+class PatrolPageOnScreen : public PageAloneOnScreen {
+protected:
+    const char* WorkName() const override { return "patrolscreen"; }
 };
 
-template <class Page>
-ScreenCase Case(const char* name, int model) {
-    return {name, model, [] { return std::make_unique<Page>(); }};
-}
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
-
-class PatrolPageOnScreen : public PatrolPagesOnScreen, public ::testing::WithParamInterface<ScreenCase> {};
-
-TEST_P(PatrolPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
-    CMainDlg main;
-    main.m_nModelIndex = GetParam().model;
-    std::unique_ptr<CRegPage> page = GetParam().make();
-    page->SetMainDlg(&main);
-    CPropertySheet sheet("参数设置");
-    sheet.AddPage(page.get());
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
-    fltkui::Screenshot shot = SaveShot(sheet, (std::string("patrol_") + GetParam().name + ".ppm").c_str());
-    ExpectLabelsDraw(shot, *page, 9);
-    sheet.DestroyWindow();
-}
+TEST_P(PatrolPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) { ExpectFitsWithLabels(9, "patrol_"); }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PatrolPageOnScreen,
@@ -130,6 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<CLedXjAoDlg>("AoLJ00", 13), Case<CLedXjAoDlg>("AoLJ02", 15),
                       Case<CLedXJ4AoDlg>("AoLJ40", 14), Case<CLedXjAlmDlg>("AlmLJ00", 13),
                       Case<CLedXJ4AlmDlg>("AlmLJ40", 14)),
-    [](const auto& info) { return std::string(info.param.name); });
+    ScreenCaseName);
 
 }  // namespace

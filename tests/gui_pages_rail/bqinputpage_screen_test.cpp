@@ -12,18 +12,18 @@
 #include "core/modeltable.h"
 #include "core/setcfgsheet.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {
 
-class BqInputPageOnScreen : public ScreenTest {
+class BqInputPageOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "bqscreen"; }
 };
 
 TEST_F(BqInputPageOnScreen, SheetOpensOnTheInputPageAndReadShowsTheChannels) {
-    sim::InstrumentSim inst(54, 1);
+    sim::InstrumentSim& inst = Instrument(54);
     inst.AddSelectBank(40, 11, 16);
     for (int k = 0; k < 16; ++k) {
         inst.SetItemRegs(40, k, 41, {static_cast<uint16_t>(k == 2 ? 40 : 24), 3, static_cast<uint16_t>(k), 1});
@@ -33,11 +33,8 @@ TEST_F(BqInputPageOnScreen, SheetOpensOnTheInputPageAndReadShowsTheChannels) {
         inst.SetItemRegs(40, k, 51, {static_cast<uint16_t>(k == 15 ? 0 : 1)});
     }
 
-    CMainDlg main;
-    ASSERT_TRUE(LinkMain(main, inst, 54));
-    CSetCfgSheet sheet(g_strModelNames[54] + g_strAppVersion, &main, 0);
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
+    ASSERT_TRUE(OpenSheet(54, g_strModelNames[54] + g_strAppVersion));
+    CSetCfgSheet& sheet = Sheet();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_BQ30AiCfgDlg);
     BQ30AiCfgDlg& page = sheet.m_BQ30AiCfgDlg;
     ASSERT_NE(page.m_hWnd, nullptr);
@@ -57,13 +54,7 @@ TEST_F(BqInputPageOnScreen, SheetOpensOnTheInputPageAndReadShowsTheChannels) {
     EXPECT_TRUE(page.GetDlgItem(1087)->IsWindowEnabled());
     EXPECT_TRUE(page.GetDlgItem(1022)->IsWindowEnabled());
 
-    fltkui::Screenshot shot = SaveShot(sheet, "bq30_input_page.ppm");
-    EXPECT_LE(shot.width, 1280);
-    EXPECT_LE(shot.height, 800);
-
-    sheet.DestroyWindow();
-    main.m_comm[0].Close();
-    inst.Stop();
+    Picture("bq30_input_page.ppm");
 }
 
 }  // namespace

@@ -19,55 +19,22 @@
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/pagepdus.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {
 
-// What the toolkit widget of a control shows, as GBK.
-CString Shown(CWnd& page, int id) {
-    WndState* c = page.m_hWnd->Child(id);
-    if (!c) return "<no control>";
-    Fl_Widget* w = fltkui::WidgetOf(*c);
-    if (auto* ip = dynamic_cast<fltkui::IpAddressInput*>(w)) {
-        CString text;
-        for (size_t i = 0; i < ip->fields.size(); ++i) {
-            if (i) text += ".";
-            text += ip->fields[i]->value();
-        }
-        return text;
-    }
-    if (auto* in = dynamic_cast<Fl_Input_*>(w)) return CString(fltkui::Utf8ToGbk(in->value()).value_or(""));
-    if (auto* choice = dynamic_cast<Fl_Choice*>(w)) {
-        const char* t = choice->text();
-        return t ? CString(fltkui::Utf8ToGbk(t).value_or("")) : CString();
-    }
-    return "<unknown widget>";
-}
+using pagetest::TextRegs;
 
-std::vector<uint16_t> TextRegs(const char* bytes, int width) {
-    std::vector<uint16_t> regs(static_cast<size_t>((width + 1) / 2), 0);
-    const int n = static_cast<int>(std::strlen(bytes));
-    for (int i = 0; i < n && i < width; ++i) {
-        const uint8_t b = static_cast<uint8_t>(bytes[i]);
-        regs[static_cast<size_t>(i / 2)] |= static_cast<uint16_t>(i % 2 == 0 ? b << 8 : b);
-    }
-    return regs;
-}
-
-class RecorderSystemPagesOnScreen : public ScreenTest {
+class RecorderSystemPagesOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "recsysscreen"; }
     void Click(CWnd& page, int id) { ASSERT_TRUE(ClickButton(page, id)); }
-    void Picture(CWnd& top, const char* name) {
-        fltkui::Screenshot shot = SaveShot(top, name);
-        EXPECT_LE(shot.width, 1280);
-        EXPECT_LE(shot.height, 900);
-    }
 };
 
 TEST_F(RecorderSystemPagesOnScreen, SystemAndOutputPagesShowWhatTheyRead) {
-    sim::InstrumentSim inst(32, 1);
+    sim::InstrumentSim& inst = Instrument(32);
     inst.SetRegs(1, {1, 0, 0xFFF1, 17, 2, 3, 0xC0A8, 0x0114, 502, 60, 8, 30, 1});
     inst.SetRegs(180, TextRegs("XD00-炉温A", 14));
     inst.AddSelectBank(42, 10, 12);
@@ -79,26 +46,23 @@ TEST_F(RecorderSystemPagesOnScreen, SystemAndOutputPagesShowWhatTheyRead) {
         inst.SetItemFloat(42, o, 51, -0.5f);
     }
 
-    CMainDlg main;
     main.m_strVersion = "V2.17";
-    ASSERT_TRUE(LinkMain(main, inst, 32));
-    CSetCfgSheet sheet("XD00记录仪 V2.17", &main, 0);
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
+    ASSERT_TRUE(OpenSheet(32, "XD00记录仪 V2.17"));
+    CSetCfgSheet& sheet = Sheet();
 
     // With the first version the sheet opens on the older system page.
     CDlgJlyV16Sys& sys = sheet.m_dlgJlyV16Sys;
     ASSERT_NE(sys.m_hWnd, nullptr);
     Click(sys, 1087);
-    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kLanguageId), "English");
-    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kMachineNameId), "XD00-炉温A");
-    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kColdAdjId), "-1.5");
-    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kBurnModeId), "保持前值");
-    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kBaudId), "9600");
-    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kIPId), "192.168.1.20");
-    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kIPPortId), "502");
-    EXPECT_EQ(Shown(sys, CDlgJlyV16Sys::kTypeStartMinuteId), "30");
-    Picture(sheet, "recsys_system_page.ppm");
+    EXPECT_EQ(ShownGbk(sys, CDlgJlyV16Sys::kLanguageId), "English");
+    EXPECT_EQ(ShownGbk(sys, CDlgJlyV16Sys::kMachineNameId), "XD00-炉温A");
+    EXPECT_EQ(ShownGbk(sys, CDlgJlyV16Sys::kColdAdjId), "-1.5");
+    EXPECT_EQ(ShownGbk(sys, CDlgJlyV16Sys::kBurnModeId), "保持前值");
+    EXPECT_EQ(ShownGbk(sys, CDlgJlyV16Sys::kBaudId), "9600");
+    EXPECT_EQ(ShownGbk(sys, CDlgJlyV16Sys::kIPId), "192.168.1.20");
+    EXPECT_EQ(ShownGbk(sys, CDlgJlyV16Sys::kIPPortId), "502");
+    EXPECT_EQ(ShownGbk(sys, CDlgJlyV16Sys::kTypeStartMinuteId), "30");
+    Picture("recsys_system_page.ppm", 900);
 
     // The output page: the fifth tab, after the record and two display pages.
     ASSERT_TRUE(platform::input::SelectTab(*sheet.m_hWnd, 4));
@@ -106,16 +70,12 @@ TEST_F(RecorderSystemPagesOnScreen, SystemAndOutputPagesShowWhatTheyRead) {
     CJlyV16AoDlg& ao = sheet.m_jlyV16AoDlg;
     ASSERT_NE(ao.m_hWnd, nullptr);
     Click(ao, 1087);
-    EXPECT_EQ(Shown(ao, CJlyV16AoDlg::kChannelId), "通道5");
-    EXPECT_EQ(Shown(ao, CJlyV16AoDlg::kChannelId + 11), "通道16");
-    EXPECT_EQ(Shown(ao, CJlyV16AoDlg::kTypeId + 3), "4～20mA");
-    EXPECT_EQ(Shown(ao, CJlyV16AoDlg::kRangeId + 11), "31");
-    EXPECT_EQ(Shown(ao, CJlyV16AoDlg::kBId + 6), "-0.5");
-    Picture(sheet, "recsys_output_page.ppm");
-
-    sheet.DestroyWindow();
-    main.m_comm[0].Close();
-    inst.Stop();
+    EXPECT_EQ(ShownGbk(ao, CJlyV16AoDlg::kChannelId), "通道5");
+    EXPECT_EQ(ShownGbk(ao, CJlyV16AoDlg::kChannelId + 11), "通道16");
+    EXPECT_EQ(ShownGbk(ao, CJlyV16AoDlg::kTypeId + 3), "4～20mA");
+    EXPECT_EQ(ShownGbk(ao, CJlyV16AoDlg::kRangeId + 11), "31");
+    EXPECT_EQ(ShownGbk(ao, CJlyV16AoDlg::kBId + 6), "-0.5");
+    Picture("recsys_output_page.ppm", 900);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+// Window tests of configuration pages: a configuration sheet opened on the
+// simulated instrument (SheetScreenTest), one page alone in a sheet that must
+// fit a common screen with its labels drawn (PageAloneOnScreen with a table
+// of ScreenCase rows), and what a control shows as GBK text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "core/maindlg.h"
+#include "core/setcfgsheet.h"
+#include "pages/common/regpage.h"
+#include "tests/guisupport/screentest.h"
+#include "tests/sim/instrumentsim.h"
+
+// What the toolkit widget of a control shows, as GBK: an edit's or a combo's text, a list's
+// chosen entry, an address control's four fields dotted; "<no control>" or "<unknown widget>" otherwise.
+CString ShownGbk(CWnd& page, int id);
+
+// The main window's configuration sheet of a type, on the simulator. The fixture owns the
+// instrument, the main window and the sheet; TearDown closes them in that order's reverse.
+class SheetScreenTest : public ScreenTest {
+protected:
+    void TearDown() override;
+
+    // The simulated instrument of modelIndex at bus address 1 (made on the first call).
+    sim::InstrumentSim& Instrument(int modelIndex);
+    // Links the main window to the instrument for modelIndex and opens the sheet's window,
+    // captioned with the type's name unless a caption is given.
+    ::testing::AssertionResult OpenSheet(int modelIndex, const CString& caption = CString());
+    CSetCfgSheet& Sheet() { return *m_sheet; }
+
+    // The tab strip has at least `tabs` tabs, the ones given carrying their labels.
+    void ExpectTabs(int tabs, std::initializer_list<std::pair<int, const char*>> labels);
+    // Clicks tab `index` as the operator does; the sheet then shows `page`, visible.
+    ::testing::AssertionResult ShowTab(int index, CWnd& page);
+    // Saves a picture of the sheet; it fits 1280 pixels wide and maxHeight high.
+    fltkui::Screenshot Picture(const char* name, int maxHeight = 800);
+
+    CMainDlg main;
+
+private:
+    std::optional<sim::InstrumentSim> m_inst;
+    std::unique_ptr<CSetCfgSheet> m_sheet;
+};
+
+// One row of a table of pages shown alone in a sheet.
+struct ScreenCase {
+    const char* name;
+    int model;
+    std::function<std::unique_ptr<CRegPage>()> make;
+};
+
+template <class Page>
+ScreenCase Case(const char* name, int model) {
+    return {name, model, [] { return std::make_unique<Page>(); }};
+}
+
+void PrintTo(const ScreenCase& c, std::ostream* os);
+std::string ScreenCaseName(const ::testing::TestParamInfo<ScreenCase>& info);
+
+class PageAloneOnScreen : public ScreenTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    // Shows the row's page alone in a sheet for its model: the page fits a common screen and
+    // at least minLabels labels draw their text (ExpectLabelsDraw). With a name, the picture
+    // is saved as `<prefix><row name>.ppm`.
+    void ExpectFitsWithLabels(int minLabels, const char* prefix = nullptr);
+};
