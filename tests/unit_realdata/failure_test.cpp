@@ -2,6 +2,7 @@
 // live-data command refuses.
 #include <unistd.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/unit_realdata/livefixture.h"
@@ -42,6 +43,8 @@ const FaultCase kFaults[] = {
     {"WrongFunctionAtTheBlock", {sim::Fault::kWrongFunction, 0, 50, 3, 1}, 2},
     {"TruncatedBlock", {sim::Fault::kTruncate, 7, 50, 3, 1}, 2},
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedTick : public LiveDataTest, public ::testing::WithParamInterface<FaultCase> {};
 

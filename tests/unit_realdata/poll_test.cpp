@@ -1,5 +1,6 @@
 // One poll of the live-data window per family of instrument types: the exact
 // requests of a tick and what the window shows after it.
+#include <ostream>
 #include <string>
 
 #include "tests/unit_realdata/livefixture.h"
@@ -17,6 +18,8 @@ struct PollCase {
     std::vector<const char*> values;                 // value slots from 0; later slots show ""
     const char* lamps;                               // per slot: '1' on, '0' off; later slots ""
 };
+
+void PrintTo(const PollCase& c, std::ostream* os) { *os << c.name; }
 
 std::string LampText(char c) { return c == '1' ? "●" : c == '0' ? "○" : ""; }
 

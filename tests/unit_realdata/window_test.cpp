@@ -2,6 +2,7 @@
 // timer 1 runs exactly while the window is open, Enter and Esc leave it open,
 // and everything it held is gone once it closes.
 #include <atomic>
+#include <ostream>
 #include <string>
 
 #include "core/modeltable.h"
@@ -75,6 +76,8 @@ const LayoutCase kLayouts[] = {
       "通道12：", "通道13：", "通道14："},
      {170, 110, 340, 160}, {100, 125, 170, 145}, {}, -1, {}, false},
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class LayoutTable : public LiveDataTest, public ::testing::WithParamInterface<LayoutCase> {};
 
