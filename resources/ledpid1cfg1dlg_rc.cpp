@@ -1,6 +1,6 @@
 #include "resources/pagetemplates.h"
 
-#include "platform/dlglayout.h"
+#include "resources/ledmenurows.h"
 
 DlgTemplate LedPid1Cfg1DlgTemplate() {
     DlgTemplate t;
@@ -9,15 +9,7 @@ DlgTemplate LedPid1Cfg1DlgTemplate() {
     DlgLayout l(t);
     l.labelWidth = 64;
     l.controlWidth = 70;
-    l.Row("LoC", EditBox(1098))
-        .Row("第一报警值", EditBox(1092))
-        .Row("第二报警值", EditBox(1093))
-        .Row("第三报警值", EditBox(1094))
-        .Row("第四报警值", EditBox(1097))
-        .Row("第一报警回差", EditBox(1099))
-        .Row("第二报警回差", EditBox(1100))
-        .Row("第三报警回差", EditBox(1101))
-        .Row("第四报警回差", EditBox(1102))
+    LedAlarmRows(l)
         .NextColumn(14)
         .Row("控制环断线报警", EditBox(1103))
         .Row("比例带", EditBox(1104))
@@ -28,9 +20,6 @@ DlgTemplate LedPid1Cfg1DlgTemplate() {
         .Row("抑制系数", EditBox(1309))
         .Row("自整定", DropList(1108, {"停止", "进行"}))
         .Fit();
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
-    t.cy = y + 14 + 7;
+    LedReadWriteButtons(t);
     return t;
 }

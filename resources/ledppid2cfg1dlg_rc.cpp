@@ -1,6 +1,6 @@
 #include "resources/pagetemplates.h"
 
-#include "platform/dlglayout.h"
+#include "resources/ledmenurows.h"
 
 DlgTemplate LedPPid2Cfg1DlgTemplate() {
     DlgTemplate t;
@@ -25,9 +25,6 @@ DlgTemplate LedPPid2Cfg1DlgTemplate() {
         .Row("输出周期2", EditBox(1135))
         .Row("逻辑回差值", EditBox(1721))
         .Fit();
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
-    t.cy = y + 14 + 7;
+    LedReadWriteButtons(t);
     return t;
 }

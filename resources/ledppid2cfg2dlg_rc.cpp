@@ -1,13 +1,7 @@
 #include "resources/pagetemplates.h"
 
 #include "pages/common/listtable.h"
-#include "platform/dlglayout.h"
-
-namespace {
-
-DlgControl Percent() { return Label("％").At(0, 0, 12, 8); }
-
-}  // namespace
+#include "resources/ledmenurows.h"
 
 DlgTemplate LedPPid2Cfg2DlgTemplate() {
     const std::vector<CString> alarms = kRegulatorAlarmTypeList.ItemsWith({"手自动输出"});
@@ -18,22 +12,7 @@ DlgTemplate LedPPid2Cfg2DlgTemplate() {
     l.rowHeight = 13;
     l.labelWidth = 56;
     l.controlWidth = 66;
-    const int w = l.labelWidth;
-    l.BeginGroup("测量信号")
-        .Row("信号类型", DropList(1079, kLedSignalTypeList.Items()))
-        .Row("小数点", DropList(1080, kDecimalPointList.Items()))
-        .Row("单位", DropList(1109, kLedUnitList.Items()))
-        .Row("测量量程下限", EditBox(1081))
-        .Row("测量量程上限", EditBox(1082))
-        .Row("输入迁移零点", EditBox(1083))
-        .Row("输入迁移比例", EditBox(1084))
-        .Row("冷端迁移零点", EditBox(1085))
-        .Row("冷端迁移比例", EditBox(1086))
-        .Row("滤波系数", EditBox(1104))
-        .Line({Label("小信号切除").At(0, 0, w, 8), EditBox(1108).At(0, 0, 66, 12), Percent()})
-        .Row("闪烁报警", DropList(1098, kYesNoList.Items()))
-        .Row("闪烁报警下限", EditBox(1095))
-        .Row("闪烁报警上限", EditBox(1101))
+    LedMeasureRows(l.BeginGroup("测量信号"), 66)
         .EndGroup();
     l.NextColumn(8);
     l.BeginGroup("外给定/阀位反馈")
@@ -46,13 +25,10 @@ DlgTemplate LedPPid2Cfg2DlgTemplate() {
         .Row("输入迁移比例", EditBox(1118))
         .EndGroup();
     l.labelWidth = 64;
-    l.BeginGroup("阀门参数")
-        .Row("阀位行程时间", EditBox(1143))
-        .Row("正反转手动方式", DropList(1144, {"触点输出", "点动输出"}))
-        .Line({Label("阀门输出回差").At(0, 0, 64, 8), EditBox(1145).At(0, 0, 66, 12), Percent()})
+    LedValveRows(l.BeginGroup("阀门参数"), 66)
         .EndGroup()
-        .Line({Label("控制输出下限").At(0, 0, 64, 8), EditBox(1092).At(0, 0, 66, 12), Percent()})
-        .Line({Label("控制输出上限").At(0, 0, 64, 8), EditBox(1093).At(0, 0, 66, 12), Percent()})
+        .Line(LedPercentLine("控制输出下限", 64, 66, 1092))
+        .Line(LedPercentLine("控制输出上限", 64, 66, 1093))
         .Row("输出1迁移零点", EditBox(1088))
         .Row("输出1迁移比例", EditBox(1089))
         .Row("输出2迁移零点", EditBox(1120))
@@ -71,15 +47,9 @@ DlgTemplate LedPPid2Cfg2DlgTemplate() {
         .Row("作用方式", DropList(1139, {"正作用", "反作用"}))
         .Row("SV显示内容", DropList(1141, {"目标值", "输出值", "阀位值"}))
         .Row("第一报警类型", DropList(1090, alarms))
-        .Row("第二报警类型", DropList(1091, alarms))
-        .Row("设备号", EditBox(1106))
-        .Row("波特率", DropList(1099, kLedBaudList.Items()))
-        .Row("报警打印", DropList(1100, kYesNoList.Items()))
-        .Row("定时打印", EditBox(1107))
+        .Row("第二报警类型", DropList(1091, alarms));
+    LedLinkRows(l)
         .Fit();
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
-    t.cy = y + 14 + 7;
+    LedReadWriteButtons(t);
     return t;
 }

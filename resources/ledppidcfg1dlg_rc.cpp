@@ -1,6 +1,6 @@
 #include "resources/pagetemplates.h"
 
-#include "platform/dlglayout.h"
+#include "resources/ledmenurows.h"
 
 DlgTemplate LedPPidCfg1DlgTemplate() {
     DlgTemplate t;
@@ -9,15 +9,7 @@ DlgTemplate LedPPidCfg1DlgTemplate() {
     DlgLayout l(t);
     l.labelWidth = 64;
     l.controlWidth = 70;
-    l.Row("LoC", EditBox(1098))
-        .Row("第一报警值", EditBox(1092))
-        .Row("第二报警值", EditBox(1093))
-        .Row("第三报警值", EditBox(1094))
-        .Row("第四报警值", EditBox(1097))
-        .Row("第一报警回差", EditBox(1099))
-        .Row("第二报警回差", EditBox(1100))
-        .Row("第三报警回差", EditBox(1101))
-        .Row("第四报警回差", EditBox(1102))
+    LedAlarmRows(l)
         .Row("控制环断线报警", EditBox(1103))
         .NextColumn(14);
     l.labelWidth = 76;
@@ -33,9 +25,6 @@ DlgTemplate LedPPidCfg1DlgTemplate() {
         .Row("自整定", DropList(1108, {"停止", "进行"}))
         .Row("逻辑回差值", EditBox(1109))
         .Fit();
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
-    t.cy = y + 14 + 7;
+    LedReadWriteButtons(t);
     return t;
 }

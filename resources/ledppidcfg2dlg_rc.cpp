@@ -1,13 +1,7 @@
 #include "resources/pagetemplates.h"
 
 #include "pages/common/listtable.h"
-#include "platform/dlglayout.h"
-
-namespace {
-
-DlgControl Percent() { return Label("％").At(0, 0, 12, 8); }
-
-}  // namespace
+#include "resources/ledmenurows.h"
 
 DlgTemplate LedPPidCfg2DlgTemplate() {
     const std::vector<CString> alarms = kRegulatorAlarmTypeList.ItemsWith({"程序段停止"});
@@ -19,26 +13,12 @@ DlgTemplate LedPPidCfg2DlgTemplate() {
     l.labelWidth = 56;
     l.controlWidth = 70;
     const int w = l.labelWidth;
-    l.BeginGroup("测量信号")
-        .Row("信号类型", DropList(1079, kLedSignalTypeList.Items()))
-        .Row("小数点", DropList(1080, kDecimalPointList.Items()))
-        .Row("单位", DropList(1109, kLedUnitList.Items()))
-        .Row("测量量程下限", EditBox(1081))
-        .Row("测量量程上限", EditBox(1082))
-        .Row("输入迁移零点", EditBox(1083))
-        .Row("输入迁移比例", EditBox(1084))
-        .Row("冷端迁移零点", EditBox(1085))
-        .Row("冷端迁移比例", EditBox(1086))
-        .Row("滤波系数", EditBox(1104))
-        .Line({Label("小信号切除").At(0, 0, w, 8), EditBox(1108).At(0, 0, 70, 12), Percent()})
-        .Row("闪烁报警", DropList(1098, kYesNoList.Items()))
-        .Row("闪烁报警下限", EditBox(1095))
-        .Row("闪烁报警上限", EditBox(1101))
+    LedMeasureRows(l.BeginGroup("测量信号"), 70)
         .EndGroup();
     l.NextColumn(8);
     l.BeginGroup("控制输出")
-        .Line({Label("输出下限").At(0, 0, w, 8), EditBox(1092).At(0, 0, 70, 12), Percent()})
-        .Line({Label("输出上限").At(0, 0, w, 8), EditBox(1093).At(0, 0, 70, 12), Percent()})
+        .Line(LedPercentLine("输出下限", w, 70, 1092))
+        .Line(LedPercentLine("输出上限", w, 70, 1093))
         .Row("输出迁移零点", EditBox(1088))
         .Row("输出迁移比例", EditBox(1089))
         .EndGroup()
@@ -58,15 +38,9 @@ DlgTemplate LedPPidCfg2DlgTemplate() {
         .Row("输出方式", DropList(1140, {"PWM输出", "模拟量输出"}))
         .Row("SV显示内容", DropList(1141, {"目标值", "输出值"}))
         .Row("算式类型", DropList(1142, {"温控算式", "经典算式"}))
-        .Row("控制方式", DropList(1135, {"单路输入PID"}))
-        .Row("设备号", EditBox(1106))
-        .Row("波特率", DropList(1099, kLedBaudList.Items()))
-        .Row("报警打印", DropList(1100, kYesNoList.Items()))
-        .Row("定时打印", EditBox(1107))
+        .Row("控制方式", DropList(1135, {"单路输入PID"}));
+    LedLinkRows(l)
         .Fit();
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
-    t.cy = y + 14 + 7;
+    LedReadWriteButtons(t);
     return t;
 }

@@ -2,7 +2,7 @@
 
 #include "resources/pagetemplates.h"
 
-CLedPidCfg1Dlg::CLedPidCfg1Dlg() : CRegPage(IDD) {
+CLedPidCfg1Dlg::CLedPidCfg1Dlg() : CLedAlarmMenuPage(IDD) {
     EnsurePageTemplate(IDD, &LedPidCfg1DlgTemplate);
 }
 
@@ -10,16 +10,7 @@ CLedPidCfg1Dlg::~CLedPidCfg1Dlg() = default;
 
 void CLedPidCfg1Dlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(30, 27);
-    b.Word(30, m_loc, "loc", "LoC", 1098);
-    b.Float(31, m_almvalue1, "almvalue1", "第一报警值", 1092);
-    b.Float(33, m_almvalue2, "almvalue2", "第二报警值", 1093);
-    b.Float(35, m_almvalue3, "almvalue3", "第三报警值", 1094);
-    b.Float(37, m_almvalue4, "almvalue4", "第四报警值", 1097);
-    b.Word(39, m_almlba, "almlba", "控制环断线报警", 1103);
-    b.Float(40, m_almband1, "almband1", "第一报警回差", 1099);
-    b.Float(42, m_almband2, "almband2", "第二报警回差", 1100);
-    b.Float(44, m_almband3, "almband3", "第三报警回差", 1101);
-    b.Float(46, m_almband4, "almband4", "第四报警回差", 1102);
+    DescribeAlarms(b);
     b.Float(48, m_P, "P", "比例带 P", 1104);
     b.Word(50, m_I, "I", "积分时间 I", 1105);
     b.Word(51, m_D, "D", "微分时间 D", 1106);

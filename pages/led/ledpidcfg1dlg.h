@@ -2,9 +2,9 @@
 // the loop-break alarm, the PID parameters, the PID and output periods.
 #pragma once
 
-#include "pages/common/regpage.h"
+#include "pages/led/ledalarmmenupage.h"
 
-class CLedPidCfg1Dlg : public CRegPage {
+class CLedPidCfg1Dlg : public CLedAlarmMenuPage {
 public:
     enum { IDD = 169 };
 
@@ -13,16 +13,6 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
-    float m_almband1 = 0.0f;
-    float m_almband2 = 0.0f;
-    float m_almband3 = 0.0f;
-    float m_almband4 = 0.0f;
-    int m_almlba = 0;
-    float m_almvalue1 = 0.0f;
-    float m_almvalue2 = 0.0f;
-    float m_almvalue3 = 0.0f;
-    float m_almvalue4 = 0.0f;
-    int m_loc = 0;
     int m_auto = -1;
     int m_T1 = 0;
     int m_D = 0;

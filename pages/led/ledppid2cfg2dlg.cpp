@@ -2,7 +2,7 @@
 
 #include "resources/pagetemplates.h"
 
-CLedPPid2Cfg2Dlg::CLedPPid2Cfg2Dlg() : CRegPage(IDD) { EnsurePageTemplate(IDD, &LedPPid2Cfg2DlgTemplate); }
+CLedPPid2Cfg2Dlg::CLedPPid2Cfg2Dlg() : CLedValveMenuPage(IDD) { EnsurePageTemplate(IDD, &LedPPid2Cfg2DlgTemplate); }
 
 CLedPPid2Cfg2Dlg::~CLedPPid2Cfg2Dlg() = default;
 
@@ -14,11 +14,7 @@ void CLedPPid2Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
     b.List(65, m_almtype2, "almtype2", "第二报警类型", 1091);
     b.List(66, m_alg1, "alg1", "闪烁报警", 1098);
     b.Byte(67, m_filter1, "filter1", "滤波系数", 1104);
-    b.ByteWord(68, m_addr, "addr", "设备号", 1106);
-    b.List(69, m_baud, "baud", "波特率", 1099);
-    b.List(70, m_prtalm, "prtalm", "报警打印", 1100);
-    b.Word(71, m_prttime, "prttime", "定时打印", 1107);
-    b.List(72, m_unit, "unit", "单位", 1109);
+    DescribeLink(b, 68);
     b.List(73, m_post, "post", "上电方式", 1148);
     b.List(74, m_functype, "functype", "作用方式", 1139);
     b.List(75, m_hcmode, "hcmode", "加热制冷模式", 1147);
@@ -27,36 +23,20 @@ void CLedPPid2Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
     b.List(78, m_piddis, "piddis", "SV显示内容", 1141);
     b.List(79, m_pgain, "pgain", "算式类型", 1726);
     b.List(80, m_ctrltype, "ctrltype", "控制方式", 1135);
-    b.Byte(81, m_faalltime, "faalltime", "阀位行程时间", 1143);
-    b.List(82, m_zfzmode, "zfzmode", "正反转手动方式", 1144);
-    b.Float(83, m_manoh, "manoh", "阀门输出回差", 1145);
+    DescribeValve(b, 81);
     b.Float(85, m_outlow, "outlow", "控制输出下限", 1092);
     b.Float(87, m_outrange, "outrange", "控制输出上限", 1093);
 
     CRegBlock& c = plan.Block(89, 30);
     c.Float(89, m_pb1, "pb1", "输入迁移零点", 1083);
     c.Float(91, m_pk1, "pk1", "输入迁移比例", 1084);
-    c.Float(93, m_cb1, "cb1", "冷端迁移零点", 1085);
-    c.Float(95, m_ck1, "ck1", "冷端迁移比例", 1086);
+    DescribeColdJunction(c, 93);
     // Output 1's shift comes before output 2's here.
-    c.Float(97, m_out1b, "out1b", "输出1迁移零点", 1088);
-    c.Float(99, m_out1k, "out1k", "输出1迁移比例", 1089);
-    c.Float(101, m_out2b, "out2b", "输出2迁移零点", 1120);
-    c.Float(103, m_out2k, "out2k", "输出2迁移比例", 1121);
-    c.Float(105, m_outlow2, "outlow2", "变送下限", 1122);
-    c.Float(107, m_outrange2, "outrange2", "变送上限", 1123);
-    c.Float(109, m_galow1, "galow1", "闪烁报警下限", 1095);
-    c.Float(111, m_gahigh1, "gahigh1", "闪烁报警上限", 1101);
-    c.Float(113, m_low1, "low1", "测量量程下限", 1081);
-    c.Float(115, m_range1, "range1", "测量量程上限", 1082);
-    c.Float(117, m_cutoff1, "cutoff1", "小信号切除", 1108);
+    DescribeOutputShifts(c, 97);
+    DescribeRetransmissionAndFlash(c, 105);
+    DescribeRangeAndCutoff(c, 113);
 
     CRegBlock& d = plan.Block(119, 11);
-    d.List(119, m_signal2, "signal2", "外给定/阀位反馈信号类型", 1110);
-    d.List(120, m_point2, "point2", "外给定/阀位反馈小数点", 1111);
-    d.Byte(121, m_filter2, "filter2", "外给定/阀位反馈滤波系数", 1113);
-    d.Float(122, m_pb2, "pb2", "外给定/阀位反馈输入迁移零点", 1117);
-    d.Float(124, m_pk2, "pk2", "外给定/阀位反馈输入迁移比例", 1118);
-    d.Float(126, m_low2, "low2", "外给定/阀位反馈测量量程下限", 1128);
-    d.Float(128, m_range2, "range2", "外给定/阀位反馈测量量程上限", 1129);
+    DescribeSecondInput(d, 119);
+    DescribeSecondRange(d, 126);
 }

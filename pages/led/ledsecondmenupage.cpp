@@ -1,0 +1,45 @@
+#include "pages/led/ledsecondmenupage.h"
+
+CLedSecondMenuPage::CLedSecondMenuPage(UINT idTemplate) : CRegPage(idTemplate) {}
+
+CLedSecondMenuPage::~CLedSecondMenuPage() = default;
+
+void CLedSecondMenuPage::DescribeLink(CRegBlock& b, int reg) {
+    b.ByteWord(reg, m_addr, "addr", "设备号", 1106);
+    b.List(reg + 1, m_baud, "baud", "波特率", 1099);
+    b.List(reg + 2, m_prtalm, "prtalm", "报警打印", 1100);
+    b.Word(reg + 3, m_prttime, "prttime", "定时打印", 1107);
+    b.List(reg + 4, m_unit, "unit", "单位", 1109);
+}
+
+void CLedSecondMenuPage::DescribeColdJunction(CRegBlock& b, int reg) {
+    b.Float(reg, m_cb1, "cb1", "冷端迁移零点", 1085);
+    b.Float(reg + 2, m_ck1, "ck1", "冷端迁移比例", 1086);
+}
+
+void CLedSecondMenuPage::DescribeOutputShifts(CRegBlock& b, int reg) {
+    b.Float(reg, m_out1b, "out1b", "输出1迁移零点", 1088);
+    b.Float(reg + 2, m_out1k, "out1k", "输出1迁移比例", 1089);
+    b.Float(reg + 4, m_out2b, "out2b", "输出2迁移零点", 1120);
+    b.Float(reg + 6, m_out2k, "out2k", "输出2迁移比例", 1121);
+}
+
+void CLedSecondMenuPage::DescribeShiftsRetransmissionFirst(CRegBlock& b, int reg) {
+    b.Float(reg, m_out2b, "out2b", "变送输出迁移零点", 1120);
+    b.Float(reg + 2, m_out2k, "out2k", "变送输出迁移比例", 1121);
+    b.Float(reg + 4, m_out1b, "out1b", "控制输出迁移零点", 1088);
+    b.Float(reg + 6, m_out1k, "out1k", "控制输出迁移比例", 1089);
+}
+
+void CLedSecondMenuPage::DescribeRetransmissionAndFlash(CRegBlock& b, int reg) {
+    b.Float(reg, m_outlow2, "outlow2", "变送下限", 1122);
+    b.Float(reg + 2, m_outrange2, "outrange2", "变送上限", 1123);
+    b.Float(reg + 4, m_galow1, "galow1", "闪烁报警下限", 1095);
+    b.Float(reg + 6, m_gahigh1, "gahigh1", "闪烁报警上限", 1101);
+}
+
+void CLedSecondMenuPage::DescribeRangeAndCutoff(CRegBlock& b, int reg) {
+    b.Float(reg, m_low1, "low1", "测量量程下限", 1081);
+    b.Float(reg + 2, m_range1, "range1", "测量量程上限", 1082);
+    b.Float(reg + 4, m_cutoff1, "cutoff1", "小信号切除", 1108);
+}

@@ -1,0 +1,63 @@
+// Second menus "二级菜单" of the LED regulators and program regulators: the
+// members every one of them has (measuring input, the first two alarm
+// types, the flash alarm, communication and printing, the controller
+// functions they share, the control and retransmission outputs) and the
+// runs of fields that stand alike on several of them, each from the
+// register given.
+#pragma once
+
+#include "pages/common/regpage.h"
+
+class CLedSecondMenuPage : public CRegPage {
+public:
+    explicit CLedSecondMenuPage(UINT idTemplate);
+    ~CLedSecondMenuPage() override;
+
+    int m_addr = 0;
+    int m_alg1 = -1;
+    int m_almtype1 = -1;
+    int m_almtype2 = -1;
+    int m_baud = -1;
+    float m_cb1 = 0.0f;
+    float m_ck1 = 0.0f;
+    int m_ctrltype = -1;
+    float m_cutoff1 = 0.0f;
+    int m_filter1 = 0;
+    int m_functype = -1;
+    float m_gahigh1 = 0.0f;
+    float m_galow1 = 0.0f;
+    float m_low1 = 0.0f;
+    int m_outmode = -1;
+    float m_out1b = 0.0f;
+    float m_out2b = 0.0f;
+    float m_out1k = 0.0f;
+    float m_out2k = 0.0f;
+    float m_outlow = 0.0f;
+    float m_outlow2 = 0.0f;
+    float m_outrange = 0.0f;
+    float m_outrange2 = 0.0f;
+    float m_pb1 = 0.0f;
+    float m_pk1 = 0.0f;
+    int m_point1 = -1;
+    int m_prtalm = -1;
+    int m_prttime = 0;
+    float m_range1 = 0.0f;
+    int m_signal1 = -1;
+    int m_piddis = -1;
+    int m_unit = -1;
+
+protected:
+    // "设备号", "波特率", "报警打印", "定时打印", "单位": reg to reg+4.
+    void DescribeLink(CRegBlock& b, int reg);
+    // The cold junction's shift: reg to reg+3.
+    void DescribeColdJunction(CRegBlock& b, int reg);
+    // Output 1's shift, then output 2's: reg to reg+7.
+    void DescribeOutputShifts(CRegBlock& b, int reg);
+    // The retransmission output's shift, then the control output's: reg to reg+7.
+    void DescribeShiftsRetransmissionFirst(CRegBlock& b, int reg);
+    // The retransmission range, then the flash alarm's limits: reg to reg+7.
+    void DescribeRetransmissionAndFlash(CRegBlock& b, int reg);
+    // The measuring range and the small-signal cut-off as the program regulators name them:
+    // reg to reg+5.
+    void DescribeRangeAndCutoff(CRegBlock& b, int reg);
+};

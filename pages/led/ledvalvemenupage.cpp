@@ -1,0 +1,24 @@
+#include "pages/led/ledvalvemenupage.h"
+
+CLedValveMenuPage::CLedValveMenuPage(UINT idTemplate) : CLedSecondMenuPage(idTemplate) {}
+
+CLedValveMenuPage::~CLedValveMenuPage() = default;
+
+void CLedValveMenuPage::DescribeValve(CRegBlock& b, int reg) {
+    b.Byte(reg, m_faalltime, "faalltime", "阀位行程时间", 1143);
+    b.List(reg + 1, m_zfzmode, "zfzmode", "正反转手动方式", 1144);
+    b.Float(reg + 2, m_manoh, "manoh", "阀门输出回差", 1145);
+}
+
+void CLedValveMenuPage::DescribeSecondInput(CRegBlock& b, int reg) {
+    b.List(reg, m_signal2, "signal2", "外给定/阀位反馈信号类型", 1110);
+    b.List(reg + 1, m_point2, "point2", "外给定/阀位反馈小数点", 1111);
+    b.Byte(reg + 2, m_filter2, "filter2", "外给定/阀位反馈滤波系数", 1113);
+    b.Float(reg + 3, m_pb2, "pb2", "外给定/阀位反馈输入迁移零点", 1117);
+    b.Float(reg + 5, m_pk2, "pk2", "外给定/阀位反馈输入迁移比例", 1118);
+}
+
+void CLedValveMenuPage::DescribeSecondRange(CRegBlock& b, int reg) {
+    b.Float(reg, m_low2, "low2", "外给定/阀位反馈测量量程下限", 1128);
+    b.Float(reg + 2, m_range2, "range2", "外给定/阀位反馈测量量程上限", 1129);
+}

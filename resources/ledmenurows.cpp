@@ -1,0 +1,95 @@
+#include "resources/ledmenurows.h"
+
+#include <algorithm>
+
+#include "pages/common/listtable.h"
+#include "pages/led/ledprogrampage.h"
+
+DlgLayout& LedAlarmRows(DlgLayout& l) {
+    return l.Row("LoC", EditBox(1098))
+        .Row("第一报警值", EditBox(1092))
+        .Row("第二报警值", EditBox(1093))
+        .Row("第三报警值", EditBox(1094))
+        .Row("第四报警值", EditBox(1097))
+        .Row("第一报警回差", EditBox(1099))
+        .Row("第二报警回差", EditBox(1100))
+        .Row("第三报警回差", EditBox(1101))
+        .Row("第四报警回差", EditBox(1102));
+}
+
+DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth) {
+    return l.Row("信号类型", DropList(1079, kLedSignalTypeList.Items()))
+        .Row("小数点", DropList(1080, kDecimalPointList.Items()))
+        .Row("单位", DropList(1109, kLedUnitList.Items()))
+        .Row("测量量程下限", EditBox(1081))
+        .Row("测量量程上限", EditBox(1082))
+        .Row("输入迁移零点", EditBox(1083))
+        .Row("输入迁移比例", EditBox(1084))
+        .Row("冷端迁移零点", EditBox(1085))
+        .Row("冷端迁移比例", EditBox(1086))
+        .Row("滤波系数", EditBox(1104))
+        .Line(LedPercentLine("小信号切除", l.labelWidth, editWidth, 1108))
+        .Row("闪烁报警", DropList(1098, kYesNoList.Items()))
+        .Row("闪烁报警下限", EditBox(1095))
+        .Row("闪烁报警上限", EditBox(1101));
+}
+
+DlgLayout& LedValveRows(DlgLayout& l, int editWidth) {
+    return l.Row("阀位行程时间", EditBox(1143))
+        .Row("正反转手动方式", DropList(1144, {"触点输出", "点动输出"}))
+        .Line(LedPercentLine("阀门输出回差", 64, editWidth, 1145));
+}
+
+DlgLayout& LedLinkRows(DlgLayout& l) {
+    return l.Row("设备号", EditBox(1106))
+        .Row("波特率", DropList(1099, kLedBaudList.Items()))
+        .Row("报警打印", DropList(1100, kYesNoList.Items()))
+        .Row("定时打印", EditBox(1107));
+}
+
+std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int editWidth, int id) {
+    return {Label(label).At(0, 0, labelWidth, 8), EditBox(id).At(0, 0, editWidth, 12), Label("％").At(0, 0, 12, 8)};
+}
+
+void LedReadWriteButtons(DlgTemplate& t) {
+    const int y = t.cy;
+    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
+    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
+    t.cy = y + 14 + 7;
+}
+
+DlgTemplate LedProgramTemplate(UINT id, const std::vector<std::pair<int, int>>& columns) {
+    constexpr int kNumber = 14, kTime = 34, kValue = 44, kColumn = kNumber + kTime + kValue + 4 + 10;
+    constexpr int kRow = 13;
+    DlgTemplate t;
+    t.id = id;
+    t.caption = "曲线设定";
+    DlgLayout l(t);
+    l.labelWidth = 36;
+    l.controlWidth = 44;
+    l.Line({Label("时间单位").At(0, 0, 36, 8), DropList(1080, {"秒", "分"}).At(0, 0, 40, 60),
+            Label("起始段号").At(0, 0, 36, 8), EditBox(1102).At(0, 0, 34, 12), Label("循环段号").At(0, 0, 36, 8),
+            EditBox(1101).At(0, 0, 34, 12), Label("段回差").At(0, 0, 28, 8), EditBox(1103).At(0, 0, 44, 12)},
+           6);
+    const int top = 7 + 20;
+    int bottom = top;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const int x = 7 + static_cast<int>(c) * kColumn;
+        const auto [first, last] = columns[c];
+        t.controls.push_back(Label("时间").At(x + kNumber + 2, top, kTime, 8));
+        t.controls.push_back(Label("设定值").At(x + kNumber + kTime + 4, top, kValue, 8));
+        for (int n = first; n <= last; ++n) {
+            const int y = top + 12 + (n - first) * kRow;
+            const int ctrl = CLedProgramPage::TimeControl(n);
+            t.controls.push_back(Label(CString::Formatted("%d", n)).At(x, y + 2, kNumber, 8));
+            t.controls.push_back(EditBox(ctrl).At(x + kNumber + 2, y, kTime, 12));
+            t.controls.push_back(EditBox(ctrl + 1).At(x + kNumber + kTime + 4, y, kValue, 12));
+            bottom = std::max(bottom, y + 12);
+        }
+    }
+    l.Fit();
+    t.cy = bottom + 8;
+    LedReadWriteButtons(t);
+    t.cx = std::max(t.cx, 7 + static_cast<int>(columns.size()) * kColumn);
+    return t;
+}

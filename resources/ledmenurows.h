@@ -1,0 +1,29 @@
+// Template rows that the menus and program pages of the LED regulators have
+// alike: the four alarms of a first menu, the measuring input, the valve,
+// communication and printing of a second menu, a value in percent, the
+// "读取" and "写入" buttons, and the whole setpoint-program template.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "platform/dlglayout.h"
+
+// "LoC", the four alarm values and the four alarm hystereses.
+DlgLayout& LedAlarmRows(DlgLayout& l);
+// The measuring input from "信号类型" to "闪烁报警上限"; editWidth: the cut-off's edit.
+DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth);
+// "阀位行程时间", "正反转手动方式" and "阀门输出回差" (label width 64).
+DlgLayout& LedValveRows(DlgLayout& l, int editWidth);
+// "设备号", "波特率", "报警打印", "定时打印".
+DlgLayout& LedLinkRows(DlgLayout& l);
+
+// A label, an edit box and the percent sign on one line.
+std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int editWidth, int id);
+
+// "读取" and "写入" below everything placed; the template grows to hold them.
+void LedReadWriteButtons(DlgTemplate& t);
+
+// "曲线设定" with the segments in columns (first and last segment of each): per row the
+// segment number, its time and its set value; the program's header fields above them.
+DlgTemplate LedProgramTemplate(UINT id, const std::vector<std::pair<int, int>>& columns);
