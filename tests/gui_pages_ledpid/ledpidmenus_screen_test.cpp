@@ -6,11 +6,6 @@
 // PPM files in the directory the test starts in, to be looked at.
 #include <gtest/gtest.h>
 
-#include <FL/Fl_Choice.H>
-#include <FL/Fl_Input_.H>
-
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "core/maindlg.h"
@@ -22,25 +17,12 @@
 #include "pages/led/ledpidcfg2dlg.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {
 
-std::string Shown(CWnd& page, int id) {
-    auto* in = dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    return in ? std::string(in->value()) : std::string("<no input>");
-}
-
-// The entry the widget shows, in UTF-8.
-std::string Chosen(CWnd& page, int id) {
-    auto* choice = dynamic_cast<Fl_Choice*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    if (!choice) return "<no choice>";
-    const Fl_Menu_Item* item = choice->mvalue();
-    return item && item->label() ? std::string(item->label()) : std::string();
-}
-
-class RegulatorSheetOnScreen : public ScreenTest {
+class RegulatorSheetOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "ledpidscreen"; }
     // Saves the picture and checks the page fits the screen with every label drawn.
@@ -48,7 +30,7 @@ protected:
 };
 
 TEST_F(RegulatorSheetOnScreen, BothMenusReadTheInstrument) {
-    sim::InstrumentSim inst(4, 1);
+    sim::InstrumentSim& inst = Instrument(4);
     inst.SetFloat(31, 120.5f);   // 第一报警值
     inst.SetReg(53, 125);        // 抑制系数 1.25
     inst.SetReg(60, 1);          // 自整定 "进行"
@@ -58,19 +40,16 @@ TEST_F(RegulatorSheetOnScreen, BothMenusReadTheInstrument) {
     inst.SetReg(87, 4);          // "光柱:输出值,数字:输出值"
     inst.SetFloat(148, 0.75f);   // 控制回差, "V5.00" only
 
-    CMainDlg main;
     main.m_strVersion = "V5.00";
-    ASSERT_TRUE(LinkMain(main, inst, 4));
-    CSetCfgSheet sheet(g_strModelNames[4] + g_strAppVersion, &main, 0);
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
+    ASSERT_TRUE(OpenSheet(4, g_strModelNames[4] + g_strAppVersion));
+    CSetCfgSheet& sheet = Sheet();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_ledPid1Cfg1Dlg);
 
     CLedPid1Cfg1Dlg& first = sheet.m_ledPid1Cfg1Dlg;
     ASSERT_TRUE(ClickButton(first, 1087));
-    EXPECT_EQ(Shown(first, 1092), "120.5");
-    EXPECT_EQ(Shown(first, 1309), "1.25");
-    EXPECT_EQ(Chosen(first, 1108), fltkui::GbkToUtf8("进行"));
+    EXPECT_EQ(EditShows(first, 1092), "120.5");
+    EXPECT_EQ(EditShows(first, 1309), "1.25");
+    EXPECT_EQ(ListShows(first, 1108), fltkui::GbkToUtf8("进行"));
     Check(sheet, first, "ledpid_rd00_menu1.ppm");
 
     fltkui::TabStrip* strip = TabStripOf(sheet);
@@ -82,48 +61,26 @@ TEST_F(RegulatorSheetOnScreen, BothMenusReadTheInstrument) {
 
     CLedPid1Cfg2Dlg& second = sheet.m_ledPid1Cfg2Dlg;
     ASSERT_TRUE(ClickButton(second, 1087));
-    EXPECT_EQ(Shown(second, 1124), "36.6");
-    EXPECT_EQ(Chosen(second, 1079), fltkui::GbkToUtf8("4～20mA"));
-    EXPECT_EQ(Chosen(second, 1094), fltkui::GbkToUtf8("正转输出"));
-    EXPECT_EQ(Chosen(second, 1141), fltkui::GbkToUtf8("光柱:输出值,数字:输出值"));
-    EXPECT_EQ(Shown(second, 1097), "0.75");
+    EXPECT_EQ(EditShows(second, 1124), "36.6");
+    EXPECT_EQ(ListShows(second, 1079), fltkui::GbkToUtf8("4～20mA"));
+    EXPECT_EQ(ListShows(second, 1094), fltkui::GbkToUtf8("正转输出"));
+    EXPECT_EQ(ListShows(second, 1141), fltkui::GbkToUtf8("光柱:输出值,数字:输出值"));
+    EXPECT_EQ(EditShows(second, 1097), "0.75");
     Check(sheet, second, "ledpid_rd00_menu2.ppm");
-
-    sheet.DestroyWindow();
-    main.m_comm[0].Close();
-    inst.Stop();
 }
 
-struct PageCase {
-    const char* name;
-    std::function<std::unique_ptr<CRegPage>()> make;
+class RegulatorMenuOnScreen : public PageAloneOnScreen {
+protected:
+    const char* WorkName() const override { return "ledpidscreen"; }
 };
 
-template <class Page>
-PageCase Case(const char* name) {
-    return {name, [] { return std::make_unique<Page>(); }};
-}
-
-void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
-
-class RegulatorMenuOnScreen : public RegulatorSheetOnScreen, public ::testing::WithParamInterface<PageCase> {};
-
-TEST_P(RegulatorMenuOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
-    CMainDlg main;
-    main.m_strVersion = "V5.00";
-    std::unique_ptr<CRegPage> page = GetParam().make();
-    page->SetMainDlg(&main);
-    CPropertySheet sheet("参数设置");
-    sheet.AddPage(page.get());
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
-    Check(sheet, *page, (std::string("ledpid_") + GetParam().name + ".ppm").c_str());
-    sheet.DestroyWindow();
-}
+TEST_P(RegulatorMenuOnScreen, FitsTheScreenAndEveryLabelShowsItsText) { ExpectFitsWithLabels(11, "ledpid_"); }
 
 INSTANTIATE_TEST_SUITE_P(Pages, RegulatorMenuOnScreen,
-                         ::testing::Values(Case<CLedPid1Cfg1Dlg>("LedPid1Cfg1"), Case<CLedPid1Cfg2Dlg>("LedPid1Cfg2"),
-                                           Case<CLedPidCfg1Dlg>("LedPidCfg1"), Case<CLedPidCfg2Dlg>("LedPidCfg2")),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(Case<CLedPid1Cfg1Dlg>("LedPid1Cfg1", 0, "V5.00"),
+                                           Case<CLedPid1Cfg2Dlg>("LedPid1Cfg2", 0, "V5.00"),
+                                           Case<CLedPidCfg1Dlg>("LedPidCfg1", 0, "V5.00"),
+                                           Case<CLedPidCfg2Dlg>("LedPidCfg2", 0, "V5.00")),
+                         ScreenCaseName);
 
 }  // namespace

@@ -6,9 +6,6 @@
 // the directory the test starts in, to be looked at.
 #include <gtest/gtest.h>
 
-#include <FL/Fl_Choice.H>
-#include <FL/Fl_Input_.H>
-
 #include <string>
 
 #include "core/maindlg.h"
@@ -16,25 +13,12 @@
 #include "core/setcfgsheet.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {
 
-std::string Shown(CWnd& page, int id) {
-    auto* in = dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    return in ? std::string(in->value()) : std::string("<no input>");
-}
-
-// The entry the widget shows, in UTF-8.
-std::string Chosen(CWnd& page, int id) {
-    auto* choice = dynamic_cast<Fl_Choice*>(fltkui::WidgetOf(*page.m_hWnd->Child(id)));
-    if (!choice) return "<no choice>";
-    const Fl_Menu_Item* item = choice->mvalue();
-    return item && item->label() ? std::string(item->label()) : std::string();
-}
-
-class ProgramRegulatorOnScreen : public ScreenTest {
+class ProgramRegulatorOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "ledppidscreen"; }
     void SaveAndCheckSize(CWnd& top, const char* name) {
@@ -46,7 +30,7 @@ protected:
 };
 
 TEST_F(ProgramRegulatorOnScreen, MenuAndSegmentPagesReadTheInstrument) {
-    sim::InstrumentSim inst(6, 1);
+    sim::InstrumentSim& inst = Instrument(6);
     inst.SetReg(30, 12);            // LoC
     inst.SetFloat(31, 25.5f);       // first alarm value
     inst.SetReg(48, 1);             // "双区PID"
@@ -59,20 +43,17 @@ TEST_F(ProgramRegulatorOnScreen, MenuAndSegmentPagesReadTheInstrument) {
     inst.SetFloat(296, -20.0f);
     inst.SetFloat(298, 0.5f);
 
-    CMainDlg main;
-    ASSERT_TRUE(LinkMain(main, inst, 6));
-    CSetCfgSheet sheet(g_strModelNames[6] + g_strAppVersion, &main, 0);
-    ASSERT_TRUE(sheet.Create());
-    fltkui::PumpEvents();
+    ASSERT_TRUE(OpenSheet(6, g_strModelNames[6] + g_strAppVersion));
+    CSetCfgSheet& sheet = Sheet();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_ledPPidCfg1Dlg);
 
     CLedPPidCfg1Dlg& menu = sheet.m_ledPPidCfg1Dlg;
     ASSERT_TRUE(ClickButton(menu, 1087));
-    EXPECT_EQ(Shown(menu, 1098), "12");
-    EXPECT_EQ(Shown(menu, 1092), "25.5");
-    EXPECT_EQ(Chosen(menu, 1135), fltkui::GbkToUtf8("双区PID"));
-    EXPECT_EQ(Shown(menu, 1104), "3.75");
-    EXPECT_EQ(Chosen(menu, 1108), fltkui::GbkToUtf8("进行"));
+    EXPECT_EQ(EditShows(menu, 1098), "12");
+    EXPECT_EQ(EditShows(menu, 1092), "25.5");
+    EXPECT_EQ(ListShows(menu, 1135), fltkui::GbkToUtf8("双区PID"));
+    EXPECT_EQ(EditShows(menu, 1104), "3.75");
+    EXPECT_EQ(ListShows(menu, 1108), fltkui::GbkToUtf8("进行"));
     SaveAndCheckSize(sheet, "ledppid_menu_page.ppm");
 
     fltkui::TabStrip* strip = TabStripOf(sheet);
@@ -84,19 +65,15 @@ TEST_F(ProgramRegulatorOnScreen, MenuAndSegmentPagesReadTheInstrument) {
 
     CLedPPidSvDlg& program = sheet.m_ledPPidSvDlg;
     ASSERT_TRUE(ClickButton(program, 1087));
-    EXPECT_EQ(Chosen(program, 1080), fltkui::GbkToUtf8("分"));
-    EXPECT_EQ(Shown(program, 1102), "1");
-    EXPECT_EQ(Shown(program, 1101), "59");
-    EXPECT_EQ(Shown(program, 1097), "30");
-    EXPECT_EQ(Shown(program, 1098), "100.5");
-    EXPECT_EQ(Shown(program, 1275), "65535");
-    EXPECT_EQ(Shown(program, 1276), "-20");
-    EXPECT_EQ(Shown(program, 1103), "0.5");
+    EXPECT_EQ(ListShows(program, 1080), fltkui::GbkToUtf8("分"));
+    EXPECT_EQ(EditShows(program, 1102), "1");
+    EXPECT_EQ(EditShows(program, 1101), "59");
+    EXPECT_EQ(EditShows(program, 1097), "30");
+    EXPECT_EQ(EditShows(program, 1098), "100.5");
+    EXPECT_EQ(EditShows(program, 1275), "65535");
+    EXPECT_EQ(EditShows(program, 1276), "-20");
+    EXPECT_EQ(EditShows(program, 1103), "0.5");
     SaveAndCheckSize(sheet, "ledppid_segment_page.ppm");
-
-    sheet.DestroyWindow();
-    main.m_comm[0].Close();
-    inst.Stop();
 }
 
 }  // namespace

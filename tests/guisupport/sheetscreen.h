@@ -56,11 +56,12 @@ struct ScreenCase {
     const char* name;
     int model;
     std::function<std::unique_ptr<CRegPage>()> make;
+    const char* version = nullptr;  // the main window's firmware version, when the page asks
 };
 
 template <class Page>
-ScreenCase Case(const char* name, int model) {
-    return {name, model, [] { return std::make_unique<Page>(); }};
+ScreenCase Case(const char* name, int model, const char* version = nullptr) {
+    return {name, model, [] { return std::make_unique<Page>(); }, version};
 }
 
 void PrintTo(const ScreenCase& c, std::ostream* os);
