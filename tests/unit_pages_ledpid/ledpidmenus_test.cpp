@@ -4,7 +4,6 @@
 // the middle, and the checks that stop a write before anything goes out.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@
 #include "pages/led/ledpidcfg1dlg.h"
 #include "pages/led/ledpidcfg2dlg.h"
 #include "platform/headless.h"
-#include "tests/support/pagesimfixture.h"
+#include "tests/support/blockpagetest.h"
 
 namespace {
 
@@ -61,13 +60,8 @@ struct PageCase {
     int intEdit;                    // an edit bound to an int
 };
 
-uint32_t Bits(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return u;
-}
 // A float as its two registers, low-order word first.
-std::vector<uint16_t> F(float f) { return {static_cast<uint16_t>(Bits(f) & 0xFFFF), static_cast<uint16_t>(Bits(f) >> 16)}; }
+std::vector<uint16_t> F(float f) { return pagetest::FloatRegs(f); }
 
 CRegPage& Rd00First(Pages& p) { return p.rd00a; }
 CRegPage& Rd00Second(Pages& p) { return p.rd00b; }
@@ -166,20 +160,11 @@ const std::vector<PageCase> kCases = {
      "请选择测量信号信号类型", 1127, 1143},
 };
 
-void ExpectMember(const CRegMemberRef& m, double value) {
-    ASSERT_TRUE(m);
-    if (m.pInt) {
-        EXPECT_EQ(*m.pInt, static_cast<int>(value));
-    } else if (m.pFloat) {
-        EXPECT_EQ(*m.pFloat, static_cast<float>(value));
-    }
-}
-
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 // ---- fixture ---------------------------------------------------------------------------------
 
-class RegulatorMenuPage : public PageSimTest, public ::testing::WithParamInterface<PageCase> {
+class RegulatorMenuPage : public BlockPageTest, public ::testing::WithParamInterface<PageCase> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
@@ -188,43 +173,14 @@ protected:
         Show(page());
         ClearRequests();
     }
-    CRegPage& page() { return GetParam().page(pages); }
-
-    bool IsZero(int r) const {
+    CRegPage& page() override { return GetParam().page(pages); }
+    const Blocks& PageBlocks() const override { return GetParam().blocks; }
+    bool AlwaysZero(int r) const override {
         for (int z : GetParam().zeros)
             if (z == r) return true;
         return false;
     }
-    // Every register of the page's blocks holds its own number (high byte 0): a value every
-    // encoding of these pages takes back unchanged (floats with exact bits, list codes that no
-    // list holds kept), except the registers the page always writes as 0.
-    void FillPattern() {
-        for (auto [start, count] : GetParam().blocks)
-            for (int r = start; r < start + count; ++r) sim.SetReg(static_cast<uint16_t>(r), static_cast<uint16_t>(r));
-    }
-    void ClearBlocks() {
-        for (auto [start, count] : GetParam().blocks)
-            sim.SetRegs(static_cast<uint16_t>(start), std::vector<uint16_t>(static_cast<size_t>(count), 0));
-    }
-    std::vector<Pdu> ExpectedReads() const {
-        std::vector<Pdu> out = {ModelCheckPdu()};
-        for (auto [start, count] : GetParam().blocks) out.push_back(ReadPdu(start, count));
-        return out;
-    }
-    std::vector<Pdu> ExpectedPatternWrites() const {
-        std::vector<Pdu> out = {ModelCheckPdu()};
-        for (auto [start, count] : GetParam().blocks) {
-            Pdu p = {0x10, 0, static_cast<uint8_t>(start), 0, static_cast<uint8_t>(count), static_cast<uint8_t>(2 * count)};
-            for (int r = start; r < start + count; ++r) {
-                p.push_back(0);
-                p.push_back(IsZero(r) ? 0 : static_cast<uint8_t>(r));
-            }
-            out.push_back(p);
-        }
-        return out;
-    }
-    void Read() { ASSERT_TRUE(headless::Click(page(), 1087)); }
-    void Write() { ASSERT_TRUE(headless::Click(page(), 1022)); }
+    void ClearBlocks() { BlockPageTest::ClearBlocks(0); }
 
     Pages pages;
 };
@@ -243,7 +199,7 @@ TEST_P(RegulatorMenuPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
     for (auto [start, count] : GetParam().blocks)
         for (int r = start; r < start + count; ++r)
-            EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(r)), IsZero(r) ? 0 : r) << "register " << r;
+            EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(r)), Pattern(r)) << "register " << r;
 }
 
 TEST_P(RegulatorMenuPage, ReadShowsEachEncodingAndWriteSendsItBack) {
@@ -370,53 +326,8 @@ TEST_P(RegulatorMenuPage, TextThatIsNotANumberEndsTheWrite) {
     }
 }
 
-// The template and the description were written apart: every described control is there, of
-// the kind its binding needs, no two controls share an id or a place, and all lie on the page.
-TEST_P(RegulatorMenuPage, TemplateHoldsEveryDescribedControlWithoutOverlaps) {
-    const DlgTemplate* t = FindDlgTemplate(page().GetTemplateId());
-    ASSERT_NE(t, nullptr);
-    auto find = [t](int id) -> const DlgControl* {
-        for (const DlgControl& c : t->controls)
-            if (c.id == id) return &c;
-        return nullptr;
-    };
-    CPagePlan plan(CPagePlan::kRead);
-    page().DescribeExchange(plan);
-    int fields = 0;
-    plan.ForEachField([&](const CRegField& f) {
-        if (f.Control() == 0) return;
-        ++fields;
-        const DlgControl* c = find(f.Control());
-        ASSERT_NE(c, nullptr) << "control " << f.Control();
-        EXPECT_EQ(c->kind, f.Binding() == RegBind::kList ? WndKind::ComboList : WndKind::Edit) << f.Control();
-        if (f.Binding() == RegBind::kList) {
-            EXPECT_FALSE(c->items.empty()) << "control " << f.Control();
-        }
-    });
-    EXPECT_GT(fields, 10);
-    ASSERT_NE(find(1087), nullptr);
-    EXPECT_EQ(find(1087)->text, "读取");
-    ASSERT_NE(find(1022), nullptr);
-    EXPECT_EQ(find(1022)->text, "写入");
-
-    auto height = [](const DlgControl& c) { return c.kind == WndKind::ComboList ? 12 : c.cy; };
-    for (size_t i = 0; i < t->controls.size(); ++i) {
-        const DlgControl& a = t->controls[i];
-        EXPECT_LE(a.x + a.cx, t->cx) << "control " << a.id;
-        EXPECT_LE(a.y + height(a), t->cy) << "control " << a.id;
-        if (a.kind == WndKind::Group) continue;
-        for (size_t j = i + 1; j < t->controls.size(); ++j) {
-            const DlgControl& b = t->controls[j];
-            if (b.kind == WndKind::Group) continue;
-            if (a.id != IDC_STATIC) {
-                EXPECT_NE(a.id, b.id) << "id used twice";
-            }
-            bool apart = a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + height(a) <= b.y || b.y + height(b) <= a.y;
-            EXPECT_TRUE(apart) << "overlap: " << a.id << " \"" << a.text.GetString() << "\" and " << b.id << " \""
-                               << b.text.GetString() << "\"";
-        }
-    }
-}
+// The template and the description were written apart.
+TEST_P(RegulatorMenuPage, TemplateHoldsEveryDescribedControlWithoutOverlaps) { ExpectTemplateHoldsPlan(page()); }
 
 std::string CaseName(const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; }
 

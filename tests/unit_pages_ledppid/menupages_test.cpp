@@ -5,7 +5,6 @@
 // block, and the checks that stop a write before anything goes out.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,7 +17,7 @@
 #include "pages/led/ledppidcfg1dlg.h"
 #include "pages/led/ledppidcfg2dlg.h"
 #include "platform/headless.h"
-#include "tests/support/pagesimfixture.h"
+#include "tests/support/blockpagetest.h"
 
 namespace {
 
@@ -65,17 +64,7 @@ struct PageCase {
     const char* fileKeys;  // "i:key" int, "f:key" float, as the configuration file carries them
 };
 
-uint16_t Hi(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return static_cast<uint16_t>(u >> 16);
-}
-uint16_t Lo(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return static_cast<uint16_t>(u & 0xFFFF);
-}
-std::vector<uint16_t> F(float f) { return {Lo(f), Hi(f)}; }
+std::vector<uint16_t> F(float f) { return pagetest::FloatRegs(f); }
 
 const char kRf60Mismatch[] = "该仪表不是RF02六十段调节器";
 const char kRf50Mismatch[] = "该仪表不是RF01五十段调节器";
@@ -209,18 +198,9 @@ const std::vector<PageCase> kFiftySegmentPages = {
      "f:low1 f:range1 f:cutoff1 i:signal2 i:point2 i:filter2 f:pb2 f:pk2 f:low2 f:range2"},
 };
 
-void ExpectMember(const CRegMemberRef& m, double value) {
-    ASSERT_TRUE(m);
-    if (m.pInt) {
-        EXPECT_EQ(*m.pInt, static_cast<int>(value));
-    } else if (m.pFloat) {
-        EXPECT_FLOAT_EQ(*m.pFloat, static_cast<float>(value));
-    }
-}
-
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
-class ProgramRegulatorMenu : public PageSimTest, public ::testing::WithParamInterface<PageCase> {
+class ProgramRegulatorMenu : public BlockPageTest, public ::testing::WithParamInterface<PageCase> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
@@ -228,38 +208,11 @@ protected:
         Show(page());
         ClearRequests();
     }
-    CRegPage& page() { return GetParam().page(pages); }
-
-    // Every register of the blocks holds its own number: every encoding of these pages carries
-    // it back unchanged, the lists getting codes they do not hold, the floats odd bit patterns.
-    void FillPattern() {
-        for (auto [start, count] : GetParam().blocks)
-            for (int r = start; r < start + count; ++r) sim.SetReg(static_cast<uint16_t>(r), static_cast<uint16_t>(r));
-    }
-    void ClearBlocks() {
-        for (auto [start, count] : GetParam().blocks)
-            sim.SetRegs(static_cast<uint16_t>(start), std::vector<uint16_t>(static_cast<size_t>(count), 0xEEEE));
-    }
-    uint16_t Pattern(int r) const { return GetParam().zeroRegs.count(r) ? 0 : static_cast<uint16_t>(r); }
-    std::vector<Pdu> ExpectedReads() const {
-        std::vector<Pdu> out = {ModelCheckPdu()};
-        for (auto [start, count] : GetParam().blocks) out.push_back(ReadPdu(start, count));
-        return out;
-    }
-    std::vector<Pdu> ExpectedPatternWrites() const {
-        std::vector<Pdu> out = {ModelCheckPdu()};
-        for (auto [start, count] : GetParam().blocks) {
-            Pdu p = {0x10, 0, static_cast<uint8_t>(start), 0, static_cast<uint8_t>(count), static_cast<uint8_t>(2 * count)};
-            for (int r = start; r < start + count; ++r) {
-                p.push_back(static_cast<uint8_t>(Pattern(r) >> 8));
-                p.push_back(static_cast<uint8_t>(Pattern(r) & 0xFF));
-            }
-            out.push_back(p);
-        }
-        return out;
-    }
-    void Read() { ASSERT_TRUE(headless::Click(page(), 1087)); }
-    void Write() { ASSERT_TRUE(headless::Click(page(), 1022)); }
+    CRegPage& page() override { return GetParam().page(pages); }
+    const Blocks& PageBlocks() const override { return GetParam().blocks; }
+    bool AlwaysZero(int r) const override { return GetParam().zeroRegs.count(r) > 0; }
+    // The blocks before a write: a value no register of the pattern holds.
+    void ClearBlocks() { BlockPageTest::ClearBlocks(0xEEEE); }
 
     Pages pages;
 };
@@ -403,53 +356,8 @@ TEST_P(ProgramRegulatorMenu, EveryFileKeyReachesAMemberOfItsType) {
     EXPECT_EQ(fields, n);  // and no key the file does not carry
 }
 
-// The template and the description were written apart: every described control is there, of
-// the kind its binding needs, no two controls share an id or a place, and all lie on the page.
-TEST_P(ProgramRegulatorMenu, TemplateHoldsEveryDescribedControlWithoutOverlaps) {
-    const DlgTemplate* t = FindDlgTemplate(page().GetTemplateId());
-    ASSERT_NE(t, nullptr);
-    auto find = [t](int id) -> const DlgControl* {
-        for (const DlgControl& c : t->controls)
-            if (c.id == id) return &c;
-        return nullptr;
-    };
-    CPagePlan plan(CPagePlan::kRead);
-    page().DescribeExchange(plan);
-    plan.ForEachField([&](const CRegField& f) {
-        if (f.Control() == 0) return;
-        const DlgControl* c = find(f.Control());
-        ASSERT_NE(c, nullptr) << "control " << f.Control();
-        EXPECT_EQ(c->kind, f.Binding() == RegBind::kList ? WndKind::ComboList : WndKind::Edit) << f.Control();
-        if (f.Binding() == RegBind::kList) {
-            EXPECT_FALSE(c->items.empty()) << f.Control();
-        }
-    });
-    // Room for the sheet's frame and tabs on a 1280 x 800 screen.
-    EXPECT_LE(t->cx * kPixelsPerDlgUnit, 1240);
-    EXPECT_LE(t->cy * kPixelsPerDlgUnit, 740);
-    ASSERT_NE(find(1087), nullptr);
-    EXPECT_EQ(find(1087)->text, "读取");
-    ASSERT_NE(find(1022), nullptr);
-    EXPECT_EQ(find(1022)->text, "写入");
-
-    auto height = [](const DlgControl& c) { return c.kind == WndKind::ComboList ? 12 : c.cy; };
-    for (size_t i = 0; i < t->controls.size(); ++i) {
-        const DlgControl& a = t->controls[i];
-        EXPECT_LE(a.x + a.cx, t->cx) << "control " << a.id;
-        EXPECT_LE(a.y + height(a), t->cy) << "control " << a.id;
-        if (a.kind == WndKind::Group) continue;
-        for (size_t j = i + 1; j < t->controls.size(); ++j) {
-            const DlgControl& b = t->controls[j];
-            if (b.kind == WndKind::Group) continue;
-            if (a.id != IDC_STATIC) {
-                EXPECT_NE(a.id, b.id) << "id used twice";
-            }
-            bool apart = a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + height(a) <= b.y || b.y + height(b) <= a.y;
-            EXPECT_TRUE(apart) << "overlap: " << a.id << " \"" << a.text.GetString() << "\" and " << b.id << " \""
-                               << b.text.GetString() << "\"";
-        }
-    }
-}
+// The template and the description were written apart.
+TEST_P(ProgramRegulatorMenu, TemplateHoldsEveryDescribedControlWithoutOverlaps) { ExpectTemplateHoldsPlan(page()); }
 
 std::string CaseName(const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; }
 
