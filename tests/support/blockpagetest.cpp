@@ -8,9 +8,9 @@ void BlockPageTest::FillPattern() {
         for (int r = start; r < start + count; ++r) sim.SetReg(static_cast<uint16_t>(r), static_cast<uint16_t>(r));
 }
 
-void BlockPageTest::ClearBlocks(uint16_t fill) {
+void BlockPageTest::ClearBlocks() {
     for (auto [start, count] : PageBlocks())
-        sim.SetRegs(static_cast<uint16_t>(start), std::vector<uint16_t>(static_cast<size_t>(count), fill));
+        sim.SetRegs(static_cast<uint16_t>(start), std::vector<uint16_t>(static_cast<size_t>(count), ClearValue()));
 }
 
 std::vector<pagetest::Pdu> BlockPageTest::ExpectedReads() const {
@@ -32,6 +32,48 @@ std::vector<pagetest::Pdu> BlockPageTest::ExpectedPatternWrites() const {
 void BlockPageTest::Read() { ASSERT_TRUE(headless::Click(page(), 1087)); }
 
 void BlockPageTest::Write() { ASSERT_TRUE(headless::Click(page(), 1022)); }
+
+void BlockPageTest::ExpectPatternRoundTrip() {
+    FillPattern();
+    Read();
+    EXPECT_EQ(Pdus(), ExpectedReads());
+    EXPECT_TRUE(Boxes().empty());
+
+    ClearBlocks();
+    for (auto [start, count] : PageBlocks())
+        for (int r = start; r < start + count; ++r)
+            if (AlwaysZero(r)) sim.SetReg(static_cast<uint16_t>(r), 0x5A5A);
+    ClearRequests();
+    Write();
+    EXPECT_EQ(Pdus(), ExpectedPatternWrites());
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+    for (auto [start, count] : PageBlocks())
+        for (int r = start; r < start + count; ++r)
+            EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(r)), Pattern(r)) << "register " << r;
+}
+
+void BlockPageTest::ReadSpots(const std::vector<Spot>& spots) {
+    FillPattern();
+    for (const Spot& s : spots) sim.SetRegs(static_cast<uint16_t>(s.reg), s.regs);
+    Read();
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(s.key);
+        ExpectMember(page().FindMember(s.key), s.member);
+        if (s.shown) {
+            EXPECT_EQ(Text(page(), s.ctrl), s.shown);
+        } else {
+            EXPECT_EQ(Selection(page(), s.ctrl), s.selection);
+        }
+    }
+}
+
+void BlockPageTest::ExpectSpotsWritten(const std::vector<Spot>& spots) {
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(s.key);
+        const std::vector<uint16_t>& want = s.written.empty() ? s.regs : s.written;
+        EXPECT_EQ(sim.GetRegs(static_cast<uint16_t>(s.reg), static_cast<int>(want.size())), want);
+    }
+}
 
 void BlockPageTest::ExpectMember(const CRegMemberRef& m, double value) {
     ASSERT_TRUE(m);

@@ -26,17 +26,7 @@ struct Pages {
     CLedPidCfg2Dlg rd01b;
 };
 
-// A register image and what the page shows of it.
-struct Spot {
-    const char* key;
-    int reg;
-    std::vector<uint16_t> regs;  // from reg on
-    double member;
-    int ctrl;
-    const char* shown;  // edit text, or nullptr for a list
-    int selection;      // list entry shown (-1 none)
-    std::vector<uint16_t> written;  // what a write sends back; empty: regs
-};
+using pagetest::Spot;
 
 // A value typed that its register cannot hold.
 struct Refusal {
@@ -180,50 +170,21 @@ protected:
             if (z == r) return true;
         return false;
     }
-    void ClearBlocks() { BlockPageTest::ClearBlocks(0); }
 
     Pages pages;
 };
 
 TEST_P(RegulatorMenuPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {
-    FillPattern();
-    Read();
-    EXPECT_EQ(Pdus(), ExpectedReads());
-    EXPECT_TRUE(Boxes().empty());
-
-    ClearBlocks();
-    for (int z : GetParam().zeros) sim.SetReg(static_cast<uint16_t>(z), 0x5A5A);
-    ClearRequests();
-    Write();
-    EXPECT_EQ(Pdus(), ExpectedPatternWrites());
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    for (auto [start, count] : GetParam().blocks)
-        for (int r = start; r < start + count; ++r)
-            EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(r)), Pattern(r)) << "register " << r;
+    ExpectPatternRoundTrip();
 }
 
 TEST_P(RegulatorMenuPage, ReadShowsEachEncodingAndWriteSendsItBack) {
-    FillPattern();
-    for (const Spot& s : GetParam().spots) sim.SetRegs(static_cast<uint16_t>(s.reg), s.regs);
-    Read();
-    for (const Spot& s : GetParam().spots) {
-        SCOPED_TRACE(s.key);
-        ExpectMember(page().FindMember(s.key), s.member);
-        if (s.shown) {
-            EXPECT_EQ(Text(page(), s.ctrl), s.shown);
-        } else {
-            EXPECT_EQ(Selection(page(), s.ctrl), s.selection);
-        }
-    }
+    ReadSpots(GetParam().spots);
 
     ClearBlocks();
     Write();
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    for (const Spot& s : GetParam().spots) {
-        SCOPED_TRACE(s.key);
-        const std::vector<uint16_t>& want = s.written.empty() ? s.regs : s.written;
-        EXPECT_EQ(sim.GetRegs(static_cast<uint16_t>(s.reg), static_cast<int>(want.size())), want);
-    }
+    ExpectSpotsWritten(GetParam().spots);
 }
 
 TEST_P(RegulatorMenuPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {

@@ -32,17 +32,7 @@ struct Pages {
     CLedPPid2Cfg2Dlg rf01b;
 };
 
-// Registers from reg on and what the page shows of them.
-struct Spot {
-    const char* key;
-    int reg;
-    std::vector<uint16_t> regs;
-    double member;
-    int ctrl;
-    const char* shown;               // edit text, or nullptr for a list
-    int selection;                   // list entry shown (-1 none)
-    std::vector<uint16_t> written;   // registers after a write back; empty: regs unchanged
-};
+using pagetest::Spot;
 
 struct Refusal {
     int ctrl;
@@ -212,40 +202,17 @@ protected:
     const Blocks& PageBlocks() const override { return GetParam().blocks; }
     bool AlwaysZero(int r) const override { return GetParam().zeroRegs.count(r) > 0; }
     // The blocks before a write: a value no register of the pattern holds.
-    void ClearBlocks() { BlockPageTest::ClearBlocks(0xEEEE); }
+    uint16_t ClearValue() const override { return 0xEEEE; }
 
     Pages pages;
 };
 
 TEST_P(ProgramRegulatorMenu, ReadAndWriteCarryEveryRegisterInBlockOrder) {
-    FillPattern();
-    Read();
-    EXPECT_EQ(Pdus(), ExpectedReads());
-    EXPECT_TRUE(Boxes().empty());
-
-    ClearBlocks();
-    ClearRequests();
-    Write();
-    EXPECT_EQ(Pdus(), ExpectedPatternWrites());
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    for (auto [start, count] : GetParam().blocks)
-        for (int r = start; r < start + count; ++r)
-            EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(r)), Pattern(r)) << "register " << r;
+    ExpectPatternRoundTrip();
 }
 
 TEST_P(ProgramRegulatorMenu, ReadDecodesEachEncodingIntoItsMemberAndControl) {
-    FillPattern();
-    for (const Spot& s : GetParam().spots) sim.SetRegs(static_cast<uint16_t>(s.reg), s.regs);
-    Read();
-    for (const Spot& s : GetParam().spots) {
-        SCOPED_TRACE(s.key);
-        ExpectMember(page().FindMember(s.key), s.member);
-        if (s.shown) {
-            EXPECT_EQ(Text(page(), s.ctrl), s.shown);
-        } else {
-            EXPECT_EQ(Selection(page(), s.ctrl), s.selection);
-        }
-    }
+    ReadSpots(GetParam().spots);
 }
 
 TEST_P(ProgramRegulatorMenu, WriteSendsWhatTheControlsHold) {
@@ -254,11 +221,7 @@ TEST_P(ProgramRegulatorMenu, WriteSendsWhatTheControlsHold) {
     Read();
     ClearBlocks();
     Write();
-    for (const Spot& s : GetParam().spots) {
-        SCOPED_TRACE(s.key);
-        const std::vector<uint16_t>& want = s.written.empty() ? s.regs : s.written;
-        EXPECT_EQ(sim.GetRegs(static_cast<uint16_t>(s.reg), static_cast<int>(want.size())), want);
-    }
+    ExpectSpotsWritten(GetParam().spots);
 }
 
 TEST_P(ProgramRegulatorMenu, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
