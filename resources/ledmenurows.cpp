@@ -34,6 +34,28 @@ DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth) {
         .Row("闪烁报警上限", EditBox(1101));
 }
 
+DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l) {
+    return l.Row("信号类型", DropList(1110, kLedSignalTypeList.Items()))
+        .Row("小数点", DropList(1111, kDecimalPointList.Items()))
+        .Row("测量量程下限", EditBox(1128))
+        .Row("测量量程上限", EditBox(1129))
+        .Row("输入迁移零点", EditBox(1117))
+        .Row("输入迁移比例", EditBox(1118))
+        .Row("滤波系数", EditBox(1113))
+        .Row("SV光柱下限", EditBox(1126))
+        .Row("SV光柱上限", EditBox(1127));
+}
+
+DlgLayout& LedProgramSecondInputRows(DlgLayout& l) {
+    return l.Row("信号类型", DropList(1110, kLedSignalTypeList.Items()))
+        .Row("小数点", DropList(1111, kDecimalPointList.Items()))
+        .Row("滤波系数", EditBox(1113))
+        .Row("测量量程下限", EditBox(1128))
+        .Row("测量量程上限", EditBox(1129))
+        .Row("输入迁移零点", EditBox(1117))
+        .Row("输入迁移比例", EditBox(1118));
+}
+
 DlgLayout& LedValveRows(DlgLayout& l, int editWidth) {
     return l.Row("阀位行程时间", EditBox(1143))
         .Row("正反转手动方式", DropList(1144, {"触点输出", "点动输出"}))

@@ -13,6 +13,10 @@
 DlgLayout& LedAlarmRows(DlgLayout& l);
 // The measuring input from "信号类型" to "闪烁报警上限"; editWidth: the cut-off's edit.
 DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth);
+// The second input "外给定/阀位反馈" of the regulators, with its bar-graph limits.
+DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l);
+// The second input "外给定/阀位反馈" of the program regulators.
+DlgLayout& LedProgramSecondInputRows(DlgLayout& l);
 // "阀位行程时间", "正反转手动方式" and "阀门输出回差" (label width 64).
 DlgLayout& LedValveRows(DlgLayout& l, int editWidth);
 // "设备号", "波特率", "报警打印", "定时打印".

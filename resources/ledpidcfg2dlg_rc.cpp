@@ -25,16 +25,7 @@ DlgTemplate LedPidCfg2DlgTemplate() {
         .Row("输出迁移比例", EditBox(1089))
         .EndGroup();
     l.NextColumn(8);
-    l.BeginGroup("外给定/阀位反馈")
-        .Row("信号类型", DropList(1110, kLedSignalTypeList.Items()))
-        .Row("小数点", DropList(1111, kDecimalPointList.Items()))
-        .Row("测量量程下限", EditBox(1128))
-        .Row("测量量程上限", EditBox(1129))
-        .Row("输入迁移零点", EditBox(1117))
-        .Row("输入迁移比例", EditBox(1118))
-        .Row("滤波系数", EditBox(1113))
-        .Row("SV光柱下限", EditBox(1126))
-        .Row("SV光柱上限", EditBox(1127))
+    LedRegulatorSecondInputRows(l.BeginGroup("外给定/阀位反馈"))
         .EndGroup();
     l.labelWidth = 64;
     l.BeginGroup("调节器功能")

@@ -15,14 +15,7 @@ DlgTemplate LedPPid2Cfg2DlgTemplate() {
     LedMeasureRows(l.BeginGroup("测量信号"), 66)
         .EndGroup();
     l.NextColumn(8);
-    l.BeginGroup("外给定/阀位反馈")
-        .Row("信号类型", DropList(1110, kLedSignalTypeList.Items()))
-        .Row("小数点", DropList(1111, kDecimalPointList.Items()))
-        .Row("滤波系数", EditBox(1113))
-        .Row("测量量程下限", EditBox(1128))
-        .Row("测量量程上限", EditBox(1129))
-        .Row("输入迁移零点", EditBox(1117))
-        .Row("输入迁移比例", EditBox(1118))
+    LedProgramSecondInputRows(l.BeginGroup("外给定/阀位反馈"))
         .EndGroup();
     l.labelWidth = 64;
     LedValveRows(l.BeginGroup("阀门参数"), 66)

@@ -37,13 +37,10 @@ void CLedPid1Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
     b.List(89, m_ctrltype, "ctrltype", "控制方式", 1135);
     DescribeValve(b, 90);
     b.List(94, m_potype, "potype", "上电手自动状态", 1137);
-    b.Float(95, m_outlow, "outlow", "控制输出下限", 1092);
-    b.Float(97, m_outrange, "outrange", "控制输出上限", 1093);
+    DescribeControlLimits(b, 95);
 
     CRegBlock& c = plan.Block(99, 28);
-    c.Float(99, m_pb1, "pb1", "测量信号输入迁移零点", 1083);
-    c.Float(101, m_pk1, "pk1", "测量信号输入迁移比例", 1084);
-    DescribeColdJunction(c, 103);
+    DescribeInputShifts(c, 99, "测量信号输入迁移零点", "测量信号输入迁移比例");
     DescribeOutputShifts(c, 107);
     DescribeRetransmissionAndFlash(c, 115);
     c.Float(123, m_gzlow1, "gzlow1", "PV光柱下限", 1102);

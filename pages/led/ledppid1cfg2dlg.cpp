@@ -24,13 +24,10 @@ void CLedPPid1Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
     b.List(79, m_pidtype, "pidtype", "算式类型", 1142);
     b.List(80, m_ctrltype, "ctrltype", "控制方式", 1135);
     DescribeValve(b, 81);
-    b.Float(85, m_outlow, "outlow", "控制输出下限", 1092);
-    b.Float(87, m_outrange, "outrange", "控制输出上限", 1093);
+    DescribeControlLimits(b, 85);
 
     CRegBlock& c = plan.Block(89, 30);
-    c.Float(89, m_pb1, "pb1", "输入迁移零点", 1083);
-    c.Float(91, m_pk1, "pk1", "输入迁移比例", 1084);
-    DescribeColdJunction(c, 93);
+    DescribeInputShifts(c, 89, "输入迁移零点", "输入迁移比例");
     // The retransmission output's shift comes before the control output's here.
     DescribeShiftsRetransmissionFirst(c, 97);
     DescribeRetransmissionAndFlash(c, 105);

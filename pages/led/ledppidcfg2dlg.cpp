@@ -23,11 +23,8 @@ void CLedPPidCfg2Dlg::DescribeExchange(CPagePlan& plan) {
     b.List(78, m_piddis, "piddis", "SV显示内容", 1141);
     b.List(79, m_pidtype, "pidtype", "算式类型", 1142);
     b.List(80, m_ctrltype, "ctrltype", "控制方式", 1135);
-    b.Float(81, m_outlow, "outlow", "控制输出下限", 1092);
-    b.Float(83, m_outrange, "outrange", "控制输出上限", 1093);
-    b.Float(85, m_pb1, "pb1", "输入迁移零点", 1083);
-    b.Float(87, m_pk1, "pk1", "输入迁移比例", 1084);
-    DescribeColdJunction(b, 89);
+    DescribeControlLimits(b, 81);
+    DescribeInputShifts(b, 85, "输入迁移零点", "输入迁移比例");
 
     CRegBlock& c = plan.Block(93, 22);
     DescribeShiftsRetransmissionFirst(c, 93);

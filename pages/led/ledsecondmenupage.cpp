@@ -12,9 +12,16 @@ void CLedSecondMenuPage::DescribeLink(CRegBlock& b, int reg) {
     b.List(reg + 4, m_unit, "unit", "单位", 1109);
 }
 
-void CLedSecondMenuPage::DescribeColdJunction(CRegBlock& b, int reg) {
-    b.Float(reg, m_cb1, "cb1", "冷端迁移零点", 1085);
-    b.Float(reg + 2, m_ck1, "ck1", "冷端迁移比例", 1086);
+void CLedSecondMenuPage::DescribeInputShifts(CRegBlock& b, int reg, const char* zeroLabel, const char* spanLabel) {
+    b.Float(reg, m_pb1, "pb1", zeroLabel, 1083);
+    b.Float(reg + 2, m_pk1, "pk1", spanLabel, 1084);
+    b.Float(reg + 4, m_cb1, "cb1", "冷端迁移零点", 1085);
+    b.Float(reg + 6, m_ck1, "ck1", "冷端迁移比例", 1086);
+}
+
+void CLedSecondMenuPage::DescribeControlLimits(CRegBlock& b, int reg) {
+    b.Float(reg, m_outlow, "outlow", "控制输出下限", 1092);
+    b.Float(reg + 2, m_outrange, "outrange", "控制输出上限", 1093);
 }
 
 void CLedSecondMenuPage::DescribeOutputShifts(CRegBlock& b, int reg) {

@@ -49,8 +49,11 @@ public:
 protected:
     // "设备号", "波特率", "报警打印", "定时打印", "单位": reg to reg+4.
     void DescribeLink(CRegBlock& b, int reg);
-    // The cold junction's shift: reg to reg+3.
-    void DescribeColdJunction(CRegBlock& b, int reg);
+    // The measuring input's shift (under the labels given), then the cold junction's: reg to
+    // reg+7.
+    void DescribeInputShifts(CRegBlock& b, int reg, const char* zeroLabel, const char* spanLabel);
+    // "控制输出下限" and "控制输出上限": reg to reg+3.
+    void DescribeControlLimits(CRegBlock& b, int reg);
     // Output 1's shift, then output 2's: reg to reg+7.
     void DescribeOutputShifts(CRegBlock& b, int reg);
     // The retransmission output's shift, then the control output's: reg to reg+7.
