@@ -26,6 +26,13 @@ struct Spot {
     std::vector<uint16_t> written;  // registers after a write back; empty: regs unchanged
 };
 
+// A value typed that its register cannot hold, and the message that stops the write.
+struct Refusal {
+    int ctrl;
+    const char* text;
+    const char* message;
+};
+
 }  // namespace pagetest
 
 class BlockPageTest : public PageSimTest {

@@ -26,14 +26,8 @@ struct Pages {
     CLedPidCfg2Dlg rd01b;
 };
 
+using pagetest::Refusal;
 using pagetest::Spot;
-
-// A value typed that its register cannot hold.
-struct Refusal {
-    int ctrl;
-    const char* text;
-    const char* message;
-};
 
 struct PageCase {
     const char* name;

@@ -32,13 +32,8 @@ struct Pages {
     CLedPPid2Cfg2Dlg rf01b;
 };
 
+using pagetest::Refusal;
 using pagetest::Spot;
-
-struct Refusal {
-    int ctrl;
-    const char* text;
-    const char* message;
-};
 
 struct PageCase {
     const char* name;

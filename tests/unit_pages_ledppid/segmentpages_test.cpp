@@ -5,14 +5,13 @@
 // segment shown from 1, round trips, refusals and failed blocks.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "pages/led/ledppid1svdlg.h"
 #include "pages/led/ledppidsvdlg.h"
 #include "platform/headless.h"
-#include "tests/support/pagesimfixture.h"
+#include "tests/support/blockpagetest.h"
 
 namespace {
 
@@ -43,13 +42,9 @@ const ProgramCase kPrograms[] = {
      "该仪表不是RF01五十段调节器"},
 };
 
-std::vector<uint16_t> F(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return {static_cast<uint16_t>(u & 0xFFFF), static_cast<uint16_t>(u >> 16)};
-}
+std::vector<uint16_t> F(float f) { return pagetest::FloatRegs(f); }
 
-class SegmentProgram : public PageSimTest, public ::testing::WithParamInterface<ProgramCase> {
+class SegmentProgram : public BlockPageTest, public ::testing::WithParamInterface<ProgramCase> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
@@ -57,7 +52,7 @@ protected:
         Show(page());
         ClearRequests();
     }
-    CRegPage& page() { return GetParam().segments == 60 ? static_cast<CRegPage&>(pages.sv60) : pages.sv50; }
+    CRegPage& page() override { return GetParam().segments == 60 ? static_cast<CRegPage&>(pages.sv60) : pages.sv50; }
     int& Time(int n) { return GetParam().segments == 60 ? pages.sv60.Time(n) : pages.sv50.Time(n); }
     float& SetValue(int n) { return GetParam().segments == 60 ? pages.sv60.SetValue(n) : pages.sv50.SetValue(n); }
     int TimeReg(int n) const { return GetParam().header + 3 + 3 * (n - 1); }
@@ -74,10 +69,8 @@ protected:
         }
         sim.SetRegs(298, F(1.5f));
     }
-    void ClearBlocks() {
-        for (auto [start, count] : GetParam().blocks)
-            sim.SetRegs(static_cast<uint16_t>(start), std::vector<uint16_t>(static_cast<size_t>(count), 0xEEEE));
-    }
+    const Blocks& PageBlocks() const override { return GetParam().blocks; }
+    uint16_t ClearValue() const override { return 0xEEEE; }
     std::vector<uint16_t> BlockRegs() const {
         std::vector<uint16_t> v;
         for (auto [start, count] : GetParam().blocks) {
@@ -86,18 +79,13 @@ protected:
         }
         return v;
     }
-    void Read() { ASSERT_TRUE(headless::Click(page(), 1087)); }
-    void Write() { ASSERT_TRUE(headless::Click(page(), 1022)); }
-
     Pages pages;
 };
 
 TEST_P(SegmentProgram, ReadAsksForEveryBlockInOrder) {
     FillProgram();
     Read();
-    std::vector<Pdu> want = {ModelCheckPdu()};
-    for (auto [start, count] : GetParam().blocks) want.push_back(ReadPdu(start, count));
-    EXPECT_EQ(Pdus(), want);
+    EXPECT_EQ(Pdus(), ExpectedReads());
     EXPECT_TRUE(Boxes().empty());
 }
 
