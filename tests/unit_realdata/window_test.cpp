@@ -145,6 +145,7 @@ TEST_F(LiveDataTest, SecondColumnsAndTheUnlabelledEighthFlowRowSitWhereTheirType
 // Controls a layout leaves at their template places are empty, but they still paint: none may
 // lie over a control the layout moved.
 TEST_F(LiveDataTest, NoControlLeftInPlaceCoversOneTheLayoutMoved) {
+    const R probe(&main);  // the window's template is registered with its first object
     const DlgTemplate* t = FindDlgTemplate(R::IDD);
     ASSERT_NE(t, nullptr);
     for (const LayoutCase& c : kLayouts) {
