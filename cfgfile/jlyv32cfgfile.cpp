@@ -25,6 +25,10 @@ const DispatchRow kDispatch[] = {
     {2, {&CJlyV32CfgFile::LoadRB00File, &CJlyV32CfgFile::SaveRB00File}},
     {3, {&CJlyV32CfgFile::LoadRC00File, &CJlyV32CfgFile::SaveRC00File}},
     {9, {&CJlyV32CfgFile::LoadRH00File, &CJlyV32CfgFile::SaveRH00File}},
+    {13, {&CJlyV32CfgFile::LoadLJ00File, &CJlyV32CfgFile::SaveLJ00File}},
+    {14, {&CJlyV32CfgFile::LoadLJ40File, &CJlyV32CfgFile::SaveLJ40File}},
+    {15, {&CJlyV32CfgFile::LoadLJ00File, &CJlyV32CfgFile::SaveLJ00File}},
+    {16, {&CJlyV32CfgFile::LoadLJ00File, &CJlyV32CfgFile::SaveLJ00File}},
 };
 
 }  // namespace

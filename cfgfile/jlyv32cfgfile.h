@@ -45,11 +45,17 @@ public:
     int SaveRC00File(CCfgWriter& w, int model);
     int LoadRH00File(CCfgReader& r, int model);
     int SaveRH00File(CCfgWriter& w, int model);
+    int LoadLJ00File(CCfgReader& r, int model);
+    int SaveLJ00File(CCfgWriter& w, int model);
+    int LoadLJ40File(CCfgReader& r, int model);
+    int SaveLJ40File(CCfgWriter& w, int model);
 
     // Layouts of the LED families, as the routines above write and read them.
     CKvLayout DescribeRB00File();
     CKvLayout DescribeRC00File();
     CKvLayout DescribeRH00File();
+    CKvLayout DescribeLJ00File();
+    CKvLayout DescribeLJ40File();
 
     CString m_strFilePath;  // file last chosen for loading (edit 1725)
 
