@@ -24,6 +24,9 @@ struct DispatchRow {
 const DispatchRow kDispatch[] = {
     {2, {&CJlyV32CfgFile::LoadRB00File, &CJlyV32CfgFile::SaveRB00File}},
     {3, {&CJlyV32CfgFile::LoadRC00File, &CJlyV32CfgFile::SaveRC00File}},
+    {6, {&CJlyV32CfgFile::LoadRF00File, &CJlyV32CfgFile::SaveRF00File}},
+    {7, {&CJlyV32CfgFile::LoadRF01File, &CJlyV32CfgFile::SaveRF01File}},
+    {8, {&CJlyV32CfgFile::LoadDorvikFile, &CJlyV32CfgFile::SaveDorvikFile}},
     {9, {&CJlyV32CfgFile::LoadRH00File, &CJlyV32CfgFile::SaveRH00File}},
     {13, {&CJlyV32CfgFile::LoadLJ00File, &CJlyV32CfgFile::SaveLJ00File}},
     {14, {&CJlyV32CfgFile::LoadLJ40File, &CJlyV32CfgFile::SaveLJ40File}},

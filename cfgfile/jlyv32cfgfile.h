@@ -45,6 +45,12 @@ public:
     int SaveRC00File(CCfgWriter& w, int model);
     int LoadRH00File(CCfgReader& r, int model);
     int SaveRH00File(CCfgWriter& w, int model);
+    int LoadRF01File(CCfgReader& r, int model);
+    int SaveRF01File(CCfgWriter& w, int model);
+    int LoadDorvikFile(CCfgReader& r, int model);
+    int SaveDorvikFile(CCfgWriter& w, int model);
+    int LoadRF00File(CCfgReader& r, int model);
+    int SaveRF00File(CCfgWriter& w, int model);
     int LoadLJ00File(CCfgReader& r, int model);
     int SaveLJ00File(CCfgWriter& w, int model);
     int LoadLJ40File(CCfgReader& r, int model);
@@ -54,6 +60,9 @@ public:
     CKvLayout DescribeRB00File();
     CKvLayout DescribeRC00File();
     CKvLayout DescribeRH00File();
+    CKvLayout DescribeRF01File();
+    CKvLayout DescribeDorvikFile();
+    CKvLayout DescribeRF00File();
     CKvLayout DescribeLJ00File();
     CKvLayout DescribeLJ40File();
 
