@@ -32,6 +32,11 @@ const DispatchRow kDispatch[] = {
     {14, {&CJlyV32CfgFile::LoadLJ40File, &CJlyV32CfgFile::SaveLJ40File}},
     {15, {&CJlyV32CfgFile::LoadLJ00File, &CJlyV32CfgFile::SaveLJ00File}},
     {16, {&CJlyV32CfgFile::LoadLJ00File, &CJlyV32CfgFile::SaveLJ00File}},
+    {18, {&CJlyV32CfgFile::LoadNS00File, &CJlyV32CfgFile::SaveNS00File}},
+    {23, {&CJlyV32CfgFile::LoadGA00File, &CJlyV32CfgFile::SaveGA00File}},
+    {25, {&CJlyV32CfgFile::LoadGE00File, &CJlyV32CfgFile::SaveGE00File}},
+    {27, {&CJlyV32CfgFile::LoadGH00File, &CJlyV32CfgFile::SaveGH00File}},
+    {29, {&CJlyV32CfgFile::LoadGK20File, &CJlyV32CfgFile::SaveGK20File}},
 };
 
 }  // namespace

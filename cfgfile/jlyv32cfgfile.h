@@ -55,6 +55,16 @@ public:
     int SaveLJ00File(CCfgWriter& w, int model);
     int LoadLJ40File(CCfgReader& r, int model);
     int SaveLJ40File(CCfgWriter& w, int model);
+    int LoadNS00File(CCfgReader& r, int model);
+    int SaveNS00File(CCfgWriter& w, int model);
+    int LoadGA00File(CCfgReader& r, int model);
+    int SaveGA00File(CCfgWriter& w, int model);
+    int LoadGE00File(CCfgReader& r, int model);
+    int SaveGE00File(CCfgWriter& w, int model);
+    int LoadGH00File(CCfgReader& r, int model);
+    int SaveGH00File(CCfgWriter& w, int model);
+    int LoadGK20File(CCfgReader& r, int model);
+    int SaveGK20File(CCfgWriter& w, int model);
 
     // Layouts of the LED families, as the routines above write and read them.
     CKvLayout DescribeRB00File();
@@ -65,6 +75,11 @@ public:
     CKvLayout DescribeRF00File();
     CKvLayout DescribeLJ00File();
     CKvLayout DescribeLJ40File();
+    CKvLayout DescribeNS00File();
+    CKvLayout DescribeGA00File();
+    CKvLayout DescribeGE00File();
+    CKvLayout DescribeGH00File();
+    CKvLayout DescribeGK20File();
 
     CString m_strFilePath;  // file last chosen for loading (edit 1725)
 

@@ -1,0 +1,233 @@
+// Files of the LCD recorders (NS00, GA00), the LCD regulator GE00, the LCD
+// manual station GH00 and the LCD volume meter GK20: a system, an input, an
+// output, an alarm and a trim section, then the family's own sections.
+#include "cfgfile/jlyv32cfgfile.h"
+
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/setcfgsheet.h"
+
+namespace {
+
+int readFile(const CKvLayout& lay, CCfgReader& r) { return lay.Size() > 0 && lay.Read(r) ? 1 : 0; }
+int writeFile(const CKvLayout& lay, CCfgWriter& w) { return lay.Size() > 0 && lay.Write(w) ? 1 : 0; }
+
+// "[Sys Config]": `names` channel names; no empty line after it.
+template <class Sys>
+void SysSection(CKvLayout& lay, Sys& s, int names) {
+    lay.Section("[Sys Config]")
+        .Float("coldb", &s.m_coldb)
+        .Float("coldk", &s.m_coldk)
+        .Int("addr", &s.m_addr)
+        .Int("baud", &s.m_baud)
+        .Int("printer", &s.m_printer)
+        .Int("printint", &s.m_printint)
+        .Int("starthour", &s.m_starthour)
+        .Int("startminute", &s.m_startminute)
+        .Int("almprint", &s.m_almprint)
+        .Int("recint", &s.m_recint);
+    int* channames[4] = {&s.m_channame1, &s.m_channame2, nullptr, nullptr};
+    if constexpr (requires { s.m_channame4; }) {
+        channames[2] = &s.m_channame3;
+        channames[3] = &s.m_channame4;
+    }
+    for (int i = 0; i < names && channames[i]; ++i)
+        lay.Int(("channame" + std::to_string(i + 1)).c_str(), channames[i]);
+}
+
+// "[AI Config]": one "[CHAN nn]" block per input channel.
+template <class Ai>
+void AiSection(CKvLayout& lay, Ai& a, int channels) {
+    lay.Section("[AI Config]");
+    for (int i = 0; i < channels; ++i)
+        lay.Block("[CHAN %02d]", i + 1)
+            .Int("signal", &a.m_signal[i])
+            .Int("unit", &a.m_unit[i])
+            .Int("filter", &a.m_filter[i])
+            .Int("point", &a.m_point[i])
+            .Float("low", &a.m_low[i])
+            .Float("range", &a.m_range[i])
+            .Float("banglow", &a.m_banglow[i])
+            .Float("bangrange", &a.m_bangrange[i])
+            .Float("cutoff", &a.m_cutoff[i])
+            .Blank();
+}
+
+// "[AO Config]": four "[AO nn]" blocks.
+template <class Ao>
+void AoSection(CKvLayout& lay, Ao& a) {
+    lay.Section("[AO Config]");
+    for (int i = 0; i < 4; ++i)
+        lay.Block("[AO %02d]", i + 1)
+            .Int("signal", &a.m_signal[i])
+            .Int("type", &a.m_type[i])
+            .Float("outlow", &a.m_outlow[i])
+            .Float("outrange", &a.m_outrange[i])
+            .Blank();
+}
+
+// "[ALM Config]": six "[ALM nn]" blocks, the hysteresis last.
+template <class Alm>
+void AlmSection(CKvLayout& lay, Alm& a) {
+    lay.Section("[ALM Config]");
+    for (int i = 0; i < 6; ++i)
+        lay.Block("[ALM %02d]", i + 1)
+            .Int("almchan", &a.m_almchan[i])
+            .Int("almtype", &a.m_almtype[i])
+            .Float("almvalue", &a.m_almvalue[i])
+            .Float("almband", &a.m_almband[i])
+            .Blank();
+}
+
+// "[KB Config]": eight b/k pairs (inputs 1-4, outputs 1-4), each followed by an empty line.
+template <class Kb>
+void KbSection(CKvLayout& lay, Kb& k) {
+    lay.Section("[KB Config]");
+    for (int i = 0; i < 8; ++i) lay.Float("b", &k.m_b[i]).Float("k", &k.m_k[i]).Blank();
+}
+
+template <class Ctrl>
+void CtrlBlock(CKvLayout& lay, Ctrl& c, const char* sectionLine) {
+    lay.Section(sectionLine)
+        .Int("ctrltype", &c.m_ctrltype)
+        .Int("pidtime", &c.m_pidtime)
+        .Int("pidtype", &c.m_pidtype)
+        .Int("outtype", &c.m_outtype)
+        .Int("zfzmode", &c.m_zfzmode)
+        .Float("outlow", &c.m_outlow)
+        .Float("outrange", &c.m_outrange)
+        .Int("outtime", &c.m_outtime)
+        .Float("P", &c.m_P)
+        .Int("I", &c.m_I)
+        .Int("D", &c.m_D)
+        .Int("alltime", &c.m_alltime)
+        .Float("outdv", &c.m_outdv)
+        .Int("SF", &c.m_SF)
+        .Int("Aut", &c.m_Aut);
+}
+
+template <class Sv>
+void SvBlock(CKvLayout& lay, Sv& v, const char* sectionLine, int segments) {
+    lay.Section(sectionLine)
+        .Int("svtype", &v.m_svtype)
+        .Float("SV", &v.m_SV)
+        .Int("m_potype", &v.m_m_potype)
+        .Int("unit", &v.m_unit)
+        .Int("start", &v.m_start)
+        .Int("loop", &v.m_loop)
+        .Section("[SEG Value]");
+    for (int j = 0; j < segments; ++j) lay.Float("SV", &v.m_segSV[j]).Int("time", &v.m_segtime[j]);
+}
+
+// A float read from a file as an int: rounded to nearest, clamped to the int range.
+int WholeNumber(float v) {
+    if (!(v > -2147483648.0f)) return v < 0.0f ? INT_MIN : 0;
+    if (v >= 2147483648.0f) return INT_MAX;
+    return static_cast<int>(std::lround(v));
+}
+
+}  // namespace
+
+CKvLayout CJlyV32CfgFile::DescribeNS00File() {
+    CKvLayout lay;
+    CSetCfgSheet* s = Sheet();
+    if (!s) return lay;
+    lay.Header("[QTVNS00 Config]");
+    SysSection(lay, s->m_lcdJlySysCfgDlg, 4);
+    AiSection(lay, s->m_lcdJly3AiDlg, 3);
+    AoSection(lay, s->m_lcdJlyAoCfgDlg);
+    AlmSection(lay, s->m_lcdJlyAlmCfg);
+    KbSection(lay, s->m_lcdJlyKbCfgDlg);
+    return lay;
+}
+
+CKvLayout CJlyV32CfgFile::DescribeGA00File() {
+    CKvLayout lay;
+    CSetCfgSheet* s = Sheet();
+    if (!s) return lay;
+    lay.Header("[QTVGA00 Config]");
+    SysSection(lay, s->m_lcdJlySysCfgDlg, 4);
+    AiSection(lay, s->m_lcdJlyAiCfg, 4);
+    AoSection(lay, s->m_lcdJlyAoCfgDlg);
+    AlmSection(lay, s->m_lcdJlyAlmCfg);
+    KbSection(lay, s->m_lcdJlyKbCfgDlg);
+    return lay;
+}
+
+CKvLayout CJlyV32CfgFile::DescribeGE00File() {
+    CKvLayout lay;
+    CSetCfgSheet* s = Sheet();
+    if (!s) return lay;
+    lay.Header("[QTVGE00 Config]");
+    SysSection(lay, s->m_lcdPidSysDlg, 2);
+    AiSection(lay, s->m_lcdPidAiDlg, 2);
+    AoSection(lay, s->m_lcdPidAoDlg);
+    AlmSection(lay, s->m_lcdPidAlmDlg);
+    KbSection(lay, s->m_lcdPidKbDlg);
+    CtrlBlock(lay, s->m_lcdPidCtrlDlg, "[Ctrl Config]");
+    SvBlock(lay, s->m_lcdPidSvDlg, "[SV Config]", 62);
+    return lay;
+}
+
+CKvLayout CJlyV32CfgFile::DescribeGH00File() {
+    CKvLayout lay;
+    CSetCfgSheet* s = Sheet();
+    if (!s) return lay;
+    CLcdManManDlg& m = s->m_lcdManManDlg;
+    lay.Header("[QTVGH00 Config]");
+    SysSection(lay, s->m_lcdPidSysDlg, 2);
+    AiSection(lay, s->m_lcdPidAiDlg, 2);
+    AoSection(lay, s->m_lcdManAoDlg);
+    AlmSection(lay, s->m_lcdManAlmDlg);
+    KbSection(lay, s->m_lcdPidKbDlg);
+    // The travel time is a whole number carried in the "%f" form, through a float of the
+    // layout's own: a fraction typed into the file rounds to nearest, and a value no int
+    // holds is clamped.
+    auto travel = std::make_shared<float>(0.0f);
+    lay.Section("[MAN Config]")
+        .Int("outtype", &m.m_outtype)
+        .Int("zfzmode", &m.m_zfzmode)
+        .Int("fatype", &m.m_fatype)
+        .Float("ah", &m.m_ah)
+        .Float("outlow", &m.m_outlow)
+        .Float("outrange", &m.m_outrange)
+        .Int("mani", &m.m_mani)
+        .OnWrite([travel, &m] { *travel = static_cast<float>(m.m_alltime); })
+        .Float("alltime", travel.get())
+        .OnCommit([travel, &m] { m.m_alltime = WholeNumber(*travel); })
+        .Float("outdv", &m.m_outdv)
+        .Int("post", &m.m_post);
+    return lay;
+}
+
+CKvLayout CJlyV32CfgFile::DescribeGK20File() {
+    CKvLayout lay;
+    CSetCfgSheet* s = Sheet();
+    if (!s) return lay;
+    CLcdRjySysDlg& sys = s->m_lcdRjySysDlg;
+    CLcdRjyCompDlg& c = s->m_lcdRjyCompDlg;
+    lay.Header("[QTVGK20 Config]");
+    SysSection(lay, sys, 4);
+    lay.Int("vunit", &sys.m_vunit).Int("munit", &sys.m_munit);
+    AiSection(lay, s->m_lcdPidAiDlg, 4);
+    AoSection(lay, s->m_lcdRjyAoDlg);
+    AlmSection(lay, s->m_lcdRjyAlmDlg);
+    KbSection(lay, s->m_lcdPidKbDlg);
+    lay.Section("[Comp Config]");
+    for (int i = 0; i < 2; ++i) lay.Float("vk", &c.m_vk[i]).Float("vb", &c.m_vb[i]).Float("mk", &c.m_mk[i]).Float("mb", &c.m_mb[i]);
+    return lay;
+}
+
+int CJlyV32CfgFile::LoadNS00File(CCfgReader& r, int) { return readFile(DescribeNS00File(), r); }
+int CJlyV32CfgFile::SaveNS00File(CCfgWriter& w, int) { return writeFile(DescribeNS00File(), w); }
+int CJlyV32CfgFile::LoadGA00File(CCfgReader& r, int) { return readFile(DescribeGA00File(), r); }
+int CJlyV32CfgFile::SaveGA00File(CCfgWriter& w, int) { return writeFile(DescribeGA00File(), w); }
+int CJlyV32CfgFile::LoadGE00File(CCfgReader& r, int) { return readFile(DescribeGE00File(), r); }
+int CJlyV32CfgFile::SaveGE00File(CCfgWriter& w, int) { return writeFile(DescribeGE00File(), w); }
+int CJlyV32CfgFile::LoadGH00File(CCfgReader& r, int) { return readFile(DescribeGH00File(), r); }
+int CJlyV32CfgFile::SaveGH00File(CCfgWriter& w, int) { return writeFile(DescribeGH00File(), w); }
+int CJlyV32CfgFile::LoadGK20File(CCfgReader& r, int) { return readFile(DescribeGK20File(), r); }
+int CJlyV32CfgFile::SaveGK20File(CCfgWriter& w, int) { return writeFile(DescribeGK20File(), w); }

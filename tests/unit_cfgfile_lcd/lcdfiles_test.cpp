@@ -1,0 +1,397 @@
+// The configuration-file page on the sheets of the LCD recorders (NS00,
+// GA00), the LCD regulator GE00, the LCD manual station GH00 and the LCD
+// volume meter GK20: golden files read into the members each line names
+// and written back byte for byte, round trips into a fresh sheet, and
+// refused files that change nothing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cfgfile/jlyv32cfgfile.h"
+#include "core/maindlg.h"
+#include "core/setcfgsheet.h"
+#include "platform/headless.h"
+#include "tests/support/tempworkdir.h"
+
+namespace {
+
+const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
+
+std::string Slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void Spit(const std::string& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f << bytes;
+}
+
+// One key line of a file: its section, the element it carries, key and value text.
+struct KeyLine {
+    std::string section, key, value;
+    int index;
+};
+
+// The key lines in order. The element is the block number - 1 in numbered blocks, the pair
+// number - 1 in the trim, segment and compensation groups (a group opens with its first key).
+std::vector<KeyLine> KeyLines(const std::string& file) {
+    std::vector<KeyLine> out;
+    std::istringstream in(file);
+    std::string line, section;
+    int index = 0;
+    for (int n = 0; std::getline(in, line); ++n) {
+        if (n < 2 || line.empty()) continue;
+        int block = 0;
+        if (std::sscanf(line.c_str(), "[CHAN %d]", &block) == 1 || std::sscanf(line.c_str(), "[AO %d]", &block) == 1 ||
+            std::sscanf(line.c_str(), "[ALM %d]", &block) == 1) {
+            index = block - 1;
+            continue;
+        }
+        if (line[0] == '[') {
+            section = line;
+            index = -1;
+            continue;
+        }
+        const size_t eq = line.find('=');
+        const std::string key = line.substr(0, eq);
+        if ((section == "[KB Config]" && key == "b") || (section == "[SEG Value]" && key == "SV") ||
+            (section == "[Comp Config]" && key == "vk"))
+            ++index;
+        out.push_back({section, key, line.substr(eq + 1), index < 0 ? 0 : index});
+    }
+    return out;
+}
+
+struct Ref {
+    int* i = nullptr;
+    float* f = nullptr;
+};
+
+template <class P>
+Ref Sys(P& p, const std::string& k) {
+    if (k == "coldb") return {nullptr, &p.m_coldb};
+    if (k == "coldk") return {nullptr, &p.m_coldk};
+    int* ints[] = {&p.m_addr, &p.m_baud, &p.m_printer, &p.m_printint, &p.m_starthour, &p.m_startminute,
+                   &p.m_almprint, &p.m_recint, &p.m_channame1, &p.m_channame2};
+    const char* keys[] = {"addr", "baud", "printer", "printint", "starthour", "startminute",
+                          "almprint", "recint", "channame1", "channame2"};
+    for (int n = 0; n < 10; ++n)
+        if (k == keys[n]) return {ints[n], nullptr};
+    if constexpr (requires { p.m_channame4; }) {
+        if (k == "channame3") return {&p.m_channame3, nullptr};
+        if (k == "channame4") return {&p.m_channame4, nullptr};
+    }
+    return {};
+}
+
+template <class P>
+Ref Ai(P& p, const std::string& k, int i) {
+    if (k == "signal") return {&p.m_signal[i], nullptr};
+    if (k == "unit") return {&p.m_unit[i], nullptr};
+    if (k == "filter") return {&p.m_filter[i], nullptr};
+    if (k == "point") return {&p.m_point[i], nullptr};
+    if (k == "low") return {nullptr, &p.m_low[i]};
+    if (k == "range") return {nullptr, &p.m_range[i]};
+    if (k == "banglow") return {nullptr, &p.m_banglow[i]};
+    if (k == "bangrange") return {nullptr, &p.m_bangrange[i]};
+    if (k == "cutoff") return {nullptr, &p.m_cutoff[i]};
+    return {};
+}
+
+template <class P>
+Ref Ao(P& p, const std::string& k, int i) {
+    if (k == "signal") return {&p.m_signal[i], nullptr};
+    if (k == "type") return {&p.m_type[i], nullptr};
+    if (k == "outlow") return {nullptr, &p.m_outlow[i]};
+    if (k == "outrange") return {nullptr, &p.m_outrange[i]};
+    return {};
+}
+
+template <class P>
+Ref Alm(P& p, const std::string& k, int i) {
+    if (k == "almchan") return {&p.m_almchan[i], nullptr};
+    if (k == "almtype") return {&p.m_almtype[i], nullptr};
+    if (k == "almvalue") return {nullptr, &p.m_almvalue[i]};
+    if (k == "almband") return {nullptr, &p.m_almband[i]};
+    return {};
+}
+
+template <class P>
+Ref Kb(P& p, const std::string& k, int i) {
+    if (k == "b") return {nullptr, &p.m_b[i]};
+    if (k == "k") return {nullptr, &p.m_k[i]};
+    return {};
+}
+
+Ref Ctrl(CLcdPidCtrlDlg& p, const std::string& k) {
+    if (k == "outlow") return {nullptr, &p.m_outlow};
+    if (k == "outrange") return {nullptr, &p.m_outrange};
+    if (k == "P") return {nullptr, &p.m_P};
+    if (k == "outdv") return {nullptr, &p.m_outdv};
+    int* ints[] = {&p.m_ctrltype, &p.m_pidtime, &p.m_pidtype, &p.m_outtype, &p.m_zfzmode, &p.m_outtime,
+                   &p.m_I,        &p.m_D,       &p.m_alltime, &p.m_SF,      &p.m_Aut};
+    const char* keys[] = {"ctrltype", "pidtime", "pidtype", "outtype", "zfzmode", "outtime",
+                          "I",        "D",       "alltime", "SF",      "Aut"};
+    for (int n = 0; n < 11; ++n)
+        if (k == keys[n]) return {ints[n], nullptr};
+    return {};
+}
+
+Ref Sv(CLcdPidSvDlg& p, const std::string& section, const std::string& k, int i) {
+    if (section == "[SEG Value]") {
+        if (k == "SV") return {nullptr, &p.m_segSV[i]};
+        if (k == "time") return {&p.m_segtime[i], nullptr};
+        return {};
+    }
+    if (k == "SV") return {nullptr, &p.m_SV};
+    if (k == "svtype") return {&p.m_svtype, nullptr};
+    if (k == "m_potype") return {&p.m_m_potype, nullptr};
+    if (k == "unit") return {&p.m_unit, nullptr};
+    if (k == "start") return {&p.m_start, nullptr};
+    if (k == "loop") return {&p.m_loop, nullptr};
+    return {};
+}
+
+Ref Man(CLcdManManDlg& p, const std::string& k) {
+    if (k == "ah") return {nullptr, &p.m_ah};
+    if (k == "outlow") return {nullptr, &p.m_outlow};
+    if (k == "outrange") return {nullptr, &p.m_outrange};
+    if (k == "outdv") return {nullptr, &p.m_outdv};
+    int* ints[] = {&p.m_outtype, &p.m_zfzmode, &p.m_fatype, &p.m_mani, &p.m_alltime, &p.m_post};
+    const char* keys[] = {"outtype", "zfzmode", "fatype", "mani", "alltime", "post"};
+    for (int n = 0; n < 6; ++n)
+        if (k == keys[n]) return {ints[n], nullptr};
+    return {};
+}
+
+Ref Comp(CLcdRjyCompDlg& p, const std::string& k, int i) {
+    if (k == "vk") return {nullptr, &p.m_vk[i]};
+    if (k == "vb") return {nullptr, &p.m_vb[i]};
+    if (k == "mk") return {nullptr, &p.m_mk[i]};
+    if (k == "mb") return {nullptr, &p.m_mb[i]};
+    return {};
+}
+
+// The member a key line carries on the sheet of `model`.
+Ref Resolve(CSetCfgSheet& s, int model, const KeyLine& l) {
+    const std::string& sec = l.section;
+    const std::string& k = l.key;
+    const int i = l.index;
+    if (sec == "[Sys Config]") {
+        if (model == 18 || model == 23) return Sys(s.m_lcdJlySysCfgDlg, k);
+        if (model == 29) {
+            if (k == "vunit") return {&s.m_lcdRjySysDlg.m_vunit, nullptr};
+            if (k == "munit") return {&s.m_lcdRjySysDlg.m_munit, nullptr};
+            return Sys(s.m_lcdRjySysDlg, k);
+        }
+        return Sys(s.m_lcdPidSysDlg, k);
+    }
+    if (sec == "[AI Config]") {
+        if (model == 18) return Ai(s.m_lcdJly3AiDlg, k, i);
+        if (model == 23) return Ai(s.m_lcdJlyAiCfg, k, i);
+        return Ai(s.m_lcdPidAiDlg, k, i);
+    }
+    if (sec == "[AO Config]") {
+        if (model == 18 || model == 23) return Ao(s.m_lcdJlyAoCfgDlg, k, i);
+        if (model == 25) return Ao(s.m_lcdPidAoDlg, k, i);
+        if (model == 27) return Ao(s.m_lcdManAoDlg, k, i);
+        return Ao(s.m_lcdRjyAoDlg, k, i);
+    }
+    if (sec == "[ALM Config]") {
+        if (model == 18 || model == 23) return Alm(s.m_lcdJlyAlmCfg, k, i);
+        if (model == 25) return Alm(s.m_lcdPidAlmDlg, k, i);
+        if (model == 27) return Alm(s.m_lcdManAlmDlg, k, i);
+        return Alm(s.m_lcdRjyAlmDlg, k, i);
+    }
+    if (sec == "[KB Config]") {
+        if (model == 18 || model == 23) return Kb(s.m_lcdJlyKbCfgDlg, k, i);
+        return Kb(s.m_lcdPidKbDlg, k, i);
+    }
+    if (sec == "[Ctrl Config]") return Ctrl(s.m_lcdPidCtrlDlg, k);
+    if (sec == "[SV Config]" || sec == "[SEG Value]") return Sv(s.m_lcdPidSvDlg, sec, k, i);
+    if (sec == "[MAN Config]") return Man(s.m_lcdManManDlg, k);
+    if (sec == "[Comp Config]") return Comp(s.m_lcdRjyCompDlg, k, i);
+    return {};
+}
+
+struct Family {
+    int model;
+    const char* golden;
+    int lines;
+};
+
+const Family kFamilies[] = {
+    {18, "ns00.kvf", 139}, {23, "ga00.kvf", 150}, {25, "ge00.kvf", 274}, {27, "gh00.kvf", 137}, {29, "gk20.kvf", 161},
+};
+
+void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
+
+class LcdFileTest : public ::testing::TestWithParam<Family> {
+protected:
+    void SetUp() override {
+        headless::Install();
+        m_work.emplace("cfgfile_lcd", false);
+    }
+    void TearDown() override {
+        m_sheets.clear();
+        m_work.reset();
+        headless::Install();
+    }
+
+    CSetCfgSheet& Open(int model) {
+        m_mains.push_back(std::make_unique<CMainDlg>());
+        CMainDlg& main = *m_mains.back();
+        main.m_nModelIndex = model;
+        main.m_strVersion = "V5.00";
+        m_sheets.push_back(std::make_unique<CSetCfgSheet>("参数设置", &main, 0));
+        CSetCfgSheet& s = *m_sheets.back();
+        EXPECT_TRUE(s.Create());
+        s.SetActivePage(&s.m_jlyV32CfgFile);
+        return s;
+    }
+    static void Load(CSetCfgSheet& s, const CString& path) {
+        headless::AnswerFileDialog(path);
+        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1087));
+    }
+    static void Save(CSetCfgSheet& s, const CString& path) {
+        headless::AnswerFileDialog(path);
+        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1022));
+    }
+
+    // Every carried member as its line would print it ("%f" for the GH00 travel time).
+    static std::vector<std::string> Values(CSetCfgSheet& s, int model, const std::vector<KeyLine>& keys) {
+        std::vector<std::string> out;
+        for (const KeyLine& k : keys) {
+            Ref r = Resolve(s, model, k);
+            char buf[64] = "?";
+            if (r.i && k.section == "[MAN Config]" && k.key == "alltime")
+                std::snprintf(buf, sizeof buf, "%f", static_cast<double>(*r.i));
+            else if (r.i)
+                std::snprintf(buf, sizeof buf, "%d", *r.i);
+            if (r.f) std::snprintf(buf, sizeof buf, "%f", static_cast<double>(*r.f));
+            out.push_back(k.section + " " + std::to_string(k.index) + " " + k.key + "=" + buf);
+        }
+        return out;
+    }
+    static std::vector<std::string> Expected(const std::vector<KeyLine>& keys) {
+        std::vector<std::string> out;
+        for (const KeyLine& k : keys) out.push_back(k.section + " " + std::to_string(k.index) + " " + k.key + "=" + k.value);
+        return out;
+    }
+
+    std::optional<TempWorkDir> m_work;
+    std::vector<std::unique_ptr<CMainDlg>> m_mains;
+    std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;
+};
+
+// The golden file loads into the member of every line, and saving writes it back unchanged.
+TEST_P(LcdFileTest, GoldenFileLoadsEveryLineAndSavesByteForByte) {
+    const Family& f = GetParam();
+    const std::string golden = Slurp(kGoldenDir + f.golden);
+    ASSERT_EQ(std::count(golden.begin(), golden.end(), '\n'), f.lines);
+    const std::vector<KeyLine> keys = KeyLines(golden);
+    CSetCfgSheet& s = Open(f.model);
+    for (const KeyLine& k : keys) {
+        Ref r = Resolve(s, f.model, k);
+        ASSERT_TRUE(r.i || r.f) << "no member for " << k.section << " " << k.key;
+    }
+    Spit("golden.kvf", golden);
+    Load(s, "golden.kvf");
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(Values(s, f.model, keys), Expected(keys));
+
+    Save(s, "again.kvf");
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(Slurp("again.kvf"), golden);
+}
+
+// Random values in every carried member come back in a fresh sheet.
+TEST_P(LcdFileTest, RoundTripIntoAFreshSheet) {
+    const Family& f = GetParam();
+    const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
+    CSetCfgSheet& a = Open(f.model);
+    std::mt19937 rng(f.model);
+    for (const KeyLine& k : keys) {
+        Ref r = Resolve(a, f.model, k);
+        if (r.i) *r.i = static_cast<int>(rng() % 2000) - 1000;
+        if (r.f) *r.f = static_cast<float>(static_cast<int>(rng() % 2000000) - 1000000) / 1024.0f;
+    }
+    Save(a, "trip.kvf");
+    CSetCfgSheet& b = Open(f.model);
+    Load(b, "trip.kvf");
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(Values(b, f.model, keys), Values(a, f.model, keys));
+}
+
+// A file cut short after any line, a misspelt key, a value that is not a number and another
+// family's file show "文件格式有误！" and change no member.
+TEST_P(LcdFileTest, RefusedFilesChangeNothing) {
+    const Family& f = GetParam();
+    const std::string golden = Slurp(kGoldenDir + f.golden);
+    const std::vector<KeyLine> keys = KeyLines(golden);
+    std::vector<std::pair<std::string, std::string>> bad;
+    for (size_t end = golden.find('\n'); end + 1 < golden.size(); end = golden.find('\n', end + 1)) {
+        const std::string cut = golden.substr(0, end + 1);
+        if (golden.substr(end + 1).find_first_not_of('\n') == std::string::npos) break;  // only empty lines left
+        bad.emplace_back("cut after byte " + std::to_string(end), cut);
+    }
+    std::string misspelt = golden;
+    misspelt.replace(misspelt.find("\nalmtype="), 9, "\nalmtyp=");
+    bad.emplace_back("misspelt key", misspelt);
+    std::string notNumber = golden;
+    notNumber.replace(notNumber.find("\nbanglow=") + 9, 1, "x");
+    bad.emplace_back("not a number", notNumber);
+    for (const Family& other : kFamilies)
+        if (other.model != f.model) bad.emplace_back(other.golden, Slurp(kGoldenDir + other.golden));
+
+    CSetCfgSheet& s = Open(f.model);
+    const std::vector<std::string> before = Values(s, f.model, keys);
+    for (const auto& [what, bytes] : bad) {
+        SCOPED_TRACE(what);
+        Spit("bad.kvf", bytes);
+        headless::ClearMessageBoxes();
+        Load(s, "bad.kvf");
+        EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"});
+        EXPECT_EQ(Values(s, f.model, keys), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lcd, LcdFileTest, ::testing::ValuesIn(kFamilies));
+
+// GH00 travel time: an int carried with six decimals; a fraction typed into the file rounds.
+TEST_F(LcdFileTest, ManualStationTravelTimeIsAWholeNumberInDecimalForm) {
+    const std::string golden = Slurp(kGoldenDir + "gh00.kvf");
+    CSetCfgSheet& s = Open(27);
+    s.m_lcdManManDlg.m_alltime = 30;
+    Save(s, "t.kvf");
+    EXPECT_NE(Slurp("t.kvf").find("\nalltime=30.000000\n"), std::string::npos);
+
+    struct Case {
+        const char* text;
+        int expected;
+    } cases[] = {{"45.000000", 45}, {"30.5", 31}, {"29.4", 29}, {"-2.6", -3}, {"1e12", 2147483647}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string file = golden;
+        const size_t at = file.find("alltime=") + 8;
+        file.replace(at, file.find('\n', at) - at, c.text);
+        Spit("t.kvf", file);
+        headless::ClearMessageBoxes();
+        Load(s, "t.kvf");
+        EXPECT_TRUE(headless::MessageBoxTexts().empty());
+        EXPECT_EQ(s.m_lcdManManDlg.m_alltime, c.expected);
+    }
+}
+
+}  // namespace
