@@ -24,6 +24,8 @@ struct DispatchRow {
 const DispatchRow kDispatch[] = {
     {2, {&CJlyV32CfgFile::LoadRB00File, &CJlyV32CfgFile::SaveRB00File}},
     {3, {&CJlyV32CfgFile::LoadRC00File, &CJlyV32CfgFile::SaveRC00File}},
+    {4, {&CJlyV32CfgFile::LoadRD00File, &CJlyV32CfgFile::SaveRD00File}},
+    {5, {&CJlyV32CfgFile::LoadRD01File, &CJlyV32CfgFile::SaveRD01File}},
     {6, {&CJlyV32CfgFile::LoadRF00File, &CJlyV32CfgFile::SaveRF00File}},
     {7, {&CJlyV32CfgFile::LoadRF01File, &CJlyV32CfgFile::SaveRF01File}},
     {8, {&CJlyV32CfgFile::LoadDorvikFile, &CJlyV32CfgFile::SaveDorvikFile}},

@@ -45,6 +45,10 @@ public:
     int SaveRC00File(CCfgWriter& w, int model);
     int LoadRH00File(CCfgReader& r, int model);
     int SaveRH00File(CCfgWriter& w, int model);
+    int LoadRD00File(CCfgReader& r, int model);
+    int SaveRD00File(CCfgWriter& w, int model);
+    int LoadRD01File(CCfgReader& r, int model);
+    int SaveRD01File(CCfgWriter& w, int model);
     int LoadRF01File(CCfgReader& r, int model);
     int SaveRF01File(CCfgWriter& w, int model);
     int LoadDorvikFile(CCfgReader& r, int model);
@@ -70,6 +74,8 @@ public:
     CKvLayout DescribeRB00File();
     CKvLayout DescribeRC00File();
     CKvLayout DescribeRH00File();
+    CKvLayout DescribeRD00File();
+    CKvLayout DescribeRD01File();
     CKvLayout DescribeRF01File();
     CKvLayout DescribeDorvikFile();
     CKvLayout DescribeRF00File();
