@@ -395,3 +395,24 @@ TEST_F(LcdFileTest, ManualStationTravelTimeIsAWholeNumberInDecimalForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbered block lines carry no meaning on reading: values go by position.
+TEST_F(LcdFileTest, BlockNumbersAreNotCompared) {
+    for (const Family& f : kFamilies) {
+        SCOPED_TRACE(f.golden);
+        const std::string golden = Slurp(kGoldenDir + f.golden);
+        std::string file = golden;
+        file.replace(file.find("[CHAN 02]"), 9, "[CHAN 07]");
+        file.replace(file.find("[AO 01]"), 7, "[AO 04]");
+        file.replace(file.find("[ALM 06]"), 8, "[ALM 00]");
+        Spit("renumbered.kvf", file);
+        CSetCfgSheet& s = Open(f.model);
+        Load(s, "renumbered.kvf");
+        EXPECT_TRUE(headless::MessageBoxTexts().empty());
+        EXPECT_EQ(Values(s, f.model, KeyLines(golden)), Expected(KeyLines(golden)));
+    }
+}
+
+}  // namespace
