@@ -125,3 +125,7 @@ void CJlyV32CfgFile::OnSaveCfgFile() {
     if (!writer.Ok() || !CCfgFileIo::Save(path, writer.Bytes())) Message("无法保存文件：" + path);
     UpdateData(FALSE);
 }
+
+int CJlyV32CfgFile::ReadLayout(const CKvLayout& lay, CCfgReader& r) { return lay.Size() > 0 && lay.Read(r) ? 1 : 0; }
+
+int CJlyV32CfgFile::WriteLayout(const CKvLayout& lay, CCfgWriter& w) { return lay.Size() > 0 && lay.Write(w) ? 1 : 0; }

@@ -37,6 +37,10 @@ public:
     static const Family* FamilyOf(int model);
     // Model indices whose type keeps no configuration file at all.
     static bool HasNoFile(int model);
+    // A family routine's result for its layout: 1 when the layout is there and every line was
+    // read (staged) or written, else 0.
+    static int ReadLayout(const CKvLayout& lay, CCfgReader& r);
+    static int WriteLayout(const CKvLayout& lay, CCfgWriter& w);
 
     // Family routines: 1 when the file was read (staged) or written, 0 otherwise.
     int LoadRB00File(CCfgReader& r, int model);

@@ -12,9 +12,6 @@
 
 namespace {
 
-int readFile(const CKvLayout& lay, CCfgReader& r) { return lay.Size() > 0 && lay.Read(r) ? 1 : 0; }
-int writeFile(const CKvLayout& lay, CCfgWriter& w) { return lay.Size() > 0 && lay.Write(w) ? 1 : 0; }
-
 // "[Sys Config]": `names` channel names; no empty line after it.
 template <class Sys>
 void SysSection(CKvLayout& lay, Sys& s, int names) {
@@ -221,13 +218,13 @@ CKvLayout CJlyV32CfgFile::DescribeGK20File() {
     return lay;
 }
 
-int CJlyV32CfgFile::LoadNS00File(CCfgReader& r, int) { return readFile(DescribeNS00File(), r); }
-int CJlyV32CfgFile::SaveNS00File(CCfgWriter& w, int) { return writeFile(DescribeNS00File(), w); }
-int CJlyV32CfgFile::LoadGA00File(CCfgReader& r, int) { return readFile(DescribeGA00File(), r); }
-int CJlyV32CfgFile::SaveGA00File(CCfgWriter& w, int) { return writeFile(DescribeGA00File(), w); }
-int CJlyV32CfgFile::LoadGE00File(CCfgReader& r, int) { return readFile(DescribeGE00File(), r); }
-int CJlyV32CfgFile::SaveGE00File(CCfgWriter& w, int) { return writeFile(DescribeGE00File(), w); }
-int CJlyV32CfgFile::LoadGH00File(CCfgReader& r, int) { return readFile(DescribeGH00File(), r); }
-int CJlyV32CfgFile::SaveGH00File(CCfgWriter& w, int) { return writeFile(DescribeGH00File(), w); }
-int CJlyV32CfgFile::LoadGK20File(CCfgReader& r, int) { return readFile(DescribeGK20File(), r); }
-int CJlyV32CfgFile::SaveGK20File(CCfgWriter& w, int) { return writeFile(DescribeGK20File(), w); }
+int CJlyV32CfgFile::LoadNS00File(CCfgReader& r, int) { return ReadLayout(DescribeNS00File(), r); }
+int CJlyV32CfgFile::SaveNS00File(CCfgWriter& w, int) { return WriteLayout(DescribeNS00File(), w); }
+int CJlyV32CfgFile::LoadGA00File(CCfgReader& r, int) { return ReadLayout(DescribeGA00File(), r); }
+int CJlyV32CfgFile::SaveGA00File(CCfgWriter& w, int) { return WriteLayout(DescribeGA00File(), w); }
+int CJlyV32CfgFile::LoadGE00File(CCfgReader& r, int) { return ReadLayout(DescribeGE00File(), r); }
+int CJlyV32CfgFile::SaveGE00File(CCfgWriter& w, int) { return WriteLayout(DescribeGE00File(), w); }
+int CJlyV32CfgFile::LoadGH00File(CCfgReader& r, int) { return ReadLayout(DescribeGH00File(), r); }
+int CJlyV32CfgFile::SaveGH00File(CCfgWriter& w, int) { return WriteLayout(DescribeGH00File(), w); }
+int CJlyV32CfgFile::LoadGK20File(CCfgReader& r, int) { return ReadLayout(DescribeGK20File(), r); }
+int CJlyV32CfgFile::SaveGK20File(CCfgWriter& w, int) { return WriteLayout(DescribeGK20File(), w); }

@@ -8,9 +8,6 @@
 
 namespace {
 
-int readFile(const CKvLayout& lay, CCfgReader& r) { return lay.Size() > 0 && lay.Read(r) ? 1 : 0; }
-int writeFile(const CKvLayout& lay, CCfgWriter& w) { return lay.Size() > 0 && lay.Write(w) ? 1 : 0; }
-
 // The indicators' first menus begin alike: "loc", the four alarm values, then their hystereses.
 template <class Menu>
 void IndicatorAlarms(CKvLayout& lay, Menu& a) {
@@ -214,9 +211,9 @@ CKvLayout CJlyV32CfgFile::DescribeRH00File() {
     return lay;
 }
 
-int CJlyV32CfgFile::LoadRB00File(CCfgReader& r, int) { return readFile(DescribeRB00File(), r); }
-int CJlyV32CfgFile::SaveRB00File(CCfgWriter& w, int) { return writeFile(DescribeRB00File(), w); }
-int CJlyV32CfgFile::LoadRC00File(CCfgReader& r, int) { return readFile(DescribeRC00File(), r); }
-int CJlyV32CfgFile::SaveRC00File(CCfgWriter& w, int) { return writeFile(DescribeRC00File(), w); }
-int CJlyV32CfgFile::LoadRH00File(CCfgReader& r, int) { return readFile(DescribeRH00File(), r); }
-int CJlyV32CfgFile::SaveRH00File(CCfgWriter& w, int) { return writeFile(DescribeRH00File(), w); }
+int CJlyV32CfgFile::LoadRB00File(CCfgReader& r, int) { return ReadLayout(DescribeRB00File(), r); }
+int CJlyV32CfgFile::SaveRB00File(CCfgWriter& w, int) { return WriteLayout(DescribeRB00File(), w); }
+int CJlyV32CfgFile::LoadRC00File(CCfgReader& r, int) { return ReadLayout(DescribeRC00File(), r); }
+int CJlyV32CfgFile::SaveRC00File(CCfgWriter& w, int) { return WriteLayout(DescribeRC00File(), w); }
+int CJlyV32CfgFile::LoadRH00File(CCfgReader& r, int) { return ReadLayout(DescribeRH00File(), r); }
+int CJlyV32CfgFile::SaveRH00File(CCfgWriter& w, int) { return WriteLayout(DescribeRH00File(), w); }

@@ -9,9 +9,6 @@
 
 namespace {
 
-int readFile(const CKvLayout& lay, CCfgReader& r) { return lay.Size() > 0 && lay.Read(r) ? 1 : 0; }
-int writeFile(const CKvLayout& lay, CCfgWriter& w) { return lay.Size() > 0 && lay.Write(w) ? 1 : 0; }
-
 // The first fifteen keys of a channel block, from element k of the page's arrays.
 template <class Page>
 void ChannelKeys(CKvLayout& lay, Page& p, int k) {
@@ -134,7 +131,7 @@ CKvLayout CJlyV32CfgFile::DescribeLJ40File() {
     return lay;
 }
 
-int CJlyV32CfgFile::LoadLJ00File(CCfgReader& r, int) { return readFile(DescribeLJ00File(), r); }
-int CJlyV32CfgFile::SaveLJ00File(CCfgWriter& w, int) { return writeFile(DescribeLJ00File(), w); }
-int CJlyV32CfgFile::LoadLJ40File(CCfgReader& r, int) { return readFile(DescribeLJ40File(), r); }
-int CJlyV32CfgFile::SaveLJ40File(CCfgWriter& w, int) { return writeFile(DescribeLJ40File(), w); }
+int CJlyV32CfgFile::LoadLJ00File(CCfgReader& r, int) { return ReadLayout(DescribeLJ00File(), r); }
+int CJlyV32CfgFile::SaveLJ00File(CCfgWriter& w, int) { return WriteLayout(DescribeLJ00File(), w); }
+int CJlyV32CfgFile::LoadLJ40File(CCfgReader& r, int) { return ReadLayout(DescribeLJ40File(), r); }
+int CJlyV32CfgFile::SaveLJ40File(CCfgWriter& w, int) { return WriteLayout(DescribeLJ40File(), w); }

@@ -9,9 +9,6 @@
 
 namespace {
 
-int readFile(const CKvLayout& lay, CCfgReader& r) { return lay.Size() > 0 && lay.Read(r) ? 1 : 0; }
-int writeFile(const CKvLayout& lay, CCfgWriter& w) { return lay.Size() > 0 && lay.Write(w) ? 1 : 0; }
-
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 // The alarm values and then their hystereses, of alarms 1 to `alarms`, around the break alarm.
@@ -27,6 +24,30 @@ void Alarms(CKvLayout& lay, Menu& a, int alarms) {
     for (int i = 0; i < alarms; ++i) lay.Float(Numbered("almvalue", i + 1).c_str(), values[i]);
     lay.Int("almlba", &a.m_almlba);
     for (int i = 0; i < alarms; ++i) lay.Float(Numbered("almband", i + 1).c_str(), bands[i]);
+}
+
+// The second menus of the four-alarm regulators (Dorvik, RF00) begin alike, up to ctrltype.
+template <class Menu>
+void FourAlarmHead(CKvLayout& lay, Menu& b) {
+    lay.Int("signal1", &b.m_signal1)
+        .Int("point1", &b.m_point1)
+        .Int("almtype1", &b.m_almtype1)
+        .Int("almtype2", &b.m_almtype2)
+        .Int("almtype3", &b.m_almtype3)
+        .Int("almtype4", &b.m_almtype4)
+        .Int("alg1", &b.m_alg1)
+        .Int("filter1", &b.m_filter1)
+        .Int("addr", &b.m_addr)
+        .Int("baud", &b.m_baud)
+        .Int("prtalm", &b.m_prtalm)
+        .Int("prttime", &b.m_prttime)
+        .Int("unit", &b.m_unit)
+        .Int("post", &b.m_post)
+        .Int("functype", &b.m_functype)
+        .Int("outmode", &b.m_outmode)
+        .Int("piddis", &b.m_piddis)
+        .Int("pidtype", &b.m_pidtype)
+        .Int("ctrltype", &b.m_ctrltype);
 }
 
 // The second menu's input-1 calibration and output lines up to the shifts, shared by all three.
@@ -139,27 +160,9 @@ CKvLayout CJlyV32CfgFile::DescribeDorvikFile() {
         .Int("auto", &a.m_auto)
         .Float("pidautodv", &a.m_pidautodv)
         .Blank()
-        .Section("[Level-2 Config]")
-        .Int("signal1", &b.m_signal1)
-        .Int("point1", &b.m_point1)
-        .Int("almtype1", &b.m_almtype1)
-        .Int("almtype2", &b.m_almtype2)
-        .Int("almtype3", &b.m_almtype3)
-        .Int("almtype4", &b.m_almtype4)
-        .Int("alg1", &b.m_alg1)
-        .Int("filter1", &b.m_filter1)
-        .Int("addr", &b.m_addr)
-        .Int("baud", &b.m_baud)
-        .Int("prtalm", &b.m_prtalm)
-        .Int("prttime", &b.m_prttime)
-        .Int("unit", &b.m_unit)
-        .Int("post", &b.m_post)
-        .Int("functype", &b.m_functype)
-        .Int("outmode", &b.m_outmode)
-        .Int("piddis", &b.m_piddis)
-        .Int("pidtype", &b.m_pidtype)
-        .Int("ctrltype", &b.m_ctrltype)
-        .Int("faalltime", &b.m_faalltime)
+        .Section("[Level-2 Config]");
+    FourAlarmHead(lay, b);
+    lay.Int("faalltime", &b.m_faalltime)
         .Int("zfzmode", &b.m_zfzmode)
         .Float("manoh", &b.m_manoh)
         .Float("outlow", &b.m_outlow)
@@ -192,27 +195,9 @@ CKvLayout CJlyV32CfgFile::DescribeRF00File() {
         .Int("auto", &a.m_auto)
         .Float("manautoah", &a.m_manautoah)
         .Blank()
-        .Section("[Level-2 Config]")
-        .Int("signal1", &b.m_signal1)
-        .Int("point1", &b.m_point1)
-        .Int("almtype1", &b.m_almtype1)
-        .Int("almtype2", &b.m_almtype2)
-        .Int("almtype3", &b.m_almtype3)
-        .Int("almtype4", &b.m_almtype4)
-        .Int("alg1", &b.m_alg1)
-        .Int("filter1", &b.m_filter1)
-        .Int("addr", &b.m_addr)
-        .Int("baud", &b.m_baud)
-        .Int("prtalm", &b.m_prtalm)
-        .Int("prttime", &b.m_prttime)
-        .Int("unit", &b.m_unit)
-        .Int("post", &b.m_post)
-        .Int("functype", &b.m_functype)
-        .Int("outmode", &b.m_outmode)
-        .Int("piddis", &b.m_piddis)
-        .Int("pidtype", &b.m_pidtype)
-        .Int("ctrltype", &b.m_ctrltype)
-        .Float("outlow", &b.m_outlow)
+        .Section("[Level-2 Config]");
+    FourAlarmHead(lay, b);
+    lay.Float("outlow", &b.m_outlow)
         .Float("outrange", &b.m_outrange);
     InputOne(lay, b);
     lay.Float("out2b", &b.m_out2b).Float("out2k", &b.m_out2k).Float("out1b", &b.m_out1b).Float("out1k", &b.m_out1k);
@@ -221,9 +206,9 @@ CKvLayout CJlyV32CfgFile::DescribeRF00File() {
     return lay;
 }
 
-int CJlyV32CfgFile::LoadRF01File(CCfgReader& r, int) { return readFile(DescribeRF01File(), r); }
-int CJlyV32CfgFile::SaveRF01File(CCfgWriter& w, int) { return writeFile(DescribeRF01File(), w); }
-int CJlyV32CfgFile::LoadDorvikFile(CCfgReader& r, int) { return readFile(DescribeDorvikFile(), r); }
-int CJlyV32CfgFile::SaveDorvikFile(CCfgWriter& w, int) { return writeFile(DescribeDorvikFile(), w); }
-int CJlyV32CfgFile::LoadRF00File(CCfgReader& r, int) { return readFile(DescribeRF00File(), r); }
-int CJlyV32CfgFile::SaveRF00File(CCfgWriter& w, int) { return writeFile(DescribeRF00File(), w); }
+int CJlyV32CfgFile::LoadRF01File(CCfgReader& r, int) { return ReadLayout(DescribeRF01File(), r); }
+int CJlyV32CfgFile::SaveRF01File(CCfgWriter& w, int) { return WriteLayout(DescribeRF01File(), w); }
+int CJlyV32CfgFile::LoadDorvikFile(CCfgReader& r, int) { return ReadLayout(DescribeDorvikFile(), r); }
+int CJlyV32CfgFile::SaveDorvikFile(CCfgWriter& w, int) { return WriteLayout(DescribeDorvikFile(), w); }
+int CJlyV32CfgFile::LoadRF00File(CCfgReader& r, int) { return ReadLayout(DescribeRF00File(), r); }
+int CJlyV32CfgFile::SaveRF00File(CCfgWriter& w, int) { return WriteLayout(DescribeRF00File(), w); }

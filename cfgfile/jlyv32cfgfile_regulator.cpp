@@ -8,9 +8,6 @@
 
 namespace {
 
-int readFile(const CKvLayout& lay, CCfgReader& r) { return lay.Size() > 0 && lay.Read(r) ? 1 : 0; }
-int writeFile(const CKvLayout& lay, CCfgWriter& w) { return lay.Size() > 0 && lay.Write(w) ? 1 : 0; }
-
 // "loc", the four alarm values, the loop-break alarm, then the four hystereses.
 void RegulatorAlarms(CKvLayout& lay, CLedAlarmMenuPage& a) {
     float* values[] = {&a.m_almvalue1, &a.m_almvalue2, &a.m_almvalue3, &a.m_almvalue4};
@@ -140,7 +137,7 @@ CKvLayout CJlyV32CfgFile::DescribeRD01File() {
     return lay;
 }
 
-int CJlyV32CfgFile::LoadRD00File(CCfgReader& r, int) { return readFile(DescribeRD00File(), r); }
-int CJlyV32CfgFile::SaveRD00File(CCfgWriter& w, int) { return writeFile(DescribeRD00File(), w); }
-int CJlyV32CfgFile::LoadRD01File(CCfgReader& r, int) { return readFile(DescribeRD01File(), r); }
-int CJlyV32CfgFile::SaveRD01File(CCfgWriter& w, int) { return writeFile(DescribeRD01File(), w); }
+int CJlyV32CfgFile::LoadRD00File(CCfgReader& r, int) { return ReadLayout(DescribeRD00File(), r); }
+int CJlyV32CfgFile::SaveRD00File(CCfgWriter& w, int) { return WriteLayout(DescribeRD00File(), w); }
+int CJlyV32CfgFile::LoadRD01File(CCfgReader& r, int) { return ReadLayout(DescribeRD01File(), r); }
+int CJlyV32CfgFile::SaveRD01File(CCfgWriter& w, int) { return WriteLayout(DescribeRD01File(), w); }
