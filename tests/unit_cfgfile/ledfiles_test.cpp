@@ -22,45 +22,19 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
 
+using filetest::Slurp;
+using filetest::Spit;
+using filetest::KeyLine;
+std::vector<KeyLine> KeyLines(const std::string& file) { return filetest::TwoSectionKeyLines(file); }
+
 const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
 
-std::string Slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-void Spit(const std::string& path, const std::string& bytes) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f << bytes;
-}
-
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
-
-struct KeyLine {
-    int section;  // 1 or 2
-    std::string key, value;
-};
-
-// The key lines of a two-section file, in order.
-std::vector<KeyLine> KeyLines(const std::string& file) {
-    std::vector<KeyLine> lines;
-    std::istringstream in(file);
-    std::string line;
-    int section = 0;
-    while (std::getline(in, line)) {
-        if (line == "[Level-1 Config]") section = 1;
-        if (line == "[Level-2 Config]") section = 2;
-        size_t eq = line.find('=');
-        if (section && eq != std::string::npos) lines.push_back({section, line.substr(0, eq), line.substr(eq + 1)});
-    }
-    return lines;
-}
 
 struct Family {
     int model;

@@ -19,23 +19,15 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
 
+using filetest::Slurp;
+using filetest::Spit;
+
 const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
-
-std::string Slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-void Spit(const std::string& path, const std::string& bytes) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f << bytes;
-}
 
 // One key line of a file: its section, the element it carries, key and value text.
 struct KeyLine {
