@@ -2,7 +2,7 @@
 # Installs what building, running and testing need on Debian 12.
 set -euo pipefail
 PKGS=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-      libfltk1.3-dev fonts-wqy-zenhei xvfb xauth python3-pymodbus python3-serial-asyncio
+      libfltk1.3-dev fluid fonts-wqy-zenhei xvfb xauth python3-pymodbus python3-serial-asyncio
       libsqlite3-dev locales)
 missing=()
 for p in "${PKGS[@]}"; do
