@@ -1,10 +1,4 @@
+#include "pages/controller/loopcurvepage.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate PidV16SVsCfgTemplate() {
-    DlgTemplate t;
-    t.id = 362;
-    t.caption = "设定曲线";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+DlgTemplate PidV16SVsCfgTemplate() { return CLoopCurvePage::Template(362, 8, false); }

@@ -1,10 +1,4 @@
+#include "pages/controller/loopcurvepage.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate VH30SVsDlgTemplate() {
-    DlgTemplate t;
-    t.id = 423;
-    t.caption = "设定曲线";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+DlgTemplate VH30SVsDlgTemplate() { return CLoopCurvePage::Template(423, 2, true); }

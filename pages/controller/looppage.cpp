@@ -26,7 +26,8 @@ CLoopPage::CLoopPage(UINT idTemplate) : CRegPage(idTemplate), m_strCurLoop(CStri
 }
 
 int CLoopPage::LoopsInUse() const {
-    return m_nLoopCount < 0 ? 0 : m_nLoopCount > kMaxLoops ? kMaxLoops : m_nLoopCount;
+    const int records = m_nRecords < kMaxLoops ? m_nRecords : kMaxLoops;
+    return m_nLoopCount < 0 ? 0 : m_nLoopCount > records ? records : m_nLoopCount;
 }
 
 void CLoopPage::DescribeExchange(CPagePlan& plan) {
@@ -35,7 +36,7 @@ void CLoopPage::DescribeExchange(CPagePlan& plan) {
 
 bool CLoopPage::RunLoop(CPagePlan::Direction dir, int n) {
     CMainDlg* pMain = GetMainDlg();
-    if (!pMain || n < 0 || n >= kMaxLoops) return false;
+    if (!pMain || n < 0 || n >= m_nRecords || n >= kMaxLoops) return false;
     CPagePlan plan(dir);
     DescribeLoop(plan, n);
     return CPageLink(pMain).Run(plan);
@@ -76,6 +77,7 @@ bool CLoopPage::OnLoop(int n) {
     if (n < 0 || n >= LoopsInUse()) return false;
     if (!UpdateData(TRUE)) return false;
     StoreLoop(m_nCurLoop);
+    PrepareLoopControls(n);
     m_strCurLoop = CString::Formatted(kLoopCaption, n + 1);
     m_nCurLoop = n;
     ShowLoop(n);

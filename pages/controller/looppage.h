@@ -41,7 +41,7 @@ public:
     void OnLoop7() { OnLoop(6); }
     void OnLoop8() { OnLoop(7); }
 
-    // Loops read, written and offered: m_nLoopCount within 0..kMaxLoops.
+    // Loops read, written and offered: m_nLoopCount within 0..m_nRecords.
     int LoopsInUse() const;
 
     int m_nCurLoop = 0;        // the loop shown
@@ -55,9 +55,15 @@ protected:
     // Fills the lists and sets the registers by model; runs when the page's window starts,
     // before the unused loop buttons are hidden and the members shown.
     virtual void InitLoopControls() {}
+    // Refills what only loop n offers (a list that differs per loop); runs when a loop button
+    // switches to loop n, after the loop shown was stored and before loop n is shown.
+    virtual void PrepareLoopControls(int /*n*/) {}
     // False with the message shown when a record cannot go out; by default every field's check.
     virtual bool CheckLoops(const CPagePlan& plan) { return CheckFields(plan); }
     BOOL OnInitDialog() override;
+
+    int m_nRecords = kMaxLoops;  // loop records the page holds (at most kMaxLoops)
+
     // Switches to loop n; false (staying on the loop shown) when the controls do not convert.
     bool OnLoop(int n);
 

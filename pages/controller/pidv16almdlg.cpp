@@ -1,9 +1,93 @@
 #include "pages/controller/pidv16almdlg.h"
 
+#include "core/maindlg.h"
+#include "pages/common/contactlist.h"
+#include "pages/common/itemlabel.h"
+#include "pages/controller/pidv16ctrldlg.h"
+#include "pages/controller/recordkeys.h"
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CPidV16AlmDlg::CPidV16AlmDlg() : CPropertyPage(IDD), m_nLoopCount(0), m_nDoCount(0) {
+namespace {
+
+// Controls of alarms 1..4.
+constexpr int kFuncCtrl[] = {1667, 1668, 1669, 1670};
+constexpr int kTypeCtrl[] = {1671, 1672, 1673, 1659};
+constexpr int kPointCtrl[] = {1674, 1675, 1676, 1661};
+constexpr int kValueCtrl[] = {1677, 1678, 1679, 1662};
+constexpr int kDBandCtrl[] = {1680, 1681, 1682, 1663};
+
+// "回路2报警3报警类型"
+const char* AlarmLabel(int loop, int alarm, const char* name) {
+    return ItemLabel("回路%d", loop + 1, ItemLabel("报警%d", alarm + 1, name));
+}
+
+}  // namespace
+
+CRegMemberRef CPidV16AlmDlg::Alarm::FindMember(const char* key) {
+    return FindRecordKey(key, {{"Func", &Func, nullptr},
+                               {"Type", &Type, nullptr},
+                               {"AlmPoint", &AlmPoint, nullptr},
+                               {"AlmValue", nullptr, &AlmValue},
+                               {"AlmDBand", nullptr, &AlmDBand}});
+}
+
+CPidV16AlmDlg::CPidV16AlmDlg() : CLoopPage(IDD) {
     EnsurePageTemplate(IDD, &PidV16AlmDlgTemplate);
+    for (int n = 0; n < kMaxLoops; ++n) StoreLoop(n);
 }
 
 CPidV16AlmDlg::~CPidV16AlmDlg() = default;
+
+int CPidV16AlmDlg::AlarmSelectRegister(int modelIndex) {
+    const int loopSel = CPidV16CtrlDlg::SelectRegister(modelIndex);
+    return loopSel == 77 ? 101 : loopSel == 400 ? 460 : 0;
+}
+
+void CPidV16AlmDlg::ShowLoop(int n) {
+    if (n < 0 || n >= kMaxLoops) return;
+    for (int k = 0; k < kAlarms; ++k) m_alm[k] = m_loop[n].alm[k];
+}
+
+void CPidV16AlmDlg::StoreLoop(int n) {
+    if (n < 0 || n >= kMaxLoops) return;
+    for (int k = 0; k < kAlarms; ++k) m_loop[n].alm[k] = m_alm[k];
+}
+
+void CPidV16AlmDlg::DescribeLoop(CPagePlan& plan, int n) { DescribeAlarms(plan, m_loop[n].alm, n); }
+
+void CPidV16AlmDlg::DescribeAlarms(CPagePlan& plan, Alarm* alm, int n) {
+    const int A = m_nAlmSelReg;
+    // Reading: the loop, then per alarm its select and its seven registers. Writing: the loop,
+    // then per alarm one request of the alarm number and its registers.
+    plan.Select(m_nSelReg, n);
+    plan.Loop(kAlarms, [&](CPagePlan& item, int k) {
+        Alarm& a = alm[k];
+        CRegBlock& w = item.SelectWindow(A, 7, k);
+        w.List(A + 1, a.Func, "Func", AlarmLabel(n, k, "报警功能"), kFuncCtrl[k]);
+        w.List(A + 2, a.Type, "Type", AlarmLabel(n, k, "报警类型"), kTypeCtrl[k]);
+        w.List(A + 3, a.AlmPoint, "AlmPoint", AlarmLabel(n, k, "报警触点"), kPointCtrl[k]);
+        w.Float(A + 4, a.AlmValue, "AlmValue", AlarmLabel(n, k, "报警值"), kValueCtrl[k]);
+        w.Float(A + 6, a.AlmDBand, "AlmDBand", AlarmLabel(n, k, "报警回差"), kDBandCtrl[k]);
+    });
+}
+
+void CPidV16AlmDlg::DoDataExchange(CDataExchange* pDX) {
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, 1022, m_btnWrite);
+    DDX_Control(pDX, 1087, m_btnRead);
+    DDX_Text(pDX, 1658, m_strCurLoop);
+    CPagePlan shown(CPagePlan::kRead);
+    DescribeAlarms(shown, m_alm, m_nCurLoop);
+    shown.ForEachField([pDX](const CRegField& f) { f.Exchange(pDX); });
+    for (int k = 0; k < kMaxLoops; ++k) DDX_Control(pDX, kFirstLoopButton + k, m_btnLoop[k]);
+    for (int k = 0; k < kAlarms; ++k) DDX_Control(pDX, kPointCtrl[k], m_cbContact[k]);
+}
+
+void CPidV16AlmDlg::InitLoopControls() {
+    for (CComboBox& list : m_cbContact) FillContactList(list, m_nDoCount);
+    const CMainDlg* pMain = GetMainDlg();
+    const int model = pMain ? pMain->m_nModelIndex : -1;
+    m_nSelReg = CPidV16CtrlDlg::SelectRegister(model);
+    m_nAlmSelReg = AlarmSelectRegister(model);
+}

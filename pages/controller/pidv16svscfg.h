@@ -1,15 +1,28 @@
-// Configuration page "设定曲线" (dialog 362) of the configuration sheet.
+// Set-point curve page "设定曲线" (dialog 362) of the eight-loop regulating
+// recorders (model indices 35 and 38): register 77 selects the loop, the curve
+// head is 93 .. 96, register 97 selects the segment and 98 .. 100 hold its set
+// value and time.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/loopcurvepage.h"
 
-class CPidV16SVsCfg : public CPropertyPage {
+class CPidV16SVsCfg : public CLoopCurvePage {
 public:
     enum { IDD = 362 };
+    using Curve = CLoopCurve;
+    using LoopRec = CLoopCurve;
 
     CPidV16SVsCfg();
     ~CPidV16SVsCfg() override;
 
-    // Given by the sheet when its window starts, before the page is first shown.
-    int m_nLoopCount;           // control loops in use, at most 8
+    void ShowLoop(int n) override;
+    void StoreLoop(int n) override;
+
+    Curve m_loop[kMaxLoops];    // stored curves of loops 1..8
+    Curve m_curve;              // the curve of the loop shown
+
+protected:
+    CLoopCurve& StoredCurve(int n) override { return m_loop[n]; }
+    CLoopCurve& ShownCurve() override { return m_curve; }
+    void InitLoopControls() override;
 };

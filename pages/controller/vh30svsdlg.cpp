@@ -1,9 +1,31 @@
 #include "pages/controller/vh30svsdlg.h"
 
+#include "pages/common/itemlabel.h"
 #include "resources/pagetemplates.h"
 
-VH30SVsDlg::VH30SVsDlg() : CPropertyPage(IDD), m_nLoopCount(0) {
+VH30SVsDlg::VH30SVsDlg() : CLoopCurvePage(IDD, 6) {
     EnsurePageTemplate(IDD, &VH30SVsDlgTemplate);
+    m_nRecords = kLoops;
+    for (int n = 0; n < kLoops; ++n) StoreLoop(n);
 }
 
 VH30SVsDlg::~VH30SVsDlg() = default;
+
+void VH30SVsDlg::ShowLoop(int n) {
+    if (n >= 0 && n < kLoops) m_curve = m_loop[n];
+}
+
+void VH30SVsDlg::StoreLoop(int n) {
+    if (n >= 0 && n < kLoops) m_loop[n] = m_curve;
+}
+
+void VH30SVsDlg::DescribeHeadTail(CRegBlock& head, CLoopCurve& c, int n) {
+    // Only this page's curves come here.
+    Curve& curve = static_cast<Curve&>(c);
+    head.Float(m_nCurveReg + 4, curve.SegDBand, nullptr, ItemLabel("回路%d", n + 1, "分段回差"), 1103);
+}
+
+void VH30SVsDlg::InitLoopControls() {
+    m_nSelReg = 400;
+    m_nCurveReg = 440;
+}

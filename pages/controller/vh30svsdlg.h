@@ -1,15 +1,34 @@
-// Configuration page "设定曲线" (dialog 423) of the configuration sheet.
+// Set-value curve page "设定曲线" (dialog 423) of the ultra-thin regulators
+// (model indices 46, 49 and 52), one or two loops: register 400 selects the
+// loop, the curve head 440 .. 445 adds the segment hysteresis to the head of
+// the regulating recorders' curves, register 446 selects the segment and
+// 447 .. 449 hold its set value and time.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/loopcurvepage.h"
 
-class VH30SVsDlg : public CPropertyPage {
+class VH30SVsDlg : public CLoopCurvePage {
 public:
     enum { IDD = 423 };
+    enum { kLoops = 2 };
+
+    struct Curve : CLoopCurve {
+        float SegDBand = 0.5f;  // segment hysteresis; not in the configuration file
+    };
+    using LoopRec = Curve;
 
     VH30SVsDlg();
     ~VH30SVsDlg() override;
 
-    // Given by the sheet when its window starts, before the page is first shown.
-    int m_nLoopCount;           // control loops in use, at most 2
+    void ShowLoop(int n) override;
+    void StoreLoop(int n) override;
+
+    Curve m_loop[kLoops];       // stored curves of loops 1 and 2
+    Curve m_curve;              // the curve of the loop shown
+
+protected:
+    CLoopCurve& StoredCurve(int n) override { return m_loop[n]; }
+    CLoopCurve& ShownCurve() override { return m_curve; }
+    void DescribeHeadTail(CRegBlock& head, CLoopCurve& c, int n) override;
+    void InitLoopControls() override;
 };

@@ -6,6 +6,7 @@
 #include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
+#include "pages/common/segmentctrls.h"
 #include "platform/ddx.h"
 #include "platform/dlglayout.h"
 
@@ -41,15 +42,9 @@ CLcdSvPage::CLcdSvPage(UINT idd, const Layout& layout)
     m_lockButtons = {kReadButton, kWriteButton};
 }
 
-int CLcdSvPage::TimeCtrl(int seg) {
-    const int k = seg + 1;
-    if (k == 1) return 1097;
-    if (k <= 32) return 1157 + 2 * k;
-    if (k == 33) return 1099;
-    return 1155 + 2 * k;
-}
+int CLcdSvPage::TimeCtrl(int seg) { return SegmentTimeCtrl(seg); }
 
-int CLcdSvPage::SvCtrl(int seg) { return TimeCtrl(seg) + 1; }
+int CLcdSvPage::SvCtrl(int seg) { return SegmentSvCtrl(seg); }
 
 void CLcdSvPage::DescribeHeader(CPagePlan& plan) {
     DescribeLoopSelect(plan);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pages/common/itemlabel.h"
+#include "pages/common/segmentctrls.h"
 
 namespace {
 
@@ -48,13 +49,7 @@ int& CLedProgramPage::Time(int n) { return this->*kTimes.at(static_cast<size_t>(
 
 float& CLedProgramPage::SetValue(int n) { return this->*kSetValues.at(static_cast<size_t>(n - 1)); }
 
-int CLedProgramPage::TimeControl(int n) {
-    if (n == 1) return 1097;
-    if (n <= 9) return 1161 + 2 * (n - 2);
-    if (n <= 32) return 1177 + 2 * (n - 10);
-    if (n == 33) return 1099;
-    return 1223 + 2 * (n - 34);
-}
+int CLedProgramPage::TimeControl(int n) { return SegmentTimeCtrl(n - 1); }
 
 void CLedProgramPage::DescribeExchange(CPagePlan& plan) {
     const int first = m_header + 3;

@@ -4,6 +4,7 @@
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "pages/common/contactlist.h"
 #include "pages/common/pagelink.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
@@ -194,12 +195,7 @@ BOOL CJlyV16AiDlg::OnInitDialog() {
             m_cbUnit[c].ResetContent();
             for (int i = 0; i < units.GetCount(); ++i) m_cbUnit[c].AddString(units.GetEntry(i));
         }
-        for (int L = 0; L < kLevels; ++L) {
-            CComboBox& cb = m_cbAlmNumber[c][L];
-            cb.ResetContent();
-            cb.AddString("无");
-            for (int n = 1; n <= m_nDoCount; ++n) cb.AddString(CString::Formatted("%s%02d", "DO", n));
-        }
+        for (int L = 0; L < kLevels; ++L) FillContactList(m_cbAlmNumber[c][L], m_nDoCount);
         // Totalising is set on the XR00F only; the template has it disabled. Elsewhere the
         // operator cannot choose it, so a flag nothing set yet is "关" rather than a choice
         // that would stop every write.

@@ -1,7 +1,10 @@
 #include "tests/guisupport/screentest.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input_.H>
+#include <FL/Fl_Window.H>
 
 #include <algorithm>
 #include <cstdio>
@@ -122,3 +125,47 @@ std::string StaticShows(CWnd& page, int id) {
     auto* s = node ? dynamic_cast<fltkui::StaticText*>(fltkui::WidgetOf(*node)) : nullptr;
     return s ? s->Text() : std::string("<no static>");
 }
+
+bool TypeInWidget(CWnd& page, int id, const char* utf8) {
+    const WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
+    auto* in = node ? dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*node)) : nullptr;
+    if (!in) return false;
+    in->value(utf8);
+    in->do_callback();
+    fltkui::PumpEvents();
+    return true;
+}
+
+bool PickInWidget(CWnd& page, int id, int index) {
+    const WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
+    auto* c = node ? dynamic_cast<Fl_Choice*>(fltkui::WidgetOf(*node)) : nullptr;
+    if (!c || index < 0 || index >= c->size() - 1) return false;
+    c->value(index);
+    c->do_callback();
+    fltkui::PumpEvents();
+    return true;
+}
+
+namespace {
+
+void AnswerBox(void* data) {
+    auto* text = static_cast<std::string*>(data);
+    Fl_Window* box = Fl::modal();
+    fltkui::StaticText* shown = nullptr;
+    Fl_Button* first = nullptr;
+    for (int i = 0; box && i < box->children(); ++i) {
+        if (!shown) shown = dynamic_cast<fltkui::StaticText*>(box->child(i));
+        if (!first) first = dynamic_cast<Fl_Button*>(box->child(i));
+    }
+    if (!shown || !first) {
+        Fl::repeat_timeout(0.01, AnswerBox, data);
+        return;
+    }
+    *text = shown->Text();
+    first->do_callback();
+    fltkui::WakeLoop();
+}
+
+}  // namespace
+
+void AnswerNextMessageBox(std::string* text) { Fl::add_timeout(0.01, AnswerBox, text); }
