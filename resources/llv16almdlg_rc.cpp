@@ -1,5 +1,7 @@
 #include "resources/pagetemplates.h"
 
+#include <algorithm>
+
 #include "pages/flow/llv16almdlg.h"
 #include "resources/llv16flowrows.h"
 
@@ -42,7 +44,7 @@ DlgTemplate LLV16AlmDlgTemplate() {
             t.controls.push_back(c.At(columnX(a), y, kCell, list ? 100 : 12));
         }
     }
-    t.cx = columnX(3) + kPitch + 7;
+    t.cx = std::max(t.cx, columnX(3) + kPitch + 7);
     t.cy = top + groupHeight + 8;
     AddReadWriteButtons(t);
     return t;

@@ -1,5 +1,7 @@
 #include "resources/llv16flowrows.h"
 
+#include <algorithm>
+
 #include "pages/flow/llv16flowpage.h"
 
 int AddFlowButtons(DlgTemplate& t) {
@@ -7,6 +9,7 @@ int AddFlowButtons(DlgTemplate& t) {
         t.controls.push_back(
             PushButton(CLLV16FlowPage::kFlowButtons[k], CString::Formatted("流量%d", k + 1)).At(7 + 42 * k, 7, 38, 14));
     t.controls.push_back(Label("流量1", CLLV16FlowPage::kCurFlowLabel).At(7, 26, 80, 8));
+    t.cx = std::max(t.cx, 7 + 42 * CLLV16FlowPage::kMaxFlows + 3);
     return 40;
 }
 
