@@ -1,6 +1,9 @@
 #include "tests/guisupport/screentest.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
+#include <FL/Fl_Window.H>
 #include <FL/Fl_Input_.H>
 
 #include <algorithm>
@@ -122,3 +125,26 @@ std::string StaticShows(CWnd& page, int id) {
     auto* s = node ? dynamic_cast<fltkui::StaticText*>(fltkui::WidgetOf(*node)) : nullptr;
     return s ? s->Text() : std::string("<no static>");
 }
+
+namespace {
+// Polls for a modal window holding a message text, then presses its first button.
+void AnswerWhenShown(void* data) {
+    auto* text = static_cast<std::string*>(data);
+    Fl_Window* win = Fl::modal();
+    const fltkui::StaticText* message = nullptr;
+    Fl_Button* button = nullptr;
+    for (int i = 0; win && i < win->children(); ++i) {
+        if (!message) message = dynamic_cast<fltkui::StaticText*>(win->child(i));
+        if (!button) button = dynamic_cast<Fl_Button*>(win->child(i));
+    }
+    if (!message || !button) {
+        Fl::repeat_timeout(0.01, AnswerWhenShown, data);
+        return;
+    }
+    if (text) *text = message->Text();
+    button->do_callback();
+    fltkui::WakeLoop();
+}
+}  // namespace
+
+void AnswerNextMessageBox(std::string* text) { Fl::add_timeout(0.01, AnswerWhenShown, text); }

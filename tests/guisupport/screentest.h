@@ -57,5 +57,8 @@ int DarkPixels(const fltkui::Screenshot& shot, const CRect& r);
 // inside its own rectangle (no label cut off or hidden behind a control); at least `minLabels`
 // of them.
 void ExpectLabelsDraw(const fltkui::Screenshot& shot, CWnd& page, int minLabels);
+// The next message box that opens is answered with its first button; its text (UTF-8) goes
+// into *text when given.
+void AnswerNextMessageBox(std::string* text = nullptr);
 // Text a static control shows, "<no static>" when the control is no static.
 std::string StaticShows(CWnd& page, int id);
