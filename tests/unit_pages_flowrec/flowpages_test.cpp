@@ -4,6 +4,7 @@
 // index, values kept as they came, and what each page refuses or converts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,36 @@ using pagetest::WritePdu;
 std::string LayoutName(const ::testing::TestParamInfo<Layout>& info) { return info.param.name; }
 
 float Val(int n, int k) { return 0.25f * static_cast<float>(k + 1) - 10.0f * static_cast<float>(n); }
+
+// The requests a read and a write of every flow in use send: the model check, then per flow
+// the flow select and what add(requests, n) gives.
+struct Requests {
+    std::vector<Pdu> reads = {ReadRegsPdu(0, 1)};
+    std::vector<Pdu> writes = {ReadRegsPdu(0, 1)};
+    // Items behind a nested select: read as select and window, written with their index.
+    void Items(int sel, int window, int items, const std::function<Regs(int)>& regs) {
+        for (int i = 0; i < items; ++i) {
+            reads.push_back(SelectPdu(sel, i));
+            reads.push_back(ReadRegsPdu(sel + 1, window));
+            writes.push_back(SelectWritePdu(sel, i, regs(i)));
+        }
+    }
+    // A block read and written as it stands.
+    void Block(int start, const Regs& regs) {
+        reads.push_back(ReadRegsPdu(start, static_cast<int>(regs.size())));
+        writes.push_back(WritePdu(start, regs));
+    }
+};
+
+Requests PerFlow(const Layout& l, const std::function<void(Requests&, int n)>& add) {
+    Requests r;
+    for (int n = 0; n < l.flows; ++n) {
+        r.reads.push_back(SelectFlow(l, n));
+        r.writes.push_back(SelectFlow(l, n));
+        add(r, n);
+    }
+    return r;
+}
 
 // A page of type P on the simulator, with the flows of the layout.
 template <class P>
@@ -82,20 +113,11 @@ protected:
 TEST_P(MeterPage, ReadsTheDeviceAndEverySegmentAndWritesThemBack) {
     Load();
     Read();
-    std::vector<Pdu> reads = {ModelCheckPdu(0)};
-    std::vector<Pdu> writes = {ModelCheckPdu(0)};
-    for (int n = 0; n < L().flows; ++n) {
-        reads.push_back(SelectFlow(L(), n));
-        reads.push_back(ReadPdu(L().dev, 17));
-        writes.push_back(SelectFlow(L(), n));
-        writes.push_back(WritePdu(L().dev, DeviceRegs(n)));
-        for (int s = 0; s < 8; ++s) {  // all eight, whatever the count
-            reads.push_back(SelectPdu(L().seg, s));
-            reads.push_back(ReadPdu(L().seg + 1, 4));
-            writes.push_back(SelectWritePdu(L().seg, s, SegmentRegs(n, s)));
-        }
-    }
-    EXPECT_EQ(Pdus(), reads);
+    const Requests expected = PerFlow(L(), [this](Requests& r, int n) {
+        r.Block(L().dev, DeviceRegs(n));
+        r.Items(L().seg, 4, 8, [n](int s) { return SegmentRegs(n, s); });  // all eight, whatever the count
+    });
+    EXPECT_EQ(Pdus(), expected.reads);
     EXPECT_EQ(Selection(page, 1606), -1);  // device code 255: no entry, kept
     EXPECT_EQ(page.m_flow[0].Type, 255);
     EXPECT_EQ(Selection(page, 1614), 2);   // "3段"
@@ -108,7 +130,7 @@ TEST_P(MeterPage, ReadsTheDeviceAndEverySegmentAndWritesThemBack) {
     Clear();
     ClearRequests();
     Write();
-    EXPECT_EQ(Pdus(), writes);
+    EXPECT_EQ(Pdus(), expected.writes);
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
     EXPECT_EQ(sim.GetItemRegs(U(L().sel), 0, U(L().dev), 17), DeviceRegs(0));
     EXPECT_EQ(sim.GetItemRegs(U(L().seg), 7, U(L().seg + 1), 4, L().flows - 1), SegmentRegs(L().flows - 1, 7));
@@ -170,15 +192,8 @@ protected:
 TEST_P(FluidPage, ReadsTheMediumBlockAndWritesItBackUnchanged) {
     Load();
     Read();
-    std::vector<Pdu> reads = {ModelCheckPdu(0)};
-    std::vector<Pdu> writes = {ModelCheckPdu(0)};
-    for (int n = 0; n < L().flows; ++n) {
-        reads.push_back(SelectFlow(L(), n));
-        reads.push_back(ReadPdu(L().fluid, 25));
-        writes.push_back(SelectFlow(L(), n));
-        writes.push_back(WritePdu(L().fluid, FluidRegs(n)));
-    }
-    EXPECT_EQ(Pdus(), reads);
+    const Requests expected = PerFlow(L(), [this](Requests& r, int n) { r.Block(L().fluid, FluidRegs(n)); });
+    EXPECT_EQ(Pdus(), expected.reads);
     EXPECT_EQ(Selection(page, 1372), 25);  // "F26：人工煤气"
     EXPECT_EQ(Selection(page, 1374), 1);
     EXPECT_EQ(Text(page, 1376), "-56");   // the signed byte 200
@@ -189,7 +204,7 @@ TEST_P(FluidPage, ReadsTheMediumBlockAndWritesItBackUnchanged) {
     for (int n = 0; n < 8; ++n) sim.SetItemRegs(U(L().sel), n, U(L().fluid), Regs(25, 0x5A5A));
     ClearRequests();
     Write();
-    EXPECT_EQ(Pdus(), writes);
+    EXPECT_EQ(Pdus(), expected.writes);
     EXPECT_EQ(Stored(0), FluidRegs(0));
 }
 
@@ -244,18 +259,9 @@ protected:
 TEST_P(CoalGasPage, EachComponentBehindItsSelectAndTheTotalNeverSent) {
     Load();
     Read();
-    std::vector<Pdu> reads = {ModelCheckPdu(0)};
-    std::vector<Pdu> writes = {ModelCheckPdu(0)};
-    for (int n = 0; n < L().flows; ++n) {
-        reads.push_back(SelectFlow(L(), n));
-        writes.push_back(SelectFlow(L(), n));
-        for (int i = 0; i < 18; ++i) {
-            reads.push_back(SelectPdu(L().gas, i));
-            reads.push_back(ReadPdu(L().gas + 1, 2));
-            writes.push_back(SelectWritePdu(L().gas, i, FloatRegs(Component(n, i))));
-        }
-    }
-    EXPECT_EQ(Pdus(), reads);
+    const Requests expected = PerFlow(
+        L(), [this](Requests& r, int n) { r.Items(L().gas, 2, 18, [n](int i) { return FloatRegs(Component(n, i)); }); });
+    EXPECT_EQ(Pdus(), expected.reads);
     EXPECT_EQ(Text(page, CLLV16COALGAS::kSumId), "100");
     EXPECT_EQ(Text(page, CLLV16COALGAS::kFirstComponentId + 10), "70");
 
@@ -264,7 +270,7 @@ TEST_P(CoalGasPage, EachComponentBehindItsSelectAndTheTotalNeverSent) {
     ClearRequests();
     EXPECT_EQ(page.GetDlgItem(1022), nullptr);
     Write(1023);
-    EXPECT_EQ(Pdus(), writes);
+    EXPECT_EQ(Pdus(), expected.writes);
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
 }
 
@@ -330,18 +336,9 @@ protected:
 TEST_P(AlarmPage, FourAlarmsPerFlowWithTheirIndexAndContactsKept) {
     Load();
     Read();
-    std::vector<Pdu> reads = {ModelCheckPdu(0)};
-    std::vector<Pdu> writes = {ModelCheckPdu(0)};
-    for (int n = 0; n < L().flows; ++n) {
-        reads.push_back(SelectFlow(L(), n));
-        writes.push_back(SelectFlow(L(), n));
-        for (int a = 0; a < 4; ++a) {
-            reads.push_back(SelectPdu(L().alm, a));
-            reads.push_back(ReadPdu(L().alm + 1, 8));
-            writes.push_back(SelectWritePdu(L().alm, a, AlarmRegs(n, a)));
-        }
-    }
-    EXPECT_EQ(Pdus(), reads);
+    const Requests expected =
+        PerFlow(L(), [this](Requests& r, int n) { r.Items(L().alm, 8, 4, [n](int a) { return AlarmRegs(n, a); }); });
+    EXPECT_EQ(Pdus(), expected.reads);
     EXPECT_EQ(Selection(page, 1637), 1);   // alarm 2 on
     EXPECT_EQ(Selection(page, 1633), 1);   // alarm 1 clears
     EXPECT_EQ(Selection(page, 1646), 3);   // alarm 3 contact DO03
@@ -353,7 +350,7 @@ TEST_P(AlarmPage, FourAlarmsPerFlowWithTheirIndexAndContactsKept) {
         for (int a = 0; a < 4; ++a) sim.SetItemRegs(U(L().alm), a, U(L().alm + 1), Regs(8, 0x5A5A), n);
     ClearRequests();
     Write();
-    EXPECT_EQ(Pdus(), writes);
+    EXPECT_EQ(Pdus(), expected.writes);
     EXPECT_EQ(sim.GetItemRegs(U(L().alm), 3, U(L().alm + 1), 8, 0), AlarmRegs(0, 3));
 }
 

@@ -45,4 +45,10 @@ inline void AddFlowBank(sim::InstrumentSim& s, const Layout& l, int last) {
 
 inline Pdu SelectFlow(const Layout& l, int n) { return pagetest::SelectPdu(l.sel, n); }
 
+// Function 3 of count registers from start.
+inline Pdu ReadRegsPdu(int start, int count) {
+    return {0x03, static_cast<uint8_t>(start >> 8), static_cast<uint8_t>(start & 0xFF), static_cast<uint8_t>(count >> 8),
+            static_cast<uint8_t>(count & 0xFF)};
+}
+
 }  // namespace flowrec
