@@ -31,6 +31,10 @@ CRegField& CRegBlock::ByteWord(int reg, int& member, const char* key, const char
     return Add(CRegField(RegEnc::kByteWord, reg, key, label, ctrl)).Bind(member);
 }
 
+CRegField& CRegBlock::SByte(int reg, int& member, const char* key, const char* label, int ctrl) {
+    return Add(CRegField(RegEnc::kSByte, reg, key, label, ctrl)).Bind(member);
+}
+
 CRegField& CRegBlock::List(int reg, int& member, const char* key, const char* label, int ctrl,
                            const CListTable* codes) {
     return Byte(reg, member, key, label, ctrl).AsList(codes);

@@ -21,6 +21,8 @@ public:
     CRegField& Word(int reg, int& member, const char* key, const char* label, int ctrl);
     CRegField& SWord(int reg, int& member, const char* key, const char* label, int ctrl);
     CRegField& ByteWord(int reg, int& member, const char* key, const char* label, int ctrl);
+    // A signed byte (-128..127) in the low byte.
+    CRegField& SByte(int reg, int& member, const char* key, const char* label, int ctrl);
     // A drop-down list in the low byte (see CRegField::AsList for codes).
     CRegField& List(int reg, int& member, const char* key, const char* label, int ctrl,
                     const CListTable* codes = nullptr);

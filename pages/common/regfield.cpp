@@ -22,6 +22,7 @@ long long ReadInt(RegEnc enc, const BYTE* d) {
     case RegEnc::kByteWord: return d[1];
     case RegEnc::kWord: return d[0] * 256 + d[1];
     case RegEnc::kSWord: return static_cast<int16_t>(d[0] * 256 + d[1]);
+    case RegEnc::kSByte: return static_cast<int8_t>(d[1]);
     case RegEnc::kLong: {
         int32_t v;
         CMainDlg::SwapWordBytes(d, &v);
@@ -39,6 +40,7 @@ long long ReadInt(RegEnc enc, const BYTE* d) {
 void WriteInt(RegEnc enc, long long value, BYTE* d) {
     switch (enc) {
     case RegEnc::kByte:
+    case RegEnc::kSByte:
         d[0] = 0;
         d[1] = static_cast<BYTE>(value & 0xFF);
         break;
@@ -196,6 +198,11 @@ CRegField& CRegField::PartLabel(const char* label) {
     return *this;
 }
 
+CRegField& CRegField::PartCodes(const CListTable* codes) {
+    if (!m_parts.empty()) m_parts.back().codes = codes && codes->HasCodes() ? codes : nullptr;
+    return *this;
+}
+
 int CRegField::RegCount() const {
     switch (m_enc) {
     case RegEnc::kFloat:
@@ -229,6 +236,7 @@ CRegMemberRef CRegField::FindMember(const char* key) const {
 long long CRegField::RawMin() const {
     switch (m_raw) {
     case RegEnc::kSWord: return SHRT_MIN;
+    case RegEnc::kSByte: return SCHAR_MIN;
     case RegEnc::kLong:
     case RegEnc::kLongBE: return INT_MIN;
     default: return 0;
@@ -241,6 +249,7 @@ long long CRegField::RawMax() const {
     case RegEnc::kByteWord: return 255;
     case RegEnc::kWord: return 65535;
     case RegEnc::kSWord: return SHRT_MAX;
+    case RegEnc::kSByte: return SCHAR_MAX;
     default: return INT_MAX;
     }
 }
@@ -267,7 +276,12 @@ void CRegField::Decode(const BYTE* data) const {
         for (const PackedPart& p : m_parts) {
             long long part = v / p.weight;
             if (p.modulus > 0) part %= p.modulus;
-            *p.member = static_cast<int>(part);
+            if (p.codes) {
+                const int index = p.codes->IndexOfCode(static_cast<int>(part));
+                *p.member = index >= 0 ? index : KeptCode(static_cast<int>(part));
+            } else {
+                *p.member = static_cast<int>(part);
+            }
         }
         break;
     }
@@ -305,7 +319,11 @@ void CRegField::Encode(BYTE* data) const {
         break;
     case RegEnc::kPacked: {
         long long v = 0;
-        for (const PackedPart& p : m_parts) v += static_cast<long long>(*p.member) * p.weight;
+        for (const PackedPart& p : m_parts) {
+            const int m = *p.member;
+            const int code = !p.codes ? m : m >= 0 ? p.codes->CodeAt(m) : KeptCode(m);
+            v += static_cast<long long>(code) * p.weight;
+        }
         WriteInt(m_raw, v, data);
         break;
     }
@@ -362,11 +380,20 @@ bool CRegField::Check(CString& error) const {
                 return false;
             }
             const long long top = p.modulus > 0 ? p.modulus - 1 : RawMax() / p.weight;
-            if (v < 0 || v > top) {
+            if (p.codes && v >= 0) {
+                if (v >= p.codes->GetCount()) {
+                    error = RangeError(label, "0", CString::Formatted("%d", p.codes->GetCount() - 1));
+                    return false;
+                }
+                total += static_cast<long long>(p.codes->CodeAt(v)) * p.weight;
+                continue;
+            }
+            const int code = p.codes ? KeptCode(v) : v;
+            if (code < 0 || code > top) {
                 error = RangeError(label, "0", CString::Formatted("%lld", top));
                 return false;
             }
-            total += static_cast<long long>(v) * p.weight;
+            total += static_cast<long long>(code) * p.weight;
         }
         return CheckInt(total, RawMin(), RawMax(), error);
     }

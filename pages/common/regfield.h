@@ -25,6 +25,7 @@ enum class RegEnc {
     kPacked,    // several int members in one register: sum of member x weight
     kConst,     // a fixed value on writing (0 for a register the page does not show); ignored on reading
     kText,      // GBK text of a fixed byte width, NUL-padded
+    kSByte,     // one register, the low byte as a signed value (-128..127); written with high byte 0
 };
 
 // How the field's control shows its member.
@@ -56,6 +57,7 @@ public:
         RegBind bind = RegBind::kNone;
         const char* key = nullptr;
         const char* label = nullptr;  // names the part in messages; the field's label when null
+        const CListTable* codes = nullptr;  // a list part whose member is the entry of its code
     };
 
     CRegField(RegEnc enc, int reg, const char* key, const char* label, int ctrl);
@@ -86,6 +88,9 @@ public:
     CRegField& Part(int& member, int weight, int modulus, int ctrl, RegBind bind, const char* key = nullptr);
     // Label of the part added last, for the messages that name it (one switch of a bit set).
     CRegField& PartLabel(const char* label);
+    // Codes of the list part added last: its member is the entry index, an unknown code c is
+    // kept as KeptCode(c) (see AsList).
+    CRegField& PartCodes(const CListTable* codes);
 
     // ---- queries ----------------------------------------------------------------------------
     RegEnc Encoding() const { return m_enc; }

@@ -19,7 +19,11 @@ BEGIN_MESSAGE_MAP(CLoopPage, CRegPage)
     ON_BN_CLICKED(1657, &CLoopPage::OnLoop8)
 END_MESSAGE_MAP()
 
-CLoopPage::CLoopPage(UINT idTemplate) : CRegPage(idTemplate), m_strCurLoop(CString::Formatted(kLoopCaption, 1)) {
+CLoopPage::CLoopPage(UINT idTemplate) : CLoopPage(idTemplate, nullptr, kLoopCaption) {}
+
+CLoopPage::CLoopPage(UINT idTemplate, const int* itemButtons, const char* captionFormat)
+    : CRegPage(idTemplate), m_strCurLoop(CString::Formatted(captionFormat, 1)), m_itemButtons(itemButtons),
+      m_captionFormat(captionFormat) {
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {1087, 1022};
@@ -78,7 +82,7 @@ bool CLoopPage::OnLoop(int n) {
     if (!UpdateData(TRUE)) return false;
     StoreLoop(m_nCurLoop);
     PrepareLoopControls(n);
-    m_strCurLoop = CString::Formatted(kLoopCaption, n + 1);
+    m_strCurLoop = CString::Formatted(m_captionFormat, n + 1);
     m_nCurLoop = n;
     ShowLoop(n);
     UpdateData(FALSE);
@@ -89,7 +93,7 @@ BOOL CLoopPage::OnInitDialog() {
     CRegPage::OnInitDialog();
     InitLoopControls();
     for (int k = LoopsInUse(); k < kMaxLoops; ++k)
-        if (CWnd* w = GetDlgItem(kFirstLoopButton + k)) w->ShowWindow(SW_HIDE);
+        if (CWnd* w = GetDlgItem(ButtonOf(k))) w->ShowWindow(SW_HIDE);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -52,6 +52,10 @@ public:
     DECLARE_MESSAGE_MAP()
 
 protected:
+    // A page whose items are not loops: their kMaxLoops buttons and the caption format of the
+    // item shown ("流量%d"). The buttons' handlers are the page's own.
+    CLoopPage(UINT idTemplate, const int* itemButtons, const char* captionFormat);
+
     // Fills the lists and sets the registers by model; runs when the page's window starts,
     // before the unused loop buttons are hidden and the members shown.
     virtual void InitLoopControls() {}
@@ -69,4 +73,8 @@ protected:
 
 private:
     bool RunLoop(CPagePlan::Direction dir, int n);
+    int ButtonOf(int k) const { return m_itemButtons ? m_itemButtons[k] : kFirstLoopButton + k; }
+
+    const int* m_itemButtons = nullptr;  // null: kFirstLoopButton + k
+    const char* m_captionFormat;
 };

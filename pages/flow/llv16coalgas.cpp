@@ -1,9 +1,65 @@
 #include "pages/flow/llv16coalgas.h"
 
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CLLV16COALGAS::CLLV16COALGAS() : CPropertyPage(IDD), m_nFlowCount(1) {
+const char* const CLLV16COALGAS::kComponentNames[Flow::kComponents] = {
+    "空气", "氮气", "氧气", "氦气", "氢气", "氩气", "一氧化碳", "二氧化碳", "硫化氢",
+    "氨气", "甲烷", "乙烷", "丙烷", "丁烷", "乙烯", "丙烯",     "丁烯",     "乙炔"};
+
+BEGIN_MESSAGE_MAP(CLLV16COALGAS, CLLV16FlowPage)
+    ON_BN_CLICKED(1023, &CLLV16COALGAS::OnWrite)
+    ON_BN_CLICKED(1251, &CLLV16COALGAS::OnComponentSum)
+END_MESSAGE_MAP()
+
+CLLV16COALGAS::CLLV16COALGAS() : CLLV16FlowRecords(IDD) {
     EnsurePageTemplate(IDD, &LLV16COALGASTemplate);
+    m_lockButtons = {1087, 1023};
 }
 
 CLLV16COALGAS::~CLLV16COALGAS() = default;
+
+void CLLV16COALGAS::SetRegisters(int modelIndex) {
+    m_nSelReg = RegisterOf(modelIndex, 77, 400);
+    m_nGasReg = RegisterOf(modelIndex, 164, 650);
+}
+
+float CLLV16COALGAS::Total(const Flow& f) {
+    float sum = 0.0f;
+    for (float x : f.Gasx) sum += x;
+    return sum;
+}
+
+void CLLV16COALGAS::ShowFlow(int n) {
+    if (n < 0 || n >= kMaxFlows) return;
+    m_flow[n].Sum = Total(m_flow[n]);
+    CLLV16FlowRecords::ShowFlow(n);
+    m_sum = m_flow[n].Sum;
+}
+
+void CLLV16COALGAS::StoreFlow(int n) {
+    if (n < 0 || n >= kMaxFlows) return;
+    const float sum = m_flow[n].Sum;
+    CLLV16FlowRecords::StoreFlow(n);
+    m_flow[n].Sum = sum;
+}
+
+void CLLV16COALGAS::OnComponentSum() {
+    if (!UpdateData(TRUE)) return;
+    m_sum = Total(m_shown);
+    UpdateData(FALSE);
+}
+
+void CLLV16COALGAS::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
+    const int G = m_nGasReg;
+    plan.Select(m_nSelReg, n);
+    plan.Loop(Flow::kComponents, [&, n, controls](CPagePlan& item, int i) {
+        CRegBlock& w = item.SelectWindow(G, 2, i);
+        w.Float(G + 1, r.Gasx[i], "Gasx", FlowLabel(n, kComponentNames[i]), controls ? kFirstComponentId + i : 0);
+    });
+}
+
+void CLLV16COALGAS::DoDataExchange(CDataExchange* pDX) {
+    CLLV16FlowRecords::DoDataExchange(pDX);
+    DDX_Text(pDX, kSumId, m_sum);
+}

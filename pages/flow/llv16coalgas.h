@@ -1,15 +1,46 @@
-// Configuration page "人工煤气" (dialog 353) of the configuration sheet.
+// Flow page "人工煤气" (dialog 353) of the flow recorders: per flow the
+// eighteen volume percentages of a manufactured gas, each behind the
+// component select G (value in G+1, G+2; the index travels with the value on
+// writing), and their total, shown beside "成分总和" and never sent.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/flow/llv16flowpage.h"
 
-class CLLV16COALGAS : public CPropertyPage {
+struct CLLV16CoalGasFlow {
+    enum { kComponents = 18 };
+    float Gasx[kComponents] = {};  // air, N2, O2, He, H2, Ar, CO, CO2, H2S, NH3, CH4 .. C2H2
+    float Sum = 0.0f;              // total as the last ShowFlow of the flow formed it
+};
+
+class CLLV16COALGAS : public CLLV16FlowRecords<CLLV16CoalGasFlow> {
 public:
     enum { IDD = 353 };
+    enum { kFirstComponentId = 1523, kSumId = 1544, kSumButtonId = 1251 };
+    using Flow = CLLV16CoalGasFlow;
 
     CLLV16COALGAS();
     ~CLLV16COALGAS() override;
 
-    // Given by the sheet when its window starts, before the page is first shown.
-    int m_nFlowCount;           // flows in use, at most 8
+    // Also forms the total of the flow shown (single precision, in component order).
+    void ShowFlow(int n) override;
+    // The components only; the record's total stays.
+    void StoreFlow(int n) override;
+    // "成分总和": the total of the components in the controls; no record changes.
+    void OnComponentSum();
+
+    // Component names as the page shows them.
+    static const char* const kComponentNames[Flow::kComponents];
+
+    int m_nGasReg = 0;   // component select
+    float m_sum = 0.0f;  // the total shown
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    void Describe(CPagePlan& plan, int n, Flow& r, bool controls) override;
+    void SetRegisters(int modelIndex) override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    static float Total(const Flow& f);
 };

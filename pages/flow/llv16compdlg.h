@@ -1,16 +1,63 @@
-// Configuration page "流量组态" (dialog 347) of the configuration sheet.
+// Flow page "流量组态" (dialog 347) of the flow recorders: per flow its tag,
+// units, inputs, decimals, display switches, constants, ranges and limits.
+// Flow n lies behind the flow-select register S in S+1 .. S+39; a write sends
+// the flow index and the record in one request from S.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/flow/llv16flowpage.h"
 
-class CLLV16CompDlg : public CPropertyPage {
+struct CLLV16CompFlow {
+    CString FlowName;    // tag, at most 8 bytes
+    int FlowUnit = -1;   // list indexes, -1 nothing chosen
+    int HeatUnit = -1;
+    int Flow_in = -1;    // 0 none, k channel k
+    int Temp_in = -1;    // 0 the constant Tc, k channel k
+    int Pres_in = -1;    // 0 the constant Pc, k channel k
+    int Flow_point = -1;
+    int Heat_point = -1;
+    int Flow_On = -1;
+    int Heat_On = -1;
+    float Tc = 0.0f;
+    float Pc = 0.0f;
+    float RangeFlow = 0.0f;
+    float RangeHeat = 0.0f;
+    float Flow_k = 0.0f;
+    float Flow_b = 0.0f;
+    float SumK = 0.0f;
+    float LowLimit = 0.0f;
+    float LowValue = 0.0f;
+    float HighLimit = 0.0f;
+    float HighK = 0.0f;
+    float PoffFlow = 0.0f;
+    float PoffHeat = 0.0f;
+};
+
+class CLLV16CompDlg : public CLLV16FlowRecords<CLLV16CompFlow> {
 public:
     enum { IDD = 347 };
+    enum { kTagBytes = 8 };
+    using Flow = CLLV16CompFlow;
 
     CLLV16CompDlg();
     ~CLLV16CompDlg() override;
 
-    // Given by the sheet when its window starts, before the page is first shown.
-    int m_nChannelCount;        // input channels offered as sources
-    int m_nFlowCount;           // flows in use, at most 8
+    // The tag is kept as it goes out: cut to 8 bytes at a whole character.
+    void StoreFlow(int n) override;
+
+    static const CListTable kFlowUnits;
+    static const CListTable kHeatUnits;
+    static const CListTable kDecimals;
+    static const CListTable kShowSwitch;
+
+    int m_nChannelCount;  // input channels offered as sources; given by the sheet
+
+    CComboBox m_cbFlowIn;
+    CComboBox m_cbTempIn;
+    CComboBox m_cbPresIn;
+
+protected:
+    void Describe(CPagePlan& plan, int n, Flow& r, bool controls) override;
+    void SetRegisters(int modelIndex) override;
+    void InitFlowControls() override;
+    void DoDataExchange(CDataExchange* pDX) override;
 };

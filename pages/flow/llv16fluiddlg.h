@@ -1,15 +1,42 @@
-// Configuration page "流体介质" (dialog 351) of the configuration sheet.
+// Flow page "流体介质" (dialog 351) of the flow recorders: per flow the
+// medium and its reference-state properties, in the medium block M (25
+// registers) behind the flow select. Humidities and dryness are signed bytes.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/flow/llv16flowpage.h"
 
-class CLLV16FluidDlg : public CPropertyPage {
+struct CLLV16FluidFlow {
+    int Type = -1;  // medium, list index
+    float PA = 0.0f;
+    int T0Sel = -1;
+    float Lu0c = 0.0f;
+    int Humid = 0;   // percent, -128..127
+    int Humid0 = 0;
+    int Dry = 0;
+    float Zc = 0.0f;
+    float kc = 0.0f;
+    float uc = 0.0f;
+    float A1 = 0.0f;
+    float A2 = 0.0f;
+    float h0 = 0.0f;
+    float b1 = 0.0f;
+    float b2 = 0.0f;
+};
+
+class CLLV16FluidDlg : public CLLV16FlowRecords<CLLV16FluidFlow> {
 public:
     enum { IDD = 351 };
+    using Flow = CLLV16FluidFlow;
 
     CLLV16FluidDlg();
     ~CLLV16FluidDlg() override;
 
-    // Given by the sheet when its window starts, before the page is first shown.
-    int m_nFlowCount;           // flows in use, at most 8
+    static const CListTable kMedia;
+    static const CListTable kReferenceTemps;
+
+    int m_nDataReg = 0;  // medium block
+
+protected:
+    void Describe(CPagePlan& plan, int n, Flow& r, bool controls) override;
+    void SetRegisters(int modelIndex) override;
 };

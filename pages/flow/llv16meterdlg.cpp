@@ -1,9 +1,74 @@
 #include "pages/flow/llv16meterdlg.h"
 
+#include "pages/common/itemlabel.h"
+#include "pages/common/listtable.h"
 #include "resources/pagetemplates.h"
 
-CLLV16MeterDlg::CLLV16MeterDlg() : CPropertyPage(IDD), m_nFlowCount(1) {
-    EnsurePageTemplate(IDD, &LLV16MeterDlgTemplate);
-}
+const CListTable CLLV16MeterDlg::kDevices({"V01：法兰取压孔板", "V02：角接取压孔板", "V03：D和D/2取压孔板",
+                                          "V04：ISA1932喷嘴", "V05：长径喷嘴", "V06：文丘里喷嘴",
+                                          "V07：铸造型文丘里管", "V08：机械加工型经典文丘里管",
+                                          "V09：粗焊铁板段经典文丘里管", "V10：V锥流量计", "V11：其它差压式流量计",
+                                          "V12：频率型涡街流量计", "V13：容积式流量计", "V14：线性流量计"});
+const CListTable CLLV16MeterDlg::kMaterials({"C01：A3钢、15钢", "C02：A3F、B3钢", "C03：10钢", "C04：20钢",
+                                            "C05：45钢", "C06：1Cr13，2Cr13", "C07：1Cr17", "C08：12CrlMoV",
+                                            "C09：10CrMo910", "C10：Cr6SiMo", "C11：X20CrMoWV121",
+                                            "C12：1Cr18Ni9Ti", "C13：普通碳钢", "C14：工业用铜", "C15：红铜",
+                                            "C16：黄铜 ", "C17：灰口铸铁", "C18：自定义"});
+const CListTable CLLV16MeterDlg::kRootModes({"本机开方", "差变开方"});
+
+CLLV16MeterDlg::CLLV16MeterDlg() : CLLV16FlowRecords(IDD) { EnsurePageTemplate(IDD, &LLV16MeterDlgTemplate); }
 
 CLLV16MeterDlg::~CLLV16MeterDlg() = default;
+
+void CLLV16MeterDlg::SetRegisters(int modelIndex) {
+    m_nSelReg = RegisterOf(modelIndex, 77, 400);
+    m_nDataReg = RegisterOf(modelIndex, 117, 500);
+    m_nSegReg = RegisterOf(modelIndex, 134, 517);
+}
+
+void CLLV16MeterDlg::ShowFlow(int n) {
+    CLLV16FlowRecords::ShowFlow(n);
+    if (n >= 0 && n < kMaxFlows) m_shown.KNum = m_flow[n].KNum - 1;
+}
+
+void CLLV16MeterDlg::StoreFlow(int n) {
+    CLLV16FlowRecords::StoreFlow(n);
+    if (n >= 0 && n < kMaxFlows) m_flow[n].KNum = m_shown.KNum + 1;
+}
+
+void CLLV16MeterDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
+    const int D = m_nDataReg;
+    const int G = m_nSegReg;
+    auto ctl = [controls](int id) { return controls ? id : 0; };
+    plan.Select(m_nSelReg, n);
+    CRegBlock& b = plan.Block(D, 17);
+    b.List(D, r.Type, "Type", FlowLabel(n, "测量装置"), ctl(1606));
+    b.Float(D + 1, r.C, "C", FlowLabel(n, "流出系数"), ctl(1631));
+    b.Float(D + 3, r.e, "e", FlowLabel(n, "膨胀系数"), ctl(1632));
+    b.List(D + 5, r.DType, "DType", FlowLabel(n, "管道材质"), ctl(1607));
+    b.List(D + 6, r.dType, "dType", FlowLabel(n, "节流材质"), ctl(1608));
+    b.Float(D + 7, r.D20, "D20", FlowLabel(n, "管道口径"), ctl(1609));
+    b.Float(D + 9, r.d20, "d20", FlowLabel(n, "节流内径"), ctl(1610));
+    b.Float(D + 11, r.AD, "AD", FlowLabel(n, "管道膨系"), ctl(1611));
+    b.Float(D + 13, r.Ad, "Ad", FlowLabel(n, "节流膨系"), ctl(1612));
+    b.List(D + 15, r.KFType, "KFType", FlowLabel(n, "开方类型"), ctl(1613));
+    if (controls)
+        b.List(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), 1614);
+    else
+        b.Byte(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), 0);
+    plan.Loop(Flow::kSegments, [&, n](CPagePlan& seg, int s) {
+        CRegBlock& w = seg.SelectWindow(G, 4, s);
+        w.Float(G + 1, r.qmax[s], "qmax", FlowLabel(n, ItemLabel("第%d段段上限", s + 1, "")), ctl(1615 + 2 * s));
+        w.Float(G + 3, r.K[s], "K", FlowLabel(n, ItemLabel("第%d段段系数", s + 1, "")), ctl(1616 + 2 * s));
+    });
+}
+
+bool CLLV16MeterDlg::CheckLoops(const CPagePlan& plan) {
+    // A record's segment count 0 is the list with nothing chosen.
+    for (int n = 0; n < LoopsInUse(); ++n)
+        if (m_flow[n].KNum == 0) {
+            MessageBox(CString::Formatted("请选择%s", FlowLabel(n, "系数段数")), "错误", MB_OK | MB_ICONERROR);
+            return false;
+        }
+    return CheckFields(plan);
+}

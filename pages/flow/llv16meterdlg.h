@@ -1,15 +1,50 @@
-// Configuration page "装置参数" (dialog 349) of the configuration sheet.
+// Flow page "装置参数" (dialog 349) of the flow recorders: per flow the
+// measuring device, its coefficients, materials and bores, the square-root
+// mode and eight flow-coefficient segments. Behind the flow select: the
+// device block D (17 registers), then each segment behind the segment select
+// G (G+1 .. G+4); a segment's index travels with its data on writing.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/flow/llv16flowpage.h"
 
-class CLLV16MeterDlg : public CPropertyPage {
+struct CLLV16MeterFlow {
+    enum { kSegments = 8 };
+    int Type = -1;    // measuring-device code (the files carry it as a signed byte)
+    float C = 0.0f;
+    float e = 0.0f;
+    int DType = -1;
+    int dType = -1;
+    float D20 = 0.0f;
+    float d20 = 0.0f;
+    float AD = 0.0f;
+    float Ad = 0.0f;
+    int KFType = -1;
+    int KNum = 0;     // segment count 1..8, 0 none; the shown values hold the list index (KNum - 1)
+    float qmax[kSegments] = {};
+    float K[kSegments] = {};
+};
+
+class CLLV16MeterDlg : public CLLV16FlowRecords<CLLV16MeterFlow> {
 public:
     enum { IDD = 349 };
+    using Flow = CLLV16MeterFlow;
 
     CLLV16MeterDlg();
     ~CLLV16MeterDlg() override;
 
-    // Given by the sheet when its window starts, before the page is first shown.
-    int m_nFlowCount;           // flows in use, at most 8
+    // KNum: the record's count is the list index + 1.
+    void ShowFlow(int n) override;
+    void StoreFlow(int n) override;
+
+    static const CListTable kDevices;
+    static const CListTable kMaterials;
+    static const CListTable kRootModes;
+
+    int m_nDataReg = 0;  // device block
+    int m_nSegReg = 0;   // segment select
+
+protected:
+    void Describe(CPagePlan& plan, int n, Flow& r, bool controls) override;
+    void SetRegisters(int modelIndex) override;
+    bool CheckLoops(const CPagePlan& plan) override;
 };

@@ -147,25 +147,24 @@ bool PickInWidget(CWnd& page, int id, int index) {
 }
 
 namespace {
-
-void AnswerBox(void* data) {
+// Polls for a modal window holding a message text, then presses its first button.
+void AnswerWhenShown(void* data) {
     auto* text = static_cast<std::string*>(data);
-    Fl_Window* box = Fl::modal();
-    fltkui::StaticText* shown = nullptr;
-    Fl_Button* first = nullptr;
-    for (int i = 0; box && i < box->children(); ++i) {
-        if (!shown) shown = dynamic_cast<fltkui::StaticText*>(box->child(i));
-        if (!first) first = dynamic_cast<Fl_Button*>(box->child(i));
+    Fl_Window* win = Fl::modal();
+    const fltkui::StaticText* message = nullptr;
+    Fl_Button* button = nullptr;
+    for (int i = 0; win && i < win->children(); ++i) {
+        if (!message) message = dynamic_cast<fltkui::StaticText*>(win->child(i));
+        if (!button) button = dynamic_cast<Fl_Button*>(win->child(i));
     }
-    if (!shown || !first) {
-        Fl::repeat_timeout(0.01, AnswerBox, data);
+    if (!message || !button) {
+        Fl::repeat_timeout(0.01, AnswerWhenShown, data);
         return;
     }
-    *text = shown->Text();
-    first->do_callback();
+    if (text) *text = message->Text();
+    button->do_callback();
     fltkui::WakeLoop();
 }
-
 }  // namespace
 
-void AnswerNextMessageBox(std::string* text) { Fl::add_timeout(0.01, AnswerBox, text); }
+void AnswerNextMessageBox(std::string* text) { Fl::add_timeout(0.01, AnswerWhenShown, text); }

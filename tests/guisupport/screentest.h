@@ -57,12 +57,12 @@ int DarkPixels(const fltkui::Screenshot& shot, const CRect& r);
 // inside its own rectangle (no label cut off or hidden behind a control); at least `minLabels`
 // of them.
 void ExpectLabelsDraw(const fltkui::Screenshot& shot, CWnd& page, int minLabels);
+// The next message box that opens is answered with its first button; its text (UTF-8) goes
+// into *text when given.
+void AnswerNextMessageBox(std::string* text = nullptr);
 // Text a static control shows, "<no static>" when the control is no static.
 std::string StaticShows(CWnd& page, int id);
 // The operator types `utf8` into an edit, or picks entry `index` of a drop-down list, through
 // its widget; false when the control is no such widget.
 bool TypeInWidget(CWnd& page, int id, const char* utf8);
 bool PickInWidget(CWnd& page, int id, int index);
-// The next message box that opens gets its first button pressed; its text (UTF-8) goes to
-// *text, which must outlive the box.
-void AnswerNextMessageBox(std::string* text);

@@ -29,6 +29,10 @@ void ExpectReadWriteButtons(const DlgTemplate& t, int writeId) {
 BoundCount ExpectBoundControls(CRegPage& page, const DlgTemplate& t) {
     CPagePlan plan(CPagePlan::kRead);
     page.DescribeExchange(plan);
+    return ExpectBoundControls(plan, t);
+}
+
+BoundCount ExpectBoundControls(const CPagePlan& plan, const DlgTemplate& t) {
     BoundCount n;
     plan.ForEachField([&](const CRegField& f) {
         ++n.fields;

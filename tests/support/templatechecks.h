@@ -9,6 +9,7 @@
 #include "platform/afx.h"
 #include "platform/dlgtemplate.h"
 
+class CPagePlan;
 class CRegPage;
 
 namespace pagetest {
@@ -29,6 +30,8 @@ struct BoundCount {
 // Every field of the page's read plan that names a control finds it in the template, a list
 // for a list field, an edit otherwise.
 BoundCount ExpectBoundControls(CRegPage& page, const DlgTemplate& t);
+// The same for the fields of a plan (a page whose controls show another description).
+BoundCount ExpectBoundControls(const CPagePlan& plan, const DlgTemplate& t);
 
 struct LayoutRules {
     bool checkBottom = true;   // controls end above the page's bottom edge

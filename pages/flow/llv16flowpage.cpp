@@ -1,0 +1,82 @@
+#include "pages/flow/llv16flowpage.h"
+
+#include <cstring>
+
+#include "core/maindlg.h"
+#include "pages/common/itemlabel.h"
+#include "platform/ddx.h"
+
+const int CLLV16FlowPage::kFlowButtons[kMaxFlows] = {1584, 1587, 1588, 1589, 1590, 1591, 1592, 1593};
+
+BEGIN_MESSAGE_MAP(CLLV16FlowPage, CLoopPage)
+    ON_BN_CLICKED(1584, &CLLV16FlowPage::OnFlow1)
+    ON_BN_CLICKED(1587, &CLLV16FlowPage::OnFlow2)
+    ON_BN_CLICKED(1588, &CLLV16FlowPage::OnFlow3)
+    ON_BN_CLICKED(1589, &CLLV16FlowPage::OnFlow4)
+    ON_BN_CLICKED(1590, &CLLV16FlowPage::OnFlow5)
+    ON_BN_CLICKED(1591, &CLLV16FlowPage::OnFlow6)
+    ON_BN_CLICKED(1592, &CLLV16FlowPage::OnFlow7)
+    ON_BN_CLICKED(1593, &CLLV16FlowPage::OnFlow8)
+END_MESSAGE_MAP()
+
+CLLV16FlowPage::CLLV16FlowPage(UINT idTemplate) : CLoopPage(idTemplate, kFlowButtons, "流量%d") { m_nLoopCount = 1; }
+
+int CLLV16FlowPage::RegisterOf(int modelIndex, int xp00, int vb60) {
+    switch (modelIndex) {
+    case 33:
+    case 37: return xp00;
+    case 45:
+    case 48:
+    case 51: return vb60;
+    default: return 0;
+    }
+}
+
+int CLLV16FlowPage::ModelIndex() const {
+    const CMainDlg* pMain = GetMainDlg();
+    return pMain ? pMain->m_nModelIndex : -1;
+}
+
+const char* CLLV16FlowPage::FlowLabel(int n, const char* label) { return ItemLabel("流量%d", n + 1, label); }
+
+void CLLV16FlowPage::FillNumbered(CComboBox& list, const char* first, const char* fmt, int count) {
+    list.ResetContent();
+    list.AddString(first);
+    for (int k = 1; k <= count; ++k) list.AddString(CString::Formatted(fmt, k));
+}
+
+void CLLV16FlowPage::OnRead() {
+    SetRegisters(ModelIndex());
+    CLoopPage::OnRead();
+}
+
+void CLLV16FlowPage::OnWrite() {
+    SetRegisters(ModelIndex());
+    CLoopPage::OnWrite();
+}
+
+void CLLV16FlowPage::InitLoopControls() {
+    SetRegisters(ModelIndex());
+    InitFlowControls();
+}
+
+void CLLV16FlowPage::DoDataExchange(CDataExchange* pDX) {
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Text(pDX, kCurFlowLabel, m_strCurFlow);
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeShown(plan);
+    plan.ForEachField([pDX](const CRegField& f) { f.Exchange(pDX); });
+}
+
+CRegMemberRef CLLV16FlowPage::FindMember(int flow, const char* key, int index) {
+    CRegMemberRef ref;
+    if (flow < 0 || flow >= kMaxFlows || !key) return ref;
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeLoop(plan, flow);
+    int seen = 0;
+    plan.ForEachField([&](const CRegField& f) {
+        if (ref || !f.Key() || std::strcmp(f.Key(), key) != 0) return;
+        if (seen++ == index) ref = f.FindMember(key);
+    });
+    return ref;
+}

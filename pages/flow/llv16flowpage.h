@@ -1,0 +1,100 @@
+// Base of the flow recorders' per-flow pages (model indices 33, 37, 45, 48
+// and 51): eight flow records, one of them shown, switched with "流量1" ..
+// "流量8" without any exchange; the buttons beyond the flow count are hidden.
+// Every flow lies behind the flow-select register; "读取" reads the flows in
+// use one after the other and shows the flow shown again, "写入" stores the
+// flow shown, checks every record and writes flow by flow (see CLoopPage).
+//
+// A page describes one flow once, on a record: the record of flow n for the
+// exchange (no controls, messages naming the flow), or the shown values for
+// the controls. ShowFlow/StoreFlow copy between the two.
+#pragma once
+
+#include "pages/common/listtable.h"
+#include "pages/controller/looppage.h"
+#include "platform/combobox.h"
+
+class CLLV16FlowPage : public CLoopPage {
+public:
+    static constexpr int kMaxFlows = kMaxLoops;
+    static const int kFlowButtons[kMaxFlows];  // "流量1" .. "流量8"
+    enum { kCurFlowLabel = 1605 };
+
+    explicit CLLV16FlowPage(UINT idTemplate);
+
+    // Record n into the shown values, and back.
+    virtual void ShowFlow(int n) = 0;
+    virtual void StoreFlow(int n) = 0;
+    void ShowLoop(int n) final { ShowFlow(n); }
+    void StoreLoop(int n) final { StoreFlow(n); }
+    // One flow's exchange; true when every request succeeded.
+    bool ReadFlow(int n) { return ReadLoop(n); }
+    bool WriteFlow(int n) { return WriteLoop(n); }
+
+    // The registers come from the model first.
+    void OnRead() override;
+    void OnWrite() override;
+    void OnFlow1() { OnLoop(0); }
+    void OnFlow2() { OnLoop(1); }
+    void OnFlow3() { OnLoop(2); }
+    void OnFlow4() { OnLoop(3); }
+    void OnFlow5() { OnLoop(4); }
+    void OnFlow6() { OnLoop(5); }
+    void OnFlow7() { OnLoop(6); }
+    void OnFlow8() { OnLoop(7); }
+
+    // The shown values' fields, bound to their controls.
+    virtual void DescribeShown(CPagePlan& plan) = 0;
+
+    // A register of the flow recorders: xp00 on the XP00 and XP00C (33, 37), vb60 on the
+    // VB60, VE60 and VH60 (45, 48, 51); 0 on any other model.
+    static int RegisterOf(int modelIndex, int xp00, int vb60);
+    static bool IsFlowRecorder(int modelIndex) { return RegisterOf(modelIndex, 1, 1) != 0; }
+
+    // The field of record `flow` a configuration-file key names; index picks among the fields
+    // of one key (segment, component or alarm). Empty when there is none.
+    CRegMemberRef FindMember(int flow, const char* key, int index = 0);
+    using CRegPage::FindMember;
+
+    int& m_nCurFlow = m_nCurLoop;      // the flow shown, 0..7
+    int& m_nFlowCount = m_nLoopCount;  // flows in use, given by the sheet (default 1)
+    CString& m_strCurFlow = m_strCurLoop;
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    // Sets the page's registers for the model (m_nSelReg and the page's own).
+    virtual void SetRegisters(int modelIndex) = 0;
+    // Fills the lists the page builds itself; runs when the window starts.
+    virtual void InitFlowControls() {}
+    void InitLoopControls() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    int ModelIndex() const;
+    // Empties the list and fills it with first, then fmt numbered 1 .. count.
+    static void FillNumbered(CComboBox& list, const char* first, const char* fmt, int count);
+    // The label of a field of flow n in messages ("流量2瞬时单位").
+    static const char* FlowLabel(int n, const char* label);
+};
+
+// A per-flow page over its record type.
+template <class Flow>
+class CLLV16FlowRecords : public CLLV16FlowPage {
+public:
+    using CLLV16FlowPage::CLLV16FlowPage;
+
+    void ShowFlow(int n) override {
+        if (n >= 0 && n < kMaxFlows) m_shown = m_flow[n];
+    }
+    void StoreFlow(int n) override {
+        if (n >= 0 && n < kMaxFlows) m_flow[n] = m_shown;
+    }
+    void DescribeLoop(CPagePlan& plan, int n) override { Describe(plan, n, m_flow[n], false); }
+    void DescribeShown(CPagePlan& plan) override { Describe(plan, m_nCurFlow, m_shown, true); }
+
+    Flow m_flow[kMaxFlows];  // stored records of flows 1..8
+    Flow m_shown;            // the flow shown, as its controls hold it
+
+protected:
+    // The requests of flow n on record r; with controls the fields name their controls.
+    virtual void Describe(CPagePlan& plan, int n, Flow& r, bool controls) = 0;
+};

@@ -1,0 +1,387 @@
+// The device, fluid, coal-gas and alarm pages of the flow recorders against
+// the simulator, for both register sets: the flow select before every flow,
+// the nested selects (segment, component, alarm) read and written with their
+// index, values kept as they came, and what each page refuses or converts.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pages/flow/llv16almdlg.h"
+#include "pages/flow/llv16coalgas.h"
+#include "pages/flow/llv16fluiddlg.h"
+#include "pages/flow/llv16meterdlg.h"
+#include "platform/headless.h"
+#include "tests/unit_pages_flowrec/flowrecsim.h"
+
+namespace {
+
+using namespace flowrec;
+using pagetest::Concat;
+using pagetest::FloatRegs;
+using pagetest::SelectPdu;
+using pagetest::SelectWritePdu;
+using pagetest::WritePdu;
+
+std::string LayoutName(const ::testing::TestParamInfo<Layout>& info) { return info.param.name; }
+
+float Val(int n, int k) { return 0.25f * static_cast<float>(k + 1) - 10.0f * static_cast<float>(n); }
+
+// The requests a read and a write of every flow in use send: the model check, then per flow
+// the flow select and what add(requests, n) gives.
+struct Requests {
+    std::vector<Pdu> reads = {ReadRegsPdu(0, 1)};
+    std::vector<Pdu> writes = {ReadRegsPdu(0, 1)};
+    // Items behind a nested select: read as select and window, written with their index.
+    void Items(int sel, int window, int items, const std::function<Regs(int)>& regs) {
+        for (int i = 0; i < items; ++i) {
+            reads.push_back(SelectPdu(sel, i));
+            reads.push_back(ReadRegsPdu(sel + 1, window));
+            writes.push_back(SelectWritePdu(sel, i, regs(i)));
+        }
+    }
+    // A block read and written as it stands.
+    void Block(int start, const Regs& regs) {
+        reads.push_back(ReadRegsPdu(start, static_cast<int>(regs.size())));
+        writes.push_back(WritePdu(start, regs));
+    }
+};
+
+Requests PerFlow(const Layout& l, const std::function<void(Requests&, int n)>& add) {
+    Requests r;
+    for (int n = 0; n < l.flows; ++n) {
+        r.reads.push_back(SelectFlow(l, n));
+        r.writes.push_back(SelectFlow(l, n));
+        add(r, n);
+    }
+    return r;
+}
+
+// A page of type P on the simulator, with the flows of the layout.
+template <class P>
+class FlowPageTest : public PageSimTest, public ::testing::WithParamInterface<Layout> {
+protected:
+    void Open() {
+        UseModel(L().model);
+        page.m_nFlowCount = L().flows;
+        Show(page);
+        ClearRequests();
+    }
+    const Layout& L() const { return GetParam(); }
+    uint16_t U(int reg) const { return static_cast<uint16_t>(reg); }
+    void Read() { ASSERT_TRUE(headless::Click(page, 1087)); }
+    void Write(int id = 1022) { ASSERT_TRUE(headless::Click(page, id)); }
+
+    P page;
+};
+
+// ---- device page ------------------------------------------------------------------------------
+
+// Device block of flow n: flow 0 holds the device code 255 and three segments.
+Regs DeviceRegs(int n) {
+    return Concat({{static_cast<uint16_t>(n == 0 ? 255 : n)}, FloatRegs(Val(n, 0)), FloatRegs(Val(n, 1)),
+                   {static_cast<uint16_t>(n), static_cast<uint16_t>(n + 1)}, FloatRegs(150.0f), FloatRegs(Val(n, 3)),
+                   FloatRegs(11.6f), FloatRegs(Val(n, 5)), {1, static_cast<uint16_t>(n == 0 ? 3 : 8)}});
+}
+Regs SegmentRegs(int n, int s) { return Concat({FloatRegs(Val(n, s) * 3.0f), FloatRegs(Val(n, s) + 0.5f)}); }
+
+class MeterPage : public FlowPageTest<CLLV16MeterDlg> {
+protected:
+    void SetUp() override {
+        PageSimTest::SetUp();
+        AddFlowBank(sim, L(), L().seg - 1);
+        sim.AddSelectBank(U(L().seg), 4, 8, L().sel);
+        Open();
+    }
+    void Load(int knum0 = 3) {
+        for (int n = 0; n < 8; ++n) {
+            Regs d = DeviceRegs(n);
+            if (n == 0) d.back() = static_cast<uint16_t>(knum0);
+            sim.SetItemRegs(U(L().sel), n, U(L().dev), d);
+            for (int s = 0; s < 8; ++s) sim.SetItemRegs(U(L().seg), s, U(L().seg + 1), SegmentRegs(n, s), n);
+        }
+    }
+    void Clear() {
+        for (int n = 0; n < 8; ++n) {
+            sim.SetItemRegs(U(L().sel), n, U(L().dev), Regs(17, 0x5A5A));
+            for (int s = 0; s < 8; ++s) sim.SetItemRegs(U(L().seg), s, U(L().seg + 1), Regs(4, 0x5A5A), n);
+        }
+    }
+};
+
+TEST_P(MeterPage, ReadsTheDeviceAndEverySegmentAndWritesThemBack) {
+    Load();
+    Read();
+    const Requests expected = PerFlow(L(), [this](Requests& r, int n) {
+        r.Block(L().dev, DeviceRegs(n));
+        r.Items(L().seg, 4, 8, [n](int s) { return SegmentRegs(n, s); });  // all eight, whatever the count
+    });
+    EXPECT_EQ(Pdus(), expected.reads);
+    EXPECT_EQ(Selection(page, 1606), -1);  // device code 255: no entry, kept
+    EXPECT_EQ(page.m_flow[0].Type, 255);
+    EXPECT_EQ(Selection(page, 1614), 2);   // "3段"
+    EXPECT_EQ(page.m_flow[0].KNum, 3);
+    EXPECT_EQ(Text(page, 1609), "150");
+    EXPECT_EQ(Text(page, 1611), "11.6");
+    EXPECT_EQ(Text(page, 1629), "6");  // segment 8 upper limit: 2 x 3
+    EXPECT_FLOAT_EQ(page.m_flow[L().flows - 1].K[7], Val(L().flows - 1, 7) + 0.5f);
+
+    Clear();
+    ClearRequests();
+    Write();
+    EXPECT_EQ(Pdus(), expected.writes);
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+    EXPECT_EQ(sim.GetItemRegs(U(L().sel), 0, U(L().dev), 17), DeviceRegs(0));
+    EXPECT_EQ(sim.GetItemRegs(U(L().seg), 7, U(L().seg + 1), 4, L().flows - 1), SegmentRegs(L().flows - 1, 7));
+}
+
+TEST_P(MeterPage, SegmentCountPickedIsTheCountAndNoneStopsTheWrite) {
+    Load(0);  // no segment count on the instrument
+    Read();
+    EXPECT_EQ(Selection(page, 1614), -1);
+    ClearRequests();
+    Write();
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择流量1系数段数"}));
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+
+    ASSERT_TRUE(headless::Pick(page, 1614, 7));
+    ClearRequests();
+    Write();
+    EXPECT_EQ(page.m_flow[0].KNum, 8);
+    EXPECT_EQ(sim.GetItemReg(U(L().sel), 0, U(L().dev + 16)), 8);
+}
+
+TEST_P(MeterPage, FailureInASegmentKeepsWhatArrivedBeforeIt) {
+    Load();
+    sim.InjectFault({sim::Fault::kSilence, 0, 50, 3, 1 + 1 + 2});  // model check, device block, segments 1 and 2
+    Read();
+    EXPECT_EQ(Pdus().size(), 1u + 2 + 2 * 3);
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"与仪表通讯超时"}));
+    EXPECT_EQ(page.m_flow[0].KNum, 3);
+    EXPECT_FLOAT_EQ(page.m_flow[0].qmax[1], Val(0, 1) * 3.0f);
+    EXPECT_EQ(page.m_flow[0].qmax[2], 0.0f);
+    EXPECT_EQ(page.m_flow[1].Type, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, MeterPage, ::testing::Values(kXP00, kVB60), LayoutName);
+
+// ---- fluid page -------------------------------------------------------------------------------
+
+// Medium block of flow n: flow 0 holds the medium code 25 and a humidity byte of 200.
+Regs FluidRegs(int n) {
+    Regs r = Concat({{static_cast<uint16_t>(n == 0 ? 25 : n)}, FloatRegs(Val(n, 0)), {1}, FloatRegs(Val(n, 1)),
+                     {static_cast<uint16_t>(n == 0 ? 200 : 50), 100, 0x7F}});
+    for (int k = 2; k < 10; ++k) r = Concat({r, FloatRegs(Val(n, k))});
+    return r;
+}
+
+class FluidPage : public FlowPageTest<CLLV16FluidDlg> {
+protected:
+    void SetUp() override {
+        PageSimTest::SetUp();
+        AddFlowBank(sim, L(), L().fluid + 24);
+        Open();
+    }
+    void Load() {
+        for (int n = 0; n < 8; ++n) sim.SetItemRegs(U(L().sel), n, U(L().fluid), FluidRegs(n));
+    }
+    Regs Stored(int n) const { return sim.GetItemRegs(U(L().sel), n, U(L().fluid), 25); }
+};
+
+TEST_P(FluidPage, ReadsTheMediumBlockAndWritesItBackUnchanged) {
+    Load();
+    Read();
+    const Requests expected = PerFlow(L(), [this](Requests& r, int n) { r.Block(L().fluid, FluidRegs(n)); });
+    EXPECT_EQ(Pdus(), expected.reads);
+    EXPECT_EQ(Selection(page, 1372), 25);  // "F26：人工煤气"
+    EXPECT_EQ(Selection(page, 1374), 1);
+    EXPECT_EQ(Text(page, 1376), "-56");   // the signed byte 200
+    EXPECT_EQ(Text(page, 1386), "100");
+    EXPECT_EQ(Text(page, 1377), "127");
+    EXPECT_EQ(Text(page, 1384), "2.5");
+
+    for (int n = 0; n < 8; ++n) sim.SetItemRegs(U(L().sel), n, U(L().fluid), Regs(25, 0x5A5A));
+    ClearRequests();
+    Write();
+    EXPECT_EQ(Pdus(), expected.writes);
+    EXPECT_EQ(Stored(0), FluidRegs(0));
+}
+
+TEST_P(FluidPage, PercentagesTravelAsSignedBytesAndOthersAreRefused) {
+    Load();
+    Read();
+    const struct {
+        const char* typed;
+        uint16_t reg;  // written; 0: refused
+    } cases[] = {{"-128", 0x80}, {"127", 0x7F}, {"-1", 0xFF}, {"0", 0}, {"128", 0}, {"300", 0}, {"-129", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(headless::Type(page, 1376, c.typed));
+        sim.SetItemReg(U(L().sel), 0, U(L().fluid + 6), 0x5A5A);
+        ClearRequests();
+        headless::ClearMessageBoxes();
+        Write();
+        const bool refused = c.reg == 0 && CString(c.typed) != "0";
+        if (refused) {
+            EXPECT_EQ(Boxes(), (std::vector<CString>{"流量1相对湿度超出范围(-128～127)"}));
+            EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+        } else {
+            EXPECT_EQ(sim.GetItemReg(U(L().sel), 0, U(L().fluid + 6)), c.reg);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, FluidPage, ::testing::Values(kXP00, kVB60), LayoutName);
+
+// ---- coal-gas page ----------------------------------------------------------------------------
+
+// Component i of flow n; flow 0 holds 10, 20 and 70 percent of three components.
+float Component(int n, int i) {
+    if (n == 0) return i == 1 ? 10.0f : i == 4 ? 20.0f : i == 10 ? 70.0f : 0.0f;
+    return 0.5f * static_cast<float>(i) + static_cast<float>(n);
+}
+
+class CoalGasPage : public FlowPageTest<CLLV16COALGAS> {
+protected:
+    void SetUp() override {
+        PageSimTest::SetUp();
+        AddFlowBank(sim, L(), L().gas - 1);
+        sim.AddSelectBank(U(L().gas), 2, 18, L().sel);
+        Open();
+    }
+    void Load() {
+        for (int n = 0; n < 8; ++n)
+            for (int i = 0; i < 18; ++i) sim.SetItemRegs(U(L().gas), i, U(L().gas + 1), FloatRegs(Component(n, i)), n);
+    }
+};
+
+TEST_P(CoalGasPage, EachComponentBehindItsSelectAndTheTotalNeverSent) {
+    Load();
+    Read();
+    const Requests expected = PerFlow(
+        L(), [this](Requests& r, int n) { r.Items(L().gas, 2, 18, [n](int i) { return FloatRegs(Component(n, i)); }); });
+    EXPECT_EQ(Pdus(), expected.reads);
+    EXPECT_EQ(Text(page, CLLV16COALGAS::kSumId), "100");
+    EXPECT_EQ(Text(page, CLLV16COALGAS::kFirstComponentId + 10), "70");
+
+    for (int n = 0; n < 8; ++n)
+        for (int i = 0; i < 18; ++i) sim.SetItemRegs(U(L().gas), i, U(L().gas + 1), Regs(2, 0x5A5A), n);
+    ClearRequests();
+    EXPECT_EQ(page.GetDlgItem(1022), nullptr);
+    Write(1023);
+    EXPECT_EQ(Pdus(), expected.writes);
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+}
+
+TEST_P(CoalGasPage, TotalFollowsTheButtonAndTheFlowShownOnly) {
+    Load();
+    Read();
+    ClearRequests();
+    ASSERT_TRUE(headless::Type(page, CLLV16COALGAS::kFirstComponentId + 10, "67.5"));
+    EXPECT_EQ(Text(page, CLLV16COALGAS::kSumId), "100");  // until asked
+    ASSERT_TRUE(headless::Click(page, CLLV16COALGAS::kSumButtonId));
+    EXPECT_EQ(Text(page, CLLV16COALGAS::kSumId), "97.5");
+    EXPECT_EQ(page.m_flow[0].Gasx[10], 70.0f);  // no record changes
+    EXPECT_TRUE(Pdus().empty());
+
+    // 97.5 percent is written as it stands.
+    Write(1023);
+    EXPECT_EQ(sim.GetItemRegs(U(L().gas), 10, U(L().gas + 1), 2, 0), FloatRegs(67.5f));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+}
+
+TEST_P(CoalGasPage, SwitchingFlowsFormsTheirTotals) {
+    if (L().flows < 2) GTEST_SKIP() << "one flow";
+    Load();
+    Read();
+    ClearRequests();
+    ASSERT_TRUE(headless::Type(page, CLLV16COALGAS::kFirstComponentId, "5"));
+    ASSERT_TRUE(headless::Click(page, CLLV16FlowPage::kFlowButtons[1]));
+    float sum = 0.0f;
+    for (int i = 0; i < 18; ++i) sum += Component(1, i);
+    EXPECT_EQ(page.m_sum, sum);
+    ASSERT_TRUE(headless::Click(page, CLLV16FlowPage::kFlowButtons[0]));
+    EXPECT_EQ(Text(page, CLLV16COALGAS::kSumId), "105");
+    EXPECT_EQ(page.m_flow[0].Sum, 105.0f);
+    EXPECT_TRUE(Pdus().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, CoalGasPage, ::testing::Values(kXP00, kVE60), LayoutName);
+
+// ---- alarm page -------------------------------------------------------------------------------
+
+// Alarm a of flow n; alarm 4 of flow 1 holds contact 40, which no list offers.
+Regs AlarmRegs(int n, int a) {
+    return Concat({{static_cast<uint16_t>(a % 2), 1, static_cast<uint16_t>(a == 0 ? 1 : 0),
+                    static_cast<uint16_t>(n == 0 && a == 3 ? 40 : a + 1)},
+                   FloatRegs(Val(n, a)), FloatRegs(Val(n, a) / 2.0f)});
+}
+
+class AlarmPage : public FlowPageTest<CLLV16AlmDlg> {
+protected:
+    void SetUp() override {
+        PageSimTest::SetUp();
+        AddFlowBank(sim, L(), L().alm - 1);
+        sim.AddSelectBank(U(L().alm), 8, 4, L().sel);
+        page.m_nDoCount = L().dos;
+        Open();
+    }
+    void Load() {
+        for (int n = 0; n < 8; ++n)
+            for (int a = 0; a < 4; ++a) sim.SetItemRegs(U(L().alm), a, U(L().alm + 1), AlarmRegs(n, a), n);
+    }
+};
+
+TEST_P(AlarmPage, FourAlarmsPerFlowWithTheirIndexAndContactsKept) {
+    Load();
+    Read();
+    const Requests expected =
+        PerFlow(L(), [this](Requests& r, int n) { r.Items(L().alm, 8, 4, [n](int a) { return AlarmRegs(n, a); }); });
+    EXPECT_EQ(Pdus(), expected.reads);
+    EXPECT_EQ(Selection(page, 1637), 1);   // alarm 2 on
+    EXPECT_EQ(Selection(page, 1633), 1);   // alarm 1 clears
+    EXPECT_EQ(Selection(page, 1646), 3);   // alarm 3 contact DO03
+    EXPECT_EQ(Selection(page, 1652), -1);  // contact 40
+    EXPECT_EQ(Text(page, 1650), "1");      // alarm 4 value
+    EXPECT_EQ(Text(page, 1651), "0.5");
+
+    for (int n = 0; n < 8; ++n)
+        for (int a = 0; a < 4; ++a) sim.SetItemRegs(U(L().alm), a, U(L().alm + 1), Regs(8, 0x5A5A), n);
+    ClearRequests();
+    Write();
+    EXPECT_EQ(Pdus(), expected.writes);
+    EXPECT_EQ(sim.GetItemRegs(U(L().alm), 3, U(L().alm + 1), 8, 0), AlarmRegs(0, 3));
+}
+
+TEST_P(AlarmPage, ContactListsOfferTheRelayOutputsAndANewPageItsDefaults) {
+    for (int id : CLLV16AlmDlg::kPointIds) {
+        const std::vector<CString>& items = page.GetDlgItem(id)->m_hWnd->items;
+        ASSERT_EQ(items.size(), static_cast<size_t>(L().dos + 1));
+        EXPECT_EQ(items[0], "无");
+        EXPECT_EQ(items[1], "DO01");
+        EXPECT_EQ(items.back(), CString::Formatted("DO%02d", L().dos));
+    }
+    EXPECT_EQ(Selection(page, 1633), 0);  // "不清零" for the low alarms
+    EXPECT_EQ(Selection(page, 1648), 0);
+    EXPECT_EQ(Selection(page, 1642), -1);
+    EXPECT_EQ(Selection(page, 1654), -1);
+    EXPECT_EQ(page.m_nAlmReg, L().alm);
+    Write();
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择流量1流量下限报警功能"}));
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+}
+
+TEST_P(AlarmPage, FailureOnAnAlarmKeepsTheAlarmsBeforeIt) {
+    Load();
+    sim.InjectFault({sim::Fault::kException, 2, 50, 3, 1 + 2});  // model check, alarms 1 and 2 read
+    Read();
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"仪表返回异常码2"}));
+    EXPECT_EQ(Pdus().size(), 1u + 1 + 2 * 3);
+    EXPECT_EQ(page.m_flow[0].alm[1].AlmFunc, 1);
+    EXPECT_EQ(page.m_flow[0].alm[2].AlmFunc, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, AlarmPage, ::testing::Values(kXP00, kVB60, kVE60), LayoutName);
+
+}  // namespace
