@@ -1,10 +1,5 @@
+#include "pages/flow/mfcaidlg.h"
+#include "resources/flow3aigrid.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate MfcAiDlgTemplate() {
-    DlgTemplate t;
-    t.id = 421;
-    t.caption = "输入参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+DlgTemplate MfcAiDlgTemplate() { return Flow3AiTemplate(421, &MfcAiDlg::SignalList, &MfcAiDlg::UnitList, false); }

@@ -1,10 +1,5 @@
+#include "pages/flow/mfs3aidlg.h"
+#include "resources/flow3aigrid.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate Mfs3AiDlgTemplate() {
-    DlgTemplate t;
-    t.id = 391;
-    t.caption = "输入参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+DlgTemplate Mfs3AiDlgTemplate() { return Flow3AiTemplate(391, &CMfs3AiDlg::SignalList, &CMfs3AiDlg::UnitList, false); }

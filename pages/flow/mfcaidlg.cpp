@@ -1,8 +1,23 @@
 #include "pages/flow/mfcaidlg.h"
 
+#include "pages/flow/mfs3aidlg.h"
 #include "resources/pagetemplates.h"
 
-MfcAiDlg::MfcAiDlg() : CPropertyPage(IDD) {
+const CListTable& MfcAiDlg::SignalList(int ch) {
+    static const CListTable pressure({"0-20mA", "0-10mA", "4-20mA", "无"}, {20, 21, 22, 27});
+    return ch == 2 ? pressure : CMfs3AiDlg::SignalList(ch);
+}
+
+const CListTable& MfcAiDlg::UnitList(int ch) {
+    static const CListTable flow({"Kgf",  "Pa",  "kPa", "MPa", "mmHg", "mmH20", "bar",  "Kg/h", "Kg/m", "Kg/s",
+                                  "t/h",  "t/m", "t/s", "L/h", "L/m",  "L/s",   "m3/h", "m3/m", "m3/s", "Hz"},
+                                 {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    static const CListTable temperature({"℃"});
+    static const CListTable pressure({"Kgf", "Pa", "kPa", "MPa", "mmHg", "mmH20", "bar"}, {1, 2, 3, 4, 5, 6, 7});
+    return ch == 0 ? flow : ch == 1 ? temperature : pressure;
+}
+
+MfcAiDlg::MfcAiDlg() : CFlow3AiPage(IDD, false) {
     EnsurePageTemplate(IDD, &MfcAiDlgTemplate);
 }
 

@@ -1,12 +1,29 @@
-// Configuration page "报警、变送" (dialog 419) of the configuration sheet.
+// Page "报警、变送" (dialog 419) of the NW70 batch controller (model index
+// 22): the alarm (registers 61-66) and the retransmission output (68-73),
+// two blocks exchanged in that order; register 67 is left alone.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/listtable.h"
+#include "pages/flow/flowpage.h"
 
-class MfcAlmDlg : public CPropertyPage {
+class MfcAlmDlg : public CFlowPage {
 public:
     enum { IDD = 419 };
 
     MfcAlmDlg();
     ~MfcAlmDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    static const CListTable& ChannelList();  // "流量", "温度", "压力", "瞬时"
+    static const CListTable& AlarmTypeList();
+
+    int m_almchan = -1;
+    int m_almtype = -1;
+    float m_almvalue = 0.0f;
+    float m_almband = 0.0f;
+    int m_outchan = -1;
+    int m_outtype = -1;
+    float m_outlow = 0.0f;
+    float m_outrange = 0.0f;
 };

@@ -1,12 +1,31 @@
-// Configuration page "补偿参数" (dialog 417) of the configuration sheet.
+// Page "补偿参数" (dialog 417) of the NW70 batch controller (model index 22):
+// the measuring device, the medium and its compensation constants, one block
+// of registers 90-106.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/listtable.h"
+#include "pages/flow/flowpage.h"
 
-class MfcCompDlg : public CPropertyPage {
+class MfcCompDlg : public CFlowPage {
 public:
     enum { IDD = 417 };
 
     MfcCompDlg();
     ~MfcCompDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    static const CListTable& DeviceList();
+    static const CListTable& MediumList();
+
+    int m_device = -1;
+    int m_medium = -1;
+    float m_meterk = 0.0f;
+    float m_atmpress = 0.0f;
+    float m_workdens = 0.0f;
+    float m_stddens = 0.0f;
+    float m_a1 = 0.0f;
+    float m_a2 = 0.0f;
+    float m_instrange = 0.0f;
+    int m_sqrttype = -1;
 };

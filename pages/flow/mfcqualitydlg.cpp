@@ -1,9 +1,47 @@
 #include "pages/flow/mfcqualitydlg.h"
 
+#include "pages/common/itemlabel.h"
 #include "resources/pagetemplates.h"
 
-MfcQualityDlg::MfcQualityDlg() : CPropertyPage(IDD) {
+const int MfcQualityDlg::kPresetCtrl[kPresets] = {2021, 2022, 2023, 2024, 2025, 2026, 2027, 2028};
+
+const CListTable& MfcQualityDlg::UnitList() {
+    static const CListTable list({"Kg", "t", "L", "m3"});
+    return list;
+}
+
+const CListTable& MfcQualityDlg::ValveList() {
+    static const CListTable list({"单阀", "大小阀", "大小阀泵"}, {1, 2, 3});
+    return list;
+}
+
+const CListTable& MfcQualityDlg::PresetCountList() {
+    static const CListTable list({"1", "2", "3", "4", "5", "6", "7", "8"}, {1, 2, 3, 4, 5, 6, 7, 8});
+    return list;
+}
+
+MfcQualityDlg::MfcQualityDlg() : CFlowPage(IDD) {
     EnsurePageTemplate(IDD, &MfcQualityDlgTemplate);
 }
 
 MfcQualityDlg::~MfcQualityDlg() = default;
+
+void MfcQualityDlg::DescribeExchange(CPagePlan& plan) {
+    CRegBlock& q = plan.Block(150, 5);
+    q.List(150, m_qtyunit, "qtyunit", "定量单位", 2011);
+    q.Float(151, m_quantity, "quantity", "定量", 2012);
+    q.Word(153, m_batches, "batches", "发料批数", 2013);
+    q.Word(154, m_interval, "interval", "发料间隔", 2014);
+
+    CRegBlock& v = plan.Block(160, 8);
+    v.List(160, m_valves, "valves", "阀门数量", 2015, &ValveList());
+    v.Float(161, m_bigadvance, "bigadvance", "大阀提前", 2016);
+    v.Float(163, m_smalladvance, "smalladvance", "小阀提前", 2017);
+    v.Float(165, m_pumpadvance, "pumpadvance", "关泵提前", 2018);
+    v.Word(167, m_pumpdelay, "pumpdelay", "开泵延时", 2019);
+
+    CRegBlock& p = plan.Block(170, 17);
+    p.List(170, m_presets, "presets", "常用组数", 2020, &PresetCountList());
+    for (int i = 0; i < kPresets; ++i)
+        p.Float(171 + 2 * i, m_preset[i], ItemLabel("preset%d", i + 1, ""), ItemLabel("常用量%d", i + 1, ""), kPresetCtrl[i]);
+}

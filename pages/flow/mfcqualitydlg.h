@@ -1,12 +1,36 @@
-// Configuration page "定量、阀泵、常用" (dialog 418) of the configuration sheet.
+// Page "定量、阀泵、常用" (dialog 418) of the NW70 batch controller (model
+// index 22): the dosing quantity and its unit, batch count and interval
+// (registers 150-154), the valves with their advance values and the pump
+// delay (160-167), and up to eight frequently used quantities (170-186).
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/listtable.h"
+#include "pages/flow/flowpage.h"
 
-class MfcQualityDlg : public CPropertyPage {
+class MfcQualityDlg : public CFlowPage {
 public:
     enum { IDD = 418 };
+    static constexpr int kPresets = 8;
 
     MfcQualityDlg();
     ~MfcQualityDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    static const CListTable& UnitList();
+    static const CListTable& ValveList();   // code = index + 1
+    static const CListTable& PresetCountList();  // "1" .. "8", code = index + 1
+    static const int kPresetCtrl[kPresets];
+
+    int m_qtyunit = -1;
+    float m_quantity = 0.0f;
+    int m_batches = 0;
+    int m_interval = 0;
+    int m_valves = -1;
+    float m_bigadvance = 0.0f;
+    float m_smalladvance = 0.0f;
+    float m_pumpadvance = 0.0f;
+    int m_pumpdelay = 0;
+    int m_presets = -1;
+    float m_preset[kPresets] = {};
 };

@@ -1,12 +1,34 @@
-// Configuration page "系统参数" (dialog 420) of the configuration sheet.
+// Page "系统参数" (dialog 420) of the NW70 batch controller (model index 22):
+// the serial port, the record interval, printing and the cyclic display, one
+// block of registers 80-87, every value in a low byte.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/listtable.h"
+#include "pages/flow/flowpage.h"
 
-class MfcSysDlg : public CPropertyPage {
+class MfcSysDlg : public CFlowPage {
 public:
     enum { IDD = 420 };
 
     MfcSysDlg();
     ~MfcSysDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    static const CListTable& ComModeList();
+    static const CListTable& BaudList();
+    static const CListTable& ParityList();
+    static const CListTable& StopBitsList();  // code = index + 1
+    static const CListTable& RecordIntervalList();
+    static const CListTable& CopiesList();
+    static const CListTable& CycleList();
+
+    int m_commode = -1;
+    int m_addr = 0;
+    int m_baud = -1;
+    int m_parity = -1;
+    int m_stopbits = -1;
+    int m_recint = -1;
+    int m_copies = -1;
+    int m_cycdisp = -1;
 };

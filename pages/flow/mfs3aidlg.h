@@ -1,12 +1,21 @@
-// Configuration page "输入参数" (dialog 391) of the configuration sheet.
+// Input page "输入参数" (dialog 391) of the NW60 simple flow meter (model
+// index 21): the three-channel input window with narrower signal lists whose
+// entries carry codes; the bar-graph range has no controls.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/flow/flow3aipage.h"
 
-class CMfs3AiDlg : public CPropertyPage {
+class CMfs3AiDlg : public CFlow3AiPage {
 public:
     enum { IDD = 391 };
 
     CMfs3AiDlg();
     ~CMfs3AiDlg() override;
+
+    // Channel 1: "0-20mA", "0-10mA", "4-20mA", "PI" (codes 20, 21, 22, 26); channels 2 and 3
+    // add "Pt100" (14) in front and "无" (27) behind. The units are the three-channel meter's.
+    static const CListTable& SignalList(int ch);
+    static const CListTable& UnitList(int ch);
+    const CListTable& ChannelSignals(int ch) const override { return SignalList(ch); }
+    const CListTable& ChannelUnits(int ch) const override { return UnitList(ch); }
 };

@@ -2,7 +2,7 @@
 
 #include "resources/pagetemplates.h"
 
-CMFs3AoDlg::CMFs3AoDlg() : CPropertyPage(IDD) {
+CMFs3AoDlg::CMFs3AoDlg() : CLcdAoPage(IDD, 67) {
     EnsurePageTemplate(IDD, &MFs3AoDlgTemplate);
 }
 

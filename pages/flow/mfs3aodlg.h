@@ -1,9 +1,11 @@
-// Configuration page "输出参数" (dialog 392) of the configuration sheet.
+// Output page "输出参数" (dialog 392) of the NW60 simple flow meter (model
+// index 21): two outputs behind select register 67, each with its input
+// channel (68), output type (69) and retransmission range (70-73).
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/lcd/lcdaopage.h"
 
-class CMFs3AoDlg : public CPropertyPage {
+class CMFs3AoDlg : public CLcdAoPage<2> {
 public:
     enum { IDD = 392 };
 

@@ -1,6 +1,7 @@
 // The output page "输出参数" of the LCD instruments: up to N analog outputs
 // behind select register 62, each with the quantity it carries (63), its
-// signal (64) and its range, lower (65-66) and upper value (67-68). "读取"
+// signal (64) and its range, lower (65-66) and upper value (67-68); another
+// instrument may keep the same window behind another select register. "读取"
 // selects each output and reads its window; "写入" sends each output's
 // select and window in one request. The page classes differ in N, their
 // template and their lists.
@@ -31,16 +32,17 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override {
         plan.Loop(OutputCount(), [this](CPagePlan& item, int i) {
-            CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, i);
-            w.List(63, m_signal[i], "signal", m_signalLabel[i], SignalCtrl(i));
-            w.List(64, m_type[i], "type", m_typeLabel[i], TypeCtrl(i));
-            w.Float(65, m_outlow[i], "outlow", m_lowLabel[i], LowCtrl(i));
-            w.Float(67, m_outrange[i], "outrange", m_rangeLabel[i], RangeCtrl(i));
+            const int sel = m_nSelectReg;
+            CRegBlock& w = item.SelectWindow(sel, kWindow, i);
+            w.List(sel + 1, m_signal[i], "signal", m_signalLabel[i], SignalCtrl(i));
+            w.List(sel + 2, m_type[i], "type", m_typeLabel[i], TypeCtrl(i));
+            w.Float(sel + 3, m_outlow[i], "outlow", m_lowLabel[i], LowCtrl(i));
+            w.Float(sel + 5, m_outrange[i], "outrange", m_rangeLabel[i], RangeCtrl(i));
         });
     }
 
 protected:
-    explicit CLcdAoPage(UINT idd) : CRegPage(idd) {
+    explicit CLcdAoPage(UINT idd, int selectReg = kSelectReg) : CRegPage(idd), m_nSelectReg(selectReg) {
         m_nModelReg = 39;
         m_nModelMode = 1;
         m_bShowAfterFailedRead = true;  // outputs read before a failure show their new values
@@ -71,6 +73,7 @@ protected:
     }
 
 private:
+    int m_nSelectReg;
     CString m_signalLabel[N];
     CString m_typeLabel[N];
     CString m_lowLabel[N];

@@ -14,13 +14,13 @@ void BlockPageTest::ClearBlocks() {
 }
 
 std::vector<pagetest::Pdu> BlockPageTest::ExpectedReads() const {
-    std::vector<pagetest::Pdu> out = {ModelCheckPdu()};
+    std::vector<pagetest::Pdu> out = {ModelCheckPdu(ModelReg())};
     for (auto [start, count] : PageBlocks()) out.push_back(ReadPdu(start, count));
     return out;
 }
 
 std::vector<pagetest::Pdu> BlockPageTest::ExpectedPatternWrites() const {
-    std::vector<pagetest::Pdu> out = {ModelCheckPdu()};
+    std::vector<pagetest::Pdu> out = {ModelCheckPdu(ModelReg())};
     for (auto [start, count] : PageBlocks()) {
         pagetest::Pdu p = pagetest::WriteHead(start, count);
         for (int r = start; r < start + count; ++r) pagetest::PutWord(p, Pattern(r));
@@ -84,11 +84,11 @@ void BlockPageTest::ExpectMember(const CRegMemberRef& m, double value) {
     }
 }
 
-void BlockPageTest::ExpectTemplateHoldsPlan(CRegPage& page) {
+void BlockPageTest::ExpectTemplateHoldsPlan(CRegPage& page, int minBound) {
     const DlgTemplate* t = FindDlgTemplate(page.GetTemplateId());
     ASSERT_NE(t, nullptr);
     const pagetest::BoundCount n = pagetest::ExpectBoundControls(page, *t);
-    EXPECT_GT(n.bound, 10);
+    EXPECT_GE(n.bound, minBound);
     CPagePlan plan(CPagePlan::kRead);
     page.DescribeExchange(plan);
     plan.ForEachField([&](const CRegField& f) {

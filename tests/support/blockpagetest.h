@@ -47,6 +47,8 @@ protected:
     virtual bool AlwaysZero(int /*reg*/) const { return false; }
     // What the blocks hold before a write.
     virtual uint16_t ClearValue() const { return 0; }
+    // The register the page's model check reads.
+    virtual int ModelReg() const { return 29; }
 
     void FillPattern();
     void ClearBlocks();
@@ -67,7 +69,8 @@ protected:
 
     static void ExpectMember(const CRegMemberRef& m, double value);
     // Every described control is in the template, of the kind its binding needs (lists with
-    // entries), more than ten of them; the buttons are there; no two controls share an id or a
+    // entries), more than ten of them unless minBound says less; the buttons are there; no two controls share an id or a
     // place; all lie on the page, and the page leaves room for the sheet on a 1280 x 800 screen.
-    static void ExpectTemplateHoldsPlan(CRegPage& page);
+    // A small page names how many bound controls it has at least.
+    static void ExpectTemplateHoldsPlan(CRegPage& page, int minBound = 11);
 };

@@ -1,5 +1,7 @@
 #include "tests/support/pagesimfixture.h"
 
+#include <arpa/inet.h>
+
 #include "pages/common/regpage.h"
 #include "platform/headless.h"
 
@@ -16,9 +18,21 @@ void PageSimTest::SetUp() {
 
 void PageSimTest::TearDown() {
     if (host.m_hWnd) host.DestroyWindow();
+    main.m_tcp.Close();
     sim.Stop();
     main.m_comm[0].Close();
     m_work.reset();
+}
+
+void PageSimTest::UseTcpLink() {
+    const std::string ip = sim.StartTcpAnyLoopback(502);
+    ASSERT_FALSE(ip.empty());
+    in_addr a;
+    ASSERT_EQ(inet_pton(AF_INET, ip.c_str(), &a), 1);
+    main.m_dwIp = ntohl(a.s_addr);
+    main.m_tcp.Connect(main.m_dwIp, 502);
+    ASSERT_EQ(main.m_tcp.m_bConnected, 1);
+    main.m_nCommType = 1;
 }
 
 void PageSimTest::UseModel(int modelIndex) {

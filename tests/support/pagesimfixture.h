@@ -33,6 +33,10 @@ protected:
     // Opens the host sheet and shows page (creating its window).
     void Show(CRegPage& page);
 
+    // Serves the simulator on Modbus/TCP at a free loopback address too and connects the main
+    // window over Ethernet to it: the pages' exchanges then go over TCP.
+    void UseTcpLink();
+
     // Requests since the last ClearRequests(), without the bus address and CRC.
     std::vector<std::vector<uint8_t>> Pdus() const;
     void ClearRequests();

@@ -5,8 +5,6 @@
 // board lie high-order word first.
 #pragma once
 
-#include <arpa/inet.h>
-
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -63,20 +61,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(43);
-        if (GetParam() == Link::kTcp) {
-            const std::string ip = sim.StartTcpAnyLoopback(502);
-            ASSERT_FALSE(ip.empty());
-            in_addr a;
-            ASSERT_EQ(inet_pton(AF_INET, ip.c_str(), &a), 1);
-            main.m_dwIp = ntohl(a.s_addr);
-            main.m_tcp.Connect(main.m_dwIp, 502);
-            ASSERT_EQ(main.m_tcp.m_bConnected, 1);
-            main.m_nCommType = 1;
-        }
-    }
-    void TearDown() override {
-        main.m_tcp.Close();
-        PageSimTest::TearDown();
+        if (GetParam() == Link::kTcp) UseTcpLink();
     }
 
     // Requests since the last ClearRequests() as PDUs, on either link.
