@@ -26,7 +26,7 @@ CLoopPage::CLoopPage(UINT idTemplate) : CRegPage(idTemplate), m_strCurLoop(CStri
 }
 
 int CLoopPage::LoopsInUse() const {
-    return m_nLoopCount < 0 ? 0 : m_nLoopCount > kMaxLoops ? kMaxLoops : m_nLoopCount;
+    return m_nLoopCount < 0 ? 0 : m_nLoopCount > MaxLoops() ? MaxLoops() : m_nLoopCount;
 }
 
 void CLoopPage::DescribeExchange(CPagePlan& plan) {
@@ -35,7 +35,7 @@ void CLoopPage::DescribeExchange(CPagePlan& plan) {
 
 bool CLoopPage::RunLoop(CPagePlan::Direction dir, int n) {
     CMainDlg* pMain = GetMainDlg();
-    if (!pMain || n < 0 || n >= kMaxLoops) return false;
+    if (!pMain || n < 0 || n >= MaxLoops()) return false;
     CPagePlan plan(dir);
     DescribeLoop(plan, n);
     return CPageLink(pMain).Run(plan);
@@ -49,8 +49,9 @@ void CLoopPage::OnRead() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain || !pMain->CheckModel(m_nModelReg, m_nModelMode)) return;
     EnableButtons(FALSE);
-    for (int n = 0; n < LoopsInUse(); ++n)
-        if (!ReadLoop(n)) break;
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    CPageLink(pMain).Run(plan);
     ShowLoop(m_nCurLoop);
     UpdateData(FALSE);
     EnableButtons(TRUE);
@@ -86,8 +87,8 @@ bool CLoopPage::OnLoop(int n) {
 BOOL CLoopPage::OnInitDialog() {
     CRegPage::OnInitDialog();
     InitLoopControls();
-    for (int k = LoopsInUse(); k < kMaxLoops; ++k)
-        if (CWnd* w = GetDlgItem(kFirstLoopButton + k)) w->ShowWindow(SW_HIDE);
+    for (int k = LoopsInUse(); k < MaxLoops(); ++k)
+        if (CWnd* w = GetDlgItem(LoopButton(k))) w->ShowWindow(SW_HIDE);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -4,8 +4,10 @@
 // beyond the loop count are hidden. "读取" reads every loop in use into its
 // record, loop by loop, and shows the loop shown again; "写入" stores the
 // loop shown, checks every record, then writes loop by loop and shows
-// "写入成功" when every loop went out. The model check reads register 0 and
-// compares its low byte. Both buttons are disabled while an exchange runs.
+// "写入成功" when every loop went out. A failed request ends the read unless
+// the loop's plan says otherwise (a nested loop that goes on). The model
+// check reads register 0 and compares its low byte. Both buttons are
+// disabled while an exchange runs.
 #pragma once
 
 #include "pages/common/regpage.h"
@@ -41,8 +43,11 @@ public:
     void OnLoop7() { OnLoop(6); }
     void OnLoop8() { OnLoop(7); }
 
-    // Loops read, written and offered: m_nLoopCount within 0..kMaxLoops.
+    // Loops read, written and offered: m_nLoopCount within 0..MaxLoops().
     int LoopsInUse() const;
+    // Loops the page has records and buttons for, and the button of loop k (0-based).
+    virtual int MaxLoops() const { return kMaxLoops; }
+    virtual int LoopButton(int k) const { return kFirstLoopButton + k; }
 
     int m_nCurLoop = 0;        // the loop shown
     int m_nLoopCount = 0;      // given by the sheet before the page is first shown

@@ -14,13 +14,13 @@ void BlockPageTest::ClearBlocks() {
 }
 
 std::vector<pagetest::Pdu> BlockPageTest::ExpectedReads() const {
-    std::vector<pagetest::Pdu> out = {ModelCheckPdu()};
+    std::vector<pagetest::Pdu> out = {ModelCheckPdu(ModelRegister())};
     for (auto [start, count] : PageBlocks()) out.push_back(ReadPdu(start, count));
     return out;
 }
 
 std::vector<pagetest::Pdu> BlockPageTest::ExpectedPatternWrites() const {
-    std::vector<pagetest::Pdu> out = {ModelCheckPdu()};
+    std::vector<pagetest::Pdu> out = {ModelCheckPdu(ModelRegister())};
     for (auto [start, count] : PageBlocks()) {
         pagetest::Pdu p = pagetest::WriteHead(start, count);
         for (int r = start; r < start + count; ++r) pagetest::PutWord(p, Pattern(r));

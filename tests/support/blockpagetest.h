@@ -47,6 +47,8 @@ protected:
     virtual bool AlwaysZero(int /*reg*/) const { return false; }
     // What the blocks hold before a write.
     virtual uint16_t ClearValue() const { return 0; }
+    // The register the page's model check reads.
+    virtual int ModelRegister() const { return 29; }
 
     void FillPattern();
     void ClearBlocks();
