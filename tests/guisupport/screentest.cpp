@@ -1,6 +1,9 @@
 #include "tests/guisupport/screentest.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
+#include <FL/Fl_Window.H>
 #include <FL/Fl_Input_.H>
 
 #include <algorithm>
@@ -122,3 +125,24 @@ std::string StaticShows(CWnd& page, int id) {
     auto* s = node ? dynamic_cast<fltkui::StaticText*>(fltkui::WidgetOf(*node)) : nullptr;
     return s ? s->Text() : std::string("<no static>");
 }
+
+namespace {
+void PollMessageBox(void* data) {
+    Fl_Window* win = Fl::modal();
+    const fltkui::StaticText* label = nullptr;
+    Fl_Button* button = nullptr;
+    for (int i = 0; win && i < win->children(); ++i) {
+        if (!label) label = dynamic_cast<const fltkui::StaticText*>(win->child(i));
+        if (!button) button = dynamic_cast<Fl_Button*>(win->child(i));
+    }
+    if (!label || !button) {
+        Fl::repeat_timeout(0.01, PollMessageBox, data);
+        return;
+    }
+    *static_cast<CString*>(data) = CString(platform::Utf8ToGbk(label->Text()).value_or("").c_str());
+    button->do_callback();
+    fltkui::WakeLoop();
+}
+}  // namespace
+
+void AnswerMessageBox(CString* text) { Fl::add_timeout(0.01, PollMessageBox, text); }

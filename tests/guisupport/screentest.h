@@ -57,5 +57,8 @@ int DarkPixels(const fltkui::Screenshot& shot, const CRect& r);
 // inside its own rectangle (no label cut off or hidden behind a control); at least `minLabels`
 // of them.
 void ExpectLabelsDraw(const fltkui::Screenshot& shot, CWnd& page, int minLabels);
+// Presses the first button of the next message box as soon as it is up; its text (GBK) goes
+// into *text, which must outlive the box.
+void AnswerMessageBox(CString* text);
 // Text a static control shows, "<no static>" when the control is no static.
 std::string StaticShows(CWnd& page, int id);
