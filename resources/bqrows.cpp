@@ -30,8 +30,7 @@ void BqTrimGrids(DlgTemplate& t, int inputs, int outputs) {
         g.cellHeight = 13;
         g.rowLabelWidth = 44;
         g.columnTitles = {"迁移比例", "迁移零点"};
-        g.rowLabels = BqNumberedItems(in ? "输入通道" : "输出通道", g.rows);
-        for (CString& s : g.rowLabels) s += "：";
+        g.rowLabels = BqRowLabels(in ? "输入通道" : "输出通道", g.rows);
         g.cell = [ids](int r, int c) { return EditBox(ids[c][r]); };
         if (!in) l.NextColumn(14);
         l.Grid(g);
@@ -57,4 +56,31 @@ int BqLoopButtons(DlgTemplate& t) {
     t.controls.push_back(Label("控制回路：").At(7, 45, 40, 8));
     t.controls.push_back(Label("回路1", 1658).At(51, 45, 60, 8));
     return 58;
+}
+
+std::vector<CString> BqRowLabels(const char* prefix, int count) {
+    std::vector<CString> labels = BqNumberedItems(prefix, count);
+    for (CString& s : labels) s += "：";
+    return labels;
+}
+
+void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, std::vector<CString> list1, std::vector<CString> list2) {
+    DlgGrid g;
+    g.rows = 16;
+    g.cols = 4;
+    g.cellWidth = 64;
+    g.cellHeight = 13;
+    g.rowLabelWidth = 44;
+    g.columnTitles = std::move(titles);
+    g.rowLabels = BqRowLabels("输出通道", 16);
+    g.cell = [list1, list2](int r, int c) -> DlgControl {
+        const int id = BqRowControl(c, r);
+        switch (c) {
+        case 0: return DropList(id, list1);
+        case 1: return DropList(id, list2);
+        default: return EditBox(id);
+        }
+    };
+    DlgLayout(t).Grid(g).Fit();
+    LedReadWriteButtons(t);
 }

@@ -28,3 +28,10 @@ DlgLayout& BqLinkRows(DlgLayout& l);
 // Loop pages: the buttons "回路1" .. "回路16" in two lines of eight, then "控制回路：" and the
 // name of the loop shown (static 1658). Returns the height they take.
 int BqLoopButtons(DlgTemplate& t);
+
+// Row labels "<prefix>1：" .. "<prefix><count>：".
+std::vector<CString> BqRowLabels(const char* prefix, int count);
+
+// The regulator's alarm and output pages: 16 rows "输出通道1：" .., four columns titled `titles`
+// at the ids of BqRowControl: two lists with the entries given, then two edits.
+void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, std::vector<CString> list1, std::vector<CString> list2);

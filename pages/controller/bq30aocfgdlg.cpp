@@ -35,11 +35,7 @@ BOOL BQ30AoCfgDlg::OnInitDialog() {
     const CMainDlg* pMain = GetMainDlg();
     const int model = pMain ? pMain->m_nModelIndex : -1;
     if (model == 53 || model == 54) {
-        std::vector<CString> items = BqNumberedItems("通道", 16);
-        if (model == 54) {
-            for (const CString& s : BqNumberedItems("设定", 16)) items.push_back(s);
-            items.emplace_back("PID输出");
-        }
+        const std::vector<CString> items = model == 54 ? BqRegulatorSources() : BqNumberedItems("通道", 16);
         for (CComboBox& cb : m_cbSource) {
             cb.ResetContent();
             for (const CString& s : items) cb.AddString(s);

@@ -34,6 +34,13 @@ std::vector<CString> BqNumberedItems(const char* prefix, int count) {
     return items;
 }
 
+std::vector<CString> BqRegulatorSources() {
+    std::vector<CString> items = BqNumberedItems("通道", 16);
+    for (const CString& s : BqNumberedItems("设定", 16)) items.push_back(s);
+    items.emplace_back("PID输出");
+    return items;
+}
+
 int BqRowControl(int column, int row) {
     if (row == 0) return 1992 + (column == 0 ? 0 : column + 1);
     if (column == 0) return row == 1 ? 1993 : 2000 + 4 * (row - 2);

@@ -26,6 +26,9 @@ extern const CListTable kBq60TagList;       // "1路", "温度" .. "瞬热"
 // "<prefix>1" .. "<prefix><count>" ("通道1" .. "通道16").
 std::vector<CString> BqNumberedItems(const char* prefix, int count);
 
+// Output sources of the regulator: "通道1" .. "通道16", "设定1" .. "设定16", "PID输出" (codes 0 .. 32).
+std::vector<CString> BqRegulatorSources();
+
 // Alarm and output pages: the 16 rows of the regulator's pages put their four controls at
 // ids that follow the row (column 0: the input list, 1: the type list, 2 and 3: the two values).
 int BqRowControl(int column, int row);

@@ -31,7 +31,7 @@ std::vector<pagetest::Pdu> BlockPageTest::ExpectedPatternWrites() const {
 
 void BlockPageTest::Read() { ASSERT_TRUE(headless::Click(page(), 1087)); }
 
-void BlockPageTest::Write() { ASSERT_TRUE(headless::Click(page(), 1022)); }
+void BlockPageTest::Write() { ASSERT_TRUE(headless::Click(page(), WriteButton())); }
 
 void BlockPageTest::ExpectPatternRoundTrip() {
     FillPattern();

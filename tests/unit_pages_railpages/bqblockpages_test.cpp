@@ -68,26 +68,14 @@ protected:
     CRegPage& page() override { return C().page(pages); }
     const Blocks& PageBlocks() const override { return C().blocks; }
     int ModelRegister() const override { return C().modelReg; }
-    void WriteOn() { ASSERT_TRUE(headless::Click(page(), C().writeButton)); }
+    int WriteButton() const override { return C().writeButton; }
 
     Pages pages;
 };
 
 // Every register holds its own number: codes no list holds, odd floats, addresses and nibbles
 // all go back as they came.
-TEST_P(BqBlockPage, ReadAndWriteCarryEveryRegister) {
-    FillPattern();
-    Read();
-    EXPECT_EQ(Pdus(), ExpectedReads());
-    EXPECT_TRUE(Boxes().empty());
-    ClearBlocks();
-    ClearRequests();
-    WriteOn();
-    EXPECT_EQ(Pdus(), ExpectedPatternWrites());
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    for (auto [start, count] : C().blocks)
-        for (int r = start; r < start + count; ++r) EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(r)), r) << r;
-}
+TEST_P(BqBlockPage, ReadAndWriteCarryEveryRegister) { ExpectPatternRoundTrip(); }
 
 TEST_P(BqBlockPage, FailedReadLeavesThePageAndFailedWriteShowsNoSuccess) {
     FillPattern();
@@ -104,7 +92,7 @@ TEST_P(BqBlockPage, FailedReadLeavesThePageAndFailedWriteShowsNoSuccess) {
 
     headless::ClearMessageBoxes();
     sim.InjectFault({sim::Fault::kException, 2, 50, 0x10, 0});
-    WriteOn();
+    Write();
     EXPECT_EQ(Boxes(), (std::vector<CString>{"仪表返回异常码2"}));
 }
 
@@ -124,7 +112,7 @@ TEST_P(BqBlockPage, ModelCheckOfThePage) {
         ClearRequests();
         headless::ClearMessageBoxes();
         Read();
-        WriteOn();
+        Write();
         if (id.passes) {
             EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
             EXPECT_EQ(Pdus().size(), 4u);
@@ -137,7 +125,7 @@ TEST_P(BqBlockPage, ModelCheckOfThePage) {
 }
 
 TEST_P(BqBlockPage, WriteBeforeAnythingWasReadAsksForAChoice) {
-    WriteOn();
+    Write();
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].Left(6), "请选择");
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(C().modelReg)}));

@@ -28,6 +28,32 @@ using pagetest::FloatRegs;
 constexpr int kLoops = 16;
 constexpr uint16_t kLoopSel = 110;
 
+// An entry the registers cannot hold, typed on a loop, and the message that stops the write.
+struct Refusal {
+    int loopButton;
+    int ctrl;
+    const char* text;
+    const char* message;
+};
+
+class BqLoopTest : public PageSimTest {
+protected:
+    // Each refusal after a fresh read: nothing goes out after the model check.
+    void ExpectRefusals(CWnd& page, const std::vector<Refusal>& refusals) {
+        for (const Refusal& r : refusals) {
+            SCOPED_TRACE(r.message);
+            ASSERT_TRUE(headless::Click(page, 1087));
+            ASSERT_TRUE(headless::Click(page, r.loopButton));
+            ASSERT_TRUE(headless::Type(page, r.ctrl, r.text));
+            ClearRequests();
+            headless::ClearMessageBoxes();
+            ASSERT_TRUE(headless::Click(page, 1022));
+            EXPECT_EQ(Boxes(), (std::vector<CString>{r.message}));
+            EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)}));
+        }
+    }
+};
+
 // ---- control page --------------------------------------------------------------------------
 
 // Loop n's registers 140 .. 156; loops 1 and 2 and loop 5 use a reversing drive (code 3), which
@@ -47,7 +73,7 @@ Regs Written(Regs r) {
     return r;
 }
 
-class BqCtrlPage : public PageSimTest {
+class BqCtrlPage : public BqLoopTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
@@ -155,28 +181,11 @@ TEST_F(BqCtrlPage, ReadFailingAtLoop9KeepsTheLaterRecords) {
 }
 
 TEST_F(BqCtrlPage, WriteChecksEveryLoopBeforeSendingAndStopsAtAFailure) {
-    struct Refusal {
-        int loopButton;
-        int ctrl;
-        const char* text;
-        const char* message;
-    };
-    const Refusal refusals[] = {{1650, 1589, "65536", "回路1积分时间超出范围(0～65535)"},
-                                {1673, 1663, "256", "回路14输出周期超出范围(0～255)"},
-                                {1651, 1666, "-1", "回路2抑制系数超出范围(0～255)"},
-                                {1650, 1664, "abc", "请输入一个数字。"}};
     LoadLoops(CtrlLoop);
-    for (const Refusal& r : refusals) {
-        SCOPED_TRACE(r.message);
-        Click(1087);
-        Click(r.loopButton);
-        ASSERT_TRUE(headless::Type(page, r.ctrl, r.text));
-        ClearRequests();
-        headless::ClearMessageBoxes();
-        Click(1022);
-        EXPECT_EQ(Boxes(), (std::vector<CString>{r.message}));
-        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)}));
-    }
+    ExpectRefusals(page, {{1650, 1589, "65536", "回路1积分时间超出范围(0～65535)"},
+                          {1673, 1663, "256", "回路14输出周期超出范围(0～255)"},
+                          {1651, 1666, "-1", "回路2抑制系数超出范围(0～255)"},
+                          {1650, 1664, "abc", "请输入一个数字。"}});
 
     // The select of loop 4 fails: loops 1-3 went out, nothing after.
     Click(1087);
@@ -208,7 +217,7 @@ Regs SvHead(int n) {
 float SegValue(int n, int j) { return 100.0f * static_cast<float>(n) + static_cast<float>(j) + 0.25f; }
 Regs Segment(int n, int j) { return Concat({FloatRegs(SegValue(n, j)), {static_cast<uint16_t>((n + 7 * j) % 256)}}); }
 
-class BqSvPage : public PageSimTest {
+class BqSvPage : public BqLoopTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
@@ -312,25 +321,9 @@ TEST_F(BqSvPage, SwitchingLoopsKeepsTheTypedProgramAndAnyWriteFailureEndsTheWrit
 
 TEST_F(BqSvPage, ValueItsRegisterCannotHoldStopsTheWrite) {
     LoadProgram();
-    Click(1087);
-    struct Refusal {
-        int ctrl;
-        const char* text;
-        const char* message;
-    };
-    const Refusal refusals[] = {{BqSegmentTimeEdit(0), "256", "回路1第1段时间超出范围(0～255)"},
-                                {1102, "300", "回路1起始段号超出范围(0～255)"},
-                                {BqSegmentValueEdit(31), "1e39", "请输入一个数字。"}};
-    for (const Refusal& r : refusals) {
-        SCOPED_TRACE(r.message);
-        Click(1087);
-        ASSERT_TRUE(headless::Type(page, r.ctrl, r.text));
-        ClearRequests();
-        headless::ClearMessageBoxes();
-        Click(1022);
-        EXPECT_EQ(Boxes(), (std::vector<CString>{r.message}));
-        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)}));
-    }
+    ExpectRefusals(page, {{1650, BqSegmentTimeEdit(0), "256", "回路1第1段时间超出范围(0～255)"},
+                          {1650, 1102, "300", "回路1起始段号超出范围(0～255)"},
+                          {1671, BqSegmentValueEdit(31), "1e39", "请输入一个数字。"}});
     // Loop 4's source code 40 is no entry: it shows nothing and goes back as it came.
     Click(1087);
     Click(1653);
