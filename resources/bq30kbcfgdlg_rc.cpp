@@ -1,10 +1,10 @@
+#include "resources/bqrows.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate BQ30KbCfgDlgTemplate() {
     DlgTemplate t;
     t.id = 407;
     t.caption = "校对参数";
-    t.cx = 320;
-    t.cy = 200;
+    BqTrimGrids(t, 16, 16);
     return t;
 }

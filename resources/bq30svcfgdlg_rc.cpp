@@ -1,10 +1,36 @@
+#include "pages/controller/bqlists.h"
+#include "resources/bqrows.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate BQ30SvCfgDlgTemplate() {
     DlgTemplate t;
     t.id = 408;
     t.caption = "设定参数";
-    t.cx = 320;
-    t.cy = 200;
+    const int top = BqLoopButtons(t);
+    DlgLayout a(t, 7, top), b(t, 139, top), c(t, 271, top);
+    for (DlgLayout* l : {&a, &b, &c}) {
+        l->labelWidth = 44;
+        l->controlWidth = 70;
+    }
+    a.Row("设定类型", DropList(1081, kBq30SetTypeList.Items())).Row("设定值", EditBox(1099));
+    b.Row("上电模式", DropList(1082, kBq30PowerModeList.Items())).Row("时间单位", DropList(1080, kBq30TimeUnitList.Items()));
+    c.Row("起始段号", EditBox(1102)).Row("循环段号", EditBox(1101));
+    // The program: four columns of eight segments, set value and time.
+    for (int col = 0; col < 4; ++col) {
+        DlgGrid g;
+        g.rows = 8;
+        g.cols = 2;
+        g.cellWidth = 40;
+        g.cellHeight = 13;
+        g.rowLabelWidth = 24;
+        g.columnTitles = {"设定值", "时间"};
+        for (int r = 0; r < 8; ++r) g.rowLabels.push_back(CString::Formatted("%d段", 8 * col + r + 1));
+        g.cell = [col](int r, int c) {
+            const int j = 8 * col + r;
+            return EditBox(c == 0 ? BqSegmentValueEdit(j) : BqSegmentTimeEdit(j));
+        };
+        DlgLayout(t, 7 + 126 * col, top + 2 * 16 + 6).Grid(g).Fit();
+    }
+    LedReadWriteButtons(t);
     return t;
 }

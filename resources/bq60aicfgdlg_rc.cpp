@@ -1,6 +1,7 @@
 #include "pages/common/listtable.h"
 #include "pages/controller/bqlists.h"
 #include "platform/dlglayout.h"
+#include "resources/ledmenurows.h"
 #include "resources/pagetemplates.h"
 
 namespace {
@@ -41,9 +42,6 @@ DlgTemplate BQ60AiCfgDlgTemplate() {
         }
     };
     DlgLayout(t).Grid(g).Fit();
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
-    t.controls.push_back(PushButton(1023, "写入").At(t.cx / 2 + 20, y, 50, 14));
-    t.cy = y + 14 + 7;
+    LedReadWriteButtons(t, 1023);
     return t;
 }

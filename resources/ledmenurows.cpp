@@ -73,10 +73,10 @@ std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int ed
     return {Label(label).At(0, 0, labelWidth, 8), EditBox(id).At(0, 0, editWidth, 12), Label("％").At(0, 0, 12, 8)};
 }
 
-void LedReadWriteButtons(DlgTemplate& t) {
+void LedReadWriteButtons(DlgTemplate& t, int writeId) {
     const int y = t.cy;
     t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
+    t.controls.push_back(PushButton(writeId, "写入").At(t.cx / 2 + 20, y, 50, 14));
     t.cy = y + 14 + 7;
 }
 

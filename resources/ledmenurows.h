@@ -26,7 +26,7 @@ DlgLayout& LedLinkRows(DlgLayout& l);
 std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int editWidth, int id);
 
 // "读取" and "写入" below everything placed; the template grows to hold them.
-void LedReadWriteButtons(DlgTemplate& t);
+void LedReadWriteButtons(DlgTemplate& t, int writeId = 1022);
 
 // "曲线设定" with the segments in columns (first and last segment of each): per row the
 // segment number, its time and its set value; the program's header fields above them.

@@ -1,12 +1,27 @@
-// Configuration page "板卡通道" (dialog 298) of the configuration sheet.
+// Page "板卡通道" (dialog 298) of the XB00 acquisition board (model index 31,
+// 12 channels) and the GA00T board (model index 57, 4 channels, the rows of
+// channels 5 to 12 hidden): the signal type of every channel.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/aicardpage.h"
+#include "platform/combobox.h"
+#include "platform/static.h"
 
-class CAiCardAi : public CPropertyPage {
+class CAiCardAi : public CAiCardPage {
 public:
     enum { IDD = 298 };
+    static constexpr int kChannels = 12;
+    static constexpr int kSmallBoardModel = 57;
 
     CAiCardAi();
     ~CAiCardAi() override;
+
+    int m_nSignalType[kChannels];
+    CComboBox m_cbSignal[kChannels];
+    CStatic m_stLabel[14];  // channel labels 2018 .. 2029, row labels 2030 and 2031
+
+protected:
+    int ChannelCount() const override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
 };

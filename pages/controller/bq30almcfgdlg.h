@@ -1,12 +1,23 @@
-// Configuration page "报警参数" (dialog 406) of the configuration sheet.
+// Page "报警参数" (dialog 406) of the BQ10 acquisition unit and the BQ30
+// regulator: the 16 alarm outputs, each reached through select register 60
+// and the 6 registers behind it.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/bqcfgpage.h"
 
-class BQ30AlmCfgDlg : public CPropertyPage {
+class BQ30AlmCfgDlg : public CBqCfgPage {
 public:
     enum { IDD = 406 };
+    static constexpr int kAlarms = 16;
 
     BQ30AlmCfgDlg();
     ~BQ30AlmCfgDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    // Element k is output row k + 1; lists hold the instrument's code.
+    int m_almchan[kAlarms];
+    int m_almtype[kAlarms];
+    float m_almvalue[kAlarms];
+    float m_almband[kAlarms];
 };

@@ -1,12 +1,58 @@
-// Configuration page "控制参数" (dialog 403) of the configuration sheet.
+// Page "控制参数" (dialog 403) of the BQ30 regulator: the PID settings of its
+// 16 control loops, one record per loop, the loop chosen with "回路1" ..
+// "回路16" shown. Loop n lies behind select register 110 in registers 140 to
+// 156. The output-type list follows the loop shown: loops 1 and 2 offer the
+// two reversing drives as well; a code the list does not hold is kept.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/bqlooppage.h"
+#include "platform/button.h"
+#include "platform/combobox.h"
 
-class BQ30CtrlCfgDlg : public CPropertyPage {
+struct BQ30CtrlLoop {
+    int ctrltype = -1;
+    int act = -1;
+    int outtype = -1;
+    int cycle = 0;
+    float outmin = 0.0f;
+    float outmax = 0.0f;
+    int suppress = 0;
+    float pb = 0.0f;
+    int ti = 0;
+    int td = 0;
+};
+
+class BQ30CtrlCfgDlg : public CBqLoopPage {
 public:
     enum { IDD = 403 };
+    static constexpr int kReversingLoops = 2;  // loops 1 and 2 drive reversing motors too
 
     BQ30CtrlCfgDlg();
     ~BQ30CtrlCfgDlg() override;
+
+    // Also fills the output-type list for loop n while the page has its window.
+    void ShowLoop(int n) override;
+    void StoreLoop(int n) override;
+    void DescribeLoop(CPagePlan& plan, int n) override;
+
+    BQ30CtrlLoop m_loop[kLoops];
+    CButton m_btnWrite;
+    CButton m_btnRead;
+    CComboBox m_cbOutType;
+    CButton m_btnLoop[kLoops];
+
+    // The loop shown.
+    int m_td = 0;
+    int m_ti = 0;
+    int m_act = -1;
+    int m_cycle = 0;
+    float m_outmin = 0.0f;
+    int m_outtype = -1;
+    float m_outmax = 0.0f;
+    float m_pb = 0.0f;
+    int m_ctrltype = -1;
+    int m_suppress = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
 };

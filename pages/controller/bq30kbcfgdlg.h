@@ -1,12 +1,24 @@
-// Configuration page "校对参数" (dialog 407) of the configuration sheet.
+// Page "校对参数" (dialog 407) of the BQ10 acquisition unit and the BQ30
+// regulator: shift ratio and shift zero of the 16 inputs and the 16
+// outputs, all behind select register 80 (inputs 0 .. 15, then outputs
+// 16 .. 31), zero first in registers 81-82, ratio in 83-84.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/bqcfgpage.h"
 
-class BQ30KbCfgDlg : public CPropertyPage {
+class BQ30KbCfgDlg : public CBqCfgPage {
 public:
     enum { IDD = 407 };
+    static constexpr int kChannels = 16;
 
     BQ30KbCfgDlg();
     ~BQ30KbCfgDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    // Element i is input or output channel i + 1.
+    float m_k[kChannels];
+    float m_b[kChannels];
+    float m_outk[kChannels];
+    float m_outb[kChannels];
 };

@@ -1,12 +1,25 @@
-// Configuration page "系统组态" (dialog 409) of the configuration sheet.
+// Page "系统组态" (dialog 409) of the BQ10 acquisition unit and the BQ30
+// regulator: cold-junction zero, sampling period, record interval, serial
+// link and Ethernet settings, one block of registers 90 to 103 read and
+// written with one request each.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/bqsyspage.h"
 
-class BQ30SysCfgDlg : public CPropertyPage {
+class BQ30SysCfgDlg : public CBqSysPage {
 public:
     enum { IDD = 409 };
 
     BQ30SysCfgDlg();
     ~BQ30SysCfgDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    int m_sample = -1;
+    int m_recint = -1;
+    int m_baud = -1;
+    int m_byteorder = -1;
+    int m_addr = 0;
+    int m_port = 0;
+    float m_coldzero = 0.0f;
 };

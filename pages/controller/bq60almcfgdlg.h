@@ -1,12 +1,23 @@
-// Configuration page "报警参数" (dialog 413) of the configuration sheet.
+// Page "报警参数" (dialog 413) of the BQ60 flow computer: its 3 alarm
+// contacts, each reached through select register 60 and the 6 registers
+// behind it.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/bqcfgpage.h"
 
-class BQ60AlmCfgDlg : public CPropertyPage {
+class BQ60AlmCfgDlg : public CBqCfgPage {
 public:
     enum { IDD = 413 };
+    static constexpr int kAlarms = 3;
 
     BQ60AlmCfgDlg();
     ~BQ60AlmCfgDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    // Element k is contact k + 1; lists hold the instrument's code.
+    float m_almband[kAlarms];
+    int m_almchan[kAlarms];
+    int m_almtype[kAlarms];
+    float m_almvalue[kAlarms];
 };

@@ -1,12 +1,23 @@
-// Configuration page "模拟输出" (dialog 412) of the configuration sheet.
+// Page "模拟输出" (dialog 412) of the BQ60 flow computer: its 4 analog
+// outputs, each reached through select register 70 and the 6 registers
+// behind it.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/bqcfgpage.h"
 
-class BQ60AoCfgDlg : public CPropertyPage {
+class BQ60AoCfgDlg : public CBqCfgPage {
 public:
     enum { IDD = 412 };
+    static constexpr int kOutputs = 4;
 
     BQ60AoCfgDlg();
     ~BQ60AoCfgDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    // Element k is output k + 1; lists hold the instrument's code.
+    int m_source[kOutputs];
+    int m_type[kOutputs];
+    float m_outlow[kOutputs];
+    float m_outrange[kOutputs];
 };

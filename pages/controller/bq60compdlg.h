@@ -1,12 +1,34 @@
-// Configuration page "补偿参数" (dialog 424) of the configuration sheet.
+// Page "补偿参数" (dialog 424) of the BQ60 flow computer: measuring device,
+// medium, square-root mode, the meter coefficients of up to 8 segments (all
+// 8 always travel), densities, atmospheric pressure and the units and
+// ranges of instantaneous flow and heat: one block of registers 120 to 151
+// moved with one request each way. Its model check compares the low byte of
+// register 39 only. A failed read leaves the page as it was.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/bqcfgpage.h"
 
-class BQ60CompDlg : public CPropertyPage {
+class BQ60CompDlg : public CBqCfgPage {
 public:
     enum { IDD = 424 };
+    static constexpr int kSegments = 8;
+    static constexpr int kFirstCoefEdit = 1390;  // segment k + 1 in kFirstCoefEdit + k
 
     BQ60CompDlg();
     ~BQ60CompDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    int m_device = -1;
+    int m_medium = -1;
+    int m_sqrttype = -1;
+    int m_segcount = -1;
+    float m_coef[kSegments] = {};
+    float m_stddensity = 0.0f;
+    float m_workdensity = 0.0f;
+    float m_atmpress = 0.0f;
+    float m_flowrange = 0.0f;
+    float m_heatrange = 0.0f;
+    int m_flowunit = -1;
+    int m_heatunit = -1;
 };

@@ -1,9 +1,15 @@
 #include "pages/controller/bq60kbcfgdlg.h"
 
+#include "pages/controller/bqlists.h"
 #include "resources/pagetemplates.h"
 
-BQ60KbCfgDlg::BQ60KbCfgDlg() : CPropertyPage(IDD) {
+BQ60KbCfgDlg::BQ60KbCfgDlg() : CBqCfgPage(IDD, false) {
     EnsurePageTemplate(IDD, &BQ60KbCfgDlgTemplate);
+    for (int i = 0; i < 4; ++i) m_k[i] = m_b[i] = m_outk[i] = m_outb[i] = 0.0f;
 }
 
 BQ60KbCfgDlg::~BQ60KbCfgDlg() = default;
+
+void BQ60KbCfgDlg::DescribeExchange(CPagePlan& plan) {
+    TrimLoop(plan, {m_k, m_b, kBqKbInputIds, kInputs}, {m_outk, m_outb, kBqKbOutputIds, kOutputs});
+}

@@ -25,3 +25,14 @@ void CBqCfgPage::SelectLoopAt(CPagePlan& plan, int sel, int first, int count, in
         CPagePlan::kStopAll);
 }
 
+
+void CBqCfgPage::TrimLoop(CPagePlan& plan, const TrimSet& inputs, const TrimSet& outputs) {
+    SelectLoop(plan, 80, 4, inputs.count + outputs.count, [&](CRegBlock& b, int index) {
+        const bool in = index < inputs.count;
+        const TrimSet& set = in ? inputs : outputs;
+        const int i = in ? index : index - inputs.count;
+        const char* row = in ? "输入通道%d：" : "输出通道%d：";
+        b.Float(81, set.zero[i], nullptr, ItemLabel(row, i + 1, "迁移零点"), set.ids[1][i]);
+        b.Float(83, set.ratio[i], nullptr, ItemLabel(row, i + 1, "迁移比例"), set.ids[0][i]);
+    });
+}

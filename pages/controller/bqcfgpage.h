@@ -31,4 +31,15 @@ protected:
     // The same with the block elsewhere: first .. first+count-1.
     static void SelectLoopAt(CPagePlan& plan, int sel, int first, int count, int items,
                              const std::function<void(CRegBlock& block, int item)>& fill);
+
+    // Shift ratio and zero of `count` channels, with the edits ids[0][i] (ratio) and ids[1][i].
+    struct TrimSet {
+        float* ratio;
+        float* zero;
+        const int (*ids)[16];
+        int count;
+    };
+    // Trims behind select register 80: the inputs first, then the outputs; each a zero (81-82)
+    // and a ratio (83-84).
+    static void TrimLoop(CPagePlan& plan, const TrimSet& inputs, const TrimSet& outputs);
 };

@@ -67,7 +67,7 @@ void CLoopCurvePage::DoDataExchange(CDataExchange* pDX) {
     CPagePlan shown(CPagePlan::kRead);
     DescribeCurve(shown, ShownCurve(), m_nCurLoop);
     shown.ForEachField([pDX](const CRegField& f) { f.Exchange(pDX); });
-    for (int k = 0; k < m_nRecords && k < kMaxLoops; ++k) DDX_Control(pDX, kFirstLoopButton + k, m_btnLoop[k]);
+    for (int k = 0; k < RecordsHeld() && k < kMaxLoops; ++k) DDX_Control(pDX, kFirstLoopButton + k, m_btnLoop[k]);
 }
 
 DlgTemplate CLoopCurvePage::Template(UINT id, int loops, bool hysteresis) {

@@ -30,7 +30,7 @@ CLoopPage::CLoopPage(UINT idTemplate, const int* itemButtons, const char* captio
 }
 
 int CLoopPage::LoopsInUse() const {
-    const int records = m_nRecords < kMaxLoops ? m_nRecords : kMaxLoops;
+    const int records = RecordsHeld();
     return m_nLoopCount < 0 ? 0 : m_nLoopCount > records ? records : m_nLoopCount;
 }
 
@@ -40,7 +40,7 @@ void CLoopPage::DescribeExchange(CPagePlan& plan) {
 
 bool CLoopPage::RunLoop(CPagePlan::Direction dir, int n) {
     CMainDlg* pMain = GetMainDlg();
-    if (!pMain || n < 0 || n >= m_nRecords || n >= kMaxLoops) return false;
+    if (!pMain || n < 0 || n >= RecordsHeld()) return false;
     CPagePlan plan(dir);
     DescribeLoop(plan, n);
     return CPageLink(pMain).Run(plan);
@@ -54,8 +54,9 @@ void CLoopPage::OnRead() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain || !pMain->CheckModel(m_nModelReg, m_nModelMode)) return;
     EnableButtons(FALSE);
-    for (int n = 0; n < LoopsInUse(); ++n)
-        if (!ReadLoop(n)) break;
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    CPageLink(pMain).Run(plan);
     ShowLoop(m_nCurLoop);
     UpdateData(FALSE);
     EnableButtons(TRUE);
@@ -92,8 +93,8 @@ bool CLoopPage::OnLoop(int n) {
 BOOL CLoopPage::OnInitDialog() {
     CRegPage::OnInitDialog();
     InitLoopControls();
-    for (int k = LoopsInUse(); k < kMaxLoops; ++k)
-        if (CWnd* w = GetDlgItem(ButtonOf(k))) w->ShowWindow(SW_HIDE);
+    for (int k = LoopsInUse(); k < MaxLoops(); ++k)
+        if (CWnd* w = GetDlgItem(LoopButton(k))) w->ShowWindow(SW_HIDE);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -4,8 +4,10 @@
 // beyond the loop count are hidden. "读取" reads every loop in use into its
 // record, loop by loop, and shows the loop shown again; "写入" stores the
 // loop shown, checks every record, then writes loop by loop and shows
-// "写入成功" when every loop went out. The model check reads register 0 and
-// compares its low byte. Both buttons are disabled while an exchange runs.
+// "写入成功" when every loop went out. A failed request ends the read unless
+// the loop's plan says otherwise (a nested loop that goes on). The model
+// check reads register 0 and compares its low byte. Both buttons are
+// disabled while an exchange runs.
 #pragma once
 
 #include "pages/common/regpage.h"
@@ -41,8 +43,13 @@ public:
     void OnLoop7() { OnLoop(6); }
     void OnLoop8() { OnLoop(7); }
 
-    // Loops read, written and offered: m_nLoopCount within 0..m_nRecords.
+    // Loops read, written and offered: m_nLoopCount within 0..RecordsHeld().
     int LoopsInUse() const;
+    // Loops the page has records and buttons for, and the button of loop k (0-based).
+    virtual int MaxLoops() const { return kMaxLoops; }
+    virtual int LoopButton(int k) const { return m_itemButtons ? m_itemButtons[k] : kFirstLoopButton + k; }
+    // Loop records the page holds: m_nRecords when set, at most MaxLoops().
+    int RecordsHeld() const { return m_nRecords > 0 && m_nRecords < MaxLoops() ? m_nRecords : MaxLoops(); }
 
     int m_nCurLoop = 0;        // the loop shown
     int m_nLoopCount = 0;      // given by the sheet before the page is first shown
@@ -66,14 +73,13 @@ protected:
     virtual bool CheckLoops(const CPagePlan& plan) { return CheckFields(plan); }
     BOOL OnInitDialog() override;
 
-    int m_nRecords = kMaxLoops;  // loop records the page holds (at most kMaxLoops)
+    int m_nRecords = 0;  // loop records the page holds; 0: MaxLoops()
 
     // Switches to loop n; false (staying on the loop shown) when the controls do not convert.
     bool OnLoop(int n);
 
 private:
     bool RunLoop(CPagePlan::Direction dir, int n);
-    int ButtonOf(int k) const { return m_itemButtons ? m_itemButtons[k] : kFirstLoopButton + k; }
 
     const int* m_itemButtons = nullptr;  // null: kFirstLoopButton + k
     const char* m_captionFormat;

@@ -43,7 +43,7 @@ public:
 protected:
     explicit CPidLoopPage(UINT idTemplate);
 
-    // The stored record of loop n (0 .. m_nRecords - 1).
+    // The stored record of loop n (0 .. RecordsHeld() - 1).
     virtual const CPidV16CtrlLoop& PidRecord(int n) const = 0;
     // Low and Range are shown in units: the record's tenths / 10, and back x 10 rounded to
     // the nearest tenth.

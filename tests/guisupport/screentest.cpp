@@ -147,24 +147,31 @@ bool PickInWidget(CWnd& page, int id, int index) {
 }
 
 namespace {
+// Text of a message box handed to the test: UTF-8 into a std::string (may be null), GBK into a CString.
+void Store(std::string* text, const char* utf8) {
+    if (text) *text = utf8;
+}
+void Store(CString* text, const char* utf8) { *text = CString(platform::Utf8ToGbk(utf8).value_or("").c_str()); }
+
 // Polls for a modal window holding a message text, then presses its first button.
+template <class Text>
 void AnswerWhenShown(void* data) {
-    auto* text = static_cast<std::string*>(data);
     Fl_Window* win = Fl::modal();
     const fltkui::StaticText* message = nullptr;
     Fl_Button* button = nullptr;
     for (int i = 0; win && i < win->children(); ++i) {
-        if (!message) message = dynamic_cast<fltkui::StaticText*>(win->child(i));
+        if (!message) message = dynamic_cast<const fltkui::StaticText*>(win->child(i));
         if (!button) button = dynamic_cast<Fl_Button*>(win->child(i));
     }
     if (!message || !button) {
-        Fl::repeat_timeout(0.01, AnswerWhenShown, data);
+        Fl::repeat_timeout(0.01, AnswerWhenShown<Text>, data);
         return;
     }
-    if (text) *text = message->Text();
+    Store(static_cast<Text*>(data), message->Text());
     button->do_callback();
     fltkui::WakeLoop();
 }
 }  // namespace
 
-void AnswerNextMessageBox(std::string* text) { Fl::add_timeout(0.01, AnswerWhenShown, text); }
+void AnswerNextMessageBox(std::string* text) { Fl::add_timeout(0.01, AnswerWhenShown<std::string>, text); }
+void AnswerMessageBox(CString* text) { Fl::add_timeout(0.01, AnswerWhenShown<CString>, text); }

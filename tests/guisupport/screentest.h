@@ -60,6 +60,9 @@ void ExpectLabelsDraw(const fltkui::Screenshot& shot, CWnd& page, int minLabels)
 // The next message box that opens is answered with its first button; its text (UTF-8) goes
 // into *text when given.
 void AnswerNextMessageBox(std::string* text = nullptr);
+// Presses the first button of the next message box as soon as it is up; its text (GBK) goes
+// into *text, which must outlive the box.
+void AnswerMessageBox(CString* text);
 // Text a static control shows, "<no static>" when the control is no static.
 std::string StaticShows(CWnd& page, int id);
 // The operator types `utf8` into an edit, or picks entry `index` of a drop-down list, through

@@ -14,13 +14,13 @@ void BlockPageTest::ClearBlocks() {
 }
 
 std::vector<pagetest::Pdu> BlockPageTest::ExpectedReads() const {
-    std::vector<pagetest::Pdu> out = {ModelCheckPdu(ModelReg())};
+    std::vector<pagetest::Pdu> out = {ModelCheckPdu(ModelRegister())};
     for (auto [start, count] : PageBlocks()) out.push_back(ReadPdu(start, count));
     return out;
 }
 
 std::vector<pagetest::Pdu> BlockPageTest::ExpectedPatternWrites() const {
-    std::vector<pagetest::Pdu> out = {ModelCheckPdu(ModelReg())};
+    std::vector<pagetest::Pdu> out = {ModelCheckPdu(ModelRegister())};
     for (auto [start, count] : PageBlocks()) {
         pagetest::Pdu p = pagetest::WriteHead(start, count);
         for (int r = start; r < start + count; ++r) pagetest::PutWord(p, Pattern(r));
@@ -31,7 +31,7 @@ std::vector<pagetest::Pdu> BlockPageTest::ExpectedPatternWrites() const {
 
 void BlockPageTest::Read() { ASSERT_TRUE(headless::Click(page(), 1087)); }
 
-void BlockPageTest::Write() { ASSERT_TRUE(headless::Click(page(), 1022)); }
+void BlockPageTest::Write() { ASSERT_TRUE(headless::Click(page(), WriteButton())); }
 
 void BlockPageTest::ExpectPatternRoundTrip() {
     FillPattern();

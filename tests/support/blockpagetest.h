@@ -47,8 +47,9 @@ protected:
     virtual bool AlwaysZero(int /*reg*/) const { return false; }
     // What the blocks hold before a write.
     virtual uint16_t ClearValue() const { return 0; }
-    // The register the page's model check reads.
-    virtual int ModelReg() const { return 29; }
+    // The register the page's model check reads, and the page's "写入".
+    virtual int ModelRegister() const { return 29; }
+    virtual int WriteButton() const { return 1022; }
 
     void FillPattern();
     void ClearBlocks();

@@ -142,7 +142,7 @@ protected:
     }
     CRegPage& page() override { return GetParam().page(pages); }
     const Blocks& PageBlocks() const override { return GetParam().blocks; }
-    int ModelReg() const override { return 39; }
+    int ModelRegister() const override { return 39; }
     bool AlwaysZero(int r) const override {
         for (int z : GetParam().zeros)
             if (z == r) return true;

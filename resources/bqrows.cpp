@@ -1,0 +1,86 @@
+#include "resources/bqrows.h"
+
+#include <memory>
+
+#include "pages/controller/bqlists.h"
+
+DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> rows) {
+    auto shared = std::make_shared<std::vector<BqItemRow>>(std::move(rows));
+    DlgGrid g;
+    g.rows = static_cast<int>(shared->size());
+    g.cols = items;
+    g.cellWidth = 64;
+    g.cellHeight = 14;
+    g.rowLabelWidth = 56;
+    g.columnTitles = BqNumberedItems(itemPrefix, items);
+    for (const BqItemRow& r : *shared) g.rowLabels.emplace_back(r.label);
+    g.cell = [shared](int r, int c) { return (*shared)[static_cast<size_t>(r)].control(c); };
+    return g;
+}
+
+void BqTrimGrids(DlgTemplate& t, int inputs, int outputs) {
+    DlgLayout l(t);
+    for (int side = 0; side < 2; ++side) {
+        const bool in = side == 0;
+        const int(*ids)[16] = in ? kBqKbInputIds : kBqKbOutputIds;
+        DlgGrid g;
+        g.rows = in ? inputs : outputs;
+        g.cols = 2;
+        g.cellWidth = 56;
+        g.cellHeight = 13;
+        g.rowLabelWidth = 44;
+        g.columnTitles = {"迁移比例", "迁移零点"};
+        g.rowLabels = BqRowLabels(in ? "输入通道" : "输出通道", g.rows);
+        g.cell = [ids](int r, int c) { return EditBox(ids[c][r]); };
+        if (!in) l.NextColumn(14);
+        l.Grid(g);
+    }
+    l.Fit();
+    LedReadWriteButtons(t);
+}
+
+DlgLayout& BqLinkRows(DlgLayout& l) {
+    return l.Row("设备地址", EditBox(1302))
+        .Row("波特率", DropList(1303, kBqBaudList.Items()))
+        .Row("字节顺序", DropList(1307, kBqByteOrderList.Items()))
+        .Row("IP地址", IpAddress(1504))
+        .Row("子网掩码", IpAddress(1505))
+        .Row("默认网关", IpAddress(1506))
+        .Row("端口", EditBox(1304));
+}
+
+int BqLoopButtons(DlgTemplate& t) {
+    for (int k = 0; k < 16; ++k)
+        t.controls.push_back(PushButton(BqLoopButton(k), CString::Formatted("回路%d", k + 1))
+                                 .At(7 + 44 * (k % 8), 7 + 18 * (k / 8), 40, 14));
+    t.controls.push_back(Label("控制回路：").At(7, 45, 40, 8));
+    t.controls.push_back(Label("回路1", 1658).At(51, 45, 60, 8));
+    return 58;
+}
+
+std::vector<CString> BqRowLabels(const char* prefix, int count) {
+    std::vector<CString> labels = BqNumberedItems(prefix, count);
+    for (CString& s : labels) s += "：";
+    return labels;
+}
+
+void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, std::vector<CString> list1, std::vector<CString> list2) {
+    DlgGrid g;
+    g.rows = 16;
+    g.cols = 4;
+    g.cellWidth = 64;
+    g.cellHeight = 13;
+    g.rowLabelWidth = 44;
+    g.columnTitles = std::move(titles);
+    g.rowLabels = BqRowLabels("输出通道", 16);
+    g.cell = [list1, list2](int r, int c) -> DlgControl {
+        const int id = BqRowControl(c, r);
+        switch (c) {
+        case 0: return DropList(id, list1);
+        case 1: return DropList(id, list2);
+        default: return EditBox(id);
+        }
+    };
+    DlgLayout(t).Grid(g).Fit();
+    LedReadWriteButtons(t);
+}

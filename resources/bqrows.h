@@ -1,0 +1,37 @@
+// Template pieces of the rail-mount pages: the grid of the flow computer's
+// pages, whose columns are the items (contacts, outputs) and whose rows are
+// the fields. The read and write buttons come from LedReadWriteButtons.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/dlglayout.h"
+
+#include "resources/ledmenurows.h"
+
+// One row of an item grid: its label and the control of item i.
+struct BqItemRow {
+    const char* label;
+    std::function<DlgControl(int item)> control;
+};
+// Columns titled "<itemPrefix>1" .. "<itemPrefix><items>".
+DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> rows);
+
+// Trim pages: inputs 1 .. inputs in one grid, outputs 1 .. outputs in a second one beside it,
+// each row a shift ratio and a shift zero.
+void BqTrimGrids(DlgTemplate& t, int inputs, int outputs);
+
+// System pages: the serial link and Ethernet rows from "设备地址" to "端口".
+DlgLayout& BqLinkRows(DlgLayout& l);
+
+// Loop pages: the buttons "回路1" .. "回路16" in two lines of eight, then "控制回路：" and the
+// name of the loop shown (static 1658). Returns the height they take.
+int BqLoopButtons(DlgTemplate& t);
+
+// Row labels "<prefix>1：" .. "<prefix><count>：".
+std::vector<CString> BqRowLabels(const char* prefix, int count);
+
+// The regulator's alarm and output pages: 16 rows "输出通道1：" .., four columns titled `titles`
+// at the ids of BqRowControl: two lists with the entries given, then two edits.
+void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, std::vector<CString> list1, std::vector<CString> list2);
