@@ -84,11 +84,11 @@ void BlockPageTest::ExpectMember(const CRegMemberRef& m, double value) {
     }
 }
 
-void BlockPageTest::ExpectTemplateHoldsPlan(CRegPage& page) {
+void BlockPageTest::ExpectTemplateHoldsPlan(CRegPage& page, int minBound) {
     const DlgTemplate* t = FindDlgTemplate(page.GetTemplateId());
     ASSERT_NE(t, nullptr);
     const pagetest::BoundCount n = pagetest::ExpectBoundControls(page, *t);
-    EXPECT_GT(n.bound, 10);
+    EXPECT_GE(n.bound, minBound);
     CPagePlan plan(CPagePlan::kRead);
     page.DescribeExchange(plan);
     plan.ForEachField([&](const CRegField& f) {

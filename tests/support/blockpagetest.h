@@ -67,7 +67,7 @@ protected:
 
     static void ExpectMember(const CRegMemberRef& m, double value);
     // Every described control is in the template, of the kind its binding needs (lists with
-    // entries), more than ten of them; the buttons are there; no two controls share an id or a
+    // entries), at least minBound of them; the buttons are there; no two controls share an id or a
     // place; all lie on the page, and the page leaves room for the sheet on a 1280 x 800 screen.
-    static void ExpectTemplateHoldsPlan(CRegPage& page);
+    static void ExpectTemplateHoldsPlan(CRegPage& page, int minBound = 11);
 };
