@@ -59,6 +59,12 @@ public:
     int SaveDorvikFile(CCfgWriter& w, int model);
     int LoadRF00File(CCfgReader& r, int model);
     int SaveRF00File(CCfgWriter& w, int model);
+    int LoadLG00File(CCfgReader& r, int model);
+    int SaveLG00File(CCfgWriter& w, int model);
+    int LoadLG10File(CCfgReader& r, int model);
+    int SaveLG10File(CCfgWriter& w, int model);
+    int LoadLG20File(CCfgReader& r, int model);
+    int SaveLG20File(CCfgWriter& w, int model);
     int LoadLJ00File(CCfgReader& r, int model);
     int SaveLJ00File(CCfgWriter& w, int model);
     int LoadLJ40File(CCfgReader& r, int model);
@@ -83,6 +89,9 @@ public:
     CKvLayout DescribeRF01File();
     CKvLayout DescribeDorvikFile();
     CKvLayout DescribeRF00File();
+    CKvLayout DescribeLG00File();
+    CKvLayout DescribeLG10File();
+    CKvLayout DescribeLG20File();
     CKvLayout DescribeLJ00File();
     CKvLayout DescribeLJ40File();
     CKvLayout DescribeNS00File();

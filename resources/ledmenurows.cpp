@@ -1,6 +1,7 @@
 #include "resources/ledmenurows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "pages/common/listtable.h"
 #include "pages/led/ledprogrampage.h"
@@ -80,7 +81,56 @@ void LedReadWriteButtons(DlgTemplate& t, int writeId) {
     t.cy = y + 14 + 7;
 }
 
-DlgTemplate LedProgramTemplate(UINT id, const std::vector<std::pair<int, int>>& columns) {
+DlgLayout& LedMeterFirstMenuRows(DlgLayout& l) {
+    return l.Row("LoC", EditBox(1098))
+        .Row("第一报警值", EditBox(1092))
+        .Row("第二报警值", EditBox(1093))
+        .Row("第一报警回差", EditBox(1099))
+        .Row("第二报警回差", EditBox(1100))
+        .Row("PV显示内容", DropList(1156, {"顺序显示", "当前时间", "瞬时流量", "温度", "压力", "流量", "本次累积",
+                                          "总累积"}))
+        .Row("流量选择", DropList(1179, {"流量", "热能"}))
+        .NextColumn(14)
+        .Row("流量系数K1", EditBox(1146))
+        .Row("流量系数K2", EditBox(1147))
+        .Row("流量系数K3", EditBox(1148))
+        .Row("流量系数K4", EditBox(1149));
+}
+
+DlgLayout& LedMeterChannelGroup(DlgLayout& l, const char* title, const LedMeterChannelIds& ids) {
+    l.BeginGroup(title);
+    if (ids.chanin) l.Row("输入方式", DropList(ids.chanin, {"常数", "外部输入"}));
+    return l.Row("信号类型", DropList(ids.signal, kLedSignalTypeList.Items()))
+        .Row("单位", DropList(ids.unit, kLedUnitList.Items()))
+        .Row("小数点", DropList(ids.point, kFlowDecimalPointList.Items()))
+        .Row("迁移零点", EditBox(ids.pb))
+        .Row("迁移比例", EditBox(ids.pk))
+        .Row("量程下限", EditBox(ids.low))
+        .Row("量程上限", EditBox(ids.range))
+        .EndGroup();
+}
+
+DlgLayout& LedMeterOutputGroup(DlgLayout& l) {
+    return l.BeginGroup("变送输出")
+        .Row("输出1迁移零点", EditBox(1088))
+        .Row("输出1迁移比例", EditBox(1089))
+        .Row("输出2迁移零点", EditBox(1176))
+        .Row("输出2迁移比例", EditBox(1178))
+        .Row("变送下限", EditBox(1122))
+        .Row("变送上限", EditBox(1123))
+        .EndGroup();
+}
+
+std::vector<CString> LedMeterFormulaModels(int count) {
+    std::vector<CString> items = {"0：无补偿"};
+    for (int k = 1; k <= count; ++k) items.push_back(CString::Formatted("%d：%d－%d", k, (k - 1) / 7, (k - 1) % 7 + 1));
+    return items;
+}
+
+std::vector<CString> LedMeterTimeUnits() { return {"秒", "分", "时", "10小时", "100小时", "1000小时"}; }
+
+DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
+                                const std::vector<std::pair<int, int>>& columns) {
     constexpr int kNumber = 14, kTime = 34, kValue = 44, kColumn = kNumber + kTime + kValue + 4 + 10;
     constexpr int kRow = 13;
     DlgTemplate t;
@@ -89,10 +139,7 @@ DlgTemplate LedProgramTemplate(UINT id, const std::vector<std::pair<int, int>>& 
     DlgLayout l(t);
     l.labelWidth = 36;
     l.controlWidth = 44;
-    l.Line({Label("时间单位").At(0, 0, 36, 8), DropList(1080, {"秒", "分"}).At(0, 0, 40, 60),
-            Label("起始段号").At(0, 0, 36, 8), EditBox(1102).At(0, 0, 34, 12), Label("循环段号").At(0, 0, 36, 8),
-            EditBox(1101).At(0, 0, 34, 12), Label("段回差").At(0, 0, 28, 8), EditBox(1103).At(0, 0, 44, 12)},
-           6);
+    l.Line(std::move(header), 6);
     const int top = 7 + 20;
     int bottom = top;
     for (size_t c = 0; c < columns.size(); ++c) {
@@ -114,4 +161,13 @@ DlgTemplate LedProgramTemplate(UINT id, const std::vector<std::pair<int, int>>& 
     LedReadWriteButtons(t);
     t.cx = std::max(t.cx, 7 + static_cast<int>(columns.size()) * kColumn);
     return t;
+}
+
+DlgTemplate LedProgramTemplate(UINT id, const std::vector<std::pair<int, int>>& columns) {
+    return LedSegmentsTemplate(
+        id,
+        {Label("时间单位").At(0, 0, 36, 8), DropList(1080, {"秒", "分"}).At(0, 0, 40, 60), Label("起始段号").At(0, 0, 36, 8),
+         EditBox(1102).At(0, 0, 34, 12), Label("循环段号").At(0, 0, 36, 8), EditBox(1101).At(0, 0, 34, 12),
+         Label("段回差").At(0, 0, 28, 8), EditBox(1103).At(0, 0, 44, 12)},
+        columns);
 }

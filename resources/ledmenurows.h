@@ -25,9 +25,30 @@ DlgLayout& LedLinkRows(DlgLayout& l);
 // A label, an edit box and the percent sign on one line.
 std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int editWidth, int id);
 
+// The flow and heat meters' first menus: left "LoC" to "流量选择", then a new column
+// beginning with the four flow coefficients; the caller adds the rest of that column.
+DlgLayout& LedMeterFirstMenuRows(DlgLayout& l);
+
+// Controls of one input channel group of the flow and heat meters' second menus.
+struct LedMeterChannelIds {
+    int signal, point, unit, chanin, low, range, pb, pk;  // chanin 0: no "输入方式"
+};
+DlgLayout& LedMeterChannelGroup(DlgLayout& l, const char* title, const LedMeterChannelIds& ids);
+// The group "变送输出" of the flow and heat meters' second menus.
+DlgLayout& LedMeterOutputGroup(DlgLayout& l);
+// "0：无补偿", then "k：d－m" for formula k of group d and model m, k from 1 to count.
+std::vector<CString> LedMeterFormulaModels(int count);
+// The time units of the flow and heat meters, "秒" to "1000小时".
+std::vector<CString> LedMeterTimeUnits();
+
 // "读取" and "写入" below everything placed; the template grows to hold them.
 void LedReadWriteButtons(DlgTemplate& t, int writeId = 1022);
 
+// "曲线设定" with the header controls on one line, then the segments in columns (first and
+// last segment of each): per row the segment number, its time and its set value, the edits
+// at CLedProgramPage::TimeControl.
+DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
+                                const std::vector<std::pair<int, int>>& columns);
 // "曲线设定" with the segments in columns (first and last segment of each): per row the
 // segment number, its time and its set value; the program's header fields above them.
 DlgTemplate LedProgramTemplate(UINT id, const std::vector<std::pair<int, int>>& columns);

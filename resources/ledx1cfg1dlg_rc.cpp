@@ -1,6 +1,6 @@
 #include "resources/pagetemplates.h"
 
-#include "platform/dlglayout.h"
+#include "resources/ledmenurows.h"
 
 DlgTemplate Ledx1Cfg1DlgTemplate() {
     DlgTemplate t;
@@ -9,15 +9,7 @@ DlgTemplate Ledx1Cfg1DlgTemplate() {
     DlgLayout l(t);
     l.labelWidth = 60;
     l.controlWidth = 80;
-    l.Row("LoC", EditBox(1098))
-        .Row("第一报警值", EditBox(1092))
-        .Row("第二报警值", EditBox(1093))
-        .Row("第三报警值", EditBox(1094))
-        .Row("第四报警值", EditBox(1097))
-        .Row("第一报警回差", EditBox(1099))
-        .Row("第二报警回差", EditBox(1100))
-        .Row("第三报警回差", EditBox(1101))
-        .Row("第四报警回差", EditBox(1102))
+    LedAlarmRows(l)
         .Row("SV显示内容", DropList(1103, {"分度号", "第一报警值", "第二报警值", "第三报警值", "第四报警值", "时间",
                                           "摄氏度", "不显示"}))
         .Skip(6)

@@ -1,6 +1,6 @@
 #include "pages/led/ledalarmmenupage.h"
 
-CLedAlarmMenuPage::CLedAlarmMenuPage(UINT idTemplate) : CRegPage(idTemplate) {}
+CLedAlarmMenuPage::CLedAlarmMenuPage(UINT idTemplate) : CLedIndicatorMenuPage(idTemplate) {}
 
 CLedAlarmMenuPage::~CLedAlarmMenuPage() = default;
 

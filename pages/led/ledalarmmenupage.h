@@ -4,23 +4,14 @@
 // differ per regulator.
 #pragma once
 
-#include "pages/common/regpage.h"
+#include "pages/led/ledindicatormenupage.h"
 
-class CLedAlarmMenuPage : public CRegPage {
+class CLedAlarmMenuPage : public CLedIndicatorMenuPage {
 public:
     explicit CLedAlarmMenuPage(UINT idTemplate);
     ~CLedAlarmMenuPage() override;
 
-    float m_almband1 = 0.0f;
-    float m_almband2 = 0.0f;
-    float m_almband3 = 0.0f;
-    float m_almband4 = 0.0f;
     int m_almlba = 0;
-    float m_almvalue1 = 0.0f;
-    float m_almvalue2 = 0.0f;
-    float m_almvalue3 = 0.0f;
-    float m_almvalue4 = 0.0f;
-    int m_loc = 0;
 
 protected:
     // Registers 30 to 47 of b, a block that starts at 30.

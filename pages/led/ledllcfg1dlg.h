@@ -2,9 +2,9 @@
 // flow and density coefficients, working conditions, what PV shows.
 #pragma once
 
-#include "pages/common/regpage.h"
+#include "pages/led/ledmetermenupage.h"
 
-class CLedLLCfg1Dlg : public CRegPage {
+class CLedLLCfg1Dlg : public CLedMeterFirstMenuPage {
 public:
     enum { IDD = 183 };
 
@@ -13,21 +13,10 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
-    float m_almband1 = 0.0f;
-    float m_almband2 = 0.0f;
-    float m_almvalue1 = 0.0f;
-    float m_almvalue2 = 0.0f;
     float m_A1 = 0.0f;
     float m_A2 = 0.0f;
-    float m_K1 = 0.0f;
-    float m_K2 = 0.0f;
-    float m_K3 = 0.0f;
-    float m_K4 = 0.0f;
     float m_lu = 0.0f;
     float m_lu0 = 0.0f;
     float m_P = 0.0f;
     float m_T = 0.0f;
-    int m_loc = 0;
-    int m_pvdisp = -1;
-    int m_fqsel = -1;
 };

@@ -1,12 +1,18 @@
-// Configuration page "一级菜单" (dialog 196) of the configuration sheet.
+// First menu "一级菜单" of the LG20 volume meter (model index 12): the lock,
+// four alarm values and hystereses, which quantities the two displays show.
+// It exchanges like the RB00 indicator's first menu.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/led/ledindicatormenupage.h"
 
-class CLedRjyCfg1Dlg : public CPropertyPage {
+class CLedRjyCfg1Dlg : public CLedIndicatorMenuPage {
 public:
     enum { IDD = 196 };
 
     CLedRjyCfg1Dlg();
     ~CLedRjyCfg1Dlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    int m_pvdisp = -1;
 };

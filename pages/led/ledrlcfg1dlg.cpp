@@ -2,8 +2,15 @@
 
 #include "resources/pagetemplates.h"
 
-CLedRLCfg1Dlg::CLedRLCfg1Dlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LedRLCfg1DlgTemplate);
-}
+CLedRLCfg1Dlg::CLedRLCfg1Dlg() : CLedMeterFirstMenuPage(IDD) { EnsurePageTemplate(IDD, &LedRLCfg1DlgTemplate); }
 
 CLedRLCfg1Dlg::~CLedRLCfg1Dlg() = default;
+
+void CLedRLCfg1Dlg::DescribeExchange(CPagePlan& plan) {
+    CRegBlock& b = plan.Block(30, 25);
+    DescribeHead(b);
+    b.Float(47, m_KK, "KK", "瞬热系数KK", 1182);
+    b.Float(49, m_Tin, "Tin", "入口温度", 1180);
+    b.Float(51, m_Tou, "Tou", "出口温度", 1181);
+    DescribeDisplay(b, 53);
+}

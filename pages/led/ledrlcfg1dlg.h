@@ -1,12 +1,20 @@
-// Configuration page "一级菜单" (dialog 190) of the configuration sheet.
+// First menu "一级菜单" of the LG10 heat meter (model index 11): alarms, the
+// flow coefficients and the instantaneous-heat coefficient, constant inlet
+// and outlet temperatures, what PV shows and the flow selection.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/led/ledmetermenupage.h"
 
-class CLedRLCfg1Dlg : public CPropertyPage {
+class CLedRLCfg1Dlg : public CLedMeterFirstMenuPage {
 public:
     enum { IDD = 190 };
 
     CLedRLCfg1Dlg();
     ~CLedRLCfg1Dlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    float m_KK = 0.0f;
+    float m_Tin = 0.0f;
+    float m_Tou = 0.0f;
 };

@@ -1,12 +1,16 @@
-// Configuration page "二级菜单" (dialog 192) of the configuration sheet.
+// Second menu "二级菜单" of the LG10 heat meter (model index 11): the inlet
+// and outlet temperatures and the flow channel, retransmission outputs,
+// compensation, alarms, totals, communication and printing.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/led/ledmetermenupage.h"
 
-class CLedRLCfg2Dlg : public CPropertyPage {
+class CLedRLCfg2Dlg : public CLedMeterSecondMenuPage {
 public:
     enum { IDD = 192 };
 
     CLedRLCfg2Dlg();
     ~CLedRLCfg2Dlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
 };

@@ -1,9 +1,75 @@
 #include "pages/led/ledspidcfgdlg.h"
 
+#include "pages/led/ledspidlists.h"
 #include "resources/pagetemplates.h"
 
-LedsPidCfgDlg::LedsPidCfgDlg() : CPropertyPage(IDD) {
+LedsPidCfgDlg::LedsPidCfgDlg() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &LedsPidCfgDlgTemplate);
+    m_nModelReg = 0;
 }
 
 LedsPidCfgDlg::~LedsPidCfgDlg() = default;
+
+void LedsPidCfgDlg::DescribeExchange(CPagePlan& plan) {
+    // The same registers in other blocks per direction: b holds 10 to 33 on reading and 10 to
+    // 39 on writing, c the rest up to 54.
+    const int split = plan.IsRead() ? 34 : 40;
+    CRegBlock& b = plan.Block(10, split - 10);
+    CRegBlock& c = plan.Block(split, 55 - split);
+    auto at = [&](int reg) -> CRegBlock& { return reg < split ? b : c; };
+    const RegEnc s16 = RegEnc::kSWord;
+    auto unit = [&](int reg, float& m, const char* key, const char* label, int ctrl) {
+        at(reg).ScaledBy(reg, s16, m_point, m, key, label, ctrl);
+    };
+    auto fixed = [&](int reg, int decimals, float& m, const char* key, const char* label, int ctrl) {
+        at(reg).Scaled(reg, s16, decimals, m, key, label, ctrl);
+    };
+    auto number = [&](int reg, int& m, const char* key, const char* label, int ctrl) {
+        at(reg).SWord(reg, m, key, label, ctrl);
+    };
+    auto list = [&](int reg, int& m, const char* key, const char* label, int ctrl, const CListTable* codes = nullptr) {
+        at(reg).SWord(reg, m, key, label, ctrl).AsList(codes);
+    };
+
+    number(10, m_loc, "loc", "LoC", 1098);
+    unit(11, m_almvalue1, "almvalue1", "第一报警值", 1092);
+    unit(12, m_almvalue2, "almvalue2", "第二报警值", 1093);
+    unit(13, m_SV, "SV", "控制目标值", 1891);
+    unit(14, m_almband1, "almband1", "第一报警回差", 1099);
+    unit(15, m_almband2, "almband2", "第二报警回差", 1100);
+    unit(16, m_onoffband, "onoffband", "位式控制回差值", 1728);
+    list(17, m_sdis, "sdis", "SV显示内容", 1103);
+    b.Zero(18);
+    b.Zero(19);
+    list(20, m_signal, "signal", "信号类型", 1079);
+    list(21, m_point, "point", "小数点", 1080);
+    list(22, m_almtype1, "almtype1", "第一报警类型", 1090);
+    list(23, m_almtype2, "almtype2", "第二报警类型", 1091);
+    list(24, m_ctrlmode, "ctrlmode", "控制方式", 1135);
+    number(25, m_filter, "filter", "滤波系数", 1107);
+    number(26, m_addr, "addr", "设备号", 1109);
+    list(27, m_baud, "baud", "波特率", 1101);
+    unit(28, m_pb, "pb", "输入迁移零点", 1083);
+    fixed(29, 3, m_pk, "pk", "输入迁移比例", 1084);
+    fixed(30, 1, m_outlow, "outlow", "输出下限", 1094);
+    fixed(31, 1, m_outrange, "outrange", "输出上限", 1095);
+    unit(32, m_low, "low", "测量量程下限", 1081);
+    unit(33, m_range, "range", "测量量程上限", 1082);
+    fixed(34, 1, m_cutoff, "cutoff", "小信号切除", 1108);
+    list(35, m_aotype, "aotype", "模拟输出类型", 1097);
+    unit(36, m_cb, "cb", "冷端迁移零点", 1085);
+    fixed(37, 3, m_ck, "ck", "冷端迁移比例", 1086);
+    unit(38, m_svhigh, "svhigh", "目标上限值", 1892);
+    list(39, m_pidtype, "pidtype", "作用方式", 1139);
+    fixed(40, 3, m_out1b, "out1b", "输出迁移零点", 1088);
+    fixed(41, 3, m_out1k, "out1k", "输出迁移比例", 1089);
+    list(42, m_powerfreq, "powerfreq", "电源频率", 1102);
+    list(43, m_sampfilter, "sampfilter", "采样滤波", 1110, &kSPidSampleFilterList);
+    list(44, m_ctrltype, "ctrltype", "算式类型", 1893);
+    for (int r = 45; r <= 49; ++r) c.Zero(r);
+    unit(50, m_P, "P", "比例带 P", 1104);
+    number(51, m_I, "I", "积分时间 I", 1105);
+    number(52, m_D, "D", "微分时间 D", 1106);
+    number(53, m_outtime, "outtime", "输出周期", 1134);
+    fixed(54, 2, m_SF, "SF", "抑制系数", 1309);
+}

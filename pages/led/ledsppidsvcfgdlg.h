@@ -1,12 +1,29 @@
-// Configuration page "曲线设定" (dialog 402) of the configuration sheet.
+// Page "曲线设定" (dialog 402) of the KM40 program regulator (model index 1):
+// the program header (set-value mode, power-on mode, time unit, start and
+// loop segment) and 60 segments of a set value and a time, each a signed
+// 16-bit register. The set values travel as value x 10^dp, dp being register
+// 21 as this page last read it (0 before its first read); the page never
+// writes register 21. No configuration file carries this page.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/regpage.h"
 
-class LedSPPidSVCfgDlg : public CPropertyPage {
+class LedSPPidSVCfgDlg : public CRegPage {
 public:
     enum { IDD = 402 };
+    static constexpr int kSegments = 60;
 
     LedSPPidSVCfgDlg();
     ~LedSPPidSVCfgDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+
+    int m_point = 0;
+    int m_svtype = -1;
+    int m_unit = -1;
+    int m_loop = 0;
+    int m_start = 0;
+    int m_potype = -1;
+    float m_segSV[kSegments] = {};
+    int m_segtime[kSegments] = {};
 };

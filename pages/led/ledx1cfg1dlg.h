@@ -2,9 +2,9 @@
 // four alarm values and hystereses, what the lower display shows.
 #pragma once
 
-#include "pages/common/regpage.h"
+#include "pages/led/ledindicatormenupage.h"
 
-class CLedx1Cfg1Dlg : public CRegPage {
+class CLedx1Cfg1Dlg : public CLedIndicatorMenuPage {
 public:
     enum { IDD = 151 };
 
@@ -13,14 +13,5 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
-    float m_almband1 = 0.0f;
-    float m_almband2 = 0.0f;
-    float m_almband3 = 0.0f;
-    float m_almband4 = 0.0f;
-    float m_almvalue1 = 0.0f;
-    float m_almvalue2 = 0.0f;
-    float m_almvalue3 = 0.0f;
-    float m_almvalue4 = 0.0f;
-    int m_loc = 0;
     int m_sdis = -1;
 };

@@ -7,6 +7,12 @@
 #include "pages/led/ledllcfg2dlg.h"
 #include "pages/led/ledmancfg1dlg.h"
 #include "pages/led/ledmancfg2dlg.h"
+#include "pages/led/ledrjycfg1dlg.h"
+#include "pages/led/ledrjycfg2dlg.h"
+#include "pages/led/ledrlcfg1dlg.h"
+#include "pages/led/ledrlcfg2dlg.h"
+#include "pages/led/ledspidcfgdlg.h"
+#include "pages/led/ledsppidsvcfgdlg.h"
 #include "pages/led/ledx1cfg1dlg.h"
 #include "pages/led/ledx1cfg2dlg.h"
 #include "pages/led/ledx2cfg1dlg.h"
@@ -26,7 +32,11 @@ INSTANTIATE_TEST_SUITE_P(Pages, LedPageOnScreen,
                          ::testing::Values(Case<CLedLLCfg1Dlg>("LedLLCfg1", 0), Case<CLedLLCfg2Dlg>("LedLLCfg2", 0),
                                            Case<CLedManCfg1Dlg>("LedManCfg1", 0), Case<CLedManCfg2Dlg>("LedManCfg2", 0),
                                            Case<CLedx1Cfg1Dlg>("Ledx1Cfg1", 0), Case<CLedx1Cfg2Dlg>("Ledx1Cfg2", 0),
-                                           Case<CLedx2Cfg1Dlg>("Ledx2Cfg1", 0), Case<CLedx2Cfg2Dlg>("Ledx2Cfg2", 0)),
+                                           Case<CLedx2Cfg1Dlg>("Ledx2Cfg1", 0), Case<CLedx2Cfg2Dlg>("Ledx2Cfg2", 0),
+                                           Case<CLedRLCfg1Dlg>("LedRLCfg1", 0), Case<CLedRLCfg2Dlg>("LedRLCfg2", 0),
+                                           Case<CLedRjyCfg1Dlg>("LedRjyCfg1", 0), Case<CLedRjyCfg2Dlg>("LedRjyCfg2", 0),
+                                           Case<LedsPidCfgDlg>("LedsPidCfg", 0),
+                                           Case<LedSPPidSVCfgDlg>("LedSPPidSVCfg", 0)),
                          ScreenCaseName);
 
 }  // namespace

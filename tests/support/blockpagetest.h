@@ -70,8 +70,7 @@ protected:
 
     static void ExpectMember(const CRegMemberRef& m, double value);
     // Every described control is in the template, of the kind its binding needs (lists with
-    // entries), more than ten of them unless minBound says less; the buttons are there; no two controls share an id or a
+    // entries), at least minBound of them; the buttons are there; no two controls share an id or a
     // place; all lie on the page, and the page leaves room for the sheet on a 1280 x 800 screen.
-    // A small page names how many bound controls it has at least.
     static void ExpectTemplateHoldsPlan(CRegPage& page, int minBound = 11);
 };

@@ -1,8 +1,8 @@
-// The configuration-file page on the sheets of the RB00 and RC00 indicators
-// and the RH00 manual station: golden files read into every carried member
-// (found through the pages' own file keys) and written back byte for byte,
-// round trips into a fresh sheet, refused files that change nothing, the
-// file dialogs, and the types without a file.
+// The configuration-file page on the sheets of the RB00 and RC00 indicators,
+// the RH00 manual station and the LG00, LG10 and LG20 meters: golden files
+// read into every carried member (found through the pages' own file keys)
+// and written back byte for byte, round trips into a fresh sheet, refused
+// files that change nothing, the file dialogs, and the types without a file.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -51,6 +51,12 @@ const Family kFamilies[] = {
      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledx2Cfg2Dlg; }},
     {9, "rh00.kvf", "[QTVRH00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledManCfg1Dlg; },
      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledManCfg2Dlg; }},
+    {10, "lg00.kvf", "[QTVLG00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledLLCfg1Dlg; },
+     [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledLLCfg2Dlg; }},
+    {11, "lg10.kvf", "[QTVLG10 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledRLCfg1Dlg; },
+     [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledRLCfg2Dlg; }},
+    {12, "lg20.kvf", "[QTVLG20 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledRjyCfg1Dlg; },
+     [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledRjyCfg2Dlg; }},
 };
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
@@ -218,6 +224,35 @@ TEST_F(CfgFileTest, UncarriedMembersKeepTheirValues) {
     EXPECT_FLOAT_EQ(rh.m_ledManCfg2Dlg.m_outlow, 4.0f);
     EXPECT_FLOAT_EQ(rh.m_ledManCfg2Dlg.m_outrange, 20.0f);
     EXPECT_EQ(rh.m_ledManCfg2Dlg.m_vtype, 0);
+}
+
+// The flow and heat meters' files look alike: one loaded on the other type, even under that
+// type's header, is refused whole and changes nothing.
+TEST_F(CfgFileTest, MeterFileOnTheOtherMeterChangesNothing) {
+    std::string lg10AsLg00 = Slurp(kGoldenDir + "lg10.kvf");
+    lg10AsLg00.replace(0, 16, "[QTVLG00 Config]");
+    const std::vector<std::pair<int, std::string>> cases = {
+        {11, Slurp(kGoldenDir + "lg00.kvf")},  // the flow meter's file on the heat meter
+        {10, lg10AsLg00},                      // the heat meter's file headed as the flow meter's
+    };
+    for (const auto& [model, bytes] : cases) {
+        SCOPED_TRACE(model);
+        CSetCfgSheet& s = Open(model);
+        s.m_ledLLCfg1Dlg.m_K4 = 2.5f;
+        s.m_ledLLCfg1Dlg.m_A1 = 7.0f;
+        s.m_ledRLCfg1Dlg.m_K4 = 2.5f;
+        s.m_ledRLCfg2Dlg.m_comptype = 2;
+        headless::ClearMessageBoxes();
+        Spit("other.kvf", bytes);
+        Load(s, "other.kvf");
+        EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"});
+        EXPECT_FLOAT_EQ(s.m_ledLLCfg1Dlg.m_K4, 2.5f);
+        EXPECT_FLOAT_EQ(s.m_ledLLCfg1Dlg.m_A1, 7.0f);
+        EXPECT_FLOAT_EQ(s.m_ledRLCfg1Dlg.m_K4, 2.5f);
+        EXPECT_EQ(s.m_ledRLCfg2Dlg.m_comptype, 2);
+        EXPECT_EQ(s.m_ledLLCfg1Dlg.m_loc, 0);
+        EXPECT_EQ(s.m_ledRLCfg1Dlg.m_loc, 0);
+    }
 }
 
 // The manual station's file holds the external setpoint's range twice; the second pair wins.
