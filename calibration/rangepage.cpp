@@ -267,8 +267,10 @@ void CRangePage<T>::OnWrite() {
     };
     // Wired the wrong way round: the instrument gets the signal type only, not the pair.
     if (!m_strWiringStatus.IsEmpty()) return fail(!ApplySignalType());
+    // The pair on the page (computed, read back or typed) goes out, unless it is a zero
+    // span or its registers cannot hold it.
     const bool fits = ModelIndex() >= 15 || (Fits16(m_nRange) && Fits16(m_nLow));
-    if (!m_bCalValid || !fits) {
+    if (m_nRange == m_nLow || !fits) {
         ShowInvalid();
         return fail(false);
     }

@@ -46,6 +46,12 @@ bool CCfgFileIo::Save(const CString& path, const std::string& bytes) {
     std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     if (name.empty()) return false;
+    // A file that may not be written is not replaced either (the rename would not ask),
+    // whoever runs the program.
+    struct stat old;
+    if (::stat(target.c_str(), &old) == 0 &&
+        (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+        return false;
     std::string tmpl = (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
     std::vector<char> tmp(tmpl.begin(), tmpl.end());
     tmp.push_back('\0');

@@ -13,6 +13,7 @@ public:
     // The whole file; false when it cannot be opened or read.
     static bool Load(const CString& path, std::string& bytes);
     // bytes as the whole new content of path; false when anything failed (the target then
-    // is unchanged).
+    // is unchanged). A target that is not a regular file, or that may not be written (no
+    // write permission at all, even for the superuser), is refused.
     static bool Save(const CString& path, const std::string& bytes);
 };

@@ -11,6 +11,7 @@
 // buffer failed; a failed buffer is never saved.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,26 @@ public:
     void Fail() { m_failed = true; }
     bool Ok() const { return !m_failed; }
 
+    // A value the file cannot carry, or that reading the file would refuse: fails the buffer
+    // with the operator's message naming the field ("请选择<field>" for a list at nothing
+    // chosen, -1; else "<field>超出范围(lo～hi)"). The first message stays.
+    // The field is named by the lookup SetFieldNames gave, from its key and its member (null
+    // when reached through accessors); without one, or when it knows no name, by the key.
+    void FailRange(std::string_view key, const void* member, long long value, long long lo, long long hi);
+    void FailRange(std::string_view key, const void* member, const char* lo, const char* hi);
+    void SetFieldNames(std::function<std::string(std::string_view key, const void* member)> lookup) {
+        m_fieldNames = std::move(lookup);
+    }
+    // The message of the first FailRange; empty when none (or the failure had no message).
+    const std::string& Error() const { return m_error; }
+
     const std::string& Bytes() const { return m_bytes; }
 
 private:
+    std::string FieldName(std::string_view key, const void* member) const;
+
     std::string m_bytes;
+    std::string m_error;
+    std::function<std::string(std::string_view, const void*)> m_fieldNames;
     bool m_failed = false;
 };

@@ -3,6 +3,7 @@
 #include "cfgfile/cfgfileio.h"
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "pages/common/regpage.h"
 #include "platform/ddx.h"
 #include "platform/filedialog.h"
 #include "resources/pagetemplates.h"
@@ -43,6 +44,34 @@ const DispatchRow kDispatch[] = {
     {27, {&CJlyV32CfgFile::LoadGH00File, &CJlyV32CfgFile::SaveGH00File}},
     {29, {&CJlyV32CfgFile::LoadGK20File, &CJlyV32CfgFile::SaveGK20File}},
 };
+
+// The label the sheet's pages give the field of member (without a member: of the first field
+// with that key), for the messages of a refused save; empty when no page knows it.
+std::string FieldLabel(const CSetCfgSheet* sheet, std::string_view key, const void* member) {
+    if (!sheet) return std::string();
+    std::string byKey;
+    for (int i = 0; i < sheet->GetPageCount(); ++i) {
+        auto* page = dynamic_cast<CRegPage*>(sheet->GetPage(i));
+        if (!page) continue;
+        CPagePlan plan(CPagePlan::kRead);
+        page->DescribeExchange(plan);
+        std::string found;
+        plan.ForEachField([&](const CRegField& f) {
+            auto label = [&f](const char* part) { return std::string(part ? part : (f.Label() ? f.Label() : "")); };
+            if (!found.empty()) return;
+            if (!member) {
+                if (byKey.empty() && f.Key() && key == f.Key()) byKey = label(nullptr);
+                return;
+            }
+            const CRegMemberRef own = f.FindMember(f.Key());
+            if (own.pInt == member || own.pFloat == member || own.pText == member) found = label(nullptr);
+            for (const CRegField::PackedPart& part : f.Parts())
+                if (found.empty() && part.member == member) found = label(part.label);
+        });
+        if (!found.empty()) return found;
+    }
+    return byKey;
+}
 
 }  // namespace
 
@@ -124,8 +153,13 @@ void CJlyV32CfgFile::OnSaveCfgFile() {
     if (path.IsEmpty()) return;
 
     CCfgWriter writer;
+    writer.SetFieldNames([sheet = Sheet()](std::string_view key, const void* member) {
+        return FieldLabel(sheet, key, member);
+    });
     (this->*family->save)(writer, model);
-    if (!writer.Ok() || !CCfgFileIo::Save(path, writer.Bytes())) Message("无法保存文件：" + path);
+    // What the file could not carry, or its reader would refuse, is named and nothing is written.
+    if (!writer.Error().empty()) Message(CString(writer.Error()));
+    else if (!writer.Ok() || !CCfgFileIo::Save(path, writer.Bytes())) Message("无法保存文件：" + path);
     UpdateData(FALSE);
 }
 

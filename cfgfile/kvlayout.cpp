@@ -18,6 +18,10 @@ enum class Kind {
 
 constexpr float kPow10[] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
 
+// The range a float member's message gives when it is not finite.
+const char kFloatMin[] = "-3.40282e+38";
+const char kFloatMax[] = "3.40282e+38";
+
 // The scaled integer of value with n decimals, when it fits an int.
 bool scaledInt(float value, int n, int& out) {
     float product = n >= 1 && n <= 6 ? value * kPow10[n] : value;
@@ -381,13 +385,17 @@ bool CKvLayout::Write(CCfgWriter& w) const {
             if (it.pInt) v = *it.pInt;
             else if (it.pByte) v = *it.pByte;
             else if (it.tenths) {
-                if (!scaledInt(*it.pFloat, 1, v)) w.Fail();
+                scaledInt(*it.pFloat, 1, v);
             } else if (it.getInt) v = it.getInt();
+            const void* member = it.pInt ? static_cast<const void*>(it.pInt)
+                                         : it.pByte ? static_cast<const void*>(it.pByte) : it.pFloat;
+            if (it.tenths && !scaledInt(*it.pFloat, 1, v)) w.FailRange(it.key, member, "-214748364.8", "214748364.7");
+            if (it.hasRange && (v < it.lo || v > it.hi)) w.FailRange(it.key, member, v, it.lo, it.hi);  // reading refuses it
             w.Printf("%s=%d\n", it.key.c_str(), v);
             break;
         }
         case Kind::Float:
-            if (!std::isfinite(*it.pFloat)) w.Fail();  // "inf" would not read back
+            if (!std::isfinite(*it.pFloat)) w.FailRange(it.key, it.pFloat, kFloatMin, kFloatMax);  // "inf" would not read back
             w.Printf("%s=%f\n", it.key.c_str(), static_cast<double>(*it.pFloat));
             break;
         case Kind::Text: {
@@ -413,7 +421,7 @@ bool CKvLayout::Write(CCfgWriter& w) const {
             if (*it.pInt >= 0 && static_cast<size_t>(*it.pInt) < it.table.size())
                 field = it.table[static_cast<size_t>(*it.pInt)].substr(0, static_cast<size_t>(it.maxBytes));
             else
-                w.Fail();
+                w.FailRange(it.key, it.pInt, *it.pInt, 0, static_cast<long long>(it.table.size()) - 1);
             field.resize(static_cast<size_t>(it.maxBytes), '\0');
             w.Append(it.key + "=");
             w.Line(field);
@@ -428,13 +436,30 @@ bool CKvLayout::Write(CCfgWriter& w) const {
             if (it.getInts) values = it.getInts();
             else
                 for (int* p : it.ints) values.push_back(*p);
+            for (size_t k = 0; k < values.size(); ++k) {
+                const int v = values[k];
+                const void* member = k < it.ints.size() ? it.ints[k] : nullptr;
+                if (it.hasRange && (v < it.lo || v > it.hi))
+                    w.FailRange(it.key.substr(0, it.key.find('=')), member, v, it.lo, it.hi);
+            }
             w.Line(fillPattern(it.key, values));
             break;
         }
         case Kind::PairCount:
         case Kind::PairValue: {
             int count = 0, value = 0;
-            if (!pairNow(*m_pairs[static_cast<size_t>(it.number)], count, value)) w.Fail();
+            const PairDef& pair = *m_pairs[static_cast<size_t>(it.number)];
+            if (!pairNow(pair, count, value)) {
+                // Fixed decimals: the value times 10^n must fit an int.
+                const int n = pair.point ? (*pair.point & 0xFF) : 0;
+                const double scale = n >= 1 && n <= 6 ? static_cast<double>(kPow10[n]) : 1.0;
+                char lo[48], hi[48];
+                std::snprintf(lo, sizeof lo, "%.*f", n <= 6 ? n : 0, -2147483648.0 / scale);
+                std::snprintf(hi, sizeof hi, "%.*f", n <= 6 ? n : 0, 2147483647.0 / scale);
+                if (std::isfinite(*pair.member) && pair.point) w.FailRange(it.key, pair.member, lo, hi);
+                else w.FailRange(it.key, pair.member, kFloatMin, kFloatMax);
+            }
+            if (it.kind == Kind::PairCount && (count < 0 || count > 6)) w.FailRange(it.key, pair.point, count, 0, 6);
             w.Printf("%s=%d\n", it.key.c_str(), it.kind == Kind::PairCount ? count : value);
             break;
         }

@@ -123,7 +123,9 @@ public:
 
     // Prints every line; false (and the writer failed) when a value cannot be written
     // (a float that is not finite, a scaled value that does not fit an int, a text
-    // holding a line feed).
+    // holding a line feed) or reading would refuse it (a number outside its Range, an
+    // index outside its table, a decimal count outside 0..6). Where a number is the cause
+    // the writer holds the message naming the key (see CCfgWriter::FailRange).
     bool Write(CCfgWriter& w) const;
     // Reads every line into the reader's stage; false at the first failure.
     bool Read(CCfgReader& r) const;

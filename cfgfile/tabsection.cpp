@@ -193,18 +193,28 @@ bool CTabSection::Write(CCfgWriter& w) const {
     auto writeKey = [&w](const Key& k, int block) {
         std::string value;
         switch (k.kind) {
-        case KeyKind::Int:
-            value = std::to_string(k.IntValue(block));
+        case KeyKind::Int: {
+            const int v = k.IntValue(block);
+            const void* member = k.pInt ? k.pInt : k.intAt ? k.intAt(block) : nullptr;
+            if (k.hasRange && (v < k.lo || v > k.hi)) w.FailRange(k.key, member, v, k.lo, k.hi);  // reading refuses it
+            value = std::to_string(v);
             break;
+        }
         case KeyKind::Text:
             value = k.TextValue(block).str();
             if (value.find_first_of("\r\n") != std::string::npos) w.Fail();
+            if (k.maxBytes >= 0 && value.size() > static_cast<size_t>(k.maxBytes)) w.Fail();
             break;
         case KeyKind::Ints: {
             const std::vector<int*> ptrs = k.intsAt ? k.intsAt(block) : k.ints;
             for (size_t i = 0; i < ptrs.size(); ++i) {
                 if (i) value.push_back(' ');
-                value += std::to_string(*ptrs[i]);
+                const int v = *ptrs[i];
+                const bool has = i < k.ranges.size() || k.hasRange;
+                const int lo = i < k.ranges.size() ? k.ranges[i].first : k.lo;
+                const int hi = i < k.ranges.size() ? k.ranges[i].second : k.hi;
+                if (has && (v < lo || v > hi)) w.FailRange(k.key, ptrs[i], v, lo, hi);
+                value += std::to_string(v);
             }
             break;
         }

@@ -78,7 +78,9 @@ public:
     // Staged after the section's values: runs on commit.
     CTabSection& OnCommit(std::function<void()> fn);
 
-    // Section line, keys (and blocks), "[END]"; false when a text holds a line end.
+    // Section line, keys (and blocks), "[END]"; false when a text holds a line end or is
+    // longer than its limit, or a number lies outside its range (the writer then holds the
+    // message naming the key): what reading would refuse is never written.
     bool Write(CCfgWriter& w) const;
     bool Read(CCfgReader& r) const;
 

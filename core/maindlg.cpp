@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "cfgfile/cfgfileio.h"
 #include "core/modeltable.h"
 #include "resources/coretemplates.h"
 
@@ -26,7 +27,8 @@ CMainDlg::CMainDlg(CWnd* pParent)
       m_strCalibratorPort("COM2"),
       m_strTermBoxPort("COM3"),
       m_strOperator(" 未登录 "),
-      m_nExtraPorts(0) {
+      m_nExtraPorts(0),
+      m_nLastException(0) {
     EnsureCoreTemplate(IDD, &MainDlgTemplate);
 }
 
@@ -240,8 +242,6 @@ bool IsListedPort(const CString& name) {
 }  // namespace
 
 void CMainDlg::SaveSettings() {
-    FILE* f = std::fopen(kSettingsPath, "wb");
-    if (!f) return;
     std::string s = kSettingsHeader;
     s += "\r\n";
     s += CString::Formatted("unittype=%d\r\n", m_nModelIndex);
@@ -257,8 +257,8 @@ void CMainDlg::SaveSettings() {
     s += CString::Formatted("ip=%d\r\n", static_cast<int>(m_dwIp));
     s += CString::Formatted("address=%d\r\n", m_nAddress);
     s += "\r\n";
-    std::fwrite(s.data(), 1, s.size(), f);
-    std::fclose(f);
+    // Beside the old file, renamed over it only when every byte went out.
+    CCfgFileIo::Save(kSettingsPath, s);
 }
 
 void CMainDlg::LoadSettings() {

@@ -45,7 +45,8 @@ public:
     void DoLogin();
 
     // ---- settings file data/Ravenda.ini --------------------------------------------------
-    // Writes the members; silently nothing when the file cannot be opened.
+    // Writes the members; silently nothing when the file cannot be written, and then the
+    // file on disk stays as it was.
     void SaveSettings();
     // Reads the members (writes the file from them when it is missing) and shows them.
     void LoadSettings();
@@ -59,6 +60,11 @@ public:
     BOOL Transact(BYTE* buf, int replyLen, int reqLen, int port);
     // The same exchange on instrument port 0, without any box.
     BOOL TransactQuiet(BYTE* buf, int replyLen, int reqLen, int port);
+    // Transact without its box: on failure *pError is the box text Transact would show (empty
+    // when it shows none) and *pException the code of an exception reply (0 for any other
+    // failure), so that the caller may answer a refusal itself or show the box (ShowLinkError).
+    BOOL TransactSilently(BYTE* buf, int replyLen, int reqLen, int port, CString* pError, int* pException);
+    void ShowLinkError(const CString& strError);
 
     // CRC-16 of a Modbus RTU frame, written in wire order (two bytes).
     static void CalcCrc16(const BYTE* data, BYTE* out, int length);
@@ -159,6 +165,7 @@ public:
     CString m_strOperator;          // operator name
     CString m_strChannelLabel;      // text of static 2016
     int m_nExtraPorts;              // instrument ports beyond the first that calibration opens
+    int m_nLastException;           // code of the last exchange's exception reply; 0 when none
 
     CComboBox m_cbChannel, m_cbVersion, m_cbModel;
     CButton m_btnCalibrate, m_btnRealData, m_btnParamSettings;
@@ -176,4 +183,7 @@ private:
     BOOL Exchange(BYTE* buf, int replyLen, int reqLen, int port, CString* pError);
     BOOL ExchangeSerial(BYTE* buf, int replyLen, int reqLen, int port, CString* pError);
     BOOL ExchangeTcp(BYTE* buf, int replyLen, int reqLen, CString* pError);
+    // False when a complete function 3 or 16 reply does not answer its request (byte count
+    // against registers asked for; start and count confirmed).
+    static BOOL ReplyAnswers(const BYTE* request, int reqLen, const BYTE* reply, int replyLen);
 };

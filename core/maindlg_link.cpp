@@ -44,12 +44,22 @@ const char kErrorCaption[] = "错误";
 BOOL CMainDlg::Transact(BYTE* buf, int replyLen, int reqLen, int port) {
     CString strError;
     if (Exchange(buf, replyLen, reqLen, port, &strError)) return TRUE;
-    if (!strError.IsEmpty()) {
-        CWnd* pOwner = AfxGetMainWnd();
-        if (pOwner == nullptr) pOwner = this;
-        pOwner->MessageBox(strError, kErrorCaption, MB_OK | MB_ICONERROR);
-    }
+    ShowLinkError(strError);
     return FALSE;
+}
+
+BOOL CMainDlg::TransactSilently(BYTE* buf, int replyLen, int reqLen, int port, CString* pError, int* pException) {
+    pError->Empty();
+    const BOOL ok = Exchange(buf, replyLen, reqLen, port, pError);
+    *pException = ok ? 0 : m_nLastException;
+    return ok;
+}
+
+void CMainDlg::ShowLinkError(const CString& strError) {
+    if (strError.IsEmpty()) return;
+    CWnd* pOwner = AfxGetMainWnd();
+    if (pOwner == nullptr) pOwner = this;
+    pOwner->MessageBox(strError, kErrorCaption, MB_OK | MB_ICONERROR);
 }
 
 BOOL CMainDlg::TransactQuiet(BYTE* buf, int replyLen, int reqLen, int /*port*/) {
@@ -59,8 +69,31 @@ BOOL CMainDlg::TransactQuiet(BYTE* buf, int replyLen, int reqLen, int /*port*/) 
 
 BOOL CMainDlg::Exchange(BYTE* buf, int replyLen, int reqLen, int port, CString* pError) {
     buf[0] = static_cast<BYTE>(m_nAddress & 0xFF);
-    if (m_nCommType == 0) return ExchangeSerial(buf, replyLen, reqLen, port, pError);
-    return ExchangeTcp(buf, replyLen, reqLen, pError);
+    m_nLastException = 0;
+    // The reply overwrites the request: keep what it must answer to.
+    BYTE request[6] = {};
+    std::memcpy(request, buf, static_cast<size_t>(reqLen < 6 ? (reqLen > 0 ? reqLen : 0) : 6));
+    BOOL ok = m_nCommType == 0 ? ExchangeSerial(buf, replyLen, reqLen, port, pError)
+                               : ExchangeTcp(buf, replyLen, reqLen, pError);
+    if (ok && !ReplyAnswers(request, reqLen, buf, replyLen)) {
+        *pError = kReplyError;
+        ok = FALSE;
+    }
+    return ok;
+}
+
+BOOL CMainDlg::ReplyAnswers(const BYTE* request, int reqLen, const BYTE* reply, int replyLen) {
+    if (reqLen < 6) return TRUE;
+    if (request[1] == 0x03) {
+        // The byte count covers exactly the registers asked for.
+        const int count = request[4] * 256 + request[5];
+        return replyLen >= 3 && reply[2] == 2 * count && replyLen == 3 + 2 * count;
+    }
+    if (request[1] == 0x10) {
+        // The instrument confirms the start and the count that were sent.
+        return replyLen >= 6 && std::memcmp(reply + 2, request + 2, 4) == 0;
+    }
+    return TRUE;
 }
 
 BOOL CMainDlg::ExchangeSerial(BYTE* buf, int replyLen, int reqLen, int port, CString* pError) {
@@ -94,6 +127,7 @@ BOOL CMainDlg::ExchangeSerial(BYTE* buf, int replyLen, int reqLen, int port, CSt
             *pError = kReplyError;
         } else {
             pError->Format(kExceptionFormat, buf[2]);
+            m_nLastException = buf[2];
         }
         return FALSE;
     }
@@ -147,6 +181,7 @@ BOOL CMainDlg::ExchangeTcp(BYTE* buf, int replyLen, int reqLen, CString* pError)
     const int length = frame[4] * 256 + frame[5];
     if (frame[kHeader + 1] == (function | 0x80) && length == 3 && got == kHeader + 3) {
         pError->Format(kExceptionFormat, frame[kHeader + 2]);
+        m_nLastException = frame[kHeader + 2];
         return FALSE;
     }
     if (length != replyLen || got != replyLen + kHeader || frame[kHeader + 1] != function) {

@@ -42,6 +42,8 @@ bool SetTimeout(int fd, int opt, int ms) {
 int RecvAll(int fd, BYTE* p, int n, long long deadline) {
     int got = 0;
     while (got < n) {
+        // A peer that keeps sending must not hold the exchange past its deadline.
+        if (NowMs() >= deadline) return -1;
         struct pollfd pfd = {fd, POLLIN, 0};
         int rc = poll(&pfd, 1, MsUntil(deadline));
         if (rc < 0 && errno == EINTR) continue;
@@ -60,7 +62,7 @@ int RecvAll(int fd, BYTE* p, int n, long long deadline) {
 
 }  // namespace
 
-CTcpComm::CTcpComm() : m_socket(-1), m_bConnected(0), m_nLen(0), m_wTransId(0) {
+CTcpComm::CTcpComm() : m_socket(-1), m_bConnected(0), m_nLen(0), m_wTransId(0), m_llDeadline(0) {
     std::memset(m_buf, 0, sizeof m_buf);
 }
 
@@ -120,23 +122,31 @@ void CTcpComm::Close() {
 }
 
 BOOL CTcpComm::Send() {
+    m_llDeadline = NowMs() + kReceiveTimeoutMs;
     BOOL ok = FALSE;
     if (m_socket >= 0 && m_nLen >= 0 && m_nLen <= kBufSize) {
+        bool drained = false;
         BYTE stale[256];
-        while (recv(m_socket, stale, sizeof stale, MSG_DONTWAIT) > 0) {
+        while (NowMs() < m_llDeadline) {
+            ssize_t n = recv(m_socket, stale, sizeof stale, MSG_DONTWAIT);
+            if (n > 0 || (n < 0 && errno == EINTR)) continue;
+            drained = true;  // nothing more waiting, the peer closed, or an error the send will meet
+            break;
         }
         int sent = 0;
-        while (sent < m_nLen) {
-            ssize_t n = send(m_socket, m_buf + sent, static_cast<size_t>(m_nLen - sent), MSG_NOSIGNAL);
+        while (drained && sent < m_nLen) {
+            ssize_t n = send(m_socket, m_buf + sent, static_cast<size_t>(m_nLen - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n > 0) {
                 sent += static_cast<int>(n);
-            } else if (n < 0 && errno == EINTR) {
                 continue;
-            } else {
-                break;  // error, or the send time-out passed
             }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) break;
+            struct pollfd pfd = {m_socket, POLLOUT, 0};
+            int rc = poll(&pfd, 1, MsUntil(m_llDeadline));
+            if (rc == 0 || (rc < 0 && errno != EINTR)) break;  // the deadline passed, or an error
         }
-        ok = sent == m_nLen ? TRUE : FALSE;
+        ok = drained && sent == m_nLen ? TRUE : FALSE;
     }
     std::memset(m_buf, 0, sizeof m_buf);
     return ok;
@@ -145,7 +155,7 @@ BOOL CTcpComm::Send() {
 void CTcpComm::Receive() {
     m_nLen = -1;
     if (m_socket < 0) return;
-    const long long deadline = NowMs() + kReceiveTimeoutMs;
+    const long long deadline = m_llDeadline;
     for (;;) {
         int rc = RecvAll(m_socket, m_buf, kHeaderLen, deadline);
         if (rc <= 0) {

@@ -17,13 +17,15 @@ public:
     void Connect(DWORD dwIp, int nPort);
     void Close();
 
-    // Drops bytes still waiting on the socket (a late reply to an earlier
-    // request), then sends m_nLen bytes of m_buf and zeroes m_buf. FALSE when
-    // not every byte could be sent.
+    // Starts an exchange: from here kReceiveTimeoutMs bound it whole (the
+    // drain, the send and the reply), whatever the peer sends. Drops bytes
+    // still waiting on the socket (a late reply to an earlier request), then
+    // sends m_nLen bytes of m_buf and zeroes m_buf. FALSE when not every byte
+    // could be sent, or the drain did not end, before the deadline.
     BOOL Send();
 
     // Receives one whole frame (header and as many bytes as its length field
-    // gives, in as many segments as it takes) within kReceiveTimeoutMs.
+    // gives, in as many segments as it takes) before the deadline Send set.
     // Frames whose transaction id is not m_wTransId are dropped. m_nLen is
     // the frame's length, 0 when the peer closed, -1 on error or time-out.
     void Receive();
@@ -39,4 +41,7 @@ public:
     int m_nLen;        // bytes to send; after Receive the bytes received, or -1
     WORD m_wTransId;   // transaction id of the last request
     BYTE m_buf[kBufSize];
+
+private:
+    long long m_llDeadline;  // monotonic ms at which the current exchange times out
 };

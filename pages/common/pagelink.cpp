@@ -17,6 +17,19 @@ bool CPageLink::Transact(std::vector<BYTE>& buf, int replyLen, int reqLen) {
     return m_pMainDlg && m_pMainDlg->Transact(buf.data(), replyLen, reqLen, m_nPort);
 }
 
+bool CPageLink::Transact(const CRegBlock& block, std::vector<BYTE>& buf, int replyLen, int reqLen) {
+    if (!block.RefusalAnswer()) return Transact(buf, replyLen, reqLen);
+    const size_t need = static_cast<size_t>(std::max(replyLen, reqLen) + 2);
+    if (buf.size() < need) buf.resize(need, 0);
+    if (!m_pMainDlg) return false;
+    CString strError;
+    int nException = 0;
+    if (m_pMainDlg->TransactSilently(buf.data(), replyLen, reqLen, m_nPort, &strError, &nException)) return true;
+    if (nException != 0 && nException == block.RefusalCode()) block.RefusalAnswer()();
+    else m_pMainDlg->ShowLinkError(strError);
+    return false;
+}
+
 bool CPageLink::Read(const CRegBlock& block) {
     const int n = block.Count();
     std::vector<BYTE> buf(static_cast<size_t>(3 + 2 * n + 2), 0);
@@ -39,7 +52,7 @@ bool CPageLink::Write(const CRegBlock& block) {
     PutRegNumber(&buf[4], n);
     buf[6] = static_cast<BYTE>(2 * n);
     block.Encode(&buf[7]);
-    if (Transact(buf, 6, 7 + 2 * n)) return true;
+    if (Transact(block, buf, 6, 7 + 2 * n)) return true;
     if (block.FailureHook()) block.FailureHook()(buf.data());
     return false;
 }

@@ -24,6 +24,8 @@ public:
     bool WriteRegister(int reg, int value);
     // One request through CMainDlg::Transact; buf grows to hold either length and the CRC.
     bool Transact(std::vector<BYTE>& buf, int replyLen, int reqLen);
+    // The same for a block's write: a refusal the block answers itself shows only its answer.
+    bool Transact(const CRegBlock& block, std::vector<BYTE>& buf, int replyLen, int reqLen);
 
     // True when every request of the plan succeeded. The link has shown the message of a
     // failure; a failed request ends the plan unless a loop's rule says otherwise.

@@ -50,6 +50,15 @@ public:
         return *this;
     }
     const std::function<void(const BYTE*)>& FailureHook() const { return m_onFailure; }
+    // An instrument that refuses the block's write with exception `code` is answered by fn
+    // alone: the link's own message for that refusal is not shown (other failures show it).
+    CRegBlock& OnRefusal(int code, std::function<void()> fn) {
+        m_nRefusalCode = code;
+        m_onRefusal = std::move(fn);
+        return *this;
+    }
+    int RefusalCode() const { return m_nRefusalCode; }
+    const std::function<void()>& RefusalAnswer() const { return m_onRefusal; }
 
     // regs: the block's first register in a reply (byte 3) or a write request (byte 7).
     // Scaled fields come last, so a decimal count decoded from the same block applies.
@@ -63,4 +72,6 @@ private:
     int m_count;
     std::deque<CRegField> m_fields;
     std::function<void(const BYTE*)> m_onFailure;
+    int m_nRefusalCode = 0;
+    std::function<void()> m_onRefusal;
 };

@@ -13,7 +13,5 @@ CLedXjAi2Dlg::~CLedXjAi2Dlg() = default;
 
 void CLedXjAi2Dlg::DescribeWindowFailure(CRegBlock& window) {
     // Exception 4 to the write of a channel window: the board did not take the settings.
-    window.OnFailure([this](const BYTE* reply) {
-        if (reply[1] == 0x90 && reply[2] == 4) MessageBox(kBoardError, kErrorCaption, MB_OK | MB_ICONERROR);
-    });
+    window.OnRefusal(4, [this] { MessageBox(kBoardError, kErrorCaption, MB_OK | MB_ICONERROR); });
 }

@@ -279,31 +279,65 @@ TEST_F(RangePageTest, WideReadingsShowShiftedWithSign) {
 
 // ---- sound behaviours --------------------------------------------------------------------
 
-TEST_F(RangePageTest, WriteWithoutCalibrationSinceSamplingSendsNothing) {
-    OpenSheet(4, "V5.00");
-    CDlg20mv& page = m_sheet->m_dlg20mv;
-    Show(page);
-    // Never calibrated.
-    ASSERT_TRUE(headless::Click(page, 1022));
-    // Calibrated, then sampled again.
-    SampleAll(page, kBase);
-    ASSERT_TRUE(headless::Click(page, 1031));
-    m_cal->SetRaw(0, 5, 5);
-    ASSERT_TRUE(headless::Click(page, 1024));
-    m_inst->ClearLog();
-    ASSERT_TRUE(headless::Click(page, 1022));
-    EXPECT_EQ(m_inst->RequestCount(), 0u);
-    EXPECT_TRUE(m_cal->Writes().empty());
-    ASSERT_EQ(headless::MessageBoxes().size(), 2u);
-    for (const auto& box : headless::MessageBoxes()) {
-        EXPECT_EQ(box.text, CString("标定数据无效，请重新采样"));
-        EXPECT_EQ(box.caption, CString("错误"));
+// 写入 takes the pair on the page, however it got there: a zero span and a value its
+// 16-bit register cannot hold are refused, and nothing goes out.
+TEST_F(RangePageTest, WriteSendsThePairOnThePage) {
+    struct Case {
+        const char* what;
+        int model;
+        bool read;              // 读取 first (the pair the instrument holds)
+        bool calibrate;         // three samples and 标定 first
+        const char *range, *low;  // typed; null: as it stands
+        bool written;
+        int wantRange, wantLow;
+    };
+    const Case cases[] = {
+        {"read, then typed", 4, true, false, "1000", "10", true, 1000, 10},
+        {"typed only", 4, false, false, "-300", "200", true, -300, 200},
+        {"typed over a calibration", 4, false, true, "5000", "-7", true, 5000, -7},
+        {"typed, 32-bit", 31, true, false, "7000000", "-3", true, 7000000, -3},
+        {"calibrated, then sampled again", 4, false, true, nullptr, nullptr, true, 20102, 101},
+        {"never calibrated: zero span", 4, false, false, nullptr, nullptr, false, 0, 0},
+        {"typed zero span", 4, true, false, "55", "55", false, 0, 0},
+        {"typed zero span, 32-bit", 31, false, false, "-9", "-9", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenSheet(c.model, "V5.00");
+        CDlg20mv& page = m_sheet->m_dlg20mv;
+        Show(page);
+        m_cal->SetCoef(0, c.model >= 15 ? 22 : 25, 4000, 40);
+        if (c.read) ASSERT_TRUE(headless::Click(page, 1087));
+        if (c.calibrate) {
+            SampleAll(page, c.model >= 15 ? kBaseWide : kBase);
+            ASSERT_TRUE(headless::Click(page, 1031));
+            m_cal->SetRaw(0, 5, 5);
+            ASSERT_TRUE(headless::Click(page, 1024));  // sampled again: the pair stays on the page
+        }
+        if (c.range) ASSERT_TRUE(headless::Type(page, 1046, c.range));
+        if (c.low) ASSERT_TRUE(headless::Type(page, 1047, c.low));
+        headless::ClearMessageBoxes();
+        m_inst->ClearLog();
+        ASSERT_TRUE(headless::Click(page, 1022));
+        if (c.written) {
+            ASSERT_EQ(m_cal->Writes().size(), 1u);
+            EXPECT_EQ(m_cal->Writes()[0].first, c.wantRange);
+            EXPECT_EQ(m_cal->Writes()[0].second, c.wantLow);
+            EXPECT_EQ(page.m_strWriteStatus, CString("成功"));
+            EXPECT_TRUE(headless::MessageBoxes().empty());
+        } else {
+            EXPECT_EQ(m_inst->RequestCount(), 0u);
+            EXPECT_TRUE(m_cal->Writes().empty());
+            EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"标定数据无效，请重新采样"});
+            EXPECT_EQ(page.m_strWriteStatus, CString(""));
+        }
+        TearDown();
+        SetUp();
     }
-    EXPECT_EQ(page.m_strWriteStatus, CString(""));
 }
 
 // Zero spans, non-finite results and values a 16-bit register cannot hold are refused
-// at 标定, keep the coefficients shown, and 写入 then sends nothing.
+// at 标定 and keep the coefficients shown; 写入 then sends nothing (here a zero span).
 TEST_F(RangePageTest, InvalidCalibrationDataIsNeverWritten) {
     struct Case {
         const char* name;
@@ -328,12 +362,12 @@ TEST_F(RangePageTest, InvalidCalibrationDataIsNeverWritten) {
             page.m_fInLow = c.inLow;
             page.m_fInHigh = c.inHigh;
             page.m_nRange = 7;
-            page.m_nLow = 8;
+            page.m_nLow = 7;
             page.UpdateData(FALSE);
             SampleAll(page, c.raw);
             ASSERT_TRUE(headless::Click(page, 1031));
             EXPECT_EQ(page.m_nRange, 7);
-            EXPECT_EQ(page.m_nLow, 8);
+            EXPECT_EQ(page.m_nLow, 7);
             m_inst->ClearLog();
             ASSERT_TRUE(headless::Click(page, 1022));
             EXPECT_EQ(m_inst->RequestCount(), 0u);

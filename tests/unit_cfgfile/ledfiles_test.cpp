@@ -362,13 +362,14 @@ TEST_F(CfgFileTest, FilesThatCannotBeWrittenOrReadShowTheirPath) {
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
     EXPECT_EQ(s.m_ledx1Cfg1Dlg.m_loc, 5);
 
-    // A value the file cannot hold (a float that is not finite) fails the save; the old file stays.
+    // A value the file cannot hold (a float that is not finite) fails the save, naming the
+    // field; the old file stays.
     headless::ClearMessageBoxes();
     Spit("old.kvf", "old\n");
     s.m_ledx1Cfg2Dlg.m_pb = std::numeric_limits<float>::infinity();
     headless::AnswerMessageBox(IDYES);  // replace the existing file
     Save(s, "old.kvf");
-    EXPECT_EQ(headless::MessageBoxTexts().back(), "无法保存文件：old.kvf");
+    EXPECT_EQ(headless::MessageBoxTexts().back(), "输入迁移零点超出范围(-3.40282e+38～3.40282e+38)");
     EXPECT_EQ(Slurp("old.kvf"), "old\n");
 }
 

@@ -1,11 +1,15 @@
 // The settings file: written with the defaults when missing, read leniently
 // item by item, values the controls cannot show kept at their defaults.
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "core/modeltable.h"
 #include "mainwndfixture.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -283,6 +287,44 @@ TEST_F(SettingsFile, EveryFieldRoundTripsByteForByte) {
     ExpectValues(Read(again), kFull);
     again.SaveSettings();
     EXPECT_EQ(ReadSettings(), want);
+}
+
+TEST_F(SettingsFile, AWriteThatFailsLeavesTheFileAsItWas) {
+    const std::string old = FileOf(10) + "\r\n";
+    struct Case {
+        const char* what;
+        bool readOnly;   // the file may not be written
+        long sizeLimit;  // bytes a file may grow to; 0: no limit
+    };
+    for (const Case& c : {Case{"the size limit", false, 40}, Case{"a read-only file", true, 0}}) {
+        SCOPED_TRACE(c.what);
+        WriteSettings(old);
+        headless::Install();
+        CMainDlg dlg;
+        ASSERT_TRUE(dlg.Create());
+        dlg.m_nModelIndex = 3;
+        if (c.readOnly) ASSERT_EQ(chmod("data/Ravenda.ini", 0444), 0);
+        struct rlimit saved;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.sizeLimit) {
+            struct rlimit lim = saved;
+            lim.rlim_cur = static_cast<rlim_t>(c.sizeLimit);
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lim), 0);
+        }
+        dlg.SaveSettings();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_EQ(ReadSettings(), old);
+        EXPECT_TRUE(headless::MessageBoxTexts().empty());
+        // Nothing else is left in the folder.
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator("data"))
+            if (e.is_regular_file()) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"Ravenda.ini"});
+        chmod("data/Ravenda.ini", 0644);
+    }
 }
 
 }  // namespace

@@ -160,8 +160,9 @@ TEST_F(PatrolTypePage, AcquisitionBoardRefusalIsNamedAndEndsTheWrite) {
     // The channel window of channel 11: the writes of 9 and 10 (window and alarms) pass.
     sim.InjectFault({sim::Fault::kException, 4, 50, 0x10, 4});
     Write(page);
-    EXPECT_EQ(Boxes(), Texts({"仪表返回异常码4", "设置类型出错，检查采集板是否正常"}));
-    EXPECT_EQ(headless::MessageBoxes()[1].caption, "错误");
+    // The page's own message answers the refusal, in place of the link's.
+    EXPECT_EQ(Boxes(), Texts({"设置类型出错，检查采集板是否正常"}));
+    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
     const std::vector<Pdu> sent = Pdus();
     ASSERT_EQ(sent.size(), 6u);
     EXPECT_EQ(sent[5][2], 42);

@@ -358,10 +358,39 @@ TEST_F(RecordSections, TabSectionLoadsValuesInRangeAndFailsOnTheFirstOutside) {
              EXPECT_EQ(p.m_RecAlmChan, "H001");
              EXPECT_EQ(p.m_PowerOnRec, 1);
          }});
-    // A page never read nor loaded writes -1, which does not load back.
+}
+
+// What this section's reading refuses, its writing refuses first, naming the key: a page never
+// read (lists at nothing chosen) and a code no list holds.
+TEST_F(RecordSections, TabSectionRefusesToWriteWhatItCannotLoad) {
+    main.m_nModelIndex = 58;
+    struct Case {
+        const char* what;
+        void (*change)(CDlgJlyV16Rec&);
+        const char* error;
+    };
+    const Case cases[] = {
+        {"never read", [](CDlgJlyV16Rec& p) { p.m_RecMode = -1; }, "请选择RecMode"},
+        {"code 7", [](CDlgJlyV16Rec& p) { p.m_RecMode = 7; }, "RecMode超出范围(0～1)"},
+        {"relay 25", [](CDlgJlyV16Rec& p) { p.m_RecRelay = 25; }, "RecRelay超出范围(0～24)"},
+        {"start minute 60", [](CDlgJlyV16Rec& p) { p.m_StartMinute = 60; }, "StartTime超出范围(0～59)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDlgJlyV16Rec page;
+        page.SetMainDlg(&main);
+        Fill(page);
+        c.change(page);
+        CCfgWriter w;
+        EXPECT_EQ(page.SaveRecordSection(w), 0);
+        EXPECT_FALSE(w.Ok());
+        EXPECT_EQ(w.Error(), c.error);
+    }
     CDlgJlyV16Rec blank;
     blank.SetMainDlg(&main);
-    EXPECT_FALSE(Load(Save(blank)));
+    CCfgWriter w;
+    EXPECT_EQ(blank.SaveRecordSection(w), 0);
+    EXPECT_EQ(w.Error(), "请选择RecMode");
 }
 
 }  // namespace

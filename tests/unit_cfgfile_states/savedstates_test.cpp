@@ -1,0 +1,197 @@
+// What the configuration-file page saves it loads back: for every type the file page
+// dispatches, pages holding unusual states (a list at nothing chosen, codes kept from the
+// instrument that no list holds) either save and load back unchanged, or the save is
+// refused naming the field and writes nothing. And a file that may not be written stays.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cfgfile/jlyv32cfgfile.h"
+#include "core/maindlg.h"
+#include "core/modeltable.h"
+#include "core/setcfgsheet.h"
+#include "pages/common/regpage.h"
+#include "platform/headless.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/tempworkdir.h"
+
+namespace {
+
+using filetest::Slurp;
+using filetest::Spit;
+
+bool Exists(const char* path) { return access(path, F_OK) == 0; }
+
+// The keys of a saved file: "key=value" lines and "key<TAB>value" lines.
+std::vector<std::string> Keys(const std::string& file) {
+    std::vector<std::string> keys;
+    std::set<std::string> seen;
+    size_t p = 0;
+    while (p < file.size()) {
+        size_t end = file.find('\n', p);
+        if (end == std::string::npos) end = file.size();
+        const std::string line = file.substr(p, end - p);
+        p = end + 1;
+        const size_t cut = line.find_first_of("=\t");
+        if (cut == std::string::npos || cut == 0 || line[0] == '[') continue;
+        const std::string key = line.substr(0, cut);
+        if (seen.insert(key).second) keys.push_back(key);
+    }
+    return keys;
+}
+
+class SavedStatesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Install();
+        m_work.emplace("cfgstates", false);
+    }
+    void TearDown() override {
+        m_sheets.clear();
+        m_mains.clear();
+        m_work.reset();
+        headless::Install();
+    }
+
+    CSetCfgSheet& Open(int model) {
+        m_mains.push_back(std::make_unique<CMainDlg>());
+        CMainDlg& main = *m_mains.back();
+        main.m_nModelIndex = model;
+        main.m_strVersion = "V5.00";
+        m_sheets.push_back(std::make_unique<CSetCfgSheet>("参数设置", &main, 0));
+        CSetCfgSheet& s = *m_sheets.back();
+        EXPECT_TRUE(s.Create());
+        s.SetActivePage(&s.m_jlyV32CfgFile);
+        return s;
+    }
+    static void Save(CSetCfgSheet& s, const CString& path) {
+        headless::AnswerFileDialog(path);
+        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1022));
+    }
+    static void Load(CSetCfgSheet& s, const CString& path) {
+        headless::AnswerFileDialog(path);
+        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1087));
+    }
+    // The int member behind a file key on any page of the sheet (the first that has it).
+    static int* IntMember(CSetCfgSheet& s, const std::string& key) {
+        for (int i = 0; i < s.GetPageCount(); ++i)
+            if (auto* page = dynamic_cast<CRegPage*>(s.GetPage(i)))
+                if (CRegMemberRef m = page->FindMember(key.c_str()); m.pInt) return m.pInt;
+        return nullptr;
+    }
+
+    std::optional<TempWorkDir> m_work;
+    std::vector<std::unique_ptr<CMainDlg>> m_mains;
+    std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;
+};
+
+// A refusal names a field: "请选择<field>" or "<field>超出范围(lo～hi)".
+bool NamesAField(const CString& box) {
+    const std::string s = box.str();
+    return (s.rfind("请选择", 0) == 0 && s.size() > std::string("请选择").size()) ||
+           (s.find("超出范围(") != std::string::npos && s.find("超出范围(") > 0);
+}
+
+TEST_F(SavedStatesTest, EveryFamilySavesOnlyWhatItLoadsBack) {
+    // -1: a list at nothing chosen; 7: a code that lists may not hold; -9: the unknown code 7
+    // kept by a mapped list.
+    const int kStates[] = {-1, 7, -9};
+    int families = 0, tried = 0, refused = 0;
+    for (int model = 0; model < kModelCount; ++model) {
+        if (!CJlyV32CfgFile::FamilyOf(model)) continue;
+        SCOPED_TRACE("model " + std::to_string(model));
+        ++families;
+        CSetCfgSheet& s = Open(model);
+        // The keys the family writes (whether or not the fresh sheet's save is refused).
+        CCfgWriter probe;
+        (s.m_jlyV32CfgFile.*CJlyV32CfgFile::FamilyOf(model)->save)(probe, model);
+        for (const std::string& key : Keys(probe.Bytes())) {
+            int* member = IntMember(s, key);
+            if (!member) continue;
+            const int kept = *member;
+            for (int state : kStates) {
+                SCOPED_TRACE(key + " = " + std::to_string(state));
+                ++tried;
+                *member = state;
+                unlink("state.kvf");
+                headless::ClearMessageBoxes();
+                Save(s, "state.kvf");
+                if (!headless::MessageBoxTexts().empty()) {
+                    ++refused;
+                    ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
+                    EXPECT_TRUE(NamesAField(headless::MessageBoxTexts()[0])) << headless::MessageBoxTexts()[0].str();
+                    EXPECT_FALSE(Exists("state.kvf"));
+                    continue;
+                }
+                // Saved: it loads back, every member as it was saved.
+                ASSERT_TRUE(Exists("state.kvf"));
+                *member = 12345;
+                Load(s, "state.kvf");
+                EXPECT_TRUE(headless::MessageBoxTexts().empty());
+                EXPECT_EQ(*member, state);
+                unlink("again.kvf");
+                Save(s, "again.kvf");
+                EXPECT_EQ(Slurp("again.kvf"), Slurp("state.kvf"));
+            }
+            *member = kept;
+        }
+    }
+    EXPECT_GT(families, 0);
+    EXPECT_GT(tried, 0);
+    RecordProperty("refused", refused);
+}
+
+TEST_F(SavedStatesTest, ARefusedSaveLeavesTheOldFile) {
+    const int model = 2;
+    ASSERT_TRUE(CJlyV32CfgFile::FamilyOf(model));
+    CSetCfgSheet& s = Open(model);
+    struct Case {
+        const char* what;
+        bool readOnly;
+        float value;  // of the first float the file carries; NaN: the value saves
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Case& c : {Case{"read-only file", true, std::nanf("")}, Case{"not finite", false, inf},
+                          Case{"not a number", false, -std::nanf("")}}) {
+        SCOPED_TRACE(c.what);
+        Spit("old.kvf", "old\n");
+        chmod("old.kvf", c.readOnly ? 0444 : 0644);
+        float* member = nullptr;
+        // The first float key the family writes.
+        CCfgWriter probe;
+        (s.m_jlyV32CfgFile.*CJlyV32CfgFile::FamilyOf(model)->save)(probe, model);
+        for (const std::string& key : Keys(probe.Bytes())) {
+            for (int i = 0; i < s.GetPageCount() && !member; ++i)
+                if (auto* page = dynamic_cast<CRegPage*>(s.GetPage(i)))
+                    if (CRegMemberRef m = page->FindMember(key.c_str()); m.pFloat) member = m.pFloat;
+            if (member) break;
+        }
+        ASSERT_NE(member, nullptr);
+        const float kept = *member;
+        if (!c.readOnly) *member = c.value;
+        headless::ClearMessageBoxes();
+        headless::AnswerMessageBox(IDYES);  // replace the existing file
+        Save(s, "old.kvf");
+        *member = kept;
+        ASSERT_FALSE(headless::MessageBoxTexts().empty());
+        const CString box = headless::MessageBoxTexts().back();
+        if (c.readOnly) EXPECT_EQ(box, CString("无法保存文件：old.kvf"));
+        else EXPECT_TRUE(NamesAField(box)) << box.str();
+        EXPECT_EQ(Slurp("old.kvf"), "old\n");
+        struct stat st;
+        ASSERT_EQ(stat("old.kvf", &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.readOnly ? 0444u : 0644u);
+        chmod("old.kvf", 0644);
+    }
+}
+
+}  // namespace
