@@ -38,7 +38,7 @@ public:
     const std::vector<int>& FunctionIds() const { return m_functionIds; }
 
 private:
-    CRegBlock m_block{0, 0};
+    CRegBlock m_block{0, 2};  // a store of fields: no request carries it
     std::vector<CComboBox*> m_functionControls;
     std::vector<int> m_functionIds;
 };
