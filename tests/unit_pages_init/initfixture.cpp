@@ -1,4 +1,4 @@
-#include "tests/unit_pages_ledinit/initfixture.h"
+#include "tests/unit_pages_init/initfixture.h"
 
 #include <cstdlib>
 
