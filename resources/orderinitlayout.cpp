@@ -1,5 +1,7 @@
 #include "resources/orderinitlayout.h"
 
+#include "pages/common/listtable.h"
+
 #include "platform/dlglayout.h"
 
 DlgTemplate OrderInitTemplate(const OrderInitLayout& l) {
@@ -32,4 +34,15 @@ DlgTemplate OrderInitTemplate(const OrderInitLayout& l) {
     for (DlgControl b : l.buttons) buttons.push_back(b.At(0, 0, 50, 14));
     d.Line(buttons, 8).Fit();
     return t;
+}
+
+void LedTwoChannelRanges(OrderInitLayout& l) {
+    static const int kCells[3][2] = {{1081, 1085}, {1082, 1086}, {1080, 1084}};
+    l.channels = 2;
+    l.channelTitles = {"通道一", "通道二"};
+    l.rangeRows = {"量程：", "", "小数点："};
+    l.rangeCell = [](int row, int ch) {
+        const int id = kCells[row][ch];
+        return row == 2 ? DropList(id, kDecimalPointList.Items()) : EditBox(id);
+    };
 }

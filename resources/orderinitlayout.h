@@ -22,3 +22,7 @@ struct OrderInitLayout {
 
 DlgTemplate OrderInitTemplate(const OrderInitLayout& l);
 
+// The range table of the LED manual station and regulator: "通道一" and "通道二", range edits
+// 1081/1082 and 1085/1086, decimal-point lists 1080 and 1084.
+void LedTwoChannelRanges(OrderInitLayout& l);
+

@@ -142,6 +142,12 @@ bool COrderInitPage::CheckValues(bool withRanges) {
     return true;
 }
 
+void COrderInitPage::SendImageAndReport(const std::vector<BYTE>& image, int start) {
+    CInitSender::Options opt;
+    opt.lock = {&m_btnInit};
+    if (Sender().SendImage(opt, image, start)) ShowDone();
+}
+
 void COrderInitPage::ShowDone() { MessageBox(kInitDone); }
 
 void COrderInitPage::ShowSet() { MessageBox(kSetDone); }

@@ -90,6 +90,9 @@ protected:
     // lists' unless withRanges).
     bool CheckValues(bool withRanges = true);
     CInitSender Sender() const { return CInitSender(GetMainDlg()); }
+    // The image in chunks from start with "初始化" disabled meanwhile; "初始化成功" when every
+    // chunk went through.
+    void SendImageAndReport(const std::vector<BYTE>& image, int start);
     void ShowDone();   // "初始化成功"
     void ShowSet();    // "设置成功"
 

@@ -24,8 +24,14 @@ void PutLedImageChannel(BYTE* b, float low, float high, int decimals) {
     initimage::PutBE16(b + 7, ScaledRange3(low, decimals));
 }
 
-void PutLedFrameChannel(BYTE* b, float low, float high, int decimals) {
-    initimage::PutBE16(b, ScaledRange(low, decimals));
-    initimage::PutBE16(b + 2, ScaledRange(high, decimals));
-    b[4] = static_cast<BYTE>(decimals);
+std::vector<BYTE> LedTwoChannelFrame(const std::array<int, 5>& settings, LedInitChannel first, LedInitChannel second) {
+    std::vector<BYTE> data(settings.begin(), settings.end());
+    for (const LedInitChannel& c : {first, second}) {
+        data.resize(data.size() + 5, 0);
+        BYTE* b = &data[data.size() - 5];
+        initimage::PutBE16(b, ScaledRange(c.low, c.decimals));
+        initimage::PutBE16(b + 2, ScaledRange(c.high, c.decimals));
+        b[4] = static_cast<BYTE>(c.decimals);
+    }
+    return data;
 }

@@ -3,6 +3,9 @@
 // two channels, and where a channel's range lies in their images and frames.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "pages/init/orderinitpage.h"
 
 struct LedInitChannel {
@@ -17,5 +20,6 @@ void LedTwoSignals(COrderGrammar& g);
 void LedTwoChannelValues(CInitValues& v, LedInitChannel first, LedInitChannel second);
 // Image: b[1] the decimal count, b[5..6] the high and b[7..8] the low end, high byte first.
 void PutLedImageChannel(BYTE* b, float low, float high, int decimals);
-// Frame: b[0..1] the low and b[2..3] the high end, high byte first, then the decimal count.
-void PutLedFrameChannel(BYTE* b, float low, float high, int decimals);
+// The data of the single frame: five setting bytes, then per channel the low and the high end
+// (high byte first) and the decimal count.
+std::vector<BYTE> LedTwoChannelFrame(const std::array<int, 5>& settings, LedInitChannel first, LedInitChannel second);

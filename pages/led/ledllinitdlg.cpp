@@ -93,9 +93,7 @@ void CLedLLInitDlg::SendInitV4() {
         initimage::PutBE32(b + 8, ScaledRange(c.high, c.decimals));
         initimage::PutBE32(b + 12, ScaledRange(c.low, c.decimals));
     }
-    CInitSender::Options opt;
-    opt.lock = {&m_btnInit};
-    if (Sender().SendImage(opt, image, kImageStart)) ShowDone();
+    SendImageAndReport(image, kImageStart);
 }
 
 void CLedLLInitDlg::SendInitV5() {

@@ -57,18 +57,14 @@ void CLedManInitDlg::SendInitV4() {
     if (m_nExtInput != 0) image[70] = 3;
     PutLedImageChannel(&image[16], m_fRangeLow1, m_fRangeHigh1, m_nDecimals1);
     PutLedImageChannel(&image[35], m_fRangeLow2, m_fRangeHigh2, m_nDecimals2);
-    CInitSender::Options opt;
-    opt.lock = {&m_btnInit};
-    if (Sender().SendImage(opt, image, kImageStart)) ShowDone();
+    SendImageAndReport(image, kImageStart);
 }
 
 void CLedManInitDlg::SendInitV5() {
     if (!TakeValues()) return;
-    std::vector<BYTE> data(15, 0);
-    data[0] = static_cast<BYTE>(m_nComm);
-    data[1] = static_cast<BYTE>(m_nPrint);
-    data[2] = static_cast<BYTE>(m_nExtInput);
-    PutLedFrameChannel(&data[5], m_fRangeLow1, m_fRangeHigh1, m_nDecimals1);
-    PutLedFrameChannel(&data[10], m_fRangeLow2, m_fRangeHigh2, m_nDecimals2);
+    // Bytes 6 and 7 of the frame carry nothing of this page: 0.
+    const std::vector<BYTE> data = LedTwoChannelFrame({m_nComm, m_nPrint, m_nExtInput, 0, 0},
+                                                      {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1},
+                                                      {m_fRangeLow2, m_fRangeHigh2, m_nDecimals2});
     if (Sender().SendFrame(CInitSender::kInitData, data)) ShowDone();
 }

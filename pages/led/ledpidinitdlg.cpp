@@ -60,41 +60,35 @@ void CLedPidInitDlg::DescribeValues(CInitValues& v) {
 void CLedPidInitDlg::SendInitV4() {
     const CMainDlg* pMain = GetMainDlg();
     if (!pMain || (pMain->m_nModelIndex != kImageModel && pMain->m_nModelIndex != kFrameModel)) return;
-    // The frame carries no range.
-    if (!CheckValues(pMain->m_nModelIndex == kImageModel)) return;
-    CInitSender::Options opt;
-    opt.lock = {&m_btnInit};
-    bool ok;
     if (pMain->m_nModelIndex == kFrameModel) {
+        if (!CheckValues(false)) return;  // the frame carries no range
+        CInitSender::Options opt;
+        opt.lock = {&m_btnInit};
         opt.raisedTimeoutMs = kFrameTimeoutMs;
-        ok = Sender().SendFrame(opt, CInitSender::kInitData,
-                                {static_cast<BYTE>(m_nComm), static_cast<BYTE>(m_nPrint), static_cast<BYTE>(m_nFuncModel),
-                                 static_cast<BYTE>(m_nOutModule1), static_cast<BYTE>(m_nOutModule2)});
-    } else {
-        std::vector<BYTE> image = initimage::Copy(kTemplate);
-        if (m_nFuncModel == 1) image[4] = 5;
-        if (m_nFuncModel == 2) image[4] = 3;
-        image[10] = static_cast<BYTE>(m_nComm);
-        image[12] = static_cast<BYTE>(m_nPrint);
-        image[13] = static_cast<BYTE>(m_nFuncModel);
-        image[14] = static_cast<BYTE>(m_nOutModule1);
-        image[15] = static_cast<BYTE>(m_nOutModule2);
-        PutLedImageChannel(&image[16], m_fRangeLow1, m_fRangeHigh1, m_nDecimals1);
-        PutLedImageChannel(&image[35], m_fRangeLow2, m_fRangeHigh2, m_nDecimals2);
-        ok = Sender().SendImage(opt, image, kImageStart);
+        const std::vector<BYTE> data = {static_cast<BYTE>(m_nComm), static_cast<BYTE>(m_nPrint),
+                                        static_cast<BYTE>(m_nFuncModel), static_cast<BYTE>(m_nOutModule1),
+                                        static_cast<BYTE>(m_nOutModule2)};
+        if (Sender().SendFrame(opt, CInitSender::kInitData, data)) ShowDone();
+        return;
     }
-    if (ok) ShowDone();
+    if (!CheckValues()) return;
+    std::vector<BYTE> image = initimage::Copy(kTemplate);
+    if (m_nFuncModel == 1) image[4] = 5;
+    if (m_nFuncModel == 2) image[4] = 3;
+    image[10] = static_cast<BYTE>(m_nComm);
+    image[12] = static_cast<BYTE>(m_nPrint);
+    image[13] = static_cast<BYTE>(m_nFuncModel);
+    image[14] = static_cast<BYTE>(m_nOutModule1);
+    image[15] = static_cast<BYTE>(m_nOutModule2);
+    PutLedImageChannel(&image[16], m_fRangeLow1, m_fRangeHigh1, m_nDecimals1);
+    PutLedImageChannel(&image[35], m_fRangeLow2, m_fRangeHigh2, m_nDecimals2);
+    SendImageAndReport(image, kImageStart);
 }
 
 void CLedPidInitDlg::SendInitV5() {
     if (!TakeValues()) return;
-    std::vector<BYTE> data(15, 0);
-    data[0] = static_cast<BYTE>(m_nComm);
-    data[1] = static_cast<BYTE>(m_nPrint);
-    data[2] = static_cast<BYTE>(m_nFuncModel);
-    data[3] = static_cast<BYTE>(m_nOutModule1);
-    data[4] = static_cast<BYTE>(m_nOutModule2);
-    PutLedFrameChannel(&data[5], m_fRangeLow1, m_fRangeHigh1, m_nDecimals1);
-    PutLedFrameChannel(&data[10], m_fRangeLow2, m_fRangeHigh2, m_nDecimals2);
+    const std::vector<BYTE> data =
+        LedTwoChannelFrame({m_nComm, m_nPrint, m_nFuncModel, m_nOutModule1, m_nOutModule2},
+                           {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, {m_fRangeLow2, m_fRangeHigh2, m_nDecimals2});
     if (Sender().SendFrame(CInitSender::kInitData, data)) ShowDone();
 }

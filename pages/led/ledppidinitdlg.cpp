@@ -67,9 +67,7 @@ void CLedPPidInitDlg::SendInitV4() {
     image[14] = static_cast<BYTE>(m_nDecimals1);
     initimage::PutBE16(&image[18], ScaledRange3(m_fRangeHigh1, m_nDecimals1));
     initimage::PutBE16(&image[20], ScaledRange3(m_fRangeLow1, m_nDecimals1));
-    CInitSender::Options opt;
-    opt.lock = {&m_btnInit};
-    if (Sender().SendImage(opt, image, kImageStart)) ShowDone();
+    SendImageAndReport(image, kImageStart);
 }
 
 void CLedPPidInitDlg::SendInitV5() {
