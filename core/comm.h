@@ -35,6 +35,7 @@ public:
 
     // Read total time-out constant of the open port; no effect on a closed one.
     void SetReadTimeout(DWORD ms);
+    DWORD GetReadTimeout() const { return m_dwReadTotalConstant; }
 
     // Maps a port name to the device path, or an empty string when the name
     // is not "COM1" to "COM32".

@@ -11,6 +11,7 @@ DlgTemplate MsgdlgTemplate();     // 136
 DlgTemplate TesmoraDlgTemplate(); // 102
 DlgTemplate AboutDlgTemplate();   // 100
 DlgTemplate RealDataDlgTemplate(); // 281
+DlgTemplate RwdlgTemplate();      // 137
 
 // Menu text of the about command (string 101).
 extern const char kAboutMenuText[];

@@ -26,9 +26,13 @@ void CRegPage::EnableButtons(BOOL enable) {
         if (CWnd* w = GetDlgItem(id)) w->EnableWindow(enable);
 }
 
+bool CRegPage::ModelMatches(CMainDlg* pMain) const {
+    return !m_bCheckModel || pMain->CheckModel(m_nModelReg, m_nModelMode);
+}
+
 void CRegPage::OnRead() {
     CMainDlg* pMain = GetMainDlg();
-    if (!pMain || !pMain->CheckModel(m_nModelReg, m_nModelMode)) return;
+    if (!pMain || !ModelMatches(pMain)) return;
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
     EnableButtons(FALSE);
@@ -41,9 +45,9 @@ void CRegPage::OnWrite() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain) return;
     if (m_bTakeBeforeCheck) {
-        if (!UpdateData(TRUE) || !pMain->CheckModel(m_nModelReg, m_nModelMode)) return;
+        if (!UpdateData(TRUE) || !ModelMatches(pMain)) return;
     } else {
-        if (!pMain->CheckModel(m_nModelReg, m_nModelMode) || !UpdateData(TRUE)) return;
+        if (!ModelMatches(pMain) || !UpdateData(TRUE)) return;
     }
     CPagePlan plan(CPagePlan::kWrite);
     DescribeExchange(plan);

@@ -50,10 +50,13 @@ protected:
 
     BYTE m_nModelReg = 29;               // model check register and mode
     int m_nModelMode = 1;
+    bool m_bCheckModel = true;           // false: no model check before the exchanges
     bool m_bTakeBeforeCheck = false;     // write: controls into members before the model check
     bool m_bShowAfterFailedRead = false;
     std::vector<int> m_lockButtons;      // disabled while an exchange runs
 
 private:
+    bool ModelMatches(CMainDlg* pMain) const;
+
     CMainDlg* m_pMainDlg = nullptr;
 };

@@ -1,12 +1,39 @@
-// Configuration page "初始化" (dialog 173) of the configuration sheet.
+// Initialisation page "初始化" (dialog 173) of the LED regulators: their
+// communication and printing functions, function model, output modules and
+// the ranges of their two input channels, from the order code "DUZ-RD…" or
+// the function lists. "V4.00" sends, by the model index, a 186-byte image from
+// address 0x0140 (index 5) or one frame with the read time-out raised to 40 s
+// (index 4); "V5.00" one 18-byte frame.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/init/orderinitpage.h"
 
-class CLedPidInitDlg : public CPropertyPage {
+class CLedPidInitDlg : public COrderInitPage {
 public:
     enum { IDD = 173 };
+    enum { kOrderCodeEdit = 1704 };
+    static constexpr int kImageStart = 0x0140;
+    static constexpr int kImageModel = 5;
+    static constexpr int kFrameModel = 4;
+    static constexpr DWORD kFrameTimeoutMs = 40000;
 
     CLedPidInitDlg();
     ~CLedPidInitDlg() override;
+
+    int m_nComm = 1;
+    int m_nPrint = 0;
+    int m_nFuncModel = 0;   // 0 single loop, 1 valve-position control, 2 external setpoint
+    int m_nOutModule1 = 0;  // 0 0～20mA, 1 0～10V
+    int m_nOutModule2 = 0;
+    CComboBox m_cbComm, m_cbPrint, m_cbFuncModel, m_cbOutModule1, m_cbOutModule2;
+    float m_fRangeLow1 = 0.0f, m_fRangeHigh1 = 100.0f;
+    float m_fRangeLow2 = 0.0f, m_fRangeHigh2 = 100.0f;
+    int m_nDecimals1 = 1, m_nDecimals2 = 1;
+
+protected:
+    void DescribeGrammar(COrderGrammar& g) override;
+    void DescribeValues(CInitValues& v) override;
+    void Send() override { SendByVersion(); }
+    void SendInitV4() override;
+    void SendInitV5() override;
 };

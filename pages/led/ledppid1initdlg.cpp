@@ -1,9 +1,22 @@
 #include "pages/led/ledppid1initdlg.h"
 
+#include "pages/led/ledppidinitdlg.h"
 #include "resources/pagetemplates.h"
 
-CLedPPid1InitDlg::CLedPPid1InitDlg() : CPropertyPage(IDD) {
+CLedPPid1InitDlg::CLedPPid1InitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
     EnsurePageTemplate(IDD, &LedPPid1InitDlgTemplate);
 }
 
 CLedPPid1InitDlg::~CLedPPid1InitDlg() = default;
+
+void CLedPPid1InitDlg::DescribeGrammar(COrderGrammar& g) { LedProgramGrammar(g, "DUZ-RF01", m_nComm, m_nPrint); }
+
+void CLedPPid1InitDlg::DescribeValues(CInitValues& v) {
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
+}
+
+void CLedPPid1InitDlg::Send() {
+    if (!CheckValues()) return;
+    if (SendLedProgramFrame(Sender(), m_btnInit, m_nComm, m_nPrint)) ShowDone();
+}

@@ -1,0 +1,81 @@
+// Parameter images and frames of the initialisation pages: fixed templates
+// written as hex text, and the integer byte orders their fields use.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace initimage {
+
+consteval int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    throw "not a hex digit";
+}
+
+// The bytes of hex text ("03 00 1B"): exactly N pairs of digits, spaces between them, or the
+// program does not compile.
+template <size_t N>
+consteval std::array<BYTE, N> HexBytes(const char* hex) {
+    std::array<BYTE, N> out{};
+    size_t n = 0;
+    for (const char* p = hex; *p != '\0';) {
+        if (*p == ' ') {
+            ++p;
+            continue;
+        }
+        if (n == N || p[1] == '\0') throw "too many bytes";
+        out[n++] = static_cast<BYTE>(HexDigit(p[0]) * 16 + HexDigit(p[1]));
+        p += 2;
+    }
+    if (n != N) throw "too few bytes";
+    return out;
+}
+
+// N bytes of 0 except the runs given (offset, then the run's bytes as hex text).
+struct Run {
+    size_t offset;
+    const char* hex;
+};
+template <size_t N>
+consteval std::array<BYTE, N> SparseBytes(std::initializer_list<Run> runs) {
+    std::array<BYTE, N> out{};
+    for (const Run& r : runs) {
+        size_t n = r.offset;
+        for (const char* p = r.hex; *p != '\0';) {
+            if (*p == ' ') {
+                ++p;
+                continue;
+            }
+            if (n >= N || p[1] == '\0') throw "run beyond the image";
+            out[n++] = static_cast<BYTE>(HexDigit(p[0]) * 16 + HexDigit(p[1]));
+            p += 2;
+        }
+    }
+    return out;
+}
+
+template <size_t N>
+std::vector<BYTE> Copy(const std::array<BYTE, N>& bytes) {
+    return std::vector<BYTE>(bytes.begin(), bytes.end());
+}
+
+// The low 16 bits, high byte first.
+inline void PutBE16(BYTE* out, int value) {
+    out[0] = static_cast<BYTE>((value >> 8) & 0xFF);
+    out[1] = static_cast<BYTE>(value & 0xFF);
+}
+inline void PutBE32(BYTE* out, int value) {
+    const unsigned v = static_cast<unsigned>(value);
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<BYTE>((v >> (24 - 8 * i)) & 0xFF);
+}
+inline void PutLE32(BYTE* out, int value) {
+    const unsigned v = static_cast<unsigned>(value);
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<BYTE>((v >> (8 * i)) & 0xFF);
+}
+
+}  // namespace initimage

@@ -1,0 +1,48 @@
+#include "resources/orderinitlayout.h"
+
+#include "pages/common/listtable.h"
+
+#include "platform/dlglayout.h"
+
+DlgTemplate OrderInitTemplate(const OrderInitLayout& l) {
+    DlgTemplate t;
+    t.id = l.id;
+    t.caption = "初始化";
+    DlgLayout d(t);
+    d.labelWidth = 70;
+    d.controlWidth = 90;
+    d.Row(RadioButton(1694, "根据仪表选型初始化").At(0, 0, 120, 10))
+        .BeginGroup("仪表选型：")
+        .Row(EditBox(l.orderCodeEdit).At(0, 0, 200, 12))
+        .EndGroup()
+        .Row(RadioButton(1695, "根据功能设定初始化").At(0, 0, 120, 10))
+        .BeginGroup("功能设定：");
+    for (const auto& [label, list] : l.functions) d.Row(label, list);
+    d.EndGroup();
+    if (l.channels > 0 && l.rangeCell) {
+        DlgGrid g;
+        g.rows = static_cast<int>(l.rangeRows.size());
+        g.cols = l.channels;
+        g.cellWidth = 60;
+        g.rowLabels = l.rangeRows;
+        g.rowLabelWidth = 50;
+        g.columnTitles = l.channelTitles;
+        g.cell = l.rangeCell;
+        d.Grid(g);
+    }
+    std::vector<DlgControl> buttons = {PushButton(1089, "初始化").At(0, 0, 50, 14)};
+    for (DlgControl b : l.buttons) buttons.push_back(b.At(0, 0, 50, 14));
+    d.Line(buttons, 8).Fit();
+    return t;
+}
+
+void LedTwoChannelRanges(OrderInitLayout& l) {
+    static const int kCells[3][2] = {{1081, 1085}, {1082, 1086}, {1080, 1084}};
+    l.channels = 2;
+    l.channelTitles = {"通道一", "通道二"};
+    l.rangeRows = {"量程：", "", "小数点："};
+    l.rangeCell = [](int row, int ch) {
+        const int id = kCells[row][ch];
+        return row == 2 ? DropList(id, kDecimalPointList.Items()) : EditBox(id);
+    };
+}

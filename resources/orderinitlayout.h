@@ -1,0 +1,28 @@
+// The layout the order-code initialisation pages share: the two radio buttons
+// with the order-code edit and the function lists, the table of range edits
+// and decimal-point lists, and the buttons.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/dlgtemplate.h"
+
+struct OrderInitLayout {
+    UINT id = 0;
+    int orderCodeEdit = 0;
+    std::vector<std::pair<const char*, DlgControl>> functions;  // label, drop-down list
+    int channels = 0;                                           // columns of the range table
+    std::vector<CString> channelTitles;                         // their titles (none: no title line)
+    std::vector<CString> rangeRows;                             // row labels of the range table
+    std::function<DlgControl(int row, int channel)> rangeCell;
+    std::vector<DlgControl> buttons;                            // behind "初始化"
+};
+
+DlgTemplate OrderInitTemplate(const OrderInitLayout& l);
+
+// The range table of the LED manual station and regulator: "通道一" and "通道二", range edits
+// 1081/1082 and 1085/1086, decimal-point lists 1080 and 1084.
+void LedTwoChannelRanges(OrderInitLayout& l);
+

@@ -1,0 +1,44 @@
+// Initialisation pages against the simulator: a page on the host sheet with
+// the main window's version and model index, the simulator's 0x42 side
+// recording each request with the port's read time-out at its arrival, and
+// the bytes of the images as the instrument received them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/sim/initsim.h"
+#include "tests/support/pagesimfixture.h"
+
+class CPropertyPage;
+
+// Hex text "03 00 1B" as bytes.
+std::vector<uint8_t> Hex(const std::string& hex);
+
+class InitPageTest : public PageSimTest {
+protected:
+    using Bytes = std::vector<uint8_t>;
+
+    void SetUp() override;
+
+    // Shows page on the host sheet; model and version go to the main window.
+    template <class Page>
+    void Open(Page& page, int model, const char* version) {
+        page.SetMainDlg(&main);
+        OpenPage(page, model, version);
+    }
+
+    // 0x42 requests since the last Clear, and the read time-out each arrived under.
+    std::vector<Bytes> Frames() const;
+    std::vector<long long> Timeouts() const;
+    // Chunk addresses and lengths, in order.
+    std::vector<std::pair<int, int>> Chunks() const;
+    void Clear();
+    DWORD Timeout() { return main.m_comm[0].GetReadTimeout(); }
+
+    std::optional<sim::InitSim> init;
+
+private:
+    void OpenPage(CPropertyPage& page, int model, const char* version);
+};
