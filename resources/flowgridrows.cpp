@@ -1,0 +1,39 @@
+#include "resources/flowgridrows.h"
+
+#include "pages/flow/flowaipage.h"
+
+std::vector<LcdGridRow> FlowInputRows(std::function<std::vector<CString>(int)> signalItems,
+                                      std::function<std::vector<CString>(int)> unitItems) {
+    using P = CFlowAiPage<4>;
+    auto edit = [](const int (&ctrl)[4]) { return [&ctrl](int ch) { return EditBox(ctrl[ch]); }; };
+    return {{"信号类型", [signalItems](int ch) { return DropList(P::kSignalCtrl[ch], signalItems(ch)); }},
+            {"单位", [unitItems](int ch) { return DropList(P::kUnitCtrl[ch], unitItems(ch)); }},
+            {"滤波系数", edit(P::kFilterCtrl)},
+            {"量程小数点", [](int ch) { return DropList(P::kPointCtrl[ch], P::PointList().Items()); }},
+            {"测量量程下限", edit(P::kLowCtrl)},
+            {"测量量程上限", edit(P::kRangeCtrl)},
+            {"迁移零点", edit(P::kBCtrl)},
+            {"迁移比例", edit(P::kKCtrl)},
+            {"棒图下限", edit(P::kBangLowCtrl)},
+            {"棒图上限", edit(P::kBangRangeCtrl)},
+            {"小信号切除", edit(P::kCutoffCtrl)}};
+}
+
+std::vector<LcdGridRow> FlowOutputRows(std::vector<CString> inputs) {
+    std::vector<LcdGridRow> rows = LcdOutputRows([inputs](int) { return inputs; });
+    rows.push_back({"变送迁移零点", [](int o) { return EditBox(1298 + 2 * o); }});
+    rows.push_back({"变送迁移比例", [](int o) { return EditBox(1299 + 2 * o); }});
+    return rows;
+}
+
+DlgTemplate FlowOutputTemplate(UINT id, int n, std::vector<CString> inputs) {
+    LcdGridSpec s;
+    s.id = id;
+    s.caption = "输出参数";
+    s.heading = "输出%d";
+    s.columns = s.perBand = n;
+    s.cellWidth = 70;
+    s.labelWidth = 60;
+    s.rows = FlowOutputRows(std::move(inputs));
+    return LcdGridTemplate(s);
+}
