@@ -2,28 +2,30 @@
 
 #include "pages/flow/flowaipage.h"
 
-std::vector<LcdGridRow> FlowInputRows(std::function<std::vector<CString>(int)> signalItems,
-                                      std::function<std::vector<CString>(int)> unitItems) {
+LcdGridSpec FlowInputSpec(UINT id, int n, std::function<std::vector<CString>(int)> signalItems,
+                          std::function<std::vector<CString>(int)> unitItems) {
     using P = CFlowAiPage<4>;
     auto edit = [](const int (&ctrl)[4]) { return [&ctrl](int ch) { return EditBox(ctrl[ch]); }; };
-    return {{"信号类型", [signalItems](int ch) { return DropList(P::kSignalCtrl[ch], signalItems(ch)); }},
-            {"单位", [unitItems](int ch) { return DropList(P::kUnitCtrl[ch], unitItems(ch)); }},
-            {"滤波系数", edit(P::kFilterCtrl)},
-            {"量程小数点", [](int ch) { return DropList(P::kPointCtrl[ch], P::PointList().Items()); }},
-            {"测量量程下限", edit(P::kLowCtrl)},
-            {"测量量程上限", edit(P::kRangeCtrl)},
-            {"迁移零点", edit(P::kBCtrl)},
-            {"迁移比例", edit(P::kKCtrl)},
-            {"棒图下限", edit(P::kBangLowCtrl)},
-            {"棒图上限", edit(P::kBangRangeCtrl)},
-            {"小信号切除", edit(P::kCutoffCtrl)}};
-}
-
-std::vector<LcdGridRow> FlowOutputRows(std::vector<CString> inputs) {
-    std::vector<LcdGridRow> rows = LcdOutputRows([inputs](int) { return inputs; });
-    rows.push_back({"变送迁移零点", [](int o) { return EditBox(1298 + 2 * o); }});
-    rows.push_back({"变送迁移比例", [](int o) { return EditBox(1299 + 2 * o); }});
-    return rows;
+    LcdGridSpec s;
+    s.id = id;
+    s.caption = "输入参数";
+    s.heading = "通道%d";
+    s.columns = s.perBand = n;
+    s.cellWidth = 70;
+    s.labelWidth = 56;
+    s.writeId = 1023;
+    s.rows = {{"信号类型", [signalItems](int ch) { return DropList(P::kSignalCtrl[ch], signalItems(ch)); }},
+              {"单位", [unitItems](int ch) { return DropList(P::kUnitCtrl[ch], unitItems(ch)); }},
+              {"滤波系数", edit(P::kFilterCtrl)},
+              {"量程小数点", [](int ch) { return DropList(P::kPointCtrl[ch], P::PointList().Items()); }},
+              {"测量量程下限", edit(P::kLowCtrl)},
+              {"测量量程上限", edit(P::kRangeCtrl)},
+              {"迁移零点", edit(P::kBCtrl)},
+              {"迁移比例", edit(P::kKCtrl)},
+              {"棒图下限", edit(P::kBangLowCtrl)},
+              {"棒图上限", edit(P::kBangRangeCtrl)},
+              {"小信号切除", edit(P::kCutoffCtrl)}};
+    return s;
 }
 
 DlgTemplate FlowOutputTemplate(UINT id, int n, std::vector<CString> inputs) {
@@ -34,6 +36,8 @@ DlgTemplate FlowOutputTemplate(UINT id, int n, std::vector<CString> inputs) {
     s.columns = s.perBand = n;
     s.cellWidth = 70;
     s.labelWidth = 60;
-    s.rows = FlowOutputRows(std::move(inputs));
+    s.rows = LcdOutputRows([inputs](int) { return inputs; });
+    s.rows.push_back({"变送迁移零点", [](int o) { return EditBox(1298 + 2 * o); }});
+    s.rows.push_back({"变送迁移比例", [](int o) { return EditBox(1299 + 2 * o); }});
     return LcdGridTemplate(s);
 }

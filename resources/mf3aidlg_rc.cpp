@@ -5,15 +5,6 @@
 
 DlgTemplate MF3AiDlgTemplate() {
     using P = CMF3AiDlg;
-    LcdGridSpec s;
-    s.id = P::IDD;
-    s.caption = "输入参数";
-    s.heading = "通道%d";
-    s.columns = s.perBand = P::kChannels;
-    s.cellWidth = 70;
-    s.labelWidth = 56;
-    s.writeId = 1023;
-    s.rows = FlowInputRows([](int ch) { return P::SignalList(ch).Items(); },
-                           [](int ch) { return P::UnitList(ch).Items(); });
-    return LcdGridTemplate(s);
+    return LcdGridTemplate(FlowInputSpec(P::IDD, P::kChannels, [](int ch) { return P::SignalList(ch).Items(); },
+                                         [](int ch) { return P::UnitList(ch).Items(); }));
 }

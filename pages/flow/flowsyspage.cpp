@@ -1,29 +1,30 @@
 #include "pages/flow/flowsyspage.h"
 
 #include "pages/flow/screenlines.h"
+#include "pages/lcd/lcdsyspage.h"
 
-CFlowSysPage::CFlowSysPage(UINT idTemplate, const CListTable& screens, int* channame4)
-    : CFlowPage(idTemplate), m_screens(screens), m_pChanName4(channame4) {}
+CFlowSysPage::CFlowSysPage(UINT idTemplate, int* channame4) : CFlowPage(idTemplate), m_pChanName4(channame4) {}
 
 std::vector<CString> CFlowSysPage::ChannelNameItems(int n) {
     return {CString::Formatted("%d路", n), "温度", "压力", "流量", "差压", "入温", "出温", "空白"};
 }
 
 void CFlowSysPage::DescribeExchange(CPagePlan& plan) {
+    using L = CLcdSysPage;
     CRegBlock& b = plan.Block(kFirstReg, kRegs);
-    b.Float(78, m_coldb, "coldb", "冷端校对零点", kColdB);
-    b.Float(80, m_coldk, "coldk", "冷端校对比例", kColdK);
-    b.Byte(82, m_addr, "addr", "设备地址", kAddr);
-    b.List(83, m_baud, "baud", "波特率", kBaud);
-    b.List(84, m_printer, "printer", "打印机", kPrinter);
-    b.Word(85, m_printint, "printint", "打印间隔", kPrintInt);
+    b.Float(78, m_coldb, "coldb", "冷端校对零点", L::kColdB);
+    b.Float(80, m_coldk, "coldk", "冷端校对比例", L::kColdK);
+    b.Byte(82, m_addr, "addr", "设备地址", L::kAddr);
+    b.List(83, m_baud, "baud", "波特率", L::kBaud);
+    b.List(84, m_printer, "printer", "打印机", L::kPrinter);
+    b.Word(85, m_printint, "printint", "打印间隔", L::kPrintInt);
     b.List(86, m_starthour, "starthour", "开始时间", kStartHour);
     b.List(87, m_startminute, "startminute", "开始时间", kStartMinute);
-    b.List(88, m_almprint, "almprint", "报警打印", kAlmPrint);
-    b.List(89, m_recint, "recint", "记录间隔", kRecInt);
-    b.List(90, m_channame1, "channame1", "通道1名称", kChanName1);
-    b.List(91, m_channame2, "channame2", "通道2名称", kChanName2);
-    b.List(92, m_channame3, "channame3", "通道3名称", kChanName3);
+    b.List(88, m_almprint, "almprint", "报警打印", L::kAlmPrint);
+    b.List(89, m_recint, "recint", "记录间隔", L::kRecInt);
+    b.List(90, m_channame1, "channame1", "通道1名称", L::kChanName1);
+    b.List(91, m_channame2, "channame2", "通道2名称", L::kChanName2);
+    b.List(92, m_channame3, "channame3", "通道3名称", L::kChanName3);
     if (m_pChanName4) {
         b.List(93, *m_pChanName4, "channame4", "通道4名称", kChanName4);
     } else {

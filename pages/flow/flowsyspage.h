@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "pages/common/listtable.h"
 #include "pages/flow/flowpage.h"
 
 class CFlowSysPage : public CFlowPage {
@@ -15,20 +14,9 @@ public:
     static constexpr int kFirstReg = 78;
     static constexpr int kRegs = 21;  // 78..98
 
-    // Controls.
+    // Controls besides those of the LCD system dialogs (CLcdSysPage::Control).
     enum Control {
-        kColdB = 1300,
-        kColdK = 1301,
-        kAddr = 1302,
-        kBaud = 1303,
-        kPrinter = 1304,
-        kPrintInt = 1305,
-        kAlmPrint = 1306,
         kAutoPage = 1307,
-        kChanName1 = 1308,
-        kChanName3 = 1309,
-        kChanName2 = 1310,
-        kRecInt = 1312,
         kPoPage = 1320,
         kCopy = 1321,
         kChanName4 = 1325,
@@ -40,8 +28,6 @@ public:
 
     // Entries of channel n's name list (1-based).
     static std::vector<CString> ChannelNameItems(int n);
-    const CListTable& ScreenList() const { return m_screens; }
-    int Channels() const { return m_pChanName4 ? 4 : 3; }
 
     // The configuration file carries them in "[Sys Config]" under the member's name.
     int m_addr = 0;
@@ -65,9 +51,8 @@ public:
 
 protected:
     // channame4: the fourth channel's name member, nullptr where register 93 is reserved.
-    CFlowSysPage(UINT idTemplate, const CListTable& screens, int* channame4);
+    CFlowSysPage(UINT idTemplate, int* channame4);
 
 private:
-    const CListTable& m_screens;
     int* m_pChanName4;
 };

@@ -7,6 +7,6 @@ const CListTable& CMF3SysDlg::Screens() {
     return screens;
 }
 
-CMF3SysDlg::CMF3SysDlg() : CFlowSysPage(IDD, Screens(), nullptr) { EnsurePageTemplate(IDD, &MF3SysDlgTemplate); }
+CMF3SysDlg::CMF3SysDlg() : CFlowSysPage(IDD, nullptr) { EnsurePageTemplate(IDD, &MF3SysDlgTemplate); }
 
 CMF3SysDlg::~CMF3SysDlg() = default;

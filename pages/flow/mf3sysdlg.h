@@ -2,6 +2,7 @@
 // (model index 20): three channel names, register 93 reserved.
 #pragma once
 
+#include "pages/common/listtable.h"
 #include "pages/flow/flowsyspage.h"
 
 class CMF3SysDlg : public CFlowSysPage {

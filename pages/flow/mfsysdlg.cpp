@@ -8,6 +8,6 @@ const CListTable& CMfSysDlg::Screens() {
     return screens;
 }
 
-CMfSysDlg::CMfSysDlg() : CFlowSysPage(IDD, Screens(), &m_channame4) { EnsurePageTemplate(IDD, &MfSysDlgTemplate); }
+CMfSysDlg::CMfSysDlg() : CFlowSysPage(IDD, &m_channame4) { EnsurePageTemplate(IDD, &MfSysDlgTemplate); }
 
 CMfSysDlg::~CMfSysDlg() = default;

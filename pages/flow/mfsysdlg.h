@@ -2,6 +2,7 @@
 // natural-gas meter (model indices 28 and 30): four channel names.
 #pragma once
 
+#include "pages/common/listtable.h"
 #include "pages/flow/flowsyspage.h"
 
 class CMfSysDlg : public CFlowSysPage {
