@@ -59,10 +59,9 @@ bool CRegPage::CheckFields(const CPagePlan& plan) {
     bool ok = true;
     plan.ForEachField([&](const CRegField& f) {
         if (!ok) return;
-        // A list the operator cannot reach (no control, or hidden or disabled on this type)
-        // cannot be chosen: asking for it would stop every write, so it goes out as it stands.
-        if (f.NothingChosen()) {
-            if (f.Control() == 0) return;
+        // A list the operator cannot reach (hidden or disabled on this type) cannot be chosen:
+        // asking for it would stop every write, so it goes out as it stands.
+        if (f.NothingChosen() && f.Control() != 0) {
             CWnd* ctl = GetDlgItem(f.Control());
             if (ctl && (!ctl->IsWindowVisible() || !ctl->IsWindowEnabled())) return;
         }

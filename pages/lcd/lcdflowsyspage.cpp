@@ -23,7 +23,12 @@ void CLcdFlowSysPage::DescribeExchange(CPagePlan& plan) {
     b.List(r++, m_channame1, "channame1", "通道1名称", kChanName1);
     b.List(r++, m_channame2, "channame2", "通道2名称", kChanName2);
     b.List(r++, m_channame3, "channame3", "通道3名称", kChanName3);
-    b.List(r++, m_channame4, "channame4", "通道4名称", m_layout.chanName4Ctrl);
+    if (m_layout.chanName4Ctrl) {
+        b.List(r++, m_channame4, "channame4", "通道4名称", m_layout.chanName4Ctrl);
+    } else {
+        // No control: the code goes back as the last read left it, 255 before any read.
+        b.Byte(r++, m_channame4, "channame4", "通道4名称", 0).Range(-1, 255);
+    }
     b.List(r++, m_autopage, "autopage", "自动翻屏", 1307);
     int* const lines[2][4] = {{&m_fp1line1, &m_fp1line2, &m_fp1line3, &m_fp1line4},
                               {&m_fp2line1, &m_fp2line2, &m_fp2line3, &m_fp2line4}};
