@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/maindlg.h"
 #include "platform/afx.h"
@@ -60,6 +61,21 @@ void ExpectLabelsDraw(const fltkui::Screenshot& shot, CWnd& page, int minLabels)
 // The next message box that opens is answered with its first button; its text (UTF-8) goes
 // into *text when given.
 void AnswerNextMessageBox(std::string* text = nullptr);
+// While it lives, every message box that opens is answered as above; Texts() holds their
+// texts (UTF-8) in the order they opened.
+class MessageBoxAnswers {
+public:
+    MessageBoxAnswers();
+    ~MessageBoxAnswers();
+    MessageBoxAnswers(const MessageBoxAnswers&) = delete;
+    MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
+    const std::vector<std::string>& Texts() const { return m_texts; }
+
+private:
+    static void Poll(void* self);
+    std::vector<std::string> m_texts;
+    const void* m_answered = nullptr;  // the box last answered while it is still modal
+};
 // Text a static control shows, "<no static>" when the control is no static.
 std::string StaticShows(CWnd& page, int id);
 // The operator types `utf8` into an edit, or picks entry `index` of a drop-down list, through
