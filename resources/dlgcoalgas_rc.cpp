@@ -1,10 +1,8 @@
 #include "resources/pagetemplates.h"
 
+#include "pages/flow/dlgcoalgas.h"
+#include "resources/gasmixtemplate.h"
+
 DlgTemplate DlgCoalGasTemplate() {
-    DlgTemplate t;
-    t.id = 322;
-    t.caption = "人工煤气组分";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    return GasMixTemplate(CDlgCoalGas::IDD, "人工煤气组分", "体积百分数", CDlgCoalGas::kNames, CDlgCoalGas::kComponents);
 }

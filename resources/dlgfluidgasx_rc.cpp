@@ -1,10 +1,8 @@
 #include "resources/pagetemplates.h"
 
+#include "pages/flow/dlgfluidgasx.h"
+#include "resources/gasmixtemplate.h"
+
 DlgTemplate DlgFluidGasXTemplate() {
-    DlgTemplate t;
-    t.id = 318;
-    t.caption = "天然气组分";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    return GasMixTemplate(CDlgFluidGasX::IDD, "天然气组分", "摩尔分数", CDlgFluidGasX::kNames, CDlgFluidGasX::kComponents);
 }

@@ -21,7 +21,7 @@ DlgTemplate LcdGridTemplate(const LcdGridSpec& spec) {
         l.Grid(g);
     }
     l.Skip(6)
-        .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)
+        .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(spec.writeId, "写入").At(0, 0, 50, 14)}, 40)
         .Fit();
     return t;
 }

@@ -23,6 +23,7 @@ struct LcdGridSpec {
     int perBand = 6;                 // columns in one band
     int cellWidth = 58;
     int labelWidth = 52;
+    int writeId = 1022;              // the "写入" button
     std::vector<LcdGridRow> rows;
 };
 

@@ -1,10 +1,6 @@
 #include "resources/pagetemplates.h"
 
-DlgTemplate LcdLLSysDlgTemplate() {
-    DlgTemplate t;
-    t.id = 257;
-    t.caption = "系统参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+#include "pages/lcd/lcdllsysdlg.h"
+#include "resources/flowsystemplate.h"
+
+DlgTemplate LcdLLSysDlgTemplate() { return LcdFlowSysTemplate(CLcdLLSysDlg::IDD, false, CLcdLLSysDlg::Screens()); }

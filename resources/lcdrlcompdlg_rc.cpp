@@ -1,10 +1,9 @@
 #include "resources/pagetemplates.h"
 
+#include "pages/lcd/lcdrlcompdlg.h"
+#include "resources/lcdflowcomptemplate.h"
+
 DlgTemplate LcdRLCompDlgTemplate() {
-    DlgTemplate t;
-    t.id = 263;
-    t.caption = "补偿参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    return LcdFlowCompTemplate(CLcdRLCompDlg::IDD, {"线性", "差压", "√差压", "频率"}, {"非流量信号", "热水"},
+                               {{"瞬热系数KK", EditBox(1359)}});
 }

@@ -1,10 +1,6 @@
 #include "resources/pagetemplates.h"
 
-DlgTemplate LcdRLSysDlgTemplate() {
-    DlgTemplate t;
-    t.id = 261;
-    t.caption = "系统参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+#include "pages/lcd/lcdrlsysdlg.h"
+#include "resources/flowsystemplate.h"
+
+DlgTemplate LcdRLSysDlgTemplate() { return LcdFlowSysTemplate(CLcdRLSysDlg::IDD, true, CLcdRLSysDlg::Screens()); }

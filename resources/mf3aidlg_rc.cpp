@@ -1,5 +1,10 @@
-#include "pages/flow/mf3aidlg.h"
-#include "resources/flow3aigrid.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate MF3AiDlgTemplate() { return Flow3AiTemplate(325, &CMF3AiDlg::SignalList, &CMF3AiDlg::UnitList, true); }
+#include "pages/flow/mf3aidlg.h"
+#include "resources/flowgridrows.h"
+
+DlgTemplate MF3AiDlgTemplate() {
+    using P = CMF3AiDlg;
+    return LcdGridTemplate(FlowInputSpec(P::IDD, P::kChannels, [](int ch) { return P::SignalList(ch).Items(); },
+                                         [](int ch) { return P::UnitList(ch).Items(); }));
+}

@@ -1,10 +1,7 @@
 #include "resources/pagetemplates.h"
 
-DlgTemplate MF3AoDlgTemplate() {
-    DlgTemplate t;
-    t.id = 327;
-    t.caption = "输出参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+#include "pages/flow/flowlists.h"
+#include "pages/flow/mf3aodlg.h"
+#include "resources/flowgridrows.h"
+
+DlgTemplate MF3AoDlgTemplate() { return FlowOutputTemplate(CMF3AoDlg::IDD, CMF3AoDlg::kOutputs, kFlowInput3List.Items()); }

@@ -1,10 +1,6 @@
 #include "resources/pagetemplates.h"
 
-DlgTemplate MF3SysDlgTemplate() {
-    DlgTemplate t;
-    t.id = 331;
-    t.caption = "系统参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+#include "pages/flow/mf3sysdlg.h"
+#include "resources/flowsystemplate.h"
+
+DlgTemplate MF3SysDlgTemplate() { return FlowMeterSysTemplate(CMF3SysDlg::IDD, 3, CMF3SysDlg::Screens()); }

@@ -1,10 +1,7 @@
 #include "resources/pagetemplates.h"
 
-DlgTemplate MfAoDlgTemplate() {
-    DlgTemplate t;
-    t.id = 285;
-    t.caption = "输出参数";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+#include "pages/flow/flowlists.h"
+#include "pages/flow/mfaodlg.h"
+#include "resources/flowgridrows.h"
+
+DlgTemplate MfAoDlgTemplate() { return FlowOutputTemplate(CMfAoDlg::IDD, CMfAoDlg::kOutputs, kFlowInput4List.Items()); }

@@ -1,5 +1,10 @@
-#include "pages/flow/mfcaidlg.h"
-#include "resources/flow3aigrid.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate MfcAiDlgTemplate() { return Flow3AiTemplate(421, &MfcAiDlg::SignalList, &MfcAiDlg::UnitList, false); }
+#include "pages/flow/mfcaidlg.h"
+#include "resources/flowgridrows.h"
+
+DlgTemplate MfcAiDlgTemplate() {
+    using P = MfcAiDlg;
+    return LcdGridTemplate(FlowInputSpec(P::IDD, P::kChannels, [](int ch) { return P::SignalList(ch).Items(); },
+                                         [](int ch) { return P::UnitList(ch).Items(); }, false));
+}

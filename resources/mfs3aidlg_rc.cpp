@@ -1,5 +1,10 @@
-#include "pages/flow/mfs3aidlg.h"
-#include "resources/flow3aigrid.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate Mfs3AiDlgTemplate() { return Flow3AiTemplate(391, &CMfs3AiDlg::SignalList, &CMfs3AiDlg::UnitList, false); }
+#include "pages/flow/mfs3aidlg.h"
+#include "resources/flowgridrows.h"
+
+DlgTemplate Mfs3AiDlgTemplate() {
+    using P = CMfs3AiDlg;
+    return LcdGridTemplate(FlowInputSpec(P::IDD, P::kChannels, [](int ch) { return P::SignalList(ch).Items(); },
+                                         [](int ch) { return P::UnitList(ch).Items(); }, false));
+}

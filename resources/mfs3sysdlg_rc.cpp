@@ -1,4 +1,5 @@
 #include "pages/flow/mfs3sysdlg.h"
+#include "pages/flow/screenlines.h"
 #include "platform/dlglayout.h"
 #include "resources/pagetemplates.h"
 
@@ -12,9 +13,9 @@ DlgTemplate MFs3SysDlgTemplate() {
     l.controlWidth = 60;
     l.Row("设备地址", EditBox(1302))
         .Row("波特率", DropList(1303, P::BaudList().Items()))
-        .Row("通道1名称", DropList(1308, P::ChannelNameList(0).Items()))
-        .Row("通道2名称", DropList(1310, P::ChannelNameList(1).Items()))
-        .Row("通道3名称", DropList(1309, P::ChannelNameList(2).Items()))
+        .Row("通道1名称", DropList(1308, P::ChannelNameItems(1)))
+        .Row("通道2名称", DropList(1310, P::ChannelNameItems(2)))
+        .Row("通道3名称", DropList(1309, P::ChannelNameItems(3)))
         .Row("自动翻屏", DropList(1307, P::OffOnList().Items()))
         .Row("掉电时间", DropList(1320, P::OffOnList().Items()))
         .Row("报表显示", DropList(1321, P::OffOnList().Items()));
@@ -26,7 +27,7 @@ DlgTemplate MFs3SysDlgTemplate() {
     g.columnTitles = {"屏1", "屏2"};
     g.rowLabels = {"第一行", "第二行", "第三行", "第四行"};
     g.cell = [](int r, int c) {
-        return DropList(c == 0 ? P::kScreen1Ctrl[r] : P::kScreen2Ctrl[r], P::ScreenLineList().Items());
+        return DropList(kScreenLineCtrls[c][r], P::ScreenLineList().Items());
     };
     l.NextColumn().BeginGroup("流量显示屏内容").Grid(g).EndGroup().Fit();
     DlgLayout(t, 7, t.cy)

@@ -1,5 +1,6 @@
 #include "pages/common/regfield.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -193,6 +194,11 @@ CRegField& CRegField::Part(int& member, int weight, int modulus, int ctrl, RegBi
     return *this;
 }
 
+CRegField& CRegField::Finite() {
+    m_finite = true;
+    return *this;
+}
+
 CRegField& CRegField::PartLabel(const char* label) {
     if (!m_parts.empty()) m_parts.back().label = label;
     return *this;
@@ -359,6 +365,11 @@ bool CRegField::Check(CString& error) const {
     switch (m_enc) {
     case RegEnc::kFloat:
     case RegEnc::kFloatBE:
+        if (m_finite && m_pFloat && !std::isfinite(*m_pFloat)) {
+            error = RangeError(m_label, CString::Formatted("%g", -FLT_MAX), CString::Formatted("%g", FLT_MAX));
+            return false;
+        }
+        return true;
     case RegEnc::kConst: return true;
     case RegEnc::kScaled: {
         if (!m_pFloat) return true;

@@ -80,6 +80,8 @@ public:
     // Text: a longer member is not refused but goes out cut to the width, at the last whole
     // GBK character that fits.
     CRegField& CutToWidth();
+    // Floats: a non-finite member (read from the instrument or loaded) cannot go out.
+    CRegField& Finite();
     CRegField& Value(int constant);          // kConst
     // Integer fields: the member holds the register value plus shown (a count the instrument
     // keeps from 0 that the operator sees from 1); the range checked is the member's.
@@ -145,6 +147,7 @@ private:
     const int* m_pDecimals = nullptr;
     int m_width = 0;
     bool m_cut = false;
+    bool m_finite = false;
     int m_const = 0;
     int m_offset = 0;
     std::vector<PackedPart> m_parts;

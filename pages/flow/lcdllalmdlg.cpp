@@ -2,8 +2,12 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdLLAlmDlg::CLcdLLAlmDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdLLAlmDlgTemplate);
-}
+CLcdLLAlmDlg::CLcdLLAlmDlg() : CFlowAlmPage(IDD) { EnsurePageTemplate(IDD, &LcdLLAlmDlgTemplate); }
 
 CLcdLLAlmDlg::~CLcdLLAlmDlg() = default;
+
+const CListTable& CLcdLLAlmDlg::TypeList() {
+    static const CListTable types({"无报警", "通道下限报警", "通道上限报警", "保留", "保留", "累积下限报警", "累积上限报警",
+                                   "累积下限报警清零", "累积上限报警清零"});
+    return types;
+}

@@ -1,15 +1,12 @@
 #include "pages/flow/mf3aidlg.h"
 
+#include "pages/flow/flowlists.h"
 #include "resources/pagetemplates.h"
 
 const CListTable& CMF3AiDlg::SignalList(int ch) {
     static const CListTable flow({"0-20mV", "0-100mV", "0-20mA", "0-10mA", "4-20mA", "0～5V", "1～5V", "0～10V"},
                                  {18, 19, 20, 21, 22, 23, 24, 25});
-    static const CListTable compensation({"B",      "S",      "K",       "E",       "T",      "J",     "R",
-                                          "N",      "F2",     "Wre3-25", "Wre5-26", "Cu50",   "Cu53",  "Cu100",
-                                          "Pt100",  "BA1",    "BA2",     "0-400Ω",  "0-20mV", "0-100mV",
-                                          "0-20mA", "0-10mA", "4-20mA",  "0～5V",   "1～5V",  "0～10V", "无"});
-    return ch == 0 ? flow : compensation;
+    return ch == 0 ? flow : kFlowSignalNoneList;
 }
 
 const CListTable& CMF3AiDlg::UnitList(int ch) {
@@ -23,8 +20,6 @@ const CListTable& CMF3AiDlg::UnitList(int ch) {
     return ch == 0 ? flow : ch == 1 ? temperature : pressure;
 }
 
-CMF3AiDlg::CMF3AiDlg() : CFlow3AiPage(IDD, true) {
-    EnsurePageTemplate(IDD, &MF3AiDlgTemplate);
-}
+CMF3AiDlg::CMF3AiDlg() : CFlowAiPage(IDD) { EnsurePageTemplate(IDD, &MF3AiDlgTemplate); }
 
 CMF3AiDlg::~CMF3AiDlg() = default;

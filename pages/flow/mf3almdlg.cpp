@@ -1,9 +1,34 @@
 #include "pages/flow/mf3almdlg.h"
 
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CMF3AlmDlg::CMF3AlmDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &MF3AlmDlgTemplate);
-}
+CMF3AlmDlg::CMF3AlmDlg() : CFlowAlmPage(IDD) { EnsurePageTemplate(IDD, &MF3AlmDlgTemplate); }
 
 CMF3AlmDlg::~CMF3AlmDlg() = default;
+
+std::vector<CString> CMF3AlmDlg::TypeItems(int model) {
+    std::vector<CString> items = {"无报警", "通道下限报警", "通道上限报警", "累积下限报警", "累积上限报警"};
+    if (model == 20) {
+        items.push_back("累积下限报警清零");
+        items.push_back("累积上限报警清零");
+    }
+    return items;
+}
+
+void CMF3AlmDlg::DoDataExchange(CDataExchange* pDX) {
+    for (int c = 0; c < kContacts; ++c) DDX_Control(pDX, TypeCtrl(c), m_cbAlmType[c]);
+    CFlowAlmPage::DoDataExchange(pDX);
+}
+
+BOOL CMF3AlmDlg::OnInitDialog() {
+    CFlowAlmPage::OnInitDialog();
+    const std::vector<CString> items = TypeItems(ModelIndex());
+    for (int c = 0; c < kContacts; ++c) {
+        m_cbAlmType[c].ResetContent();
+        for (const CString& item : items) m_cbAlmType[c].AddString(item);
+        // The refill chose nothing: show the member's entry again (a code the list lacks stays unshown).
+        m_cbAlmType[c].SetCurSel(m_almtype[c]);
+    }
+    return TRUE;
+}

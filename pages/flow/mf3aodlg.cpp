@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CMF3AoDlg::CMF3AoDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &MF3AoDlgTemplate);
-}
+CMF3AoDlg::CMF3AoDlg() : CFlowAoPage(IDD) { EnsurePageTemplate(IDD, &MF3AoDlgTemplate); }
 
 CMF3AoDlg::~CMF3AoDlg() = default;

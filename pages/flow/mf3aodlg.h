@@ -1,9 +1,10 @@
-// Configuration page "输出参数" (dialog 327) of the configuration sheet.
+// Output page "输出参数" (dialog 327) of the NW00 three-channel flow meter
+// (model index 20): two retransmission outputs.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/flow/flowaopage.h"
 
-class CMF3AoDlg : public CPropertyPage {
+class CMF3AoDlg : public CFlowAoPage<2> {
 public:
     enum { IDD = 327 };
 

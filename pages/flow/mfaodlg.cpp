@@ -2,8 +2,6 @@
 
 #include "resources/pagetemplates.h"
 
-CMfAoDlg::CMfAoDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &MfAoDlgTemplate);
-}
+CMfAoDlg::CMfAoDlg() : CFlowAoPage(IDD) { EnsurePageTemplate(IDD, &MfAoDlgTemplate); }
 
 CMfAoDlg::~CMfAoDlg() = default;

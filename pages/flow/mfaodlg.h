@@ -1,9 +1,10 @@
-// Configuration page "输出参数" (dialog 285) of the configuration sheet.
+// Output page "输出参数" (dialog 285) of the GK00 flow meter and the GK30
+// natural-gas meter (model indices 28 and 30): four retransmission outputs.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/flow/flowaopage.h"
 
-class CMfAoDlg : public CPropertyPage {
+class CMfAoDlg : public CFlowAoPage<4> {
 public:
     enum { IDD = 285 };
 

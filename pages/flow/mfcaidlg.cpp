@@ -17,7 +17,7 @@ const CListTable& MfcAiDlg::UnitList(int ch) {
     return ch == 0 ? flow : ch == 1 ? temperature : pressure;
 }
 
-MfcAiDlg::MfcAiDlg() : CFlow3AiPage(IDD, false) {
+MfcAiDlg::MfcAiDlg() : CFlowAiPage(IDD, false) {
     EnsurePageTemplate(IDD, &MfcAiDlgTemplate);
 }
 

@@ -3,9 +3,9 @@
 // in the three-channel input window; the bar-graph range has no controls.
 #pragma once
 
-#include "pages/flow/flow3aipage.h"
+#include "pages/flow/flowaipage.h"
 
-class MfcAiDlg : public CFlow3AiPage {
+class MfcAiDlg : public CFlowAiPage<3> {
 public:
     enum { IDD = 421 };
 
@@ -17,6 +17,6 @@ public:
     // "Hz" (codes 1..20), channel 2 "℃" (0), channel 3 the pressure units (codes 1..7).
     static const CListTable& SignalList(int ch);
     static const CListTable& UnitList(int ch);
-    const CListTable& ChannelSignals(int ch) const override { return SignalList(ch); }
-    const CListTable& ChannelUnits(int ch) const override { return UnitList(ch); }
+    const CListTable* ChannelSignals(int ch) const override { return &SignalList(ch); }
+    const CListTable* ChannelUnits(int ch) const override { return &UnitList(ch); }
 };

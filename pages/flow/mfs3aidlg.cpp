@@ -11,7 +11,7 @@ const CListTable& CMfs3AiDlg::SignalList(int ch) {
 
 const CListTable& CMfs3AiDlg::UnitList(int ch) { return CMF3AiDlg::UnitList(ch); }
 
-CMfs3AiDlg::CMfs3AiDlg() : CFlow3AiPage(IDD, false) {
+CMfs3AiDlg::CMfs3AiDlg() : CFlowAiPage(IDD, false) {
     EnsurePageTemplate(IDD, &Mfs3AiDlgTemplate);
 }
 

@@ -3,9 +3,9 @@
 // entries carry codes; the bar-graph range has no controls.
 #pragma once
 
-#include "pages/flow/flow3aipage.h"
+#include "pages/flow/flowaipage.h"
 
-class CMfs3AiDlg : public CFlow3AiPage {
+class CMfs3AiDlg : public CFlowAiPage<3> {
 public:
     enum { IDD = 391 };
 
@@ -16,6 +16,6 @@ public:
     // add "Pt100" (14) in front and "无" (27) behind. The units are the three-channel meter's.
     static const CListTable& SignalList(int ch);
     static const CListTable& UnitList(int ch);
-    const CListTable& ChannelSignals(int ch) const override { return SignalList(ch); }
-    const CListTable& ChannelUnits(int ch) const override { return UnitList(ch); }
+    const CListTable* ChannelSignals(int ch) const override { return &SignalList(ch); }
+    const CListTable* ChannelUnits(int ch) const override { return &UnitList(ch); }
 };

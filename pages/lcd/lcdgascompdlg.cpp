@@ -2,8 +2,21 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdGasCompDlg::CLcdGasCompDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdGasCompDlgTemplate);
-}
+const CLcdFlowCompPage::Layout CLcdGasCompDlg::kLayout = {98, 138, false, 121};
+
+CLcdGasCompDlg::CLcdGasCompDlg() : CLcdFlowCompPage(IDD, kLayout) { EnsurePageTemplate(IDD, &LcdGasCompDlgTemplate); }
 
 CLcdGasCompDlg::~CLcdGasCompDlg() = default;
+
+void CLcdGasCompDlg::DescribeFluidData(const std::function<CRegBlock&(int reg)>& at) {
+    CRegBlock& b = at(121);
+    b.Float(121, m_bore, "bore", "开孔直径", 1360);
+    b.Float(123, m_pipe, "pipe", "管道内径", 1361);
+    b.Float(125, m_boreexp, "boreexp", "孔板膨系", 1362);
+    b.Float(127, m_pipeexp, "pipeexp", "管道膨系", 1363);
+    b.Float(129, m_reldens, "reldens", "真相密度", 1351);
+    b.Float(131, m_co2, "co2", "二氧化碳", 1352);
+    b.Float(133, m_n2, "n2", "氮气摩尔", 1359);
+    b.Float(135, m_heatvalue, "heatvalue", "体积热量", 1364);
+    b.List(137, m_tapping, "tapping", "取压方式", 1365);
+}

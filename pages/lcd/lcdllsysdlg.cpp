@@ -2,8 +2,13 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdLLSysDlg::CLcdLLSysDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdLLSysDlgTemplate);
+const CLcdFlowSysPage::Layout CLcdLLSysDlg::kLayout = {22, false, 16, 1325};
+
+const CListTable& CLcdLLSysDlg::Screens() {
+    static const CListTable screens({"路1", "路2", "路3", "路4", "瞬时", "瞬热", "累积", "热累", "累1", "累2", "累4"});
+    return screens;
 }
+
+CLcdLLSysDlg::CLcdLLSysDlg() : CLcdFlowSysPage(IDD, kLayout) { EnsurePageTemplate(IDD, &LcdLLSysDlgTemplate); }
 
 CLcdLLSysDlg::~CLcdLLSysDlg() = default;

@@ -2,8 +2,13 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdRLSysDlg::CLcdRLSysDlg() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdRLSysDlgTemplate);
+const CLcdFlowSysPage::Layout CLcdRLSysDlg::kLayout = {24, true, 10, 0};
+
+const CListTable& CLcdRLSysDlg::Screens() {
+    static const CListTable screens({"路1", "路2", "路3", "瞬时", "瞬热", "累积", "热累"});
+    return screens;
 }
+
+CLcdRLSysDlg::CLcdRLSysDlg() : CLcdFlowSysPage(IDD, kLayout) { EnsurePageTemplate(IDD, &LcdRLSysDlgTemplate); }
 
 CLcdRLSysDlg::~CLcdRLSysDlg() = default;

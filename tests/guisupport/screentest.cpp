@@ -147,15 +147,9 @@ bool PickInWidget(CWnd& page, int id, int index) {
 }
 
 namespace {
-// Text of a message box handed to the test: UTF-8 into a std::string (may be null), GBK into a CString.
-void Store(std::string* text, const char* utf8) {
-    if (text) *text = utf8;
-}
-void Store(CString* text, const char* utf8) { *text = CString(platform::Utf8ToGbk(utf8).value_or("").c_str()); }
-
-// Polls for a modal window holding a message text, then presses its first button.
-template <class Text>
-void AnswerWhenShown(void* data) {
+// Presses the first button of the modal window when it holds a message text; its text goes
+// into *text when given. False when no message box is shown.
+bool AnswerShownBox(std::string* text) {
     Fl_Window* win = Fl::modal();
     const fltkui::StaticText* message = nullptr;
     Fl_Button* button = nullptr;
@@ -163,15 +157,47 @@ void AnswerWhenShown(void* data) {
         if (!message) message = dynamic_cast<const fltkui::StaticText*>(win->child(i));
         if (!button) button = dynamic_cast<Fl_Button*>(win->child(i));
     }
-    if (!message || !button) {
-        Fl::repeat_timeout(0.01, AnswerWhenShown<Text>, data);
-        return;
-    }
-    Store(static_cast<Text*>(data), message->Text());
+    if (!message || !button) return false;
+    if (text) *text = message->Text();
     button->do_callback();
     fltkui::WakeLoop();
+    return true;
+}
+
+// Polls until a message box is shown, then answers it.
+void AnswerWhenShown(void* data) {
+    if (!AnswerShownBox(static_cast<std::string*>(data))) Fl::repeat_timeout(0.01, AnswerWhenShown, data);
+}
+
+// The same, with the text in GBK.
+void AnswerGbkWhenShown(void* data) {
+    std::string utf8;
+    if (!AnswerShownBox(&utf8)) {
+        Fl::repeat_timeout(0.01, AnswerGbkWhenShown, data);
+        return;
+    }
+    *static_cast<CString*>(data) = CString(platform::Utf8ToGbk(utf8).value_or("").c_str());
 }
 }  // namespace
 
-void AnswerNextMessageBox(std::string* text) { Fl::add_timeout(0.01, AnswerWhenShown<std::string>, text); }
-void AnswerMessageBox(CString* text) { Fl::add_timeout(0.01, AnswerWhenShown<CString>, text); }
+MessageBoxAnswers::MessageBoxAnswers() { Fl::add_timeout(0.01, Poll, this); }
+
+MessageBoxAnswers::~MessageBoxAnswers() { Fl::remove_timeout(Poll, this); }
+
+void MessageBoxAnswers::Poll(void* self) {
+    auto* answers = static_cast<MessageBoxAnswers*>(self);
+    // A box stays modal for a moment after its button is pressed: it counts once.
+    if (Fl::modal() != answers->m_answered) {
+        answers->m_answered = nullptr;
+        std::string text;
+        Fl_Window* box = Fl::modal();
+        if (AnswerShownBox(&text)) {
+            answers->m_texts.push_back(text);
+            answers->m_answered = box;
+        }
+    }
+    Fl::repeat_timeout(0.01, Poll, self);
+}
+
+void AnswerNextMessageBox(std::string* text) { Fl::add_timeout(0.01, AnswerWhenShown, text); }
+void AnswerMessageBox(CString* text) { Fl::add_timeout(0.01, AnswerGbkWhenShown, text); }

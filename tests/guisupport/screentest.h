@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/maindlg.h"
 #include "platform/afx.h"
@@ -63,6 +64,21 @@ void AnswerNextMessageBox(std::string* text = nullptr);
 // Presses the first button of the next message box as soon as it is up; its text (GBK) goes
 // into *text, which must outlive the box.
 void AnswerMessageBox(CString* text);
+// While it lives, every message box that opens is answered as above; Texts() holds their
+// texts (UTF-8) in the order they opened.
+class MessageBoxAnswers {
+public:
+    MessageBoxAnswers();
+    ~MessageBoxAnswers();
+    MessageBoxAnswers(const MessageBoxAnswers&) = delete;
+    MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
+    const std::vector<std::string>& Texts() const { return m_texts; }
+
+private:
+    static void Poll(void* self);
+    std::vector<std::string> m_texts;
+    const void* m_answered = nullptr;  // the box last answered while it is still modal
+};
 // Text a static control shows, "<no static>" when the control is no static.
 std::string StaticShows(CWnd& page, int id);
 // The operator types `utf8` into an edit, or picks entry `index` of a drop-down list, through
