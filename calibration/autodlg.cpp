@@ -190,6 +190,8 @@ void CAutoDlg::OnRestoreDefaults() {
     case 14: for (int k = 0; k < 4; ++k) blocks[count++] = {60 + 100 * k, 40}; break;
     default: break;
     }
+    // A model without a default block has nothing to restore: no success to report.
+    if (count == 0) return;
     EnableButtons(FALSE);
     bool ok = true;
     for (int b = 0; b < count && ok; ++b) {

@@ -148,6 +148,7 @@ TEST_F(AutoCalTest, RestoreDefaultsSendsTheModelsBlocks) {
         {10, {{60, 40}, {160, 40}, {218, 12}}},
         {14, {{60, 40}, {160, 40}, {260, 40}, {360, 40}}},
         {23, {}},
+        {1, {}},  // no default block: nothing restored, no success reported
     };
     for (const Case& c : cases) {
         TearDown();
