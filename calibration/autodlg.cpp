@@ -1,5 +1,10 @@
 #include "calibration/autodlg.h"
 
+#include <cstring>
+
+#include "calibration/biaodingsheet.h"
+#include "core/maindlg.h"
+
 const int CAutoDlg::kRowIds[kRows][kColumns] = {
     {1100, 1101, 1102, 1114, 1118, 1122, 1162, 1172},  // 0-5V
     {1103, 1104, 1105, 1115, 1119, 1123, 1163, 1173},  // 0-20mA
@@ -34,4 +39,173 @@ void CAutoDlg::DoDataExchange(CDataExchange* pDX) {
         for (int k = 0; k < kColumns; ++k) DDX_Control(pDX, kRowIds[r][k], row[k]);
     }
     for (int k = 0; k < kColumns; ++k) DDX_Control(pDX, 1683 + k, m_stChannel[k]);
+}
+
+namespace {
+
+enum Row { kRow5V, kRow20mA, kRow10mA, kRow100mV, kRow20mV, kRow40mV, kRowPt100, kRowCu50, kRowCu100, kRowLinerR };
+
+constexpr BYTE kRoute5V = '0';
+constexpr BYTE kRouteCurrent = '1';
+constexpr BYTE kRouteMillivolt = '2';
+
+// Closes the calibrator's and the terminal box's ports on every way out of a run.
+class AuxPorts {
+public:
+    explicit AuxPorts(CMainDlg* pMain) : m_pMain(pMain), m_bOpen(pMain->OpenAuxPorts()) {}
+    ~AuxPorts() {
+        if (m_bOpen) m_pMain->CloseAuxPorts();
+    }
+    bool IsOpen() const { return m_bOpen; }
+
+private:
+    CMainDlg* m_pMain;
+    bool m_bOpen;
+};
+
+}  // namespace
+
+const BYTE CAutoDlg::kDefaultCoefBlock[40] = {
+    0x4E, 0x20, 0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 0, 0,
+    0x4E, 0x20, 0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 0, 0, 0x69, 0xB4, 0, 0, 0x4E, 0x20, 0, 0,
+};
+
+BEGIN_MESSAGE_MAP(CAutoDlg, CCalPage)
+ON_BN_CLICKED(1110, &CAutoDlg::OnAutoCalNonCurrent)
+ON_BN_CLICKED(1182, &CAutoDlg::OnAutoCalCurrent)
+ON_BN_CLICKED(1096, &CAutoDlg::OnRestoreDefaults)
+END_MESSAGE_MAP()
+
+int CAutoDlg::Ports() const {
+    CMainDlg* pMain = GetMainDlg();
+    const int n = pMain ? pMain->m_nExtraPorts + 1 : 1;
+    return n < 1 ? 1 : (n > kColumns ? kColumns : n);
+}
+
+void CAutoDlg::ShowRow(int r, const float* errors) {
+    CEdit* row = Row(r);
+    for (int p = 0; p < Ports(); ++p) {
+        CString text;
+        text.Format("%f", static_cast<double>(errors[p]));
+        row[p].SetWindowText(text);
+    }
+}
+
+void CAutoDlg::EnableButtons(BOOL bEnable) {
+    m_btnRestore.EnableWindow(bEnable);
+    m_btnAutoNonCurrent.EnableWindow(bEnable);
+    m_btnAutoCurrent.EnableWindow(bEnable);
+}
+
+void CAutoDlg::RunCalibration(bool (CAutoDlg::*sequence)(), const char* pszDone) {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !m_pCalSheet) return;
+    UpdateData(TRUE);
+    EnableButtons(FALSE);
+    bool done = false;
+    {
+        AuxPorts ports(pMain);
+        done = ports.IsOpen() && (this->*sequence)();
+    }
+    if (done) MessageBox(pszDone, "消息", MB_OK);
+    EnableButtons(TRUE);
+    UpdateData(FALSE);
+}
+
+bool CAutoDlg::SequenceNonCurrent() {
+    CMainDlg* pMain = GetMainDlg();
+    CBiaoDingSheet* s = m_pCalSheet;
+    const int m = pMain->m_nModelIndex;
+    const bool first = pMain->m_nChannel == 0;
+    if (m < 18) {
+        if (!pMain->TerminalBoxSelect(kRoute5V) || !s->m_dlg5v.AutoCalibrate()) return false;
+        ShowRow(kRow5V, s->m_dlg5v.m_fAutoError);
+        if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !s->m_dlg20ma.AutoCalibrate() ||
+            !s->m_dlg40mv.AutoCalibrate() || !s->m_dlg100mv.AutoCalibrate())
+            return false;
+        ShowRow(kRow100mV, s->m_dlg100mv.m_fAutoError);
+        ShowRow(kRow40mV, s->m_dlg40mv.m_fAutoError);
+        ShowRow(kRow20mV, s->m_dlg20ma.m_fAutoError);
+    } else {
+        if (first) {
+            if (!pMain->TerminalBoxSelect(kRoute5V) || !s->m_dlg5v.AutoCalibrate()) return false;
+            ShowRow(kRow5V, s->m_dlg5v.m_fAutoError);
+            if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !s->m_dlg20ma.AutoCalibrate() ||
+                !s->m_dlg100mv.AutoCalibrate())
+                return false;
+            ShowRow(kRow100mV, s->m_dlg100mv.m_fAutoError);
+            ShowRow(kRow20mV, s->m_dlg20ma.m_fAutoError);
+        }
+    }
+    if (!s->m_dlgpt100.AutoCalibrate() || !s->m_dlgcu50.AutoCalibrate() || !s->m_dlgcu100.AutoCalibrate())
+        return false;
+    ShowRow(kRowPt100, s->m_dlgpt100.m_fAutoError);
+    ShowRow(kRowCu50, s->m_dlgcu50.m_fAutoError);
+    ShowRow(kRowCu100, s->m_dlgcu100.m_fAutoError);
+    if (m < 18) {
+        if (!s->m_linerR.AutoCalibrate()) return false;
+        ShowRow(kRowLinerR, s->m_linerR.m_fAutoError);
+    }
+    return !first || s->m_dlgcold.AutoCalibrate(m_fAmbient);
+}
+
+bool CAutoDlg::SequenceCurrent() {
+    CMainDlg* pMain = GetMainDlg();
+    CBiaoDingSheet* s = m_pCalSheet;
+    if (!pMain->TerminalBoxSelect(kRouteCurrent) || !s->m_dlg20mv.AutoCalibrate()) return false;
+    if (pMain->m_nModelIndex >= 18) {
+        ShowRow(kRow20mA, s->m_dlg20mv.m_fAutoError);
+        return true;
+    }
+    if (!s->m_dlg10ma.AutoCalibrate()) return false;
+    ShowRow(kRow20mA, s->m_dlg20mv.m_fAutoError);
+    ShowRow(kRow10mA, s->m_dlg10ma.m_fAutoError);
+    return true;
+}
+
+void CAutoDlg::OnAutoCalNonCurrent() { RunCalibration(&CAutoDlg::SequenceNonCurrent, "非电流信号自动标定完成"); }
+
+void CAutoDlg::OnAutoCalCurrent() { RunCalibration(&CAutoDlg::SequenceCurrent, "电流信号自动标定完成"); }
+
+void CAutoDlg::OnRestoreDefaults() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain) return;
+    const int m = pMain->m_nModelIndex;
+    if (m > 14) return;
+    struct Block {
+        int nOffset, nLength;
+    };
+    Block blocks[16] = {};
+    int count = 0;
+    switch (m) {
+    case 2: case 6: blocks[count++] = {60, 40}; break;
+    case 3: case 5: case 9: blocks[count++] = {60, 40}; blocks[count++] = {160, 40}; break;
+    case 10: case 11:
+        blocks[count++] = {60, 40};
+        blocks[count++] = {160, 40};
+        blocks[count++] = {218, 12};
+        break;
+    case 12: blocks[count++] = {18, 12}; break;
+    case 13: for (int k = 0; k < 16; ++k) blocks[count++] = {60 + 100 * k, 40}; break;
+    case 14: for (int k = 0; k < 4; ++k) blocks[count++] = {60 + 100 * k, 40}; break;
+    default: break;
+    }
+    // A model without a default block has nothing to restore: no success to report.
+    if (count == 0) return;
+    EnableButtons(FALSE);
+    bool ok = true;
+    for (int b = 0; b < count && ok; ++b) {
+        for (int port = 0; port < Ports() && ok; ++port) {
+            BYTE buf[6 + 40 + 2] = {};
+            buf[1] = 0x42;
+            buf[2] = 0xFF;
+            buf[3] = static_cast<BYTE>(blocks[b].nOffset >> 8);
+            buf[4] = static_cast<BYTE>(blocks[b].nOffset & 0xFF);
+            buf[5] = static_cast<BYTE>(blocks[b].nLength);
+            std::memcpy(buf + 6, kDefaultCoefBlock, static_cast<size_t>(blocks[b].nLength));
+            ok = pMain->Transact(buf, 3, 6 + blocks[b].nLength, port) != FALSE;
+        }
+    }
+    if (ok) MessageBox("恢复成功", nullptr, MB_OK);
+    EnableButtons(TRUE);
 }

@@ -1,8 +1,9 @@
 // The automatic-calibration page (tab "全自动标定"): a grid of the error in
 // percent per signal range (rows) and instrument port (columns), the two
 // automatic runs, restoring the default coefficients and the ambient
-// temperature. The runs are not built yet; the calibration sheet fills the
-// grid with "0.0" and hides the columns the model has no use for.
+// temperature. The calibration sheet fills the grid with "0.0" and hides the
+// columns the model has no use for. Each run opens the calibrator's and the
+// terminal box's ports and closes them when it ends.
 #pragma once
 
 #include "calibration/calpage.h"
@@ -38,6 +39,25 @@ public:
     CEdit m_editLinerR[kColumns];
     CStatic m_stChannel[kColumns];
 
+    // Default coefficient pairs (Range, Low) of the ten signal types, big-endian.
+    static const BYTE kDefaultCoefBlock[40];
+
+    void OnAutoCalNonCurrent();
+    void OnAutoCalCurrent();
+    void OnRestoreDefaults();
+
+    DECLARE_MESSAGE_MAP()
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    // Runs one calibration sequence between the common start and end of both runs.
+    void RunCalibration(bool (CAutoDlg::*sequence)(), const char* pszDone);
+    bool SequenceNonCurrent();
+    bool SequenceCurrent();
+    void EnableButtons(BOOL bEnable);
+    // Row r, ports 0 to n - 1, from an array of errors.
+    void ShowRow(int r, const float* errors);
+    int Ports() const;
 };

@@ -6,6 +6,8 @@ const RangePageTraits CDlg100mv::kTraits = {
     false,
 };
 
-CDlg100mv::CDlg100mv() : CRangePage<int>(IDD, kTraits) {}
+const RangeAutoTraits CDlg100mv::kAutoTraits = {{22, 19}, "SF0", "SR0", {"SD0.000", "SD100.000", "SD50.000"}, true};
+
+CDlg100mv::CDlg100mv() : CRangePage<int>(IDD, kTraits) { m_pAuto = &kAutoTraits; }
 
 RANGE_PAGE_MESSAGE_MAP(CDlg100mv, CRangePage<int>)

@@ -6,6 +6,8 @@ const RangePageTraits CDlg10ma::kTraits = {
     true,
 };
 
-CDlg10ma::CDlg10ma() : CRangePage<short>(IDD, kTraits) {}
+const RangeAutoTraits CDlg10ma::kAutoTraits = {{26, 26}, "SF1", "SR0", {"SD0.000", "SD10.000", "SD5.000"}, false};
+
+CDlg10ma::CDlg10ma() : CRangePage<short>(IDD, kTraits) { m_pAuto = &kAutoTraits; }
 
 RANGE_PAGE_MESSAGE_MAP(CDlg10ma, CRangePage<short>)

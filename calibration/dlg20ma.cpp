@@ -6,6 +6,8 @@ const RangePageTraits CDlg20ma::kTraits = {
     false,
 };
 
-CDlg20ma::CDlg20ma() : CRangePage<int>(IDD, kTraits) {}
+const RangeAutoTraits CDlg20ma::kAutoTraits = {{20, 18}, "SF0", "SR0", {"SD0.000", "SD20.000", "SD10.000"}, false};
+
+CDlg20ma::CDlg20ma() : CRangePage<int>(IDD, kTraits) { m_pAuto = &kAutoTraits; }
 
 RANGE_PAGE_MESSAGE_MAP(CDlg20ma, CRangePage<int>)

@@ -10,6 +10,7 @@ public:
     CDlg20ma();
 
     static const RangePageTraits kTraits;
+    static const RangeAutoTraits kAutoTraits;
 
     DECLARE_MESSAGE_MAP()
 };

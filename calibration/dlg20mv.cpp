@@ -6,6 +6,8 @@ const RangePageTraits CDlg20mv::kTraits = {
     false,
 };
 
-CDlg20mv::CDlg20mv() : CRangePage<int>(IDD, kTraits) {}
+const RangeAutoTraits CDlg20mv::kAutoTraits = {{25, 20}, "SF1", "SR0", {"SD0.000", "SD20.000", "SD10.000"}, false};
+
+CDlg20mv::CDlg20mv() : CRangePage<int>(IDD, kTraits) { m_pAuto = &kAutoTraits; }
 
 RANGE_PAGE_MESSAGE_MAP(CDlg20mv, CRangePage<int>)

@@ -6,6 +6,8 @@ const RangePageTraits CDlg40mv::kTraits = {
     true,
 };
 
-CDlg40mv::CDlg40mv() : CRangePage<short>(IDD, kTraits) {}
+const RangeAutoTraits CDlg40mv::kAutoTraits = {{21, 21}, "SF0", "SR0", {"SD0.000", "SD40.000", "SD20.000"}, false};
+
+CDlg40mv::CDlg40mv() : CRangePage<short>(IDD, kTraits) { m_pAuto = &kAutoTraits; }
 
 RANGE_PAGE_MESSAGE_MAP(CDlg40mv, CRangePage<short>)

@@ -6,6 +6,8 @@ const RangePageTraits CDlg5v::kTraits = {
     false,
 };
 
-CDlg5v::CDlg5v() : CRangePage<int>(IDD, kTraits) {}
+const RangeAutoTraits CDlg5v::kAutoTraits = {{28, 23}, "SF0", "SR2", {"SD0.0000", "SD5.0000", "SD2.5000"}, false};
+
+CDlg5v::CDlg5v() : CRangePage<int>(IDD, kTraits) { m_pAuto = &kAutoTraits; }
 
 RANGE_PAGE_MESSAGE_MAP(CDlg5v, CRangePage<int>)

@@ -10,6 +10,7 @@ public:
     CDlg5v();
 
     static const RangePageTraits kTraits;
+    static const RangeAutoTraits kAutoTraits;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -8,5 +8,14 @@
 class CDlgcu50 : public CCalPage {
 public:
     enum { IDD = IDD_DLGCU50 };
-    CDlgcu50() : CCalPage(IDD) {}
+    CDlgcu50() : CCalPage(IDD), m_fAutoError{} {}
+
+    // The automatic routine is not built yet: it says so and fails, so that an automatic
+    // run stops here instead of reporting a calibration that did not happen.
+    int AutoCalibrate() {
+        MessageBox("电阻信号自动标定尚未提供", "错误", MB_OK | MB_ICONERROR);
+        return 0;
+    }
+
+    float m_fAutoError[8];
 };

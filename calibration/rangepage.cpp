@@ -38,7 +38,8 @@ RangeCalcResult ComputeRangeCoefficients(const RangeCalcInput& in) {
     RangeCalcResult r;
     // Wiring test on the first readings of the high and the check point: old firmware
     // reads a correctly wired input negative.
-    const bool reversed = in.bOldFirmware ? (in.h1 > 0 || in.c1 > 0) : (in.h1 < 0 || in.c1 < 0);
+    const bool reversed = in.bWiringTest &&
+                          (in.bOldFirmware ? (in.h1 > 0 || in.c1 > 0) : (in.h1 < 0 || in.c1 < 0));
     if (reversed) {
         r.status = RangeCalcResult::kWiringReversed;
         r.fError = 100;
@@ -333,6 +334,83 @@ void CRangePage<T>::OnRead() {
     }
     }
     UpdateData(FALSE);
+}
+
+template <typename T>
+bool CRangePage<T>::CalcAutoCoefficients(const int samples[6], int* pRange, int* pLow, float* pError) const {
+    RangeCalcInput calc{};
+    calc.l1 = samples[0];
+    calc.l2 = samples[1];
+    calc.h1 = samples[2];
+    calc.h2 = samples[3];
+    calc.c1 = samples[4];
+    calc.c2 = samples[5];
+    calc.fInLow = m_fInLow;
+    calc.fInHigh = m_fInHigh;
+    calc.fInCheck = m_fInCheck;
+    calc.fSpan = m_traits.fSpan;
+    calc.bOldFirmware = false;
+    calc.bWiringTest = false;
+    calc.b16BitRegisters = ModelIndex() < 15;
+    const RangeCalcResult r = ComputeRangeCoefficients(calc);
+    if (r.status != RangeCalcResult::kOk) return false;
+    *pRange = r.nRange;
+    *pLow = r.nLow;
+    *pError = r.fError;
+    return true;
+}
+
+template <typename T>
+int CRangePage<T>::AutoCalibrate() {
+    CMainDlg* pMain = GetMainDlg();
+    CBiaoDingSheet* pSheet = GetCalSheet();
+    if (!pMain || !pSheet || !m_pAuto) return 0;
+    const int m = pMain->m_nModelIndex;
+    const int n = pMain->m_nExtraPorts + 1 > 8 ? 8 : pMain->m_nExtraPorts + 1;
+    const bool wide = !m_traits.b16BitOnly && m >= 15;
+    const BYTE type = m_pAuto->nType[m < 15 ? 0 : 1];
+    for (int port = 0; port < n; ++port)
+        if (!pMain->SetSignalType(type, port)) return 0;
+
+    char cmd[50] = {};
+    auto send = [pMain, &cmd](const char* text) {
+        const int len = static_cast<int>(std::strlen(text));
+        std::memset(cmd, 0, sizeof cmd);
+        std::memcpy(cmd, text, static_cast<size_t>(len));
+        return pMain->CalibratorExchange(cmd, len);
+    };
+    if (!send(m_pAuto->pszMode) || !send(m_pAuto->pszRange) || !send("SO1")) return 0;
+
+    int samples[8][6] = {};
+    for (int point = 0; point < 3; ++point) {
+        if (!send(m_pAuto->pszPoint[point])) return 0;
+        Sleep(static_cast<DWORD>(pSheet->m_nSettleDelay));
+        for (int port = 0; port < n; ++port) {
+            int a = 0, b = 0;
+            if (wide) {
+                const int pair = m_pAuto->bOwnRawPairs ? point : 0;
+                if (!pMain->ReadCalPair32(&m_nRaw32[2 * pair], &m_nRaw32[2 * pair + 1], port)) return 0;
+                a = m_nRaw32[2 * pair] >> 8;
+                b = m_nRaw32[2 * pair + 1] >> 8;
+            } else {
+                short s1 = 0, s2 = 0;
+                if (!pMain->ReadCalPair16(&s1, &s2, port)) return 0;
+                a = s1;
+                b = s2;
+            }
+            samples[port][2 * point] = a;
+            samples[port][2 * point + 1] = b;
+        }
+    }
+    for (int port = 0; port < n; ++port) {
+        int range = 0, low = 0;
+        if (!CalcAutoCoefficients(samples[port], &range, &low, &m_fAutoError[port])) {
+            MessageBox(kInvalidData, kErrorCaption, MB_OK | MB_ICONERROR);
+            return 0;
+        }
+        if (!pMain->WriteCoefPair(range, low, port)) return 0;
+    }
+    return 1;
 }
 
 template class CRangePage<int>;

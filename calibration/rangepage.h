@@ -25,6 +25,16 @@ struct RangePageTraits {
     bool bTakeEditsOnRead;
 };
 
+// What the automatic routine of a range page sends: its signal type (model index 0-14,
+// 18-30) and the calibrator's mode, range and low, high and check point commands.
+struct RangeAutoTraits {
+    BYTE nType[2];
+    const char* pszMode;
+    const char* pszRange;
+    const char* pszPoint[3];
+    bool bOwnRawPairs;                    // 32-bit readings go to the pair of their point, else to the low pair
+};
+
 // The computation of 标定 in single precision, operation by operation.
 struct RangeCalcInput {
     long long l1, l2, h1, h2, c1, c2;     // readings of the low, high and check point
@@ -32,6 +42,7 @@ struct RangeCalcInput {
     float fSpan;
     bool bOldFirmware;                    // 16-bit instrument with a version below "V5.00"
     bool b16BitRegisters;                 // the coefficients go into 16-bit registers
+    bool bWiringTest = true;              // false: readings of either sign are taken
 };
 struct RangeCalcResult {
     enum Status { kOk, kWiringReversed, kInvalid };
@@ -52,6 +63,13 @@ public:
     bool ApplySignalType();
     // 标定 on the members.
     void CalcCoefficients();
+    // Calibrates the page's range on every instrument port with the calibrator; 1 when every
+    // step succeeded, 0 after the failing service's message. Leaves each port's error in
+    // m_fAutoError.
+    int AutoCalibrate();
+    // The automatic computation of one port from its six samples (low, high, check pairs);
+    // false when the samples give no coefficients the registers can hold.
+    bool CalcAutoCoefficients(const int samples[6], int* pRange, int* pLow, float* pError) const;
     // The calibration record of the values now on the page.
     CBdRecord BuildRecord() const;
 
@@ -93,6 +111,7 @@ protected:
     void OnRead();
 
     const RangePageTraits& m_traits;
+    const RangeAutoTraits* m_pAuto = nullptr;  // set by the pages that calibrate automatically
 
 private:
     void Sample(int point);

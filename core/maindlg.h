@@ -120,6 +120,17 @@ public:
     // 16-bit form below model index 15 (values it cannot hold are refused, nothing sent).
     BOOL WriteCoefPair(int nFirst, int nSecond, int port);
     BOOL WriteCoefFloats(float fFirst, float fSecond, int port);
+    // ---- calibrator and terminal box ------------------------------------------------------
+    // Sends the command text of buf (length bytes) with CR LF to the calibrator and reads
+    // its reply, up to and including LF, into buf from byte 0 (buf holds at least
+    // max(length + 2, 50) bytes). Failures show their box and return false.
+    bool CalibratorExchange(char* buf, int length);
+    // Switches the terminal box to route; true on its matching acknowledgement.
+    bool TerminalBoxSelect(BYTE route);
+    // Opens the calibrator's and the terminal box's ports (9600 baud 8N1); false after a
+    // box naming the port that failed, with both closed.
+    bool OpenAuxPorts();
+    void CloseAuxPorts();
     // Sink of the calibration pages' results; stores nothing.
     void SaveCalRecord(CBdRecord record);
 

@@ -1,10 +1,14 @@
 // tesmora-sim: one simulated instrument, to try the tool without hardware.
 //
 //   tesmora-sim --model N [--address A] [--pty] [--com N] [--data-dir DIR] [--tcp IP[:PORT]]
+//               [--calibrator]
 //
 // On the pseudo-terminal it prints the device path and links DIR/dev/COMn to it (default
 // data/dev/COM1), so the tool's port "COMn" reaches it; with --tcp it listens for Modbus/TCP
 // (and serves the pseudo-terminal as well when --pty, --com or --data-dir is given).
+// With --calibrator it also plays the signal calibrator on DIR/dev/COM2 and the terminal box
+// on DIR/dev/COM3, for the automatic calibration; the instrument then reads the low, the high
+// or the check reading after each source command of the calibrator.
 // Runs until Ctrl-C.
 #include <signal.h>
 
@@ -14,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/sim/auxsim.h"
 #include "tests/sim/calsim.h"
 #include "tests/sim/instrumentsim.h"
 
@@ -22,13 +27,14 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: tesmora-sim --model N [--address A] [--pty] [--com N] [--data-dir DIR]"
-                 " [--tcp IP[:PORT]]\n"
+                 " [--tcp IP[:PORT]] [--calibrator]\n"
                  "  --model N      model index 0..58 (the position in the tool's type list)\n"
                  "  --address A    bus address 1..255 (default 1)\n"
                  "  --pty          serve Modbus RTU on a pseudo-terminal (the default without --tcp)\n"
                  "  --com N        link DIR/dev/COMN to the pseudo-terminal (default 1)\n"
                  "  --data-dir DIR the tool's data folder (default data)\n"
-                 "  --tcp IP[:PORT] serve Modbus/TCP (default port 502)\n");
+                 "  --tcp IP[:PORT] serve Modbus/TCP (default port 502)\n"
+                 "  --calibrator   play the calibrator on DIR/dev/COM2 and the terminal box on DIR/dev/COM3\n");
 }
 
 bool ParseInt(const char* s, int lo, int hi, int* out) {
@@ -52,7 +58,7 @@ void FillBank(sim::InstrumentSim& s, int model) {
 
 int main(int argc, char** argv) {
     int model = -1, address = 1, com = 1;
-    bool pty = false;
+    bool pty = false, calibrator = false;
     std::string dataDir = "data", tcp;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -71,6 +77,8 @@ int main(int argc, char** argv) {
             tcp = argv[++i];
         } else if (a == "--pty") {
             pty = true;
+        } else if (a == "--calibrator") {
+            calibrator = true;
         } else {
             Usage();
             return 2;
@@ -128,11 +136,29 @@ int main(int argc, char** argv) {
         }
         std::printf("Modbus/TCP on %s:%d\n", ip.c_str(), port);
     }
+    sim::AuxSim aux;
+    if (calibrator) {
+        if (!aux.Start() || !aux.LinkCalibrator(2, dataDir) || !aux.LinkTermBox(3, dataDir)) {
+            std::fprintf(stderr, "tesmora-sim: cannot serve the calibrator and the terminal box: %s\n",
+                         std::strerror(errno));
+            return 1;
+        }
+        // The automatic routines source the low, the high and the check point in this order.
+        const auto demo = sim::CalSim::DemoCycle(sim::CalSim::WideModel(model));
+        int point = 0;
+        aux.OnSource([&cal, demo, point](double value) mutable {
+            if (value == 0) point = 0;
+            cal.SetSampleCycle({demo[static_cast<size_t>(point) % demo.size()]});
+            ++point;
+        });
+        std::printf("calibrator on %s/dev/COM2, terminal box on %s/dev/COM3\n", dataDir.c_str(), dataDir.c_str());
+    }
     std::printf("Ctrl-C ends.\n");
     std::fflush(stdout);
 
     int sig = 0;
     sigwait(&stopSignals, &sig);
+    aux.Stop();
     s.Stop();   // also removes the COM link
     return 0;
 }

@@ -1,0 +1,65 @@
+// The automatic page in a real calibration sheet under X: the current run goes
+// through the simulated terminal box, calibrator and instrument, fills its rows
+// and reports its end; the picture is saved as cal_auto.ppm.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "calibration/biaodingsheet.h"
+#include "core/maindlg.h"
+#include "platform/fltk/textcodec.h"
+#include "platform/input.h"
+#include "tests/guisupport/screentest.h"
+#include "tests/sim/auxsim.h"
+#include "tests/sim/calsim.h"
+#include "tests/sim/instrumentsim.h"
+
+namespace {
+
+class AutoOnScreen : public ScreenTest {
+protected:
+    const char* WorkName() const override { return "autoscreen"; }
+};
+
+TEST_F(AutoOnScreen, CurrentRunFillsItsRows) {
+    sim::InstrumentSim inst(19, 1);
+    sim::CalSim cal(inst, true);
+    cal.SetSampleCycle({{0, 0}, {20000 * 256, 20000 * 256}, {10000 * 256, 10000 * 256}});
+    sim::AuxSim aux;
+    ASSERT_TRUE(aux.Start());
+    ASSERT_TRUE(aux.LinkCalibrator(2, Work().Path() + "/data"));
+    ASSERT_TRUE(aux.LinkTermBox(3, Work().Path() + "/data"));
+
+    CMainDlg main;
+    ASSERT_TRUE(main.Create());
+    ASSERT_TRUE(LinkMain(main, inst, 19));
+    main.m_nChannel = 0;
+    main.m_strVersion = "V5.00";
+    auto sheet = std::make_unique<CBiaoDingSheet>("标定", &main, 0);
+    sheet->m_nSettleDelay = 0;
+    ASSERT_TRUE(sheet->Create(nullptr));
+    fltkui::PumpEvents();
+    const int tab = sheet->GetPageIndex(&sheet->m_autoDlg);
+    ASSERT_EQ(tab, 0);
+    ClickTab(*sheet, tab);
+    CAutoDlg& page = sheet->m_autoDlg;
+    ASSERT_NE(page.m_hWnd, nullptr);
+
+    std::string done;
+    AnswerNextMessageBox(&done);
+    ASSERT_TRUE(platform::input::Click(*page.m_hWnd->Child(1182)));
+    fltkui::PumpEvents();
+    EXPECT_EQ(done, platform::GbkToUtf8("电流信号自动标定完成"));
+    EXPECT_EQ(EditShows(page, CAutoDlg::kRowIds[1][0]), "0.000100");
+    EXPECT_EQ(EditShows(page, CAutoDlg::kRowIds[2][0]), "0.0");
+    ASSERT_EQ(cal.Writes().size(), 1u);
+    EXPECT_EQ(cal.Writes()[0].first, 20000);
+    EXPECT_LT(main.m_commTermBox.m_hComm, 0);
+    EXPECT_LT(main.m_commCalibrator.m_hComm, 0);
+    fltkui::Screenshot shot = SaveShot(*sheet, "cal_auto.ppm");
+    ExpectLabelsDraw(shot, page, 2);
+    for (CComm& c : main.m_comm) c.Close();
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The automatic routines of the range pages and the runs of the automatic page.
+#include <cstring>
+
+#include "autofixture.h"
+
+namespace {
+
+using Answer = sim::AuxSim::Answer;
+
+std::vector<std::string> Cal(const std::vector<std::string>& log) {
+    std::vector<std::string> out;
+    for (const std::string& l : log)
+        if (l.compare(0, 4, "CAL ") == 0) out.push_back(l.substr(4));
+    return out;
+}
+
+// Low, high and check readings of an exact 0..20 range (wide: as a 32-bit instrument sends them).
+void ExactCycle(sim::CalSim& cal, bool wide) {
+    const int k = wide ? 256 : 1;
+    cal.SetSampleCycle({{0, 0}, {20000 * k, 20000 * k}, {10000 * k, 10000 * k}});
+}
+
+int Count(const std::vector<std::vector<uint8_t>>& pdus, uint8_t function, uint8_t sub) {
+    int n = 0;
+    for (const auto& p : pdus) n += p.size() >= 2 && p[0] == function && p[1] == sub;
+    return n;
+}
+
+TEST_F(AutoCalTest, CurrentRoutineSendsItsCommandsAndWritesTheExactPair) {
+    struct Case {
+        int model;
+        int type;
+    } cases[] = {{2, 25}, {20, 20}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Start(c.model, 0, "V4.00", false);
+        ExactCycle(*m_cal, c.model >= 15);
+        ASSERT_TRUE(m_main->OpenAuxPorts());
+        EXPECT_EQ(m_sheet->m_dlg20mv.AutoCalibrate(), 1) << c.model;
+        EXPECT_EQ(Cal(m_aux->Log()),
+                  (std::vector<std::string>{"SF1", "SR0", "SO1", "SD0.000", "SD20.000", "SD10.000"}));
+        EXPECT_EQ(m_cal->SignalType(0), c.type);
+        const auto writes = m_cal->Writes();
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].first, 20000);
+        EXPECT_EQ(writes[0].second, 0);
+        EXPECT_EQ(m_sheet->m_dlg20mv.m_fAutoError[0], 0.0001f);
+        EXPECT_TRUE(Boxes().empty());
+    }
+}
+
+TEST_F(AutoCalTest, CalibratorRefusalStopsTheRoutineBeforeAnyReading) {
+    Start(2, 0, "V4.00", false);
+    ExactCycle(*m_cal, false);
+    m_aux->SetAnswer("SR0", Answer::kErr);
+    ASSERT_TRUE(m_main->OpenAuxPorts());
+    EXPECT_EQ(m_sheet->m_dlg20mv.AutoCalibrate(), 0);
+    EXPECT_EQ(Boxes(), std::vector<CString>{"校验仪返回Err"});
+    EXPECT_EQ(Count(Pdus(), 0x41, 18), 0);
+    EXPECT_TRUE(m_cal->Writes().empty());
+}
+
+TEST_F(AutoCalTest, ZeroSpanIsRefusedNotWritten) {
+    Start(2, 0, "V4.00", false);
+    m_cal->SetSampleCycle({{500, 500}});  // the same reading at every point
+    ASSERT_TRUE(m_main->OpenAuxPorts());
+    EXPECT_EQ(m_sheet->m_dlg5v.AutoCalibrate(), 0);
+    EXPECT_EQ(Boxes(), std::vector<CString>{"标定数据无效，请重新采样"});
+    EXPECT_TRUE(m_cal->Writes().empty());
+}
+
+TEST_F(AutoCalTest, CurrentRunRoutesCalibratesAndReports) {
+    struct Case {
+        int model;
+        const char* version;
+        int routines;      // 0-20 mA, then 0-10 mA below model 18
+    } cases[] = {{2, "V4.00", 2}, {19, "V5.00", 1}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Start(c.model, 0, c.version, true);
+        ExactCycle(*m_cal, c.model >= 15);
+        m_sheet->m_autoDlg.OnAutoCalCurrent();
+        const auto log = m_aux->Log();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log[0], "BOX 1");
+        EXPECT_EQ(Cal(log).size(), 6u * c.routines);
+        EXPECT_EQ(Boxes(), std::vector<CString>{"电流信号自动标定完成"});
+        EXPECT_EQ(headless::MessageBoxes()[0].caption, "消息");
+        CString text;
+        m_sheet->m_autoDlg.Row(1)[0].GetWindowText(text);
+        EXPECT_EQ(text, "0.000100");
+        m_sheet->m_autoDlg.Row(2)[0].GetWindowText(text);
+        EXPECT_EQ(text, c.routines == 2 ? "0.000100" : "0.0");
+        EXPECT_TRUE(AuxPortsClosed());
+        EXPECT_TRUE(m_sheet->m_autoDlg.m_btnAutoCurrent.IsWindowEnabled());
+    }
+}
+
+TEST_F(AutoCalTest, NonCurrentRunStopsAtTheFirstFailureAndClosesThePorts) {
+    // Model 2: the 0-5 V and the millivolt groups, then the resistance routine, not built yet.
+    Start(2, 0, "V4.00", true);
+    ExactCycle(*m_cal, false);
+    m_sheet->m_autoDlg.OnAutoCalNonCurrent();
+    const auto log = m_aux->Log();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "BOX 0");
+    EXPECT_EQ(log[7], "BOX 2");
+    EXPECT_EQ(Cal(log).size(), 24u);
+    EXPECT_EQ(Boxes(), std::vector<CString>{"电阻信号自动标定尚未提供"});
+    for (int row : {0, 3, 4, 5}) {
+        CString text;
+        m_sheet->m_autoDlg.Row(row)[0].GetWindowText(text);
+        EXPECT_EQ(text, "0.000100") << row;
+    }
+    EXPECT_TRUE(AuxPortsClosed());
+}
+
+TEST_F(AutoCalTest, FailuresEndTheRunWithTheirOwnMessage) {
+    struct Case {
+        bool linkBox;
+        bool silentBox;
+        const char* box;
+    } cases[] = {
+        {false, false, "无法打开端子盒串口COM3"},
+        {true, true, "与端子盒通讯超时"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Start(19, 0, "V5.00", true, true, c.linkBox);
+        if (c.silentBox) m_aux->SetBoxAnswer(sim::AuxSim::BoxAnswer::kSilent);
+        m_sheet->m_autoDlg.OnAutoCalCurrent();
+        EXPECT_EQ(Boxes(), std::vector<CString>{c.box});
+        EXPECT_TRUE(Pdus().empty());
+        EXPECT_TRUE(Cal(m_aux->Log()).empty());
+        EXPECT_TRUE(AuxPortsClosed());
+    }
+}
+
+TEST_F(AutoCalTest, RestoreDefaultsSendsTheModelsBlocks) {
+    struct Case {
+        int model;
+        std::vector<std::pair<int, int>> blocks;  // offset, length
+    } cases[] = {
+        {12, {{18, 12}}},
+        {10, {{60, 40}, {160, 40}, {218, 12}}},
+        {14, {{60, 40}, {160, 40}, {260, 40}, {360, 40}}},
+        {23, {}},
+        {1, {}},  // no default block: nothing restored, no success reported
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Start(c.model, 0, "V4.00", false);
+        m_inst->SetHook(0x42, [](const std::vector<uint8_t>& pdu) -> std::optional<std::vector<uint8_t>> {
+            return std::vector<uint8_t>{0x42, pdu.size() > 1 ? pdu[1] : uint8_t(0)};
+        });
+        m_sheet->m_autoDlg.OnRestoreDefaults();
+        const auto pdus = Pdus();
+        ASSERT_EQ(pdus.size(), c.blocks.size()) << c.model;
+        for (size_t i = 0; i < pdus.size(); ++i) {
+            const auto& p = pdus[i];
+            ASSERT_EQ(p.size(), 5u + c.blocks[i].second);
+            EXPECT_EQ(p[1], 0xFF);
+            EXPECT_EQ(p[2] * 256 + p[3], c.blocks[i].first);
+            EXPECT_EQ(p[4], c.blocks[i].second);
+            EXPECT_EQ(p[5], 0x4E);
+            EXPECT_EQ(p[6], 0x20);
+            if (c.blocks[i].second == 40) {
+                EXPECT_EQ(p[5 + 32], 0x69);
+                EXPECT_EQ(p[5 + 33], 0xB4);
+            }
+        }
+        EXPECT_EQ(Boxes(), c.blocks.empty() ? std::vector<CString>{} : std::vector<CString>{"恢复成功"});
+    }
+}
+
+TEST_F(AutoCalTest, RestoreDefaultsFailingFirstBlockReportsNoSuccess) {
+    Start(10, 0, "V4.00", true);
+    m_inst->InjectFault({sim::Fault::kException, 2}, 10);
+    m_sheet->m_autoDlg.OnRestoreDefaults();
+    EXPECT_EQ(Pdus().size(), 1u);
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0], "恢复成功");
+    EXPECT_TRUE(m_sheet->m_autoDlg.m_btnRestore.IsWindowEnabled());
+}
+
+}  // namespace
