@@ -39,6 +39,13 @@ const DispatchRow kDispatch[] = {
     {25, {&CJlyV32CfgFile::LoadGE00File, &CJlyV32CfgFile::SaveGE00File}},
     {27, {&CJlyV32CfgFile::LoadGH00File, &CJlyV32CfgFile::SaveGH00File}},
     {29, {&CJlyV32CfgFile::LoadGK20File, &CJlyV32CfgFile::SaveGK20File}},
+    {32, {&CJlyV32CfgFile::LoadXD00File, &CJlyV32CfgFile::SaveXD00File}},
+    {36, {&CJlyV32CfgFile::LoadXD00CFile, &CJlyV32CfgFile::SaveXD00CFile}},
+    {39, {&CJlyV32CfgFile::LoadNZ10File, &CJlyV32CfgFile::SaveNZ10File}},
+    {44, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
+    {47, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
+    {50, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
+    {56, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
 };
 
 }  // namespace
