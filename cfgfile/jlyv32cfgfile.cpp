@@ -43,8 +43,11 @@ const DispatchRow kDispatch[] = {
     {36, {&CJlyV32CfgFile::LoadXD00CFile, &CJlyV32CfgFile::SaveXD00CFile}},
     {39, {&CJlyV32CfgFile::LoadNZ10File, &CJlyV32CfgFile::SaveNZ10File}},
     {44, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
+    {46, {&CJlyV32CfgFile::LoadVB30File, &CJlyV32CfgFile::SaveVB30File}},
     {47, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
+    {49, {&CJlyV32CfgFile::LoadVB30File, &CJlyV32CfgFile::SaveVB30File}},
     {50, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
+    {52, {&CJlyV32CfgFile::LoadVB30File, &CJlyV32CfgFile::SaveVB30File}},
     {56, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
 };
 

@@ -81,6 +81,8 @@ public:
     int SaveNZ10File(CCfgWriter& w, int model);
     int LoadVB10File(CCfgReader& r, int model);
     int SaveVB10File(CCfgWriter& w, int model);
+    int LoadVB30File(CCfgReader& r, int model);
+    int SaveVB30File(CCfgWriter& w, int model);
 
     // Layouts of the LED families, as the routines above write and read them.
     CKvLayout DescribeRB00File();
@@ -100,7 +102,7 @@ public:
     CKvLayout DescribeGK20File();
     // Recorder families (jlyv32cfgfile_recorder.cpp), by model index.
     CKvLayout DescribeXD00File(int model);
-    CKvLayout DescribeVB10File(int model);
+    CKvLayout DescribeUltraThinFile(int model);  // recorders and regulators
 
     CString m_strFilePath;  // file last chosen for loading (edit 1725)
 

@@ -35,7 +35,8 @@ struct Family {
 const Family kFamilies[] = {
     {32, "V2.17", "xd00_v217.kvf", 60}, {36, "V2.00", "xd00c_v200.kvf", 32}, {39, "V1.05", "nz10.kvf", 12},
     {44, "V1.00", "vb10.kvf", 4},       {47, "V1.00", "ve10.kvf", 8},        {50, "V1.00", "vh10.kvf", 10},
-    {56, "V1.00", "ga00t.kvf", 8},
+    {56, "V1.00", "ga00t.kvf", 8},      {46, "V1.00", "vb30.kvf", 2},        {49, "V1.00", "ve30.kvf", 4},
+    {52, "V1.00", "vh30.kvf", 4},
 };
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
@@ -310,6 +311,34 @@ TEST_F(RecorderFileTest, UltraThinCountsByType) {
         EXPECT_EQ(count("\nMaskAddr="), 1);
         EXPECT_EQ(count("\nGateAddr="), 1);
     }
+}
+
+// The regulators' loops: the loop shown is taken into its record before saving, every record
+// is carried, the pages show their shown loop's loaded record, and the fixed lines carry nothing.
+TEST_F(RecorderFileTest, UltraThinRegulatorLoops) {
+    const std::string golden = Slurp(kGoldenDir + "ve30.kvf");
+    CSetCfgSheet& s = Open(49, "V1.00");
+    s.m_VH30CtrlDlg.m_nCurLoop = 1;
+    s.m_VH30SVsDlg.m_nCurLoop = 1;
+    std::string file = golden;
+    file.replace(file.find("PWMPoint=0"), 10, "PWMPoint=7");
+    file.replace(file.find("PidMode=0"), 9, "PidMode=3");
+    Load(s, file);
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(s.m_VH30CtrlDlg.m_loop[0].PVin, 2);
+    EXPECT_EQ(s.m_VH30CtrlDlg.m_loop[1].I, 242);
+    EXPECT_EQ(s.m_VH30CtrlDlg.m_loop[1].Low, -100);
+    EXPECT_FLOAT_EQ(s.m_VH30CtrlDlg.m_loop[1].SV, -3.5f);
+    EXPECT_FLOAT_EQ(s.m_VH30SVsDlg.m_loop[0].SV[4], 12.5f);  // step 5 of loop 1: count 4, 125000
+    EXPECT_EQ(s.m_VH30SVsDlg.m_loop[1].T[35], 362);
+    EXPECT_FLOAT_EQ(s.m_pidV16AlmDlg.m_loop[1].alm[3].AlmValue, 2.5f);
+    EXPECT_FLOAT_EQ(s.m_VH30SVsDlg.m_curve.SV[35], s.m_VH30SVsDlg.m_loop[1].SV[35]);
+    EXPECT_EQ(Save(s), golden);
+
+    s.m_VH30CtrlDlg.m_I = 999;  // typed on the page for loop 2, not yet in its record
+    const std::string saved = Save(s);
+    EXPECT_EQ(LineOf(saved, "I", "[Ctrl 02]"), "I=999");
+    EXPECT_EQ(LineOf(saved, "I", "[Ctrl 01]"), "I=241");
 }
 
 }  // namespace
