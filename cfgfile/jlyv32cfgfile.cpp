@@ -43,6 +43,16 @@ const DispatchRow kDispatch[] = {
     {25, {&CJlyV32CfgFile::LoadGE00File, &CJlyV32CfgFile::SaveGE00File}},
     {27, {&CJlyV32CfgFile::LoadGH00File, &CJlyV32CfgFile::SaveGH00File}},
     {29, {&CJlyV32CfgFile::LoadGK20File, &CJlyV32CfgFile::SaveGK20File}},
+    {32, {&CJlyV32CfgFile::LoadXD00File, &CJlyV32CfgFile::SaveXD00File}},
+    {36, {&CJlyV32CfgFile::LoadXD00CFile, &CJlyV32CfgFile::SaveXD00CFile}},
+    {39, {&CJlyV32CfgFile::LoadNZ10File, &CJlyV32CfgFile::SaveNZ10File}},
+    {44, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
+    {46, {&CJlyV32CfgFile::LoadVB30File, &CJlyV32CfgFile::SaveVB30File}},
+    {47, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
+    {49, {&CJlyV32CfgFile::LoadVB30File, &CJlyV32CfgFile::SaveVB30File}},
+    {50, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
+    {52, {&CJlyV32CfgFile::LoadVB30File, &CJlyV32CfgFile::SaveVB30File}},
+    {56, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
 };
 
 // The label the sheet's pages give the field of member (without a member: of the first field

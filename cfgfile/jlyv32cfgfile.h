@@ -79,6 +79,16 @@ public:
     int SaveGH00File(CCfgWriter& w, int model);
     int LoadGK20File(CCfgReader& r, int model);
     int SaveGK20File(CCfgWriter& w, int model);
+    int LoadXD00File(CCfgReader& r, int model);
+    int SaveXD00File(CCfgWriter& w, int model);
+    int LoadXD00CFile(CCfgReader& r, int model);
+    int SaveXD00CFile(CCfgWriter& w, int model);
+    int LoadNZ10File(CCfgReader& r, int model);
+    int SaveNZ10File(CCfgWriter& w, int model);
+    int LoadVB10File(CCfgReader& r, int model);
+    int SaveVB10File(CCfgWriter& w, int model);
+    int LoadVB30File(CCfgReader& r, int model);
+    int SaveVB30File(CCfgWriter& w, int model);
 
     // Layouts of the LED families, as the routines above write and read them.
     CKvLayout DescribeRB00File();
@@ -99,6 +109,9 @@ public:
     CKvLayout DescribeGE00File();
     CKvLayout DescribeGH00File();
     CKvLayout DescribeGK20File();
+    // Recorder families (jlyv32cfgfile_recorder.cpp), by model index.
+    CKvLayout DescribeXD00File(int model);
+    CKvLayout DescribeUltraThinFile(int model);  // recorders and regulators
 
     CString m_strFilePath;  // file last chosen for loading (edit 1725)
 

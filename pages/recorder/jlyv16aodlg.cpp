@@ -188,9 +188,11 @@ void CJlyV16AoDlg::WriteToDevice() {
 
 // ---- configuration-file section ---------------------------------------------------------------
 
-void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout) {
+void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout) { DescribeAoSection(layout, kOutputs); }
+
+void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout, int outputs) {
     layout.Section("[AO Config]");
-    for (int o = 0; o < kOutputs; ++o) {
+    for (int o = 0; o < outputs && o < kOutputs; ++o) {
         // A list never chosen travels as -1; a code must fit its register's low byte.
         layout.Block("[Ao %02d]", o + 1)
             .Int("Channel", &m_Channel[o]).Range(-1, 255)

@@ -51,6 +51,8 @@ public:
     int SaveAoSection(CCfgWriter& w);
     BOOL LoadAoSection(CCfgReader& r);
     void DescribeAoSection(CKvLayout& layout);
+    // The section with outputs 1 .. outputs only (the ultra-thin recorders' files).
+    void DescribeAoSection(CKvLayout& layout, int outputs);
 
     // The source entries a model offers, in code order (the template's list for the XD00 and
     // for a model the page does not know), and how many rows take them.

@@ -217,6 +217,11 @@ void CJlyVH00SysCfg::DoDataExchange(CDataExchange* pDX) {
 
 // Every value must fit its register (a list index may also be -1, nothing chosen).
 void CJlyVH00SysCfg::DescribeSystemSection(CKvLayout& layout) {
+    DescribeSystemSection(layout, "Order", "IPmask", "Gateway");
+}
+
+void CJlyVH00SysCfg::DescribeSystemSection(CKvLayout& layout, const char* orderKey, const char* maskKey,
+                                           const char* gatewayKey) {
     constexpr int kNone = -1;
     layout.Section("[System Config]")
         .Int("Language", &m_Language).Range(kNone, 255)
@@ -230,15 +235,14 @@ void CJlyVH00SysCfg::DescribeSystemSection(CKvLayout& layout) {
         .Int("Addr", &m_Addr).Range(0, 255)
         .Int("Baud", &m_Baud).Range(kNone, 255)
         .Int("Parity", &m_Parity).Range(kNone, 255)
-        .Int("Order", &m_Order).Range(kNone, 255);
+        .Int(orderKey, &m_Order).Range(kNone, 255);
     const struct {
-        const char* pattern;
+        const char* key;
         int kind;
-    } kAddresses[] = {
-        {"IP=%d.%d.%d.%d", kIPAddress}, {"IPmask=%d.%d.%d.%d", kSubnetMask}, {"Gateway=%d.%d.%d.%d", kGateway}};
+    } kAddresses[] = {{"IP", kIPAddress}, {maskKey, kSubnetMask}, {gatewayKey, kGateway}};
     for (const auto& a : kAddresses) {
         const int kind = a.kind;
-        layout.Ints(a.pattern, [this, kind] { return GetAddressFields(kind); },
+        layout.Ints(CString(a.key) + "=%d.%d.%d.%d", [this, kind] { return GetAddressFields(kind); },
                     [this, kind](const std::vector<int>& f) { SetAddressFields(kind, f); })
             .Range(0, 255);
     }

@@ -54,6 +54,9 @@ public:
     int SaveSystemSection(CCfgWriter& w);
     BOOL LoadSystemSection(CCfgReader& r);
     void DescribeSystemSection(CKvLayout& layout);
+    // The same lines with the byte-order, mask and gateway keys spelt as the ultra-thin
+    // recorders' files spell them ("float_order", "MaskAddr", "GateAddr").
+    void DescribeSystemSection(CKvLayout& layout, const char* orderKey, const char* maskKey, const char* gatewayKey);
 
     CIPAddressCtrl m_IP;
     CIPAddressCtrl m_IPmask;

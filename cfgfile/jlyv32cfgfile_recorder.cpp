@@ -1,0 +1,162 @@
+// Files of the V16 recorders (XD00, XD00C, NZ10), the ultra-thin recorders
+// (VB10, VE10, VH10, GA00T) and the ultra-thin regulators (VB30, VE30,
+// VH30): system, record, display, analog output and input sections, the
+// regulators' five loop sections between display and output. The V16
+// recorders' files share one header whatever the type; the ultra-thin
+// types' header, touch sound and block counts go by the type.
+#include <cstdio>
+
+#include "cfgfile/jlyv32cfgfile.h"
+#include "cfgfile/recordersections.h"
+#include "core/maindlg.h"
+#include "core/setcfgsheet.h"
+
+namespace {
+
+// The ultra-thin types; the recorders have no control loops.
+struct UltraThinCounts {
+    int model;
+    const char* header;
+    int loops;
+    int outputs;
+    int channels;
+};
+
+const UltraThinCounts kUltraThin[] = {
+    {44, "[DUZ-VB10 Config]", 0, 1, 4},  {47, "[DUZ-VE10 Config]", 0, 3, 8}, {50, "[DUZ-VH10 Config]", 0, 4, 10},
+    {56, "[DUZ-GA00T Config]", 0, 4, 8}, {46, "[DUZ-VB30 Config]", 1, 1, 2}, {49, "[DUZ-VE30 Config]", 2, 2, 4},
+    {52, "[DUZ-VH30 Config]", 2, 2, 4},
+};
+
+int V16Channels(int model) { return model == 36 ? 32 : model == 39 ? 12 : 60; }
+
+// The V16 system page's section where the sheet shows that page for the type and version.
+bool V16SystemPage(int model, const CString& version) {
+    if (model == 39) return true;
+    return version == (model == 36 ? "V1.00" : "V2.17");
+}
+
+}  // namespace
+
+CKvLayout CJlyV32CfgFile::DescribeXD00File(int model) {
+    CKvLayout lay;
+    CSetCfgSheet* s = Sheet();
+    if (!s || !s->m_pMainDlg) return lay;
+    lay.Header("[QTVXD00 Config]");
+    if (V16SystemPage(model, s->m_pMainDlg->m_strVersion)) s->m_dlgJlyV16Sys.DescribeSystemSection(lay);
+    else s->m_jlyVH00SysCfg.DescribeSystemSection(lay);
+    s->m_dlgJlyV16Rec.DescribeRecordSection(lay);
+    s->m_dlgJlyV16Dis.DescribeDisplaySection(lay, s->m_dlgJlyV16Dis2);
+    s->m_jlyV16AoDlg.DescribeAoSection(lay);
+    recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, V16Channels(model));
+    return lay;
+}
+
+// The loop sections, block L carrying record L - 1; each page's shown loop is taken into its
+// record before its sections are written and shown again from it once the file is taken.
+static void UltraThinLoopSections(CKvLayout& lay, CSetCfgSheet& s, int loops) {
+    VH30CtrlDlg& ctrl = s.m_VH30CtrlDlg;
+    CPidV16AlmDlg& alarms = s.m_pidV16AlmDlg;
+    VH30SVsDlg& curves = s.m_VH30SVsDlg;
+    constexpr int kNone = -1;
+    auto block = [&lay](int L) -> CKvLayout& { return lay.Block("[Ctrl %02d]", L + 1); };
+
+    lay.OnWrite([&ctrl] { ctrl.StoreLoop(ctrl.m_nCurLoop); }).Section("[Pid Config]");
+    for (int L = 0; L < loops; ++L) {
+        VH30CtrlDlg::Loop& c = ctrl.m_loop[L];
+        block(L).Int("PVin", &c.PVin).Range(kNone, 255)
+            .Int("HCmode", &c.HCmode).Range(kNone, 255)
+            .Int("Pgain", &c.Pgain).Range(kNone, 255)
+            .Int("SF", &c.SF).Range(0, 65535)
+            .Scaled("P", &c.P)
+            .Int("I", &c.I).Range(0, 65535)
+            .Int("D", &c.D).Range(0, 65535)
+            .Blank();
+    }
+    lay.OnWrite([&alarms] { alarms.StoreLoop(alarms.m_nCurLoop); }).Section("[CtrlALM Config]");
+    for (int L = 0; L < loops; ++L) {
+        block(L);
+        for (CPidV16AlmDlg::Alarm& a : alarms.m_loop[L].alm) {
+            const int value = lay.Pair(&a.AlmValue);
+            const int band = lay.Pair(&a.AlmDBand);
+            lay.Int("Func", &a.Func).Range(kNone, 255)
+                .Int("Type", &a.Type).Range(kNone, 255)
+                .Int("AlmPoint", &a.AlmPoint).Range(kNone, 255)
+                .PairCount("AlmValue_point", value)
+                .PairCount("AlmDBand_point", band)
+                .PairValue("AlmValue", value)
+                .PairValue("AlmDBand", band);
+        }
+        lay.Blank();
+    }
+    lay.Section("[Sel Config]");
+    for (int L = 0; L < loops; ++L) {
+        VH30CtrlDlg::Loop& c = ctrl.m_loop[L];
+        block(L).Int("SvType", &c.SvType).Range(kNone, 255).Scaled("SV", &c.SV).Blank();
+    }
+    lay.Section("[Man Config]");
+    for (int L = 0; L < loops; ++L) {
+        VH30CtrlDlg::Loop& c = ctrl.m_loop[L];
+        // "PWMPoint" and "PidMode" are always 0 and carry nothing.
+        block(L).Int("T", &c.T).Range(0, 65535)
+            .Int("T2", &c.T2).Range(0, 65535)
+            .Int("FuncMode", &c.FuncMode).Range(kNone, 255)
+            .Int("OutMode", &c.OutMode).Range(kNone, 255)
+            .Int("OutMode2", &c.OutMode2).Range(kNone, 255)
+            .Int("PWMPoint", [] { return 0; }, [](int) {})
+            .Int("Range", &c.Range).Range(-32768, 32767)
+            .Int("Low", &c.Low).Range(-32768, 32767)
+            .Int("PidMode", [] { return 0; }, [](int) {})
+            .Blank();
+    }
+    lay.OnCommit([&ctrl, &alarms] {
+        ctrl.ShowLoop(ctrl.m_nCurLoop);
+        alarms.ShowLoop(alarms.m_nCurLoop);
+    });
+    lay.OnWrite([&curves] { curves.StoreLoop(curves.m_nCurLoop); }).Section("[SV Config]");
+    for (int L = 0; L < loops; ++L) {
+        VH30SVsDlg::Curve& c = curves.m_loop[L];
+        block(L).Int("Post", &c.Post).Range(kNone, 255)
+            .Int("Unit", &c.Unit).Range(kNone, 255)
+            .Int("Start", &c.Start).Range(0, 65535)
+            .Int("Loop", &c.Loop).Range(0, 65535);
+        for (int j = 0; j < CLoopCurve::kSegments; ++j) {
+            char count[16], value[16], time[16];
+            std::snprintf(count, sizeof count, "SV_point%02d", j + 1);
+            std::snprintf(value, sizeof value, "SV%02d", j + 1);
+            std::snprintf(time, sizeof time, "T%02d", j + 1);
+            const int sv = lay.Pair(&c.SV[j]);
+            lay.PairCount(count, sv).PairValue(value, sv).Int(time, &c.T[j]).Range(0, 65535);
+        }
+        lay.Blank();
+    }
+    lay.OnCommit([&curves] { curves.ShowLoop(curves.m_nCurLoop); });
+}
+
+CKvLayout CJlyV32CfgFile::DescribeUltraThinFile(int model) {
+    CKvLayout lay;
+    CSetCfgSheet* s = Sheet();
+    const UltraThinCounts* counts = nullptr;
+    for (const UltraThinCounts& c : kUltraThin)
+        if (c.model == model) counts = &c;
+    if (!s || !counts) return lay;
+    lay.Header(counts->header);
+    s->m_jlyVH00SysCfg.DescribeSystemSection(lay, "float_order", "MaskAddr", "GateAddr");
+    s->m_dlgJlyV16Rec.DescribeRecordSection(lay);
+    s->m_dlgJlyV16Dis.DescribeDisplaySection(lay, s->m_dlgJlyV16Dis2);
+    if (counts->loops > 0) UltraThinLoopSections(lay, *s, counts->loops);
+    s->m_jlyV16AoDlg.DescribeAoSection(lay, counts->outputs);
+    recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, counts->channels);
+    return lay;
+}
+
+int CJlyV32CfgFile::LoadVB30File(CCfgReader& r, int model) { return ReadLayout(DescribeUltraThinFile(model), r); }
+int CJlyV32CfgFile::SaveVB30File(CCfgWriter& w, int model) { return WriteLayout(DescribeUltraThinFile(model), w); }
+int CJlyV32CfgFile::LoadXD00File(CCfgReader& r, int model) { return ReadLayout(DescribeXD00File(model), r); }
+int CJlyV32CfgFile::SaveXD00File(CCfgWriter& w, int model) { return WriteLayout(DescribeXD00File(model), w); }
+int CJlyV32CfgFile::LoadXD00CFile(CCfgReader& r, int model) { return LoadXD00File(r, model); }
+int CJlyV32CfgFile::SaveXD00CFile(CCfgWriter& w, int model) { return SaveXD00File(w, model); }
+int CJlyV32CfgFile::LoadNZ10File(CCfgReader& r, int model) { return LoadXD00File(r, model); }
+int CJlyV32CfgFile::SaveNZ10File(CCfgWriter& w, int model) { return SaveXD00File(w, model); }
+int CJlyV32CfgFile::LoadVB10File(CCfgReader& r, int model) { return ReadLayout(DescribeUltraThinFile(model), r); }
+int CJlyV32CfgFile::SaveVB10File(CCfgWriter& w, int model) { return WriteLayout(DescribeUltraThinFile(model), w); }

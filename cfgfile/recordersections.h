@@ -1,0 +1,32 @@
+// File encodings the recorder families share (the V16 recorders, the
+// regulator-recorders, the flow recorders, the ultra-thin recorders and
+// regulators): the input channel blocks and the texts they carry. Each
+// family composes them with the pages' own sections.
+#pragma once
+
+#include "cfgfile/kvlayout.h"
+#include "platform/cstring.h"
+
+class CJlyV16AiDlg;
+
+namespace recfile {
+
+// The text cut to at most maxBytes bytes, at the last whole GBK character that fits.
+CString CutGbk(const CString& text, int maxBytes);
+
+// key= and the member's bytes, written cut to maxBytes (at a whole character) so that the
+// reader, which takes at most maxBytes, always reads it back.
+void CutText(CKvLayout& lay, const char* key, CString* member, int maxBytes);
+
+// "[Channel %02d]" block `number` of column c of an input page: type, decimals, filter,
+// totaliser, name, unit and cut-off, the counts (range, low, k, b, alarm values and dead
+// bands), alarm contacts and functions, then the values (alarms, k, b, range, low), and an
+// empty line. Range, low and the alarms are scaled by the column's decimals, k and b by
+// their own size.
+void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& page, int c, int number);
+
+// "[Input Config]" and channels 1 .. channels: channel n is column (n - 1) % 6 of page
+// (n - 1) / 6.
+void DescribeInputSection(CKvLayout& lay, CJlyV16AiDlg* pages, int channels);
+
+}  // namespace recfile

@@ -1,0 +1,344 @@
+// The configuration-file page on the sheets of the V16 recorders (XD00,
+// XD00C, NZ10) and the ultra-thin recorders (VB10, VE10, VH10, GA00T):
+// golden files loaded into a fresh sheet and saved back byte for byte, the
+// members they reach, the value encodings, the system section chosen by
+// version, and refused files that change nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cfgfile/jlyv32cfgfile.h"
+#include "core/maindlg.h"
+#include "core/setcfgsheet.h"
+#include "platform/headless.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/tempworkdir.h"
+
+namespace {
+
+using filetest::Slurp;
+using filetest::Spit;
+
+const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
+
+struct Family {
+    int model;
+    const char* version;
+    const char* golden;
+    int channels;
+};
+
+const Family kFamilies[] = {
+    {32, "V2.17", "xd00_v217.kvf", 60}, {36, "V2.00", "xd00c_v200.kvf", 32}, {39, "V1.05", "nz10.kvf", 12},
+    {44, "V1.00", "vb10.kvf", 4},       {47, "V1.00", "ve10.kvf", 8},        {50, "V1.00", "vh10.kvf", 10},
+    {56, "V1.00", "ga00t.kvf", 8},      {46, "V1.00", "vb30.kvf", 2},        {49, "V1.00", "ve30.kvf", 4},
+    {52, "V1.00", "vh30.kvf", 4},
+};
+
+void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
+
+class RecorderFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Install();
+        m_work.emplace("cfgfile_recorder", false);
+    }
+    void TearDown() override {
+        m_sheets.clear();
+        m_work.reset();
+        headless::Install();
+    }
+
+    CSetCfgSheet& Open(int model, const char* version) {
+        m_mains.push_back(std::make_unique<CMainDlg>());
+        CMainDlg& main = *m_mains.back();
+        main.m_nModelIndex = model;
+        main.m_strVersion = version;
+        m_sheets.push_back(std::make_unique<CSetCfgSheet>("参数设置", &main, 0));
+        CSetCfgSheet& s = *m_sheets.back();
+        EXPECT_TRUE(s.Create());
+        s.SetActivePage(&s.m_jlyV32CfgFile);
+        return s;
+    }
+    static void Load(CSetCfgSheet& s, const std::string& bytes) {
+        Spit("in.kvf", bytes);
+        headless::ClearMessageBoxes();
+        headless::AnswerFileDialog("in.kvf");
+        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1087));
+    }
+    // Into a new file each time (no overwrite question).
+    std::string Save(CSetCfgSheet& s) {
+        const std::string path = "out" + std::to_string(++m_saves) + ".kvf";
+        headless::AnswerFileDialog(path.c_str());
+        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1022));
+        return Slurp(path);
+    }
+    // The line of `key` after `from` in the saved file ("" when there is none).
+    static std::string LineOf(const std::string& file, const std::string& key, const std::string& from = "") {
+        size_t at = from.empty() ? 0 : file.find(from);
+        if (at == std::string::npos) return "";
+        at = file.find("\n" + key + "=", at);
+        if (at == std::string::npos) return "";
+        return file.substr(at + 1, file.find('\n', at + 1) - at - 1);
+    }
+
+    std::optional<TempWorkDir> m_work;
+    int m_saves = 0;
+    std::vector<std::unique_ptr<CMainDlg>> m_mains;
+    std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;
+};
+
+class RecorderGoldenTest : public RecorderFileTest, public ::testing::WithParamInterface<Family> {};
+
+// The golden file loads into a fresh sheet, whose members all differ from it, and saving
+// writes it back unchanged: every line reached its member and came back from it.
+TEST_P(RecorderGoldenTest, GoldenFileLoadsIntoAFreshSheetAndSavesByteForByte) {
+    const Family& f = GetParam();
+    const std::string golden = Slurp(kGoldenDir + f.golden);
+    ASSERT_FALSE(golden.empty());
+    CSetCfgSheet& s = Open(f.model, f.version);
+    EXPECT_NE(Save(s), golden);
+    Load(s, golden);
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(Save(s), golden);
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+}
+
+// A file cut short, a misspelt key, a value that is not a number or does not fit, and another
+// type's file show "文件格式有误！" and change no member.
+TEST_P(RecorderGoldenTest, RefusedFilesChangeNothing) {
+    const Family& f = GetParam();
+    const std::string golden = Slurp(kGoldenDir + f.golden);
+    std::vector<std::pair<std::string, std::string>> bad;
+    int line = 0;
+    for (size_t end = golden.find('\n'); end + 2 < golden.size(); end = golden.find('\n', end + 1))
+        if (++line % 29 == 1) bad.emplace_back("cut after line " + std::to_string(line), golden.substr(0, end + 1));
+    const std::string lastBlock = "[Channel " + std::string(f.channels < 10 ? "0" : "") + std::to_string(f.channels) + "]";
+    bad.emplace_back("cut in the last channel", golden.substr(0, golden.find("\nk=", golden.find(lastBlock)) + 1));
+    auto edited = [&](const char* what, const std::string& from, const std::string& to) {
+        std::string file = golden;
+        file.replace(file.find(from), from.size(), to);
+        bad.emplace_back(what, file);
+    };
+    edited("misspelt key", "\nRecAlmNum=", "\nRecAlmNo=");
+    edited("not a number", "\nSumFlag=", "\nSumFlag=x");
+    edited("decimals out of range", "\npoint=", "\npoint=7\nx=");
+    edited("count out of range", "\nk_point=", "\nk_point=9\nx=");
+    edited("IP field out of range", "\nIP=", "\nIP=300.");
+    edited("filter does not fit its byte", "\nFilterK=", "\nFilterK=256\nx=");
+    edited("channel name too long", "\nChanName[9]=", "\nChanName[9]=ABCDEFGHI");
+    // Files of another header (the V16 recorders share theirs).
+    auto header = [](const std::string& file) { return file.substr(0, file.find('\n')); };
+    for (const Family& other : kFamilies) {
+        const std::string file = Slurp(kGoldenDir + other.golden);
+        if (header(file) != header(golden)) bad.emplace_back(other.golden, file);
+    }
+
+    CSetCfgSheet& s = Open(f.model, f.version);
+    const std::string before = Save(s);
+    for (const auto& [what, bytes] : bad) {
+        SCOPED_TRACE(what);
+        Load(s, bytes);
+        EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"});
+        EXPECT_EQ(Save(s), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorders, RecorderGoldenTest, ::testing::ValuesIn(kFamilies));
+
+// The golden lines land in the members they name: the first and the last channel of the
+// type, the alarm channel text, the address fields, the curve rows of the second page.
+TEST_F(RecorderFileTest, GoldenLinesReachTheirMembers) {
+    CSetCfgSheet& xd = Open(32, "V2.17");
+    Load(xd, Slurp(kGoldenDir + "xd00_v217.kvf"));
+    const CJlyV16AiDlg& first = xd.m_jlyV16AiDlg[0];
+    EXPECT_EQ(first.m_point[0], 1);
+    EXPECT_FLOAT_EQ(first.m_Range[0], 1003.7f);
+    EXPECT_FLOAT_EQ(first.m_Low[0], -10.0f);
+    EXPECT_FLOAT_EQ(first.m_AlmValue[0][1], 196.8f);
+    EXPECT_FLOAT_EQ(first.m_FilterK[0], 0.6f);
+    EXPECT_FLOAT_EQ(first.m_CutOff[0], -1.3f);
+    EXPECT_FLOAT_EQ(first.m_k[0], 0.0f);
+    EXPECT_FLOAT_EQ(first.m_b[0], 123.4f);
+    EXPECT_EQ(first.m_ChanName[0], CString("PT100-A"));
+    EXPECT_EQ(first.m_UnitName[0], CString("MPa"));
+    const CJlyV16AiDlg& last = xd.m_jlyV16AiDlg[9];
+    EXPECT_EQ(last.m_point[5], 0);
+    EXPECT_FLOAT_EQ(last.m_Range[5], 12220.0f);
+    EXPECT_EQ(last.m_ChanName[5], CString("温度一"));
+    EXPECT_EQ(last.m_AlmNumber[5][3], 3);
+    EXPECT_EQ(xd.m_dlgJlyV16Rec.m_RecAlmChan, CString("通道1"));
+    EXPECT_EQ(xd.m_dlgJlyV16Sys.m_IPAddr[0], 192);
+    EXPECT_EQ(xd.m_dlgJlyV16Sys.m_IPAddr[3], 20);
+    EXPECT_FLOAT_EQ(xd.m_dlgJlyV16Sys.m_ColdAdj, -0.1f);
+    EXPECT_EQ(xd.m_dlgJlyV16Dis2.m_CurveChan[4][5], 3);  // row 9: (1 + 9 + 5) % 12
+    EXPECT_EQ(xd.m_dlgJlyV16Dis2.m_GroupOnOff[4], 1);
+    EXPECT_FLOAT_EQ(xd.m_jlyV16AoDlg.m_k[11], -3.5f);
+
+    CSetCfgSheet& vb = Open(44, "V1.00");
+    Load(vb, Slurp(kGoldenDir + "vb10.kvf"));
+    EXPECT_EQ(vb.m_dlgJlyV16Dis.m_TouchBeep, 1);
+    EXPECT_EQ(vb.m_jlyVH00SysCfg.m_Order, 2);
+    EXPECT_EQ(vb.m_jlyV16AiDlg[0].m_ChanName[3], CString("液位"));
+}
+
+// Pairs, tenths and texts as the writer forms them from the members.
+TEST_F(RecorderFileTest, ValueEncodings) {
+    CSetCfgSheet& s = Open(44, "V1.00");
+    CJlyV16AoDlg& ao = s.m_jlyV16AoDlg;
+    CJlyV16AiDlg& ai = s.m_jlyV16AiDlg[0];
+    struct SelfCase {
+        float value;
+        const char* count;
+        const char* scaled;
+    } self[] = {
+        {2.5f, "k_point=5", "k=250000"},       {0.0f, "k_point=1", "k=0"},         {123.4f, "k_point=3", "k=123400"},
+        {-3.5f, "k_point=4", "k=-35000"},      {150000.0f, "k_point=0", "k=150000"}, {-20000.0f, "k_point=0", "k=-20000"},
+        {1.0f, "k_point=5", "k=100000"},       {9999.5f, "k_point=2", "k=999950"},
+    };
+    for (const SelfCase& c : self) {
+        SCOPED_TRACE(c.value);
+        ao.m_k[0] = c.value;
+        const std::string file = Save(s);
+        EXPECT_EQ(LineOf(file, "k_point", "[Ao 01]"), c.count);
+        EXPECT_EQ(LineOf(file, "k", "[Ao 01]"), c.scaled);
+    }
+
+    struct PointCase {
+        int point;
+        float range, alarm;
+        const char* rangeLine;
+        const char* alarmCount;
+        const char* alarmLine;
+    } byPoint[] = {
+        {2, 123.456f, 12.34f, "Range=12346", "AlmValue_point[0]=2", "AlmValue[0]=1234"},
+        {0, 100.5f, -7.0f, "Range=101", "AlmValue_point[0]=0", "AlmValue[0]=-7"},
+        {3, -1.5f, 0.001f, "Range=-1500", "AlmValue_point[0]=3", "AlmValue[0]=1"},
+    };
+    for (const PointCase& c : byPoint) {
+        SCOPED_TRACE(c.rangeLine);
+        ai.m_point[0] = c.point;
+        ai.m_Range[0] = c.range;
+        ai.m_AlmValue[0][0] = c.alarm;
+        const std::string file = Save(s);
+        EXPECT_EQ(LineOf(file, "Range", "[Channel 01]"), c.rangeLine);
+        EXPECT_EQ(LineOf(file, "Range_point", "[Channel 01]"), "Range_point=" + std::to_string(c.point));
+        EXPECT_EQ(LineOf(file, "AlmValue_point[0]", "[Channel 01]"), c.alarmCount);
+        EXPECT_EQ(LineOf(file, "AlmValue[0]", "[Channel 01]"), c.alarmLine);
+    }
+
+    ai.m_FilterK[0] = 0.5f;
+    ai.m_CutOff[0] = -1.25f;
+    s.m_jlyVH00SysCfg.m_ColdAdj = -0.05f;
+    const std::string file = Save(s);
+    EXPECT_EQ(LineOf(file, "FilterK", "[Channel 01]"), "FilterK=5");
+    EXPECT_EQ(LineOf(file, "CutOff", "[Channel 01]"), "CutOff=-13");
+    EXPECT_EQ(LineOf(file, "ColdAdj"), "ColdAdj=-1");
+}
+
+// A text longer than its reader takes goes out cut at the last whole character that fits,
+// and the file loads back.
+TEST_F(RecorderFileTest, LongTextsAreCutAtAWholeCharacter) {
+    struct Case {
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"温度温度", "温度温度"}, {"温度温度温", "温度温度"}, {"A温度温度", "A温度温"}, {"ABC温度温度", "ABC温度"},
+        {"ABCDEFGHIJ", "ABCDEFGH"},
+    };
+    CSetCfgSheet& s = Open(50, "V1.00");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        s.m_jlyV16AiDlg[1].m_ChanName[3] = c.name;  // channel 10
+        s.m_jlyV16AiDlg[1].m_UnitName[3] = c.name;
+        const std::string file = Save(s);
+        EXPECT_EQ(LineOf(file, "ChanName[9]", "[Channel 10]"), std::string("ChanName[9]=") + c.written);
+        const std::string unit = LineOf(file, "UnitName[7]", "[Channel 10]");
+        EXPECT_LE(unit.size(), std::string("UnitName[7]=").size() + 6);
+        CSetCfgSheet& back = Open(50, "V1.00");
+        Load(back, file);
+        EXPECT_TRUE(headless::MessageBoxTexts().empty());
+        EXPECT_EQ(back.m_jlyV16AiDlg[1].m_ChanName[3], CString(c.written));
+    }
+}
+
+// The system section the version selects: the V16 system page's or the one with parity,
+// byte order, mask and gateway.
+TEST_F(RecorderFileTest, VersionChoosesTheSystemSection) {
+    struct Case {
+        int model;
+        const char* version;
+        bool v16;
+    } cases[] = {
+        {32, "V2.17", true}, {32, "V2.40", false}, {32, "V2.1", false}, {36, "V1.00", true},
+        {36, "V2.00", false}, {39, "V1.05", true}, {39, "V3.00", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.model) + " " + c.version);
+        CSetCfgSheet& s = Open(c.model, c.version);
+        const std::string file = Save(s);
+        EXPECT_EQ(file.find("\nParity=") == std::string::npos, c.v16);
+        EXPECT_EQ(file.find("\nIPmask=") == std::string::npos, c.v16);
+        EXPECT_NE(file.find("\nIP="), std::string::npos);
+    }
+}
+
+// The ultra-thin recorders' counts: output and channel blocks, and the touch sound line,
+// which only the GA00T lacks.
+TEST_F(RecorderFileTest, UltraThinCountsByType) {
+    struct Case {
+        int model;
+        int outputs, channels;
+        bool beep;
+    } cases[] = {{44, 1, 4, true}, {47, 3, 8, true}, {50, 4, 10, true}, {56, 4, 8, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        CSetCfgSheet& s = Open(c.model, "V1.00");
+        const std::string file = Save(s);
+        auto count = [&](const std::string& what) {
+            int n = 0;
+            for (size_t at = file.find(what); at != std::string::npos; at = file.find(what, at + 1)) ++n;
+            return n;
+        };
+        EXPECT_EQ(count("\n[Ao "), c.outputs);
+        EXPECT_EQ(count("\n[Channel "), c.channels);
+        EXPECT_EQ(count("\nTouchBeep="), c.beep ? 1 : 0);
+        EXPECT_EQ(count("\nfloat_order="), 1);
+        EXPECT_EQ(count("\nMaskAddr="), 1);
+        EXPECT_EQ(count("\nGateAddr="), 1);
+    }
+}
+
+// The regulators' loops: the loop shown is taken into its record before saving, every record
+// is carried, the pages show their shown loop's loaded record, and the fixed lines carry nothing.
+TEST_F(RecorderFileTest, UltraThinRegulatorLoops) {
+    const std::string golden = Slurp(kGoldenDir + "ve30.kvf");
+    CSetCfgSheet& s = Open(49, "V1.00");
+    s.m_VH30CtrlDlg.m_nCurLoop = 1;
+    s.m_VH30SVsDlg.m_nCurLoop = 1;
+    std::string file = golden;
+    file.replace(file.find("PWMPoint=0"), 10, "PWMPoint=7");
+    file.replace(file.find("PidMode=0"), 9, "PidMode=3");
+    Load(s, file);
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(s.m_VH30CtrlDlg.m_loop[0].PVin, 2);
+    EXPECT_EQ(s.m_VH30CtrlDlg.m_loop[1].I, 242);
+    EXPECT_EQ(s.m_VH30CtrlDlg.m_loop[1].Low, -100);
+    EXPECT_FLOAT_EQ(s.m_VH30CtrlDlg.m_loop[1].SV, -3.5f);
+    EXPECT_FLOAT_EQ(s.m_VH30SVsDlg.m_loop[0].SV[4], 12.5f);  // step 5 of loop 1: count 4, 125000
+    EXPECT_EQ(s.m_VH30SVsDlg.m_loop[1].T[35], 362);
+    EXPECT_FLOAT_EQ(s.m_pidV16AlmDlg.m_loop[1].alm[3].AlmValue, 2.5f);
+    EXPECT_FLOAT_EQ(s.m_VH30SVsDlg.m_curve.SV[35], s.m_VH30SVsDlg.m_loop[1].SV[35]);
+    EXPECT_EQ(Save(s), golden);
+
+    s.m_VH30CtrlDlg.m_I = 999;  // typed on the page for loop 2, not yet in its record
+    const std::string saved = Save(s);
+    EXPECT_EQ(LineOf(saved, "I", "[Ctrl 02]"), "I=999");
+    EXPECT_EQ(LineOf(saved, "I", "[Ctrl 01]"), "I=241");
+}
+
+}  // namespace
