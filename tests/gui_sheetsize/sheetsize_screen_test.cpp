@@ -1,0 +1,105 @@
+// Configuration and calibration sheets in real windows under X are as large as
+// their largest page's controls need, no larger, and every page's controls lie
+// inside the page, the page inside the tab and the tab inside the sheet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "calibration/biaodingsheet.h"
+#include "core/maindlg.h"
+#include "core/modeltable.h"
+#include "core/setcfgsheet.h"
+#include "platform/textcodec.h"
+#include "tests/guisupport/screentest.h"
+
+namespace {
+
+// Room a sheet may take beyond its largest page's controls: the page's margin right of and
+// below them, the tab's border and strip, the sheet's border and, when modal, its buttons.
+constexpr int kSpareWidth = 40;
+constexpr int kSpareHeight = 90;
+
+struct SizeCase {
+    const char* name;
+    int model;
+    bool calibration;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
+class SheetSizeOnScreen : public ScreenTest, public ::testing::WithParamInterface<SizeCase> {
+protected:
+    const char* WorkName() const override { return "sheetsize"; }
+};
+
+CPoint ControlsExtent(const WndState& page) {
+    CPoint e(0, 0);
+    for (const auto& c : page.children) {
+        e.x = std::max(e.x, static_cast<LONG>(c->rect.right));
+        e.y = std::max(e.y, static_cast<LONG>(c->rect.bottom));
+    }
+    return e;
+}
+
+TEST_P(SheetSizeOnScreen, FitsItsLargestPageAndHoldsEveryPage) {
+    CMainDlg main;
+    main.m_nModelIndex = GetParam().model;
+    main.m_strVersion = kModelVersions[GetParam().model].pszText[0];
+    std::unique_ptr<CPropertySheet> sheet;
+    if (GetParam().calibration)
+        sheet = std::make_unique<CBiaoDingSheet>("标定", &main);
+    else
+        sheet = std::make_unique<CSetCfgSheet>(g_strModelNames[GetParam().model] + g_strAppVersion, &main, 0);
+    ASSERT_TRUE(sheet->Create());
+    fltkui::PumpEvents();
+    CTabCtrl* tab = sheet->GetTabControl();
+    ASSERT_NE(tab, nullptr);
+    const CRect client(0, 0, sheet->m_hWnd->rect.Width(), sheet->m_hWnd->rect.Height());
+    const CRect tabRect = tab->m_hWnd->rect;
+    EXPECT_TRUE(tabRect.left >= 0 && tabRect.top >= 0 && tabRect.right <= client.right && tabRect.bottom <= client.bottom);
+    CPoint largest(0, 0);
+    for (int i = 0; i < sheet->GetPageCount(); ++i) {
+        ClickTab(*sheet, i);
+        CPropertyPage* page = sheet->GetPage(i);
+        ASSERT_EQ(sheet->GetActivePage(), page);
+        SCOPED_TRACE("page " + std::to_string(i) + " \"" + platform::GbkToUtf8(page->GetCaption().GetString()) + "\"");
+        const CRect pr = page->m_hWnd->rect;
+        const CPoint e = ControlsExtent(*page->m_hWnd);
+        largest.x = std::max(largest.x, e.x);
+        largest.y = std::max(largest.y, e.y);
+        EXPECT_LE(e.x, pr.Width());
+        EXPECT_LE(e.y, pr.Height());
+        EXPECT_GE(pr.left, tabRect.left);
+        EXPECT_GT(pr.top, tabRect.top);
+        EXPECT_LE(pr.right, tabRect.right);
+        EXPECT_LE(pr.bottom, tabRect.bottom);
+    }
+    if (largest.x > 0) {  // a sheet of empty pages keeps its smallest size
+        EXPECT_LE(client.Width(), largest.x + kSpareWidth);
+        EXPECT_LE(client.Height(), largest.y + kSpareHeight);
+    }
+        sheet->DestroyWindow();
+}
+
+std::vector<SizeCase> Cases() {
+    std::vector<SizeCase> out;
+    static std::vector<std::string> names;
+    names.reserve(2 * kModelCount);
+    for (int m = 0; m < kModelCount; ++m) {
+        names.push_back("Model" + std::to_string(m));
+        out.push_back({names.back().c_str(), m, false});
+    }
+    for (int m : {4, 13, 47}) {
+        names.push_back("Calibration" + std::to_string(m));
+        out.push_back({names.back().c_str(), m, true});
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SheetSizeOnScreen, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
