@@ -9,7 +9,6 @@ constexpr int kMargin = 6;
 constexpr int kTabHeight = 24;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
-constexpr int kPageMarginDu = 7;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
@@ -67,19 +66,9 @@ void CPropertySheet::SetTitle(LPCTSTR caption) {
 CRect CPropertySheet::PageArea() const {
     int w = 0, h = 0;
     for (const CPropertyPage* p : m_pages) {
-        // A page takes what its controls reach plus their margin; its template's size may not match them.
         if (const DlgTemplate* t = p->GetTemplate()) {
-            int cx = 0, cy = 0;
-            for (const DlgControl& c : t->controls) {
-                cx = std::max(cx, c.x + c.cx);
-                cy = std::max(cy, c.y + c.cy);
-            }
-            if (!t->controls.empty()) {
-                cx += kPageMarginDu;
-                cy += kPageMarginDu;
-            }
-            w = std::max(w, cx * kPixelsPerDlgUnit);
-            h = std::max(h, cy * kPixelsPerDlgUnit);
+            w = std::max(w, t->cx * kPixelsPerDlgUnit);
+            h = std::max(h, t->cy * kPixelsPerDlgUnit);
         }
     }
     w = std::max(w, 200);
@@ -218,7 +207,7 @@ bool CPropertySheet::Activate(int index) {
         WndState* pw = next->BuildWindow(sheet, WndKind::Dialog);
         if (pw) {
             CRect area = PageArea();
-            pw->rect = area;  // every page takes the whole page area, so none is cut off
+            pw->rect = CRect(area.left, area.top, area.left + pw->rect.Width(), area.top + pw->rect.Height());
             next->m_firstSetActive = true;
             rt.backend().Created(*pw);
             next->OnInitDialog();
