@@ -307,15 +307,21 @@ TEST_F(RangePageTest, WriteSendsThePairOnThePage) {
         CDlg20mv& page = m_sheet->m_dlg20mv;
         Show(page);
         m_cal->SetCoef(0, c.model >= 15 ? 22 : 25, 4000, 40);
-        if (c.read) ASSERT_TRUE(headless::Click(page, 1087));
+        if (c.read) {
+            ASSERT_TRUE(headless::Click(page, 1087));
+        }
         if (c.calibrate) {
             SampleAll(page, c.model >= 15 ? kBaseWide : kBase);
             ASSERT_TRUE(headless::Click(page, 1031));
             m_cal->SetRaw(0, 5, 5);
             ASSERT_TRUE(headless::Click(page, 1024));  // sampled again: the pair stays on the page
         }
-        if (c.range) ASSERT_TRUE(headless::Type(page, 1046, c.range));
-        if (c.low) ASSERT_TRUE(headless::Type(page, 1047, c.low));
+        if (c.range) {
+            ASSERT_TRUE(headless::Type(page, 1046, c.range));
+        }
+        if (c.low) {
+            ASSERT_TRUE(headless::Type(page, 1047, c.low));
+        }
         headless::ClearMessageBoxes();
         m_inst->ClearLog();
         ASSERT_TRUE(headless::Click(page, 1022));

@@ -118,6 +118,12 @@ TEST_F(SavedStatesTest, EveryFamilySavesOnlyWhatItLoadsBack) {
             int* member = IntMember(s, key);
             if (!member) continue;
             const int kept = *member;
+            // Where several pages answer a key, the member found may not be the one the family
+            // writes: a state that leaves the saved bytes as they were tells nothing.
+            unlink("base.kvf");
+            headless::ClearMessageBoxes();
+            Save(s, "base.kvf");
+            const std::string base = Exists("base.kvf") ? Slurp("base.kvf") : std::string();
             for (int state : kStates) {
                 SCOPED_TRACE(key + " = " + std::to_string(state));
                 ++tried;
@@ -134,6 +140,7 @@ TEST_F(SavedStatesTest, EveryFamilySavesOnlyWhatItLoadsBack) {
                 }
                 // Saved: it loads back, every member as it was saved.
                 ASSERT_TRUE(Exists("state.kvf"));
+                if (!base.empty() && Slurp("state.kvf") == base) continue;
                 *member = 12345;
                 Load(s, "state.kvf");
                 EXPECT_TRUE(headless::MessageBoxTexts().empty());

@@ -303,7 +303,9 @@ TEST_F(SettingsFile, AWriteThatFailsLeavesTheFileAsItWas) {
         CMainDlg dlg;
         ASSERT_TRUE(dlg.Create());
         dlg.m_nModelIndex = 3;
-        if (c.readOnly) ASSERT_EQ(chmod("data/Ravenda.ini", 0444), 0);
+        if (c.readOnly) {
+            ASSERT_EQ(chmod("data/Ravenda.ini", 0444), 0);
+        }
         struct rlimit saved;
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
         void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
