@@ -23,6 +23,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/filesheets.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -61,39 +62,16 @@ const Family kFamilies[] = {
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
 
-class CfgFileTest : public ::testing::Test {
+class CfgFileTest : public ::testing::Test, protected filetest::FileSheets {
 protected:
     void SetUp() override {
         headless::Install();
         m_work.emplace("cfgfile", false);
     }
     void TearDown() override {
-        m_sheets.clear();
+        CloseSheets();
         m_work.reset();
         headless::Install();
-    }
-
-    // A fresh sheet of `model`, opened on its file page.
-    CSetCfgSheet& Open(int model) {
-        m_mains.push_back(std::make_unique<CMainDlg>());
-        CMainDlg& main = *m_mains.back();
-        main.m_nModelIndex = model;
-        main.m_strVersion = "V5.00";
-        m_sheets.push_back(std::make_unique<CSetCfgSheet>("参数设置", &main, 0));
-        CSetCfgSheet& s = *m_sheets.back();
-        EXPECT_TRUE(s.Create());
-        s.SetActivePage(&s.m_jlyV32CfgFile);
-        return s;
-    }
-
-    // The file page's buttons, answering the file dialog with path.
-    static void Load(CSetCfgSheet& s, const CString& path) {
-        headless::AnswerFileDialog(path);
-        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1087));
-    }
-    static void Save(CSetCfgSheet& s, const CString& path) {
-        headless::AnswerFileDialog(path);
-        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1022));
     }
 
     static CRegPage* PageOf(const Family& f, CSetCfgSheet& s, int section) {
@@ -120,8 +98,6 @@ protected:
     }
 
     std::optional<TempWorkDir> m_work;
-    std::vector<std::unique_ptr<CMainDlg>> m_mains;
-    std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;
 };
 
 class FamilyTest : public CfgFileTest, public ::testing::WithParamInterface<Family> {};

@@ -21,6 +21,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/filesheets.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -171,37 +172,16 @@ const Family kFamilies[] = {{13, "lj00.kvf", 570}, {15, "lj00.kvf", 570}, {16, "
 
 void PrintTo(const Family& f, std::ostream* os) { *os << "model " << f.model; }
 
-class PatrolFileTest : public ::testing::Test {
+class PatrolFileTest : public ::testing::Test, protected filetest::FileSheets {
 protected:
     void SetUp() override {
         headless::Install();
         m_work.emplace("cfgfile_patrol", false);
     }
     void TearDown() override {
-        m_sheets.clear();
+        CloseSheets();
         m_work.reset();
         headless::Install();
-    }
-
-    CSetCfgSheet& Open(int model) {
-        m_mains.push_back(std::make_unique<CMainDlg>());
-        CMainDlg& main = *m_mains.back();
-        main.m_nModelIndex = model;
-        main.m_strVersion = "V5.00";
-        m_sheets.push_back(std::make_unique<CSetCfgSheet>("参数设置", &main, 0));
-        CSetCfgSheet& s = *m_sheets.back();
-        EXPECT_TRUE(s.Create());
-        s.SetActivePage(&s.m_jlyV32CfgFile);
-        return s;
-    }
-
-    static void Load(CSetCfgSheet& s, const CString& path) {
-        headless::AnswerFileDialog(path);
-        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1087));
-    }
-    static void Save(CSetCfgSheet& s, const CString& path) {
-        headless::AnswerFileDialog(path);
-        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1022));
     }
 
     // Loads bytes into s and expects the refusal and no member changed.
@@ -216,8 +196,6 @@ protected:
     }
 
     std::optional<TempWorkDir> m_work;
-    std::vector<std::unique_ptr<CMainDlg>> m_mains;
-    std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;
 };
 
 class PatrolFamilyTest : public PatrolFileTest, public ::testing::WithParamInterface<Family> {};

@@ -20,6 +20,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/filesheets.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -80,37 +81,16 @@ const Family kFamilies[] = {
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
 
-class ProgRegFileTest : public ::testing::Test {
+class ProgRegFileTest : public ::testing::Test, protected filetest::FileSheets {
 protected:
     void SetUp() override {
         headless::Install();
         m_work.emplace("cfgfile_progreg", false);
     }
     void TearDown() override {
-        m_sheets.clear();
+        CloseSheets();
         m_work.reset();
         headless::Install();
-    }
-
-    CSetCfgSheet& Open(int model) {
-        m_mains.push_back(std::make_unique<CMainDlg>());
-        CMainDlg& main = *m_mains.back();
-        main.m_nModelIndex = model;
-        main.m_strVersion = "V5.00";
-        m_sheets.push_back(std::make_unique<CSetCfgSheet>("参数设置", &main, 0));
-        CSetCfgSheet& s = *m_sheets.back();
-        EXPECT_TRUE(s.Create());
-        s.SetActivePage(&s.m_jlyV32CfgFile);
-        return s;
-    }
-
-    static void Load(CSetCfgSheet& s, const CString& path) {
-        headless::AnswerFileDialog(path);
-        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1087));
-    }
-    static void Save(CSetCfgSheet& s, const CString& path) {
-        headless::AnswerFileDialog(path);
-        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1022));
     }
 
     static CRegMemberRef Member(const Family& f, CSetCfgSheet& s, const KeyLine& k) {
@@ -136,8 +116,6 @@ protected:
     }
 
     std::optional<TempWorkDir> m_work;
-    std::vector<std::unique_ptr<CMainDlg>> m_mains;
-    std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;
 };
 
 class ProgRegFamilyTest : public ProgRegFileTest, public ::testing::WithParamInterface<Family> {};

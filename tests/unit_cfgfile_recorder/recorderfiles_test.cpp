@@ -16,6 +16,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/filesheets.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -41,40 +42,27 @@ const Family kFamilies[] = {
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
 
-class RecorderFileTest : public ::testing::Test {
+class RecorderFileTest : public ::testing::Test, protected filetest::FileSheets {
 protected:
     void SetUp() override {
         headless::Install();
         m_work.emplace("cfgfile_recorder", false);
     }
     void TearDown() override {
-        m_sheets.clear();
+        CloseSheets();
         m_work.reset();
         headless::Install();
     }
 
-    CSetCfgSheet& Open(int model, const char* version) {
-        m_mains.push_back(std::make_unique<CMainDlg>());
-        CMainDlg& main = *m_mains.back();
-        main.m_nModelIndex = model;
-        main.m_strVersion = version;
-        m_sheets.push_back(std::make_unique<CSetCfgSheet>("参数设置", &main, 0));
-        CSetCfgSheet& s = *m_sheets.back();
-        EXPECT_TRUE(s.Create());
-        s.SetActivePage(&s.m_jlyV32CfgFile);
-        return s;
-    }
     static void Load(CSetCfgSheet& s, const std::string& bytes) {
         Spit("in.kvf", bytes);
         headless::ClearMessageBoxes();
-        headless::AnswerFileDialog("in.kvf");
-        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1087));
+        FileSheets::Load(s, "in.kvf");
     }
     // Into a new file each time (no overwrite question).
     std::string Save(CSetCfgSheet& s) {
         const std::string path = "out" + std::to_string(++m_saves) + ".kvf";
-        headless::AnswerFileDialog(path.c_str());
-        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1022));
+        FileSheets::Save(s, path.c_str());
         return Slurp(path);
     }
     // The line of `key` after `from` in the saved file ("" when there is none).
@@ -88,8 +76,6 @@ protected:
 
     std::optional<TempWorkDir> m_work;
     int m_saves = 0;
-    std::vector<std::unique_ptr<CMainDlg>> m_mains;
-    std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;
 };
 
 class RecorderGoldenTest : public RecorderFileTest, public ::testing::WithParamInterface<Family> {};

@@ -22,6 +22,7 @@
 #include "pages/common/regpage.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/filesheets.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -49,38 +50,19 @@ std::vector<std::string> Keys(const std::string& file) {
     return keys;
 }
 
-class SavedStatesTest : public ::testing::Test {
+class SavedStatesTest : public ::testing::Test, protected filetest::FileSheets {
 protected:
     void SetUp() override {
         headless::Install();
         m_work.emplace("cfgstates", false);
     }
     void TearDown() override {
-        m_sheets.clear();
+        CloseSheets();
         m_mains.clear();
         m_work.reset();
         headless::Install();
     }
 
-    CSetCfgSheet& Open(int model) {
-        m_mains.push_back(std::make_unique<CMainDlg>());
-        CMainDlg& main = *m_mains.back();
-        main.m_nModelIndex = model;
-        main.m_strVersion = "V5.00";
-        m_sheets.push_back(std::make_unique<CSetCfgSheet>("参数设置", &main, 0));
-        CSetCfgSheet& s = *m_sheets.back();
-        EXPECT_TRUE(s.Create());
-        s.SetActivePage(&s.m_jlyV32CfgFile);
-        return s;
-    }
-    static void Save(CSetCfgSheet& s, const CString& path) {
-        headless::AnswerFileDialog(path);
-        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1022));
-    }
-    static void Load(CSetCfgSheet& s, const CString& path) {
-        headless::AnswerFileDialog(path);
-        EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1087));
-    }
     // The int member behind a file key on any page of the sheet (the first that has it).
     static int* IntMember(CSetCfgSheet& s, const std::string& key) {
         for (int i = 0; i < s.GetPageCount(); ++i)
@@ -90,8 +72,6 @@ protected:
     }
 
     std::optional<TempWorkDir> m_work;
-    std::vector<std::unique_ptr<CMainDlg>> m_mains;
-    std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;
 };
 
 // A refusal names a field: "请选择<field>" or "<field>超出范围(lo～hi)".
