@@ -1,6 +1,6 @@
 // Configuration and calibration sheets in real windows under X: every page's controls, as
 // shown, lie inside the page, the page inside the tab and the tab inside the sheet, and the
-// sheet fits a 1280x1024 screen.
+// sheet is as large as its largest page, no larger, and fits a 1280x1024 screen.
 #include <FL/Fl_Widget.H>
 #include <gtest/gtest.h>
 
@@ -19,6 +19,10 @@
 
 namespace {
 
+// Room a sheet takes beyond its largest page: the tab's border and strip, the sheet's border
+// and, when modal, its buttons.
+constexpr int kSpareWidth = 40;
+constexpr int kSpareHeight = 90;
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 
@@ -47,7 +51,7 @@ CPoint ControlsExtent(const WndState& page) {
     return e;
 }
 
-TEST_P(SheetSizeOnScreen, HoldsEveryPageAndFitsTheScreen) {
+TEST_P(SheetSizeOnScreen, IsItsLargestPageAndHoldsEveryPage) {
     CMainDlg main;
     main.m_nModelIndex = GetParam().model;
     main.m_strVersion = kModelVersions[GetParam().model].pszText[0];
@@ -65,12 +69,15 @@ TEST_P(SheetSizeOnScreen, HoldsEveryPageAndFitsTheScreen) {
     EXPECT_TRUE(tabRect.left >= 0 && tabRect.top >= 0 && tabRect.right <= client.right && tabRect.bottom <= client.bottom);
     EXPECT_LE(client.Width(), kScreenWidth);
     EXPECT_LE(client.Height(), kScreenHeight);
+    CPoint largest(0, 0);
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         ClickTab(*sheet, i);
         CPropertyPage* page = sheet->GetPage(i);
         ASSERT_EQ(sheet->GetActivePage(), page);
         SCOPED_TRACE("page " + std::to_string(i) + " \"" + platform::GbkToUtf8(page->GetCaption().GetString()) + "\"");
         const CRect pr = page->m_hWnd->rect;
+        largest.x = std::max(largest.x, static_cast<LONG>(pr.Width()));
+        largest.y = std::max(largest.y, static_cast<LONG>(pr.Height()));
         const CPoint e = ControlsExtent(*page->m_hWnd);
         EXPECT_LE(e.x, pr.Width());
         EXPECT_LE(e.y, pr.Height());
@@ -78,6 +85,10 @@ TEST_P(SheetSizeOnScreen, HoldsEveryPageAndFitsTheScreen) {
         EXPECT_GT(pr.top, tabRect.top);
         EXPECT_LE(pr.right, tabRect.right);
         EXPECT_LE(pr.bottom, tabRect.bottom);
+    }
+    if (sheet->GetPageCount() > 0) {  // a sheet without pages keeps its smallest size
+        EXPECT_LE(client.Width(), largest.x + kSpareWidth);
+        EXPECT_LE(client.Height(), largest.y + kSpareHeight);
     }
     sheet->DestroyWindow();
 }
