@@ -7,6 +7,7 @@
 // and refused files that change nothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -121,6 +122,26 @@ TEST_P(RecorderGoldenTest, RefusedFilesChangeNothing) {
     edited("IP field out of range", "\nIP=", "\nIP=300.");
     edited("filter does not fit its byte", "\nFilterK=", "\nFilterK=256\nx=");
     edited("channel name too long", "\nChanName[9]=", "\nChanName[9]=ABCDEFGHI");
+    // Loop and flow values that do not fit their registers or lists, where the file has them.
+    auto value = [&](const char* key, const char* text, const char* after) {
+        const size_t from = golden.find(after);
+        const size_t at = from == std::string::npos ? from : golden.find("\n" + std::string(key) + "=", from);
+        if (at == std::string::npos) return;
+        const size_t start = at + std::strlen(key) + 2;
+        std::string file = golden;
+        file.replace(start, file.find('\n', start) - start, text);
+        bad.emplace_back(std::string(key) + "=" + text, file);
+    };
+    value("SF", "256", "[Pid Config]");
+    value("T", "256", "[Man Config]");
+    value("Start", "-1", "[SV Config]");
+    value("FlowName", "ABCDEFGHI", "[Flow Config]");
+    value("Humid", "128", "[Fluid Config]");
+    value("Dry", "-129", "[Fluid Config]");
+    value("KNum", "256", "[Meter Config]");
+    value("ClassSum", "6", "[Class Config]");
+    value("StartMinute", "2", "[Class Config]");
+    value("Gasx_point", "7", "[Fluid Config]");
     // Files of another header (the V16 recorders share theirs).
     auto header = [](const std::string& file) { return file.substr(0, file.find('\n')); };
     for (const Family& other : kFamilies) {
@@ -257,7 +278,8 @@ TEST_F(RecorderFileTest, LongTextsAreCutAtAWholeCharacter) {
 }
 
 // The system section the version selects: the V16 system page's or the one with parity,
-// byte order, mask and gateway.
+// byte order, mask and gateway. The XP00 and XF00 files carry the V16 page's whatever the
+// sheet shows.
 TEST_F(RecorderFileTest, VersionChoosesTheSystemSection) {
     struct Case {
         int model;
@@ -265,7 +287,8 @@ TEST_F(RecorderFileTest, VersionChoosesTheSystemSection) {
         bool v16;
     } cases[] = {
         {32, "V2.17", true}, {32, "V2.40", false}, {32, "V2.1", false}, {36, "V1.00", true},
-        {36, "V2.00", false}, {39, "V1.05", true}, {39, "V3.00", true},
+        {36, "V2.00", false}, {39, "V1.05", true}, {39, "V3.00", true}, {33, "V4.13", true},
+        {33, "V4.30", true},  {35, "V3.10", true},  {35, "V3.20", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.model) + " " + c.version);
