@@ -75,6 +75,10 @@ public:
     int SaveGA00File(CCfgWriter& w, int model);
     int LoadGE00File(CCfgReader& r, int model);
     int SaveGE00File(CCfgWriter& w, int model);
+    int LoadGC00File(CCfgReader& r, int model);
+    int SaveGC00File(CCfgWriter& w, int model);
+    int LoadGF00File(CCfgReader& r, int model);
+    int SaveGF00File(CCfgWriter& w, int model);
     int LoadGH00File(CCfgReader& r, int model);
     int SaveGH00File(CCfgWriter& w, int model);
     int LoadGK20File(CCfgReader& r, int model);
@@ -85,6 +89,12 @@ public:
     int SaveXD00CFile(CCfgWriter& w, int model);
     int LoadNZ10File(CCfgReader& r, int model);
     int SaveNZ10File(CCfgWriter& w, int model);
+    int LoadXF00File(CCfgReader& r, int model);
+    int SaveXF00File(CCfgWriter& w, int model);
+    int LoadXP00File(CCfgReader& r, int model);
+    int SaveXP00File(CCfgWriter& w, int model);
+    int LoadVB60File(CCfgReader& r, int model);
+    int SaveVB60File(CCfgWriter& w, int model);
     int LoadVB10File(CCfgReader& r, int model);
     int SaveVB10File(CCfgWriter& w, int model);
     int LoadVB30File(CCfgReader& r, int model);
@@ -107,11 +117,16 @@ public:
     CKvLayout DescribeNS00File();
     CKvLayout DescribeGA00File();
     CKvLayout DescribeGE00File();
+    CKvLayout DescribeGC00File();
+    CKvLayout DescribeGF00File();
     CKvLayout DescribeGH00File();
     CKvLayout DescribeGK20File();
     // Recorder families (jlyv32cfgfile_recorder.cpp), by model index.
     CKvLayout DescribeXD00File(int model);
+    CKvLayout DescribeXF00File();
     CKvLayout DescribeUltraThinFile(int model);  // recorders and regulators
+    // Flow recorders (jlyv32cfgfile_flowrec.cpp): XP00, VB60, VE60, VH60.
+    CKvLayout DescribeFlowRecorderFile(int model);
 
     CString m_strFilePath;  // file last chosen for loading (edit 1725)
 

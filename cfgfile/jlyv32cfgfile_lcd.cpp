@@ -1,6 +1,7 @@
 // Files of the LCD recorders (NS00, GA00), the LCD regulator GE00, the LCD
-// manual station GH00 and the LCD volume meter GK20: a system, an input, an
-// output, an alarm and a trim section, then the family's own sections.
+// four-loop regulators GC00 and GF00, the LCD manual station GH00 and the
+// LCD volume meter GK20: a system, an input, an output, an alarm and a trim
+// section, then the family's own sections.
 #include "cfgfile/jlyv32cfgfile.h"
 
 #include <climits>
@@ -86,10 +87,11 @@ void KbSection(CKvLayout& lay, Kb& k) {
     for (int i = 0; i < 8; ++i) lay.Float("b", &k.m_b[i]).Float("k", &k.m_k[i]).Blank();
 }
 
+// The keys of a control block, after its section or block line; the heating/cooling pages
+// add theirs.
 template <class Ctrl>
-void CtrlBlock(CKvLayout& lay, Ctrl& c, const char* sectionLine) {
-    lay.Section(sectionLine)
-        .Int("ctrltype", &c.m_ctrltype)
+void CtrlBlock(CKvLayout& lay, Ctrl& c) {
+    lay.Int("ctrltype", &c.m_ctrltype)
         .Int("pidtime", &c.m_pidtime)
         .Int("pidtype", &c.m_pidtype)
         .Int("outtype", &c.m_outtype)
@@ -104,14 +106,26 @@ void CtrlBlock(CKvLayout& lay, Ctrl& c, const char* sectionLine) {
         .Float("outdv", &c.m_outdv)
         .Int("SF", &c.m_SF)
         .Int("Aut", &c.m_Aut);
+    if constexpr (requires { c.m_HCmode; })
+        lay.Int("HCmode", &c.m_HCmode)
+            .Int("outtype2", &c.m_outtype2)
+            .Int("outtime2", &c.m_outtime2)
+            .Float("P2", &c.m_P2)
+            .Int("I2", &c.m_I2)
+            .Int("D2", &c.m_D2)
+            .Int("SF2", &c.m_SF2)
+            .Int("ffin", &c.m_ffin)
+            .Float("ffk", &c.m_ffk)
+            .Float("ffb", &c.m_ffb);
 }
 
+// The keys of a set-value block, after its section or block line, and its first `segments`
+// segments; the pages with a set-value scale add its gain and zero.
 template <class Sv>
-void SvBlock(CKvLayout& lay, Sv& v, const char* sectionLine, int segments) {
-    lay.Section(sectionLine)
-        .Int("svtype", &v.m_svtype)
-        .Float("SV", &v.m_SV)
-        .Int("m_potype", &v.m_m_potype)
+void SvBlock(CKvLayout& lay, Sv& v, int segments) {
+    lay.Int("svtype", &v.m_svtype).Float("SV", &v.m_SV);
+    if constexpr (requires { v.m_svk; }) lay.Float("svk", &v.m_svk).Float("svb", &v.m_svb);
+    lay.Int("m_potype", &v.m_m_potype)
         .Int("unit", &v.m_unit)
         .Int("start", &v.m_start)
         .Int("loop", &v.m_loop)
@@ -164,9 +178,38 @@ CKvLayout CJlyV32CfgFile::DescribeGE00File() {
     AoSection(lay, s->m_lcdPidAoDlg);
     AlmSection(lay, s->m_lcdPidAlmDlg);
     KbSection(lay, s->m_lcdPidKbDlg);
-    CtrlBlock(lay, s->m_lcdPidCtrlDlg, "[Ctrl Config]");
-    SvBlock(lay, s->m_lcdPidSvDlg, "[SV Config]", 62);
+    CtrlBlock(lay.Section("[Ctrl Config]"), s->m_lcdPidCtrlDlg);
+    SvBlock(lay.Section("[SV Config]"), s->m_lcdPidSvDlg, 62);
     return lay;
+}
+
+// The four-loop regulators: the shared sections, then the four loops' control blocks and their
+// four set-value blocks, each loop on its own pair of pages.
+template <class Ctrl, class Sv>
+static CKvLayout MultiLoopFile(CSetCfgSheet& s, const char* header, Ctrl (&ctrl)[4], Sv (&sv)[4], int segments) {
+    CKvLayout lay;
+    lay.Header(header);
+    SysSection(lay, s.m_lcdJlySysCfgDlg, 4);
+    AiSection(lay, s.m_lcdJlyAiCfg, 4);
+    AoSection(lay, s.m_lcdMPidAoDlg);
+    AlmSection(lay, s.m_lcdMPidAlmDlg);
+    KbSection(lay, s.m_lcdJlyKbCfgDlg);
+    for (int n = 0; n < 4; ++n) CtrlBlock(lay.Block("[Ctrl %02d Config]", n + 1), ctrl[n]);
+    for (int n = 0; n < 4; ++n) SvBlock(lay.Block("[SV %02d Config]", n + 1), sv[n], segments);
+    return lay;
+}
+
+CKvLayout CJlyV32CfgFile::DescribeGC00File() {
+    CSetCfgSheet* s = Sheet();
+    if (!s) return CKvLayout();
+    return MultiLoopFile(*s, "[QTVGC00 Config]", s->m_lcdMPPidCtrlDlg, s->m_lcdMPPidSvDlg, 62);
+}
+
+// The GF00 instrument takes 32 segments: the pages' others stay out of the file.
+CKvLayout CJlyV32CfgFile::DescribeGF00File() {
+    CSetCfgSheet* s = Sheet();
+    if (!s) return CKvLayout();
+    return MultiLoopFile(*s, "[QTVGF00 Config]", s->m_lcdMPidCtrlDlg, s->m_lcdMPidSvDlg, 32);
 }
 
 CKvLayout CJlyV32CfgFile::DescribeGH00File() {
@@ -224,6 +267,10 @@ int CJlyV32CfgFile::LoadGA00File(CCfgReader& r, int) { return ReadLayout(Describ
 int CJlyV32CfgFile::SaveGA00File(CCfgWriter& w, int) { return WriteLayout(DescribeGA00File(), w); }
 int CJlyV32CfgFile::LoadGE00File(CCfgReader& r, int) { return ReadLayout(DescribeGE00File(), r); }
 int CJlyV32CfgFile::SaveGE00File(CCfgWriter& w, int) { return WriteLayout(DescribeGE00File(), w); }
+int CJlyV32CfgFile::LoadGC00File(CCfgReader& r, int) { return ReadLayout(DescribeGC00File(), r); }
+int CJlyV32CfgFile::SaveGC00File(CCfgWriter& w, int) { return WriteLayout(DescribeGC00File(), w); }
+int CJlyV32CfgFile::LoadGF00File(CCfgReader& r, int) { return ReadLayout(DescribeGF00File(), r); }
+int CJlyV32CfgFile::SaveGF00File(CCfgWriter& w, int) { return WriteLayout(DescribeGF00File(), w); }
 int CJlyV32CfgFile::LoadGH00File(CCfgReader& r, int) { return ReadLayout(DescribeGH00File(), r); }
 int CJlyV32CfgFile::SaveGH00File(CCfgWriter& w, int) { return WriteLayout(DescribeGH00File(), w); }
 int CJlyV32CfgFile::LoadGK20File(CCfgReader& r, int) { return ReadLayout(DescribeGK20File(), r); }

@@ -1,7 +1,8 @@
-// Files of the V16 recorders (XD00, XD00C, NZ10), the ultra-thin recorders
-// (VB10, VE10, VH10, GA00T) and the ultra-thin regulators (VB30, VE30,
-// VH30): system, record, display, analog output and input sections, the
-// regulators' five loop sections between display and output. The V16
+// Files of the V16 recorders (XD00, XD00C, NZ10), the regulator-recorder
+// XF00, the ultra-thin recorders (VB10, VE10, VH10, GA00T) and the
+// ultra-thin regulators (VB30, VE30, VH30): system, record, display, analog
+// output and input sections, the regulators' five loop sections between
+// display and output. The V16
 // recorders' files share one header whatever the type; the ultra-thin
 // types' header, touch sound and block counts go by the type.
 #include <cstdio>
@@ -53,21 +54,22 @@ CKvLayout CJlyV32CfgFile::DescribeXD00File(int model) {
 }
 
 // The loop sections, block L carrying record L - 1; each page's shown loop is taken into its
-// record before its sections are written and shown again from it once the file is taken.
-static void UltraThinLoopSections(CKvLayout& lay, CSetCfgSheet& s, int loops) {
-    VH30CtrlDlg& ctrl = s.m_VH30CtrlDlg;
-    CPidV16AlmDlg& alarms = s.m_pidV16AlmDlg;
-    VH30SVsDlg& curves = s.m_VH30SVsDlg;
+// record before its sections are written and shown again from it once the file is taken. The
+// ultra-thin regulators' control records add a control kind and a second output. Numbers must
+// fit the registers their pages write them to.
+template <class Ctrl, class Curves>
+static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curves& curves, int loops) {
     constexpr int kNone = -1;
+    constexpr bool kSecondOutput = requires { ctrl.m_loop[0].OutMode2; };
     auto block = [&lay](int L) -> CKvLayout& { return lay.Block("[Ctrl %02d]", L + 1); };
 
     lay.OnWrite([&ctrl] { ctrl.StoreLoop(ctrl.m_nCurLoop); }).Section("[Pid Config]");
     for (int L = 0; L < loops; ++L) {
-        VH30CtrlDlg::Loop& c = ctrl.m_loop[L];
-        block(L).Int("PVin", &c.PVin).Range(kNone, 255)
-            .Int("HCmode", &c.HCmode).Range(kNone, 255)
-            .Int("Pgain", &c.Pgain).Range(kNone, 255)
-            .Int("SF", &c.SF).Range(0, 65535)
+        auto& c = ctrl.m_loop[L];
+        block(L).Int("PVin", &c.PVin).Range(kNone, 255);
+        if constexpr (kSecondOutput) lay.Int("HCmode", &c.HCmode).Range(kNone, 255);
+        lay.Int("Pgain", &c.Pgain).Range(kNone, 255)
+            .Int("SF", &c.SF).Range(0, 255)
             .Scaled("P", &c.P)
             .Int("I", &c.I).Range(0, 65535)
             .Int("D", &c.D).Range(0, 65535)
@@ -91,19 +93,18 @@ static void UltraThinLoopSections(CKvLayout& lay, CSetCfgSheet& s, int loops) {
     }
     lay.Section("[Sel Config]");
     for (int L = 0; L < loops; ++L) {
-        VH30CtrlDlg::Loop& c = ctrl.m_loop[L];
+        auto& c = ctrl.m_loop[L];
         block(L).Int("SvType", &c.SvType).Range(kNone, 255).Scaled("SV", &c.SV).Blank();
     }
     lay.Section("[Man Config]");
     for (int L = 0; L < loops; ++L) {
-        VH30CtrlDlg::Loop& c = ctrl.m_loop[L];
+        auto& c = ctrl.m_loop[L];
+        block(L).Int("T", &c.T).Range(0, 255);
+        if constexpr (kSecondOutput) lay.Int("T2", &c.T2).Range(0, 255);
+        lay.Int("FuncMode", &c.FuncMode).Range(kNone, 255).Int("OutMode", &c.OutMode).Range(kNone, 255);
+        if constexpr (kSecondOutput) lay.Int("OutMode2", &c.OutMode2).Range(kNone, 255);
         // "PWMPoint" and "PidMode" are always 0 and carry nothing.
-        block(L).Int("T", &c.T).Range(0, 65535)
-            .Int("T2", &c.T2).Range(0, 65535)
-            .Int("FuncMode", &c.FuncMode).Range(kNone, 255)
-            .Int("OutMode", &c.OutMode).Range(kNone, 255)
-            .Int("OutMode2", &c.OutMode2).Range(kNone, 255)
-            .Int("PWMPoint", [] { return 0; }, [](int) {})
+        lay.Int("PWMPoint", [] { return 0; }, [](int) {})
             .Int("Range", &c.Range).Range(-32768, 32767)
             .Int("Low", &c.Low).Range(-32768, 32767)
             .Int("PidMode", [] { return 0; }, [](int) {})
@@ -115,11 +116,11 @@ static void UltraThinLoopSections(CKvLayout& lay, CSetCfgSheet& s, int loops) {
     });
     lay.OnWrite([&curves] { curves.StoreLoop(curves.m_nCurLoop); }).Section("[SV Config]");
     for (int L = 0; L < loops; ++L) {
-        VH30SVsDlg::Curve& c = curves.m_loop[L];
+        CLoopCurve& c = curves.m_loop[L];
         block(L).Int("Post", &c.Post).Range(kNone, 255)
             .Int("Unit", &c.Unit).Range(kNone, 255)
-            .Int("Start", &c.Start).Range(0, 65535)
-            .Int("Loop", &c.Loop).Range(0, 65535);
+            .Int("Start", &c.Start).Range(0, 255)
+            .Int("Loop", &c.Loop).Range(0, 255);
         for (int j = 0; j < CLoopCurve::kSegments; ++j) {
             char count[16], value[16], time[16];
             std::snprintf(count, sizeof count, "SV_point%02d", j + 1);
@@ -133,6 +134,22 @@ static void UltraThinLoopSections(CKvLayout& lay, CSetCfgSheet& s, int loops) {
     lay.OnCommit([&curves] { curves.ShowLoop(curves.m_nCurLoop); });
 }
 
+// The regulator-recorder XF00: the V16 system page whatever the version, the recorder sections,
+// the eight loops, twelve outputs and 24 channels.
+CKvLayout CJlyV32CfgFile::DescribeXF00File() {
+    CKvLayout lay;
+    CSetCfgSheet* s = Sheet();
+    if (!s) return lay;
+    lay.Header("[QTVXF00 Config]");
+    s->m_dlgJlyV16Sys.DescribeSystemSection(lay);
+    s->m_dlgJlyV16Rec.DescribeRecordSection(lay);
+    s->m_dlgJlyV16Dis.DescribeDisplaySection(lay, s->m_dlgJlyV16Dis2);
+    LoopSections(lay, s->m_pidV16CtrlDlg, s->m_pidV16AlmDlg, s->m_pidV16SVsCfg, CLoopPage::kMaxLoops);
+    s->m_jlyV16AoDlg.DescribeAoSection(lay);
+    recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, 24);
+    return lay;
+}
+
 CKvLayout CJlyV32CfgFile::DescribeUltraThinFile(int model) {
     CKvLayout lay;
     CSetCfgSheet* s = Sheet();
@@ -144,12 +161,14 @@ CKvLayout CJlyV32CfgFile::DescribeUltraThinFile(int model) {
     s->m_jlyVH00SysCfg.DescribeSystemSection(lay, "float_order", "MaskAddr", "GateAddr");
     s->m_dlgJlyV16Rec.DescribeRecordSection(lay);
     s->m_dlgJlyV16Dis.DescribeDisplaySection(lay, s->m_dlgJlyV16Dis2);
-    if (counts->loops > 0) UltraThinLoopSections(lay, *s, counts->loops);
+    if (counts->loops > 0) LoopSections(lay, s->m_VH30CtrlDlg, s->m_pidV16AlmDlg, s->m_VH30SVsDlg, counts->loops);
     s->m_jlyV16AoDlg.DescribeAoSection(lay, counts->outputs);
     recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, counts->channels);
     return lay;
 }
 
+int CJlyV32CfgFile::LoadXF00File(CCfgReader& r, int) { return ReadLayout(DescribeXF00File(), r); }
+int CJlyV32CfgFile::SaveXF00File(CCfgWriter& w, int) { return WriteLayout(DescribeXF00File(), w); }
 int CJlyV32CfgFile::LoadVB30File(CCfgReader& r, int model) { return ReadLayout(DescribeUltraThinFile(model), r); }
 int CJlyV32CfgFile::SaveVB30File(CCfgWriter& w, int model) { return WriteLayout(DescribeUltraThinFile(model), w); }
 int CJlyV32CfgFile::LoadXD00File(CCfgReader& r, int model) { return ReadLayout(DescribeXD00File(model), r); }

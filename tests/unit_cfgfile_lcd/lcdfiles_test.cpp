@@ -1,6 +1,6 @@
 // The configuration-file page on the sheets of the LCD recorders (NS00,
-// GA00), the LCD regulator GE00, the LCD manual station GH00 and the LCD
-// volume meter GK20: golden files read into the members each line names
+// GA00), the LCD regulator GE00, the four-loop regulators GC00 and GF00,
+// the LCD manual station GH00 and the LCD volume meter GK20: golden files read into the members each line names
 // and written back byte for byte, round trips into a fresh sheet, and
 // refused files that change nothing.
 #include <gtest/gtest.h>
@@ -30,19 +30,23 @@ using filetest::Spit;
 
 const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
 
-// One key line of a file: its section, the element it carries, key and value text.
+// One key line of a file: its section, the element it carries, key and value text, and the
+// loop of a multi-loop block (0 elsewhere).
 struct KeyLine {
     std::string section, key, value;
     int index;
+    int loop = 0;
 };
 
 // The key lines in order. The element is the block number - 1 in numbered blocks, the pair
 // number - 1 in the trim, segment and compensation groups (a group opens with its first key).
+// Loop blocks ("[Ctrl 02 Config]") count by position: their sections read "[Ctrl Config]" and
+// "[SV Config]", and a "[SEG Value]" group stays in its block's loop.
 std::vector<KeyLine> KeyLines(const std::string& file) {
     std::vector<KeyLine> out;
     std::istringstream in(file);
     std::string line, section;
-    int index = 0;
+    int index = 0, loop = 0, ctrlBlocks = 0, svBlocks = 0;
     for (int n = 0; std::getline(in, line); ++n) {
         if (n < 2 || line.empty()) continue;
         int block = 0;
@@ -51,9 +55,19 @@ std::vector<KeyLine> KeyLines(const std::string& file) {
             index = block - 1;
             continue;
         }
+        char tail[16] = "";
+        const bool ctrlBlock = std::sscanf(line.c_str(), "[Ctrl %d %15s", &block, tail) == 2;
+        const bool svBlock = std::sscanf(line.c_str(), "[SV %d %15s", &block, tail) == 2;
+        if (ctrlBlock || svBlock) {
+            section = ctrlBlock ? "[Ctrl Config]" : "[SV Config]";
+            loop = ctrlBlock ? ctrlBlocks++ : svBlocks++;
+            index = -1;
+            continue;
+        }
         if (line[0] == '[') {
             section = line;
             index = -1;
+            if (line != "[SEG Value]") loop = 0;
             continue;
         }
         const size_t eq = line.find('=');
@@ -61,7 +75,7 @@ std::vector<KeyLine> KeyLines(const std::string& file) {
         if ((section == "[KB Config]" && key == "b") || (section == "[SEG Value]" && key == "SV") ||
             (section == "[Comp Config]" && key == "vk"))
             ++index;
-        out.push_back({section, key, line.substr(eq + 1), index < 0 ? 0 : index});
+        out.push_back({section, key, line.substr(eq + 1), index < 0 ? 0 : index, loop});
     }
     return out;
 }
@@ -127,7 +141,17 @@ Ref Kb(P& p, const std::string& k, int i) {
     return {};
 }
 
-Ref Ctrl(CLcdPidCtrlDlg& p, const std::string& k) {
+template <class P>
+Ref Ctrl(P& p, const std::string& k) {
+    if constexpr (requires { p.m_HCmode; }) {
+        if (k == "P2") return {nullptr, &p.m_P2};
+        if (k == "ffk") return {nullptr, &p.m_ffk};
+        if (k == "ffb") return {nullptr, &p.m_ffb};
+        int* ints[] = {&p.m_HCmode, &p.m_outtype2, &p.m_outtime2, &p.m_I2, &p.m_D2, &p.m_SF2, &p.m_ffin};
+        const char* keys[] = {"HCmode", "outtype2", "outtime2", "I2", "D2", "SF2", "ffin"};
+        for (int n = 0; n < 7; ++n)
+            if (k == keys[n]) return {ints[n], nullptr};
+    }
     if (k == "outlow") return {nullptr, &p.m_outlow};
     if (k == "outrange") return {nullptr, &p.m_outrange};
     if (k == "P") return {nullptr, &p.m_P};
@@ -141,7 +165,12 @@ Ref Ctrl(CLcdPidCtrlDlg& p, const std::string& k) {
     return {};
 }
 
-Ref Sv(CLcdPidSvDlg& p, const std::string& section, const std::string& k, int i) {
+template <class P>
+Ref Sv(P& p, const std::string& section, const std::string& k, int i) {
+    if constexpr (requires { p.m_svk; }) {
+        if (k == "svk") return {nullptr, &p.m_svk};
+        if (k == "svb") return {nullptr, &p.m_svb};
+    }
     if (section == "[SEG Value]") {
         if (k == "SV") return {nullptr, &p.m_segSV[i]};
         if (k == "time") return {&p.m_segtime[i], nullptr};
@@ -181,8 +210,13 @@ Ref Resolve(CSetCfgSheet& s, int model, const KeyLine& l) {
     const std::string& sec = l.section;
     const std::string& k = l.key;
     const int i = l.index;
+    const bool multiLoop = model == 24 || model == 26;
+    if (multiLoop && sec == "[Ctrl Config]")
+        return model == 24 ? Ctrl(s.m_lcdMPPidCtrlDlg[l.loop], k) : Ctrl(s.m_lcdMPidCtrlDlg[l.loop], k);
+    if (multiLoop && (sec == "[SV Config]" || sec == "[SEG Value]"))
+        return model == 24 ? Sv(s.m_lcdMPPidSvDlg[l.loop], sec, k, i) : Sv(s.m_lcdMPidSvDlg[l.loop], sec, k, i);
     if (sec == "[Sys Config]") {
-        if (model == 18 || model == 23) return Sys(s.m_lcdJlySysCfgDlg, k);
+        if (model == 18 || model == 23 || multiLoop) return Sys(s.m_lcdJlySysCfgDlg, k);
         if (model == 29) {
             if (k == "vunit") return {&s.m_lcdRjySysDlg.m_vunit, nullptr};
             if (k == "munit") return {&s.m_lcdRjySysDlg.m_munit, nullptr};
@@ -192,23 +226,25 @@ Ref Resolve(CSetCfgSheet& s, int model, const KeyLine& l) {
     }
     if (sec == "[AI Config]") {
         if (model == 18) return Ai(s.m_lcdJly3AiDlg, k, i);
-        if (model == 23) return Ai(s.m_lcdJlyAiCfg, k, i);
+        if (model == 23 || multiLoop) return Ai(s.m_lcdJlyAiCfg, k, i);
         return Ai(s.m_lcdPidAiDlg, k, i);
     }
     if (sec == "[AO Config]") {
         if (model == 18 || model == 23) return Ao(s.m_lcdJlyAoCfgDlg, k, i);
+        if (multiLoop) return Ao(s.m_lcdMPidAoDlg, k, i);
         if (model == 25) return Ao(s.m_lcdPidAoDlg, k, i);
         if (model == 27) return Ao(s.m_lcdManAoDlg, k, i);
         return Ao(s.m_lcdRjyAoDlg, k, i);
     }
     if (sec == "[ALM Config]") {
         if (model == 18 || model == 23) return Alm(s.m_lcdJlyAlmCfg, k, i);
+        if (multiLoop) return Alm(s.m_lcdMPidAlmDlg, k, i);
         if (model == 25) return Alm(s.m_lcdPidAlmDlg, k, i);
         if (model == 27) return Alm(s.m_lcdManAlmDlg, k, i);
         return Alm(s.m_lcdRjyAlmDlg, k, i);
     }
     if (sec == "[KB Config]") {
-        if (model == 18 || model == 23) return Kb(s.m_lcdJlyKbCfgDlg, k, i);
+        if (model == 18 || model == 23 || multiLoop) return Kb(s.m_lcdJlyKbCfgDlg, k, i);
         return Kb(s.m_lcdPidKbDlg, k, i);
     }
     if (sec == "[Ctrl Config]") return Ctrl(s.m_lcdPidCtrlDlg, k);
@@ -226,6 +262,7 @@ struct Family {
 
 const Family kFamilies[] = {
     {18, "ns00.kvf", 139}, {23, "ga00.kvf", 150}, {25, "ge00.kvf", 274}, {27, "gh00.kvf", 137}, {29, "gk20.kvf", 161},
+    {24, "gc00.kvf", 790}, {26, "gf00.kvf", 502},
 };
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
@@ -253,13 +290,15 @@ protected:
             else if (r.i)
                 std::snprintf(buf, sizeof buf, "%d", *r.i);
             if (r.f) std::snprintf(buf, sizeof buf, "%f", static_cast<double>(*r.f));
-            out.push_back(k.section + " " + std::to_string(k.index) + " " + k.key + "=" + buf);
+            out.push_back(k.section + " " + std::to_string(k.loop) + " " + std::to_string(k.index) + " " + k.key + "=" + buf);
         }
         return out;
     }
     static std::vector<std::string> Expected(const std::vector<KeyLine>& keys) {
         std::vector<std::string> out;
-        for (const KeyLine& k : keys) out.push_back(k.section + " " + std::to_string(k.index) + " " + k.key + "=" + k.value);
+        for (const KeyLine& k : keys)
+            out.push_back(k.section + " " + std::to_string(k.loop) + " " + std::to_string(k.index) + " " + k.key + "=" +
+                          k.value);
         return out;
     }
 
@@ -378,11 +417,42 @@ TEST_F(LcdFileTest, BlockNumbersAreNotCompared) {
         file.replace(file.find("[CHAN 02]"), 9, "[CHAN 07]");
         file.replace(file.find("[AO 01]"), 7, "[AO 04]");
         file.replace(file.find("[ALM 06]"), 8, "[ALM 00]");
+        if (f.model == 24 || f.model == 26) {
+            file.replace(file.find("[Ctrl 01 Config]"), 16, "[Ctrl 03 Config]");
+            file.replace(file.find("[SV 04 Config]"), 14, "[SV 01 Config]");
+        }
         Spit("renumbered.kvf", file);
         CSetCfgSheet& s = Open(f.model);
         Load(s, "renumbered.kvf");
         EXPECT_TRUE(headless::MessageBoxTexts().empty());
         EXPECT_EQ(Values(s, f.model, KeyLines(golden)), Expected(KeyLines(golden)));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The GF00 instrument takes 32 segments: the file carries those of every loop page, and the
+// pages' segments 33 to 62 neither go out nor change on loading.
+TEST_F(LcdFileTest, FourLoopRegulatorCarriesItsSegmentsOfEveryLoop) {
+    CSetCfgSheet& s = Open(26);
+    for (int n = 0; n < 4; ++n)
+        for (int j = 0; j < 62; ++j) s.m_lcdMPidSvDlg[n].m_segtime[j] = 100 * n + j;
+    Save(s, "gf.kvf");
+    const std::string file = Slurp("gf.kvf");
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 502);
+    EXPECT_NE(file.find("\ntime=231\n[SV 04"), std::string::npos);  // loop 3, segment 32
+    EXPECT_EQ(file.find("\ntime=332\n"), std::string::npos);
+    for (int n = 0; n < 4; ++n)
+        for (int j = 0; j < 62; ++j) s.m_lcdMPidSvDlg[n].m_segtime[j] = -1;
+    Load(s, "gf.kvf");
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(s.m_lcdMPidSvDlg[n].m_segtime[31], 100 * n + 31);
+        EXPECT_EQ(s.m_lcdMPidSvDlg[n].m_segtime[32], -1);
+        EXPECT_EQ(s.m_lcdMPidSvDlg[n].m_segtime[61], -1);
     }
 }
 

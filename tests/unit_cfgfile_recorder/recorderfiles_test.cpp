@@ -1,10 +1,13 @@
 // The configuration-file page on the sheets of the V16 recorders (XD00,
-// XD00C, NZ10) and the ultra-thin recorders (VB10, VE10, VH10, GA00T):
-// golden files loaded into a fresh sheet and saved back byte for byte, the
-// members they reach, the value encodings, the system section chosen by
-// version, and refused files that change nothing.
+// XD00C, NZ10), the regulator-recorder XF00, the flow recorders (XP00,
+// VB60, VE60, VH60), the ultra-thin recorders (VB10, VE10, VH10, GA00T) and
+// regulators (VB30, VE30, VH30): golden files loaded into a fresh sheet and
+// saved back byte for byte, the members they reach, the value encodings,
+// the system section chosen by version, every loop and flow record carried,
+// and refused files that change nothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,6 +17,7 @@
 #include "cfgfile/jlyv32cfgfile.h"
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "pages/common/regfield.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
@@ -37,7 +41,8 @@ const Family kFamilies[] = {
     {32, "V2.17", "xd00_v217.kvf", 60}, {36, "V2.00", "xd00c_v200.kvf", 32}, {39, "V1.05", "nz10.kvf", 12},
     {44, "V1.00", "vb10.kvf", 4},       {47, "V1.00", "ve10.kvf", 8},        {50, "V1.00", "vh10.kvf", 10},
     {56, "V1.00", "ga00t.kvf", 8},      {46, "V1.00", "vb30.kvf", 2},        {49, "V1.00", "ve30.kvf", 4},
-    {52, "V1.00", "vh30.kvf", 4},
+    {52, "V1.00", "vh30.kvf", 4},       {35, "V3.10", "xf00.kvf", 24},       {33, "V4.13", "xp00.kvf", 24},
+    {45, "V1.00", "vb60.kvf", 3},       {48, "V1.00", "ve60.kvf", 6},        {51, "V1.00", "vh60.kvf", 8},
 };
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
@@ -117,6 +122,26 @@ TEST_P(RecorderGoldenTest, RefusedFilesChangeNothing) {
     edited("IP field out of range", "\nIP=", "\nIP=300.");
     edited("filter does not fit its byte", "\nFilterK=", "\nFilterK=256\nx=");
     edited("channel name too long", "\nChanName[9]=", "\nChanName[9]=ABCDEFGHI");
+    // Loop and flow values that do not fit their registers or lists, where the file has them.
+    auto value = [&](const char* key, const char* text, const char* after) {
+        const size_t from = golden.find(after);
+        const size_t at = from == std::string::npos ? from : golden.find("\n" + std::string(key) + "=", from);
+        if (at == std::string::npos) return;
+        const size_t start = at + std::strlen(key) + 2;
+        std::string file = golden;
+        file.replace(start, file.find('\n', start) - start, text);
+        bad.emplace_back(std::string(key) + "=" + text, file);
+    };
+    value("SF", "256", "[Pid Config]");
+    value("T", "256", "[Man Config]");
+    value("Start", "-1", "[SV Config]");
+    value("FlowName", "ABCDEFGHI", "[Flow Config]");
+    value("Humid", "128", "[Fluid Config]");
+    value("Dry", "-129", "[Fluid Config]");
+    value("KNum", "256", "[Meter Config]");
+    value("ClassSum", "6", "[Class Config]");
+    value("StartMinute", "2", "[Class Config]");
+    value("Gasx_point", "7", "[Fluid Config]");
     // Files of another header (the V16 recorders share theirs).
     auto header = [](const std::string& file) { return file.substr(0, file.find('\n')); };
     for (const Family& other : kFamilies) {
@@ -253,7 +278,8 @@ TEST_F(RecorderFileTest, LongTextsAreCutAtAWholeCharacter) {
 }
 
 // The system section the version selects: the V16 system page's or the one with parity,
-// byte order, mask and gateway.
+// byte order, mask and gateway. The XP00 and XF00 files carry the V16 page's whatever the
+// sheet shows.
 TEST_F(RecorderFileTest, VersionChoosesTheSystemSection) {
     struct Case {
         int model;
@@ -261,7 +287,8 @@ TEST_F(RecorderFileTest, VersionChoosesTheSystemSection) {
         bool v16;
     } cases[] = {
         {32, "V2.17", true}, {32, "V2.40", false}, {32, "V2.1", false}, {36, "V1.00", true},
-        {36, "V2.00", false}, {39, "V1.05", true}, {39, "V3.00", true},
+        {36, "V2.00", false}, {39, "V1.05", true}, {39, "V3.00", true}, {33, "V4.13", true},
+        {33, "V4.30", true},  {35, "V3.10", true},  {35, "V3.20", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.model) + " " + c.version);
@@ -325,6 +352,138 @@ TEST_F(RecorderFileTest, UltraThinRegulatorLoops) {
     const std::string saved = Save(s);
     EXPECT_EQ(LineOf(saved, "I", "[Ctrl 02]"), "I=999");
     EXPECT_EQ(LineOf(saved, "I", "[Ctrl 01]"), "I=241");
+}
+
+// The regulator-recorder's eight loops: every record carried, the shown loop taken into its
+// record before saving, the pages showing their shown loop's loaded record, the V16 system
+// section whatever the version, and numbers that do not fit their registers refused.
+TEST_F(RecorderFileTest, RegulatorRecorderLoops) {
+    const std::string golden = Slurp(kGoldenDir + "xf00.kvf");
+    CSetCfgSheet& s = Open(35, "V3.20");  // the sheet shows the other system page
+    s.m_pidV16CtrlDlg.m_nCurLoop = 7;
+    s.m_pidV16AlmDlg.m_nCurLoop = 2;
+    s.m_pidV16SVsCfg.m_nCurLoop = 5;
+    std::string renumbered = golden;
+    renumbered.replace(renumbered.find("[Ctrl 01]"), 9, "[Ctrl 08]");  // block numbers are not compared
+    Load(s, renumbered);
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    const CPidV16CtrlDlg& c = s.m_pidV16CtrlDlg;
+    EXPECT_EQ(c.m_loop[0].PVin, 3);
+    EXPECT_FLOAT_EQ(c.m_loop[0].P, 2.5f);
+    EXPECT_FLOAT_EQ(c.m_loop[0].SV, 25.0f);  // count 4, 250000
+    EXPECT_EQ(c.m_loop[0].Range, 999);       // tenths as stored
+    EXPECT_EQ(c.m_loop[7].D, 48);
+    EXPECT_FLOAT_EQ(c.m_loop[7].SV, 99999.0f);
+    EXPECT_EQ(c.m_PVin, 10);  // loop 8 shown
+    EXPECT_FLOAT_EQ(c.m_Range, 99.2f);
+    EXPECT_FLOAT_EQ(s.m_pidV16AlmDlg.m_loop[2].alm[3].AlmValue, 33.25f);
+    EXPECT_FLOAT_EQ(s.m_pidV16AlmDlg.m_alm[3].AlmValue, 33.25f);
+    EXPECT_EQ(s.m_pidV16SVsCfg.m_loop[7].T[35], 836);
+    EXPECT_FLOAT_EQ(s.m_pidV16SVsCfg.m_curve.SV[0], s.m_pidV16SVsCfg.m_loop[5].SV[0]);
+    EXPECT_EQ(s.m_dlgJlyV16Sys.m_Addr, 17);
+    EXPECT_EQ(Save(s), golden);
+
+    s.m_pidV16CtrlDlg.m_I = 999;  // typed on the page for loop 8, not yet in its record
+    const std::string saved = Save(s);
+    EXPECT_EQ(LineOf(saved, "I", "[Ctrl 08]"), "I=999");
+    EXPECT_EQ(LineOf(saved, "I", "[Ctrl 07]"), "I=207");
+    EXPECT_EQ(saved.find("\nParity="), std::string::npos);
+
+    // The output period is one byte: 256 neither loads nor saves.
+    const std::string before = Save(s);
+    std::string wide = golden;
+    wide.replace(wide.find("\nT=2\n"), 5, "\nT=256\n");
+    Load(s, wide);
+    EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"});
+    EXPECT_EQ(Save(s), before);
+    s.m_pidV16CtrlDlg.m_loop[3].T = 256;
+    headless::ClearMessageBoxes();
+    FileSheets::Save(s, "refused.kvf");
+    ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
+    EXPECT_NE(headless::MessageBoxTexts()[0].str().find("超出范围(0～255)"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("refused.kvf"));
+}
+
+// The flow recorders' flows: the records of the file's flows carried, the others left alone, the
+// shown flow taken into its record before saving and shown again after loading; the device, tag,
+// shift and alarm lines as the layout writes them.
+TEST_F(RecorderFileTest, FlowRecorderFlows) {
+    CSetCfgSheet& s = Open(33, "V4.13");
+    Load(s, Slurp(kGoldenDir + "xp00.kvf"));
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_FLOAT_EQ(s.m_LLV16MeterDlg.m_flow[0].D20, 150.0f);
+    EXPECT_FLOAT_EQ(s.m_LLV16MeterDlg.m_flow[0].AD, 11.6f);
+    EXPECT_EQ(s.m_LLV16MeterDlg.m_shown.KNum, 0);  // flow 1: one segment, list index 0
+    EXPECT_EQ(s.m_LLV16CompDlg.m_flow[1].FlowName, CString("流量一"));
+    EXPECT_EQ(s.m_LLV16CompDlg.m_flow[2].FlowName, CString("ABCDEFGH"));
+    EXPECT_EQ(s.m_LLV16CompDlg.m_flow[3].FlowName, CString(""));
+    EXPECT_EQ(s.m_LLV16CompDlg.m_shown.FlowName, CString("FT-101"));
+    EXPECT_EQ(s.m_LLV16ClassDlg.m_ClassSum, 2);
+    EXPECT_EQ(s.m_LLV16ClassDlg.m_EndMinute[4], 1);
+    EXPECT_FLOAT_EQ(s.m_LLV16AlmDlg.m_flow[7].alm[1].AlmValue, 360.5f);  // "[HeatAlm 01]" of flow 8
+    EXPECT_EQ(s.m_LLV16FluidDlg.m_flow[7].Dry, -12);
+    EXPECT_FLOAT_EQ(s.m_LLV16COALGAS.m_flow[0].Gasx[17], 21.25f);
+    float sum = 0.0f;
+    for (float g : s.m_LLV16COALGAS.m_flow[0].Gasx) sum += g;
+    EXPECT_FLOAT_EQ(s.m_LLV16COALGAS.m_sum, sum);  // the shown flow's total formed again
+
+    s.m_LLV16MeterDlg.m_nCurFlow = 2;
+    s.m_LLV16MeterDlg.m_shown.D20 = 150.0f;  // typed for flow 3, not yet in its record
+    s.m_LLV16MeterDlg.m_shown.AD = 11.6f;
+    const std::string saved = Save(s);
+    const std::string flow3 = saved.substr(saved.find("[Flow 03]", saved.find("[Meter Config]")));
+    EXPECT_EQ(LineOf(flow3, "D20_point"), "D20_point=3");
+    EXPECT_EQ(LineOf(flow3, "AD_point"), "AD_point=4");
+    EXPECT_EQ(LineOf(flow3, "D20"), "D20=150000");
+    EXPECT_EQ(LineOf(flow3, "AD"), "AD=116000");
+
+    // One flow: the records of flows 2 to 8 and outputs 2 to 12 neither go out nor change.
+    CSetCfgSheet& vb = Open(45, "V1.00");
+    vb.m_LLV16CompDlg.m_flow[1].FlowUnit = 5;
+    vb.m_LLV16FluidDlg.m_flow[7].Humid = 9;
+    vb.m_jlyV16AoDlg.m_Channel[1] = 4;
+    Load(vb, Slurp(kGoldenDir + "vb60.kvf"));
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(vb.m_LLV16CompDlg.m_flow[1].FlowUnit, 5);
+    EXPECT_EQ(vb.m_LLV16FluidDlg.m_flow[7].Humid, 9);
+    EXPECT_EQ(vb.m_jlyV16AoDlg.m_Channel[1], 4);
+    const std::string one = Save(vb);
+    EXPECT_EQ(one.find("[Flow 02]"), std::string::npos);
+    EXPECT_NE(one.find("\nTouchBeep="), std::string::npos);
+    EXPECT_NE(one.find("\nfloat_order="), std::string::npos);
+
+    // The VH60's channels 7 and 8 are the second input page's first two.
+    CSetCfgSheet& vh = Open(51, "V1.00");
+    Load(vh, Slurp(kGoldenDir + "vh60.kvf"));
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    CSetCfgSheet& ve = Open(47, "V1.00");
+    Load(ve, Slurp(kGoldenDir + "ve10.kvf"));
+    EXPECT_EQ(vh.m_jlyV16AiDlg[1].m_ChanName[1], ve.m_jlyV16AiDlg[1].m_ChanName[1]);
+    EXPECT_FLOAT_EQ(vh.m_jlyV16AiDlg[1].m_Range[0], ve.m_jlyV16AiDlg[1].m_Range[0]);
+}
+
+// A tag longer than the instrument's 8 bytes goes out cut at a whole character; a shift count or
+// minute that the lists do not hold is refused on saving, naming the field.
+TEST_F(RecorderFileTest, FlowRecorderTagsAndShifts) {
+    CSetCfgSheet& s = Open(48, "V1.00");
+    s.m_LLV16CompDlg.m_flow[1].FlowName = "ABC温度温度";
+    std::string file = Save(s);
+    EXPECT_EQ(LineOf(file, "FlowName", "[Flow 02]"), "FlowName=ABC温度");
+    std::string longer = file;
+    longer.replace(longer.find("FlowName=ABC温度"), 16, "FlowName=ABCDEFGHI");
+    Load(s, longer);
+    EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"});
+
+    for (int* member : {&s.m_LLV16ClassDlg.m_ClassSum, &s.m_LLV16ClassDlg.m_StartMinute[2]}) {
+        const int kept = *member;
+        *member = CRegField::KeptCode(15);
+        headless::ClearMessageBoxes();
+        FileSheets::Save(s, "refused.kvf");
+        ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
+        EXPECT_NE(headless::MessageBoxTexts()[0].str().find("超出范围("), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists("refused.kvf"));
+        *member = kept;
+    }
 }
 
 }  // namespace
