@@ -25,15 +25,11 @@ DlgTemplate MfMeterDlgTemplate() {
         .Row("节流膨系", EditBox(1346))
         .Row("系数段数", DropList(1370, segments))
         .Row("开方类型", DropList(1372, Lists::kRootModes.Items()));
-    DlgGrid g;
-    g.rows = Page::kSegments;
-    g.cols = 2;
-    g.cellWidth = 60;
-    g.columnTitles = {"段上限", "段系数"};
-    g.rowLabelWidth = 30;
-    for (int s = 1; s <= g.rows; ++s) g.rowLabels.push_back(CString::Formatted("第%d段", s));
-    g.cell = [](int r, int c) { return EditBox(c == 0 ? Page::kQmaxCtrl[r] : Page::kKCtrl[r]); };
-    l.NextColumn(14).BeginGroup("仪表系数").Grid(g).EndGroup().Fit();
+    l.NextColumn(14)
+        .BeginGroup("仪表系数")
+        .Grid(SegmentGrid([](int r, int c) { return EditBox(c == 0 ? Page::kQmaxCtrl[r] : Page::kKCtrl[r]); }))
+        .EndGroup()
+        .Fit();
     AddReadWriteButtons(t);
     return t;
 }

@@ -141,14 +141,9 @@ TEST_P(FlowFileTest, GoldenFileLoadsEveryLineAndSavesByteForByte) {
     const std::vector<KeyLine> keys = KeyLines(golden);
     CSetCfgSheet& s = Open(f.model);
     for (const KeyLine& k : keys) ASSERT_TRUE(Resolve(s, f.model, k)) << "no member for " << k.section << " " << k.key;
-    Spit("golden.kvf", golden);
-    Load(s, "golden.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    LoadBytes(s, golden);
     EXPECT_EQ(Values(s, f.model, keys), Expected(keys));
-
-    Save(s, "again.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Slurp("again.kvf"), golden);
+    ExpectSavesAs(s, golden);
 }
 
 TEST_P(FlowFileTest, RoundTripIntoAFreshSheet) {
@@ -173,11 +168,7 @@ TEST_P(FlowFileTest, RoundTripIntoAFreshSheet) {
 TEST_P(FlowFileTest, DamagedFilesChangeNothing) {
     const Family& f = GetParam();
     const std::string golden = Slurp(kGoldenDir + f.golden);
-    std::vector<std::pair<std::string, std::string>> bad;
-    for (size_t end = golden.find('\n'); end + 1 < golden.size(); end = golden.find('\n', end + 1)) {
-        if (golden.substr(end + 1).find_first_not_of('\n') == std::string::npos) break;
-        bad.emplace_back("cut after byte " + std::to_string(end), golden.substr(0, end + 1));
-    }
+    std::vector<std::pair<std::string, std::string>> bad = CutShort(golden);
     std::string misspelt = golden;
     misspelt.replace(misspelt.find("\nkftype="), 8, "\nkftyp=");
     bad.emplace_back("misspelt key", misspelt);
@@ -211,9 +202,7 @@ TEST_F(FlowFileTest, ShiftCountIsTheNumberOfShiftsAndBlockNumbersAreNotCompared)
     std::string file = Slurp(kGoldenDir + "gk00.kvf");
     file.replace(file.find("classnum=2"), 10, "classnum=3");
     for (const char* block : {"[CHAN 01]", "[CHAN 02]", "[CHAN 03]", "[CHAN 04]"}) file.replace(file.find(block), 9, "[CHAN 07]");
-    Spit("edited.kvf", file);
-    Load(s, "edited.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    LoadBytes(s, file);
     EXPECT_EQ(s.m_mfClassDlg.m_classnum, 2);
     EXPECT_EQ(s.m_mfAiDlg.m_sumfunc[3], 0);
     EXPECT_EQ(s.m_mfAiDlg.m_sumfunc[2], 1);
@@ -224,18 +213,14 @@ TEST_F(FlowFileTest, ShiftCountIsTheNumberOfShiftsAndBlockNumbersAreNotCompared)
 TEST_F(FlowFileTest, NW00FileMovesBetweenTheThreeChannelModels) {
     CSetCfgSheet& simple = Open(21);
     simple.m_mfs3AiDlg.m_filter[0] = 7;
-    Spit("golden.kvf", Slurp(kGoldenDir + "nw00.kvf"));
-    Load(simple, "golden.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    LoadBytes(simple, Slurp(kGoldenDir + "nw00.kvf"));
     EXPECT_EQ(simple.m_mfs3AiDlg.m_filter[0], 7);
     simple.m_MFCtrDlg.m_sum = 42.5f;
     Save(simple, "simple.kvf");
     CSetCfgSheet& three = Open(20);
-    Load(three, "simple.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    LoadBytes(three, Slurp("simple.kvf"));
     EXPECT_EQ(three.m_MFCtrDlg.m_sum, 42.5f);
-    Save(three, "three.kvf");
-    EXPECT_EQ(Slurp("three.kvf"), Slurp("simple.kvf"));
+    ExpectSavesAs(three, Slurp("simple.kvf"));
 }
 
 }  // namespace
