@@ -83,6 +83,10 @@ public:
     int SaveGH00File(CCfgWriter& w, int model);
     int LoadGK20File(CCfgReader& r, int model);
     int SaveGK20File(CCfgWriter& w, int model);
+    int LoadNW00File(CCfgReader& r, int model);
+    int SaveNW00File(CCfgWriter& w, int model);
+    int LoadGK00File(CCfgReader& r, int model);  // GK00 and GK30, by model index
+    int SaveGK00File(CCfgWriter& w, int model);
     int LoadXD00File(CCfgReader& r, int model);
     int SaveXD00File(CCfgWriter& w, int model);
     int LoadXD00CFile(CCfgReader& r, int model);
@@ -121,6 +125,10 @@ public:
     CKvLayout DescribeGF00File();
     CKvLayout DescribeGH00File();
     CKvLayout DescribeGK20File();
+    // Flow-meter families (jlyv32cfgfile_flow.cpp): NW00 for models 20 and 21; GK00 or GK30
+    // by model index.
+    CKvLayout DescribeNW00File();
+    CKvLayout DescribeGK00File(int model);
     // Recorder families (jlyv32cfgfile_recorder.cpp), by model index.
     CKvLayout DescribeXD00File(int model);
     CKvLayout DescribeXF00File();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "cfgfile/lcdsections.h"
 #include "core/setcfgsheet.h"
 
 namespace {
@@ -16,17 +17,7 @@ namespace {
 // "[Sys Config]": `names` channel names; no empty line after it.
 template <class Sys>
 void SysSection(CKvLayout& lay, Sys& s, int names) {
-    lay.Section("[Sys Config]")
-        .Float("coldb", &s.m_coldb)
-        .Float("coldk", &s.m_coldk)
-        .Int("addr", &s.m_addr)
-        .Int("baud", &s.m_baud)
-        .Int("printer", &s.m_printer)
-        .Int("printint", &s.m_printint)
-        .Int("starthour", &s.m_starthour)
-        .Int("startminute", &s.m_startminute)
-        .Int("almprint", &s.m_almprint)
-        .Int("recint", &s.m_recint);
+    lcdsections::SysHead(lay, s);
     int* channames[4] = {&s.m_channame1, &s.m_channame2, nullptr, nullptr};
     if constexpr (requires { s.m_channame4; }) {
         channames[2] = &s.m_channame3;
@@ -36,48 +27,19 @@ void SysSection(CKvLayout& lay, Sys& s, int names) {
         lay.Int(("channame" + std::to_string(i + 1)).c_str(), channames[i]);
 }
 
-// "[AI Config]": one "[CHAN nn]" block per input channel.
 template <class Ai>
 void AiSection(CKvLayout& lay, Ai& a, int channels) {
-    lay.Section("[AI Config]");
-    for (int i = 0; i < channels; ++i)
-        lay.Block("[CHAN %02d]", i + 1)
-            .Int("signal", &a.m_signal[i])
-            .Int("unit", &a.m_unit[i])
-            .Int("filter", &a.m_filter[i])
-            .Int("point", &a.m_point[i])
-            .Float("low", &a.m_low[i])
-            .Float("range", &a.m_range[i])
-            .Float("banglow", &a.m_banglow[i])
-            .Float("bangrange", &a.m_bangrange[i])
-            .Float("cutoff", &a.m_cutoff[i])
-            .Blank();
+    lcdsections::AiSection<false>(lay, a, channels);
 }
 
-// "[AO Config]": four "[AO nn]" blocks.
 template <class Ao>
 void AoSection(CKvLayout& lay, Ao& a) {
-    lay.Section("[AO Config]");
-    for (int i = 0; i < 4; ++i)
-        lay.Block("[AO %02d]", i + 1)
-            .Int("signal", &a.m_signal[i])
-            .Int("type", &a.m_type[i])
-            .Float("outlow", &a.m_outlow[i])
-            .Float("outrange", &a.m_outrange[i])
-            .Blank();
+    lcdsections::AoSection<false>(lay, a, 4);
 }
 
-// "[ALM Config]": six "[ALM nn]" blocks, the hysteresis last.
 template <class Alm>
 void AlmSection(CKvLayout& lay, Alm& a) {
-    lay.Section("[ALM Config]");
-    for (int i = 0; i < 6; ++i)
-        lay.Block("[ALM %02d]", i + 1)
-            .Int("almchan", &a.m_almchan[i])
-            .Int("almtype", &a.m_almtype[i])
-            .Float("almvalue", &a.m_almvalue[i])
-            .Float("almband", &a.m_almband[i])
-            .Blank();
+    lcdsections::AlmSection(lay, a, 6);
 }
 
 // "[KB Config]": eight b/k pairs (inputs 1-4, outputs 1-4), each followed by an empty line.

@@ -8,31 +8,10 @@ DlgTemplate LLV16ClassDlgTemplate() {
     DlgTemplate t;
     t.id = 356;
     t.caption = "报表组态";
-    std::vector<CString> hours;
-    for (int h = 0; h < 24; ++h) hours.push_back(CString::Formatted("%d", h));
-    const std::vector<CString> counts = Page::kShiftCounts.Items();
-    const std::vector<CString> minutes = Page::kMinutes.Items();
-    t.controls.push_back(Label("班次总数：").At(7, 9, 44, 8));
-    t.controls.push_back(DropList(Page::kCountId, counts).At(55, 7, 50, 100));
-    // Per row: hour list, "时", minute list, "分", twice.
-    constexpr int kRowX = 40;
-    constexpr int kList = 36;
-    auto x = [](int part) { return kRowX + part * (kList + 14) + (part >= 2 ? 12 : 0); };
-    int y = 28;
-    t.controls.push_back(Label("起始时间").At(x(0), y, 80, 8));
-    t.controls.push_back(Label("结束时间").At(x(2), y, 80, 8));
-    y += 12;
-    for (int k = 0; k < Page::kShifts; ++k, y += 16) {
-        t.controls.push_back(Label(CString::Formatted("%d班：", k + 1)).At(7, y + 2, 30, 8));
-        const int ids[4] = {Page::kStartHourIds[k], Page::kStartMinuteIds[k], Page::kEndHourIds[k],
-                            Page::kEndMinuteIds[k]};
-        for (int part = 0; part < 4; ++part) {
-            t.controls.push_back(DropList(ids[part], part % 2 == 0 ? hours : minutes).At(x(part), y, kList, 100));
-            t.controls.push_back(Label(part % 2 == 0 ? "时" : "分").At(x(part) + kList + 2, y + 2, 10, 8));
-        }
-    }
-    t.cx = x(3) + kList + 20;
-    t.cy = y + 6;
+    AddShiftRows(t, Page::kCountId, Page::kShiftCounts.Items(), Page::kMinutes.Items(), Page::kShifts, [](int k) {
+        return std::array<int, 4>{Page::kStartHourIds[k], Page::kStartMinuteIds[k], Page::kEndHourIds[k],
+                                  Page::kEndMinuteIds[k]};
+    });
     AddReadWriteButtons(t);
     return t;
 }

@@ -1,6 +1,11 @@
 // Pieces the flow recorders' per-flow page templates share.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "platform/dlglayout.h"
 #include "platform/dlgtemplate.h"
 
 // The flow buttons "流量1" .. "流量8" in a row and the caption of the flow shown (1605)
@@ -10,3 +15,14 @@ int AddFlowButtons(DlgTemplate& t);
 void AddReadWriteButtons(DlgTemplate& t, int writeId = 1022);
 // "通道1" .. "通道count" after first.
 std::vector<CString> NumberedItems(const char* first, const char* fmt, int count);
+
+// The medium rows "测量介质" .. "系数B2" in two columns (medium 1372, reference temperature 1374,
+// edits 1373 and 1375 .. 1386).
+DlgLayout& FluidRows(DlgLayout& l, const std::vector<CString>& media, const std::vector<CString>& referenceTemps);
+// The eight coefficient segments "第1段" .. "第8段", columns "段上限" and "段系数".
+DlgGrid SegmentGrid(std::function<DlgControl(int row, int col)> cell);
+// A shift report: "班次总数：" and its list, then a row per shift, "k班：" with the start and
+// end hour and minute lists (ids(k): start hour, start minute, end hour, end minute); sets
+// the template's size.
+void AddShiftRows(DlgTemplate& t, int countId, const std::vector<CString>& counts, const std::vector<CString>& minutes,
+                  int shifts, const std::function<std::array<int, 4>(int shift)>& ids);

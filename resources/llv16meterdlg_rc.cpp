@@ -25,15 +25,11 @@ DlgTemplate LLV16MeterDlgTemplate() {
         .Row("节流膨系", EditBox(1612))
         .Row("开方类型", DropList(1613, Page::kRootModes.Items()))
         .Row("系数段数", DropList(1614, segments));
-    DlgGrid g;
-    g.rows = CLLV16MeterFlow::kSegments;
-    g.cols = 2;
-    g.cellWidth = 60;
-    g.columnTitles = {"段上限", "段系数"};
-    g.rowLabelWidth = 30;
-    for (int s = 1; s <= g.rows; ++s) g.rowLabels.push_back(CString::Formatted("第%d段", s));
-    g.cell = [](int r, int c) { return EditBox(1615 + 2 * r + c); };
-    l.NextColumn(14).BeginGroup("仪表系数").Grid(g).EndGroup().Fit();
+    l.NextColumn(14)
+        .BeginGroup("仪表系数")
+        .Grid(SegmentGrid([](int r, int c) { return EditBox(1615 + 2 * r + c); }))
+        .EndGroup()
+        .Fit();
     AddReadWriteButtons(t);
     return t;
 }

@@ -5,6 +5,9 @@
 CListTable::CListTable(std::vector<const char*> entries, std::vector<int> codes)
     : m_entries(std::move(entries)), m_codes(std::move(codes)) {}
 
+CListTable::CListTable(std::vector<const char*> entries, std::vector<int> codes, int otherCodes)
+    : m_entries(std::move(entries)), m_codes(std::move(codes)), m_otherCodes(otherCodes) {}
+
 std::vector<CString> CListTable::Items() const { return ItemsWith({}); }
 
 std::vector<CString> CListTable::ItemsWith(std::vector<const char*> more) const {
@@ -19,9 +22,9 @@ int CListTable::CodeAt(int index) const {
 }
 
 int CListTable::IndexOfCode(int code) const {
-    if (m_codes.empty()) return code >= 0 && code < GetCount() ? code : -1;
+    if (m_codes.empty()) return code >= 0 && code < GetCount() ? code : m_otherCodes;
     auto it = std::find(m_codes.begin(), m_codes.end(), code);
-    return it == m_codes.end() ? -1 : static_cast<int>(it - m_codes.begin());
+    return it == m_codes.end() ? m_otherCodes : static_cast<int>(it - m_codes.begin());
 }
 
 const CListTable kLedSignalTypeList({"B", "S", "K", "E", "T", "J", "R", "N", "F2", "Wre3-25", "Wre5-26", "Cu50",

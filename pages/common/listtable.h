@@ -10,6 +10,8 @@
 class CListTable {
 public:
     CListTable(std::vector<const char*> entries, std::vector<int> codes = {});
+    // A table whose codes that no entry holds all read as entry otherCodes.
+    CListTable(std::vector<const char*> entries, std::vector<int> codes, int otherCodes);
 
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     const char* GetEntry(int index) const { return m_entries.at(static_cast<size_t>(index)); }
@@ -21,12 +23,13 @@ public:
     bool HasCodes() const { return !m_codes.empty(); }
     // Instrument code of entry index (the index itself without codes); -1 beyond the entries.
     int CodeAt(int index) const;
-    // Entry holding code; -1 when the list has none.
+    // Entry holding code; -1 when the list has none (the table's entry for other codes if it has one).
     int IndexOfCode(int code) const;
 
 private:
     std::vector<const char*> m_entries;
     std::vector<int> m_codes;
+    int m_otherCodes = -1;
 };
 
 // Lists of the LED series, entries in index order.

@@ -17,6 +17,16 @@ int CFlowPage::ModelIndex() const {
     return pMain ? pMain->m_nModelIndex : -1;
 }
 
+void CFlowPage::OnRead() {
+    const bool own = m_bShowAfterFailedRead;
+    CRegPage::OnRead();
+    m_bShowAfterFailedRead = own;
+}
+
+void CFlowPage::ShowFromHere(CPagePlan& plan) {
+    if (plan.IsRead()) plan.Call([this](CPageLink&) { return m_bShowAfterFailedRead = true; });
+}
+
 void CFlowPage::OnWriteButton(UINT id) {
     if (static_cast<int>(id) == m_nWriteId) OnWrite();
 }

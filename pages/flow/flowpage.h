@@ -18,7 +18,15 @@ public:
     // take their base from it); -1 without a main window.
     int ModelIndex() const;
 
+    // The page's own rule for a failed read holds again after each read (see ShowFromHere).
+    void OnRead() override;
+
     DECLARE_MESSAGE_MAP()
+
+protected:
+    // Reading: a read that reaches this step shows what it read even when a later request fails
+    // or a loop before it ended early.
+    void ShowFromHere(CPagePlan& plan);
 
 private:
     void OnWriteButton(UINT id);

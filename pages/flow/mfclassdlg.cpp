@@ -1,9 +1,49 @@
 #include "pages/flow/mfclassdlg.h"
 
+#include "pages/common/itemlabel.h"
+#include "cfgfile/kvlayout.h"
 #include "resources/pagetemplates.h"
 
-CMfClassDlg::CMfClassDlg() : CPropertyPage(IDD) {
+const int CMfClassDlg::kStartHourCtrl[kShifts] = {1547, 1551, 1555};
+const int CMfClassDlg::kStartMinuteCtrl[kShifts] = {1548, 1552, 1556};
+const int CMfClassDlg::kEndHourCtrl[kShifts] = {1549, 1553, 1557};
+const int CMfClassDlg::kEndMinuteCtrl[kShifts] = {1550, 1554, 1558};
+
+const CListTable CMfClassDlg::kShiftCounts({"1班", "2班", "3班"}, {1, 2, 3});
+const CListTable CMfClassDlg::kMinutes({"0", "30"}, {0, 30}, 1);
+
+CMfClassDlg::CMfClassDlg() : CFlowPage(IDD) {
     EnsurePageTemplate(IDD, &MfClassDlgTemplate);
 }
 
 CMfClassDlg::~CMfClassDlg() = default;
+
+std::vector<CString> CMfClassDlg::HourItems() {
+    std::vector<CString> hours;
+    for (int h = 0; h < 24; ++h) hours.push_back(CString::Formatted("%d", h));
+    return hours;
+}
+
+void CMfClassDlg::DescribeExchange(CPagePlan& plan) {
+    const int B = BaseRegister(ModelIndex());
+    plan.Block(B, 1).List(B, m_classnum, "classnum", "班次总数", kCountCtrl, &kShiftCounts);
+    ShowFromHere(plan);
+    plan.Loop(kShifts, [&](CPagePlan& shift, int s) {
+        CRegBlock& w = shift.SelectWindow(B + 1, 4, s);
+        const int n = s + 1;
+        w.List(B + 2, m_starthour[s], "starthour", ItemLabel("%d班", n, "起始时间(时)"), kStartHourCtrl[s]);
+        w.List(B + 3, m_startminute[s], "startminute", ItemLabel("%d班", n, "起始时间(分)"), kStartMinuteCtrl[s],
+               &kMinutes);
+        w.List(B + 4, m_endhour[s], "endhour", ItemLabel("%d班", n, "结束时间(时)"), kEndHourCtrl[s]);
+        w.List(B + 5, m_endminute[s], "endminute", ItemLabel("%d班", n, "结束时间(分)"), kEndMinuteCtrl[s], &kMinutes);
+    });
+}
+
+void CMfClassDlg::DescribeClassSection(CKvLayout& lay) {
+    lay.Section("[Class Config]").Int("classnum", [this] { return m_classnum + 1; }, [this](int v) { m_classnum = v - 1; });
+    for (int s = 0; s < kShifts; ++s)
+        lay.Int("starthour", &m_starthour[s])
+            .Int("startminute", &m_startminute[s])
+            .Int("endhour", &m_endhour[s])
+            .Int("endminute", &m_endminute[s]);
+}

@@ -1,9 +1,35 @@
 #include "pages/flow/mfctrdlg.h"
 
+#include "cfgfile/kvlayout.h"
 #include "resources/pagetemplates.h"
 
-CMFCtrDlg::CMFCtrDlg() : CPropertyPage(IDD) {
+const CListTable CMFCtrDlg::kOnOff({"关闭", "开启"});
+const CListTable CMFCtrDlg::kStarts({"手动", "自动"});
+const CListTable CMFCtrDlg::kOutputs({"断开", "闭合"});
+
+CMFCtrDlg::CMFCtrDlg() : CFlowPage(IDD) {
     EnsurePageTemplate(IDD, &MFCtrDlgTemplate);
 }
 
 CMFCtrDlg::~CMFCtrDlg() = default;
+
+void CMFCtrDlg::DescribeExchange(CPagePlan& plan) {
+    const int B = BaseRegister(ModelIndex());
+    CRegBlock& b = plan.Block(B, 8);
+    b.List(B, m_onoff, "onoff", "定量控制", 1562);
+    b.List(B + 1, m_start, "start", "启动方式", 1563);
+    b.List(B + 2, m_out, "out", "量到输出", 1564);
+    b.List(B + 3, m_autozero, "autozero", "自动清零", 1565);
+    b.Float(B + 4, m_sum, "sum", "控制值", 1566);
+    b.Float(B + 6, m_dband, "dband", "控制回差", 1567);
+}
+
+void CMFCtrDlg::DescribeCtrlSection(CKvLayout& lay) {
+    lay.Section("[Ctrl Config]")
+        .Int("onoff", &m_onoff)
+        .Int("start", &m_start)
+        .Int("out", &m_out)
+        .Int("autozero", &m_autozero)
+        .Float("sum", &m_sum)
+        .Float("dband", &m_dband);
+}

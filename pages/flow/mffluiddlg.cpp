@@ -1,9 +1,53 @@
 #include "pages/flow/mffluiddlg.h"
 
+#include "pages/flow/llv16fluiddlg.h"
+#include "cfgfile/kvlayout.h"
 #include "resources/pagetemplates.h"
 
-CMfFluidDlg::CMfFluidDlg() : CPropertyPage(IDD) {
+CMfFluidDlg::CMfFluidDlg() : CFlowPage(IDD) {
     EnsurePageTemplate(IDD, &MfFluidDlgTemplate);
 }
 
 CMfFluidDlg::~CMfFluidDlg() = default;
+
+std::vector<CString> CMfFluidDlg::MediumItems() { return CLLV16FluidDlg::kMedia.ItemsWith({"F27：天然气"}); }
+
+void CMfFluidDlg::DescribeExchange(CPagePlan& plan) {
+    CRegBlock& b = plan.Block(119, 18);
+    b.List(119, m_fluidtype, "fluidtype", "测量介质", 1372);
+    b.Float(120, m_Pa, "Pa", "大气压力", 1373);
+    b.List(122, m_T0, "T0", "标况温度", 1374);
+    b.Float(123, m_Lu0, "Lu0", "标况密度", 1375);
+    b.Byte(125, m_Humid, "Humid", "相对湿度", 1376);
+    b.Byte(126, m_Dry, "Dry", "干度", 1377);
+    b.Float(127, m_Z, "Z", "压缩系数", 1378);
+    b.Float(129, m_k, "k", "等熵指数", 1379);
+    b.Float(131, m_u, "u", "动力粘度", 1380);
+    b.Float(133, m_A1, "A1", "系数A1", 1381);
+    b.Float(135, m_A2, "A2", "系数A2", 1382);
+    CRegBlock& h = plan.Block(221, 6);
+    h.Float(221, m_H0, "H0", "标况热焓", 1385);
+    h.Float(223, m_B1, "B1", "系数B1", 1383);
+    h.Float(225, m_B2, "B2", "系数B2", 1384);
+    plan.Block(243, 1).Byte(243, m_Humid0, "Humid0", "标况湿度", 1386).Range(0, 100);
+}
+
+void CMfFluidDlg::DescribeFluidSection(CKvLayout& lay) {
+    lay.Section("[Fluid Config]")
+        .Int("fluidtype", &m_fluidtype)
+        .Float("Pa", &m_Pa)
+        .Int("T0", &m_T0)
+        .Float("Lu0", &m_Lu0)
+        .Int("Humid", &m_Humid)
+        .Int("Dry", &m_Dry)
+        .Float("Z", &m_Z)
+        .Float("k", &m_k)
+        .Float("u", &m_u)
+        .Float("A1", &m_A1)
+        .Float("A2", &m_A2)
+        .Float("H0", &m_H0)
+        .Float("B1", &m_B1)
+        .Float("B2", &m_B2)
+        .Int("Humid0", &m_Humid0)
+        .Blank();
+}

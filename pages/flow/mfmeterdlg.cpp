@@ -1,9 +1,51 @@
 #include "pages/flow/mfmeterdlg.h"
 
+#include "pages/common/itemlabel.h"
+#include "cfgfile/kvlayout.h"
 #include "resources/pagetemplates.h"
 
-CMfMeterDlg::CMfMeterDlg() : CPropertyPage(IDD) {
+const int CMfMeterDlg::kQmaxCtrl[kSegments] = {1347, 1371, 1348, 1349, 1350, 1351, 1352, 1353};
+const int CMfMeterDlg::kKCtrl[kSegments] = {1344, 1334, 1335, 1336, 1337, 1340, 1341, 1342};
+
+CMfMeterDlg::CMfMeterDlg() : CFlowPage(IDD) {
     EnsurePageTemplate(IDD, &MfMeterDlgTemplate);
 }
 
 CMfMeterDlg::~CMfMeterDlg() = default;
+
+void CMfMeterDlg::DescribeExchange(CPagePlan& plan) {
+    CRegBlock& b = plan.Block(102, 12);
+    b.List(102, m_metertype, "metertype", "测量装置", 1367);
+    b.List(103, m_Dtype, "Dtype", "管道材质", 1368);
+    b.List(104, m_dtype, "dtype", "节流材质", 1369);
+    b.Float(105, m_D, "D", "管道口径", 1338);
+    b.Float(107, m_d, "d", "节流内径", 1339);
+    b.Float(109, m_AD, "AD", "管道膨系", 1345);
+    b.Float(111, m_Ad, "Ad", "节流膨系", 1346);
+    b.List(113, m_knum, "knum", "系数段数", 1370);
+    // Reading, a failed segment ends the segments only; writing, it ends the write.
+    plan.Loop(
+        kSegments,
+        [this](CPagePlan& seg, int s) {
+            CRegBlock& w = seg.SelectWindow(kSegmentSelect, 4, s);
+            w.Float(115, m_qmax[s], "qmax", ItemLabel("第%d段", s + 1, "段上限"), kQmaxCtrl[s]);
+            w.Float(117, m_k[s], "k", ItemLabel("第%d段", s + 1, "段系数"), kKCtrl[s]);
+        },
+        plan.IsRead() ? CPagePlan::kEndLoop : CPagePlan::kStopAll);
+    plan.Block(220, 1).List(220, m_kftype, "kftype", "开方类型", 1372);
+    ShowFromHere(plan);
+}
+
+void CMfMeterDlg::DescribeMeterSection(CKvLayout& lay) {
+    lay.Section("[Meter Config]")
+        .Int("metertype", &m_metertype)
+        .Int("Dtype", &m_Dtype)
+        .Int("dtype", &m_dtype)
+        .Float("D", &m_D)
+        .Float("d", &m_d)
+        .Float("AD", &m_AD)
+        .Float("Ad", &m_Ad)
+        .Int("knum", &m_knum);
+    for (int s = 0; s < kSegments; ++s) lay.Float("qmax", &m_qmax[s]).Float("k", &m_k[s]);
+    lay.Int("kftype", &m_kftype).Blank();
+}

@@ -1,12 +1,43 @@
-// Configuration page "付费参数" (dialog 323) of the configuration sheet.
+// Page "付费参数" (dialog 323) of the NW00 and GK00 flow meters: prepaid
+// billing in one block B..B+11 (B 450 on the NW60, 208 elsewhere); the peak
+// and valley periods are packed times, hour in the high byte and minute in
+// the low byte.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/listtable.h"
+#include "pages/flow/flowpage.h"
 
-class CMfPayDlg : public CPropertyPage {
+class CKvLayout;
+
+class CMfPayDlg : public CFlowPage {
 public:
     enum { IDD = 323 };
 
     CMfPayDlg();
     ~CMfPayDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+    // The configuration file's section "[Pay Config]".
+    void DescribePaySection(CKvLayout& lay);
+
+    static int BaseRegister(int modelIndex) { return modelIndex == 21 ? 450 : 208; }
+
+    static const CListTable kTariffs;       // "不分时", "分时"
+    static const CListTable kAmountCtrls;   // "关闭", "开启"
+    static std::vector<CString> MinuteItems();  // "0" .. "59"
+
+    // The configuration file carries them in "[Pay Config]" under the member's name.
+    int m_seperate = -1;
+    int m_highstarthour = -1;
+    int m_highstartminute = -1;
+    int m_highendhour = -1;
+    int m_highendminute = -1;
+    int m_lowstarthour = -1;
+    int m_lowstartminute = -1;
+    int m_lowendhour = -1;
+    int m_lowendminute = -1;
+    float m_highprice = 0.0f;
+    float m_lowprice = 0.0f;
+    float m_normalprice = 0.0f;
+    int m_amountctrl = -1;
 };

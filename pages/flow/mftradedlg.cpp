@@ -1,9 +1,50 @@
 #include "pages/flow/mftradedlg.h"
 
+#include "cfgfile/kvlayout.h"
 #include "resources/pagetemplates.h"
 
-CMfTradeDlg::CMfTradeDlg() : CPropertyPage(IDD) {
+const CListTable CMfTradeDlg::kFlowUnits({"Kg/h", "Kg/m", "Kg/s", "t/h", "t/m", "t/s", "L/h", "L/m", "L/s", "m3/h",
+                                          "m3/m", "m3/s", "Nm3/h", "Nm3/m", "Nm3/s"});
+const CListTable CMfTradeDlg::kHeatUnits({"KJ/h", "KJ/m", "KJ/s", "MJ/h", "MJ/m", "MJ/s", "GJ/h", "GJ/m", "GJ/s",
+                                          "KC/h", "KC/m", "KC/s"});
+const CListTable CMfTradeDlg::kDecimals({"0位", "1位", "2位", "3位", "4位", "5位"});
+
+CMfTradeDlg::CMfTradeDlg() : CFlowPage(IDD) {
     EnsurePageTemplate(IDD, &MfTradeDlgTemplate);
 }
 
 CMfTradeDlg::~CMfTradeDlg() = default;
+
+void CMfTradeDlg::DescribeExchange(CPagePlan& plan) {
+    CRegBlock& b = plan.Block(137, 22);
+    b.List(137, m_flowunit, "flowunit", "瞬时单位", 1384);
+    b.List(138, m_heatunit, "heatunit", "瞬热单位", 1385);
+    b.Float(139, m_lowlimit, "lowlimit", "下限阈值", 1386);
+    b.Float(141, m_lowvalue, "lowvalue", "下限定值", 1387);
+    b.Float(143, m_highlimit, "highlimit", "上限阈值", 1388);
+    b.Float(145, m_highk, "highk", "超用费率", 1389);
+    b.Float(147, m_sumk, "sumk", "累积倍率", 1390);
+    b.Float(149, m_poffflow, "poffflow", "流量停补", 1391);
+    b.Float(151, m_poffheat, "poffheat", "热量停补", 1392);
+    b.Float(153, m_pcutoff, "pcutoff", "压力断线", 1393);
+    b.Float(155, m_tcutoff, "tcutoff", "温度断线", 1394);
+    b.List(157, m_flowpoint, "flowpoint", "瞬时精度", 1395);
+    b.List(158, m_heatpoint, "heatpoint", "瞬热精度", 1396);
+}
+
+void CMfTradeDlg::DescribeTradeSection(CKvLayout& lay) {
+    lay.Section("[Trade Config]")
+        .Int("flowunit", &m_flowunit)
+        .Int("heatunit", &m_heatunit)
+        .Float("lowlimit", &m_lowlimit)
+        .Float("lowvalue", &m_lowvalue)
+        .Float("highlimit", &m_highlimit)
+        .Float("highk", &m_highk)
+        .Float("sumk", &m_sumk)
+        .Float("poffflow", &m_poffflow)
+        .Float("poffheat", &m_poffheat)
+        .Float("pcutoff", &m_pcutoff)
+        .Float("tcutoff", &m_tcutoff)
+        .Int("flowpoint", &m_flowpoint)
+        .Int("heatpoint", &m_heatpoint);
+}

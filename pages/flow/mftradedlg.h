@@ -1,12 +1,39 @@
-// Configuration page "贸易参数" (dialog 293) of the configuration sheet.
+// Page "贸易参数" (dialog 293) of the NW00, GK00 and GK30 flow meters: the
+// trade-settlement values in one block, 137..158.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/listtable.h"
+#include "pages/flow/flowpage.h"
 
-class CMfTradeDlg : public CPropertyPage {
+class CKvLayout;
+
+class CMfTradeDlg : public CFlowPage {
 public:
     enum { IDD = 293 };
 
     CMfTradeDlg();
     ~CMfTradeDlg() override;
+
+    void DescribeExchange(CPagePlan& plan) override;
+    // The configuration file's section "[Trade Config]".
+    void DescribeTradeSection(CKvLayout& lay);
+
+    static const CListTable kFlowUnits;
+    static const CListTable kHeatUnits;
+    static const CListTable kDecimals;  // "0位" .. "5位"
+
+    // The configuration file carries them in "[Trade Config]" under the member's name.
+    int m_flowunit = -1;
+    int m_heatunit = -1;
+    float m_lowlimit = 0.0f;
+    float m_lowvalue = 0.0f;
+    float m_highlimit = 0.0f;
+    float m_highk = 0.0f;
+    float m_sumk = 0.0f;
+    float m_poffflow = 0.0f;
+    float m_poffheat = 0.0f;
+    float m_pcutoff = 0.0f;
+    float m_tcutoff = 0.0f;
+    int m_flowpoint = -1;
+    int m_heatpoint = -1;
 };

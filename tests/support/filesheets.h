@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
+#include "tests/support/filebytes.h"
 
 namespace filetest {
 
@@ -37,6 +40,28 @@ protected:
         EXPECT_TRUE(headless::Click(s.m_jlyV32CfgFile, 1022));
     }
     void CloseSheets() { m_sheets.clear(); }
+
+    // Loads bytes through the file page (as file `path`) with no message box.
+    static void LoadBytes(CSetCfgSheet& s, const std::string& bytes, const char* path = "loaded.kvf") {
+        filetest::Spit(path, bytes);
+        Load(s, path);
+        EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    }
+    // Saving writes exactly bytes, with no message box.
+    static void ExpectSavesAs(CSetCfgSheet& s, const std::string& bytes, const char* path = "saved.kvf") {
+        Save(s, path);
+        EXPECT_TRUE(headless::MessageBoxTexts().empty());
+        EXPECT_EQ(filetest::Slurp(path), bytes);
+    }
+    // The file cut short after each line but the last (empty lines at the end are not cut off).
+    static std::vector<std::pair<std::string, std::string>> CutShort(const std::string& file) {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (size_t end = file.find('\n'); end != std::string::npos && end + 1 < file.size(); end = file.find('\n', end + 1)) {
+            if (file.find_first_not_of('\n', end + 1) == std::string::npos) break;
+            out.emplace_back("cut after byte " + std::to_string(end), file.substr(0, end + 1));
+        }
+        return out;
+    }
 
     std::vector<std::unique_ptr<CMainDlg>> m_mains;
     std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;

@@ -1,5 +1,7 @@
-// The fixed-block pages of the NW70 batch controller and of the NW60 simple
-// flow meter against the simulator, one table row per page: the model check
+// The fixed-block pages of the NW70 batch controller, of the NW60 simple
+// flow meter and the flow meters' trade, payment and batch-control pages
+// (their blocks placed by model) against the simulator, one table row per
+// page and layout: the model check
 // on register 39, the requests of a read and of a write, values through each
 // encoding and list mapping, codes no list holds kept, a failure part-way,
 // and what stops a write before anything goes out.
@@ -8,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "core/modeltable.h"
 #include "pages/flow/mfcalmdlg.h"
 #include "pages/flow/mfccompdlg.h"
 #include "pages/flow/mfcqualitydlg.h"
 #include "pages/flow/mfcsysdlg.h"
+#include "pages/flow/mfctrdlg.h"
+#include "pages/flow/mfpaydlg.h"
 #include "pages/flow/mfs3compdlg.h"
 #include "pages/flow/mfs3sysdlg.h"
+#include "pages/flow/mftradedlg.h"
 #include "platform/headless.h"
 #include "tests/support/blockpagetest.h"
 
@@ -33,6 +39,9 @@ struct Pages {
     MfcSysDlg sys;
     CMfs3CompDlg mfs3comp;
     CMFs3SysDlg mfs3sys;
+    CMfTradeDlg trade;
+    CMfPayDlg pay;
+    CMFCtrDlg ctr;
 };
 
 struct PageCase {
@@ -51,7 +60,36 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<uint16_t> F(float f) { return pagetest::FloatRegs(f); }
 
-const char* MismatchOf(int model) { return model == kBatch ? "该仪表不是NW70定量仪" : "该仪表不是NW60三通道流量仪"; }
+const char* MismatchOf(int model) { return kModelMismatchText[model]; }
+
+// The payment page with its block at B.
+PageCase Pay(const char* name, int model, int B) {
+    return {name, model, [](Pages& p) -> CRegPage& { return p.pay; }, {{B, 12}}, {},
+            {{"highprice", B + 5, F(1.25f), 1.25, 1558, "1.25", 0, {}},
+             {"seperate", B, {1}, 1, 1549, nullptr, 1, {}},
+             {"highstarthour", B + 1, {0x081E}, 8, 1550, nullptr, 8, {}},  // 8:30
+             {"highstartminute", B + 1, {0x081E}, 30, 1551, nullptr, 30, {}},
+             {"lowendhour", B + 4, {0x1F3B}, 31, 1556, nullptr, -1, {}},  // no such hour: kept
+             {"lowendminute", B + 4, {0x1F3B}, 59, 1557, nullptr, 59, {}},
+             {"lowprice", B + 7, F(-0.5f), -0.5, 1559, "-0.5", 0, {}},
+             {"normalprice", B + 9, F(1e6f), 1e6, 1560, "1e+06", 0, {}},
+             {"amountctrl", B + 11, {0x0101}, 1, 1561, nullptr, 1, {0x0001}}},
+            {{1558, "1.5.", "请输入一个数字。"}},
+            "请选择分时计费", 5};  // the packed times are not counted
+}
+
+// The batch-control page with its block at B.
+PageCase Ctr(const char* name, int model, int B) {
+    return {name, model, [](Pages& p) -> CRegPage& { return p.ctr; }, {{B, 8}}, {},
+            {{"sum", B + 4, F(1500.5f), 1500.5, 1566, "1500.5", 0, {}},
+             {"onoff", B, {1}, 1, 1562, nullptr, 1, {}},
+             {"start", B + 1, {0}, 0, 1563, nullptr, 0, {}},
+             {"out", B + 2, {2}, 2, 1564, nullptr, -1, {}},  // beyond "闭合": kept
+             {"autozero", B + 3, {0x0201}, 1, 1565, nullptr, 1, {0x0001}},
+             {"dband", B + 6, F(0.25f), 0.25, 1567, "0.25", 0, {}}},
+            {{1567, "x", "请输入一个数字。"}},
+            "请选择定量控制", 6};
+}
 
 const std::vector<PageCase> kCases = {
     {"BatchQuantity", kBatch, [](Pages& p) -> CRegPage& { return p.quality; }, {{150, 5}, {160, 8}, {170, 17}}, {},
@@ -130,6 +168,26 @@ const std::vector<PageCase> kCases = {
       {"copy", 98, {0}, 0, 1321, nullptr, 0, {}}},
      {{1302, "256", "设备地址超出范围(0～255)"}},
      "请选择波特率", 8},  // the fields without a control do not ask
+    {"FlowTrade", 28, [](Pages& p) -> CRegPage& { return p.trade; }, {{137, 22}}, {},
+     {{"lowlimit", 139, F(12.5f), 12.5, 1386, "12.5", 0, {}},
+      {"flowunit", 137, {14}, 14, 1384, nullptr, 14, {}},  // "Nm3/s"
+      {"heatunit", 138, {12}, 12, 1385, nullptr, -1, {}},  // beyond "KC/s": kept
+      {"lowvalue", 141, F(2.0f), 2.0, 1387, "2", 0, {}},
+      {"highlimit", 143, F(300.0f), 300.0, 1388, "300", 0, {}},  // before the surcharge rate
+      {"highk", 145, F(1.5f), 1.5, 1389, "1.5", 0, {}},
+      {"sumk", 147, F(10.0f), 10.0, 1390, "10", 0, {}},
+      {"poffheat", 151, F(-4.75f), -4.75, 1392, "-4.75", 0, {}},
+      {"tcutoff", 155, F(-20.25f), -20.25, 1394, "-20.25", 0, {}},
+      {"flowpoint", 157, {5}, 5, 1395, nullptr, 5, {}},  // "5位"
+      {"heatpoint", 158, {0x0103}, 3, 1396, nullptr, 3, {0x0003}}},
+     {{1393, "--2", "请输入一个数字。"}},
+     "请选择瞬时单位", 13},
+    Pay("FlowPay", 20, 208),
+    Pay("SimpleFlowPay", kSimpleFlow, 450),
+    Ctr("FlowBatchControl_NW00", 20, 227),
+    Ctr("FlowBatchControl_NW60", kSimpleFlow, 500),
+    Ctr("FlowBatchControl_GK00", 28, 227),
+    Ctr("FlowBatchControl_BQ60", 55, 170),
 };
 
 class FlowBlockPage : public BlockPageTest, public ::testing::WithParamInterface<PageCase> {
@@ -152,7 +210,21 @@ protected:
     Pages pages;
 };
 
-TEST_P(FlowBlockPage, ReadAndWriteCarryEveryRegisterInBlockOrder) { ExpectPatternRoundTrip(); }
+TEST_P(FlowBlockPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {
+    const auto [start, count] = GetParam().blocks.back();
+    if (start + count <= 256) {
+        ExpectPatternRoundTrip();
+        return;
+    }
+    // Low bytes cannot hold numbers of registers beyond 255: the requests, with the spots' values.
+    ReadSpots(GetParam().spots);
+    EXPECT_EQ(Pdus(), ExpectedReads());
+    ClearRequests();
+    Write();
+    ASSERT_EQ(Pdus().size(), GetParam().blocks.size() + 1);
+    for (size_t b = 0; b < GetParam().blocks.size(); ++b)
+        EXPECT_EQ(pagetest::Head(Pdus()[b + 1]), pagetest::WriteHead(GetParam().blocks[b].first, GetParam().blocks[b].second));
+}
 
 TEST_P(FlowBlockPage, ReadShowsEachEncodingAndWriteSendsItBack) {
     ReadSpots(GetParam().spots);
@@ -164,7 +236,7 @@ TEST_P(FlowBlockPage, ReadShowsEachEncodingAndWriteSendsItBack) {
 
 TEST_P(FlowBlockPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
     const int model = GetParam().model;
-    sim.SetModel(20);
+    sim.SetModel(model == 20 ? 28 : 20);
     FillPattern();
     Read();
     Write();
