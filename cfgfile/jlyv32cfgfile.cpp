@@ -46,6 +46,7 @@ const DispatchRow kDispatch[] = {
     {32, {&CJlyV32CfgFile::LoadXD00File, &CJlyV32CfgFile::SaveXD00File}},
     {36, {&CJlyV32CfgFile::LoadXD00CFile, &CJlyV32CfgFile::SaveXD00CFile}},
     {39, {&CJlyV32CfgFile::LoadNZ10File, &CJlyV32CfgFile::SaveNZ10File}},
+    {42, {&CJlyV32CfgFile::LoadZD00File, &CJlyV32CfgFile::SaveZD00File}},
     {44, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
     {46, {&CJlyV32CfgFile::LoadVB30File, &CJlyV32CfgFile::SaveVB30File}},
     {47, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},

@@ -89,6 +89,8 @@ public:
     int SaveVB10File(CCfgWriter& w, int model);
     int LoadVB30File(CCfgReader& r, int model);
     int SaveVB30File(CCfgWriter& w, int model);
+    int LoadZD00File(CCfgReader& r, int model);
+    int SaveZD00File(CCfgWriter& w, int model);
 
     // Layouts of the LED families, as the routines above write and read them.
     CKvLayout DescribeRB00File();
@@ -112,6 +114,7 @@ public:
     // Recorder families (jlyv32cfgfile_recorder.cpp), by model index.
     CKvLayout DescribeXD00File(int model);
     CKvLayout DescribeUltraThinFile(int model);  // recorders and regulators
+    CKvLayout DescribeZD00File();  // jlyv32cfgfile_zd00.cpp
 
     CString m_strFilePath;  // file last chosen for loading (edit 1725)
 
