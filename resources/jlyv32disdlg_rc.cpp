@@ -11,7 +11,7 @@ constexpr int kLeft = 7;
 constexpr int kLabelWidth = 34;
 constexpr int kCellWidth = 44;
 constexpr int kPitch = 46;
-constexpr int kRowPitch = 13;
+constexpr int kRowPitch = 12;
 constexpr int kDropHeight = 120;
 
 }  // namespace
@@ -44,13 +44,14 @@ DlgTemplate JlyV32DisDlgTemplate() {
         const Page::GroupIds id = Page::IdsOf(g);
         const int top = y;
         t.controls.push_back(GroupBox(CString::Formatted("曲线组合%d", g + 1), Page::kFrameIds[g])
-                                 .At(kLeft - 3, top, width, 6 * kRowPitch + 12));
-        y += 10;
-        t.controls.push_back(Label("启用").At(kLeft, y + 2, kLabelWidth, 8));
-        t.controls.push_back(DropList(id.enable, CDlgJlyV16Dis::kGroupOnOffList.Items()).At(x0, y, kCellWidth, kDropHeight));
+                                 .At(kLeft - 3, top, width, 5 * kRowPitch + 11));
+        y += 9;
+        // The enable list heads the label column, the curve names the curve columns.
+        t.controls.push_back(
+            DropList(id.enable, CDlgJlyV16Dis::kGroupOnOffList.Items()).At(kLeft, y, kLabelWidth, kDropHeight));
         for (int c = 0; c < Page::kCurves; ++c)
-            t.controls.push_back(Label(CDlgJlyV16Dis::kCurveNames[c]).At(x0 + kPitch * c, y + kRowPitch + 2, kCellWidth, 8));
-        y += 2 * kRowPitch;
+            t.controls.push_back(Label(CDlgJlyV16Dis::kCurveNames[c]).At(x0 + kPitch * c, y + 2, kCellWidth, 8));
+        y += kRowPitch;
         struct Row {
             const char* label;
             const int* ids;
@@ -64,7 +65,7 @@ DlgTemplate JlyV32DisDlgTemplate() {
                 t.controls.push_back(DropList(r.ids[c], *r.items).At(x0 + kPitch * c, y, kCellWidth, kDropHeight));
             y += kRowPitch;
         }
-        y = top + 6 * kRowPitch + 14;
+        y = top + 5 * kRowPitch + 13;
     }
     y += 2;
     t.controls.push_back(PushButton(1087, "读取").At(kLeft + width / 2 - 60, y, 50, 14));
