@@ -29,25 +29,6 @@ std::string Utf8(const char* gbk) { return fltkui::GbkToUtf8(gbk); }
 class ZD00PagesOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "zd00screen"; }
-
-    static ::testing::AssertionResult Enter(CWnd& page, int id, const char* text) {
-        WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
-        if (!node || !platform::input::EditText(*node, text)) return ::testing::AssertionFailure() << id;
-        fltkui::PumpEvents();
-        return ::testing::AssertionSuccess();
-    }
-    static ::testing::AssertionResult Choose(CWnd& page, int id, int index) {
-        WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
-        if (!node || !platform::input::PickItem(*node, index)) return ::testing::AssertionFailure() << id;
-        fltkui::PumpEvents();
-        return ::testing::AssertionSuccess();
-    }
-    void WriteOk(CWnd& page, int id = 1022) {
-        CString box;
-        AnswerMessageBox(&box);
-        ASSERT_TRUE(ClickButton(page, id));
-        EXPECT_EQ(box, "写入成功");
-    }
 };
 
 TEST_F(ZD00PagesOnScreen, EveryPageReadsEditsAndWrites) {
