@@ -54,6 +54,7 @@ const DispatchRow kDispatch[] = {
     {35, {&CJlyV32CfgFile::LoadXF00File, &CJlyV32CfgFile::SaveXF00File}},
     {36, {&CJlyV32CfgFile::LoadXD00CFile, &CJlyV32CfgFile::SaveXD00CFile}},
     {39, {&CJlyV32CfgFile::LoadNZ10File, &CJlyV32CfgFile::SaveNZ10File}},
+    {42, {&CJlyV32CfgFile::LoadZD00File, &CJlyV32CfgFile::SaveZD00File}},
     {44, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
     {45, {&CJlyV32CfgFile::LoadVB60File, &CJlyV32CfgFile::SaveVB60File}},
     {46, {&CJlyV32CfgFile::LoadVB30File, &CJlyV32CfgFile::SaveVB30File}},

@@ -103,6 +103,8 @@ public:
     int SaveVB10File(CCfgWriter& w, int model);
     int LoadVB30File(CCfgReader& r, int model);
     int SaveVB30File(CCfgWriter& w, int model);
+    int LoadZD00File(CCfgReader& r, int model);
+    int SaveZD00File(CCfgWriter& w, int model);
 
     // Layouts of the LED families, as the routines above write and read them.
     CKvLayout DescribeRB00File();
@@ -135,6 +137,7 @@ public:
     CKvLayout DescribeUltraThinFile(int model);  // recorders and regulators
     // Flow recorders (jlyv32cfgfile_flowrec.cpp): XP00, VB60, VE60, VH60.
     CKvLayout DescribeFlowRecorderFile(int model);
+    CKvLayout DescribeZD00File();  // jlyv32cfgfile_zd00.cpp
 
     CString m_strFilePath;  // file last chosen for loading (edit 1725)
 

@@ -269,6 +269,17 @@ CKvLayout& CKvLayout::FixedText(const char* key, CString* member, int width) {
     return *this;
 }
 
+CKvLayout& CKvLayout::FixedText(const char* key, std::function<CString()> get,
+                                std::function<void(const CString&)> set, int width) {
+    Item& it = Add();
+    it.kind = Kind::FixedText;
+    it.key = key;
+    it.getText = std::move(get);
+    it.setText = std::move(set);
+    it.maxBytes = width;
+    return *this;
+}
+
 CKvLayout& CKvLayout::TableText(const char* key, int* member, std::vector<std::string> table, int width) {
     Item& it = Add();
     it.kind = Kind::TableText;
@@ -410,7 +421,7 @@ bool CKvLayout::Write(CCfgWriter& w) const {
             break;
         }
         case Kind::FixedText: {
-            std::string field = it.pText->str().substr(0, static_cast<size_t>(it.maxBytes));
+            std::string field = (it.pText ? it.pText->str() : it.getText().str()).substr(0, static_cast<size_t>(it.maxBytes));
             field.resize(static_cast<size_t>(it.maxBytes), '\0');
             w.Append(it.key + "=");
             w.Line(field);
@@ -539,7 +550,8 @@ bool CKvLayout::Read(CCfgReader& r) const {
             r.SkipSpace();
             std::string text = field.substr(0, static_cast<size_t>(std::max(0, it.maxBytes - 1)));
             text = text.substr(0, text.find('\0'));
-            r.Stage([p = it.pText, text] { *p = CString(text); });
+            if (it.pText) r.Stage([p = it.pText, text] { *p = CString(text); });
+            else r.Stage([set = it.setText, text] { set(CString(text)); });
             break;
         }
         case Kind::TableText: {

@@ -95,6 +95,8 @@ public:
     // zero bytes, then the line feed. Read: exactly width bytes, whatever they are; the member
     // takes the bytes before the first zero byte among the first width - 1.
     CKvLayout& FixedText(const char* key, CString* member, int width);
+    CKvLayout& FixedText(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
+                         int width);
     // key= and the width-byte entry `*member` of a table of texts (each padded with zero
     // bytes); an index outside the table cannot be written. Read: width bytes, trailing blanks
     // dropped; the member takes the index of the entry with that text, and a text the table

@@ -23,7 +23,13 @@ void CutText(CKvLayout& lay, const char* key, CString* member, int maxBytes) {
         maxBytes);
 }
 
-void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number) {
+void FixedCutText(CKvLayout& lay, const char* key, CString* member, int width) {
+    lay.FixedText(
+        key, [member, width] { return CutGbk(*member, width - 1); }, [member](const CString& t) { *member = t; },
+        width);
+}
+
+void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number, bool fixedTexts) {
     constexpr int kNone = -1;  // a list never chosen
     const int* point = &a.m_point[c];
     const int range = lay.Pair(&a.m_Range[c], point);
@@ -42,8 +48,13 @@ void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number) {
         .Int("point", &a.m_point[c]).Range(0, 6)
         .Tenths("FilterK", &a.m_FilterK[c]).Range(0, 255)
         .Int("SumFlag", &a.m_SumFlag[c]).Range(kNone, 255);
-    CutText(lay, "ChanName[9]", &a.m_ChanName[c], 8);
-    CutText(lay, "UnitName[7]", &a.m_UnitName[c], 6);
+    if (fixedTexts) {
+        FixedCutText(lay, "ChanName[14]", &a.m_ChanName[c], 14);
+        FixedCutText(lay, "UnitName[8]", &a.m_UnitName[c], 8);
+    } else {
+        CutText(lay, "ChanName[9]", &a.m_ChanName[c], 8);
+        CutText(lay, "UnitName[7]", &a.m_UnitName[c], 6);
+    }
     lay.Tenths("CutOff", &a.m_CutOff[c]).Range(-32768, 32767)
         .PairCount("Range_point", range)
         .PairCount("Low_point", low)
@@ -60,10 +71,10 @@ void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number) {
     lay.PairValue("k", k).PairValue("b", b).PairValue("Range", range).PairValue("Low", low).Blank();
 }
 
-void DescribeInputSection(CKvLayout& lay, CJlyV16AiDlg* pages, int channels) {
+void DescribeInputSection(CKvLayout& lay, CJlyV16AiDlg* pages, int channels, bool fixedTexts) {
     lay.Section("[Input Config]");
     for (int n = 0; n < channels; ++n)
-        DescribeChannelBlock(lay, pages[n / CJlyV16AiDlg::kColumns], n % CJlyV16AiDlg::kColumns, n + 1);
+        DescribeChannelBlock(lay, pages[n / CJlyV16AiDlg::kColumns], n % CJlyV16AiDlg::kColumns, n + 1, fixedTexts);
 }
 
 }  // namespace recfile

@@ -1,10 +1,10 @@
 #include "resources/pagetemplates.h"
 
+#include "pages/recorder/jlyv16aidlg.h"
+#include "pages/recorder/jlyv32aidlg.h"
+#include "resources/jlyv32chanrows.h"
+
 DlgTemplate JlyV32AiDlgTemplate() {
-    DlgTemplate t;
-    t.id = 384;
-    t.caption = "输入组态";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    return V32ChanTemplate({384, "输入组态", CJlyV32AiDlg::kChans, &CJlyV32AiDlg::IdsOf, CJlyV32AiDlg::kTitleId,
+                            CJlyV16AiDlg::kResourceSignalTypes.Items(), CJlyV32AiDlg::kContactList.Items(), true});
 }

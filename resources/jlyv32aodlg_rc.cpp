@@ -1,10 +1,62 @@
 #include "resources/pagetemplates.h"
 
+#include "pages/recorder/jlyv32aodlg.h"
+
+namespace {
+
+using Page = CJlyV32AoDlg;
+
+constexpr int kLeft = 7;
+constexpr int kTitleWidth = 52;
+constexpr int kTop = 7;
+constexpr int kRowPitch = 16;
+constexpr int kCellHeight = 12;
+constexpr int kDropHeight = 120;
+
+struct Column {
+    const char* title;
+    int Page::RowIds::*id;
+    int width;
+};
+constexpr Column kColumns[] = {
+    {"输入通道", &Page::RowIds::channel, 50}, {"输出类型", &Page::RowIds::type, 50},
+    {"输出下限", &Page::RowIds::low, 42},     {"输出上限", &Page::RowIds::range, 42},
+    {"迁移系数", &Page::RowIds::k, 42},       {"迁移零点", &Page::RowIds::b, 42},
+};
+
+}  // namespace
+
 DlgTemplate JlyV32AoDlgTemplate() {
     DlgTemplate t;
     t.id = 371;
     t.caption = "模拟输出";
-    t.cx = 320;
-    t.cy = 200;
+    const std::vector<CString> channels = Page::ChannelItems();
+    const std::vector<CString> types = Page::kOutputTypes.Items();
+
+    int x = kLeft + kTitleWidth + 2;
+    for (const Column& c : kColumns) {
+        t.controls.push_back(Label(c.title).At(x, kTop, c.width, 8));
+        x += c.width + 4;
+    }
+    int y = kTop + 12;
+    for (int o = 0; o < Page::kOutputs; ++o, y += kRowPitch) {
+        const Page::RowIds ids = Page::IdsOf(o);
+        t.controls.push_back(Label(CString::Formatted("输出通道%d：", o + 1)).At(kLeft, y + 2, kTitleWidth, 8));
+        x = kLeft + kTitleWidth + 2;
+        for (const Column& c : kColumns) {
+            const int id = ids.*c.id;
+            DlgControl ctl = c.id == &Page::RowIds::channel ? DropList(id, channels)
+                             : c.id == &Page::RowIds::type  ? DropList(id, types)
+                                                            : EditBox(id);
+            const bool list = ctl.kind == WndKind::ComboList;
+            t.controls.push_back(ctl.At(x, y, c.width, list ? kDropHeight : kCellHeight));
+            x += c.width + 4;
+        }
+    }
+    t.cx = x + kLeft - 4;
+    y += 4;
+    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
+    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
+    t.cy = y + 14 + 7;
     return t;
 }

@@ -52,6 +52,10 @@ CRegField& CRegBlock::Long(int reg, int& member, const char* key, const char* la
     return Add(CRegField(RegEnc::kLong, reg, key, label, ctrl)).Bind(member);
 }
 
+CRegField& CRegBlock::LongBE(int reg, int& member, const char* key, const char* label, int ctrl) {
+    return Add(CRegField(RegEnc::kLongBE, reg, key, label, ctrl)).Bind(member);
+}
+
 CRegField& CRegBlock::Scaled(int reg, RegEnc raw, int decimals, float& member, const char* key, const char* label,
                              int ctrl) {
     CRegField f(RegEnc::kScaled, reg, key, label, ctrl);

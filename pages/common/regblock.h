@@ -29,6 +29,8 @@ public:
     CRegField& Float(int reg, float& member, const char* key, const char* label, int ctrl);
     CRegField& FloatBE(int reg, float& member, const char* key, const char* label, int ctrl);
     CRegField& Long(int reg, int& member, const char* key, const char* label, int ctrl);
+    // Signed 32-bit in two registers, most significant byte first.
+    CRegField& LongBE(int reg, int& member, const char* key, const char* label, int ctrl);
     // A float travelling as integer x 10^decimals, in the integer form raw.
     CRegField& Scaled(int reg, RegEnc raw, int decimals, float& member, const char* key, const char* label, int ctrl);
     // The same with the decimal count held by another member (decoded first when in the same block).

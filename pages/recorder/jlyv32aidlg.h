@@ -1,16 +1,25 @@
-// Configuration page "输入组态" (dialog 384) of the configuration sheet.
+// Input page "输入组态" (dialog 384) of the ZD00 large recorder: seven
+// consecutive input channels, m_nFirstChan to m_nFirstChan + 6. The sheet
+// holds fourteen of these pages, channels 0 to 97.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/recorder/jlyv32chanpage.h"
 
-class CJlyV32AiDlg : public CPropertyPage {
+class CJlyV32AiDlg : public CJlyV32ChanPage {
 public:
     enum { IDD = 384 };
+    enum { kChans = 7 };
+    enum { kTitleId = 1496, kCopyId = 1033, kPasteId = 1495 };
 
     CJlyV32AiDlg();
     ~CJlyV32AiDlg() override;
 
+    static CV32ChanIds IdsOf(int c);
+    static const CListTable kContactList;  // "无", "DO1" .. "DO20"
+
     // Given by the sheet when its window starts, before the page is first shown.
-    int m_nFirstChan;           // instrument channel of the first row, 0-based
-    CString m_strChanLabel[7];  // row titles
+    CString m_strChanLabel[kChans];  // column heads
+
+protected:
+    BOOL OnInitDialog() override;
 };

@@ -1,9 +1,174 @@
 #include "pages/recorder/jlyv32disdlg.h"
 
+#include "core/maindlg.h"
+#include "pages/common/itemlabel.h"
+#include "pages/common/pagelink.h"
+#include "pages/recorder/curvegroupnames.h"
+#include "pages/recorder/dlgjlyv16dis.h"
 #include "resources/pagetemplates.h"
 
-CJlyV32DisDlg::CJlyV32DisDlg() : CPropertyPage(IDD) {
+const int CJlyV32DisDlg::kFrameIds[kShown] = {1971, 1870, 1970, 1872, 1871};
+const CListTable CJlyV32DisDlg::kKindList({"模拟", "数字"});
+
+std::vector<CString> CJlyV32DisDlg::ChannelItems() {
+    std::vector<CString> items = {"无"};
+    for (int n = 1; n <= 98; ++n) items.push_back(CString::Formatted("%s%d", "通道", n));
+    return items;
+}
+
+CJlyV32DisDlg::GroupIds CJlyV32DisDlg::IdsOf(int g) {
+    GroupIds id{};
+    id.enable = g == 0 ? 1513 : 1538 + 19 * (g - 1);
+    for (int k = 0; k < kCurves; ++k) {
+        id.kind[k] = g == 0 ? (k < 4 ? 1519 + k : 1610 + k) : 1616 + 6 * (g - 1) + k;
+        const int chan = g == 0 ? (k == 0 ? 1514 : 1520 + 3 * k) : id.enable + 1 + 3 * k;
+        id.chan[k] = chan;
+        id.onOff[k] = chan + 1;
+        id.color[k] = chan + 2;
+    }
+    return id;
+}
+
+BEGIN_MESSAGE_MAP(CJlyV32DisDlg, CRegPage)
+    ON_BN_CLICKED(1023, &CJlyV32DisDlg::OnWrite)
+    ON_BN_CLICKED(1866, &CJlyV32DisDlg::OnGroups1To5)
+    ON_BN_CLICKED(1867, &CJlyV32DisDlg::OnGroups6To10)
+    ON_BN_CLICKED(1868, &CJlyV32DisDlg::OnGroups11To15)
+    ON_BN_CLICKED(1869, &CJlyV32DisDlg::OnGroups16To20)
+END_MESSAGE_MAP()
+
+CJlyV32DisDlg::CJlyV32DisDlg() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &JlyV32DisDlgTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
+    m_lockButtons = {1087, kWriteId};
+    for (int i = 0; i < kShown * kCurves; ++i) m_nShowKind[i] = m_nShowChan[i] = m_nShowColor[i] = m_nShowOnOff[i] = -1;
+    for (int& e : m_nShowEnable) e = -1;
+    for (int p = 0; p < kPages; ++p) StoreGroupPage(p);
 }
 
 CJlyV32DisDlg::~CJlyV32DisDlg() = default;
+
+void CJlyV32DisDlg::ShowGroupPage(int p) {
+    for (int g = 0; g < kShown; ++g) {
+        const V32GroupRec& r = m_group[kShown * p + g];
+        for (int c = 0; c < kCurves; ++c) {
+            m_nShowKind[kCurves * g + c] = r.CurveKind[c];
+            m_nShowChan[kCurves * g + c] = r.CurveChan[c];
+            m_nShowColor[kCurves * g + c] = r.CurveColor[c];
+            m_nShowOnOff[kCurves * g + c] = r.CurveOnOff[c];
+        }
+        m_nShowEnable[g] = r.GroupOnOff;
+    }
+}
+
+void CJlyV32DisDlg::StoreGroupPage(int p) {
+    for (int g = 0; g < kShown; ++g) {
+        V32GroupRec& r = m_group[kShown * p + g];
+        for (int c = 0; c < kCurves; ++c) {
+            r.CurveKind[c] = m_nShowKind[kCurves * g + c];
+            r.CurveChan[c] = m_nShowChan[kCurves * g + c];
+            r.CurveColor[c] = m_nShowColor[kCurves * g + c];
+            r.CurveOnOff[c] = m_nShowOnOff[kCurves * g + c];
+        }
+        r.GroupOnOff = m_nShowEnable[g];
+    }
+}
+
+void CJlyV32DisDlg::DescribeExchange(CPagePlan& plan) {
+    const int D = m_nDispReg;
+    const int G = m_nGroupSelReg;
+    const int C = m_nCurveSelReg;
+    plan.Loop(kPages, [&](CPagePlan& page, int p) {
+        CRegBlock& d = page.Block(D, 3);
+        d.List(D, m_LedOffType, "LedOffType", "关闭液晶显示", 0);
+        d.List(D + 1, m_LoopTime, "LoopTime", "循环间隔", 0);
+        d.List(D + 2, m_PowerOnDisp, "PowerOnDisp", "开机画面", 0);
+        page.Loop(kShown, [&, p](CPagePlan& group, int g) {
+            const int n = kShown * p + g;
+            V32GroupRec& r = m_group[n];
+            const char* fmt = "曲线组合%d";
+            group.SelectWindow(G, 1, n).List(G + 1, r.GroupOnOff, nullptr, ItemLabel(fmt, n + 1, "启用"), 0);
+            group.Loop(kCurves, [&, n](CPagePlan& curve, int c) {
+                const CString name(CDlgJlyV16Dis::kCurveNames[c]);
+                CRegBlock& w = curve.SelectWindow(C, 4, c);
+                w.List(C + 1, r.CurveKind[c], nullptr, ItemLabel(fmt, n + 1, name + "类型"), 0);
+                w.List(C + 2, r.CurveChan[c], nullptr, ItemLabel(fmt, n + 1, name + "通道"), 0);
+                w.List(C + 3, r.CurveOnOff[c], nullptr, ItemLabel(fmt, n + 1, name + "显示"), 0);
+                w.List(C + 4, r.CurveColor[c], nullptr, ItemLabel(fmt, n + 1, name + "颜色"), 0);
+            });
+        });
+    });
+}
+
+void CJlyV32DisDlg::DoDataExchange(CDataExchange* pDX) {
+    CPropertyPage::DoDataExchange(pDX);
+    CRegBlock shown(0, 0x10000);  // bound only, never sent
+    shown.List(0, m_LedOffType, nullptr, "关闭液晶显示", kLedOffTypeId);
+    shown.List(0, m_LoopTime, nullptr, "循环间隔", kLoopTimeId);
+    shown.List(0, m_PowerOnDisp, nullptr, "开机画面", kPowerOnDispId);
+    for (int g = 0; g < kShown; ++g) {
+        const GroupIds id = IdsOf(g);
+        shown.List(0, m_nShowEnable[g], nullptr, "启用", id.enable);
+        for (int c = 0; c < kCurves; ++c) {
+            const int i = kCurves * g + c;
+            shown.List(0, m_nShowKind[i], nullptr, "类型", id.kind[c]);
+            shown.List(0, m_nShowChan[i], nullptr, "通道", id.chan[c]);
+            shown.List(0, m_nShowOnOff[i], nullptr, "显示", id.onOff[c]);
+            shown.List(0, m_nShowColor[i], nullptr, "颜色", id.color[c]);
+        }
+    }
+    for (const CRegField& f : shown.Fields()) f.Exchange(pDX);
+}
+
+void CJlyV32DisDlg::CaptionFrames() {
+    for (int g = 0; g < kShown; ++g) SetDlgItemText(kFrameIds[g], g_strCurveGroupNames[kShown * m_nCurPage + g]);
+}
+
+BOOL CJlyV32DisDlg::OnInitDialog() {
+    m_nDispReg = 90;
+    m_nGroupSelReg = 93;
+    m_nGroupEnableReg = 94;
+    m_nCurveSelReg = 95;
+    m_nCurveReg = 96;
+    ShowGroupPage(m_nCurPage);
+    CRegPage::OnInitDialog();
+    CaptionFrames();
+    return TRUE;
+}
+
+void CJlyV32DisDlg::OnGroupPage(int p) {
+    if (p < 0 || p >= kPages) return;
+    UpdateData(TRUE);
+    StoreGroupPage(m_nCurPage);
+    m_nCurPage = p;
+    CaptionFrames();
+    ShowGroupPage(p);
+    UpdateData(FALSE);
+}
+
+void CJlyV32DisDlg::OnRead() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) return;
+    EnableButtons(FALSE);
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    CPageLink(pMain).Run(plan);
+    ShowGroupPage(m_nCurPage);
+    UpdateData(FALSE);
+    EnableButtons(TRUE);
+}
+
+void CJlyV32DisDlg::OnWrite() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) return;
+    if (!UpdateData(TRUE)) return;
+    StoreGroupPage(m_nCurPage);
+    CPagePlan plan(CPagePlan::kWrite);
+    DescribeExchange(plan);
+    if (!CheckFields(plan)) return;
+    EnableButtons(FALSE);
+    const bool ok = CPageLink(pMain).Run(plan);
+    EnableButtons(TRUE);
+    if (ok) MessageBox("写入成功");
+}

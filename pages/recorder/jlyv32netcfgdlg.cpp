@@ -1,9 +1,132 @@
 #include "pages/recorder/jlyv32netcfgdlg.h"
 
+#include "cfgfile/recordersections.h"
+#include "core/maindlg.h"
+#include "pages/common/itemlabel.h"
+#include "pages/common/pagelink.h"
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CJlyV32NetCfgDlg::CJlyV32NetCfgDlg() : CPropertyPage(IDD) {
+namespace {
+
+// An address member as the 32-bit value its two registers hold, first octet first.
+int& AsLong(DWORD& address) { return reinterpret_cast<int&>(address); }
+
+struct Address {
+    DWORD CJlyV32NetCfgDlg::*member;
+    int ctrl;
+    const char* key;
+    const char* label;
+};
+constexpr Address kAddresses[] = {
+    {&CJlyV32NetCfgDlg::m_IP, CJlyV32NetCfgDlg::kIPId, "IP", "IP地址"},
+    {&CJlyV32NetCfgDlg::m_NETMASK, CJlyV32NetCfgDlg::kNetmaskId, "NETMASK", "子网掩码"},
+    {&CJlyV32NetCfgDlg::m_GATEWAY, CJlyV32NetCfgDlg::kGatewayId, "GATEWAY", "默认网关"},
+    {&CJlyV32NetCfgDlg::m_DNS1, CJlyV32NetCfgDlg::kDns1Id, "DNS1", "首选DNS"},
+    {&CJlyV32NetCfgDlg::m_DNS2, CJlyV32NetCfgDlg::kDns2Id, "DNS2", "备选DNS"},
+};
+
+const char* MailLabel(int i) { return ItemLabel("接收邮箱%d", i + 1, ""); }
+
+}  // namespace
+
+const CListTable CJlyV32NetCfgDlg::kAssignList({"手工设置", "自动获取"});
+
+CJlyV32NetCfgDlg::CJlyV32NetCfgDlg() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &JlyV32NetCfgDlgTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
 }
 
 CJlyV32NetCfgDlg::~CJlyV32NetCfgDlg() = default;
+
+void CJlyV32NetCfgDlg::DescribeExchange(CPagePlan& plan) {
+    CRegBlock& a = plan.Block(130, 13);
+    a.List(130, m_IPGet, "IPGet", "IP获取", kIPGetId);
+    a.LongBE(131, AsLong(m_IP), "IP", "IP地址", 0);
+    a.LongBE(133, AsLong(m_NETMASK), "NETMASK", "子网掩码", 0);
+    a.LongBE(135, AsLong(m_GATEWAY), "GATEWAY", "默认网关", 0);
+    a.List(137, m_DNSGet, "DNSGet", "DNS获取", kDNSGetId);
+    a.LongBE(138, AsLong(m_DNS1), "DNS1", "首选DNS", 0);
+    a.LongBE(140, AsLong(m_DNS2), "DNS2", "备选DNS", 0);
+    a.Word(142, m_IPPort, "IPPort", "端口", kIPPortId);
+
+    const int S = kMailSelReg;
+    if (plan.IsWrite()) {
+        plan.Loop(3, [&](CPagePlan& item, int i) {
+            item.SelectWindow(S, 16, i).Text(S + 1, kMailBytes, m_ToMail[i], nullptr, MailLabel(i), kToMailId + i)
+                .CutToWidth();
+        });
+    } else {
+        CRegBlock& shown = plan.Unsent();
+        for (int i = 0; i < 3; ++i) shown.Text(S + 1, kMailBytes, m_ToMail[i], nullptr, MailLabel(i), kToMailId + i);
+        plan.Call([this](CPageLink& link) {
+            for (int i = 0; i < 3; ++i) {
+                if (!link.WriteRegister(kMailSelReg, i)) return true;  // the sender block is still read
+                CRegBlock mail(kMailSelReg + 1, 16);
+                mail.Text(kMailSelReg + 1, kMailBytes, m_ToMail[i], nullptr, MailLabel(i), 0);
+                if (!link.Read(mail)) return false;
+            }
+            return true;
+        });
+    }
+
+    CRegBlock& s = plan.Block(160, 44);
+    s.Text(160, kMailBytes, m_FromMail, "FromMail", "发送邮箱", kFromMailId).CutToWidth();
+    s.Text(176, kMailBytes, m_smtp, "smtp", "发送服务器", kSmtpId).CutToWidth();
+    s.Text(192, kUserBytes, m_User, "User", "发送用户名", kUserId).CutToWidth();
+    if (plan.IsRead())
+        plan.Call([this](CPageLink&) {
+            m_bReadDone = true;
+            return true;
+        });
+}
+
+void CJlyV32NetCfgDlg::OnRead() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) return;
+    m_bReadDone = false;
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    CPageLink(pMain).Run(plan);
+    if (m_bReadDone) UpdateData(FALSE);
+}
+
+void CJlyV32NetCfgDlg::DoDataExchange(CDataExchange* pDX) {
+    CRegPage::DoDataExchange(pDX);
+    for (const Address& a : kAddresses) DDX_IPAddress(pDX, a.ctrl, this->*a.member);
+}
+
+void CJlyV32NetCfgDlg::DescribeNetSection(CKvLayout& layout) {
+    // Dotted addresses, octets 0..255; texts in fixed fields cut to what the instrument keeps.
+    auto address = [&layout](const char* pattern, DWORD* member) {
+        layout
+            .Ints(
+                pattern,
+                [member] {
+                    const DWORD v = *member;
+                    return std::vector<int>{static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 0xFF),
+                                            static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
+                },
+                [member](const std::vector<int>& o) {
+                    *member = static_cast<DWORD>(o[0]) << 24 | static_cast<DWORD>(o[1]) << 16 |
+                              static_cast<DWORD>(o[2]) << 8 | static_cast<DWORD>(o[3]);
+                })
+            .Range(0, 255);
+    };
+    layout.Section("[Net Config]").Int("IPGet", &m_IPGet).Range(-1, 255);
+    address("IP=%d.%d.%d.%d", &m_IP);
+    address("NETMASK=%d.%d.%d.%d", &m_NETMASK);
+    address("GATEWAY=%d.%d.%d.%d", &m_GATEWAY);
+    layout.Int("DNSGet", &m_DNSGet).Range(-1, 255);
+    address("DNS1=%d.%d.%d.%d", &m_DNS1);
+    address("DNS2=%d.%d.%d.%d", &m_DNS2);
+    recfile::FixedCutText(layout, "ToMail1", &m_ToMail[0], kMailBytes + 1);
+    recfile::FixedCutText(layout, "ToMail2", &m_ToMail[1], kMailBytes + 1);
+    recfile::FixedCutText(layout, "ToMail3", &m_ToMail[2], kMailBytes + 1);
+    recfile::FixedCutText(layout, "FromMail", &m_FromMail, kMailBytes + 1);
+    recfile::FixedCutText(layout, "smtp", &m_smtp, kMailBytes + 1);
+    recfile::FixedCutText(layout, "User", &m_User, kUserBytes + 1);
+    // No mail password is kept: its field goes empty and is dropped on reading.
+    layout.Filler("Passwd", std::string(kUserBytes + 1, '\0')).Blank();
+}

@@ -1,9 +1,45 @@
 #include "pages/recorder/jlyv32sysdlg.h"
 
+#include "cfgfile/recordersections.h"
 #include "resources/pagetemplates.h"
 
-CJlyV32SysDlg::CJlyV32SysDlg() : CPropertyPage(IDD) {
+const CListTable CJlyV32SysDlg::kLanguageList({"简体中文", "English"});
+const CListTable CJlyV32SysDlg::kBurnModeList({"量程上限", "量程下限", "保持前值", "-.--"});
+const CListTable CJlyV32SysDlg::kOffOnList({"关闭", "开启"});
+
+CJlyV32SysDlg::CJlyV32SysDlg() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &JlyV32SysDlgTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
 }
 
 CJlyV32SysDlg::~CJlyV32SysDlg() = default;
+
+void CJlyV32SysDlg::DescribeExchange(CPagePlan& plan) {
+    CRegBlock& b = plan.Block(1, 15);
+    b.List(1, m_Language, "Language", "语言选择", kLanguageId);
+    b.Text(2, kNameBytes, m_MachineName, "MachineName", "设备名称", kMachineNameId).CutToWidth();
+    b.Scaled(9, RegEnc::kSWord, 1, m_ColdAdj, "ColdAdj", "冷端调整", kColdAdjId);
+    b.List(10, m_BurnMode, "BurnMode", "断线处理", kBurnModeId);
+    b.List(11, m_AlmEmail, "AlmEmail", "报警邮件", kAlmEmailId);
+    b.List(12, m_AlmType, "AlmType", "报警打印", kAlmTypeId);
+    b.Word(13, m_TypeInt, "TypeInt", "打印间隔", kTypeIntId);
+    b.List(14, m_TypeStartHour, "TypeStartHour", "开始时间", kTypeStartHourId);
+    b.List(15, m_TypeStartMinute, "TypeStartMinute", "开始时间", kTypeStartMinuteId);
+}
+
+void CJlyV32SysDlg::DescribeSystemSection(CKvLayout& layout) {
+    // Every value must fit the register it goes to; a list never chosen travels as -1.
+    layout.Section("[System Config]").Int("Language", &m_Language).Range(-1, 255);
+    recfile::FixedCutText(layout, "MachineName", &m_MachineName, kNameBytes + 1);
+    // No password travels: six digits fill its field.
+    layout.Filler("Passwd", "000000")
+        .Int("TypeStartHour", &m_TypeStartHour).Range(-1, 255)
+        .Int("TypeStartMinute", &m_TypeStartMinute).Range(-1, 255)
+        .Int("AlmEmail", &m_AlmEmail).Range(-1, 255)
+        .Int("AlmType", &m_AlmType).Range(-1, 255)
+        .Int("TypeInt", &m_TypeInt).Range(0, 65535)
+        .Tenths("ColdAdj", &m_ColdAdj).Range(-32768, 32767)
+        .Int("BurnMode", &m_BurnMode).Range(-1, 255)
+        .Blank();
+}

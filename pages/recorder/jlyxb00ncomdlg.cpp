@@ -2,8 +2,39 @@
 
 #include "resources/pagetemplates.h"
 
-CJlyXB00NComDlg::CJlyXB00NComDlg() : CPropertyPage(IDD) {
+const CListTable CJlyXB00NComDlg::kBaudList({"2400", "4800", "9600", "19200", "38400", "57600"});
+const CListTable CJlyXB00NComDlg::kDataBitsList({"7位", "8位"});
+const CListTable CJlyXB00NComDlg::kParityList({"无校验", "偶校验", "奇校验"});
+const CListTable CJlyXB00NComDlg::kStopBitsList({"1位", "2位"});
+
+CJlyXB00NComDlg::CJlyXB00NComDlg() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &JlyXB00NComDlgTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
 }
 
 CJlyXB00NComDlg::~CJlyXB00NComDlg() = default;
+
+void CJlyXB00NComDlg::DescribeExchange(CPagePlan& plan) {
+    const int R = m_nRegBase;
+    CRegBlock& b = plan.Block(R, 4);
+    b.List(R, m_Baud, "Baud", "波特率", kBaudId);
+    b.List(R + 1, m_databits, "databits", "数据位", kDataBitsId);
+    b.List(R + 2, m_parity, "parity", "校验位", kParityId);
+    b.List(R + 3, m_stopbits, "stopbits", "停止位", kStopBitsId);
+}
+
+CTabSection CJlyXB00NComDlg::DescribeSerialSection() {
+    // The instrument's baud codes reach 6 (one more than the list shows); a code the list
+    // lacks is kept and goes back unchanged.
+    CTabSection s("[SERIAL Config]");
+    s.Int("Baud", &m_Baud).Range(0, 6);
+    s.Int("databits", &m_databits).Range(0, 1);
+    s.Int("parity", &m_parity).Range(0, 2);
+    s.Int("stopbits", &m_stopbits).Range(0, 1);
+    return s;
+}
+
+int CJlyXB00NComDlg::SaveSerialSection(CCfgWriter& w) { return DescribeSerialSection().Write(w) ? 1 : 0; }
+
+int CJlyXB00NComDlg::LoadSerialSection(CCfgReader& r) { return DescribeSerialSection().Read(r) ? 1 : 0; }

@@ -30,26 +30,6 @@ class RailPagesOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "railscreen"; }
 
-    // Types text into an edit or picks an entry as the operator does.
-    static ::testing::AssertionResult Enter(CWnd& page, int id, const char* text) {
-        WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
-        if (!node || !platform::input::EditText(*node, text)) return ::testing::AssertionFailure() << id;
-        fltkui::PumpEvents();
-        return ::testing::AssertionSuccess();
-    }
-    static ::testing::AssertionResult Choose(CWnd& page, int id, int index) {
-        WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
-        if (!node || !platform::input::PickItem(*node, index)) return ::testing::AssertionFailure() << id;
-        fltkui::PumpEvents();
-        return ::testing::AssertionSuccess();
-    }
-    // "写入" with its success box answered.
-    void WriteOk(CWnd& page, int id = 1022) {
-        CString box;
-        AnswerMessageBox(&box);
-        ASSERT_TRUE(ClickButton(page, id));
-        EXPECT_EQ(box, "写入成功");
-    }
 };
 
 TEST_F(RailPagesOnScreen, RegulatorSheetReadsEditsAndWritesItsPages) {

@@ -6,6 +6,7 @@
 #include "core/modeltable.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
+#include "platform/input.h"
 
 CString ShownGbk(CWnd& page, int id) {
     WndState* c = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
@@ -101,4 +102,25 @@ void PageAloneOnScreen::ExpectFitsWithLabels(int minLabels, const char* prefix) 
     }
     ExpectLabelsDraw(shot, *page, minLabels);
     sheet.DestroyWindow();
+}
+
+::testing::AssertionResult SheetScreenTest::Enter(CWnd& page, int id, const char* text) {
+    WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
+    if (!node || !platform::input::EditText(*node, text)) return ::testing::AssertionFailure() << id;
+    fltkui::PumpEvents();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult SheetScreenTest::Choose(CWnd& page, int id, int index) {
+    WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
+    if (!node || !platform::input::PickItem(*node, index)) return ::testing::AssertionFailure() << id;
+    fltkui::PumpEvents();
+    return ::testing::AssertionSuccess();
+}
+
+void SheetScreenTest::WriteOk(CWnd& page, int id) {
+    CString box;
+    AnswerMessageBox(&box);
+    ASSERT_TRUE(ClickButton(page, id));
+    EXPECT_EQ(box, "写入成功");
 }

@@ -41,6 +41,11 @@ protected:
     void ExpectTabs(int tabs, std::initializer_list<std::pair<int, const char*>> labels);
     // Clicks tab `index` as the operator does; the sheet then shows `page`, visible.
     ::testing::AssertionResult ShowTab(int index, CWnd& page);
+    // Types text into an edit or picks an entry as the operator does.
+    static ::testing::AssertionResult Enter(CWnd& page, int id, const char* text);
+    static ::testing::AssertionResult Choose(CWnd& page, int id, int index);
+    // "写入" (button id) with its success box answered.
+    void WriteOk(CWnd& page, int id = 1022);
     // Saves a picture of the sheet; it fits 1280 pixels wide and maxHeight high.
     fltkui::Screenshot Picture(const char* name, int maxHeight = 800);
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace pagetest {
@@ -74,6 +75,16 @@ inline Regs TextRegs(const char* bytes, int width) {
         regs[static_cast<size_t>(i / 2)] |= static_cast<uint16_t>(i % 2 == 0 ? b << 8 : b);
     }
     return regs;
+}
+
+// The bytes registers hold, first byte high.
+inline std::string RegsAsBytes(const Regs& regs) {
+    std::string s;
+    for (uint16_t r : regs) {
+        s += static_cast<char>(r >> 8);
+        s += static_cast<char>(r & 0xFF);
+    }
+    return s;
 }
 
 inline Regs Concat(std::initializer_list<Regs> parts) {

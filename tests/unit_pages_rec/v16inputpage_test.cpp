@@ -26,14 +26,7 @@ using pagetest::SelectPdu;
 using pagetest::TextRegs;
 using pagetest::WriteHead;
 
-std::string RegsAsBytes(const std::vector<uint16_t>& regs) {
-    std::string s;
-    for (uint16_t r : regs) {
-        s += static_cast<char>(r >> 8);
-        s += static_cast<char>(r & 0xFF);
-    }
-    return s;
-}
+using pagetest::RegsAsBytes;
 
 class V16InputPage : public PageSimTest {
 protected:
