@@ -64,9 +64,7 @@ void CDlgPt100L::RecordCoefficients(CBdRecord& record) const {
     record.m_nBd2 = m_nLow;
 }
 
-BEGIN_MESSAGE_MAP(CDlgPt100L, CResPage)
-RES_PAGE_HANDLERS(CDlgPt100L)
-END_MESSAGE_MAP()
+RES_PAGE_MESSAGE_MAP(CDlgPt100L, CResPage)
 
 // ---- CPt100Zorn ------------------------------------------------------------------------------
 
@@ -106,6 +104,4 @@ void CPt100Zorn::RecordCoefficients(CBdRecord& record) const {
     record.m_nBd2 = RecordInt(m_fBd2 * 100.0f);
 }
 
-BEGIN_MESSAGE_MAP(CPt100Zorn, CResPage)
-RES_PAGE_HANDLERS(CPt100Zorn)
-END_MESSAGE_MAP()
+RES_PAGE_MESSAGE_MAP(CPt100Zorn, CResPage)

@@ -8,11 +8,6 @@
 
 namespace {
 
-const char kSuccess[] = "成功";
-const char kReversed[] = "接反";
-const char kInvalidData[] = "标定数据无效，请重新采样";
-const char kErrorCaption[] = "错误";
-
 // trunc(x) when x is finite and the result lies in [lo, hi].
 bool TruncIn(float x, long long lo, long long hi, int* pOut) {
     if (!std::isfinite(x) || x <= -2147483649.0f || x >= 2147483648.0f) return false;
@@ -146,50 +141,26 @@ ZornCalcResult ComputeZornCoefficients(const BoardCalcInput& in) {
 
 CResPage::CResPage(UINT idTemplate, BYTE nSignalType, const char* pszRecordText, float fInLow, float fInHigh,
                    float fInCheck)
-    : CCalPage(idTemplate),
-      m_fError(0),
-      m_fInLow(fInLow),
-      m_fInHigh(fInHigh),
-      m_fInCheck(fInCheck),
+    : CPointCalPage(idTemplate, fInLow, fInHigh, fInCheck),
       m_nRawLow1(0),
       m_nRawLow2(0),
       m_nRawHigh1(0),
       m_nRawHigh2(0),
       m_nRawCheck1(0),
       m_nRawCheck2(0),
-      m_nRaw32{},
       m_nSignalType(nSignalType),
       m_pszRecordText(pszRecordText) {}
 
 CResPage::~CResPage() = default;
 
 void CResPage::DoDataExchange(CDataExchange* pDX) {
-    CCalPage::DoDataExchange(pDX);
-    DDX_Control(pDX, 1022, m_btnWrite);
-    DDX_Control(pDX, 1031, m_btnCalibrate);
-    DDX_Control(pDX, 1030, m_btnSampleCheck);
-    DDX_Control(pDX, 1024, m_btnSampleHigh);
-    DDX_Control(pDX, 1001, m_btnSampleLow);
-    DDX_Control(pDX, 1073, m_btnStart);
-    DDX_Control(pDX, 1087, m_btnRead);
-    DDX_Text(pDX, 1069, m_strWriteStatus);
-    DDX_Text(pDX, 1068, m_strStartStatus);
-    if (m_bWiringStatic) DDX_Text(pDX, 1070, m_strWiringStatus);
-    DDX_Text(pDX, 1021, m_fError);
-    DDX_Text(pDX, 1039, m_fInLow);
-    DDX_Text(pDX, 1042, m_fInHigh);
-    DDX_Text(pDX, 1045, m_fInCheck);
+    CPointCalPage::DoDataExchange(pDX);
     DDX_Text(pDX, 1036, m_nRawLow1);
     DDX_Text(pDX, 1037, m_nRawLow2);
     DDX_Text(pDX, 1038, m_nRawHigh1);
     DDX_Text(pDX, 1041, m_nRawHigh2);
     DDX_Text(pDX, 1043, m_nRawCheck1);
     DDX_Text(pDX, 1044, m_nRawCheck2);
-}
-
-int CResPage::ModelIndex() const {
-    CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : 0;
 }
 
 int* CResPage::Shown(int point, int k) {
@@ -210,25 +181,15 @@ bool CResPage::SampleFull(CMainDlg& main, int point, int nSecondShift) {
 void CResPage::SetWiring(bool reversed) {
     if (reversed) {
         m_fError = 100;
-        m_strWiringStatus = kReversed;
+        m_strWiringStatus = "接反";
     } else {
         m_strWiringStatus.Empty();
     }
 }
 
-void CResPage::ShowInvalid() { MessageBox(kInvalidData, kErrorCaption, MB_OK | MB_ICONERROR); }
-
 bool CResPage::ApplySignalType() {
     CMainDlg* pMain = GetMainDlg();
     return pMain && pMain->SetSignalType(m_nSignalType, 0);
-}
-
-void CResPage::OnStart() {
-    if (ApplySignalType())
-        m_strStartStatus = kSuccess;
-    else
-        m_strStartStatus.Empty();
-    UpdateData(FALSE);
 }
 
 void CResPage::Sample(int point) {
@@ -243,51 +204,15 @@ void CResPage::OnCalibrate() {
     UpdateData(FALSE);
 }
 
-void CResPage::OnWrite() {
-    CMainDlg* pMain = GetMainDlg();
-    if (!pMain || !UpdateData(TRUE)) return;
-    auto fail = [this](bool startFailed) {
-        if (startFailed) m_strStartStatus.Empty();
-        m_strWriteStatus.Empty();
-        UpdateData(FALSE);
-    };
-    // Wired the wrong way round: the instrument gets the signal type only.
-    if (!m_strWiringStatus.IsEmpty()) return fail(!ApplySignalType());
-    if (!CoefficientsWritable()) {
-        ShowInvalid();
-        return fail(false);
-    }
-    if (!ApplySignalType()) return fail(true);
-    if (!WriteCoefficients(*pMain)) return fail(false);
-    m_strWriteStatus = kSuccess;
-    m_strStartStatus = kSuccess;
-    UpdateData(FALSE);
-    pMain->SaveCalRecord(BuildRecord());
-}
-
 void CResPage::OnRead() {
     CMainDlg* pMain = GetMainDlg();
     if (pMain && ReadCoefficients(*pMain)) UpdateData(FALSE);
 }
 
 CBdRecord CResPage::BuildRecord() const {
-    CMainDlg* pMain = GetMainDlg();
-    CBdRecord record;
-    record.m_nChannel = static_cast<short>(pMain ? pMain->m_nChannel + 1 : 0);
-    record.m_strSignalType = m_pszRecordText;
-    record.m_fVin1 = m_fInLow;
-    record.m_fVin2 = m_fInHigh;
-    record.m_fVin3 = m_fInCheck;
     const int shown[6] = {m_nRawLow1, m_nRawLow2, m_nRawHigh1, m_nRawHigh2, m_nRawCheck1, m_nRawCheck2};
-    const int* v = m_bRecordFullReadings ? m_nRaw32 : shown;
-    record.m_nV11 = v[0];
-    record.m_nV12 = v[1];
-    record.m_nV21 = v[2];
-    record.m_nV22 = v[3];
-    record.m_nV31 = v[4];
-    record.m_nV32 = v[5];
+    CBdRecord record = NewRecord(m_pszRecordText, m_bRecordFullReadings ? m_nRaw32 : shown);
     RecordCoefficients(record);
-    record.m_fErr = m_fError;
     return record;
 }
 

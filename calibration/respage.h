@@ -9,8 +9,7 @@
 // reference pair copied or read, the automatic routine with the terminal box).
 #pragma once
 
-#include "calibration/bdrecord.h"
-#include "calibration/calpage.h"
+#include "calibration/pointpage.h"
 
 class CBiaoDingSheet;
 
@@ -64,70 +63,45 @@ struct ZornCalcResult {
 };
 ZornCalcResult ComputeZornCoefficients(const BoardCalcInput& in);
 
-class CResPage : public CCalPage {
+class CResPage : public CPointCalPage {
 public:
     CResPage(UINT idTemplate, BYTE nSignalType, const char* pszRecordText, float fInLow, float fInHigh,
              float fInCheck);
     ~CResPage() override;
 
-    // Sets the page's signal type on port 0; true on success.
-    bool ApplySignalType();
-    // The calibration record of the values now on the page.
-    CBdRecord BuildRecord() const;
+    bool ApplySignalType() override;
+    CBdRecord BuildRecord() const override;
 
-    CButton m_btnWrite;
-    CButton m_btnCalibrate;
-    CButton m_btnSampleCheck;
-    CButton m_btnSampleHigh;
-    CButton m_btnSampleLow;
-    CButton m_btnStart;
-    CButton m_btnRead;
-    CString m_strWriteStatus;
-    CString m_strStartStatus;
-    CString m_strWiringStatus;
-    float m_fError;
-    float m_fInLow;
-    float m_fInHigh;
-    float m_fInCheck;
     int m_nRawLow1;
     int m_nRawLow2;
     int m_nRawHigh1;
     int m_nRawHigh2;
     int m_nRawCheck1;
     int m_nRawCheck2;
-    int m_nRaw32[6];    // full readings of the last sampling: low 1, low 2, high 1, high 2, check 1, check 2
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
-    void OnStart();
     void OnSampleLow() { Sample(0); }
     void OnSampleHigh() { Sample(1); }
     void OnSampleCheck() { Sample(2); }
     void OnCalibrate();
-    void OnWrite();
     void OnRead();
 
-    // What the pages do apart: one sampling into the point's members, the calculation of
-    // 标定, whether the constants on the page may be written, the write and the read-back.
+    // What the pages do apart (besides the write): one sampling into the point's members,
+    // the calculation of 标定 and the read-back.
     virtual bool SamplePoint(CMainDlg& main, int point) = 0;
     virtual void Calculate() = 0;
-    virtual bool CoefficientsWritable() const = 0;
-    virtual bool WriteCoefficients(CMainDlg& main) = 0;
     virtual bool ReadCoefficients(CMainDlg& main) = 0;
     // The record's two constants.
     virtual void RecordCoefficients(CBdRecord& record) const = 0;
     bool m_bRecordFullReadings = false;   // the record carries the full readings, not the shown ones
-    bool m_bWiringStatic = true;          // the page shows the wiring status
 
-    int ModelIndex() const;
     int* Shown(int point, int k);
     // A 32-bit sampling kept as it comes; the shown readings are shifted right (with sign).
     bool SampleFull(CMainDlg& main, int point, int nSecondShift);
     // Stores a wiring test's result: on failure the error shows 100 and "接反".
     void SetWiring(bool reversed);
-    // "标定数据无效，请重新采样".
-    void ShowInvalid();
 
 private:
     void Sample(int point);
@@ -188,20 +162,12 @@ protected:
 };
 
 // The button handlers of a resistance page class; the reference-pair pages add 复制.
-#define RES_PAGE_HANDLERS(theClass)                      \
-    ON_BN_CLICKED(1073, &theClass::OnStart)              \
-    ON_BN_CLICKED(1001, &theClass::OnSampleLow)          \
-    ON_BN_CLICKED(1024, &theClass::OnSampleHigh)         \
-    ON_BN_CLICKED(1030, &theClass::OnSampleCheck)        \
-    ON_BN_CLICKED(1031, &theClass::OnCalibrate)          \
-    ON_BN_CLICKED(1022, &theClass::OnWrite)              \
-    ON_BN_CLICKED(1087, &theClass::OnRead)
 #define RES_PAGE_MESSAGE_MAP(theClass, baseClass) \
     BEGIN_MESSAGE_MAP(theClass, baseClass)        \
-    RES_PAGE_HANDLERS(theClass)                   \
+    POINT_PAGE_HANDLERS(theClass)                 \
     END_MESSAGE_MAP()
 #define REF_PAIR_PAGE_MESSAGE_MAP(theClass, baseClass) \
     BEGIN_MESSAGE_MAP(theClass, baseClass)             \
-    RES_PAGE_HANDLERS(theClass)                        \
+    POINT_PAGE_HANDLERS(theClass)                      \
     ON_BN_CLICKED(1033, &theClass::OnCopy)             \
     END_MESSAGE_MAP()
