@@ -1,21 +1,16 @@
-// The Cu50 resistance-thermometer page (tab "Cu50"). Its controls and handlers are not built yet; the
-// calibration sheet holds the page and shows its tab.
+// The Cu50 resistance-thermometer page (tab "Cu50").
 #pragma once
 
-#include "calibration/calpage.h"
+#include "calibration/rtdpage.h"
 #include "resources/calibtemplates.h"
 
-class CDlgcu50 : public CCalPage {
+class CDlgcu50 : public CRtdPage {
 public:
     enum { IDD = IDD_DLGCU50 };
-    CDlgcu50() : CCalPage(IDD), m_fAutoError{} {}
+    CDlgcu50();
+    ~CDlgcu50() override;
 
-    // The automatic routine is not built yet: it says so and fails, so that an automatic
-    // run stops here instead of reporting a calibration that did not happen.
-    int AutoCalibrate() {
-        MessageBox("电阻信号自动标定尚未提供", "错误", MB_OK | MB_ICONERROR);
-        return 0;
-    }
+    static const RefPairTraits kTraits;
 
-    float m_fAutoError[8];
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,21 +1,33 @@
-// The linear-resistance page (tab "线性电阻"). Its controls and handlers are not built yet; the
-// calibration sheet holds the page and shows its tab.
+// The linear-resistance page (tab "线性电阻"): one reading per point, normalised
+// by the 0-5 V range's pair, gives VCC and Kmax.
 #pragma once
 
-#include "calibration/calpage.h"
+#include "calibration/respage.h"
 #include "resources/calibtemplates.h"
 
-class CLinerR : public CCalPage {
+class CLinerR : public CRefPairPage {
 public:
     enum { IDD = IDD_LINERR };
-    CLinerR() : CCalPage(IDD), m_fAutoError{} {}
+    CLinerR();
+    ~CLinerR() override;
 
-    // The automatic routine is not built yet: it says so and fails, so that an automatic
-    // run stops here instead of reporting a calibration that did not happen.
-    int AutoCalibrate() {
-        MessageBox("电阻信号自动标定尚未提供", "错误", MB_OK | MB_ICONERROR);
-        return 0;
-    }
+    static const RefPairTraits kTraits;
 
-    float m_fAutoError[8];
+    // 标定 on the members.
+    void CalcCoefficients();
+    // The automatic routine's calculation of one port from its three readings; false when
+    // they give no constants the registers can hold.
+    bool CalcAutoCoefficients(int nLow, int nHigh, int nCheck, int nRefRange, int nRefLow, int* pVcc, int* pKmax,
+                              float* pError) const;
+
+    int& m_nKmax = m_nR0;
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    bool SamplePoint(CMainDlg& main, int point) override;
+    void Calculate() override { CalcCoefficients(); }
+    bool ReadCoefficients(CMainDlg& main) override;
+    bool AutoCoefficients(const int samples[6], int nRefRange, int nRefLow, int* pVcc, int* pSecond,
+                          float* pError) const override;
 };

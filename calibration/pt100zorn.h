@@ -1,12 +1,31 @@
-// The board Pt100 page of the acquisition and recorder boards (tab "Pt100"). Its controls and handlers are not built yet; the
-// calibration sheet holds the page and shows its tab.
+// The board Pt100 page of the acquisition and recorder boards (tab "Pt100"):
+// the first full readings give a straight line in ohms, bd1 the slope per raw
+// count and bd2 the offset, as floats.
 #pragma once
 
-#include "calibration/calpage.h"
+#include "calibration/respage.h"
 #include "resources/calibtemplates.h"
 
-class CPt100Zorn : public CCalPage {
+class CPt100Zorn : public CResPage {
 public:
     enum { IDD = IDD_PT100ZORN };
-    CPt100Zorn() : CCalPage(IDD) {}
+    CPt100Zorn();
+    ~CPt100Zorn() override;
+
+    // 标定 on the members.
+    void CalcCoefficients();
+
+    float m_fBd1;
+    float m_fBd2;
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool SamplePoint(CMainDlg& main, int point) override { return SampleFull(main, point, 12); }
+    void Calculate() override { CalcCoefficients(); }
+    bool CoefficientsWritable() const override;
+    bool WriteCoefficients(CMainDlg& main) override;
+    bool ReadCoefficients(CMainDlg& main) override;
+    void RecordCoefficients(CBdRecord& record) const override;
 };

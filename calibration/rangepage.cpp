@@ -9,9 +9,7 @@
 
 namespace {
 
-const char kSuccess[] = "成功";
 const char kReversed[] = "接反";
-const char kInvalidData[] = "标定数据无效，请重新采样";
 const char kErrorCaption[] = "错误";
 
 bool FitsInt(float x) { return std::isfinite(x) && x >= -2147483648.0f && x < 2147483648.0f; }
@@ -95,11 +93,7 @@ RangeCalcResult ComputeRangeCoefficients(const RangeCalcInput& in) {
 
 template <typename T>
 CRangePage<T>::CRangePage(UINT idTemplate, const RangePageTraits& traits)
-    : CCalPage(idTemplate),
-      m_fError(0),
-      m_fInLow(traits.fInLow),
-      m_fInHigh(traits.fInHigh),
-      m_fInCheck(traits.fInCheck),
+    : CPointCalPage(idTemplate, traits.fInLow, traits.fInHigh, traits.fInCheck),
       m_nRawLow1(0),
       m_nRawLow2(0),
       m_nRawHigh1(0),
@@ -109,7 +103,6 @@ CRangePage<T>::CRangePage(UINT idTemplate, const RangePageTraits& traits)
       m_nRange(0),
       m_nLow(0),
       m_fAutoError{},
-      m_nRaw32{},
       m_bCalValid(false),
       m_traits(traits) {}
 
@@ -118,21 +111,7 @@ CRangePage<T>::~CRangePage() = default;
 
 template <typename T>
 void CRangePage<T>::DoDataExchange(CDataExchange* pDX) {
-    CCalPage::DoDataExchange(pDX);
-    DDX_Control(pDX, 1022, m_btnWrite);
-    DDX_Control(pDX, 1031, m_btnCalibrate);
-    DDX_Control(pDX, 1030, m_btnSampleCheck);
-    DDX_Control(pDX, 1024, m_btnSampleHigh);
-    DDX_Control(pDX, 1001, m_btnSampleLow);
-    DDX_Control(pDX, 1073, m_btnStart);
-    DDX_Control(pDX, 1087, m_btnRead);
-    DDX_Text(pDX, 1069, m_strWriteStatus);
-    DDX_Text(pDX, 1068, m_strStartStatus);
-    DDX_Text(pDX, 1070, m_strWiringStatus);
-    DDX_Text(pDX, 1021, m_fError);
-    DDX_Text(pDX, 1039, m_fInLow);
-    DDX_Text(pDX, 1042, m_fInHigh);
-    DDX_Text(pDX, 1045, m_fInCheck);
+    CPointCalPage::DoDataExchange(pDX);
     DDX_Value(pDX, 1036, m_nRawLow1, "测量值");
     DDX_Value(pDX, 1037, m_nRawLow2, "测量值");
     DDX_Value(pDX, 1038, m_nRawHigh1, "测量值");
@@ -141,12 +120,6 @@ void CRangePage<T>::DoDataExchange(CDataExchange* pDX) {
     DDX_Value(pDX, 1044, m_nRawCheck2, "测量值");
     DDX_Value(pDX, 1046, m_nRange, "Range");
     DDX_Value(pDX, 1047, m_nLow, "Low");
-}
-
-template <typename T>
-int CRangePage<T>::ModelIndex() const {
-    CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : 0;
 }
 
 template <typename T>
@@ -161,16 +134,6 @@ bool CRangePage<T>::ApplySignalType() {
     const int m = pMain->m_nModelIndex;
     const BYTE type = m_traits.nSignalType[m <= 17 ? 0 : (m <= 30 ? 1 : 2)];
     return pMain->SetSignalType(type, 0) != FALSE;
-}
-
-template <typename T>
-void CRangePage<T>::OnStart() {
-    if (ApplySignalType()) {
-        m_strStartStatus = kSuccess;
-    } else {
-        m_strStartStatus.Empty();
-    }
-    UpdateData(FALSE);
 }
 
 template <typename T>
@@ -245,11 +208,6 @@ void CRangePage<T>::CalcCoefficients() {
 }
 
 template <typename T>
-void CRangePage<T>::ShowInvalid() {
-    MessageBox(kInvalidData, kErrorCaption, MB_OK | MB_ICONERROR);
-}
-
-template <typename T>
 void CRangePage<T>::OnCalibrate() {
     if (!UpdateData(TRUE)) return;
     CalcCoefficients();
@@ -257,51 +215,22 @@ void CRangePage<T>::OnCalibrate() {
 }
 
 template <typename T>
-void CRangePage<T>::OnWrite() {
-    CMainDlg* pMain = GetMainDlg();
-    if (!pMain || !UpdateData(TRUE)) return;
-    // A failed step clears the write status (and the start status when the signal type failed).
-    auto fail = [this](bool startFailed) {
-        if (startFailed) m_strStartStatus.Empty();
-        m_strWriteStatus.Empty();
-        UpdateData(FALSE);
-    };
-    // Wired the wrong way round: the instrument gets the signal type only, not the pair.
-    if (!m_strWiringStatus.IsEmpty()) return fail(!ApplySignalType());
-    // The pair on the page (computed, read back or typed) goes out, unless it is a zero
-    // span or its registers cannot hold it.
+bool CRangePage<T>::CoefficientsWritable() const {
     const bool fits = ModelIndex() >= 15 || (Fits16(m_nRange) && Fits16(m_nLow));
-    if (m_nRange == m_nLow || !fits) {
-        ShowInvalid();
-        return fail(false);
-    }
-    if (!ApplySignalType()) return fail(true);
-    if (!pMain->WriteCoefPair(m_nRange, m_nLow, 0)) return fail(false);
-    m_strWriteStatus = kSuccess;
-    m_strStartStatus = kSuccess;
-    UpdateData(FALSE);
+    return m_nRange != m_nLow && fits;
+}
 
-    pMain->SaveCalRecord(BuildRecord());
+template <typename T>
+bool CRangePage<T>::WriteCoefficients(CMainDlg& main) {
+    return main.WriteCoefPair(m_nRange, m_nLow, 0) != FALSE;
 }
 
 template <typename T>
 CBdRecord CRangePage<T>::BuildRecord() const {
-    CMainDlg* pMain = GetMainDlg();
-    CBdRecord record;
-    record.m_nChannel = static_cast<short>(pMain ? pMain->m_nChannel + 1 : 0);
-    record.m_strSignalType = m_traits.pszRecordText;
-    record.m_fVin1 = m_fInLow;
-    record.m_nV11 = m_nRawLow1;
-    record.m_nV12 = m_nRawLow2;
-    record.m_fVin2 = m_fInHigh;
-    record.m_nV21 = m_nRawHigh1;
-    record.m_nV22 = m_nRawHigh2;
-    record.m_fVin3 = m_fInCheck;
-    record.m_nV31 = m_nRawCheck1;
-    record.m_nV32 = m_nRawCheck2;
+    const int readings[6] = {m_nRawLow1, m_nRawLow2, m_nRawHigh1, m_nRawHigh2, m_nRawCheck1, m_nRawCheck2};
+    CBdRecord record = NewRecord(m_traits.pszRecordText, readings);
     record.m_nBd1 = m_nRange;
     record.m_nBd2 = m_nLow;
-    record.m_fErr = m_fError;
     return record;
 }
 
@@ -405,7 +334,7 @@ int CRangePage<T>::AutoCalibrate() {
     for (int port = 0; port < n; ++port) {
         int range = 0, low = 0;
         if (!CalcAutoCoefficients(samples[port], &range, &low, &m_fAutoError[port])) {
-            MessageBox(kInvalidData, kErrorCaption, MB_OK | MB_ICONERROR);
+            ShowInvalid();
             return 0;
         }
         if (!pMain->WriteCoefPair(range, low, port)) return 0;

@@ -6,8 +6,7 @@
 // short on the pages that only 16-bit instruments show).
 #pragma once
 
-#include "calibration/bdrecord.h"
-#include "calibration/calpage.h"
+#include "calibration/pointpage.h"
 
 // The constants of one range page.
 struct RangePageTraits {
@@ -54,13 +53,12 @@ struct RangeCalcResult {
 RangeCalcResult ComputeRangeCoefficients(const RangeCalcInput& in);
 
 template <typename T>
-class CRangePage : public CCalPage {
+class CRangePage : public CPointCalPage {
 public:
     CRangePage(UINT idTemplate, const RangePageTraits& traits);
     ~CRangePage() override;
 
-    // Sets the page's signal type on port 0; true on success.
-    bool ApplySignalType();
+    bool ApplySignalType() override;
     // 标定 on the members.
     void CalcCoefficients();
     // Calibrates the page's range on every instrument port with the calibrator; 1 when every
@@ -70,23 +68,8 @@ public:
     // The automatic computation of one port from its six samples (low, high, check pairs);
     // false when the samples give no coefficients the registers can hold.
     bool CalcAutoCoefficients(const int samples[6], int* pRange, int* pLow, float* pError) const;
-    // The calibration record of the values now on the page.
-    CBdRecord BuildRecord() const;
+    CBdRecord BuildRecord() const override;
 
-    CButton m_btnWrite;
-    CButton m_btnCalibrate;
-    CButton m_btnSampleCheck;
-    CButton m_btnSampleHigh;
-    CButton m_btnSampleLow;
-    CButton m_btnStart;
-    CButton m_btnRead;
-    CString m_strWriteStatus;
-    CString m_strStartStatus;
-    CString m_strWiringStatus;
-    float m_fError;
-    float m_fInLow;
-    float m_fInHigh;
-    float m_fInCheck;
     T m_nRawLow1;
     T m_nRawLow2;
     T m_nRawHigh1;
@@ -96,19 +79,18 @@ public:
     T m_nRange;
     T m_nLow;
     float m_fAutoError[8];
-    int m_nRaw32[6];              // full readings of a 32-bit instrument: low 1, low 2, high 1, high 2, check 1, check 2
     bool m_bCalValid;             // a 标定 succeeded since the last sampling
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
-    void OnStart();
     void OnSampleLow() { Sample(0); }
     void OnSampleHigh() { Sample(1); }
     void OnSampleCheck() { Sample(2); }
     void OnCalibrate();
-    void OnWrite();
     void OnRead();
+    bool CoefficientsWritable() const override;
+    bool WriteCoefficients(CMainDlg& main) override;
 
     const RangePageTraits& m_traits;
     const RangeAutoTraits* m_pAuto = nullptr;  // set by the pages that calibrate automatically
@@ -116,21 +98,13 @@ protected:
 private:
     void Sample(int point);
     bool Uses16Bit() const;
-    int ModelIndex() const;
-    void ShowInvalid();
 };
 
 extern template class CRangePage<int>;
 extern template class CRangePage<short>;
 
-// The seven button handlers of a range page class.
-#define RANGE_PAGE_MESSAGE_MAP(theClass, baseClass)      \
-    BEGIN_MESSAGE_MAP(theClass, baseClass)               \
-    ON_BN_CLICKED(1073, &theClass::OnStart)              \
-    ON_BN_CLICKED(1001, &theClass::OnSampleLow)          \
-    ON_BN_CLICKED(1024, &theClass::OnSampleHigh)         \
-    ON_BN_CLICKED(1030, &theClass::OnSampleCheck)        \
-    ON_BN_CLICKED(1031, &theClass::OnCalibrate)          \
-    ON_BN_CLICKED(1022, &theClass::OnWrite)              \
-    ON_BN_CLICKED(1087, &theClass::OnRead)               \
+// The button handlers of a range page class.
+#define RANGE_PAGE_MESSAGE_MAP(theClass, baseClass) \
+    BEGIN_MESSAGE_MAP(theClass, baseClass)          \
+    POINT_PAGE_HANDLERS(theClass)                   \
     END_MESSAGE_MAP()

@@ -53,6 +53,62 @@ DlgTemplate RangePageTemplate(UINT id, const char* caption, int cx, int cy, cons
     return t;
 }
 
+// The resistance pages with a reference pair: 开始, the reference group (复制, Range, Low), three
+// sampling groups, 标定 with VCC and the second constant, the error, 写入 and 读取.
+DlgTemplate RefPairPageTemplate(UINT id, const char* caption, int cx, int cy, const RefPairTemplateText& text) {
+    DlgTemplate t = Blank(id, caption, cx, cy);
+    auto& c = t.controls;
+    c.push_back(PushButton(1073, "开始").At(14, 11, 34, 15));
+    c.push_back(Label("成功", 1068).At(54, 15, 17, 8));
+    c.push_back(GroupBox(text.refGroup, text.refGroupId).At(87, 4, 108, 40));
+    c.push_back(PushButton(1033, "复制").At(94, 19, 33, 14));
+    c.push_back(Label("Range").At(132, 14, 21, 8));
+    c.push_back(EditBox(1048).At(155, 13, 34, 12));
+    c.push_back(Label("Low").At(136, 30, 14, 8));
+    c.push_back(EditBox(1049).At(155, 29, 34, 12));
+    const char* groups[3] = {text.low, text.high, text.check};
+    const int groupX[3] = {10, 106, text.checkX};
+    const int inputId[3] = {1039, 1042, 1045};
+    const int sampleId[3] = {1001, 1024, 1030};
+    const int raw1Id[3] = {1036, 1038, 1043};
+    const int raw2Id[3] = {1037, 1041, 1044};
+    for (int g = 0; g < 3; ++g) {
+        const int x = groupX[g];
+        c.push_back(GroupBox(groups[g]).At(x, g == 2 ? 47 : 48, 88, 112));
+        c.push_back(Label("输入值：").At(x + 7, 62, 33, 8));
+        c.push_back(EditBox(inputId[g]).At(x + 24, 73, 34, 12));
+        c.push_back(PushButton(sampleId[g], "采样").At(x + 24, 91, 33, 14));
+        c.push_back(Label("测量值：").At(x + 9, 110, 33, 8));
+        c.push_back(EditBox(raw1Id[g]).At(x + 24, 125, 34, 12));
+        c.push_back(EditBox(raw2Id[g], text.secondReadingDisabled ? WS_DISABLED : 0).At(x + 24, 141, 34, 12));
+    }
+    c.push_back(PushButton(1031, "标定").At(10, 177, 38, 18));
+    c.push_back(Label("VCC：").At(55, 173, 22, 8));
+    c.push_back(EditBox(1046).At(85, 171, 34, 12));
+    c.push_back(Label(text.second).At(55, 186, 26, 8));
+    c.push_back(EditBox(1047).At(85, 185, 34, 12));
+    c.push_back(Label("精度：").At(130, 181, 25, 8));
+    c.push_back(EditBox(1021).At(160, 180, 34, 12));
+    c.push_back(Label("%").At(198, 181, 8, 8));
+    if (text.wiringStatic) c.push_back(Label("成功", 1070).At(160, 194, 17, 8));
+    c.push_back(PushButton(1022, "写入").At(217, 164, 38, 18));
+    c.push_back(Label("成功", 1069).At(264, 169, 17, 8));
+    c.push_back(PushButton(1087, "读取").At(217, 186, 38, 18));
+    return t;
+}
+
+// The board Pt100 pages: the input-range layout with their own coefficient labels.
+static DlgTemplate BoardPt100Template(UINT id, const char* check, const char* first, const char* second,
+                                      int editWidth) {
+    DlgTemplate t = RangePageTemplate(id, "Pt100", 298, 192, "下限 100Ω", "上限 400Ω", check);
+    for (DlgControl& ctl : t.controls) {
+        if (ctl.text == "Range：") ctl.text = first;
+        if (ctl.text == "Low：") ctl.text = second;
+        if (ctl.kind == WndKind::Edit && (ctl.id == 1046 || ctl.id == 1047)) ctl.cx = editWidth;
+    }
+    return t;
+}
+
 // Ten result rows of eight columns (four channels of two instruments), the two
 // automatic runs, the restore button and the ambient temperature.
 DlgTemplate AutoDlgTemplate() {
@@ -152,13 +208,20 @@ void EnsureCalibTemplates() {
         add(RangePageTemplate(IDD_DLG5V, "0-5V", 298, 192, "下限 0V", "上限 5V", "检测 0～5V"));
         add(RangePageTemplate(IDD_DLG10MA, "0-10mA", 297, 193, "下限 0mA", "上限 10mA", "检测 0～10mA"));
         add(AutoDlgTemplate());
-        add(Blank(IDD_DLGPT100, "Pt100，Ba2", 294, 209));
-        add(Blank(IDD_DLGCU50, "Cu50", 293, 214));
-        add(Blank(IDD_DLGCU100, "Cu100，Ba1", 298, 211));
+        add(RefPairPageTemplate(IDD_DLGPT100, "Pt100，Ba2", 294, 209,
+                                {"电压", 1252, "下限 100", "上限 400", "检测 200", 202, "R0：", true, false}));
+        add(RefPairPageTemplate(IDD_DLGCU50, "Cu50", 293, 214,
+                                {"BST热电偶", IDC_STATIC, "下限 70ohm", "上限 80ohm", "检测 20～80ohm", 202, "R0：",
+                                 true, false}));
+        add(RefPairPageTemplate(IDD_DLGCU100, "Cu100，Ba1", 298, 211,
+                                {"W热偶", IDC_STATIC, "下限 80ohm", "上限 165ohm", "检测 80～170ohm", 202, "R0：",
+                                 true, false}));
         add(ColdPageTemplate());
         add(AoPageTemplate());
-        add(Blank(IDD_LINERR, "线性电阻", 294, 209));
-        add(Blank(IDD_PT100ZORN, "Pt100", 298, 192));
-        add(Blank(IDD_DLGPT100L, "Pt100", 298, 192));
+        add(RefPairPageTemplate(IDD_LINERR, "线性电阻", 294, 209,
+                                {"电压", IDC_STATIC, "线性电阻阻值1", "线性电阻上限阻值", "检测", 201, "Kmax：", false,
+                                 true}));
+        add(BoardPt100Template(IDD_PT100ZORN, "检测 100～400Ω", "bd1：", "bd2：", 40));
+        add(BoardPt100Template(IDD_DLGPT100L, "检测100~400Ω", "Range：", "Low：", 34));
     });
 }

@@ -11,6 +11,20 @@ DlgTemplate RangePageTemplate(UINT id, const char* caption, int cx, int cy, cons
                               const char* high, const char* check);
 DlgTemplate AutoDlgTemplate();
 
+// The texts of a resistance page with a reference pair.
+struct RefPairTemplateText {
+    const char* refGroup;
+    int refGroupId;
+    const char* low;
+    const char* high;
+    const char* check;
+    int checkX;                   // x of the check group
+    const char* second;           // label of the second constant
+    bool wiringStatic;            // the wiring status under the error
+    bool secondReadingDisabled;   // the second reading edits are not filled
+};
+DlgTemplate RefPairPageTemplate(UINT id, const char* caption, int cx, int cy, const RefPairTemplateText& text);
+
 // Dialog ids of the calibration pages.
 enum : UINT {
     IDD_DLG20MA = 129,

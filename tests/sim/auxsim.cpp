@@ -104,6 +104,11 @@ void AuxSim::OnSource(std::function<void(double)> callback) {
     m_onSource = std::move(callback);
 }
 
+void AuxSim::OnRoute(std::function<void(uint8_t)> callback) {
+    std::lock_guard<std::mutex> lock(m_mx);
+    m_onRoute = std::move(callback);
+}
+
 void AuxSim::SetBoxAnswer(BoxAnswer answer) {
     std::lock_guard<std::mutex> lock(m_mx);
     m_boxAnswer = answer;
@@ -176,11 +181,14 @@ void AuxSim::OnBoxBytes() {
         const uint8_t route = m_boxRx[1];
         m_boxRx.erase(m_boxRx.begin(), m_boxRx.begin() + 3);
         BoxAnswer answer;
+        std::function<void(uint8_t)> onRoute;
         {
             std::lock_guard<std::mutex> lock(m_mx);
             m_log.push_back(std::string("BOX ") + static_cast<char>(route));
             answer = m_boxAnswer;
+            onRoute = m_onRoute;
         }
+        if (onRoute) onRoute(route);
         if (answer == BoxAnswer::kSilent) continue;
         const uint8_t ack[3] = {0x06, static_cast<uint8_t>(answer == BoxAnswer::kAck ? route : route + 1), 0x0F};
         WriteAll(m_boxMaster, ack, 3);

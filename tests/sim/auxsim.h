@@ -40,6 +40,8 @@ public:
     // How the terminal box answers: the matching acknowledgement, another route, or nothing.
     enum class BoxAnswer { kAck, kWrongRoute, kSilent };
     void SetBoxAnswer(BoxAnswer answer);
+    // Called with each route the terminal box receives, before it answers.
+    void OnRoute(std::function<void(uint8_t)> callback);
 
     // What arrived so far, in order: calibrator lines as "CAL <text>", routes as "BOX <byte>".
     std::vector<std::string> Log() const;
@@ -62,6 +64,7 @@ private:
     mutable std::mutex m_mx;
     std::map<std::string, Answer> m_answers;
     std::function<void(double)> m_onSource;
+    std::function<void(uint8_t)> m_onRoute;
     BoxAnswer m_boxAnswer = BoxAnswer::kAck;
     std::vector<std::string> m_log;
     std::string m_calRx;

@@ -8,7 +8,8 @@
 // (and serves the pseudo-terminal as well when --pty, --com or --data-dir is given).
 // With --calibrator it also plays the signal calibrator on DIR/dev/COM2 and the terminal box
 // on DIR/dev/COM3, for the automatic calibration; the instrument then reads the low, the high
-// or the check reading after each source command of the calibrator.
+// or the check reading after each source command of the calibrator, and the reading of the
+// resistor after each resistor route of the terminal box.
 // Runs until Ctrl-C.
 #include <signal.h>
 
@@ -17,10 +18,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/sim/auxsim.h"
 #include "tests/sim/calsim.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/ressim.h"
 
 namespace {
 
@@ -143,14 +146,11 @@ int main(int argc, char** argv) {
                          std::strerror(errno));
             return 1;
         }
-        // The automatic routines source the low, the high and the check point in this order.
-        const auto demo = sim::CalSim::DemoCycle(sim::CalSim::WideModel(model));
-        int point = 0;
-        aux.OnSource([&cal, demo, point](double value) mutable {
-            if (value == 0) point = 0;
-            cal.SetSampleCycle({demo[static_cast<size_t>(point) % demo.size()]});
-            ++point;
-        });
+        sim::PlayAutoCalibration(aux, cal, sim::CalSim::WideModel(model));
+        // Voltage pairs the resistance routines read as reference before a range was calibrated.
+        for (int c = 0; c < 16; ++c)
+            for (int slot : sim::CalSim::WideModel(model) ? std::vector<int>{18, 19} : std::vector<int>{20, 21, 28})
+                cal.SetCoef(c, slot, 20102, 101);
         std::printf("calibrator on %s/dev/COM2, terminal box on %s/dev/COM3\n", dataDir.c_str(), dataDir.c_str());
     }
     std::printf("Ctrl-C ends.\n");

@@ -99,7 +99,8 @@ TEST_F(AutoCalTest, CurrentRunRoutesCalibratesAndReports) {
 }
 
 TEST_F(AutoCalTest, NonCurrentRunStopsAtTheFirstFailureAndClosesThePorts) {
-    // Model 2: the 0-5 V and the millivolt groups, then the resistance routine, not built yet.
+    // Model 2: the 0-5 V and the millivolt groups, then the Pt100 routine, which finds no
+    // coefficients in readings that do not change between its resistors.
     Start(2, 0, "V4.00", true);
     ExactCycle(*m_cal, false);
     m_sheet->m_autoDlg.OnAutoCalNonCurrent();
@@ -108,7 +109,9 @@ TEST_F(AutoCalTest, NonCurrentRunStopsAtTheFirstFailureAndClosesThePorts) {
     EXPECT_EQ(log[0], "BOX 0");
     EXPECT_EQ(log[7], "BOX 2");
     EXPECT_EQ(Cal(log).size(), 24u);
-    EXPECT_EQ(Boxes(), std::vector<CString>{"电阻信号自动标定尚未提供"});
+    EXPECT_EQ(Boxes(), std::vector<CString>{"标定数据无效，请重新采样"});
+    EXPECT_EQ(log.back(), "BOX 9");
+    EXPECT_EQ(m_cal->Writes().size(), 4u);  // the four ranges, nothing for Pt100
     for (int row : {0, 3, 4, 5}) {
         CString text;
         m_sheet->m_autoDlg.Row(row)[0].GetWindowText(text);

@@ -1,0 +1,27 @@
+#include "calibration/dlgpt100.h"
+
+#include "calibration/biaodingsheet.h"
+#include "core/maindlg.h"
+
+const RefPairTraits CDlgpt100::kTraits = {
+    14, "Pt100", 100.0f, 400.0f, 200.0f, 400.0f, true, true, false, 28,
+    [](int) { return 19; },
+    [](CBiaoDingSheet& s, int m, int* pRange, int* pLow) {
+        *pRange = m < 18 ? s.m_dlg5v.m_nRange : s.m_dlg100mv.m_nRange;
+        *pLow = m < 18 ? s.m_dlg5v.m_nLow : s.m_dlg100mv.m_nLow;
+    },
+    {0x36, 0x3A, 0x39},
+};
+
+CDlgpt100::CDlgpt100() : CRtdPage(IDD, kTraits) {}
+
+CDlgpt100::~CDlgpt100() = default;
+
+BOOL CDlgpt100::OnInitDialog() {
+    CRtdPage::OnInitDialog();
+    SetDlgItemText(1252, ModelIndex() < 18 ? "0-5V" : "KEJ热偶");
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+REF_PAIR_PAGE_MESSAGE_MAP(CDlgpt100, CRtdPage)

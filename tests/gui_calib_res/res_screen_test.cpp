@@ -1,0 +1,143 @@
+// The resistance pages in a real calibration sheet under X: the operator's
+// clicks and typing reach the simulated instrument and terminal box, the edits
+// show the results, and the pages draw their labels. The pictures are saved as
+// cal_pt100.ppm, cal_pt100zorn.ppm and cal_res_auto.ppm in the directory the test starts in.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "calibration/biaodingsheet.h"
+#include "core/maindlg.h"
+#include "platform/fltk/textcodec.h"
+#include "platform/input.h"
+#include "tests/guisupport/screentest.h"
+#include "tests/sim/auxsim.h"
+#include "tests/sim/calsim.h"
+#include "tests/sim/instrumentsim.h"
+#include "tests/sim/ressim.h"
+
+namespace {
+
+class ResOnScreen : public ScreenTest {
+protected:
+    const char* WorkName() const override { return "resscreen"; }
+};
+
+bool Press(CWnd& page, int id) {
+    const bool ok = platform::input::Click(*page.m_hWnd->Child(id));
+    fltkui::PumpEvents();
+    return ok;
+}
+
+bool TypeInto(CWnd& page, int id, const char* text) {
+    const bool ok = platform::input::EditText(*page.m_hWnd->Child(id), text);
+    fltkui::PumpEvents();
+    return ok;
+}
+
+TEST_F(ResOnScreen, Pt100PageCalibratesOn32BitInstrument) {
+    sim::InstrumentSim inst(19, 1);
+    sim::CalSim cal(inst, true);
+    cal.SetSampleCycle({{25, 2537}, {14, 5727}, {20, 4024}});
+    CMainDlg main;
+    ASSERT_TRUE(main.Create());
+    ASSERT_TRUE(LinkMain(main, inst, 19));
+    main.m_nChannel = 0;
+    main.m_strVersion = "V5.00";
+    auto sheet = std::make_unique<CBiaoDingSheet>("标定", &main, 0);
+    ASSERT_TRUE(sheet->Create(nullptr));
+    fltkui::PumpEvents();
+    const int tab = sheet->GetPageIndex(&sheet->m_dlgpt100);
+    ASSERT_GE(tab, 0);
+    ClickTab(*sheet, tab);
+    CDlgpt100& page = sheet->m_dlgpt100;
+    ASSERT_NE(page.m_hWnd, nullptr);
+    EXPECT_EQ(EditShows(page, 1039), "100");
+
+    ASSERT_TRUE(Press(page, 1073));
+    EXPECT_EQ(cal.SignalType(0), 14);
+    ASSERT_TRUE(TypeInto(page, 1048, "20000"));
+    for (int id : {1001, 1024, 1030}) ASSERT_TRUE(Press(page, id));
+    EXPECT_EQ(EditShows(page, 1038), "22");
+    ASSERT_TRUE(Press(page, 1031));
+    EXPECT_EQ(EditShows(page, 1046), "200");
+    EXPECT_EQ(EditShows(page, 1047), "1201");
+    EXPECT_EQ(EditShows(page, 1021), "0.0416641");
+    ASSERT_TRUE(Press(page, 1022));
+    ASSERT_EQ(cal.Writes().size(), 1u);
+    EXPECT_EQ(cal.Writes()[0].second, 1201);
+    EXPECT_EQ(StaticShows(page, 1069), platform::GbkToUtf8("成功"));
+    fltkui::Screenshot shot = SaveShot(*sheet, "cal_pt100.ppm");
+    ExpectLabelsDraw(shot, page, 8);
+    for (CComm& c : main.m_comm) c.Close();
+    sheet.reset();
+    main.DestroyWindow();
+    inst.Stop();
+}
+
+TEST_F(ResOnScreen, OhmsPt100PageCalibrates) {
+    sim::InstrumentSim inst(31, 1);
+    sim::CalSim cal(inst, true);
+    cal.SetLongBlock(false);
+    cal.SetSampleCycle({{1000000, 0}, {4000000, 0}, {2000100, 0}});
+    CMainDlg main;
+    ASSERT_TRUE(main.Create());
+    ASSERT_TRUE(LinkMain(main, inst, 31));
+    main.m_nChannel = 0;
+    auto sheet = std::make_unique<CBiaoDingSheet>("标定", &main, 0);
+    ASSERT_TRUE(sheet->Create(nullptr));
+    fltkui::PumpEvents();
+    const int tab = sheet->GetPageIndex(&sheet->m_pt100Zorn);
+    ASSERT_GE(tab, 0);
+    ClickTab(*sheet, tab);
+    CPt100Zorn& page = sheet->m_pt100Zorn;
+    ASSERT_NE(page.m_hWnd, nullptr);
+    for (int id : {1073, 1001, 1024, 1030, 1031, 1022}) ASSERT_TRUE(Press(page, id));
+    EXPECT_EQ(EditShows(page, 1046), "0.0001");
+    EXPECT_EQ(EditShows(page, 1021), "0.00249863");
+    ASSERT_EQ(cal.Writes().size(), 1u);
+    EXPECT_EQ(StaticShows(page, 1069), platform::GbkToUtf8("成功"));
+    fltkui::Screenshot shot = SaveShot(*sheet, "cal_pt100zorn.ppm");
+    ExpectLabelsDraw(shot, page, 8);
+    for (CComm& c : main.m_comm) c.Close();
+    sheet.reset();
+    main.DestroyWindow();
+    inst.Stop();
+}
+
+TEST_F(ResOnScreen, NonCurrentRunFillsTheResistanceRows) {
+    sim::InstrumentSim inst(13, 1);
+    sim::CalSim cal(inst, false);
+    sim::AuxSim aux;
+    ASSERT_TRUE(aux.Start());
+    ASSERT_TRUE(aux.LinkCalibrator(2, Work().Path() + "/data"));
+    ASSERT_TRUE(aux.LinkTermBox(3, Work().Path() + "/data"));
+    sim::PlayAutoCalibration(aux, cal, false);
+
+    CMainDlg main;
+    ASSERT_TRUE(main.Create());
+    ASSERT_TRUE(LinkMain(main, inst, 13));
+    main.m_nChannel = 1;
+    main.m_strVersion = "V4.00";
+    auto sheet = std::make_unique<CBiaoDingSheet>("标定", &main, 0);
+    sheet->m_nSettleDelay = 0;
+    ASSERT_TRUE(sheet->Create(nullptr));
+    fltkui::PumpEvents();
+    ClickTab(*sheet, sheet->GetPageIndex(&sheet->m_autoDlg));
+    CAutoDlg& page = sheet->m_autoDlg;
+    ASSERT_NE(page.m_hWnd, nullptr);
+
+    std::string done;
+    AnswerNextMessageBox(&done);
+    ASSERT_TRUE(Press(page, 1110));
+    EXPECT_EQ(done, platform::GbkToUtf8("非电流信号自动标定完成"));
+    for (int row = 6; row < 10; ++row) EXPECT_NE(EditShows(page, CAutoDlg::kRowIds[row][0]), "0.0") << row;
+    EXPECT_LT(main.m_commTermBox.m_hComm, 0);
+    EXPECT_LT(main.m_commCalibrator.m_hComm, 0);
+    fltkui::Screenshot shot = SaveShot(*sheet, "cal_res_auto.ppm");
+    ExpectLabelsDraw(shot, page, 2);
+    for (CComm& c : main.m_comm) c.Close();
+}
+
+}  // namespace
