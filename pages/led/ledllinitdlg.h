@@ -6,7 +6,9 @@
 // "开放通讯" and "关闭通讯" switch the instrument's communication.
 #pragma once
 
-#include "pages/init/orderinitpage.h"
+#include <array>
+
+#include "pages/led/ledinitfields.h"
 
 class CLedLLInitDlg : public COrderInitPage {
 public:
@@ -40,10 +42,5 @@ protected:
     void SendInitV5() override;
 
 private:
-    struct Channel {
-        float& low;
-        float& high;
-        int& decimals;
-    };
-    Channel Channels(int k);
+    std::array<LedInitChannel, 3> Channels();
 };
