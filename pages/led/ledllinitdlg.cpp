@@ -24,12 +24,12 @@ constexpr auto kTemplate = initimage::HexBytes<238>(
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CLedLLInitDlg, COrderInitPage)
+BEGIN_MESSAGE_MAP(CLedLLInitDlg, CLedMeterInitPage)
     ON_BN_CLICKED(CLedLLInitDlg::kOpenComm, &CLedLLInitDlg::OnOpenComm)
     ON_BN_CLICKED(CLedLLInitDlg::kCloseComm, &CLedLLInitDlg::OnCloseComm)
 END_MESSAGE_MAP()
 
-CLedLLInitDlg::CLedLLInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
+CLedLLInitDlg::CLedLLInitDlg() : CLedMeterInitPage(IDD, kOrderCodeEdit) {
     EnsurePageTemplate(IDD, &LedLLInitDlgTemplate);
 }
 
@@ -47,27 +47,7 @@ void CLedLLInitDlg::DescribeGrammar(COrderGrammar& g) {
     g.Do([this] { m_nCompensation = 1; });
 }
 
-void CLedLLInitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
-    v.FunctionList(m_nCompensation, m_cbCompensation, "补偿功能", 1094);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
-    LedMeterValues(v, Channels());
-}
-
-void CLedLLInitDlg::SendInitV4() {
-    if (!CheckValues()) return;
-    std::vector<BYTE> image = initimage::Copy(kTemplate);
-    PutLedMeterImage(image, {m_nComm, m_nCompensation, m_nPrint}, Channels());
-    SendImageAndReport(image, kImageStart);
-}
-
-void CLedLLInitDlg::SendInitV5() {
-    if (!TakeValues()) return;
-    CInitSender::Options opt;
-    opt.raisedTimeoutMs = kFrameTimeoutMs;
-    if (Sender().SendFrame(opt, CInitSender::kInitData, LedMeterFrame({m_nComm, m_nCompensation, m_nPrint}, Channels())))
-        ShowDone();
-}
+std::vector<BYTE> CLedLLInitDlg::Image() const { return initimage::Copy(kTemplate); }
 
 void CLedLLInitDlg::OnOpenComm() {
     if (Sender().SendFrame(CInitSender::kCommSwitch, {0x01})) ShowSet();

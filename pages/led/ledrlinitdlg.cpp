@@ -23,7 +23,7 @@ constexpr auto kTemplate = initimage::HexBytes<222>(
 
 }  // namespace
 
-CLedRLInitDlg::CLedRLInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
+CLedRLInitDlg::CLedRLInitDlg() : CLedMeterInitPage(IDD, kOrderCodeEdit) {
     EnsurePageTemplate(IDD, &LedRLInitDlgTemplate);
 }
 
@@ -41,24 +41,4 @@ void CLedRLInitDlg::DescribeGrammar(COrderGrammar& g) {
     g.Do([this] { m_nCompensation = 1; });
 }
 
-void CLedRLInitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
-    v.FunctionList(m_nCompensation, m_cbCompensation, "补偿功能", 1094);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
-    LedMeterValues(v, Channels());
-}
-
-void CLedRLInitDlg::SendInitV4() {
-    if (!CheckValues()) return;
-    std::vector<BYTE> image = initimage::Copy(kTemplate);
-    PutLedMeterImage(image, {m_nComm, m_nCompensation, m_nPrint}, Channels());
-    SendImageAndReport(image, kImageStart);
-}
-
-void CLedRLInitDlg::SendInitV5() {
-    if (!TakeValues()) return;
-    CInitSender::Options opt;
-    opt.raisedTimeoutMs = kFrameTimeoutMs;
-    if (Sender().SendFrame(opt, CInitSender::kInitData, LedMeterFrame({m_nComm, m_nCompensation, m_nPrint}, Channels())))
-        ShowDone();
-}
+std::vector<BYTE> CLedRLInitDlg::Image() const { return initimage::Copy(kTemplate); }

@@ -52,24 +52,8 @@ const char kHeatImage[] =
     "05 05 05 05 03 03 00 00 27 95 00 00 00 00 00 01 86 A0 00 01 86 A0 00 01 86 A0 00 01 86 A0 00 01"
     "86 A0 00 01 86 A0 00 01 86 A0 05 05 05 05 00 01 86 A0 00 01 86 A0 00 01 86 A0 00 01 86 A0";
 
-void Patch(Bytes& image, size_t at, const Bytes& bytes) { std::copy(bytes.begin(), bytes.end(), image.begin() + at); }
-
-sim::Fault ExceptionFault(int code, int skip = 0) {
-    sim::Fault f;
-    f.kind = sim::Fault::kException;
-    f.param = code;
-    f.function = 0x42;
-    f.skip = skip;
-    return f;
-}
-
 class MeterInitPages : public InitPageTest {
 protected:
-    void Type(CWnd& page, int id, const char* text) { ASSERT_TRUE(headless::Type(page, id, text)); }
-    void Pick(CWnd& page, int id, int index) { ASSERT_TRUE(headless::Pick(page, id, index)); }
-    void Click(CWnd& page, int id) { ASSERT_TRUE(headless::Click(page, id)); }
-    void ByFunction(CWnd& page) { Click(page, 1695); }
-    bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
     // A failed exchange (exception 3) leaves "初始化" enabled and the read time-out at 4 s.
     void ExpectFailureSetsTheTimeoutBack(CWnd& page) {
         Clear();
