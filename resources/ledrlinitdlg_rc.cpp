@@ -1,10 +1,14 @@
+#include "pages/common/listtable.h"
+#include "resources/orderinitlayout.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LedRLInitDlgTemplate() {
-    DlgTemplate t;
-    t.id = 194;
-    t.caption = "初始化";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    OrderInitLayout l;
+    l.id = 194;
+    l.orderCodeEdit = 1704;
+    l.functions = {{"通讯功能：", DropList(1098, kYesNoList.Items())},
+                   {"打印功能：", DropList(1102, kYesNoList.Items())},
+                   {"补偿功能：", DropList(1094, {"禁止", "开放"})}};
+    LedMeterRanges(l);
+    return OrderInitTemplate(l);
 }

@@ -1,10 +1,12 @@
+#include "pages/common/listtable.h"
+#include "resources/orderinitlayout.h"
 #include "resources/pagetemplates.h"
 
 DlgTemplate LedXJ4InitDlgTemplate() {
-    DlgTemplate t;
-    t.id = 337;
-    t.caption = "初始化";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
+    OrderInitLayout l;
+    l.id = 337;
+    l.orderCodeEdit = 1691;
+    l.functions = {{"通讯功能：", DropList(1098, kYesNoList.Items())},
+                   {"打印功能：", DropList(1102, kYesNoList.Items())}};
+    return OrderInitTemplate(l);
 }

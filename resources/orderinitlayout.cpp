@@ -36,13 +36,27 @@ DlgTemplate OrderInitTemplate(const OrderInitLayout& l) {
     return t;
 }
 
-void LedTwoChannelRanges(OrderInitLayout& l) {
-    static const int kCells[3][2] = {{1081, 1085}, {1082, 1086}, {1080, 1084}};
-    l.channels = 2;
-    l.channelTitles = {"通道一", "通道二"};
-    l.rangeRows = {"量程：", "", "小数点："};
-    l.rangeCell = [](int row, int ch) {
-        const int id = kCells[row][ch];
-        return row == 2 ? DropList(id, kDecimalPointList.Items()) : EditBox(id);
+void LedRangeTable(OrderInitLayout& l, std::vector<CString> titles, std::vector<CString> rows,
+                   std::vector<std::vector<int>> cells) {
+    l.channels = cells.empty() ? 0 : static_cast<int>(cells.front().size());
+    l.channelTitles = std::move(titles);
+    l.rangeRows = std::move(rows);
+    const int lists = static_cast<int>(cells.size()) - 1;
+    l.rangeCell = [cells = std::move(cells), lists](int row, int ch) {
+        const int id = cells[static_cast<size_t>(row)][static_cast<size_t>(ch)];
+        return row == lists ? DropList(id, kDecimalPointList.Items()) : EditBox(id);
     };
+}
+
+void LedTwoChannelRanges(OrderInitLayout& l) {
+    LedRangeTable(l, {"通道一", "通道二"}, {"量程：", "", "小数点："}, {{1081, 1085}, {1082, 1086}, {1080, 1084}});
+}
+
+void LedOneChannelRanges(OrderInitLayout& l) {
+    LedRangeTable(l, {}, {"量程：", "", "小数点："}, {{1692}, {1693}, {1696}});
+}
+
+void LedMeterRanges(OrderInitLayout& l) {
+    LedRangeTable(l, {"温度通道", "压力通道", "流量通道"}, {"量程下限：", "量程上限：", "小数点："},
+                  {{1081, 1085, 1087}, {1082, 1086, 1088}, {1080, 1084, 1111}});
 }

@@ -2,6 +2,24 @@
 
 #include "pages/init/initimage.h"
 
+const LedChannelControls kLedRangeControls = {"小数点", 1696, "量程下限", 1692, "量程上限", 1693};
+
+namespace {
+
+const LedChannelControls kTwoChannelControls[2] = {
+    {"通道一小数点", 1080, "通道一量程下限", 1081, "通道一量程上限", 1082},
+    {"通道二小数点", 1084, "通道二量程下限", 1085, "通道二量程上限", 1086},
+};
+const LedChannelControls kMeterControls[3] = {
+    {"温度通道小数点", 1080, "温度通道量程下限", 1081, "温度通道量程上限", 1082},
+    {"压力通道小数点", 1084, "压力通道量程下限", 1085, "压力通道量程上限", 1086},
+    {"流量通道小数点", 1111, "流量通道量程下限", 1087, "流量通道量程上限", 1088},
+};
+
+}  // namespace
+
+// ---- order codes --------------------------------------------------------------------------
+
 void LedTwoSignals(COrderGrammar& g) {
     g.SignalType(false, kOrderSignalError)
         .Text("/", kOrderSignalError)
@@ -9,24 +27,83 @@ void LedTwoSignals(COrderGrammar& g) {
         .Text("-", kOrderFormatError);
 }
 
+void LedTransmitOutputs(COrderGrammar& g, const char* secondError) {
+    g.AnyOf("X012345", kOrderTransmit1Error)
+        .Text("/", kOrderFormatError)
+        .AnyOf("X012345", secondError)
+        .Text("/", kOrderFormatError);
+}
+
+void LedDCommField(COrderGrammar& g, int& comm, int& print, int xComm) {
+    g.Do([&print] { print = 0; })
+        .OneOf({{"X",
+                 [&comm, xComm] {
+                     if (xComm != kCommAsItIs) comm = xComm;
+                 }},
+                {"D1", [&comm] { comm = 1; }},
+                {"D2", [&comm] { comm = 1; }},
+                {"D3",
+                 [&comm, &print] {
+                     comm = 0;
+                     print = 1;
+                 }}},
+               kOrderCommError)
+        .Text("/", kOrderFormatError);
+}
+
+void LedMeterCodeHead(COrderGrammar& g, const char* model, const char* secondOutputError) {
+    g.Text(model, kOrderTypeError).AnyOf("ABC", kOrderSizeError).Text("-", kOrderFormatError);
+    for (const char* separator : {"/", "/", "-"})
+        g.SignalType(true, kOrderSignalError).Text(separator, *separator == '/' ? kOrderSignalError : kOrderFormatError);
+    LedTransmitOutputs(g, secondOutputError);
+    g.AnyOf("X12", kOrderAlarmError).Text("/", kOrderFormatError);
+}
+
+void LedPatrolCodeHead(COrderGrammar& g, std::function<bool(int)> model, std::function<void(int)> onModel,
+                       std::function<void(const CString&)> onOutput, std::function<void(char)> onAlarm) {
+    g.Text("DUZ-LJ", kOrderTypeError)
+        .Number2(std::move(model), kOrderTypeError, std::move(onModel))
+        .AnyOf("ABC", kOrderSizeError)
+        .Text("-", kOrderFormatError)
+        .SignalType(false, kOrderSignalError)
+        .Text("-", kOrderFormatError)
+        .CodeBefore('/', kPatrolOutputCodes, kOrderOutputError, kOrderFormatError, std::move(onOutput))
+        .AnyOf("X12", kOrderAlarmError, std::move(onAlarm))
+        .Text("/", kOrderFormatError);
+}
+
+// ---- lists and edits ----------------------------------------------------------------------
+
+void LedChannelValues(CInitValues& v, LedInitChannel c, const LedChannelControls& ctl, RegEnc raw) {
+    v.List(c.decimals, ctl.decimalsLabel, ctl.decimals);
+    v.Range(c.low, c.decimals, raw, ctl.lowLabel, ctl.low);
+    v.Range(c.high, c.decimals, raw, ctl.highLabel, ctl.high);
+}
+
 void LedTwoChannelValues(CInitValues& v, LedInitChannel first, LedInitChannel second) {
-    v.List(first.decimals, "通道一小数点", 1080);
-    v.Range(first.low, first.decimals, RegEnc::kSWord, "通道一量程下限", 1081);
-    v.Range(first.high, first.decimals, RegEnc::kSWord, "通道一量程上限", 1082);
-    v.List(second.decimals, "通道二小数点", 1084);
-    v.Range(second.low, second.decimals, RegEnc::kSWord, "通道二量程下限", 1085);
-    v.Range(second.high, second.decimals, RegEnc::kSWord, "通道二量程上限", 1086);
+    LedChannelValues(v, first, kTwoChannelControls[0]);
+    LedChannelValues(v, second, kTwoChannelControls[1]);
+}
+
+void LedMeterValues(CInitValues& v, const std::array<LedInitChannel, 3>& channels) {
+    for (size_t k = 0; k < channels.size(); ++k) LedChannelValues(v, channels[k], kMeterControls[k], RegEnc::kLongBE);
+}
+
+// ---- images and frames --------------------------------------------------------------------
+
+void PutLedImageRange(BYTE* b, int high, int low, const LedInitChannel& c) {
+    b[1] = static_cast<BYTE>(c.decimals);
+    initimage::PutBE16(b + high, ScaledRange3(c.high, c.decimals));
+    initimage::PutBE16(b + low, ScaledRange3(c.low, c.decimals));
 }
 
 void PutLedImageChannel(BYTE* b, float low, float high, int decimals) {
-    b[1] = static_cast<BYTE>(decimals);
-    initimage::PutBE16(b + 5, ScaledRange3(high, decimals));
-    initimage::PutBE16(b + 7, ScaledRange3(low, decimals));
+    PutLedImageRange(b, 5, 7, {low, high, decimals});
 }
 
-std::vector<BYTE> LedTwoChannelFrame(const std::array<int, 5>& settings, LedInitChannel first, LedInitChannel second) {
+std::vector<BYTE> LedChannelFrame(std::vector<int> settings, std::initializer_list<LedInitChannel> channels) {
     std::vector<BYTE> data(settings.begin(), settings.end());
-    for (const LedInitChannel& c : {first, second}) {
+    for (const LedInitChannel& c : channels) {
         data.resize(data.size() + 5, 0);
         BYTE* b = &data[data.size() - 5];
         initimage::PutBE16(b, ScaledRange(c.low, c.decimals));
@@ -34,4 +111,39 @@ std::vector<BYTE> LedTwoChannelFrame(const std::array<int, 5>& settings, LedInit
         b[4] = static_cast<BYTE>(c.decimals);
     }
     return data;
+}
+
+std::vector<BYTE> LedTwoChannelFrame(const std::array<int, 5>& settings, LedInitChannel first, LedInitChannel second) {
+    return LedChannelFrame(std::vector<int>(settings.begin(), settings.end()), {first, second});
+}
+
+void PutLedMeterImage(std::vector<BYTE>& image, const std::array<int, 3>& settings,
+                      const std::array<LedInitChannel, 3>& channels) {
+    for (size_t i = 0; i < settings.size(); ++i) image[9 + i] = static_cast<BYTE>(settings[i]);
+    for (size_t k = 0; k < channels.size(); ++k) {
+        const LedInitChannel& c = channels[k];
+        BYTE* b = &image[12 + 16 * k];
+        b[1] = b[3] = b[4] = static_cast<BYTE>(c.decimals);
+        initimage::PutBE32(b + 8, ScaledRange(c.high, c.decimals));
+        initimage::PutBE32(b + 12, ScaledRange(c.low, c.decimals));
+    }
+}
+
+std::vector<BYTE> LedMeterFrame(const std::array<int, 3>& settings, const std::array<LedInitChannel, 3>& channels) {
+    std::vector<BYTE> data(settings.begin(), settings.end());
+    for (const LedInitChannel& c : channels) {
+        data.resize(data.size() + 9, 0);
+        BYTE* b = &data[data.size() - 9];
+        initimage::PutLE32(b, ScaledRange(c.low, c.decimals));
+        initimage::PutLE32(b + 4, ScaledRange(c.high, c.decimals));
+        b[8] = static_cast<BYTE>(c.decimals);
+    }
+    return data;
+}
+
+bool SendLedPatrolFrame(const CInitSender& sender, CButton& button, const std::vector<int>& settings) {
+    CInitSender::Options opt;
+    opt.raisedTimeoutMs = kLedPatrolTimeoutMs;
+    opt.lock = {&button};
+    return sender.SendFrame(opt, CInitSender::kCommSwitch, std::vector<BYTE>(settings.begin(), settings.end()));
 }

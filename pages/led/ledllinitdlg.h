@@ -1,19 +1,14 @@
-// Initialisation page "初始化" (dialog 188) of the LED flow meter: its
-// communication, compensation and printing functions and the ranges of its
-// temperature, pressure and flow channels, from the order code "DUZ-LG00…" or
-// the function lists. "V4.00" sends a 238-byte image from address 0x0100,
-// "V5.00" one 33-byte frame with the read time-out raised to 20 s;
-// "开放通讯" and "关闭通讯" switch the instrument's communication.
+// Initialisation page "初始化" (dialog 188) of the LED flow meter, from the
+// order code "DUZ-LG00…" or the function lists; "V4.00" sends a 238-byte
+// image; "开放通讯" and "关闭通讯" switch the instrument's communication.
 #pragma once
 
-#include "pages/init/orderinitpage.h"
+#include "pages/led/ledmeterinitpage.h"
 
-class CLedLLInitDlg : public COrderInitPage {
+class CLedLLInitDlg : public CLedMeterInitPage {
 public:
     enum { IDD = 188 };
     enum { kOrderCodeEdit = 1704, kOpenComm = 1090, kCloseComm = 1092 };
-    static constexpr int kImageStart = 0x0100;
-    static constexpr DWORD kFrameTimeoutMs = 20000;
 
     CLedLLInitDlg();
     ~CLedLLInitDlg() override;
@@ -21,10 +16,6 @@ public:
     void OnOpenComm();
     void OnCloseComm();
 
-    int m_nComm = 1;
-    int m_nCompensation = 0;
-    int m_nPrint = 0;
-    CComboBox m_cbComm, m_cbPrint, m_cbCompensation;
     float m_fRangeLow1 = 0.0f, m_fRangeHigh1 = 100.0f;
     float m_fRangeLow2 = 0.0f, m_fRangeHigh2 = 100.0f;
     float m_fRangeLow3 = 0.0f, m_fRangeHigh3 = 100.0f;
@@ -34,16 +25,6 @@ public:
 
 protected:
     void DescribeGrammar(COrderGrammar& g) override;
-    void DescribeValues(CInitValues& v) override;
-    void Send() override { SendByVersion(); }
-    void SendInitV4() override;
-    void SendInitV5() override;
-
-private:
-    struct Channel {
-        float& low;
-        float& high;
-        int& decimals;
-    };
-    Channel Channels(int k);
+    std::array<LedInitChannel, 3> Channels() override;
+    std::vector<BYTE> Image() const override;
 };

@@ -1,6 +1,7 @@
 #include "pages/led/ledppidinitdlg.h"
 
 #include "pages/init/initimage.h"
+#include "pages/led/ledinitfields.h"
 #include "resources/pagetemplates.h"
 
 namespace {
@@ -54,9 +55,7 @@ void CLedPPidInitDlg::DescribeGrammar(COrderGrammar& g) { LedProgramGrammar(g, "
 void CLedPPidInitDlg::DescribeValues(CInitValues& v) {
     v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
     v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
-    v.List(m_nDecimals1, "小数点", 1696);
-    v.Range(m_fRangeLow1, m_nDecimals1, RegEnc::kSWord, "量程下限", 1692);
-    v.Range(m_fRangeHigh1, m_nDecimals1, RegEnc::kSWord, "量程上限", 1693);
+    LedChannelValues(v, {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, kLedRangeControls);
 }
 
 void CLedPPidInitDlg::SendInitV4() {

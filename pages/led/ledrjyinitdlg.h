@@ -1,12 +1,33 @@
-// Configuration page "初始化" (dialog 200) of the configuration sheet.
+// Initialisation page "初始化" (dialog 200) of the LED volume meter: its
+// communication and printing functions and its range, from the order code
+// "DUZ-LG20…" or the function lists. "V4.00" sends two images in 30-byte
+// chunks, 49 bytes from address 0x0026 and 30 bytes from 0x0120; "V5.00" one
+// 18-byte frame.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/init/orderinitpage.h"
 
-class CLedRjyInitDlg : public CPropertyPage {
+class CLedRjyInitDlg : public COrderInitPage {
 public:
     enum { IDD = 200 };
+    enum { kOrderCodeEdit = 1691 };
+    static constexpr int kRangeImageStart = 0x0026;
+    static constexpr int kFunctionImageStart = 0x0120;
+    static constexpr int kChunkBytes = 30;
 
     CLedRjyInitDlg();
     ~CLedRjyInitDlg() override;
+
+    int m_nComm = 1;
+    int m_nPrint = 0;
+    CComboBox m_cbComm, m_cbPrint;
+    float m_fRangeLow = 0.0f, m_fRangeHigh = 100.0f;
+    int m_nDecimals = 1;
+
+protected:
+    void DescribeGrammar(COrderGrammar& g) override;
+    void DescribeValues(CInitValues& v) override;
+    void Send() override { SendByVersion(); }
+    void SendInitV4() override;
+    void SendInitV5() override;
 };

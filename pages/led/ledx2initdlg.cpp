@@ -1,9 +1,81 @@
 #include "pages/led/ledx2initdlg.h"
 
+#include "pages/init/initimage.h"
+#include "pages/led/ledinitfields.h"
 #include "resources/pagetemplates.h"
 
-CLedx2InitDlg::CLedx2InitDlg() : CPropertyPage(IDD) {
+namespace {
+
+constexpr auto kTemplate = initimage::HexBytes<138>(
+    "03 00 00 01 00 01 00 00 00 00 00 00 00 00 00 00"
+    "1B 00 07 00 00 00 01 03 E8 00 00 03 E8 00 00 03"
+    "E8 00 00 FF 06 03 E8 1B 00 07 00 00 00 01 03 E8"
+    "00 00 03 E8 00 00 03 E8 00 00 FF 06 03 E8 00 00"
+    "00 00 00 00 00 32 00 05 00 00 00 00 00 32 00 05"
+    "00 00 00 00 00 32 00 05 00 00 00 00 00 32 00 05"
+    "00 03 E8 00 00 00 03 E8 00 00 03 E8 00 00 03 E8"
+    "00 00 03 E8 00 00 03 E8 00 00 03 E8 00 00 03 E8"
+    "00 00 00 00 00 00 00 00 00 00");
+
+const LedChannelControls kChannelControls[2] = {
+    {"通道一小数点", 1702, "通道一量程下限", 1700, "通道一量程上限", 1701},
+    {"通道二小数点", 1699, "通道二量程下限", 1697, "通道二量程上限", 1698},
+};
+
+}  // namespace
+
+CLedx2InitDlg::CLedx2InitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
     EnsurePageTemplate(IDD, &Ledx2InitDlgTemplate);
 }
 
 CLedx2InitDlg::~CLedx2InitDlg() = default;
+
+void CLedx2InitDlg::DescribeGrammar(COrderGrammar& g) {
+    g.Text("DUZ-RC00", kOrderTypeError)
+        .AnyOf("ABCDEFKL", kOrderSizeError)
+        .Text("-", kOrderFormatError)
+        .SignalType(false, kOrderSignalError)
+        .Text("/", kOrderSignalError)
+        .SignalType(false, kOrderSignalError)
+        .Text("-", kOrderFormatError);
+    LedTransmitOutputs(g, kOrderTransmit1Error);
+    g.AnyOf("X1234", kOrderAlarmError, [this](char code) { m_nAlarm = code == 'X' ? 0 : 1; })
+        .Text("/", kOrderFormatError);
+    LedDCommField(g, m_nComm, m_nPrint, 1);
+    // Computation: a "Q" anywhere behind the communication field's "/".
+    g.Read([this](COrderCursor& c, const char*&) {
+        m_nCompute = c.Rest().Find('Q') >= 0 ? 1 : 0;
+        return COrderGrammar::kAccepted;
+    });
+}
+
+void CLedx2InitDlg::DescribeValues(CInitValues& v) {
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
+    v.FunctionList(m_nAlarm, m_cbAlarm, "报警功能", 1099);
+    v.FunctionList(m_nCompute, m_cbCompute, "运算功能", 1112);
+    v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", 1101);
+    LedChannelValues(v, {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, kChannelControls[0]);
+    LedChannelValues(v, {m_fRangeLow2, m_fRangeHigh2, m_nDecimals2}, kChannelControls[1]);
+}
+
+void CLedx2InitDlg::SendInitV4() {
+    if (!CheckValues()) return;
+    std::vector<BYTE> image = initimage::Copy(kTemplate);
+    image[10] = static_cast<BYTE>(m_nComm);
+    image[11] = static_cast<BYTE>(m_nAlarm);
+    image[12] = static_cast<BYTE>(m_nCompute);
+    image[13] = static_cast<BYTE>(m_nBreakDisplay);
+    image[14] = static_cast<BYTE>(m_nPrint);
+    PutLedImageRange(&image[16], 7, 9, {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1});
+    PutLedImageRange(&image[39], 7, 9, {m_fRangeLow2, m_fRangeHigh2, m_nDecimals2});
+    SendImageAndReport(image, kImageStart);
+}
+
+void CLedx2InitDlg::SendInitV5() {
+    if (!TakeValues()) return;
+    const std::vector<BYTE> data =
+        LedTwoChannelFrame({m_nComm, m_nAlarm, m_nCompute, m_nBreakDisplay, m_nPrint},
+                           {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, {m_fRangeLow2, m_fRangeHigh2, m_nDecimals2});
+    if (Sender().SendFrame(CInitSender::kInitData, data)) ShowDone();
+}

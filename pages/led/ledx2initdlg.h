@@ -1,12 +1,35 @@
-// Configuration page "初始化" (dialog 161) of the configuration sheet.
+// Initialisation page "初始化" (dialog 161) of the LED dual-loop indicator:
+// its communication, alarm, computation, break-display and printing functions
+// and the ranges of its two channels, from the order code "DUZ-RC00…" or the
+// function lists. "V4.00" sends a 138-byte image from address 0x0140,
+// "V5.00" one 18-byte frame.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/init/orderinitpage.h"
 
-class CLedx2InitDlg : public CPropertyPage {
+class CLedx2InitDlg : public COrderInitPage {
 public:
     enum { IDD = 161 };
+    enum { kOrderCodeEdit = 1703 };
+    static constexpr int kImageStart = 0x0140;
 
     CLedx2InitDlg();
     ~CLedx2InitDlg() override;
+
+    int m_nComm = 1;
+    int m_nAlarm = 0;
+    int m_nCompute = 0;
+    int m_nBreakDisplay = 0;
+    int m_nPrint = 0;
+    CComboBox m_cbComm, m_cbPrint, m_cbAlarm, m_cbCompute, m_cbBreakDisplay;
+    float m_fRangeLow1 = 0.0f, m_fRangeHigh1 = 1000.0f;
+    float m_fRangeLow2 = 0.0f, m_fRangeHigh2 = 1000.0f;
+    int m_nDecimals1 = 0, m_nDecimals2 = 0;
+
+protected:
+    void DescribeGrammar(COrderGrammar& g) override;
+    void DescribeValues(CInitValues& v) override;
+    void Send() override { SendByVersion(); }
+    void SendInitV4() override;
+    void SendInitV5() override;
 };

@@ -1,9 +1,95 @@
 #include "pages/led/ledxjinitdlg.h"
 
+#include <memory>
+
+#include "core/maindlg.h"
+#include "pages/led/ledinitfields.h"
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CLedXjInitDlg::CLedXjInitDlg() : CPropertyPage(IDD) {
+namespace {
+
+const char kLj20Error[] = "LJ20不能带变送和分别报警";
+const char kTransmitAndAlarmsError[] = "不能同时有变送和分别报警";
+
+// What the fields of one parse found, for the test of their combination.
+struct PatrolCode {
+    int model = 0;
+    bool transmit = false;        // an output code other than "X"
+    bool separateAlarms = false;  // the alarm code "2"
+};
+
+}  // namespace
+
+CLedXjInitDlg::CLedXjInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
     EnsurePageTemplate(IDD, &LedXjInitDlgTemplate);
 }
 
 CLedXjInitDlg::~CLedXjInitDlg() = default;
+
+bool CLedXjInitDlg::NoOutputFunction() const {
+    const CMainDlg* pMain = GetMainDlg();
+    return pMain && (pMain->m_nModelIndex == 15 || pMain->m_nModelIndex == 16);
+}
+
+BOOL CLedXjInitDlg::OnInitDialog() {
+    COrderInitPage::OnInitDialog();
+    const CMainDlg* pMain = GetMainDlg();
+    const int model = pMain ? pMain->m_nModelIndex : -1;
+    if (model == kLj00Model) {
+        m_cbBoard.ResetContent();
+        for (const char* item : {"无", "有"}) m_cbBoard.AddString(item);
+    } else if (NoOutputFunction()) {
+        m_cbBoard.ResetContent();
+        for (const char* item : {"1个", "2个"}) m_cbBoard.AddString(item);
+        m_cbOutputFunction.ResetContent();
+        m_cbOutputFunction.EnableWindow(FALSE);
+    }
+    m_cbBoard.SetCurSel(0);
+    return TRUE;
+}
+
+void CLedXjInitDlg::DoDataExchange(CDataExchange* pDX) {
+    COrderInitPage::DoDataExchange(pDX);
+    if (!NoOutputFunction()) return;
+    DDX_Control(pDX, kOutputFunctionList, m_cbOutputFunction);
+    if (pDX->m_bSaveAndValidate) m_nOutputFunction = -1;
+}
+
+void CLedXjInitDlg::DescribeGrammar(COrderGrammar& g) {
+    auto code = std::make_shared<PatrolCode>();
+    LedPatrolCodeHead(
+        g, [](int model) { return model == 10 || model == 20; },
+        [this, code](int model) {
+            code->model = model;
+            m_nBoard = model == 20 ? 1 : 0;
+        },
+        [code](const CString& output) { code->transmit = output != "X"; },
+        [code](char alarm) { code->separateAlarms = alarm == '2'; });
+    LedDCommField(g, m_nComm, m_nPrint, kCommAsItIs);
+    g.Read([this, code](COrderCursor&, const char*& error) {
+        if (code->model == 20 && (code->transmit || code->separateAlarms)) {
+            error = kLj20Error;
+            return COrderGrammar::kFailed;
+        }
+        if (code->transmit && code->separateAlarms) {
+            error = kTransmitAndAlarmsError;
+            return COrderGrammar::kFailed;
+        }
+        if (code->transmit) m_nOutputFunction = 1;
+        if (code->separateAlarms) m_nOutputFunction = 0;
+        return COrderGrammar::kAccepted;
+    });
+}
+
+void CLedXjInitDlg::DescribeValues(CInitValues& v) {
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
+    v.FunctionList(m_nBoard, m_cbBoard, "采集板", kBoardList);
+    if (!NoOutputFunction()) v.FunctionList(m_nOutputFunction, m_cbOutputFunction, "输出功能", kOutputFunctionList);
+}
+
+void CLedXjInitDlg::Send() {
+    if (!CheckValues()) return;
+    if (SendLedPatrolFrame(Sender(), m_btnInit, {m_nComm, m_nPrint, m_nBoard, m_nOutputFunction})) ShowDone();
+}

@@ -1,12 +1,37 @@
-// Configuration page "初始化" (dialog 213) of the configuration sheet.
+// Initialisation page "初始化" (dialog 213) of the LED patrol meters LJ00,
+// LJ02 and GL02: their communication and printing functions, acquisition
+// board and output function, from the order code "DUZ-LJ10…" or "DUZ-LJ20…"
+// or the function lists, sent as one frame (sub-code 0xFE) whatever the
+// version, with the read time-out raised to 12 s.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/init/orderinitpage.h"
 
-class CLedXjInitDlg : public CPropertyPage {
+class CLedXjInitDlg : public COrderInitPage {
 public:
     enum { IDD = 213 };
+    enum { kOrderCodeEdit = 1691, kBoardList = 1104, kOutputFunctionList = 1103 };
+    // The LJ00; the LJ02 and GL02 have one or two boards and no output-function choice.
+    static constexpr int kLj00Model = 13;
 
     CLedXjInitDlg();
     ~CLedXjInitDlg() override;
+
+    int m_nComm = 1;
+    int m_nPrint = 0;
+    int m_nBoard = 0;
+    int m_nOutputFunction = 0;  // 0 sixteen alarm outputs, 1 eight analogue outputs
+    CComboBox m_cbComm, m_cbPrint, m_cbBoard, m_cbOutputFunction;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void DescribeGrammar(COrderGrammar& g) override;
+    void DescribeValues(CInitValues& v) override;
+    void Send() override;
+
+private:
+    // The output-function list has no entries: the frame carries what an order code set, or
+    // 0xFF (none) when the lists decide.
+    bool NoOutputFunction() const;
 };

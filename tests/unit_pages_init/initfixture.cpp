@@ -1,5 +1,6 @@
 #include "tests/unit_pages_init/initfixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/headless.h"
@@ -56,4 +57,17 @@ std::vector<uint8_t> Hex(const std::string& hex) {
         i += 2;
     }
     return out;
+}
+
+void Patch(std::vector<uint8_t>& image, size_t at, const std::vector<uint8_t>& bytes) {
+    std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+sim::Fault ExceptionFault(int code, int skip) {
+    sim::Fault f;
+    f.kind = sim::Fault::kException;
+    f.param = code;
+    f.function = 0x42;
+    f.skip = skip;
+    return f;
 }

@@ -15,6 +15,10 @@ class CPropertyPage;
 
 // Hex text "03 00 1B" as bytes.
 std::vector<uint8_t> Hex(const std::string& hex);
+// bytes over image from at on.
+void Patch(std::vector<uint8_t>& image, size_t at, const std::vector<uint8_t>& bytes);
+// An exception reply with code to the 0x42 request after the first skip ones.
+sim::Fault ExceptionFault(int code, int skip = 0);
 
 class InitPageTest : public PageSimTest {
 protected:
@@ -36,6 +40,12 @@ protected:
     std::vector<std::pair<int, int>> Chunks() const;
     void Clear();
     DWORD Timeout() { return main.m_comm[0].GetReadTimeout(); }
+
+    void Type(CWnd& page, int id, const char* text) { ASSERT_TRUE(headless::Type(page, id, text)); }
+    void Pick(CWnd& page, int id, int index) { ASSERT_TRUE(headless::Pick(page, id, index)); }
+    void Click(CWnd& page, int id) { ASSERT_TRUE(headless::Click(page, id)); }
+    void ByFunction(CWnd& page) { Click(page, 1695); }
+    static bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
 
     std::optional<sim::InitSim> init;
 

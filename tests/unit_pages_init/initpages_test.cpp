@@ -62,15 +62,8 @@ Bytes PPidImage() {
     return image;
 }
 
-void Patch(Bytes& image, size_t at, const Bytes& bytes) { std::copy(bytes.begin(), bytes.end(), image.begin() + at); }
-
 class LedInitPages : public InitPageTest {
 protected:
-    void Type(CWnd& page, int id, const char* text) { ASSERT_TRUE(headless::Type(page, id, text)); }
-    void Pick(CWnd& page, int id, int index) { ASSERT_TRUE(headless::Pick(page, id, index)); }
-    void Click(CWnd& page, int id) { ASSERT_TRUE(headless::Click(page, id)); }
-    void ByFunction(CWnd& page) { Click(page, 1695); }
-    bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
 
     CLedLLInitDlg flow;
     CLedManInitDlg man;
@@ -142,12 +135,7 @@ TEST_F(LedInitPages, FlowMeterSwitchesCommunication) {
 
 TEST_F(LedInitPages, AFailedMiddleChunkEndsTheImage) {
     Open(flow, 10, "V4.00");
-    sim::Fault f;
-    f.kind = sim::Fault::kException;
-    f.param = 4;
-    f.function = 0x42;
-    f.skip = 2;
-    sim.InjectFault(f);
+    sim.InjectFault(ExceptionFault(4, 2));
     ByFunction(flow);
     Click(flow, 1089);
     EXPECT_EQ(sim.RequestCount(), 3u);  // no fourth chunk
@@ -232,10 +220,7 @@ TEST_F(LedInitPages, RegulatorFrameOnModelFourRaisesTheTimeoutAndSetsItBackOnFai
 
     Clear();
     main.m_comm[0].SetReadTimeout(kOpened);
-    sim::Fault f;
-    f.kind = sim::Fault::kException;
-    f.param = 3;
-    sim.InjectFault(f);
+    sim.InjectFault(ExceptionFault(3));
     Click(pid, 1089);
     EXPECT_EQ(Boxes(), Texts{"仪表返回异常码3"});
     EXPECT_EQ(Timeout(), kBack);

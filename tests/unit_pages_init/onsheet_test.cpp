@@ -35,6 +35,20 @@ const SheetCase kCases[] = {
      [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledPPidInitDlg; }, 1691, "DUZ-RF00A-27-K3/X/X/D3/", 8},
     {"fifty-segment program regulator", 8, "V4.00",
      [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledPPid1InitDlg; }, 1691, "DUZ-RF01A-27-K3/X/X/D3/", 1},
+    {"single-loop indicator", 2, "V5.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledx1Init; }, 1691,
+     "DUZ-RB00A-27-X/X/3/D1/", 1},
+    {"dual-loop indicator", 3, "V4.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledx2InitDlg; }, 1703,
+     "DUZ-RC00A-27/27-X/X/1/D1/Q", 3},
+    {"volume meter", 12, "V4.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledRjyInitDlg; }, 1691,
+     "DUZ-LG20A-27-X/X/X/D3/", 3},
+    {"heat meter", 11, "V5.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledRLInitDlg; }, 1704,
+     "DUZ-LG10A-X/X/X-X/X/X/X/", 1},
+    {"patrol meter", 13, "V4.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledXjInitDlg; }, 1691,
+     "DUZ-LJ10A-27-01/1/D1/", 1},
+    {"four-channel patrol meter", 14, "V5.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledXJ4InitDlg; },
+     1691, "DUZ-LJ40A-27-01/2/D1/", 1},
+    {"simple regulator", 0, "V4.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledsPidInitDlg; }, 1691,
+     "no order-code route", 1},
 };
 
 class InitPagesOnSheet : public InitPageTest {

@@ -1,0 +1,33 @@
+// The initialisation pages of the LED flow and heat meters: communication,
+// compensation and printing functions and the ranges of a temperature, a
+// pressure and a flow channel. "V4.00" sends the page's image from address
+// 0x0100 with them patched in; "V5.00" one 33-byte frame with the read
+// time-out raised to 20 s. A page is its grammar, its image and its channels.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "pages/led/ledinitfields.h"
+
+class CLedMeterInitPage : public COrderInitPage {
+public:
+    static constexpr int kImageStart = 0x0100;
+    static constexpr DWORD kFrameTimeoutMs = 20000;
+
+    int m_nComm = 1;
+    int m_nCompensation = 0;
+    int m_nPrint = 0;
+    CComboBox m_cbComm, m_cbPrint, m_cbCompensation;
+
+protected:
+    using COrderInitPage::COrderInitPage;
+
+    virtual std::array<LedInitChannel, 3> Channels() = 0;
+    virtual std::vector<BYTE> Image() const = 0;
+
+    void DescribeValues(CInitValues& v) override;
+    void Send() override { SendByVersion(); }
+    void SendInitV4() override;
+    void SendInitV5() override;
+};
