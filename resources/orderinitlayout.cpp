@@ -30,6 +30,7 @@ DlgTemplate OrderInitTemplate(const OrderInitLayout& l) {
         g.cell = l.rangeCell;
         d.Grid(g);
     }
+    if (l.more) l.more(d);
     std::vector<DlgControl> buttons = {PushButton(1089, "初始化").At(0, 0, 50, 14)};
     for (DlgControl b : l.buttons) buttons.push_back(b.At(0, 0, 50, 14));
     d.Line(buttons, 8).Fit();
@@ -45,4 +46,11 @@ void LedTwoChannelRanges(OrderInitLayout& l) {
         const int id = kCells[row][ch];
         return row == 2 ? DropList(id, kDecimalPointList.Items()) : EditBox(id);
     };
+}
+
+std::vector<CString> CountItems(int top, bool withNone) {
+    std::vector<CString> items;
+    if (withNone) items.push_back("无");
+    for (int n = 1; n <= top; ++n) items.push_back(CString::Formatted("%d", n));
+    return items;
 }

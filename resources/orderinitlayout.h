@@ -9,6 +9,8 @@
 
 #include "platform/dlgtemplate.h"
 
+class DlgLayout;
+
 struct OrderInitLayout {
     UINT id = 0;
     int orderCodeEdit = 0;
@@ -18,6 +20,7 @@ struct OrderInitLayout {
     std::vector<CString> rangeRows;                             // row labels of the range table
     std::function<DlgControl(int row, int channel)> rangeCell;
     std::vector<DlgControl> buttons;                            // behind "初始化"
+    std::function<void(DlgLayout&)> more;                       // rows of the page's own, before the buttons
 };
 
 DlgTemplate OrderInitTemplate(const OrderInitLayout& l);
@@ -26,3 +29,6 @@ DlgTemplate OrderInitTemplate(const OrderInitLayout& l);
 // 1081/1082 and 1085/1086, decimal-point lists 1080 and 1084.
 void LedTwoChannelRanges(OrderInitLayout& l);
 
+
+// The entries of a count list: "无" first when withNone, then "1" .. top.
+std::vector<CString> CountItems(int top, bool withNone);
