@@ -8,18 +8,14 @@ DlgTemplate DlgJlyV16InitTemplate() {
     OrderInitLayout l;
     l.id = 316;
     l.orderCodeEdit = 1691;
-    l.functions = {{"通讯功能：", DropList(1098, kYesNoList.Items())},
-                   {"记录功能：", DropList(1099, kYesNoList.Items())},
-                   {"SD内存扩展功能：", DropList(1100, kYesNoList.Items())},
-                   {"USB转存功能：", DropList(1101, kYesNoList.Items())},
-                   {"打印功能：", DropList(1102, kYesNoList.Items())},
-                   {"以太网功能：", DropList(1103, kYesNoList.Items())},
-                   {"模拟输入通道数：", DropList(1104, CountItems(60, false))},
-                   {"内存容量：", DropList(1105, {"16M", "32M", "48M", "64M"})},
-                   {"流量通道数：", DropList(1106, CountItems(8, false)).Style(WS_DISABLED)},
-                   {"控制回路数：", DropList(1107, CountItems(8, false)).Style(WS_DISABLED)},
-                   {"模拟输出：", DropList(1108, kYesNoList.Items()).Style(WS_DISABLED)},
-                   {"数字通道数：", DropList(1109, CountItems(6, true)).Style(WS_DISABLED)}};
+    l.functions = RecorderFunctionLists();
+    l.functions.insert(l.functions.end(), {{"以太网功能：", DropList(1103, kYesNoList.Items())},
+                                          {"模拟输入通道数：", DropList(1104, CountItems(60, false))},
+                                          {"内存容量：", DropList(1105, {"16M", "32M", "48M", "64M"})},
+                                          {"流量通道数：", DropList(1106, CountItems(8, false)).Style(WS_DISABLED)},
+                                          {"控制回路数：", DropList(1107, CountItems(8, false)).Style(WS_DISABLED)},
+                                          {"模拟输出：", DropList(1108, kYesNoList.Items()).Style(WS_DISABLED)},
+                                          {"数字通道数：", DropList(1109, CountItems(6, true)).Style(WS_DISABLED)}});
     l.more = [](DlgLayout& d) {
         d.BeginGroup("OEM厂商名称：").Row(EditBox(1692).At(0, 0, 200, 12)).EndGroup();
         std::vector<DlgControl> mac = {Label("MAC地址：").At(0, 0, 40, 10)};

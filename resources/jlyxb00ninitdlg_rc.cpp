@@ -8,23 +8,19 @@ DlgTemplate JlyXB00NInitDlgTemplate() {
     OrderInitLayout l;
     l.id = 431;
     l.orderCodeEdit = 1691;
-    l.functions = {{"通讯功能：", DropList(1098, kYesNoList.Items())},
-                   {"记录功能：", DropList(1099, kYesNoList.Items())},
-                   {"SD内存扩展功能：", DropList(1100, kYesNoList.Items())},
-                   {"USB转存功能：", DropList(1101, kYesNoList.Items())},
-                   {"打印功能：", DropList(1102, kYesNoList.Items())},
-                   {"以太网功能：", DropList(1103, {"有"})},
-                   {"WiFi功能：", DropList(1111, kYesNoList.Items())},
-                   {"4g功能：", DropList(1112, kYesNoList.Items())},
-                   {"云服务功能：", DropList(1113, kYesNoList.Items())},
-                   {"自定义画面功能：", DropList(1108, kYesNoList.Items())},
-                   {"内存容量：", DropList(1105, {"8G"})},
-                   {"模拟输入通道数：", DropList(1104, CountItems(32, true))},
-                   {"数字输入通道数：", DropList(1109, CountItems(12, true))},
-                   {"自定义输入通道数：", DropList(2061, CountItems(100, true))},
-                   {"报警输出通道数：", DropList(1110, CountItems(24, true))},
-                   {"变送输出通道数：", DropList(2060, CountItems(12, true))},
-                   {"oem类型：", DropList(1106, {"DUZ", "JMX", "中性"})}};
+    l.functions = RecorderFunctionLists();
+    l.functions.insert(l.functions.end(), {{"以太网功能：", DropList(1103, {"有"})},
+                                          {"WiFi功能：", DropList(1111, kYesNoList.Items())},
+                                          {"4g功能：", DropList(1112, kYesNoList.Items())},
+                                          {"云服务功能：", DropList(1113, kYesNoList.Items())},
+                                          {"自定义画面功能：", DropList(1108, kYesNoList.Items())},
+                                          {"内存容量：", DropList(1105, {"8G"})},
+                                          {"模拟输入通道数：", DropList(1104, CountItems(32, true))},
+                                          {"数字输入通道数：", DropList(1109, CountItems(12, true))},
+                                          {"自定义输入通道数：", DropList(2061, CountItems(100, true))},
+                                          {"报警输出通道数：", DropList(1110, CountItems(24, true))},
+                                          {"变送输出通道数：", DropList(2060, CountItems(12, true))},
+                                          {"oem类型：", DropList(1106, {"DUZ", "JMX", "中性"})}});
     l.more = [](DlgLayout& d) {
         std::vector<DlgControl> mac = {Label("MAC地址：").At(0, 0, 40, 10)};
         for (int id = 1515; id <= 1520; ++id) mac.push_back(EditBox(id, ES_READONLY).At(0, 0, 18, 12));

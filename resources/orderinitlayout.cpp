@@ -54,3 +54,11 @@ std::vector<CString> CountItems(int top, bool withNone) {
     for (int n = 1; n <= top; ++n) items.push_back(CString::Formatted("%d", n));
     return items;
 }
+
+std::vector<std::pair<const char*, DlgControl>> RecorderFunctionLists() {
+    return {{"通讯功能：", DropList(1098, kYesNoList.Items())},
+            {"记录功能：", DropList(1099, kYesNoList.Items())},
+            {"SD内存扩展功能：", DropList(1100, kYesNoList.Items())},
+            {"USB转存功能：", DropList(1101, kYesNoList.Items())},
+            {"打印功能：", DropList(1102, kYesNoList.Items())}};
+}

@@ -32,3 +32,8 @@ void LedTwoChannelRanges(OrderInitLayout& l);
 
 // The entries of a count list: "无" first when withNone, then "1" .. top.
 std::vector<CString> CountItems(int top, bool withNone);
+
+// The function lists the LCD instruments and the recorders share: communication (1098),
+// recording (1099), SD memory extension (1100), USB transfer (1101) and printing (1102),
+// each "无" or "有".
+std::vector<std::pair<const char*, DlgControl>> RecorderFunctionLists();

@@ -277,11 +277,12 @@ bool CLcdJlyInitDlg::FunctionListEnabled(int ctrl) const {
 }
 
 void CLcdJlyInitDlg::Send() {
-    if (!CheckValues(false)) return;
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !CheckValues(false)) return;
     CInitSender::Options opt;
-    const DWORD raised = InitTimeoutMs(Model());
+    const DWORD raised = InitTimeoutMs(pMain->m_nModelIndex);
     // Model 32 and above keep the port's time-out for the exchange; 4000 ms after it in every case.
-    opt.raisedTimeoutMs = raised != 0 ? raised : GetMainDlg()->m_comm[0].GetReadTimeout();
+    opt.raisedTimeoutMs = raised != 0 ? raised : pMain->m_comm[0].GetReadTimeout();
     opt.lock = {&m_btnInit};
     const std::vector<BYTE> data = {static_cast<BYTE>(m_nComm),  static_cast<BYTE>(m_nRecord),
                                     static_cast<BYTE>(m_nChannels + 1), static_cast<BYTE>(m_nSD),
