@@ -1,10 +1,4 @@
+#include "resources/bqinitlayout.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate BQ30InitDlgTemplate() {
-    DlgTemplate t;
-    t.id = 410;
-    t.caption = "初始化";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+DlgTemplate BQ30InitDlgTemplate() { return BqInitTemplate(410, 8, 8, 8, 8, false); }

@@ -1,10 +1,4 @@
+#include "resources/bqinitlayout.h"
 #include "resources/pagetemplates.h"
 
-DlgTemplate BQ60InitDlgTemplate() {
-    DlgTemplate t;
-    t.id = 416;
-    t.caption = "初始化";
-    t.cx = 320;
-    t.cy = 200;
-    return t;
-}
+DlgTemplate BQ60InitDlgTemplate() { return BqInitTemplate(416, 3, 4, 3, 0, true); }

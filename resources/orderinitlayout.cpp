@@ -30,6 +30,7 @@ DlgTemplate OrderInitTemplate(const OrderInitLayout& l) {
         g.cell = l.rangeCell;
         d.Grid(g);
     }
+    if (l.more) l.more(d);
     std::vector<DlgControl> buttons = {PushButton(1089, "初始化").At(0, 0, 50, 14)};
     for (DlgControl b : l.buttons) buttons.push_back(b.At(0, 0, 50, 14));
     d.Line(buttons, 8).Fit();
@@ -59,4 +60,19 @@ void LedOneChannelRanges(OrderInitLayout& l) {
 void LedMeterRanges(OrderInitLayout& l) {
     LedRangeTable(l, {"温度通道", "压力通道", "流量通道"}, {"量程下限：", "量程上限：", "小数点："},
                   {{1081, 1085, 1087}, {1082, 1086, 1088}, {1080, 1084, 1111}});
+}
+
+std::vector<CString> CountItems(int top, bool withNone) {
+    std::vector<CString> items;
+    if (withNone) items.push_back("无");
+    for (int n = 1; n <= top; ++n) items.push_back(CString::Formatted("%d", n));
+    return items;
+}
+
+std::vector<std::pair<const char*, DlgControl>> RecorderFunctionLists() {
+    return {{"通讯功能：", DropList(1098, kYesNoList.Items())},
+            {"记录功能：", DropList(1099, kYesNoList.Items())},
+            {"SD内存扩展功能：", DropList(1100, kYesNoList.Items())},
+            {"USB转存功能：", DropList(1101, kYesNoList.Items())},
+            {"打印功能：", DropList(1102, kYesNoList.Items())}};
 }

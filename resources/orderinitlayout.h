@@ -9,6 +9,8 @@
 
 #include "platform/dlgtemplate.h"
 
+class DlgLayout;
+
 struct OrderInitLayout {
     UINT id = 0;
     int orderCodeEdit = 0;
@@ -18,6 +20,7 @@ struct OrderInitLayout {
     std::vector<CString> rangeRows;                             // row labels of the range table
     std::function<DlgControl(int row, int channel)> rangeCell;
     std::vector<DlgControl> buttons;                            // behind "初始化"
+    std::function<void(DlgLayout&)> more;                       // rows of the page's own, before the buttons
 };
 
 DlgTemplate OrderInitTemplate(const OrderInitLayout& l);
@@ -35,3 +38,11 @@ void LedOneChannelRanges(OrderInitLayout& l);
 // (1081, 1085, 1087), "量程上限：" (1082, 1086, 1088) and "小数点：" (1080, 1084, 1111).
 void LedMeterRanges(OrderInitLayout& l);
 
+
+// The entries of a count list: "无" first when withNone, then "1" .. top.
+std::vector<CString> CountItems(int top, bool withNone);
+
+// The function lists the LCD instruments and the recorders share: communication (1098),
+// recording (1099), SD memory extension (1100), USB transfer (1101) and printing (1102),
+// each "无" or "有".
+std::vector<std::pair<const char*, DlgControl>> RecorderFunctionLists();

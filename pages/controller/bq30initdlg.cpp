@@ -1,9 +1,25 @@
 #include "pages/controller/bq30initdlg.h"
 
+#include "core/maindlg.h"
 #include "resources/pagetemplates.h"
 
-BQ30InitDlg::BQ30InitDlg() : CPropertyPage(IDD) {
+namespace {
+constexpr int kBq10 = 53;
+}
+
+BQ30InitDlg::BQ30InitDlg() : CBqInitPage(IDD, {1, 0, 1, 0, 4, 4, 4, 4}, true) {
     EnsurePageTemplate(IDD, &BQ30InitDlgTemplate);
 }
 
 BQ30InitDlg::~BQ30InitDlg() = default;
+
+BOOL BQ30InitDlg::OnInitDialog() {
+    CBqInitPage::OnInitDialog();
+    const CMainDlg* pMain = GetMainDlg();
+    if (pMain && pMain->m_nModelIndex == kBq10) {
+        m_loopcount = 0;
+        m_cbLoopCount.EnableWindow(FALSE);
+    }
+    UpdateData(FALSE);
+    return TRUE;
+}

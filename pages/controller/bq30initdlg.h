@@ -1,12 +1,16 @@
-// Configuration page "初始化" (dialog 410) of the configuration sheet.
+// Initialisation page "初始化" (dialog 410) of the BQ10 acquisition unit and
+// the BQ30 regulator; the BQ10 has no control loops.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/bqinitpage.h"
 
-class BQ30InitDlg : public CPropertyPage {
+class BQ30InitDlg : public CBqInitPage {
 public:
     enum { IDD = 410 };
 
     BQ30InitDlg();
     ~BQ30InitDlg() override;
+
+protected:
+    BOOL OnInitDialog() override;
 };

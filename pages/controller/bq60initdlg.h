@@ -1,9 +1,10 @@
-// Configuration page "初始化" (dialog 416) of the configuration sheet.
+// Initialisation page "初始化" (dialog 416) of the BQ60 flow computer: no
+// control loops, recording fixed.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/controller/bqinitpage.h"
 
-class BQ60InitDlg : public CPropertyPage {
+class BQ60InitDlg : public CBqInitPage {
 public:
     enum { IDD = 416 };
 

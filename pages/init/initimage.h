@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/cstring.h"
 #include "platform/types.h"
 
 namespace initimage {
@@ -77,5 +78,9 @@ inline void PutLE32(BYTE* out, int value) {
     const unsigned v = static_cast<unsigned>(value);
     for (int i = 0; i < 4; ++i) out[i] = static_cast<BYTE>((v >> (8 * i)) & 0xFF);
 }
+
+// text in width bytes from out: at most width - 1 of them, cut at a whole GBK character, and
+// zeros behind.
+void PutText(BYTE* out, const CString& text, int width);
 
 }  // namespace initimage

@@ -79,7 +79,8 @@ void COrderInitPage::ShowMode(bool byOrderCode) {
     m_editOrderCode.EnableWindow(byOrderCode);
     CInitValues values;
     DescribeValues(values);
-    for (CComboBox* list : values.FunctionControls()) list->EnableWindow(!byOrderCode);
+    for (size_t i = 0; i < values.FunctionControls().size(); ++i)
+        values.FunctionControls()[i]->EnableWindow(!byOrderCode && FunctionListEnabled(values.FunctionIds()[i]));
 }
 
 void COrderInitPage::OnByOrderCode() {

@@ -74,6 +74,12 @@ protected:
     virtual void DescribeValues(CInitValues& v) = 0;
     // The transfer, after the order code and the checks passed.
     virtual void Send() = 0;
+    // Whether "根据功能设定初始化" enables the function list ctrl (every one unless the page
+    // says otherwise, by model or by another choice).
+    virtual bool FunctionListEnabled(int ctrl) const {
+        (void)ctrl;
+        return true;
+    }
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

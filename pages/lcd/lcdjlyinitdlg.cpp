@@ -1,9 +1,291 @@
 #include "pages/lcd/lcdjlyinitdlg.h"
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/maindlg.h"
+#include "resources/orderinitlayout.h"
 #include "resources/pagetemplates.h"
 
-CLcdJlyInitDlg::CLcdJlyInitDlg() : CPropertyPage(IDD) {
+namespace {
+
+const char kChannelError[] = "输入通道数有误";
+const char kModelError[] = "仪表型号有误";
+const char kControlError[] = "控制方式有误";
+const char kSizeError[] = "仪表尺寸有误";
+const char kAlarmError[] = "报警通道数有误";
+const char kPowerError[] = "供电参数有误";
+const char kOptionError[] = "其它功能输入有误";
+const char kCommPrintError[] = "通讯和打印不能兼容";
+const char kTotalError[] = "报警和变送通道数总和不能超过6个";
+const char kTransmitError[] = "变送参数有误";
+
+// The control-output codes of the DUZ-GH family: "0" to "5", "K7", "K8", "K9".
+const char* const kManualStationOutputTable[] = {"0", "1", "2", "3", "4", "5", "K7", "K8", "K9"};
+
+struct ChannelCode {
+    int code;
+    int channels;
+};
+
+// An order-code family of the shared layout: prefix, family code (channel count), recording,
+// size, control output, alarms, power and the options behind it.
+struct LcdFamily {
+    const char* prefix;
+    std::vector<ChannelCode> codes;
+    const char* codeError;
+    COrderCodeList outputs;  // control-output codes; empty: the family has no such field
+    int alarmLimit;          // alarm counts from this one up are refused
+    int maxTokens;
+    const char* outputTokens;  // digits that are output tokens
+    int sdUsbPreset;
+    bool totalCheck;  // alarms and outputs together at most 6
+};
+
+enum class Family { kGA, kNS, kGK, kGE, kGF, kGH };
+
+const LcdFamily& FamilyOf(Family which) {
+    static const LcdFamily kFamilies[] = {
+        {"DUZ-GA", {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, kChannelError, {}, 7, 5, "1234", 0, true},
+        {"DUZ-NS", {{1, 1}, {2, 2}, {3, 3}}, kChannelError, {}, 7, 5, "1234", 1, true},
+        {"DUZ-GK", {{1, 1}, {2, 3}, {10, 3}, {21, 1}, {22, 2}, {30, 3}}, kModelError, {}, 7, 5, "1234", 0, true},
+        {"DUZ-GE", {{10, 1}, {20, 2}, {30, 2}, {40, 1}}, kControlError, kLedControlOutputCodes, 6, 5, "123", 0, true},
+        {"DUZ-GF", {{10, 1}, {40, 1}}, kControlError, kLedControlOutputCodes.first(10), 3, 4, "", 0, false},
+        {"DUZ-GH", {{0, 2}}, kControlError, COrderCodeList{kManualStationOutputTable}, 6, 5, "123", 0, true},
+    };
+    return kFamilies[static_cast<int>(which)];
+}
+
+std::vector<CString> SplitTokens(const CString& text) {
+    std::vector<CString> tokens(1);
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == '/') {
+            tokens.emplace_back();
+        } else {
+            tokens.back() += text[i];
+        }
+    }
+    return tokens;
+}
+
+// The members a grammar sets.
+struct LcdOptions {
+    int& channels;
+    int& record;
+    int& comm;
+    int& sd;
+    int& usb;
+    int& print;
+};
+
+void RecordField(COrderGrammar& g, int& record) {
+    g.Read([&record](COrderCursor& c, const char*&) {
+        record = c.Peek() == 'R' ? 1 : 0;
+        if (record != 0) c.Skip(1);
+        return COrderGrammar::kNext;
+    });
+}
+
+void SizeFields(COrderGrammar& g) {
+    g.Text("-", kOrderFormatError).AnyOf("ABC", kSizeError).Text("-", kOrderFormatError);
+}
+
+void DescribeFamily(COrderGrammar& g, Family which, const LcdOptions& o) {
+    const LcdFamily& f = FamilyOf(which);
+    auto alarms = std::make_shared<int>(0);
+    g.Text(f.prefix, kOrderTypeError)
+        .Number2(
+            [&f](int n) {
+                for (const ChannelCode& c : f.codes)
+                    if (c.code == n) return true;
+                return false;
+            },
+            f.codeError,
+            [&f, o](int n) {
+                for (const ChannelCode& c : f.codes)
+                    if (c.code == n) o.channels = c.channels - 1;
+            });
+    RecordField(g, o.record);
+    SizeFields(g);
+    if (!f.outputs.empty()) g.CodeBefore('-', f.outputs, kOrderOutputError, kOrderFormatError);
+    g.Read([&f, alarms](COrderCursor& c, const char*& error) {
+         *alarms = 0;
+         if (c.Peek() != 'X') {
+             if (!c.IsDigit() || c.Peek() - '0' >= f.alarmLimit) {
+                 error = kAlarmError;
+                 return COrderGrammar::kFailed;
+             }
+             *alarms = c.Peek() - '0';
+         }
+         c.Skip(1);
+         return COrderGrammar::kNext;
+     })
+        .Text("-", kOrderFormatError)
+        .AnyOf("AD", kPowerError)
+        .Read([](COrderCursor& c, const char*&) {
+            return c.AtEnd() || c.Peek() == '(' ? COrderGrammar::kAccepted : COrderGrammar::kNext;
+        })
+        .Text("-", kOrderFormatError)
+        .Read([&f, o, alarms](COrderCursor& c, const char*& error) {
+            CString rest;
+            for (; !c.AtEnd() && c.Peek() != '('; c.Skip(1)) rest += c.Peek();
+            const std::vector<CString> tokens = SplitTokens(rest);
+            error = kOptionError;
+            if (static_cast<int>(tokens.size()) > f.maxTokens) return COrderGrammar::kFailed;
+            for (const CString& t : tokens)
+                if (t.GetLength() > 2) return COrderGrammar::kFailed;
+            o.print = 0;
+            o.sd = o.usb = f.sdUsbPreset;
+            int outputs = 0;
+            for (const CString& t : tokens) {
+                if (t == "D1" || t == "D2") {
+                    o.comm = 1;
+                } else if (t == "D3") {
+                    o.comm = 0;
+                    o.print = 1;
+                } else if (t == "U") {
+                    o.usb = 1;
+                } else if (t == "SD") {
+                    o.sd = 1;
+                } else if (t.GetLength() == 1 && std::strchr(f.outputTokens, t[0]) != nullptr) {
+                    outputs = t[0] - '0';
+                } else if (t != "1P" && t != "2P") {
+                    return COrderGrammar::kFailed;
+                }
+            }
+            if (o.print != 0 && o.comm != 0) {
+                error = kCommPrintError;
+                return COrderGrammar::kFailed;
+            }
+            if (f.totalCheck && *alarms + outputs > 6) {
+                error = kTotalError;
+                return COrderGrammar::kFailed;
+            }
+            return COrderGrammar::kAccepted;
+        });
+}
+
+// DUZ-NW: fixed fields, no options.
+void DescribeNW(COrderGrammar& g, const LcdOptions& o) {
+    g.Text("DUZ-NW", kOrderTypeError)
+        .OneOf({{"01", [o] { o.channels = 0; }}, {"02", [o] { o.channels = 2; }}}, kOrderTypeError);
+    RecordField(g, o.record);
+    SizeFields(g);
+    g.AnyOf("X2", kAlarmError)
+        .Text("-", kOrderFormatError)
+        .AnyOf("AD", kPowerError)
+        .Text("-", kOrderFormatError)
+        .Text("1", kTransmitError)
+        .Text("-", kOrderFormatError)
+        .Do([o] { o.print = 0; })
+        .OneOf({{"X", {}},
+                {"D1", [o] { o.comm = 1; }},
+                {"D2", [o] { o.comm = 1; }},
+                {"D3",
+                 [o] {
+                     o.comm = 0;
+                     o.print = 1;
+                 }},
+                {"Y", [o] { o.comm = 0; }}},
+               kOrderCommError)
+        .Text("-", kOrderFormatError)
+        .Do([o] { o.usb = o.sd = 1; });
+}
+
+}  // namespace
+
+CLcdJlyInitDlg::CLcdJlyInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
     EnsurePageTemplate(IDD, &LcdJlyInitDlgTemplate);
 }
 
 CLcdJlyInitDlg::~CLcdJlyInitDlg() = default;
+
+int CLcdJlyInitDlg::Model() const {
+    const CMainDlg* pMain = GetMainDlg();
+    return pMain ? pMain->m_nModelIndex : -1;
+}
+
+DWORD CLcdJlyInitDlg::InitTimeoutMs(int model) {
+    switch (model) {
+    case 18:
+    case 23: return 12000;
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 25:
+    case 27: return 20000;
+    default: return model < 32 ? 60000 : 0;
+    }
+}
+
+BOOL CLcdJlyInitDlg::OnInitDialog() {
+    COrderInitPage::OnInitDialog();
+    const int model = Model();
+    int channels = 4;
+    if (model == 25 || model == 27 || model == 29) {
+        channels = 2;
+    } else if ((model >= 20 && model <= 22) || model == 18) {
+        channels = 3;
+    } else if (model == 19) {
+        channels = 1;
+    }
+    m_cbChannels.ResetContent();
+    for (const CString& entry : CountItems(channels, false)) m_cbChannels.AddString(entry);
+    m_nChannels = model == 22 ? 2 : 0;
+    if (model == 19 || model == 21) m_nRecord = 0;
+    if (model >= 19 && model <= 22 && model != 20) m_nSD = m_nUSB = 0;
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CLcdJlyInitDlg::DescribeGrammar(COrderGrammar& g) {
+    const LcdOptions o{m_nChannels, m_nRecord, m_nComm, m_nSD, m_nUSB, m_nPrint};
+    const int model = Model();
+    if (model < 0 || model >= 32) return;  // sent as the lists stand
+    switch (model) {
+    case 18: DescribeFamily(g, Family::kNS, o); break;
+    case 19:
+    case 20:
+    case 21:
+    case 22: DescribeNW(g, o); break;
+    case 23: DescribeFamily(g, Family::kGA, o); break;
+    case 25: DescribeFamily(g, Family::kGE, o); break;
+    case 26: DescribeFamily(g, Family::kGF, o); break;
+    case 27: DescribeFamily(g, Family::kGH, o); break;
+    default: DescribeFamily(g, Family::kGK, o); break;
+    }
+}
+
+void CLcdJlyInitDlg::DescribeValues(CInitValues& v) {
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
+    v.FunctionList(m_nRecord, m_cbRecord, "记录功能", 1099);
+    v.FunctionList(m_nChannels, m_cbChannels, "通道数", 1104);
+    v.FunctionList(m_nSD, m_cbSD, "SD内存扩展功能", 1100);
+    v.FunctionList(m_nUSB, m_cbUSB, "USB转存功能", 1101);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
+}
+
+bool CLcdJlyInitDlg::FunctionListEnabled(int ctrl) const {
+    const int model = Model();
+    if (ctrl == 1098) return true;
+    if (ctrl == 1104) return model != 22;
+    if (model == 19 || model == 21) return false;
+    if (model == 22) return ctrl == 1099 || ctrl == 1102;
+    return true;
+}
+
+void CLcdJlyInitDlg::Send() {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !CheckValues(false)) return;
+    CInitSender::Options opt;
+    const DWORD raised = InitTimeoutMs(pMain->m_nModelIndex);
+    // Model 32 and above keep the port's time-out for the exchange; 4000 ms after it in every case.
+    opt.raisedTimeoutMs = raised != 0 ? raised : pMain->m_comm[0].GetReadTimeout();
+    opt.lock = {&m_btnInit};
+    const std::vector<BYTE> data = {static_cast<BYTE>(m_nComm),  static_cast<BYTE>(m_nRecord),
+                                    static_cast<BYTE>(m_nChannels + 1), static_cast<BYTE>(m_nSD),
+                                    static_cast<BYTE>(m_nUSB),   static_cast<BYTE>(m_nPrint)};
+    if (Sender().SendFrame(opt, CInitSender::kInitData, data)) ShowDone();
+}

@@ -1,12 +1,38 @@
-// Configuration page "初始化" (dialog 227) of the configuration sheet.
+// Initialisation page "初始化" (dialog 227) of the LCD instruments: the
+// communication, recording, channel count, SD memory, USB transfer and printer
+// functions, from the order code of the model's family ("DUZ-GA…", "DUZ-NS…",
+// "DUZ-NW…", "DUZ-GE…", "DUZ-GF…", "DUZ-GH…", "DUZ-GK…") or from the lists,
+// sent in one frame under the long read time-out the model needs.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/init/orderinitpage.h"
 
-class CLcdJlyInitDlg : public CPropertyPage {
+class CLcdJlyInitDlg : public COrderInitPage {
 public:
     enum { IDD = 227 };
+    enum { kOrderCodeEdit = 1691 };
 
     CLcdJlyInitDlg();
     ~CLcdJlyInitDlg() override;
+
+    int m_nComm = 1;
+    int m_nRecord = 1;
+    int m_nChannels = 0;  // channel count minus 1
+    int m_nSD = 1;
+    int m_nUSB = 1;
+    int m_nPrint = 0;
+    CComboBox m_cbComm, m_cbRecord, m_cbSD, m_cbUSB, m_cbPrint, m_cbChannels;
+
+    // The read time-out of the model's initialisation (0: the port's own, model 32 and above).
+    static DWORD InitTimeoutMs(int model);
+
+protected:
+    BOOL OnInitDialog() override;
+    void DescribeGrammar(COrderGrammar& g) override;
+    void DescribeValues(CInitValues& v) override;
+    bool FunctionListEnabled(int ctrl) const override;
+    void Send() override;
+
+private:
+    int Model() const;
 };

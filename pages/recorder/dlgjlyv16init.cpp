@@ -1,9 +1,435 @@
 #include "pages/recorder/dlgjlyv16init.h"
 
+#include <memory>
+
+#include "core/maindlg.h"
+#include "pages/init/initimage.h"
+#include "platform/ddx.h"
+#include "resources/orderinitlayout.h"
 #include "resources/pagetemplates.h"
 
-CDlgJlyV16Init::CDlgJlyV16Init() : CPropertyPage(IDD) {
+namespace {
+
+constexpr int kZd00 = 42;
+constexpr DWORD kZd00TimeoutMs = 36000;
+constexpr DWORD kInitTimeoutMs = 12000;
+
+const char kChannelError[] = "输入通道数有误";
+const char kTransmitError[] = "变送输出通道数有误";
+const char kAlarmError[] = "报警通道数有误";
+const char kPowerError[] = "供电参数有误";
+const char kOptionError[] = "其它功能输入有误";
+const char kOutputTotalError[] = "输出通道数不能超过18个";
+const char kControlCountError[] = "控制输出通道数有误";
+const char kControlFormatError[] = "控制输出格式有误";
+const char kAnalogError[] = "输入模拟量通道数有误";
+const char kInputFormatError[] = "输入通道数格式有误";
+const char kFb12Error[] = "12V配电频率通道数有误";
+const char kFc24Error[] = "24V配电频率通道数有误";
+const char kInputTotalError[] = "输入通道数不能超过24";
+const char kMacLabel[] = "MAC地址";
+const char kWriteDone[] = "写入成功";
+
+// The lists a model starts with: analog inputs "1" .. aiTop with aiPick chosen; a flow or loop
+// list "1" .. top with pick chosen (top 0: the model has none); the memory sizes it offers with
+// the one chosen (none: the four of the template, "64M" chosen).
+struct ModelLists {
+    int models[2];
+    int aiTop, aiPick;
+    int flowTop, flowPick;
+    int loopTop, loopPick;
+    std::vector<const char*> memory;
+    int memoryPick;
+    bool aoFirst;  // the analog-output list is the model's and starts at its first entry
+};
+
+const std::vector<ModelLists>& Models() {
+    static const std::vector<const char*> kVb = {"16M", "32M", "48M"};
+    static const std::vector<ModelLists> kModels = {
+        {{32, 32}, 60, 12, 0, 0, 0, 0, {}, 3, false},
+        {{36, 36}, 32, 12, 0, 0, 0, 0, {}, 3, false},
+        {{39, 39}, 12, 12, 0, 0, 0, 0, {}, 3, false},
+        {{33, 37}, 24, 12, 8, 8, 0, 0, {}, 3, false},
+        {{34, 34}, 24, 12, 0, 0, 0, 0, {}, 3, false},
+        {{35, 38}, 24, 12, 0, 0, 8, 8, {}, 3, false},
+        {{42, 42}, 98, 12, 0, 0, 0, 0, {"200M"}, 0, false},
+        {{43, 43}, 14, 14, 0, 0, 14, 14, {}, 3, false},
+        {{44, 44}, 4, 4, 0, 0, 0, 0, kVb, 2, true},
+        {{45, 45}, 3, 3, 1, 1, 0, 0, kVb, 2, false},
+        {{46, 46}, 2, 2, 0, 0, 1, 1, kVb, 2, false},
+        {{47, 47}, 8, 8, 0, 0, 0, 0, {}, 3, true},
+        {{48, 48}, 6, 6, 2, 2, 0, 0, {}, 3, false},
+        {{49, 52}, 4, 4, 0, 0, 2, 2, {}, 3, false},
+        {{50, 50}, 10, 10, 0, 0, 0, 0, {}, 3, true},
+        {{51, 51}, 8, 8, 2, 2, 0, 0, {}, 3, false},
+        {{56, 56}, 8, 8, 0, 0, 0, 0, {"16M"}, 0, true},
+    };
+    return kModels;
+}
+
+const ModelLists* ListsOf(int model) {
+    for (const ModelLists& m : Models())
+        if (m.models[0] == model || m.models[1] == model) return &m;
+    return nullptr;
+}
+
+void Refill(CComboBox& list, int top) {
+    list.ResetContent();
+    for (const CString& entry : CountItems(top, false)) list.AddString(entry);
+}
+
+// ---- order codes ----------------------------------------------------------------------------
+
+// The counts an order code gives, for the totals its grammar checks.
+struct CodeCounts {
+    int analog = 0, fb = 0, fc = 0, control = 0, transmit = 0, alarms = 0;
+    bool recorderXR = false;
+};
+using Counts = std::shared_ptr<CodeCounts>;
+
+// The options behind the power letter set these.
+struct V16Functions {
+    int& record;
+    int& comm;
+    int& ethernet;
+    int& print;
+    int& sd;
+    int& usb;
+};
+
+// Two digits as a number; false (nothing read) when they are not digits.
+bool ReadNumber(COrderCursor& c, int& value) {
+    if (!c.IsDigit(0) || !c.IsDigit(1)) return false;
+    value = 10 * (c.Peek(0) - '0') + (c.Peek(1) - '0');
+    c.Skip(2);
+    return true;
+}
+
+// "X" (none) or a two-digit count of at most top.
+void CountField(COrderGrammar& g, int top, const char* message, std::function<void(int)> effect) {
+    g.Read([=](COrderCursor& c, const char*& error) {
+        int n = 0;
+        if (c.Peek() == 'X') {
+            c.Skip(1);
+        } else if (!ReadNumber(c, n) || n > top) {
+            error = message;
+            return COrderGrammar::kFailed;
+        }
+        effect(n);
+        return COrderGrammar::kNext;
+    });
+}
+
+// Transmitter outputs, alarms, power and the options: the end of every family's code.
+// outputs: the outputs the 18-output total counts besides the alarms.
+void DescribeTail(COrderGrammar& g, const Counts& n, const V16Functions& f, std::function<int()> outputs) {
+    g.Text("-", kOrderFormatError);
+    CountField(g, 12, kTransmitError, [n](int v) { n->transmit = v; });
+    g.Text("-", kOrderFormatError);
+    CountField(g, 18, kAlarmError, [n](int v) { n->alarms = v; });
+    g.Text("-", kOrderFormatError)
+        .AnyOf("AD", kPowerError)
+        .Read([n, outputs](COrderCursor& c, const char*& error) {
+            if (!c.AtEnd() && c.Peek() != '-') {
+                error = kOrderFormatError;
+                return COrderGrammar::kFailed;
+            }
+            if (outputs() + n->alarms > 18) {
+                error = kOutputTotalError;
+                return COrderGrammar::kFailed;
+            }
+            if (c.AtEnd()) return COrderGrammar::kAccepted;
+            c.Skip(1);
+            return COrderGrammar::kNext;
+        })
+        .Read([f](COrderCursor& c, const char*& error) {
+            error = kOptionError;
+            std::vector<CString> groups(1);
+            for (; !c.AtEnd(); c.Skip(1)) {
+                if (c.Peek() == '/') {
+                    if (groups.size() == 6) return COrderGrammar::kFailed;
+                    groups.emplace_back();
+                } else {
+                    if (groups.back().GetLength() == 2) return COrderGrammar::kFailed;
+                    groups.back() += c.Peek();
+                }
+            }
+            f.record = 1;
+            f.comm = f.ethernet = f.print = f.sd = f.usb = 0;
+            for (const CString& group : groups) {
+                if (group == "D1" || group == "D2") {
+                    f.comm = 1;
+                } else if (group == "D3") {
+                    f.print = 1;
+                } else if (group == "U") {
+                    f.usb = 1;
+                } else if (group == "SD") {
+                    f.sd = 1;
+                } else if (group == "E") {
+                    f.ethernet = 1;
+                } else if (group != "P") {
+                    return COrderGrammar::kFailed;
+                }
+            }
+            return COrderGrammar::kAccepted;
+        });
+}
+
+void DescribeRecorder(COrderGrammar& g, const Counts& n, const V16Functions& f, int& aiIndex) {
+    g.OneOf({{"DUZ-XD", [n] { n->recorderXR = false; }}, {"DUZ-XR", [n] { n->recorderXR = true; }}},
+            kOrderTypeError)
+        .Read([n, &aiIndex](COrderCursor& c, const char*& error) {
+            int v = 0;
+            if (!ReadNumber(c, v) || v == 0 || v > (n->recorderXR ? 48 : 12)) {
+                error = kChannelError;
+                return COrderGrammar::kFailed;
+            }
+            aiIndex = v - 1;
+            return COrderGrammar::kNext;
+        });
+    DescribeTail(g, n, f, [n] { return n->transmit; });
+}
+
+void DescribeRegulator(COrderGrammar& g, const Counts& n, const V16Functions& f, int& aiIndex) {
+    g.Text("DUZ-XF", kOrderTypeError)
+        .Number2([](int v) { return v >= 1 && v <= 24; }, kChannelError, [&aiIndex](int v) { aiIndex = v - 1; })
+        .Text("-", kOrderFormatError)
+        .Read([n](COrderCursor& c, const char*& error) {
+            n->control = 0;
+            if (c.Peek() == 'X') {
+                c.Skip(1);
+                return COrderGrammar::kNext;
+            }
+            for (int item = 1;; ++item) {
+                int v = 0;
+                const char letter = c.Peek();
+                if (letter != 'I' && letter != 'K' && letter != 'S') {
+                    error = kControlCountError;
+                    return COrderGrammar::kFailed;
+                }
+                c.Skip(1);
+                if (!ReadNumber(c, v)) {
+                    error = kControlCountError;
+                    return COrderGrammar::kFailed;
+                }
+                n->control += v;
+                if (c.Peek() == '-') break;
+                // "/" goes on with another item; behind the third only "-" may follow it.
+                if (c.Peek() != '/' || (item == 3 && c.Peek(1) != '-')) {
+                    error = kControlFormatError;
+                    return COrderGrammar::kFailed;
+                }
+                c.Skip(1);
+                if (item == 3) break;
+            }
+            if (n->control > 8) {
+                error = kControlCountError;
+                return COrderGrammar::kFailed;
+            }
+            return COrderGrammar::kNext;
+        });
+    DescribeTail(g, n, f, [n] { return n->transmit + n->control; });
+}
+
+void DescribeFlow(COrderGrammar& g, const Counts& n, const V16Functions& f, int& aiIndex) {
+    g.Text("DUZ-XP", kOrderTypeError);
+    CountField(g, 24, kAnalogError, [n](int v) { n->analog = v; });
+    g.Text("/", kInputFormatError);
+    for (const auto& [lead, message, fc] :
+         {std::tuple{"FB", kFb12Error, false}, std::tuple{"FC", kFc24Error, true}}) {
+        g.Read([n, lead, message, fc](COrderCursor& c, const char*& error) {
+            int v = 0;
+            if (c.Peek() == 'X') {
+                c.Skip(1);
+            } else {
+                if (!c.Match(lead)) {
+                    error = message;
+                    return COrderGrammar::kFailed;
+                }
+                c.Skip(2);
+                if (!ReadNumber(c, v) || v > 12) {
+                    error = message;
+                    return COrderGrammar::kFailed;
+                }
+            }
+            (fc ? n->fc : n->fb) = v;
+            return COrderGrammar::kNext;
+        });
+        if (!fc) g.Text("/", kInputFormatError);
+    }
+    g.Read([n, &aiIndex](COrderCursor&, const char*& error) {
+        const int total = n->analog + n->fb + n->fc;
+        if (total == 0 || total > 24) {
+            error = kInputTotalError;
+            return COrderGrammar::kFailed;
+        }
+        aiIndex = total - 1;
+        return COrderGrammar::kNext;
+    });
+    DescribeTail(g, n, f, [n] { return n->transmit; });
+}
+
+// One MAC octet: one or two hexadecimal digits.
+bool ParseOctet(const CString& text, BYTE& out) {
+    if (text.GetLength() < 1 || text.GetLength() > 2) return false;
+    int v = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char ch = text[i];
+        int d = -1;
+        if (ch >= '0' && ch <= '9') d = ch - '0';
+        if (ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
+        if (ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
+        if (d < 0) return false;
+        v = v * 16 + d;
+    }
+    out = static_cast<BYTE>(v);
+    return true;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDlgJlyV16Init, COrderInitPage)
+    ON_BN_CLICKED(CDlgJlyV16Init::kRead, &CDlgJlyV16Init::OnRead)
+    ON_BN_CLICKED(CDlgJlyV16Init::kWrite, &CDlgJlyV16Init::OnWrite)
+END_MESSAGE_MAP()
+
+CDlgJlyV16Init::CDlgJlyV16Init() : COrderInitPage(IDD, kOrderCodeEdit) {
     EnsurePageTemplate(IDD, &DlgJlyV16InitTemplate);
 }
 
 CDlgJlyV16Init::~CDlgJlyV16Init() = default;
+
+int CDlgJlyV16Init::Model() const {
+    const CMainDlg* pMain = GetMainDlg();
+    return pMain ? pMain->m_nModelIndex : -1;
+}
+
+bool CDlgJlyV16Init::HasFlowCount() const {
+    const ModelLists* m = ListsOf(Model());
+    return m && m->flowTop > 0;
+}
+
+bool CDlgJlyV16Init::HasLoopCount() const {
+    const ModelLists* m = ListsOf(Model());
+    return m && m->loopTop > 0;
+}
+
+CString* CDlgJlyV16Init::Mac(int i) {
+    CString* macs[6] = {&m_strMac1, &m_strMac2, &m_strMac3, &m_strMac4, &m_strMac5, &m_strMac6};
+    return macs[i];
+}
+
+BOOL CDlgJlyV16Init::OnInitDialog() {
+    COrderInitPage::OnInitDialog();
+    if (const ModelLists* m = ListsOf(Model())) {
+        Refill(m_cbAiCount, m->aiTop);
+        m_nAiIndex = m->aiPick - 1;
+        if (m->flowTop > 0) {
+            Refill(m_cbFlowCount, m->flowTop);
+            m_nFlowIndex = m->flowPick - 1;
+        }
+        if (m->loopTop > 0) {
+            Refill(m_cbLoopCount, m->loopTop);
+            m_nLoopIndex = m->loopPick - 1;
+        }
+        if (!m->memory.empty()) {
+            m_cbMemory.ResetContent();
+            for (const char* size : m->memory) m_cbMemory.AddString(size);
+        }
+        m_nMemory = m->memoryPick;
+        if (m->aoFirst) m_nAo = 0;
+    }
+    if (Model() == kZd00) m_nDigital = 0;
+    if (Model() == 56) {
+        m_cbSd.ResetContent();
+        m_cbSd.AddString("无");
+        m_nSd = 0;
+    }
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDlgJlyV16Init::DoDataExchange(CDataExchange* pDX) {
+    COrderInitPage::DoDataExchange(pDX);
+    for (int i = 0; i < 6; ++i) DDX_Text(pDX, kFirstMac + i, *Mac(i));
+    DDX_Text(pDX, kOemName, m_strOemName);
+}
+
+void CDlgJlyV16Init::DescribeGrammar(COrderGrammar& g) {
+    auto n = std::make_shared<CodeCounts>();
+    const V16Functions f{m_nRecord, m_nComm, m_nEthernet, m_nPrint, m_nSd, m_nUsb};
+    switch (Model()) {
+    case 32:
+    case 36:
+    case 39: DescribeRecorder(g, n, f, m_nAiIndex); break;
+    case 33:
+    case 34:
+    case 37: DescribeFlow(g, n, f, m_nAiIndex); break;
+    case 35:
+    case 38: DescribeRegulator(g, n, f, m_nAiIndex); break;
+    default: break;  // sent as the lists stand
+    }
+}
+
+void CDlgJlyV16Init::DescribeValues(CInitValues& v) {
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
+    v.FunctionList(m_nRecord, m_cbRecord, "记录功能", 1099);
+    v.FunctionList(m_nSd, m_cbSd, "SD内存扩展功能", 1100);
+    v.FunctionList(m_nUsb, m_cbUsb, "USB转存功能", 1101);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
+    v.FunctionList(m_nEthernet, m_cbEthernet, "以太网功能", 1103);
+    v.FunctionList(m_nAiIndex, m_cbAiCount, "模拟输入通道数", 1104);
+    v.FunctionList(m_nMemory, m_cbMemory, "内存容量", 1105);
+    v.FunctionList(m_nAo, m_cbAo, "模拟输出", 1108);
+    if (HasFlowCount()) v.FunctionList(m_nFlowIndex, m_cbFlowCount, "流量通道数", 1106);
+    if (HasLoopCount()) v.FunctionList(m_nLoopIndex, m_cbLoopCount, "控制回路数", 1107);
+    if (Model() == kZd00) v.FunctionList(m_nDigital, m_cbDigitalCount, "数字通道数", 1109);
+}
+
+bool CDlgJlyV16Init::FunctionListEnabled(int ctrl) const {
+    if (ctrl != 1108) return true;
+    const ModelLists* m = ListsOf(Model());
+    return m && m->aoFirst;
+}
+
+std::vector<BYTE> CDlgJlyV16Init::OptionBytes() const {
+    std::vector<BYTE> out = {static_cast<BYTE>(m_nComm),         static_cast<BYTE>(m_nRecord),
+                             static_cast<BYTE>(m_nAiIndex + 1),  static_cast<BYTE>(m_nSd),
+                             static_cast<BYTE>(m_nUsb),          static_cast<BYTE>(m_nPrint),
+                             static_cast<BYTE>(m_nEthernet),     static_cast<BYTE>(m_nMemory),
+                             static_cast<BYTE>(m_nFlowIndex + 1), static_cast<BYTE>(m_nLoopIndex + 1)};
+    const size_t at = out.size();
+    out.resize(at + kOemBytes + 1, 0);
+    initimage::PutText(&out[at], m_strOemName, kOemBytes + 1);
+    out.push_back(static_cast<BYTE>(Model() == kZd00 ? m_nDigital : m_nAo));
+    return out;
+}
+
+void CDlgJlyV16Init::Send() {
+    if (Model() == kZd00 && m_rbOrderCode.GetCheck() == BST_CHECKED) return;
+    if (!CheckValues(false)) return;
+    CInitSender::Options opt;
+    opt.raisedTimeoutMs = Model() == kZd00 ? kZd00TimeoutMs : kInitTimeoutMs;
+    opt.lock = {&m_btnInit};
+    if (Sender().SendFrame(opt, CInitSender::kInitData, OptionBytes())) ShowDone();
+}
+
+void CDlgJlyV16Init::OnRead() {
+    CMainDlg* pMain = GetMainDlg();
+    BYTE buf[16] = {0, 0x41, CInitSender::kCommSwitch};
+    if (!pMain || !pMain->Transact(buf, 9, 3, 0)) return;
+    for (int i = 0; i < 6; ++i) *Mac(i) = CString::Formatted("%x", buf[3 + i]);
+    UpdateData(FALSE);
+}
+
+void CDlgJlyV16Init::OnWrite() {
+    if (!UpdateData(TRUE)) return;
+    std::vector<BYTE> mac(6);
+    for (int i = 0; i < 6; ++i) {
+        if (!ParseOctet(*Mac(i), mac[static_cast<size_t>(i)])) {
+            MessageBox(CString::Formatted("%s超出范围(%s～%s)", kMacLabel, "00", "FF"), "错误", MB_OK | MB_ICONERROR);
+            return;
+        }
+    }
+    if (Sender().SendFrame(CInitSender::kCommSwitch, mac)) MessageBox(kWriteDone);
+}

@@ -1,9 +1,142 @@
 #include "pages/recorder/jlyxb00ninitdlg.h"
 
+#include <cstring>
+
+#include "core/maindlg.h"
+#include "pages/init/initimage.h"
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CJlyXB00NInitDlg::CJlyXB00NInitDlg() : CPropertyPage(IDD) {
+namespace {
+
+constexpr BYTE kReadFunction = 0x41;
+constexpr int kAiDiLimit = 24;  // more analog inputs than this exclude digital inputs
+constexpr int kOptionsAt = 5;   // in the read reply
+constexpr int kMacAt = 22;
+constexpr int kVendorAt = 30;
+constexpr int kWriteVendorAt = 27;  // in the frame's data, behind 0x42 0xFF
+const char kRefused[] = "仪表拒绝操作(状态%d)";
+
+struct OptionList {
+    int ctrl;
+    const char* label;
+};
+const OptionList kOptionLists[CJlyXB00NInitDlg::kOptionCount] = {
+    {1098, "通讯功能"},      {1099, "记录功能"},       {1100, "SD内存扩展功能"}, {1101, "USB转存功能"},
+    {1102, "打印功能"},      {1103, "以太网功能"},     {1111, "WiFi功能"},       {1112, "4g功能"},
+    {1113, "云服务功能"},    {1108, "自定义画面功能"}, {1105, "内存容量"},       {1104, "模拟输入通道数"},
+    {1109, "数字输入通道数"}, {2061, "自定义输入通道数"}, {1110, "报警输出通道数"}, {2060, "变送输出通道数"},
+    {1106, "oem类型"},
+};
+constexpr int kEthernet = 5;
+constexpr int kCustomCountCtrl = 2061;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CJlyXB00NInitDlg, COrderInitPage)
+    ON_BN_CLICKED(CJlyXB00NInitDlg::kRead, &CJlyXB00NInitDlg::OnRead)
+    ON_CBN_SELCHANGE(1108, &CJlyXB00NInitDlg::OnSelCustomScreenChanged)
+    ON_CBN_SELCHANGE(1104, &CJlyXB00NInitDlg::OnSelAiCountChanged)
+    ON_CBN_SELCHANGE(1109, &CJlyXB00NInitDlg::OnSelDiCountChanged)
+END_MESSAGE_MAP()
+
+CJlyXB00NInitDlg::CJlyXB00NInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
     EnsurePageTemplate(IDD, &JlyXB00NInitDlgTemplate);
 }
 
 CJlyXB00NInitDlg::~CJlyXB00NInitDlg() = default;
+
+int* CJlyXB00NInitDlg::Option(int i) {
+    int* options[kOptionCount] = {&m_nComm,    &m_nRecord,     &m_nSdCard,       &m_nUsb,     &m_nPrint,
+                                  &m_nEthernet, &m_nWifi,      &m_n4g,           &m_nCloud,   &m_nCustomScreen,
+                                  &m_nMemory,  &m_nAiCount,    &m_nDiCount,      &m_nCustomCount,
+                                  &m_nAlarmCount, &m_nAoCount, &m_nOemType};
+    return options[i];
+}
+
+BOOL CJlyXB00NInitDlg::OnInitDialog() {
+    COrderInitPage::OnInitDialog();
+    m_editVendor.LimitText(63);
+    const int defaults[kOptionCount] = {1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 32, 0, 0, 12, 0, 0};
+    for (int i = 0; i < kOptionCount; ++i) *Option(i) = defaults[i];
+    m_rbOrderCode.SetCheck(BST_UNCHECKED);
+    m_rbFunction.SetCheck(BST_CHECKED);
+    OnByFunction();
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CJlyXB00NInitDlg::DoDataExchange(CDataExchange* pDX) {
+    COrderInitPage::DoDataExchange(pDX);
+    for (int i = 0; i < 6; ++i) DDX_Text(pDX, kFirstMac + i, m_strMac[i]);
+    DDX_Control(pDX, kVendor, m_editVendor);
+    DDX_Text(pDX, kVendor, m_strVendor);
+    DDV_MaxChars(pDX, m_strVendor, 63);
+}
+
+void CJlyXB00NInitDlg::DescribeValues(CInitValues& v) {
+    for (int i = 0; i < kOptionCount; ++i)
+        v.FunctionList(i == kEthernet ? m_nEthernetEntry : *Option(i), m_cbOption[i], kOptionLists[i].label,
+                       kOptionLists[i].ctrl);
+}
+
+bool CJlyXB00NInitDlg::FunctionListEnabled(int ctrl) const { return ctrl != kCustomCountCtrl || m_nCustomScreen > 0; }
+
+void CJlyXB00NInitDlg::ShowCurrentMode() {
+    if (m_rbFunction.GetCheck() == BST_CHECKED) OnByFunction();
+}
+
+void CJlyXB00NInitDlg::OnSelCustomScreenChanged() {
+    if (!UpdateData(TRUE)) return;
+    if (m_nCustomScreen == 0) m_nCustomCount = 0;
+    ShowCurrentMode();
+    UpdateData(FALSE);
+}
+
+void CJlyXB00NInitDlg::OnSelAiCountChanged() {
+    if (!UpdateData(TRUE)) return;
+    if (m_nAiCount > kAiDiLimit && m_nDiCount != 0) m_nDiCount = 0;
+    UpdateData(FALSE);
+}
+
+void CJlyXB00NInitDlg::OnSelDiCountChanged() {
+    if (!UpdateData(TRUE)) return;
+    if (m_nAiCount > kAiDiLimit && m_nDiCount != 0) m_nAiCount = kAiDiLimit;
+    UpdateData(FALSE);
+}
+
+bool CJlyXB00NInitDlg::ReadOptionSet(BYTE* buf) {
+    CMainDlg* pMain = GetMainDlg();
+    buf[1] = kReadFunction;
+    buf[2] = CInitSender::kInitData;
+    if (!pMain || !pMain->Transact(buf, kReplyLength, 3, 0) || buf[1] != kReadFunction) return false;
+    if (buf[2] != 0) {
+        MessageBox(CString::Formatted(kRefused, buf[2]), "错误", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return pMain->CheckModelId(buf[3] * 256 + buf[4], 1);
+}
+
+void CJlyXB00NInitDlg::OnRead() {
+    BYTE buf[kReplyLength + 8] = {};
+    if (!ReadOptionSet(buf)) return;
+    for (int i = 0; i < kOptionCount; ++i) *Option(i) = buf[kOptionsAt + i];
+    for (int i = 0; i < 6; ++i) m_strMac[i] = CString::Formatted("%02X", buf[kMacAt + i]);
+    const char* vendor = reinterpret_cast<const char*>(&buf[kVendorAt]);
+    m_strVendor = CString(vendor, static_cast<int>(strnlen(vendor, kVendorBytes)));
+    ShowCurrentMode();
+    UpdateData(FALSE);
+}
+
+void CJlyXB00NInitDlg::Send() {
+    BYTE buf[kReplyLength + 8] = {};
+    if (!ReadOptionSet(buf) || !CheckValues(false)) return;
+    std::vector<BYTE> data(kReplyLength - 3, 0);
+    for (int i = 0; i < kOptionCount; ++i) data[static_cast<size_t>(i)] = static_cast<BYTE>(*Option(i));
+    initimage::PutText(&data[kWriteVendorAt], m_strVendor, kVendorBytes);
+    CInitSender::Options opt;
+    const CMainDlg* pMain = GetMainDlg();
+    if (pMain->m_nCommType == 0) opt.raisedTimeoutMs = kInitTimeoutMs;  // Ethernet keeps its time-out
+    opt.lock = {&m_btnInit};
+    if (Sender().SendFrame(opt, CInitSender::kInitData, data)) ShowDone();
+}

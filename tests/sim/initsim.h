@@ -4,7 +4,10 @@
 // function settings) and 0xFE (one byte: communication on or off), installed as
 // a hook on an InstrumentSim. Every 0x42 request is recorded with the value a
 // probe gives at its arrival (a test reads the link's read time-out there), and
-// answered {0x42, status}.
+// answered {0x42, status}. A 0x42 0xFE request of six bytes writes the MAC
+// address. Function 0x41 reads: sub-code 0xFE the MAC address {0x41, 0xFE,
+// six bytes}, sub-code 0xFF the option set {0x41, then the bytes a test set};
+// 0x41 requests are recorded too.
 #pragma once
 
 #include <cstdint>
@@ -44,9 +47,16 @@ public:
     std::vector<uint8_t> Memory(int address, int length) const;
     // The last communication switch: 1 on, 0 off, -1 none yet.
     int CommSwitch() const;
+    // The MAC address the instrument holds (all 0 until set or written).
+    void SetMac(const std::vector<uint8_t>& mac);
+    std::vector<uint8_t> Mac() const;
+    // What the option-set read answers behind its function code (status, model id, ...);
+    // without it the read is answered with exception 2.
+    void SetOptionSetReply(std::vector<uint8_t> reply);
 
 private:
     std::optional<std::vector<uint8_t>> On42(const std::vector<uint8_t>& pdu);
+    std::optional<std::vector<uint8_t>> On41(const std::vector<uint8_t>& pdu);
 
     InstrumentSim& m_sim;
     mutable std::mutex m_mx;
@@ -55,6 +65,8 @@ private:
     std::vector<Frame> m_frames;
     std::map<int, uint8_t> m_memory;
     int m_commSwitch = -1;
+    std::vector<uint8_t> m_mac = std::vector<uint8_t>(6, 0);
+    std::optional<std::vector<uint8_t>> m_optionSet;
 };
 
 }  // namespace sim

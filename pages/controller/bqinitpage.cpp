@@ -1,0 +1,55 @@
+#include "pages/controller/bqinitpage.h"
+
+#include "core/maindlg.h"
+#include "core/setcfgsheet.h"
+#include "pages/init/orderinitpage.h"
+#include "platform/ddx.h"
+
+BEGIN_MESSAGE_MAP(CBqInitPage, CPropertyPage)
+    ON_BN_CLICKED(CBqInitPage::kInitButton, &CBqInitPage::OnInit)
+END_MESSAGE_MAP()
+
+CBqInitPage::CBqInitPage(UINT idTemplate, const Defaults& d, bool hasLoopCount)
+    : CPropertyPage(idTemplate),
+      m_rec(d.rec),
+      m_usb(d.usb),
+      m_commfunc(d.comm),
+      m_eth(d.eth),
+      m_aicount(d.ai),
+      m_aocount(d.ao),
+      m_almcount(d.alm),
+      m_loopcount(d.loop),
+      m_bHasLoopCount(hasLoopCount) {}
+
+CMainDlg* CBqInitPage::GetMainDlg() const {
+    if (auto* sheet = dynamic_cast<CSetCfgSheet*>(GetSheet())) return sheet->m_pMainDlg;
+    return m_pMainDlg;
+}
+
+void CBqInitPage::DoDataExchange(CDataExchange* pDX) {
+    CPropertyPage::DoDataExchange(pDX);
+    CInitValues v;
+    v.List(m_rec, "记录功能", 1099);
+    v.List(m_usb, "USB转存功能", 1101);
+    v.List(m_commfunc, "通讯功能", 2008);
+    v.List(m_eth, "以太网功能", 2007);
+    v.List(m_aicount, "模拟输入通道数", 2006);
+    v.List(m_aocount, "模拟输出通道数", 1105);
+    v.List(m_almcount, "报警通道数", 1106);
+    if (m_bHasLoopCount) v.List(m_loopcount, "控制回路数", kLoopCount);
+    for (const CRegField& f : v.Fields()) f.Exchange(pDX);
+    DDX_Control(pDX, kInitButton, m_btnInit);
+    if (m_bHasLoopCount) DDX_Control(pDX, kLoopCount, m_cbLoopCount);
+}
+
+void CBqInitPage::OnInit() {
+    if (!UpdateData(TRUE)) return;
+    CInitSender::Options opt;
+    opt.raisedTimeoutMs = kInitTimeoutMs;
+    opt.lock = {&m_btnInit};
+    const std::vector<BYTE> data = {static_cast<BYTE>(m_aicount),   static_cast<BYTE>(m_aocount),
+                                    static_cast<BYTE>(m_almcount),  static_cast<BYTE>(m_loopcount),
+                                    static_cast<BYTE>(m_rec),       static_cast<BYTE>(m_usb),
+                                    static_cast<BYTE>(m_commfunc),  static_cast<BYTE>(m_eth)};
+    if (CInitSender(GetMainDlg()).SendFrame(opt, CInitSender::kInitData, data)) MessageBox("初始化成功");
+}
