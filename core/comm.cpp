@@ -131,7 +131,11 @@ int CComm::Read(BYTE* buf, int count) { return ReadBytes(buf, count, false); }
 
 int CComm::ReadMore(BYTE* buf, int count) { return ReadBytes(buf, count, true); }
 
-int CComm::ReadBytes(BYTE* buf, int count, bool bContinue) {
+int CComm::ReadFrame(BYTE* buf, int count, FrameDone done, const void* ctx) {
+    return ReadBytes(buf, count, false, done, ctx);
+}
+
+int CComm::ReadBytes(BYTE* buf, int count, bool bContinue, FrameDone done, const void* ctx) {
     const long long lastByte = bContinue ? m_llLastByteMs : 0;
     m_llLastByteMs = 0;
     if (m_hComm < 0 || buf == nullptr || count <= 0) return 0;
@@ -152,6 +156,7 @@ int CComm::ReadBytes(BYTE* buf, int count, bool bContinue) {
         if (n > 0) {
             got += static_cast<int>(n);
             m_llLastByteMs = NowMs();
+            if (done != nullptr && got < count && done(buf, got, ctx)) break;
             const long long interval = m_llLastByteMs + kReadIntervalTimeout;
             deadline = interval < total ? interval : total;
             continue;

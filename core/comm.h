@@ -28,6 +28,11 @@ public:
     // pause counts from its last byte, so a reply cut short ends as early as
     // it would in one read.
     int ReadMore(BYTE* buf, int count);
+    // Tells from the bytes read so far whether they already hold a whole frame.
+    using FrameDone = bool (*)(const BYTE* buf, int got, const void* ctx);
+    // Read, ending also as soon as done(buf, got, ctx) holds after a byte arrived: a frame
+    // shorter than count is taken without waiting out the time-outs.
+    int ReadFrame(BYTE* buf, int count, FrameDone done, const void* ctx);
 
     // Discards input not yet read, then writes all bytes within the write
     // time-outs; TRUE only when every byte went out.
@@ -50,7 +55,7 @@ public:
     static constexpr DWORD kWriteTotalConstant = 5000;
 
 private:
-    int ReadBytes(BYTE* buf, int count, bool bContinue);
+    int ReadBytes(BYTE* buf, int count, bool bContinue, FrameDone done = nullptr, const void* ctx = nullptr);
 
     DWORD m_dwReadTotalConstant;
     long long m_llLastByteMs;  // when the last read got its last byte; 0 when it got none

@@ -37,6 +37,26 @@ const char kReplyError[] = "接收数据错误";
 const char kExceptionFormat[] = "仪表返回异常码%d";
 const char kErrorCaption[] = "错误";
 
+// What a serial reply must be: its function and its length with the CRC.
+struct SerialReply {
+    BYTE function;
+    int want;
+};
+
+// A frame shorter than the reply expected ends the read once it is whole: an exception
+// (address, function | 0x80, code, CRC) at its fifth byte, a function 3 reply whose byte count
+// gives fewer bytes at the CRC that closes it.
+bool SerialReplyDone(const BYTE* buf, int got, const void* ctx) {
+    const SerialReply& r = *static_cast<const SerialReply*>(ctx);
+    if (got >= kExceptionFrameLen && buf[1] == (r.function | 0x80)) return true;
+    if (r.function != 0x03 || got < 3 || buf[1] != 0x03) return false;
+    const int len = 3 + buf[2] + 2;
+    if (len >= r.want || got < len) return false;
+    BYTE crc[2];
+    CMainDlg::CalcCrc16(buf, crc, len - 2);
+    return crc[0] == buf[len - 2] && crc[1] == buf[len - 1];
+}
+
 }  // namespace
 
 // ---- request service ---------------------------------------------------------------------
@@ -111,16 +131,17 @@ BOOL CMainDlg::ExchangeSerial(BYTE* buf, int replyLen, int reqLen, int port, CSt
         return FALSE;
     }
 
-    // The first bytes tell a normal reply from an exception frame, so an
-    // exception never waits out the time-out of a longer reply.
+    // One read takes the whole reply as it arrives; it ends early only at a frame that is
+    // complete by itself (an exception, a read reply of another length), so neither waits out
+    // the time-out of the reply expected.
     const int want = replyLen + 2;
-    const int first = want < kExceptionFrameLen ? want : kExceptionFrameLen;
-    int got = comm.Read(buf, first);
+    const SerialReply expect = {function, want};
+    int got = comm.ReadFrame(buf, want, &SerialReplyDone, &expect);
     if (got < 3) {
         *pError = kTimeout;
         return FALSE;
     }
-    if (got == kExceptionFrameLen && buf[1] == (function | 0x80)) {
+    if (got >= kExceptionFrameLen && buf[1] == (function | 0x80)) {
         if (!CheckCrc(buf, 3)) {
             *pError = kCrcError;
         } else if (buf[0] != address) {
@@ -131,7 +152,6 @@ BOOL CMainDlg::ExchangeSerial(BYTE* buf, int replyLen, int reqLen, int port, CSt
         }
         return FALSE;
     }
-    if (got == first && first < want) got += comm.ReadMore(buf + first, want - first);
     if (got < want) {
         *pError = kReplyError;
         return FALSE;

@@ -38,31 +38,25 @@ bool SetTimeout(int fd, int opt, int ms) {
     return setsockopt(fd, SOL_SOCKET, opt, &tv, sizeof tv) == 0;
 }
 
-// Reads exactly n bytes into p before the deadline. 1 done, 0 peer closed, -1 error or time-out.
-int RecvAll(int fd, BYTE* p, int n, long long deadline) {
-    int got = 0;
-    while (got < n) {
+// Waits for input and takes what there is, up to n bytes, before the deadline. The byte count,
+// 0 when the peer closed, -1 on error or time-out.
+int RecvSome(int fd, BYTE* p, int n, long long deadline) {
+    for (;;) {
         // A peer that keeps sending must not hold the exchange past its deadline.
         if (NowMs() >= deadline) return -1;
         struct pollfd pfd = {fd, POLLIN, 0};
         int rc = poll(&pfd, 1, MsUntil(deadline));
         if (rc < 0 && errno == EINTR) continue;
         if (rc <= 0) return -1;
-        ssize_t r = recv(fd, p + got, static_cast<size_t>(n - got), MSG_DONTWAIT);
-        if (r > 0) {
-            got += static_cast<int>(r);
-        } else if (r == 0) {
-            return 0;
-        } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            return -1;
-        }
+        ssize_t r = recv(fd, p, static_cast<size_t>(n), MSG_DONTWAIT);
+        if (r >= 0) return static_cast<int>(r);
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
     }
-    return 1;
 }
 
 }  // namespace
 
-CTcpComm::CTcpComm() : m_socket(-1), m_bConnected(0), m_nLen(0), m_wTransId(0), m_llDeadline(0) {
+CTcpComm::CTcpComm() : m_socket(-1), m_bConnected(0), m_nLen(0), m_wTransId(0), m_llDeadline(0), m_bStale(false) {
     std::memset(m_buf, 0, sizeof m_buf);
 }
 
@@ -112,6 +106,7 @@ void CTcpComm::Connect(DWORD dwIp, int nPort) {
         return;
     }
     m_bConnected = 1;
+    m_bStale = false;
 }
 
 void CTcpComm::Close() {
@@ -123,8 +118,8 @@ void CTcpComm::Close() {
 
 BOOL CTcpComm::Send() {
     m_llDeadline = NowMs() + kReceiveTimeoutMs;
-    BOOL ok = FALSE;
-    if (m_socket >= 0 && m_nLen >= 0 && m_nLen <= kBufSize) {
+    if (m_socket < 0 || m_nLen < 0 || m_nLen > kBufSize) return FALSE;
+    if (m_bStale) {
         bool drained = false;
         BYTE stale[256];
         while (NowMs() < m_llDeadline) {
@@ -133,47 +128,64 @@ BOOL CTcpComm::Send() {
             drained = true;  // nothing more waiting, the peer closed, or an error the send will meet
             break;
         }
-        int sent = 0;
-        while (drained && sent < m_nLen) {
-            ssize_t n = send(m_socket, m_buf + sent, static_cast<size_t>(m_nLen - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n > 0) {
-                sent += static_cast<int>(n);
-                continue;
-            }
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) break;
-            struct pollfd pfd = {m_socket, POLLOUT, 0};
-            int rc = poll(&pfd, 1, MsUntil(m_llDeadline));
-            if (rc == 0 || (rc < 0 && errno != EINTR)) break;  // the deadline passed, or an error
-        }
-        ok = drained && sent == m_nLen ? TRUE : FALSE;
+        if (!drained) return FALSE;
+        m_bStale = false;
     }
-    std::memset(m_buf, 0, sizeof m_buf);
-    return ok;
+    int sent = 0;
+    while (sent < m_nLen) {
+        ssize_t n = send(m_socket, m_buf + sent, static_cast<size_t>(m_nLen - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            sent += static_cast<int>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) break;
+        struct pollfd pfd = {m_socket, POLLOUT, 0};
+        int rc = poll(&pfd, 1, MsUntil(m_llDeadline));
+        if (rc == 0 || (rc < 0 && errno != EINTR)) break;  // the deadline passed, or an error
+    }
+    // A reply to a request that did not go out whole may still come.
+    if (sent != m_nLen) m_bStale = true;
+    return sent == m_nLen ? TRUE : FALSE;
 }
 
 void CTcpComm::Receive() {
     m_nLen = -1;
     if (m_socket < 0) return;
-    const long long deadline = m_llDeadline;
+    // Until it ends on our frame and nothing after it, the exchange leaves bytes behind.
+    m_bStale = true;
+    int start = 0;  // the frame being looked at begins here
+    int have = 0;   // bytes in m_buf
     for (;;) {
-        int rc = RecvAll(m_socket, m_buf, kHeaderLen, deadline);
-        if (rc <= 0) {
-            m_nLen = rc == 0 ? 0 : -1;
+        const int avail = have - start;
+        int frame = kBufSize + 1;  // unknown until the header is in
+        if (avail >= kHeaderLen) {
+            const BYTE* h = m_buf + start;
+            const int body = h[4] * 256 + h[5];
+            if (body > kBufSize - kHeaderLen) return;  // not a frame this client can hold
+            frame = kHeaderLen + body;
+        }
+        if (avail >= frame) {
+            const BYTE* h = m_buf + start;
+            if (static_cast<WORD>(h[0] * 256 + h[1]) == m_wTransId) {
+                if (start > 0) std::memmove(m_buf, h, static_cast<size_t>(frame));
+                m_nLen = frame;
+                m_bStale = avail > frame;
+                return;
+            }
+            start += frame;  // an answer to another request
+            continue;
+        }
+        if (start > 0 && (have == kBufSize || start == have)) {
+            std::memmove(m_buf, m_buf + start, static_cast<size_t>(avail));
+            have = avail;
+            start = 0;
+        }
+        const int n = RecvSome(m_socket, m_buf + have, kBufSize - have, m_llDeadline);
+        if (n <= 0) {
+            m_nLen = n;
             return;
         }
-        int body = m_buf[4] * 256 + m_buf[5];
-        if (body > kBufSize - kHeaderLen) return;  // not a frame this client can hold
-        rc = RecvAll(m_socket, m_buf + kHeaderLen, body, deadline);
-        if (rc <= 0) {
-            m_nLen = rc == 0 ? 0 : -1;
-            return;
-        }
-        WORD id = static_cast<WORD>(m_buf[0] * 256 + m_buf[1]);
-        if (id == m_wTransId) {
-            m_nLen = kHeaderLen + body;
-            return;
-        }
-        std::memset(m_buf, 0, static_cast<size_t>(kHeaderLen + body));  // an answer to another request
+        have += n;
     }
 }

@@ -18,10 +18,11 @@ public:
     void Close();
 
     // Starts an exchange: from here kReceiveTimeoutMs bound it whole (the
-    // drain, the send and the reply), whatever the peer sends. Drops bytes
-    // still waiting on the socket (a late reply to an earlier request), then
-    // sends m_nLen bytes of m_buf and zeroes m_buf. FALSE when not every byte
-    // could be sent, or the drain did not end, before the deadline.
+    // send and the reply), whatever the peer sends. After an exchange that
+    // did not end on a whole frame (a late reply may follow, or bytes came
+    // after the frame), first drops the bytes waiting on the socket. Sends
+    // m_nLen bytes of m_buf. FALSE when not every byte could be sent, or
+    // that drop did not end, before the deadline.
     BOOL Send();
 
     // Receives one whole frame (header and as many bytes as its length field
@@ -44,4 +45,5 @@ public:
 
 private:
     long long m_llDeadline;  // monotonic ms at which the current exchange times out
+    bool m_bStale;           // bytes of an earlier exchange may wait on the socket
 };

@@ -61,6 +61,8 @@ WndState* CDialog::BuildWindow(WndState* parent, WndKind kind) {
         n->standIn->m_hWnd = n.get();
         w->children.push_back(std::move(n));
     }
+    PlatformChildrenChanged(*w);
+    if (parent) PlatformChildrenChanged(*parent);  // the page's id is set after it joined the sheet
     return w;
 }
 

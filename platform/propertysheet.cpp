@@ -98,6 +98,7 @@ WndState& CPropertySheet::Build(bool modal) {
         n->standIn = MakeStandIn(kind);
         n->standIn->m_hWnd = n.get();
         w.children.push_back(std::move(n));
+        PlatformChildrenChanged(w);
         return *w.children.back();
     };
     WndState& tab = addChild(WndKind::Tab, AFX_IDC_TAB_CONTROL, CString(),

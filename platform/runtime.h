@@ -42,6 +42,10 @@ private:
     std::vector<std::unique_ptr<WndState>> m_top;
 };
 
+// Whoever adds or removes children of a node, or changes a child's id, tells WndState::Child's
+// index of the node's children here.
+void PlatformChildrenChanged(const WndState& parent);
+
 // The stand-in object of a control kind (CComboBox for combos, CEdit for edits...).
 std::unique_ptr<CWnd> MakeStandIn(WndKind kind);
 

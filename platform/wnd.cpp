@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/button.h"
 #include "platform/colorbutton.h"
@@ -17,13 +18,48 @@
 
 // ---------------------------------------------------------------- WndState
 
+namespace {
+
+// Children by id of the nodes looked up in: (id, position in children) sorted by id, one entry
+// per id (the first child that has it). Rebuilt on the first look-up after a change.
+struct ChildIndex {
+    std::vector<std::pair<int, int>> byId;
+    size_t count = 0;
+    bool stale = true;
+};
+
+std::unordered_map<const WndState*, ChildIndex>& ChildIndexes() {
+    // Kept to the end of the process: nodes destroyed at exit still find it.
+    static auto* indexes = new std::unordered_map<const WndState*, ChildIndex>;
+    return *indexes;
+}
+
+}  // namespace
+
+void PlatformChildrenChanged(const WndState& parent) {
+    auto it = ChildIndexes().find(&parent);
+    if (it != ChildIndexes().end()) it->second.stale = true;
+}
+
 WndState::WndState() = default;
-WndState::~WndState() = default;
+WndState::~WndState() { ChildIndexes().erase(this); }
 
 WndState* WndState::Child(int childId) const {
-    for (const auto& c : children)
-        if (c->id == childId) return c.get();
-    return nullptr;
+    ChildIndex& ix = ChildIndexes()[this];
+    // A change to the number of children is noticed here even when not reported.
+    if (ix.stale || ix.count != children.size()) {
+        ix.byId.clear();
+        ix.byId.reserve(children.size());
+        for (size_t i = 0; i < children.size(); ++i) ix.byId.emplace_back(children[i]->id, static_cast<int>(i));
+        std::stable_sort(ix.byId.begin(), ix.byId.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        ix.byId.erase(std::unique(ix.byId.begin(), ix.byId.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+                      ix.byId.end());
+        ix.count = children.size();
+        ix.stale = false;
+    }
+    auto it = std::lower_bound(ix.byId.begin(), ix.byId.end(), childId, [](const auto& e, int id) { return e.first < id; });
+    if (it == ix.byId.end() || it->first != childId) return nullptr;
+    return children[static_cast<size_t>(it->second)].get();
 }
 
 WndState* WndState::TopLevel() {
@@ -97,6 +133,7 @@ void PlatformDestroyWindow(WndState* wnd) {
         if (it != sib.end()) {
             std::unique_ptr<WndState> gone = std::move(*it);
             sib.erase(it);
+            PlatformChildrenChanged(*wnd->parent);
         }
     } else {
         rt.takeTopLevel(wnd);

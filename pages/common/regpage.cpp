@@ -38,7 +38,12 @@ void CRegPage::OnRead() {
     EnableButtons(FALSE);
     bool ok = CPageLink(pMain).Run(plan);
     EnableButtons(TRUE);
-    if (ok || m_bShowAfterFailedRead) UpdateData(FALSE);
+    if (ok || m_bShowAfterFailedRead) {
+        // The controls show what this plan read: it is not described again for them.
+        m_pShownPlan = &plan;
+        UpdateData(FALSE);
+        m_pShownPlan = nullptr;
+    }
 }
 
 void CRegPage::OnWrite() {
@@ -87,7 +92,12 @@ CRegMemberRef CRegPage::FindMember(const char* key) {
 
 void CRegPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
+    auto exchange = [pDX](const CRegField& f) { f.Exchange(pDX); };
+    if (m_pShownPlan) {
+        m_pShownPlan->ForEachField(exchange);
+        return;
+    }
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
-    plan.ForEachField([pDX](const CRegField& f) { f.Exchange(pDX); });
+    plan.ForEachField(exchange);
 }

@@ -59,4 +59,5 @@ private:
     bool ModelMatches(CMainDlg* pMain) const;
 
     CMainDlg* m_pMainDlg = nullptr;
+    const CPagePlan* m_pShownPlan = nullptr;  // the read's plan while its values are shown
 };

@@ -15,10 +15,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/maindlg.h"
 #include "platform/headless.h"
@@ -93,5 +97,68 @@ struct CpuMeter {
     }
     double per, thread0, process0, user0, sys0;
 };
+
+// The console's report, keeping each benchmark's real time per iteration (seconds) and its
+// counters by name: those of its last run, or their medians over repetitions.
+class TimesReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations <= 0) continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type != Run::RT_Iteration && !median) continue;
+            const std::string name = median ? r.run_name.str() : r.benchmark_name();
+            times[name] = r.real_accumulated_time / static_cast<double>(r.iterations);
+            for (const auto& [key, c] : r.counters) counters[name][key] = c.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+    std::map<std::string, std::map<std::string, double>> counters;
+};
+
+// A figure printed after the runs: benchmark `ours` over benchmark `base`, in real time and in
+// the calling thread's CPU time ("own_cpu_us": the program's own work, which a loaded machine
+// stretches less), against the goal it should stay under. With `turns`, the real time is that
+// benchmark's "ours_us" over its "base_us": both sides timed in turns, so under the same load.
+struct Ratio {
+    std::string what, ours, base;
+    double goal;
+    std::string turns = {};
+};
+
+// BENCHMARK_MAIN, then each ratio ("n/a" where one of its benchmarks did not run).
+inline int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    auto counter = [&reporter](const std::string& name, const char* key) {
+        auto b = reporter.counters.find(name);
+        if (b == reporter.counters.end()) return -1.0;
+        auto c = b->second.find(key);
+        return c == b->second.end() ? -1.0 : c->second;
+    };
+    auto text = [](double a, double b, char* out) {
+        if (a < 0 || b <= 0) return std::snprintf(out, 16, "n/a"), -1.0;
+        std::snprintf(out, 16, "%.2f", a / b);
+        return a / b;
+    };
+    auto time = [&reporter](const std::string& name) {
+        auto t = reporter.times.find(name);
+        return t == reporter.times.end() ? -1.0 : t->second;
+    };
+    std::printf("\n%-44s %6s %6s %6s\n", "ratio", "real", "cpu", "goal");
+    for (const Ratio& r : ratios) {
+        char real[16], cpu[16];
+        const double v = r.turns.empty() ? text(time(r.ours), time(r.base), real)
+                                         : text(counter(r.turns, "ours_us"), counter(r.turns, "base_us"), real);
+        text(counter(r.ours, "own_cpu_us"), counter(r.base, "own_cpu_us"), cpu);
+        std::printf("%-44s %6s %6s %6.2f%s\n", r.what.c_str(), real, cpu, r.goal, v > r.goal ? "  (real time over the goal)" : "");
+    }
+    std::fflush(stdout);
+    return 0;
+}
 
 }  // namespace bench

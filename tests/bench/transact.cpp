@@ -1,72 +1,225 @@
-// Round trips of the request service over a pseudo-terminal against the instrument simulator:
-// a 31-register read and a 31-register write.
+// Round trips of the request service against the instrument simulator: a 31-register read and
+// a 31-register write, over a pseudo-terminal and over loopback TCP, and the same requests sent
+// by libmodbus to a simulator of its own set up alike (when libmodbus was found at build time).
 //
 // Time is real time per exchange (the pseudo-terminal has no wire time, so this is the
 // program's and the simulator's work plus the kernel's); the CPU figures are those of
-// tests/bench/benchrig.h, per exchange.
+// tests/bench/benchrig.h, per exchange; "syscalls" counts the client's system calls per exchange
+// (tests/bench/syscalls.h). The "InTurns" runs send ours and libmodbus's exchanges in turns;
+// after the runs the ratios ours / libmodbus are printed from them (real time) and from the
+// separate runs (CPU time).
+#include <arpa/inet.h>
+
+#include <cstdarg>
+
 #include "tests/bench/benchrig.h"
+#include "tests/bench/syscalls.h"
+
+#ifdef TESMORA_HAVE_LIBMODBUS
+#include <modbus.h>
+#endif
 
 namespace {
 
-bench::Rig& TheRig() {
-    static bench::Rig rig(4, [](sim::InstrumentSim& s) {
-        for (int i = 0; i < 31; ++i) s.SetReg(static_cast<uint16_t>(100 + i), static_cast<uint16_t>(i * 0x0101));
-        s.SetFloat(110, 42.5f);
-    });
+constexpr int kFirst = 100;
+constexpr int kCount = 31;
+
+void FillRegisters(sim::InstrumentSim& s) {
+    for (int i = 0; i < kCount; ++i) s.SetReg(static_cast<uint16_t>(kFirst + i), static_cast<uint16_t>(i * 0x0101));
+    s.SetFloat(110, 42.5f);
+}
+
+struct OurRig {
+    OurRig() : rig(4, FillRegisters) {
+        const std::string ip = rig.sim.StartTcpAnyLoopback(502);
+        in_addr a{};
+        if (!ip.empty() && inet_pton(AF_INET, ip.c_str(), &a) == 1) {
+            rig.dlg.m_tcp.Connect(ntohl(a.s_addr), 502);
+            tcpOk = rig.dlg.m_tcp.m_bConnected == 1;
+        }
+    }
+    ~OurRig() { rig.dlg.m_tcp.Close(); }
+    bench::Rig rig;
+    bool tcpOk = false;
+};
+
+OurRig& Ours() {
+    static OurRig rig;
     return rig;
 }
 
-void BM_TransactRead31(benchmark::State& state) {
-    bench::Rig& rig = TheRig();
-    if (!rig.ok) {
-        state.SkipWithError("cannot open COM1");
+// One exchange of ours: a read of the 31 registers or a write of them.
+bool OurExchange(CMainDlg& dlg, bool write) {
+    BYTE buf[80];
+    buf[1] = write ? 0x10 : 0x03;
+    buf[2] = 0;
+    buf[3] = kFirst;
+    buf[4] = 0;
+    buf[5] = kCount;
+    if (!write) return dlg.Transact(buf, 3 + 2 * kCount, 6, 0) != FALSE;
+    buf[6] = 2 * kCount;
+    for (int i = 0; i < 2 * kCount; ++i) buf[7 + i] = static_cast<BYTE>(i);
+    return dlg.Transact(buf, 6, 7 + 2 * kCount, 0) != FALSE;
+}
+
+void BM_Ours(benchmark::State& state, bool tcp, bool write) {
+    OurRig& r = Ours();
+    if (!r.rig.ok || (tcp && !r.tcpOk)) {
+        state.SkipWithError(tcp ? "no TCP connection" : "cannot open COM1");
         return;
     }
-    BYTE buf[80];
+    r.rig.dlg.m_nCommType = tcp ? 1 : 0;
     bench::CpuMeter meter;
+    bench::SyscallCount calls;
     for (auto _ : state) {
-        buf[1] = 0x03;
-        buf[2] = 0;
-        buf[3] = 100;
-        buf[4] = 0;
-        buf[5] = 31;
-        if (!rig.dlg.Transact(buf, 3 + 62, 6, 0)) {
-            state.SkipWithError("read failed");
+        if (!OurExchange(r.rig.dlg, write)) {
+            state.SkipWithError("exchange failed");
             break;
         }
-        benchmark::DoNotOptimize(buf);
     }
+    state.counters["syscalls"] = benchmark::Counter(static_cast<double>(calls.Calls()), benchmark::Counter::kAvgIterations);
     meter.Report(state);
 }
 
-void BM_TransactWrite31(benchmark::State& state) {
-    bench::Rig& rig = TheRig();
-    if (!rig.ok) {
-        state.SkipWithError("cannot open COM1");
-        return;
-    }
-    BYTE buf[80];
-    bench::CpuMeter meter;
-    for (auto _ : state) {
-        buf[1] = 0x10;
-        buf[2] = 0;
-        buf[3] = 100;
-        buf[4] = 0;
-        buf[5] = 31;
-        buf[6] = 62;
-        for (int i = 0; i < 62; ++i) buf[7 + i] = static_cast<BYTE>(i);
-        if (!rig.dlg.Transact(buf, 6, 7 + 62, 0)) {
-            state.SkipWithError("write failed");
-            break;
-        }
-        benchmark::DoNotOptimize(buf);
-    }
-    meter.Report(state);
-}
+void BM_TransactRead31(benchmark::State& state) { BM_Ours(state, false, false); }
+void BM_TransactWrite31(benchmark::State& state) { BM_Ours(state, false, true); }
+void BM_TransactRead31Tcp(benchmark::State& state) { BM_Ours(state, true, false); }
+void BM_TransactWrite31Tcp(benchmark::State& state) { BM_Ours(state, true, true); }
 
 BENCHMARK(BM_TransactRead31)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TransactWrite31)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TransactRead31Tcp)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TransactWrite31Tcp)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+#ifdef TESMORA_HAVE_LIBMODBUS
+
+// libmodbus as the client: its own simulator, on a pseudo-terminal and on loopback TCP.
+struct LibmodbusRig {
+    LibmodbusRig() : sim(4, 1) {
+        FillRegisters(sim);
+        const std::string pty = sim.StartPty();
+        if (!pty.empty()) {
+            rtu = modbus_new_rtu(pty.c_str(), 115200, 'N', 8, 1);
+            if (rtu && (modbus_set_slave(rtu, 1) != 0 || modbus_connect(rtu) != 0)) {
+                modbus_free(rtu);
+                rtu = nullptr;
+            }
+        }
+        const std::string ip = sim.StartTcpAnyLoopback(502);
+        if (!ip.empty()) {
+            tcp = modbus_new_tcp(ip.c_str(), 502);
+            if (tcp && (modbus_set_slave(tcp, 1) != 0 || modbus_connect(tcp) != 0)) {
+                modbus_free(tcp);
+                tcp = nullptr;
+            }
+        }
+    }
+    ~LibmodbusRig() {
+        for (modbus_t* c : {rtu, tcp}) {
+            if (!c) continue;
+            modbus_close(c);
+            modbus_free(c);
+        }
+        sim.Stop();
+    }
+    sim::InstrumentSim sim;
+    modbus_t* rtu = nullptr;
+    modbus_t* tcp = nullptr;
+};
+
+LibmodbusRig& Theirs() {
+    static LibmodbusRig rig;
+    return rig;
+}
+
+void BM_Libmodbus(benchmark::State& state, bool tcp, bool write) {
+    modbus_t* ctx = tcp ? Theirs().tcp : Theirs().rtu;
+    if (!ctx) {
+        state.SkipWithError("libmodbus cannot connect");
+        return;
+    }
+    uint16_t regs[kCount];
+    for (int i = 0; i < kCount; ++i) regs[i] = static_cast<uint16_t>((2 * i) << 8 | (2 * i + 1));
+    bench::CpuMeter meter;
+    bench::SyscallCount calls;
+    for (auto _ : state) {
+        const int n = write ? modbus_write_registers(ctx, kFirst, kCount, regs) : modbus_read_registers(ctx, kFirst, kCount, regs);
+        if (n != kCount) {
+            state.SkipWithError("exchange failed");
+            break;
+        }
+        benchmark::DoNotOptimize(regs);
+    }
+    state.counters["syscalls"] = benchmark::Counter(static_cast<double>(calls.Calls()), benchmark::Counter::kAvgIterations);
+    meter.Report(state);
+}
+
+void BM_LibmodbusRead31(benchmark::State& state) { BM_Libmodbus(state, false, false); }
+void BM_LibmodbusWrite31(benchmark::State& state) { BM_Libmodbus(state, false, true); }
+void BM_LibmodbusRead31Tcp(benchmark::State& state) { BM_Libmodbus(state, true, false); }
+void BM_LibmodbusWrite31Tcp(benchmark::State& state) { BM_Libmodbus(state, true, true); }
+
+// Ours and libmodbus in turns, each exchange timed on its own: on a machine whose load changes
+// during the run both meet the same load.
+double NowUs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
+}
+
+void BM_InTurns(benchmark::State& state, bool tcp, bool write) {
+    OurRig& r = Ours();
+    modbus_t* ctx = tcp ? Theirs().tcp : Theirs().rtu;
+    if (!r.rig.ok || (tcp && !r.tcpOk) || !ctx) {
+        state.SkipWithError("a link is missing");
+        return;
+    }
+    r.rig.dlg.m_nCommType = tcp ? 1 : 0;
+    uint16_t regs[kCount] = {};
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const double t0 = NowUs();
+        const bool ok = OurExchange(r.rig.dlg, write);
+        const double t1 = NowUs();
+        const int n = write ? modbus_write_registers(ctx, kFirst, kCount, regs) : modbus_read_registers(ctx, kFirst, kCount, regs);
+        const double t2 = NowUs();
+        if (!ok || n != kCount) {
+            state.SkipWithError("exchange failed");
+            break;
+        }
+        ours += t1 - t0;
+        theirs += t2 - t1;
+    }
+    state.counters["ours_us"] = benchmark::Counter(ours, benchmark::Counter::kAvgIterations);
+    state.counters["base_us"] = benchmark::Counter(theirs, benchmark::Counter::kAvgIterations);
+}
+
+void BM_InTurnsRead31(benchmark::State& state) { BM_InTurns(state, false, false); }
+void BM_InTurnsWrite31(benchmark::State& state) { BM_InTurns(state, false, true); }
+void BM_InTurnsRead31Tcp(benchmark::State& state) { BM_InTurns(state, true, false); }
+void BM_InTurnsWrite31Tcp(benchmark::State& state) { BM_InTurns(state, true, true); }
+
+BENCHMARK(BM_LibmodbusRead31)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LibmodbusWrite31)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LibmodbusRead31Tcp)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LibmodbusWrite31Tcp)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_InTurnsRead31)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_InTurnsWrite31)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_InTurnsRead31Tcp)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_InTurnsWrite31Tcp)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+#endif
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<bench::Ratio> ratios;
+    for (const char* link : {"", "Tcp"}) {
+        for (const char* op : {"Read31", "Write31"}) {
+            const std::string suffix = std::string(op) + link + "/real_time";
+            ratios.push_back({std::string(*link ? "TCP " : "serial ") + (op[0] == 'R' ? "read" : "write") + " 31, ours / libmodbus",
+                              "BM_Transact" + suffix, "BM_Libmodbus" + suffix, 0.90, "BM_InTurns" + suffix});
+        }
+    }
+    return bench::RunAndPrintRatios(argc, argv, ratios);
+}

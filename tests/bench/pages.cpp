@@ -1,0 +1,170 @@
+// Whole "读取" and "写入" clicks of three pages on a sheet window (headless backend) against the
+// simulator on a pseudo-terminal: the recorder's input page (six channels with four alarm
+// levels each), the rail-mount regulator's input page (sixteen inputs) and the sixty-segment
+// program page. Each is paired with the same requests sent by Transact alone (recorded from one
+// click of the page), and the ratio page / requests is printed after the runs (real time taken
+// in turns, CPU time of the separate runs).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pages/controller/bq30aicfgdlg.h"
+#include "pages/led/ledppidsvdlg.h"
+#include "pages/recorder/jlyv16aidlg.h"
+#include "platform/propertysheet.h"
+#include "tests/bench/benchrig.h"
+
+namespace {
+
+using Frames = std::vector<std::vector<uint8_t>>;
+
+// A page on a sheet window, linked to the simulator of its type.
+struct PageRig {
+    PageRig(int model, const std::function<void(sim::InstrumentSim&)>& setup, std::unique_ptr<CRegPage> p)
+        : rig(model, setup), page(std::move(p)) {
+        if (!rig.ok) return;
+        page->SetMainDlg(&rig.dlg);
+        host.AddPage(page.get());
+        ok = host.Create() && host.SetActivePage(page.get()) && page->m_hWnd != nullptr;
+    }
+    ~PageRig() {
+        if (host.m_hWnd) host.DestroyWindow();
+    }
+    // The requests of one click, as the simulator received them.
+    Frames Record(bool write) {
+        rig.sim.ClearLog();
+        headless::ClearMessageBoxes();
+        write ? page->OnWrite() : page->OnRead();
+        return rig.sim.Requests();
+    }
+    bench::Rig rig;
+    CPropertySheet host{"参数设置"};
+    std::unique_ptr<CRegPage> page;
+    bool ok = false;
+};
+
+PageRig& Recorder() {
+    static PageRig r(32, [](sim::InstrumentSim& s) {
+        const int sel = CJlyV16AiDlg::ChanSelRegOf(32);
+        s.AddSelectBank(static_cast<uint16_t>(sel), 20, 64);
+        s.AddSelectBank(static_cast<uint16_t>(sel + 21), 6, 4, sel);
+    }, [] {
+        auto p = std::make_unique<CJlyV16AiDlg>();
+        p->m_nFirstChan = 6;
+        p->m_nChanCount = 6;
+        p->m_nDoCount = 18;
+        for (int c = 0; c < 6; ++c) p->m_strChanLabel[c] = CString::Formatted("通道%d", 7 + c);
+        return p;
+    }());
+    return r;
+}
+
+PageRig& RailMount() {
+    static PageRig r(54, [](sim::InstrumentSim& s) { s.AddSelectBank(40, 11, 16); },
+                     std::make_unique<BQ30AiCfgDlg>());
+    return r;
+}
+
+PageRig& Program() {
+    static PageRig r(6, [](sim::InstrumentSim& s) {
+        for (int n = 0; n < CLedPPidSvDlg::kSegments; ++n) {
+            s.SetReg(static_cast<uint16_t>(118 + 3 * n), static_cast<uint16_t>(n));
+            s.SetFloat(static_cast<uint16_t>(119 + 3 * n), 1.5f * static_cast<float>(n));
+        }
+    }, std::make_unique<CLedPPidSvDlg>());
+    return r;
+}
+
+double NowUs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
+}
+
+// One click; a write must end in "写入成功" and nothing else.
+bool ClickOnce(PageRig& r, bool write, size_t requests) {
+    r.rig.sim.ClearLog();
+    headless::ClearMessageBoxes();
+    write ? r.page->OnWrite() : r.page->OnRead();
+    const bool done = write ? headless::MessageBoxTexts() == std::vector<CString>{"写入成功"} : headless::MessageBoxTexts().empty();
+    return done && r.rig.sim.RequestCount() == requests;
+}
+
+// The requests of one click sent by Transact alone. Address, PDU, CRC: the request is all but
+// the CRC; the reply of a read carries the registers asked for, that of a write its start and
+// count.
+bool ReplayOnce(PageRig& r, const Frames& frames) {
+    BYTE buf[300];
+    for (const auto& f : frames) {
+        const int reqLen = static_cast<int>(f.size()) - 2;
+        const int replyLen = f[1] == 0x03 ? 3 + 2 * (f[4] << 8 | f[5]) : 6;
+        std::copy(f.begin(), f.end() - 2, buf);
+        if (!r.rig.dlg.Transact(buf, replyLen, reqLen, 0)) return false;
+    }
+    return true;
+}
+
+// mode 0: clicks; 1: their requests alone; 2: both in turns, each timed on its own (both meet
+// the same load).
+void Run(benchmark::State& state, PageRig& r, bool write, int mode) {
+    if (!r.ok) {
+        state.SkipWithError("no page window on the simulator");
+        return;
+    }
+    const Frames frames = r.Record(write);
+    bench::CpuMeter meter(static_cast<double>(frames.size()));
+    double page = 0, alone = 0;
+    for (auto _ : state) {
+        const double t0 = NowUs();
+        if (mode != 1 && !ClickOnce(r, write, frames.size())) {
+            state.SkipWithError(write ? "write failed" : "read failed");
+            return;
+        }
+        const double t1 = NowUs();
+        if (mode != 0 && !ReplayOnce(r, frames)) {
+            state.SkipWithError("exchange failed");
+            return;
+        }
+        page += t1 - t0;
+        alone += NowUs() - t1;
+    }
+    if (mode == 2) {
+        state.counters["ours_us"] = benchmark::Counter(page, benchmark::Counter::kAvgIterations);
+        state.counters["base_us"] = benchmark::Counter(alone, benchmark::Counter::kAvgIterations);
+    } else {
+        meter.Report(state);
+    }
+    state.counters["exchanges"] = static_cast<double>(frames.size());
+}
+
+#define PAGE_BENCH(Name, rig)                                                            \
+    void BM_##Name##Read(benchmark::State& s) { Run(s, rig(), false, 0); }               \
+    void BM_##Name##ReadRequests(benchmark::State& s) { Run(s, rig(), false, 1); }       \
+    void BM_##Name##ReadInTurns(benchmark::State& s) { Run(s, rig(), false, 2); }        \
+    void BM_##Name##Write(benchmark::State& s) { Run(s, rig(), true, 0); }               \
+    void BM_##Name##WriteRequests(benchmark::State& s) { Run(s, rig(), true, 1); }       \
+    void BM_##Name##WriteInTurns(benchmark::State& s) { Run(s, rig(), true, 2); }        \
+    BENCHMARK(BM_##Name##Read)->Unit(benchmark::kMillisecond)->UseRealTime();             \
+    BENCHMARK(BM_##Name##ReadRequests)->Unit(benchmark::kMillisecond)->UseRealTime();     \
+    BENCHMARK(BM_##Name##ReadInTurns)->Unit(benchmark::kMillisecond)->UseRealTime();      \
+    BENCHMARK(BM_##Name##Write)->Unit(benchmark::kMillisecond)->UseRealTime();            \
+    BENCHMARK(BM_##Name##WriteRequests)->Unit(benchmark::kMillisecond)->UseRealTime();    \
+    BENCHMARK(BM_##Name##WriteInTurns)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+PAGE_BENCH(RecorderInput, Recorder)
+PAGE_BENCH(RailMountInput, RailMount)
+PAGE_BENCH(SixtySegmentProgram, Program)
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<bench::Ratio> ratios;
+    for (const char* page : {"RecorderInput", "RailMountInput", "SixtySegmentProgram"}) {
+        for (const char* click : {"Read", "Write"}) {
+            const std::string name = std::string("BM_") + page + click;
+            ratios.push_back({std::string(page) + " " + click + ", page / requests", name + "/real_time",
+                              name + "Requests/real_time", 1.05, name + "InTurns/real_time"});
+        }
+    }
+    return bench::RunAndPrintRatios(argc, argv, ratios);
+}
