@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "core/maindlg.h"
-#include "pages/common/pagelink.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
@@ -44,30 +42,6 @@ bool CJlyXB00NNetDlg::ParseAddressText(const char* text, DWORD& address) {
     }
     address = a;
     return true;
-}
-
-void CJlyXB00NNetDlg::OnRead() {
-    CMainDlg* pMain = GetMainDlg();
-    if (pMain && pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) ReadFromDevice();
-}
-
-void CJlyXB00NNetDlg::OnWrite() {
-    CMainDlg* pMain = GetMainDlg();
-    if (pMain && pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) WriteToDevice();
-}
-
-void CJlyXB00NNetDlg::ReadFromDevice() {
-    CPagePlan plan(CPagePlan::kRead);
-    DescribeExchange(plan);
-    if (CPageLink(GetMainDlg()).Run(plan)) UpdateData(FALSE);
-}
-
-void CJlyXB00NNetDlg::WriteToDevice() {
-    if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
-    CPagePlan plan(CPagePlan::kWrite);
-    DescribeExchange(plan);
-    if (!CheckFields(plan)) return;
-    if (CPageLink(GetMainDlg()).Run(plan)) MessageBox("写入成功");
 }
 
 void CJlyXB00NNetDlg::DescribeExchange(CPagePlan& plan) {

@@ -33,12 +33,8 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
-    void OnRead() override;
-    void OnWrite() override;
-    // A failed read changes nothing; a write takes the controls first and refuses what cannot
-    // go out before any request.
-    void ReadFromDevice();
-    void WriteToDevice();
+    // "读取" and "写入" are the base's: a failed read changes nothing; a write takes the controls
+    // first and refuses what cannot go out before any request.
 
     // The 32-bit address of a text of four decimal numbers separated by blanks; false when the
     // text holds fewer than four numbers or one outside 0 to 255.

@@ -1,7 +1,5 @@
 #include "pages/recorder/jlyxb00nsysdlg.h"
 
-#include "core/maindlg.h"
-#include "pages/common/pagelink.h"
 #include "resources/pagetemplates.h"
 
 CJlyXB00NSysDlg::CJlyXB00NSysDlg() : CRegPage(IDD) {
@@ -11,30 +9,6 @@ CJlyXB00NSysDlg::CJlyXB00NSysDlg() : CRegPage(IDD) {
 }
 
 CJlyXB00NSysDlg::~CJlyXB00NSysDlg() = default;
-
-void CJlyXB00NSysDlg::OnRead() {
-    CMainDlg* pMain = GetMainDlg();
-    if (pMain && pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) ReadFromDevice();
-}
-
-void CJlyXB00NSysDlg::OnWrite() {
-    CMainDlg* pMain = GetMainDlg();
-    if (pMain && pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) WriteToDevice();
-}
-
-void CJlyXB00NSysDlg::ReadFromDevice() {
-    CPagePlan plan(CPagePlan::kRead);
-    DescribeExchange(plan);
-    if (CPageLink(GetMainDlg()).Run(plan)) UpdateData(FALSE);
-}
-
-void CJlyXB00NSysDlg::WriteToDevice() {
-    if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
-    CPagePlan plan(CPagePlan::kWrite);
-    DescribeExchange(plan);
-    if (!CheckFields(plan)) return;
-    if (CPageLink(GetMainDlg()).Run(plan)) MessageBox("写入成功");
-}
 
 void CJlyXB00NSysDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(1, 22);

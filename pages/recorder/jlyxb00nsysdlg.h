@@ -29,12 +29,8 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
-    // "读取" and "写入": the model check, then the block. A failed read changes nothing; a write
-    // takes the controls first and refuses what cannot go out before any request.
-    void OnRead() override;
-    void OnWrite() override;
-    void ReadFromDevice();
-    void WriteToDevice();
+    // "读取" and "写入" are the base's: the model check, then the block. A failed read changes
+    // nothing; a write takes the controls first and refuses what cannot go out before any request.
 
     CString m_MachineName;
     int m_BurnMode = -1;
