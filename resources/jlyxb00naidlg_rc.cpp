@@ -1,10 +1,122 @@
 #include "resources/pagetemplates.h"
 
+#include "pages/recorder/jlyxb00naidlg.h"
+
+namespace {
+
+using Page = CJlyXB00NAiDlg;
+
+constexpr int kLeft = 7;
+constexpr int kLabelWidth = 52;
+constexpr int kColumnX = kLeft + kLabelWidth + 2;
+constexpr int kColumnPitch = 47;
+constexpr int kCellWidth = 45;
+constexpr int kRowPitch = 12;
+constexpr int kCellHeight = 11;
+constexpr int kDropHeight = 120;
+
+int ColumnX(int c) { return kColumnX + kColumnPitch * c; }
+
+// A row label and one control per column.
+void Row(DlgTemplate& t, int y, const CString& label, DlgControl (*make)(int id), int (*id)(int c)) {
+    t.controls.push_back(Label(label).At(kLeft, y + 2, kLabelWidth, 8));
+    for (int c = 0; c < Page::kColumns; ++c) {
+        DlgControl ctl = make(id(c));
+        const bool combo = ctl.kind == WndKind::ComboList || ctl.kind == WndKind::ComboEdit;
+        t.controls.push_back(ctl.At(ColumnX(c), y, kCellWidth, combo ? kDropHeight : kCellHeight));
+    }
+}
+
+DlgControl Edit(int id) { return EditBox(id); }
+// The signal types are filled by the page for its kind.
+DlgControl Signals(int id) { return DropList(id, Page::SignalTypes(0).Items()); }
+DlgControl Units(int id) { return DropCombo(id, Page::kUnits.Items()); }
+DlgControl Points(int id) { return DropList(id, {"无", "1位", "2位", "3位", "4位", "5位"}); }
+DlgControl Totalising(int id) { return DropList(id, {"关", "开"}).Style(WS_DISABLED); }
+DlgControl AlarmFunctions(int id) { return DropList(id, {"无报警", "下限", "上限"}); }
+DlgControl Contacts(int id) { return DropList(id, {"无"}); }
+DlgControl Color(int id) { return ColorPicker(id); }
+
+template <int A>
+int AlmType(int c) { return Page::AlmTypeId(c, A); }
+template <int A>
+int AlmValue(int c) { return Page::AlmValueId(c, A); }
+template <int A>
+int AlmDBand(int c) { return Page::AlmDBandId(c, A); }
+template <int A>
+int AlmDO(int c) { return Page::AlmDOId(c, A); }
+
+template <int A>
+int AlarmRows(DlgTemplate& t, int y) {
+    const CString name = CString::Formatted("报警%d", A + 1);
+    Row(t, y, name + "功能", AlarmFunctions, &AlmType<A>);
+    Row(t, y += kRowPitch, name + "报警值", Edit, &AlmValue<A>);
+    Row(t, y += kRowPitch, name + "回差", Edit, &AlmDBand<A>);
+    Row(t, y += kRowPitch, name + "触点", Contacts, &AlmDO<A>);
+    return y + kRowPitch;
+}
+
+}  // namespace
+
 DlgTemplate JlyXB00NAiDlgTemplate() {
     DlgTemplate t;
     t.id = 430;
     t.caption = "s";
-    t.cx = 320;
-    t.cy = 200;
+    int y = 7;
+    for (int c = 0; c < Page::kColumns; ++c)
+        t.controls.push_back(Label("", Page::HeadId(c)).At(ColumnX(c), y, kCellWidth, 17));
+    y += 19;
+    Row(t, y, "位号", Edit, &Page::TagId);
+    Row(t, y += kRowPitch, "信号类型", Signals, &Page::TypeId);
+    Row(t, y += kRowPitch, "单位", Units, &Page::UnitId);
+    Row(t, y += kRowPitch, "小数点", Points, &Page::PointId);
+    Row(t, y += kRowPitch, "测量量程下限", Edit, &Page::LowId);
+    Row(t, y += kRowPitch, "测量量程上限", Edit, &Page::RangeId);
+    Row(t, y += kRowPitch, "滤波系数", Edit, &Page::FilterId);
+    // The cut-off edit leaves room for its percent sign.
+    y += kRowPitch;
+    t.controls.push_back(Label("小信号切除").At(kLeft, y + 2, kLabelWidth, 8));
+    for (int c = 0; c < Page::kColumns; ++c) {
+        t.controls.push_back(EditBox(Page::CutOffId(c)).At(ColumnX(c), y, kCellWidth - 9, kCellHeight));
+        t.controls.push_back(Label("％").At(ColumnX(c) + kCellWidth - 8, y + 2, 8, 8));
+    }
+    Row(t, y += kRowPitch, "累积功能", Totalising, &Page::AccumId);
+    Row(t, y += kRowPitch, "输入迁移零点", Edit, &Page::ShiftZeroId);
+    Row(t, y += kRowPitch, "输入迁移比例", Edit, &Page::ShiftRatioId);
+    Row(t, y += kRowPitch, "显示颜色", Color, &Page::ColorId);
+
+    y += kRowPitch + 3;
+    const int groupTop = y;
+    y += 10;
+    y = AlarmRows<0>(t, y);
+    y = AlarmRows<1>(t, y);
+    y = AlarmRows<2>(t, y);
+    y = AlarmRows<3>(t, y);
+    const int width = ColumnX(Page::kColumns - 1) + kCellWidth + 3 - (kLeft - 3);
+    t.controls.insert(t.controls.begin(), GroupBox("报警参数").At(kLeft - 3, groupTop, width, y - groupTop + 2));
+
+    // The group buttons in a column at the right.
+    const int groupX = ColumnX(Page::kColumns - 1) + kCellWidth + 10;
+    for (int g = 0; g < Page::kGroups; ++g) {
+        const int first = 6 * g + 1;
+        const int last = first + 5 > Page::kStore ? Page::kStore : first + 5;
+        t.controls.push_back(PushButton(Page::GroupButtonId(g), CString::Formatted("通道%d~%d", first, last))
+                                 .At(groupX, 7 + 17 * g, 56, 14));
+    }
+
+    y += 6;
+    const int buttonsX = ColumnX(0);
+    const struct {
+        int id;
+        const char* text;
+    } buttons[] = {{Page::kReadAllId, "全部读取"},  {Page::kWriteAllId, "全部写入"}, {Page::kReadGroupId, "单组读取"},
+                   {Page::kWriteGroupId, "单组写入"}, {Page::kCopyId, "拷贝"},      {Page::kPasteId, "粘帖"}};
+    int x = buttonsX;
+    for (const auto& b : buttons) {
+        t.controls.push_back(PushButton(b.id, b.text).At(x, y, 44, 14));
+        x += 48;
+    }
+    t.cx = groupX + 56 + kLeft;
+    t.cy = y + 14 + 7;
     return t;
 }

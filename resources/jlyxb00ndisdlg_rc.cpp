@@ -1,10 +1,87 @@
 #include "resources/pagetemplates.h"
 
+#include "pages/recorder/jlyxb00ndisdlg.h"
+#include "platform/dlglayout.h"
+
+namespace {
+
+using Page = CJlyXB00NDisDlg;
+
+constexpr int kLeft = 7;
+constexpr int kCodeWidth = 40;
+constexpr int kCodePitch = 44;
+
+std::vector<CString> Counts() {
+    std::vector<CString> items;
+    for (int n = 1; n <= 10; ++n) items.push_back(CString::Formatted("%d通道", n));
+    return items;
+}
+
+}  // namespace
+
 DlgTemplate JlyXB00NDisDlgTemplate() {
     DlgTemplate t;
     t.id = 427;
     t.caption = "显示组态";
-    t.cx = 320;
-    t.cy = 200;
+    // Screen settings: two lines of label and list.
+    const struct {
+        const char* label;
+        int id;
+        std::vector<CString> items;
+    } settings[] = {
+        {"纵轴栅格", Page::kCurveGridId, {"4格", "5格", "6格", "7格", "8格", "9格", "10格", "11格", "12格"}},
+        {"线宽", Page::kCurveWidthId, {"粗", "标准", "细"}},
+        {"棒图方向", Page::kBarDirId, {"纵向", "横向"}},
+        {"触摸声音", Page::kTouchBeepId, {"无", "有"}},
+        {"关闭液晶", Page::kLedOffId, {"5分钟后", "10分钟后", "30分钟后", "1小时后", "从不"}},
+        {"循环间隔", Page::kGroupTimeId, {"4秒", "8秒", "15秒", "30秒"}},
+        {"开机画面", Page::kPiconPowerId,
+         {"趋势曲线", "数显画面", "棒图画面", "文件列表", "掉电记录", "自定义画面", "掉电之前"}},
+    };
+    int k = 0;
+    for (const auto& s : settings) {
+        const int x = kLeft + (k % 4) * 110;
+        const int y = 7 + (k / 4) * 16;
+        t.controls.push_back(Label(s.label).At(x, y + 2, 36, 8));
+        t.controls.push_back(DropList(s.id, s.items).At(x + 38, y, 64, 120));
+        ++k;
+    }
+    int y = 7 + 2 * 16 + 4;
+    for (int i = 0; i < Page::kShown; ++i) {
+        const int top = y;
+        t.controls.push_back(GroupBox(CString::Formatted("组合%d", i + 1), Page::FrameId(i))
+                                 .At(kLeft - 3, top, 5 * kCodePitch + 150, 50));
+        const int x = kLeft + 2;
+        t.controls.push_back(Label("启用").At(x, top + 12, 20, 8));
+        t.controls.push_back(DropList(Page::EnableId(i), {"否", "是"}).At(x + 22, top + 10, 30, 60));
+        t.controls.push_back(Label("组名称").At(x, top + 28, 26, 8));
+        t.controls.push_back(EditBox(Page::NameId(i)).At(x + 28, top + 26, 60, 11));
+        t.controls.push_back(DropList(Page::CountId(i), Counts()).At(x + 58, top + 10, 40, 120));
+        for (int j = 0; j < Page::kSlots; ++j)
+            t.controls.push_back(DropCombo(Page::ChanId(i, j))
+                                     .At(x + 100 + (j % 5) * kCodePitch, top + 10 + (j / 5) * 16, kCodeWidth, 120));
+        y = top + 54;
+    }
+    for (int p = 0; p < Page::kPages; ++p)
+        t.controls.push_back(PushButton(Page::PageButtonId(p), CString::Formatted("组合%d~%d", 5 * p + 1, 5 * p + 5))
+                                 .At(kLeft + (p % 5) * 62, y + (p / 5) * 17, 58, 14));
+    y += 2 * 17 + 2;
+    t.controls.push_back(
+        Label("通道编号：模拟通道0001~0032；数字通道0101~0112；自定义通道H001~H100", Page::kNoteId)
+            .At(kLeft, y, 300, 8));
+    y += 12;
+    const struct {
+        int id;
+        const char* text;
+    } buttons[] = {{Page::kReadAllId, "全部读取"}, {Page::kWriteAllId, "全部写入"}, {Page::kReadGroupId, "单组读取"},
+                   {Page::kWriteGroupId, "单组写入"}};
+    int x = kLeft;
+    for (const auto& b : buttons) {
+        t.controls.push_back(PushButton(b.id, b.text).At(x, y, 50, 14));
+        x += 56;
+    }
+    t.cx = kLeft - 3 + 5 * kCodePitch + 150 + kLeft;
+    if (t.cx < 4 * 110 + kLeft) t.cx = 4 * 110 + kLeft;
+    t.cy = y + 14 + 7;
     return t;
 }

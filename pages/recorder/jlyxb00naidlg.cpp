@@ -1,9 +1,384 @@
 #include "pages/recorder/jlyxb00naidlg.h"
 
+#include <cmath>
+
+#include "core/maindlg.h"
+#include "pages/common/itemlabel.h"
+#include "pages/common/pagelink.h"
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CJlyXB00NAiDlg::CJlyXB00NAiDlg() : CPropertyPage(IDD), m_nKind(0), m_nChanCount(100) {
+namespace {
+
+constexpr int kTypeIds[] = {1422, 1432, 1442, 1452, 1462, 1477};
+constexpr int kUnitIds[] = {1423, 1434, 1444, 1454, 1464, 1479};
+constexpr int kPointIds[] = {1424, 1433, 1443, 1453, 1463, 1478};
+constexpr int kLowIds[] = {1425, 1438, 1448, 1458, 1468, 1485};
+constexpr int kRangeIds[] = {1426, 1439, 1449, 1459, 1469, 1486};
+constexpr int kFilterIds[] = {1427, 1435, 1445, 1455, 1465, 1480};
+constexpr int kCutOffIds[] = {1428, 1440, 1450, 1460, 1470, 1487};
+constexpr int kAccumIds[] = {1429, 1441, 1451, 1461, 1471, 1488};
+constexpr int kShiftZeroIds[] = {1430, 1436, 1446, 1456, 1466, 1481};
+constexpr int kShiftRatioIds[] = {1431, 1437, 1447, 1457, 1467, 1482};
+constexpr int kColorIds[] = {2059, 2068, 2069, 2070, 2071, 2072};
+constexpr int kAlmValueIds[4][6] = {{1387, 1390, 1393, 1411, 1419, 1483},
+                                    {1403, 1405, 1407, 1413, 1421, 1489},
+                                    {1388, 1391, 1394, 1415, 1473, 1491},
+                                    {1389, 1392, 1409, 1417, 1475, 1493}};
+constexpr int kAlmDBandIds[4][6] = {{1395, 1398, 1401, 1412, 1420, 1484},
+                                    {1404, 1406, 1408, 1414, 1472, 1490},
+                                    {1396, 1399, 1402, 1416, 1474, 1492},
+                                    {1397, 1400, 1410, 1418, 1476, 1494}};
+constexpr int kAlmDOIds[4][6] = {{1111, 1114, 1117, 1120, 1127, 1131},
+                                 {1123, 1124, 1125, 1126, 1128, 1132},
+                                 {1112, 1115, 1118, 1121, 1129, 1133},
+                                 {1113, 1116, 1119, 1122, 1130, 1134}};
+
+const char kChanFormat[] = "通道%d";
+const char* const kAlarmLabels[4][4] = {
+    {"报警1功能", "报警1触点", "报警1报警值", "报警1回差"},
+    {"报警2功能", "报警2触点", "报警2报警值", "报警2回差"},
+    {"报警3功能", "报警3触点", "报警3报警值", "报警3回差"},
+    {"报警4功能", "报警4触点", "报警4报警值", "报警4回差"},
+};
+
+const CListTable kAnalogTypes({"B",       "S",       "K",       "E",      "T",       "J",      "R",       "N",
+                               "F2",      "Wre3-25", "Wre5-26", "Cu50",   "Cu53",    "Cu100",  "Pt100",   "BA1",
+                               "BA2",     "0-400Ω",  "0-20mV",  "0-100mV", "±20mV",  "±100mV", "0-20mA",  "0-10mA",
+                               "4-20mA",  "0-5V",    "1-5V",    "±5V",    "0-10V",   "√0-10mA", "√4-20mA", "√0-5V",
+                               "√1-5V",   "无"});
+const CListTable kDigitalTypes({"DI", "无"});
+const CListTable kCustomTypes({"HMI", "无"});
+
+// Cut-off shown in percent, kept in tenths; a value no register holds stays out of range.
+int TenthsOf(float percent) {
+    const double t = std::round(static_cast<double>(percent) * 10.0);
+    if (!std::isfinite(t) || t > 1e9 || t < -1e9) return t < 0 ? -1000000000 : 1000000000;
+    return static_cast<int>(t);
+}
+
+}  // namespace
+
+const CListTable CJlyXB00NAiDlg::kUnits(
+    {"℃",    "Kgf",   "Pa",   "KPa",  "MPa",  "mmHg", "mmH6O", "bar",  "t/h",  "Kg/h", "L/h",  "m3/h",
+     "Nm3/h", "t/m",   "Kg/m", "L/m",  "m3/m", "Nm3/m", "t/s",  "Kg/s", "L/s",  "m3/s", "Nm3/s", "t",
+     "Kg",    "g",     "Nm3",  "m3",   "L",    "KJ/h", "KJ/m",  "KJ/s", "MJ/h", "MJ/m", "MJ/s", "GJ/h",
+     "GJ/m",  "GJ/s",  "KJ",   "MJ",   "GJ",   "V",    "A",     "KW",   "Hz",   "%",    "mm",   "rpm"});
+
+const CListTable& CJlyXB00NAiDlg::SignalTypes(int kind) {
+    return kind == 0 ? kAnalogTypes : kind == 1 ? kDigitalTypes : kCustomTypes;
+}
+
+int CJlyXB00NAiDlg::HeadId(int c) { return 1496 + c; }
+int CJlyXB00NAiDlg::TagId(int c) { return 1199 + c; }
+int CJlyXB00NAiDlg::TypeId(int c) { return kTypeIds[c]; }
+int CJlyXB00NAiDlg::UnitId(int c) { return kUnitIds[c]; }
+int CJlyXB00NAiDlg::PointId(int c) { return kPointIds[c]; }
+int CJlyXB00NAiDlg::LowId(int c) { return kLowIds[c]; }
+int CJlyXB00NAiDlg::RangeId(int c) { return kRangeIds[c]; }
+int CJlyXB00NAiDlg::FilterId(int c) { return kFilterIds[c]; }
+int CJlyXB00NAiDlg::CutOffId(int c) { return kCutOffIds[c]; }
+int CJlyXB00NAiDlg::AccumId(int c) { return kAccumIds[c]; }
+int CJlyXB00NAiDlg::ShiftZeroId(int c) { return kShiftZeroIds[c]; }
+int CJlyXB00NAiDlg::ShiftRatioId(int c) { return kShiftRatioIds[c]; }
+int CJlyXB00NAiDlg::ColorId(int c) { return kColorIds[c]; }
+int CJlyXB00NAiDlg::AlmTypeId(int c, int a) { return 1135 + 4 * c + a; }
+int CJlyXB00NAiDlg::AlmValueId(int c, int a) { return kAlmValueIds[a][c]; }
+int CJlyXB00NAiDlg::AlmDBandId(int c, int a) { return kAlmDBandIds[a][c]; }
+int CJlyXB00NAiDlg::AlmDOId(int c, int a) { return kAlmDOIds[a][c]; }
+int CJlyXB00NAiDlg::GroupButtonId(int g) { return g < 10 ? 2046 + g : 2060 + g - 10; }
+
+BEGIN_MESSAGE_MAP(CJlyXB00NAiDlg, CRegPage)
+    ON_BN_CLICKED(1088, &CJlyXB00NAiDlg::OnReadGroup)
+    ON_BN_CLICKED(2067, &CJlyXB00NAiDlg::OnWriteGroup)
+    ON_BN_CLICKED(1033, &CJlyXB00NAiDlg::OnCopy)
+    ON_BN_CLICKED(1495, &CJlyXB00NAiDlg::OnPaste)
+    ON_COMMAND_RANGE(2046, 2055, &CJlyXB00NAiDlg::OnGroupButton)
+    ON_COMMAND_RANGE(2060, 2066, &CJlyXB00NAiDlg::OnGroupButton)
+END_MESSAGE_MAP()
+
+CJlyXB00NAiDlg::CJlyXB00NAiDlg() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &JlyXB00NAiDlgTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
+    m_lockButtons = {kWriteAllId, kReadAllId, kWriteGroupId, kReadGroupId};
+    for (int c = 0; c < kColumns; ++c) {
+        ClearColumn(c);
+        m_colColor[c] = 0;
+    }
 }
 
 CJlyXB00NAiDlg::~CJlyXB00NAiDlg() = default;
+
+void CJlyXB00NAiDlg::OnGroupButton(UINT id) {
+    SelectGroup(static_cast<int>(id) < 2060 ? static_cast<int>(id) - 2046 : static_cast<int>(id) - 2060 + 10);
+}
+
+int CJlyXB00NAiDlg::SelectValue(int n) const { return m_nKind == 0 ? n : m_nKind == 1 ? n + 100 : n + 200; }
+
+void CJlyXB00NAiDlg::DescribeChannel(CPagePlan& item, int n) {
+    XB00NChanRec& r = m_chan[n];
+    const int S = m_nChanSelReg;
+    CRegBlock& w = item.SelectWindow(S, 33, SelectValue(n));
+    auto label = [n](const char* name) { return ItemLabel(kChanFormat, n + 1, name); };
+    // Longer texts go out cut at the last whole character that fits.
+    w.Text(S + 1, kTagBytes, r.ChanName, nullptr, label("位号"), 0).CutToWidth();
+    w.Text(S + 13, kUnitBytes, r.UnitName, nullptr, label("单位"), 0).CutToWidth();
+    w.List(S + 18, r.SType, nullptr, label("信号类型"), 0);
+    w.Byte(S + 19, r.point, nullptr, label("小数点"), 0).Range(0, 5);
+    w.Float(S + 20, r.Low, nullptr, label("测量量程下限"), 0);
+    w.Float(S + 22, r.Range, nullptr, label("测量量程上限"), 0);
+    w.Zero(S + 24);
+    w.Byte(S + 25, r.FilterK, nullptr, label("滤波系数"), 0);
+    w.SWord(S + 26, r.CutOff, nullptr, label("小信号切除"), 0);
+    w.Float(S + 27, r.k, nullptr, label("输入迁移比例"), 0);
+    w.Float(S + 29, r.b, nullptr, label("输入迁移零点"), 0);
+    w.Byte(S + 31, r.red, nullptr, label("显示颜色"), 0);
+    w.Byte(S + 32, r.green, nullptr, label("显示颜色"), 0);
+    w.Byte(S + 33, r.blue, nullptr, label("显示颜色"), 0);
+    const int A = m_nAlmSelReg;
+    item.Loop(kAlarms, [&r, A, n](CPagePlan& alarm, int a) {
+        CRegBlock& v = alarm.SelectWindow(A, 6, a);
+        v.List(A + 1, r.AlmType[a], nullptr, ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][0]), 0);
+        v.List(A + 2, r.AlmDO[a], nullptr, ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][1]), 0);
+        v.Float(A + 3, r.AlmValue[a], nullptr, ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][2]), 0);
+        v.Float(A + 5, r.AlmDBand[a], nullptr, ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][3]), 0);
+    });
+}
+
+void CJlyXB00NAiDlg::DescribeExchange(CPagePlan& plan) {
+    const int first = m_nFirst < 0 ? 0 : m_nFirst;
+    int last = first + m_nCount;
+    const int chans = m_nChanCount < kStore ? m_nChanCount : kStore;
+    if (last > chans) last = chans;
+    if (last <= first) return;
+    plan.Loop(last - first, [this, first](CPagePlan& item, int i) { DescribeChannel(item, first + i); });
+}
+
+void CJlyXB00NAiDlg::ClearColumn(int c) {
+    m_strColHead[c].Empty();
+    m_strColTag[c].Empty();
+    m_strColUnit[c].Empty();
+    m_nColType[c] = -1;
+    m_nColPoint[c] = 0;
+    m_fColRange[c] = m_fColLow[c] = 0.0f;
+    m_nColAccum[c] = -1;
+    m_nColFilter[c] = 0;
+    m_fColCutOff[c] = 0.0f;
+    m_fColB[c] = m_fColK[c] = 0.0f;
+    for (int a = 0; a < kAlarms; ++a) {
+        m_nColAlmType[c][a] = -1;
+        m_nColAlmDO[c][a] = -1;
+        m_fColAlmValue[c][a] = 0.0f;
+        m_fColAlmDBand[c][a] = 0.0f;
+    }
+}
+
+void CJlyXB00NAiDlg::ShowGroup(int g) {
+    const char* kind = m_nKind == 0 ? "模拟输入" : m_nKind == 1 ? "数字输入" : "自定义输入";
+    for (int c = 0; c < kColumns; ++c) {
+        const int n = 6 * g + c;
+        const bool active = n < m_nChanCount && n < kStore;
+        if (m_hWnd) {
+            for (int id : {TagId(c), TypeId(c), UnitId(c), PointId(c), LowId(c), RangeId(c), FilterId(c), CutOffId(c),
+                           ShiftZeroId(c), ShiftRatioId(c), ColorId(c)})
+                if (CWnd* w = GetDlgItem(id)) w->EnableWindow(active);
+            for (int a = 0; a < kAlarms; ++a)
+                for (int id : {AlmTypeId(c, a), AlmValueId(c, a), AlmDBandId(c, a), AlmDOId(c, a)})
+                    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(active);
+        }
+        if (!active) {
+            ClearColumn(c);
+            m_colColor[c] = 0;
+            m_strColHead[c] = CString::Formatted("%s\n通道%02d", kind, n + 1);
+            continue;
+        }
+        m_strColHead[c] = CString::Formatted("%s\n通道%02d", kind, n + 1);
+        const XB00NChanRec& r = m_chan[n];
+        m_strColTag[c] = r.ChanName;
+        m_nColType[c] = r.SType;
+        m_strColUnit[c] = r.UnitName;
+        m_nColPoint[c] = r.point;
+        m_fColRange[c] = r.Range;
+        m_fColLow[c] = r.Low;
+        m_nColFilter[c] = r.FilterK;
+        m_fColCutOff[c] = static_cast<float>(r.CutOff) / 10.0f;
+        m_fColK[c] = r.k;
+        m_fColB[c] = r.b;
+        m_nColAccum[c] = 0;
+        for (int a = 0; a < kAlarms; ++a) {
+            m_nColAlmType[c][a] = r.AlmType[a];
+            m_nColAlmDO[c][a] = r.AlmDO[a];
+            m_fColAlmValue[c][a] = r.AlmValue[a];
+            m_fColAlmDBand[c][a] = r.AlmDBand[a];
+        }
+        m_colColor[c] = static_cast<COLORREF>((r.red & 0xFF) | (r.green & 0xFF) << 8 | (r.blue & 0xFF) << 16);
+    }
+}
+
+void CJlyXB00NAiDlg::StoreGroup(int g) {
+    for (int c = 0; c < kColumns; ++c) {
+        const int n = 6 * g + c;
+        if (n >= m_nChanCount || n >= kStore) break;
+        XB00NChanRec& r = m_chan[n];
+        r.ChanName = m_strColTag[c];
+        r.SType = m_nColType[c];
+        r.UnitName = m_strColUnit[c];
+        r.point = m_nColPoint[c];
+        r.Range = m_fColRange[c];
+        r.Low = m_fColLow[c];
+        r.FilterK = m_nColFilter[c];
+        r.CutOff = TenthsOf(m_fColCutOff[c]);
+        r.k = m_fColK[c];
+        r.b = m_fColB[c];
+        for (int a = 0; a < kAlarms; ++a) {
+            r.AlmType[a] = m_nColAlmType[c][a];
+            r.AlmDO[a] = m_nColAlmDO[c][a];
+            r.AlmValue[a] = m_fColAlmValue[c][a];
+            r.AlmDBand[a] = m_fColAlmDBand[c][a];
+        }
+        r.red = static_cast<int>(m_colColor[c] & 0xFF);
+        r.green = static_cast<int>((m_colColor[c] >> 8) & 0xFF);
+        r.blue = static_cast<int>((m_colColor[c] >> 16) & 0xFF);
+    }
+}
+
+void CJlyXB00NAiDlg::DoDataExchange(CDataExchange* pDX) {
+    for (int c = 0; c < kColumns; ++c) {
+        DDX_Control(pDX, ColorId(c), m_btnColor[c]);
+        DDX_Control(pDX, TypeId(c), m_cbType[c]);
+        for (int a = 0; a < kAlarms; ++a) DDX_Control(pDX, AlmDOId(c, a), m_cbAlmDO[c][a]);
+    }
+    for (int c = 0; c < kColumns; ++c) {
+        DDX_Text(pDX, HeadId(c), m_strColHead[c]);
+        DDX_Text(pDX, TagId(c), m_strColTag[c]);
+        DDX_CBIndex(pDX, TypeId(c), m_nColType[c]);
+        DDX_Text(pDX, UnitId(c), m_strColUnit[c]);
+        DDX_CBIndex(pDX, PointId(c), m_nColPoint[c]);
+        DDX_Text(pDX, LowId(c), m_fColLow[c]);
+        DDX_Text(pDX, RangeId(c), m_fColRange[c]);
+        DDX_Text(pDX, FilterId(c), m_nColFilter[c]);
+        DDX_Text(pDX, CutOffId(c), m_fColCutOff[c]);
+        DDX_CBIndex(pDX, AccumId(c), m_nColAccum[c]);
+        DDX_Text(pDX, ShiftZeroId(c), m_fColB[c]);
+        DDX_Text(pDX, ShiftRatioId(c), m_fColK[c]);
+        for (int a = 0; a < kAlarms; ++a) {
+            DDX_CBIndex(pDX, AlmTypeId(c, a), m_nColAlmType[c][a]);
+            DDX_CBIndex(pDX, AlmDOId(c, a), m_nColAlmDO[c][a]);
+            DDX_Text(pDX, AlmValueId(c, a), m_fColAlmValue[c][a]);
+            DDX_Text(pDX, AlmDBandId(c, a), m_fColAlmDBand[c][a]);
+        }
+        if (pDX->m_bSaveAndValidate)
+            m_colColor[c] = m_btnColor[c].GetColor();
+        else
+            m_btnColor[c].SetColor(m_colColor[c]);
+    }
+}
+
+BOOL CJlyXB00NAiDlg::OnInitDialog() {
+    CRegPage::OnInitDialog();
+    m_nChanSelReg = 30;
+    m_nAlmSelReg = 64;
+    const CMainDlg* pMain = GetMainDlg();
+    if (pMain && pMain->m_nModelIndex == 58) {
+        const CListTable& types = SignalTypes(m_nKind);
+        for (int c = 0; c < kColumns; ++c) {
+            m_cbType[c].ResetContent();
+            for (int i = 0; i < types.GetCount(); ++i) m_cbType[c].AddString(types.GetEntry(i));
+            for (int a = 0; a < kAlarms; ++a) {
+                m_cbAlmDO[c][a].ResetContent();
+                m_cbAlmDO[c][a].AddString("无");
+                for (int d = 1; d <= m_nDoCount; ++d)
+                    m_cbAlmDO[c][a].AddString(CString::Formatted("%s%02d", "DO", d));
+            }
+        }
+    }
+    const int groups = (m_nChanCount + 5) / 6;
+    for (int g = 0; g < kGroups; ++g)
+        if (CWnd* w = GetDlgItem(GroupButtonId(g))) w->ShowWindow(g < groups ? SW_SHOW : SW_HIDE);
+    if (CWnd* w = GetDlgItem(kPasteId)) w->EnableWindow(FALSE);
+    for (int c = 0; c < kColumns; ++c)
+        if (CWnd* w = GetDlgItem(AccumId(c))) w->EnableWindow(FALSE);
+    ShowGroup(m_nCurGroup);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CJlyXB00NAiDlg::OnSetActive() {
+    CRegPage::OnSetActive();
+    ShowGroup(m_nCurGroup);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CJlyXB00NAiDlg::OnKillActive() {
+    // Leaving the page is never refused; what the controls hold as numbers is stored.
+    UpdateData(TRUE);
+    StoreGroup(m_nCurGroup);
+    return TRUE;
+}
+
+bool CJlyXB00NAiDlg::TakeShown() {
+    if (!UpdateData(TRUE)) return false;
+    StoreGroup(m_nCurGroup);
+    return true;
+}
+
+void CJlyXB00NAiDlg::SelectGroup(int g) {
+    if (g < 0 || g >= kGroups) return;
+    if (!TakeShown()) return;  // a field that is no number keeps the group shown
+    m_nCurGroup = g;
+    ShowGroup(g);
+    UpdateData(FALSE);
+}
+
+void CJlyXB00NAiDlg::ReadChannels(int first, int count) {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) return;
+    EnableButtons(FALSE);
+    m_nFirst = first;
+    m_nCount = count;
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    CPageLink(pMain).Run(plan);
+    ShowGroup(m_nCurGroup);
+    UpdateData(FALSE);
+    EnableButtons(TRUE);
+}
+
+void CJlyXB00NAiDlg::WriteChannels(int first, int count) {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) return;
+    if (!TakeShown()) return;  // a field that is no number ends the write
+    m_nFirst = first;
+    m_nCount = count;
+    CPagePlan plan(CPagePlan::kWrite);
+    DescribeExchange(plan);
+    if (!CheckFields(plan)) return;
+    EnableButtons(FALSE);
+    const bool ok = CPageLink(pMain).Run(plan);
+    EnableButtons(TRUE);
+    if (ok) MessageBox("写入成功");
+}
+
+void CJlyXB00NAiDlg::OnReadAll() { ReadChannels(0, m_nChanCount); }
+void CJlyXB00NAiDlg::OnWriteAll() { WriteChannels(0, m_nChanCount); }
+void CJlyXB00NAiDlg::OnReadGroup() { ReadChannels(6 * m_nCurGroup, 6); }
+void CJlyXB00NAiDlg::OnWriteGroup() { WriteChannels(6 * m_nCurGroup, 6); }
+
+void CJlyXB00NAiDlg::OnCopy() {
+    m_nCopiedGroup = m_nCurGroup;
+    if (CWnd* w = GetDlgItem(kPasteId)) w->EnableWindow(TRUE);
+}
+
+void CJlyXB00NAiDlg::OnPaste() {
+    if (m_nCopiedGroup < 0) return;
+    if (m_nCopiedGroup != m_nCurGroup)
+        for (int c = 0; c < kColumns; ++c) {
+            const int from = 6 * m_nCopiedGroup + c;
+            const int to = 6 * m_nCurGroup + c;
+            if (from < kStore && to < kStore) m_chan[to] = m_chan[from];
+        }
+    ShowGroup(m_nCurGroup);
+    UpdateData(FALSE);
+}

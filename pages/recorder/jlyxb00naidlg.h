@@ -1,16 +1,146 @@
-// Configuration page "s" (dialog 430) of the configuration sheet.
+// Input-channel page (dialog 430) of the XT00 recorder (model index 58). The
+// sheet holds three: analog (32 channels), digital (12) and custom (100)
+// inputs. Each keeps a store of 100 channel records and shows six of them at
+// a time in six columns; group buttons choose the six. Each channel is
+// reached through the channel select register 30 and its four alarms through
+// the alarm select register 64 behind it.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/listtable.h"
+#include "pages/common/regpage.h"
+#include "platform/colorbutton.h"
+#include "platform/combobox.h"
 
-class CJlyXB00NAiDlg : public CPropertyPage {
+// One channel of the store.
+struct XB00NChanRec {
+    CString ChanName;  // 24 bytes travel
+    CString UnitName;  // 10 bytes travel
+    int SType = -1;
+    int point = 0;
+    int FilterK = 0;
+    int CutOff = 0;  // tenths of a percent
+    int red = 0, green = 0, blue = 0;
+    int AlmType[4] = {-1, -1, -1, -1};
+    int AlmDO[4] = {-1, -1, -1, -1};
+    float AlmValue[4] = {};
+    float AlmDBand[4] = {};
+    float k = 0.0f;
+    float b = 0.0f;
+    float Range = 0.0f;
+    float Low = 0.0f;
+};
+
+class CJlyXB00NAiDlg : public CRegPage {
 public:
     enum { IDD = 430 };
+    enum { kColumns = 6, kAlarms = 4, kStore = 100, kGroups = 17 };
+    enum { kTagBytes = 24, kUnitBytes = 10 };
+    enum {
+        kReadAllId = 1087,
+        kWriteAllId = 1022,
+        kReadGroupId = 1088,
+        kWriteGroupId = 2067,
+        kCopyId = 1033,
+        kPasteId = 1495,
+    };
 
     CJlyXB00NAiDlg();
     ~CJlyXB00NAiDlg() override;
 
+    // Control ids of column c (alarm rows: alarm a).
+    static int HeadId(int c);
+    static int TagId(int c);
+    static int TypeId(int c);
+    static int UnitId(int c);
+    static int PointId(int c);
+    static int LowId(int c);
+    static int RangeId(int c);
+    static int FilterId(int c);
+    static int CutOffId(int c);
+    static int AccumId(int c);
+    static int ShiftZeroId(int c);
+    static int ShiftRatioId(int c);
+    static int ColorId(int c);
+    static int AlmTypeId(int c, int a);
+    static int AlmValueId(int c, int a);
+    static int AlmDBandId(int c, int a);
+    static int AlmDOId(int c, int a);
+    static int GroupButtonId(int g);
+
+    // Signal types of a kind (0 analog, 1 digital, other custom).
+    static const CListTable& SignalTypes(int kind);
+    static const CListTable kUnits;
+
+    // Channels first .. first+count-1 (as far as the page has them), in the direction of plan.
+    void DescribeExchange(CPagePlan& plan) override;
+
+    void OnRead() override { OnReadAll(); }
+    void OnWrite() override { OnWriteAll(); }
+    void OnReadAll();
+    void OnWriteAll();
+    void OnReadGroup();
+    void OnWriteGroup();
+    void OnCopy();
+    void OnPaste();
+    void SelectGroup(int g);
+    void OnGroupButton(UINT id);
+    // Guarded exchanges: the model check, the buttons disabled while the records travel. A read
+    // shows what arrived also after a failure; a write takes the shown group into the store and
+    // refuses what cannot go out before any request.
+    void ReadChannels(int first, int count);
+    void WriteChannels(int first, int count);
+
+    void ShowGroup(int g);
+    void StoreGroup(int g);
+    void ClearColumn(int c);
+
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+
     // Given by the sheet when its window starts, before the page is first shown.
-    int m_nKind;                // channel kind: 0 analog, 1 digital, other custom
-    int m_nChanCount;           // channels of that kind
+    int m_nKind = 0;
+    int m_nChanCount = kStore;
+    int m_nDoCount = 24;
+    int m_nChanSelReg = 30;
+    int m_nAlmSelReg = 64;
+
+    CString m_strColTag[kColumns];
+    int m_nColType[kColumns];
+    CString m_strColUnit[kColumns];
+    int m_nColPoint[kColumns];
+    float m_fColRange[kColumns];
+    float m_fColLow[kColumns];
+    int m_nColAccum[kColumns];
+    int m_nColFilter[kColumns];
+    float m_fColCutOff[kColumns];  // percent
+    float m_fColK[kColumns];
+    float m_fColB[kColumns];
+    int m_nColAlmType[kColumns][kAlarms];
+    int m_nColAlmDO[kColumns][kAlarms];
+    float m_fColAlmValue[kColumns][kAlarms];
+    float m_fColAlmDBand[kColumns][kAlarms];
+    CString m_strColHead[kColumns];
+    COLORREF m_colColor[kColumns];
+    CColorButton m_btnColor[kColumns];
+    CComboBox m_cbType[kColumns];
+    CComboBox m_cbAlmDO[kColumns][kAlarms];
+
+    int m_nCurGroup = 0;
+    int m_nCopiedGroup = -1;
+    XB00NChanRec m_chan[kStore];
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    int SelectValue(int n) const;
+    void DescribeChannel(CPagePlan& item, int n);
+    bool TakeShown();  // members from controls, then the shown group into the store
+
+    int m_nFirst = 0;  // channels of the exchange being described
+    int m_nCount = 0;
+    bool m_bCreated = false;
 };

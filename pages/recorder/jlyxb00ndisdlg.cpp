@@ -1,9 +1,229 @@
 #include "pages/recorder/jlyxb00ndisdlg.h"
 
+#include "core/maindlg.h"
+#include "pages/common/itemlabel.h"
+#include "pages/common/pagelink.h"
+#include "pages/recorder/chancode.h"
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CJlyXB00NDisDlg::CJlyXB00NDisDlg() : CPropertyPage(IDD) {
+namespace {
+
+constexpr int kEnableIds[] = {2034, 2035, 2044, 2045, 1541};
+constexpr int kNameIds[] = {2032, 2036, 2038, 2040, 2042};
+constexpr int kCountIds[] = {2060, 2073, 2084, 2095, 2106};
+constexpr int kFrameIds[] = {2056, 1972, 1973, 1975, 1979};
+constexpr int kFirstChanIds[] = {2064, 2074, 2085, 2096, 2107};  // group 1: 2072, 2061, then 2064..
+
+const char kGroupFormat[] = "组合%d";
+
+const char* SlotLabel(int g, int j) {
+    static CString labels[CJlyXB00NDisDlg::kGroups][CJlyXB00NDisDlg::kSlots];
+    CString& l = labels[g][j];
+    if (l.IsEmpty()) l = CString::Formatted("组合%d通道%d", g + 1, j + 1);
+    return l.GetString();
+}
+
+}  // namespace
+
+int CJlyXB00NDisDlg::EnableId(int i) { return kEnableIds[i]; }
+int CJlyXB00NDisDlg::NameId(int i) { return kNameIds[i]; }
+int CJlyXB00NDisDlg::CountId(int i) { return kCountIds[i]; }
+int CJlyXB00NDisDlg::FrameId(int i) { return kFrameIds[i]; }
+int CJlyXB00NDisDlg::ChanId(int i, int j) {
+    if (i == 0) return j == 0 ? 2072 : j == 1 ? 2061 : 2064 + j - 2;
+    return kFirstChanIds[i] + j;
+}
+
+BEGIN_MESSAGE_MAP(CJlyXB00NDisDlg, CRegPage)
+    ON_BN_CLICKED(1023, &CJlyXB00NDisDlg::OnWriteAll)
+    ON_BN_CLICKED(1088, &CJlyXB00NDisDlg::OnReadGroup)
+    ON_BN_CLICKED(1024, &CJlyXB00NDisDlg::OnWriteGroup)
+    ON_COMMAND_RANGE(2046, 2055, &CJlyXB00NDisDlg::OnPageButton)
+    ON_CONTROL_RANGE(CBN_SELENDOK, 2060, 2106, &CJlyXB00NDisDlg::OnCountChanged)
+END_MESSAGE_MAP()
+
+CJlyXB00NDisDlg::CJlyXB00NDisDlg() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &JlyXB00NDisDlgTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
+    m_lockButtons = {kWriteAllId, kReadAllId, kWriteGroupId, kReadGroupId};
+    for (int i = 0; i < kShown; ++i) {
+        m_nShowEnable[i] = -1;
+        m_nShowCount[i] = -1;
+    }
 }
 
 CJlyXB00NDisDlg::~CJlyXB00NDisDlg() = default;
+
+void CJlyXB00NDisDlg::DescribeExchange(CPagePlan& plan) {
+    const bool read = plan.IsRead();
+    plan.Loop(m_nPageCount, [this, read](CPagePlan& pagePlan, int k) {
+        const int p = m_nFirstPage + k;
+        CRegBlock& s = pagePlan.Block(m_nDispReg, 7);
+        s.List(m_nDispReg, m_CurveGrid, "CurveGrid", "纵轴栅格", kCurveGridId);
+        s.List(m_nDispReg + 1, m_CurveWidth, "CurveWidth", "线宽", kCurveWidthId);
+        s.List(m_nDispReg + 2, m_BarDir, "BarDir", "棒图方向", kBarDirId);
+        s.List(m_nDispReg + 3, m_LedOff, "LedOff", "关闭液晶", kLedOffId);
+        s.List(m_nDispReg + 4, m_TouchBeep, "TouchBeep", "触摸声音", kTouchBeepId);
+        s.List(m_nDispReg + 5, m_GroupTime, "GroupTime", "循环间隔", kGroupTimeId);
+        s.List(m_nDispReg + 6, m_PiconPower, "PiconPower", "开机画面", kPiconPowerId);
+        pagePlan.Loop(kShown, [this, p, read](CPagePlan& item, int i) {
+            const int g = 5 * p + i;
+            XB00NGroupRec& r = m_group[g];
+            const int R = m_nGroupReg;
+            CRegBlock& w = item.SelectWindow(m_nGroupSelReg, 19, g);
+            w.List(R, r.Enable, nullptr, ItemLabel(kGroupFormat, g + 1, "启用"), 0);
+            // A longer name goes out cut at the last whole character that fits.
+            w.Text(R + 1, kNameBytes, r.GroupName, nullptr, ItemLabel(kGroupFormat, g + 1, "组名称"), 0).CutToWidth();
+            w.Byte(R + 8, r.ChanCount, nullptr, ItemLabel(kGroupFormat, g + 1, "通道数"), 0).Range(1, kSlots);
+            for (int j = 0; j < kSlots; ++j) w.Word(R + 9 + j, m_nChanNum[g][j], nullptr, SlotLabel(g, j), 0);
+            if (read)
+                // A number that is no channel leaves the slot's code as it was.
+                item.Call([this, g](CPageLink&) {
+                    char code[8];
+                    for (int j = 0; j < kSlots; ++j)
+                        if (ChanNumberToCode(code, static_cast<short>(m_nChanNum[g][j]))) m_group[g].Chan[j] = code;
+                    return true;
+                });
+        });
+    });
+}
+
+void CJlyXB00NDisDlg::ShowGroupPage(int page) {
+    for (int i = 0; i < kShown; ++i) {
+        const XB00NGroupRec& r = m_group[5 * page + i];
+        m_nShowEnable[i] = r.Enable;
+        m_strShowName[i] = r.GroupName;
+        m_nShowCount[i] = r.ChanCount - 1;
+        for (int j = 0; j < kSlots; ++j) {
+            m_strShowChan[i][j] = r.Chan[j];
+            if (m_hWnd)
+                if (CWnd* w = GetDlgItem(ChanId(i, j))) w->ShowWindow(j < r.ChanCount ? SW_SHOW : SW_HIDE);
+        }
+    }
+}
+
+void CJlyXB00NDisDlg::StoreGroupPage(int page) {
+    for (int i = 0; i < kShown; ++i) {
+        XB00NGroupRec& r = m_group[5 * page + i];
+        r.Enable = m_nShowEnable[i];
+        r.GroupName = m_strShowName[i];
+        r.ChanCount = m_nShowCount[i] + 1;
+        for (int j = 0; j < kSlots; ++j) r.Chan[j] = m_strShowChan[i][j];
+    }
+}
+
+void CJlyXB00NDisDlg::SetFrameCaptions() {
+    for (int i = 0; i < kShown; ++i)
+        if (CWnd* w = GetDlgItem(FrameId(i))) w->SetWindowText(CString::Formatted(kGroupFormat, 5 * m_nCurPage + i + 1));
+}
+
+void CJlyXB00NDisDlg::DoDataExchange(CDataExchange* pDX) {
+    for (int i = 0; i < kShown; ++i)
+        for (int j = 0; j < kSlots; ++j) DDX_Control(pDX, ChanId(i, j), m_cbChan[i][j]);
+    DDX_CBIndex(pDX, kCurveGridId, m_CurveGrid);
+    DDX_CBIndex(pDX, kCurveWidthId, m_CurveWidth);
+    DDX_CBIndex(pDX, kBarDirId, m_BarDir);
+    DDX_CBIndex(pDX, kLedOffId, m_LedOff);
+    DDX_CBIndex(pDX, kGroupTimeId, m_GroupTime);
+    DDX_CBIndex(pDX, kPiconPowerId, m_PiconPower);
+    DDX_CBIndex(pDX, kTouchBeepId, m_TouchBeep);
+    for (int i = 0; i < kShown; ++i) {
+        DDX_CBIndex(pDX, EnableId(i), m_nShowEnable[i]);
+        DDX_Text(pDX, NameId(i), m_strShowName[i]);
+        DDX_CBIndex(pDX, CountId(i), m_nShowCount[i]);
+        for (int j = 0; j < kSlots; ++j) DDX_Text(pDX, ChanId(i, j), m_strShowChan[i][j]);
+    }
+}
+
+BOOL CJlyXB00NDisDlg::OnInitDialog() {
+    CRegPage::OnInitDialog();
+    m_nDispReg = 100;
+    m_nGroupSelReg = 107;
+    m_nGroupReg = 108;
+    m_nCurPage = 0;
+    return TRUE;
+}
+
+BOOL CJlyXB00NDisDlg::OnSetActive() {
+    CRegPage::OnSetActive();
+    for (int i = 0; i < kShown; ++i)
+        for (int j = 0; j < kSlots; ++j) FillChanCodeCombo(&m_cbChan[i][j]);
+    SetFrameCaptions();
+    ShowGroupPage(m_nCurPage);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CJlyXB00NDisDlg::OnKillActive() {
+    UpdateData(TRUE);  // leaving the page is never refused
+    StoreGroupPage(m_nCurPage);
+    return TRUE;
+}
+
+void CJlyXB00NDisDlg::OnPageButton(UINT id) {
+    const int p = static_cast<int>(id) - 2046;
+    if (p < 0 || p >= kPages || !UpdateData(TRUE)) return;
+    StoreGroupPage(m_nCurPage);
+    m_nCurPage = p;
+    SetFrameCaptions();
+    ShowGroupPage(p);
+    UpdateData(FALSE);
+}
+
+void CJlyXB00NDisDlg::OnCountChanged(UINT id) {
+    bool count = false;
+    for (int c : kCountIds) count = count || static_cast<int>(id) == c;
+    if (!count || !UpdateData(TRUE)) return;
+    StoreGroupPage(m_nCurPage);
+    ShowGroupPage(m_nCurPage);
+    UpdateData(FALSE);
+}
+
+bool CJlyXB00NDisDlg::CheckCodes(int firstPage, int pages) {
+    for (int g = 5 * firstPage; g < 5 * (firstPage + pages) && g < kGroups; ++g) {
+        const XB00NGroupRec& r = m_group[g];
+        for (int j = 0; j < kSlots; ++j) {
+            const short n = ChanCodeToNumber(r.Chan[j]);
+            // Slots past the group's count are not shown; what they hold that is no code goes as 1.
+            if (n < 0 && j < r.ChanCount) {
+                MessageBox(CString::Formatted("请选择%s", SlotLabel(g, j)), "错误", MB_OK | MB_ICONERROR);
+                return false;
+            }
+            m_nChanNum[g][j] = n < 0 ? 1 : n;
+        }
+    }
+    return true;
+}
+
+void CJlyXB00NDisDlg::Exchange(CPagePlan::Direction dir, int firstPage, int pages) {
+    CMainDlg* pMain = GetMainDlg();
+    if (!pMain || !pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) return;
+    m_nFirstPage = firstPage;
+    m_nPageCount = pages;
+    CPagePlan plan(dir);
+    if (dir == CPagePlan::kRead) {
+        DescribeExchange(plan);
+        EnableButtons(FALSE);
+        CPageLink(pMain).Run(plan);
+        ShowGroupPage(m_nCurPage);
+        UpdateData(FALSE);
+        EnableButtons(TRUE);
+        return;
+    }
+    if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
+    StoreGroupPage(m_nCurPage);
+    if (!CheckCodes(firstPage, pages)) return;
+    DescribeExchange(plan);
+    if (!CheckFields(plan)) return;
+    EnableButtons(FALSE);
+    const bool ok = CPageLink(pMain).Run(plan);
+    EnableButtons(TRUE);
+    if (ok) MessageBox("写入成功");
+}
+
+void CJlyXB00NDisDlg::OnReadAll() { Exchange(CPagePlan::kRead, 0, kPages); }
+void CJlyXB00NDisDlg::OnWriteAll() { Exchange(CPagePlan::kWrite, 0, kPages); }
+void CJlyXB00NDisDlg::OnReadGroup() { Exchange(CPagePlan::kRead, m_nCurPage, 1); }
+void CJlyXB00NDisDlg::OnWriteGroup() { Exchange(CPagePlan::kWrite, m_nCurPage, 1); }

@@ -1,12 +1,101 @@
-// Configuration page "显示组态" (dialog 427) of the configuration sheet.
+// Display page "显示组态" (dialog 427) of the XT00 recorder (model index 58):
+// the screen settings (registers 100 to 106) and 50 curve groups of up to ten
+// channel codes each, reached through the group select register 107. The
+// page shows five groups at a time; ten buttons switch between the pages of
+// five.
 #pragma once
 
-#include "platform/propertypage.h"
+#include "pages/common/regpage.h"
+#include "platform/combobox.h"
 
-class CJlyXB00NDisDlg : public CPropertyPage {
+// One curve group of the store.
+struct XB00NGroupRec {
+    int Enable = -1;
+    int ChanCount = 0;    // 1 to 10; 0 in a group never set
+    CString GroupName;    // 14 bytes travel
+    CString Chan[10];     // channel codes
+};
+
+class CJlyXB00NDisDlg : public CRegPage {
 public:
     enum { IDD = 427 };
+    enum { kGroups = 50, kShown = 5, kPages = 10, kSlots = 10, kNameBytes = 14 };
+    enum {
+        kReadAllId = 1087,
+        kWriteAllId = 1023,
+        kReadGroupId = 1088,
+        kWriteGroupId = 1024,
+        kCurveGridId = 2057,
+        kCurveWidthId = 2058,
+        kBarDirId = 2059,
+        kLedOffId = 1519,
+        kGroupTimeId = 1517,
+        kPiconPowerId = 1518,
+        kTouchBeepId = 1520,
+        kNoteId = 1983,
+    };
 
     CJlyXB00NDisDlg();
     ~CJlyXB00NDisDlg() override;
+
+    // Control ids of shown group i (slot j).
+    static int EnableId(int i);
+    static int NameId(int i);
+    static int CountId(int i);
+    static int FrameId(int i);
+    static int ChanId(int i, int j);
+    static int PageButtonId(int p) { return 2046 + p; }
+
+    // Pages m_nFirstPage .. m_nFirstPage + m_nPageCount - 1: per page the screen settings, then
+    // its five groups.
+    void DescribeExchange(CPagePlan& plan) override;
+
+    void OnRead() override { OnReadAll(); }
+    void OnWrite() override { OnWriteAll(); }
+    void OnReadAll();
+    void OnWriteAll();
+    void OnReadGroup();
+    void OnWriteGroup();
+    void OnPageButton(UINT id);
+    void OnCountChanged(UINT id);
+
+    void ShowGroupPage(int page);
+    void StoreGroupPage(int page);
+
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+
+    XB00NGroupRec m_group[kGroups];
+    int m_nCurPage = 0;
+    int m_CurveGrid = -1;
+    int m_CurveWidth = -1;
+    int m_BarDir = -1;
+    int m_LedOff = -1;
+    int m_GroupTime = -1;
+    int m_PiconPower = -1;
+    int m_TouchBeep = -1;
+    int m_nShowEnable[kShown];
+    CString m_strShowName[kShown];
+    int m_nShowCount[kShown];
+    CString m_strShowChan[kShown][kSlots];
+    CComboBox m_cbChan[kShown][kSlots];
+    int m_nDispReg = 100;
+    int m_nGroupSelReg = 107;
+    int m_nGroupReg = 108;
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    void Exchange(CPagePlan::Direction dir, int firstPage, int pages);
+    void SetFrameCaptions();
+    // False with the message shown when a channel text of a group's used slots is no code.
+    bool CheckCodes(int firstPage, int pages);
+
+    int m_nFirstPage = 0;
+    int m_nPageCount = kPages;
+    int m_nChanNum[kGroups][kSlots] = {};  // the channel numbers as they travel
 };

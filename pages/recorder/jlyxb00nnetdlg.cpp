@@ -1,9 +1,73 @@
 #include "pages/recorder/jlyxb00nnetdlg.h"
 
+#include <cstdio>
+
+#include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-CJlyXB00NNetDlg::CJlyXB00NNetDlg() : CPropertyPage(IDD) {
+namespace {
+
+constexpr int kAddressIds[] = {CJlyXB00NNetDlg::kIPId, CJlyXB00NNetDlg::kNetMaskId, CJlyXB00NNetDlg::kGateWayId,
+                               CJlyXB00NNetDlg::kDNS1Id, CJlyXB00NNetDlg::kDNS2Id};
+constexpr const char* kAddressLabels[] = {"IP地址", "子网掩码", "默认网关", "首选DNS", "备选DNS"};
+
+}  // namespace
+
+CJlyXB00NNetDlg::CJlyXB00NNetDlg() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &JlyXB00NNetDlgTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
 }
 
 CJlyXB00NNetDlg::~CJlyXB00NNetDlg() = default;
+
+DWORD CJlyXB00NNetDlg::Address(int which) const {
+    const int* o = m_Octets[which];
+    return (static_cast<DWORD>(o[0] & 0xFF) << 24) | (static_cast<DWORD>(o[1] & 0xFF) << 16) |
+           (static_cast<DWORD>(o[2] & 0xFF) << 8) | static_cast<DWORD>(o[3] & 0xFF);
+}
+
+void CJlyXB00NNetDlg::SetAddress(int which, DWORD address) {
+    for (int i = 0; i < 4; ++i) m_Octets[which][i] = static_cast<int>((address >> (24 - 8 * i)) & 0xFF);
+}
+
+bool CJlyXB00NNetDlg::ParseAddressText(const char* text, DWORD& address) {
+    int o[4];
+    char rest = 0;
+    if (!text || std::sscanf(text, "%d %d %d %d %c", &o[0], &o[1], &o[2], &o[3], &rest) != 4) return false;
+    DWORD a = 0;
+    for (int v : o) {
+        if (v < 0 || v > 255) return false;
+        a = (a << 8) | static_cast<DWORD>(v);
+    }
+    address = a;
+    return true;
+}
+
+void CJlyXB00NNetDlg::DescribeExchange(CPagePlan& plan) {
+    CRegBlock& b = plan.Block(160, 58);
+    b.List(160, m_net, "net", "网络选择", kNetId);
+    b.List(161, m_IPGet, "IPGet", "IP获取", kIPGetId);
+    b.List(168, m_DNSGet, "DNSGet", "DNS获取", kDNSGetId);
+    const int firstReg[kAddresses] = {162, 164, 166, 169, 171};
+    for (int a = 0; a < kAddresses; ++a)
+        for (int half = 0; half < 2; ++half)
+            b.Packed(firstReg[a] + half, RegEnc::kWord, kAddressLabels[a])
+                .Part(m_Octets[a][2 * half], 256, 256, 0, RegBind::kNone)
+                .Part(m_Octets[a][2 * half + 1], 1, 256, 0, RegBind::kNone);
+    // Texts longer than their bytes go out cut at the last whole character.
+    b.Text(173, kHostBytes, m_hostname, "hostname", "主机名称", kHostNameId).CutToWidth();
+    b.Text(185, kCloudBytes, m_CloudServer, "CloudServer", "云服务器IP", kCloudServerId).CutToWidth();
+    b.Text(201, kCloudBytes, m_CloudID, "CloudID", "序列号", kCloudIDId).CutToWidth();
+    b.Word(217, m_CloudPort, "CloudPort", "云端口", kCloudPortId);
+}
+
+void CJlyXB00NNetDlg::DoDataExchange(CDataExchange* pDX) {
+    for (int a = 0; a < kAddresses; ++a) DDX_Control(pDX, kAddressIds[a], m_ipCtrl[a]);
+    CRegPage::DoDataExchange(pDX);
+    for (int a = 0; a < kAddresses; ++a) {
+        DWORD address = Address(a);
+        DDX_IPAddress(pDX, kAddressIds[a], address);
+        if (pDX->m_bSaveAndValidate) SetAddress(a, address);
+    }
+}

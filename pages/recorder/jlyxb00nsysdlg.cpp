@@ -2,8 +2,26 @@
 
 #include "resources/pagetemplates.h"
 
-CJlyXB00NSysDlg::CJlyXB00NSysDlg() : CPropertyPage(IDD) {
+CJlyXB00NSysDlg::CJlyXB00NSysDlg() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &JlyXB00NSysDlgTemplate);
+    m_nModelReg = 0;
+    m_nModelMode = 1;
 }
 
 CJlyXB00NSysDlg::~CJlyXB00NSysDlg() = default;
+
+void CJlyXB00NSysDlg::DescribeExchange(CPagePlan& plan) {
+    CRegBlock& b = plan.Block(1, 22);
+    b.List(1, m_Language, "Language", "语言选择", kLanguageId);
+    // A name longer than its 24 bytes goes out cut at the last whole character.
+    b.Text(2, kNameBytes, m_MachineName, "MachineName", "设备名称", kMachineNameId).CutToWidth();
+    b.Scaled(14, RegEnc::kSWord, 1, m_ColdAdj, "ColdAdj", "冷端调整", kColdAdjId);
+    b.List(15, m_BurnMode, "BurnMode", "断线处理", kBurnModeId);
+    b.List(16, m_AlmType, "AlmType", "报警打印", kAlmTypeId);
+    b.Word(17, m_TypeInt, "TypeInt", "打印间隔", kTypeIntId);
+    b.List(18, m_TypeStartHour, "TypeStartHour", "开始时间", kTypeStartHourId);
+    b.List(19, m_TypeStartMin, "TypeStartMin", "开始时间", kTypeStartMinId);
+    b.List(20, m_TypeStartSec, "TypeStartSec", "开始时间", kTypeStartSecId);
+    b.Byte(21, m_Address, "Address", "设备地址", kAddressId);
+    b.List(22, m_byteorder, "byteorder", "字节顺序", kByteOrderId);
+}

@@ -1,0 +1,182 @@
+// The XT00 display page against the simulator's group select bank (register
+// 107): the screen settings once per page of five groups, the groups behind
+// the select register, channel codes both ways, group pages switched, and
+// writes refused before anything goes out.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "pages/recorder/jlyxb00ndisdlg.h"
+#include "platform/headless.h"
+#include "tests/support/pagepdus.h"
+#include "tests/support/pagesimfixture.h"
+
+namespace {
+
+using pagetest::Concat;
+using pagetest::Pdu;
+using pagetest::Regs;
+using pagetest::SelectPdu;
+using pagetest::SelectWritePdu;
+using pagetest::TextRegs;
+using pagetest::WritePdu;
+using Page = CJlyXB00NDisDlg;
+
+const Regs kScreen = {2, 1, 0, 4, 1, 3, 6};
+
+// Registers 108 to 126 of group g: enabled, "组g", three channels.
+Regs GroupRegs(int g, uint16_t count = 3) {
+    CString name = CString::Formatted("组合名%d", g + 1);
+    return Concat({{1}, TextRegs(name, 14), {count, static_cast<uint16_t>(1 + g % 32), 101, 300, 0, 0, 0, 0, 0, 0, 0}});
+}
+
+class XtDisPage : public PageSimTest {
+protected:
+    void SetUp() override {
+        PageSimTest::SetUp();
+        UseModel(58);
+        sim.AddSelectBank(107, 19, 50);
+        Show(page);
+        ClearRequests();
+        headless::ClearMessageBoxes();
+    }
+    bool Visible(int id) {
+        CWnd* w = page.GetDlgItem(id);
+        return w && w->IsWindowVisible();
+    }
+    Page page;
+};
+
+TEST_F(XtDisPage, ReadsEveryPageOfGroupsAndWritesThemBack) {
+    EXPECT_FALSE(Visible(Page::ChanId(0, 0))) << "a group never set shows no channel";
+    EXPECT_EQ(page.m_cbChan[4][9].GetCount(), 144);
+    sim.SetRegs(100, kScreen);
+    for (int g = 0; g < 50; ++g) sim.SetItemRegs(107, g, 108, GroupRegs(g));
+    ASSERT_TRUE(headless::Click(page, Page::kReadAllId));
+    std::vector<Pdu> expected{ModelCheckPdu(0)};
+    for (int p = 0; p < 10; ++p) {
+        expected.push_back(ReadPdu(100, 7));
+        for (int i = 0; i < 5; ++i) {
+            expected.push_back(SelectPdu(107, 5 * p + i));
+            expected.push_back(ReadPdu(108, 19));
+        }
+    }
+    EXPECT_EQ(Pdus(), expected);
+    EXPECT_EQ(page.m_group[49].GroupName, "组合名50");
+    EXPECT_EQ(page.m_group[33].Chan[0], "0002");
+    EXPECT_EQ(page.m_group[33].Chan[1], "0101");
+    EXPECT_EQ(page.m_group[33].Chan[2], "H100");
+    EXPECT_TRUE(page.m_group[33].Chan[3].IsEmpty()) << "0 names no channel";
+    EXPECT_EQ(Text(page, Page::kPiconPowerId), "掉电之前");
+    EXPECT_EQ(Text(page, Page::ChanId(0, 1)), "0101");
+    EXPECT_TRUE(Visible(Page::ChanId(0, 2)));
+    EXPECT_FALSE(Visible(Page::ChanId(0, 3)));
+
+    sim.SetRegs(100, Regs(7, 0));
+    for (int g = 0; g < 50; ++g) sim.SetItemRegs(107, g, 108, Regs(19, 0));
+    ClearRequests();
+    ASSERT_TRUE(headless::Click(page, Page::kWriteAllId));
+    ASSERT_EQ(Pdus().size(), 1u + 10 * 6);
+    EXPECT_EQ(Pdus()[1], WritePdu(100, kScreen));
+    // Slots past the count hold no code and go out as channel 1.
+    Regs g7 = GroupRegs(7);
+    for (size_t s = 12; s < g7.size(); ++s) g7[s] = 1;
+    EXPECT_EQ(Pdus()[2 + 6 + 2], SelectWritePdu(107, 7, g7));
+    EXPECT_EQ(sim.GetRegs(100, 7), kScreen);
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+}
+
+TEST_F(XtDisPage, GroupPagesSwitchAndCarryTheirEdits) {
+    sim.SetRegs(100, kScreen);
+    for (int g = 0; g < 50; ++g) sim.SetItemRegs(107, g, 108, GroupRegs(g));
+    ASSERT_TRUE(headless::Click(page, Page::PageButtonId(9)));
+    EXPECT_EQ(Text(page, Page::FrameId(4)), "组合50");
+    ASSERT_TRUE(headless::Click(page, Page::kReadGroupId));
+    std::vector<Pdu> expected{ModelCheckPdu(0), ReadPdu(100, 7)};
+    for (int i = 0; i < 5; ++i) {
+        expected.push_back(SelectPdu(107, 45 + i));
+        expected.push_back(ReadPdu(108, 19));
+    }
+    EXPECT_EQ(Pdus(), expected);
+    EXPECT_EQ(Text(page, Page::NameId(4)), "组合名50");
+    EXPECT_TRUE(page.m_group[0].GroupName.IsEmpty());
+
+    // A typed code and a larger count reach the store when the page changes.
+    ASSERT_TRUE(headless::Type(page, Page::ChanId(1, 0), "0112"));
+    page.UpdateData(TRUE);
+    page.m_nShowCount[1] = 4;
+    page.UpdateData(FALSE);
+    page.OnCountChanged(Page::CountId(1));
+    EXPECT_TRUE(Visible(Page::ChanId(1, 4)));
+    ASSERT_TRUE(headless::Type(page, Page::ChanId(1, 3), "0005"));
+    ASSERT_TRUE(headless::Type(page, Page::ChanId(1, 4), "H050"));
+    ASSERT_TRUE(headless::Click(page, Page::PageButtonId(0)));
+    EXPECT_EQ(page.m_group[46].Chan[0], "0112");
+    EXPECT_EQ(page.m_group[46].ChanCount, 5);
+    EXPECT_EQ(Text(page, Page::FrameId(0)), "组合1");
+    ASSERT_TRUE(headless::Click(page, Page::PageButtonId(9)));
+    ClearRequests();
+    ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
+    ASSERT_EQ(Pdus().size(), 1u + 6) << (Boxes().empty() ? CString() : Boxes()[0]);
+    const Regs stored = sim.GetItemRegs(107, 46, 108, 19);
+    EXPECT_EQ(stored[8], 5);
+    EXPECT_EQ(stored[9], 112);
+    EXPECT_EQ(stored[13], 250);
+}
+
+TEST_F(XtDisPage, WhatCannotGoOutStopsTheWriteBeforeAnyRequest) {
+    // Never read: nothing chosen.
+    ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择纵轴栅格"}));
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+
+    sim.SetRegs(100, kScreen);
+    for (int g = 0; g < 50; ++g) sim.SetItemRegs(107, g, 108, GroupRegs(g));
+    struct Case {
+        int id;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Page::ChanId(2, 1), "abc", "请选择组合3通道2"},
+        {Page::ChanId(0, 2), "0033", "请选择组合1通道3"},
+        {Page::ChanId(4, 0), "", "请选择组合5通道1"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.message);
+        ASSERT_TRUE(headless::Click(page, Page::kReadAllId));
+        ClearRequests();
+        headless::ClearMessageBoxes();
+        ASSERT_TRUE(headless::Type(page, k.id, k.text));
+        ASSERT_TRUE(headless::Click(page, Page::kWriteAllId));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{k.message}));
+        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+    }
+
+    // A group never set (count 0) cannot go out.
+    ASSERT_TRUE(headless::Click(page, Page::kReadAllId));
+    sim.SetItemRegs(107, 3, 108, GroupRegs(3, 0));
+    ASSERT_TRUE(headless::Click(page, Page::kReadAllId));
+    ClearRequests();
+    headless::ClearMessageBoxes();
+    ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"组合4通道数超出范围(1～10)"}));
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+
+    // A read failing part-way keeps what arrived and redraws the page.
+    sim.SetItemRegs(107, 3, 108, GroupRegs(3));
+    sim::Fault fault{sim::Fault::kException, 2};
+    fault.function = 16;
+    fault.skip = 5 + 2;  // the first page's selects, then two more
+    sim.InjectFault(fault);
+    for (int g = 0; g < 50; ++g) sim.SetItemRegs(107, g, 108, GroupRegs(g, 2));
+    ClearRequests();
+    headless::ClearMessageBoxes();
+    ASSERT_TRUE(headless::Click(page, Page::kReadAllId));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"仪表返回异常码2"}));
+    EXPECT_EQ(page.m_group[6].ChanCount, 2);
+    EXPECT_EQ(page.m_group[7].ChanCount, 3);
+    EXPECT_EQ(Text(page, Page::CountId(0)), "2通道");
+}
+
+}  // namespace
