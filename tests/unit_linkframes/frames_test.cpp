@@ -22,6 +22,7 @@
 
 #include "core/maindlg.h"
 #include "platform/headless.h"
+#include "tests/support/loopback.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -80,16 +81,8 @@ protected:
             ASSERT_TRUE(dlg.m_comm[0].Open("COM1", 115200, 0, 0));
             dlg.m_nCommType = 0;
         } else {
-            listener = socket(AF_INET, SOCK_STREAM, 0);
+            listener = ListenOnLoopback(port);
             ASSERT_GE(listener, 0);
-            sockaddr_in a = {};
-            a.sin_family = AF_INET;
-            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-            ASSERT_EQ(listen(listener, 1), 0);
-            socklen_t len = sizeof a;
-            ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len), 0);
-            port = ntohs(a.sin_port);
             dlg.m_nCommType = 1;
         }
     }
