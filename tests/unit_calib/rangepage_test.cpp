@@ -23,15 +23,13 @@ const Raw6 kBaseWide = {{100 * 256, 102 * 256, 20100 * 256, 20104 * 256, 10110 *
 class RangePageTest : public CalTest {
 protected:
     void OpenSheet(int model, const char* version, int channel = 0) {
-        StartInstrument(model, channel);
-        m_main->m_strVersion = version;
-        m_sheet = std::make_unique<CBiaoDingSheet>("标定", m_main.get(), 0);
-        ASSERT_TRUE(m_sheet->Create(nullptr));
+        CalSheetTest::StartInstrument(model, channel, version);
+        if (HasFatalFailure()) return;
+        BuildSheet(true);
     }
     template <typename Page>
     void Show(Page& page) {
-        ASSERT_GE(m_sheet->GetPageIndex(&page), 0) << "page not in the sheet";
-        ASSERT_TRUE(m_sheet->SetActivePage(&page));
+        ShowPage(&page);
     }
     template <typename Page>
     void SampleAll(Page& page, const Raw6& raw) {
@@ -40,16 +38,6 @@ protected:
             ASSERT_TRUE(headless::Click(page, kSampleIds[p]));
         }
     }
-    CString Text(CWnd& page, int id) {
-        CString s;
-        page.GetDlgItemText(id, s);
-        return s;
-    }
-    void TearDown() override {
-        m_sheet.reset();
-        CalTest::TearDown();
-    }
-    std::unique_ptr<CBiaoDingSheet> m_sheet;
 };
 
 // ---- the whole round on every page, 16- and 32-bit ----------------------------------------

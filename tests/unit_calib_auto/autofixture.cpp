@@ -1,57 +1,12 @@
 #include "autofixture.h"
 
-void AutoCalTest::SetUp() {
-    headless::Install();
-    m_work.emplace("autocaltest");
-    ASSERT_TRUE(m_work->Ok());
-    m_main = std::make_unique<CMainDlg>();
-}
-
-void AutoCalTest::TearDown() {
-    m_sheet.reset();
-    if (m_main) {
-        for (CComm& c : m_main->m_comm) c.Close();
-        m_main->CloseAuxPorts();
-        m_main.reset();
-    }
-    m_cal.reset();
-    if (m_inst) m_inst->Stop();
-    m_inst.reset();
-    m_aux.reset();
-    headless::Install();
-    m_work.reset();
-}
-
 void AutoCalTest::Start(int modelIndex, int channel, const char* version, bool window, bool linkCal, bool linkBox) {
-    const std::string data = m_work->Path() + "/data";
-    m_inst = std::make_unique<sim::InstrumentSim>(modelIndex, 1);
-    m_cal = std::make_unique<sim::CalSim>(*m_inst, sim::CalSim::WideModel(modelIndex));
-    ASSERT_FALSE(m_inst->StartPty().empty());
-    ASSERT_TRUE(m_inst->LinkCom(1, data));
-    m_aux = std::make_unique<sim::AuxSim>();
-    ASSERT_TRUE(m_aux->Start());
-    if (linkCal) {
-        ASSERT_TRUE(m_aux->LinkCalibrator(2, data));
-    }
-    if (linkBox) {
-        ASSERT_TRUE(m_aux->LinkTermBox(3, data));
-    }
-    m_main->m_nModelIndex = modelIndex;
-    m_main->m_nChannel = channel;
-    m_main->m_nAddress = 1;
-    m_main->m_strVersion = version;
-    ASSERT_TRUE(m_main->m_comm[0].Open("COM1", 9600, 0, 0));
-    m_sheet = std::make_unique<CBiaoDingSheet>("标定", m_main.get(), 0);
-    if (window) {
-        ASSERT_TRUE(m_sheet->Create(nullptr));
-        ASSERT_TRUE(m_sheet->SetActivePage(&m_sheet->m_autoDlg));
-    }
+    StartInstrument(modelIndex, channel, version);
+    if (HasFatalFailure()) return;
+    StartAux(linkCal, linkBox);
+    if (HasFatalFailure()) return;
+    BuildSheet(window);
+    if (HasFatalFailure()) return;
+    if (window) ShowPage(&m_sheet->m_autoDlg);
     m_inst->ClearLog();
-}
-
-std::vector<std::vector<uint8_t>> AutoCalTest::Pdus() const {
-    std::vector<std::vector<uint8_t>> out;
-    for (const auto& raw : m_inst->Requests())
-        if (raw.size() >= 4) out.emplace_back(raw.begin() + 1, raw.end() - 2);
-    return out;
 }

@@ -4,44 +4,22 @@
 // and the calibration sheet of the model built, its window created.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "calibration/biaodingsheet.h"
-#include "core/maindlg.h"
-#include "platform/headless.h"
-#include "tests/sim/auxsim.h"
-#include "tests/sim/calsim.h"
-#include "tests/sim/instrumentsim.h"
-#include "tests/support/tempworkdir.h"
+#include "tests/support/calsheetfixture.h"
 
-class ResPageTest : public ::testing::Test {
+class ResPageTest : public CalSheetTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    ResPageTest() : CalSheetTest("restest") {}
 
     // Starts the devices, builds and creates the sheet and shows `page` (when given).
     void Open(int modelIndex, int channel, const char* version, CPropertyPage* (*page)(CBiaoDingSheet&) = nullptr);
     // Opens the calibrator's and the terminal box's ports as a run of the automatic page does.
     void OpenAux() { ASSERT_TRUE(m_main->OpenAuxPorts()); }
-    std::vector<std::vector<uint8_t>> Pdus() const;
-    std::vector<CString> Boxes() const { return headless::MessageBoxTexts(); }
     std::vector<std::string> Routes() const;
-    static CString Text(CWnd& page, int id);
     // Sets the members' values in the edits, as if typed.
     static void Show(CWnd& page) { page.UpdateData(FALSE); }
-
-    std::optional<TempWorkDir> m_work;
-    std::unique_ptr<CMainDlg> m_main;
-    std::unique_ptr<sim::InstrumentSim> m_inst;
-    std::unique_ptr<sim::CalSim> m_cal;
-    std::unique_ptr<sim::AuxSim> m_aux;
-    std::unique_ptr<CBiaoDingSheet> m_sheet;
 };
 
 inline CPropertyPage* Pt100(CBiaoDingSheet& s) { return &s.m_dlgpt100; }
@@ -50,5 +28,3 @@ inline CPropertyPage* Cu50(CBiaoDingSheet& s) { return &s.m_dlgcu50; }
 inline CPropertyPage* LinerR(CBiaoDingSheet& s) { return &s.m_linerR; }
 inline CPropertyPage* Pt100L(CBiaoDingSheet& s) { return &s.m_dlgPt100L; }
 inline CPropertyPage* Zorn(CBiaoDingSheet& s) { return &s.m_pt100Zorn; }
-
-uint32_t Bits(float f);
