@@ -90,6 +90,40 @@ void CJlyXB00NDisDlg::DescribeExchange(CPagePlan& plan) {
     });
 }
 
+CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
+    CTabSection s("[DISP Config]");
+    s.Int("CurveWidth", &m_CurveWidth).Range(0, 2);
+    s.Int("CurveGrid", &m_CurveGrid).Range(0, 9);
+    s.Int("BarDir", &m_BarDir).Range(0, 1);
+    s.Int("GroupTime", &m_GroupTime).Range(0, 4);
+    s.Int("LedOff", &m_LedOff).Range(0, 4);
+    s.Int("TouchBeep", &m_TouchBeep).Range(0, 1);
+    s.Int("PiconPower", &m_PiconPower).Range(0, 6);
+    s.Blocks("[Group]", kGroups);
+    s.IntAt("Enable", [this](int g) { return &m_group[g].Enable; })
+        .Range(0, 1)
+        .Label([](int g) { return ItemLabel(kGroupFormat, g + 1, "启用"); });
+    s.IntAt("ChanCount", [this](int g) { return &m_group[g].ChanCount; })
+        .Range(0, kSlots)
+        .Label([](int g) { return ItemLabel(kGroupFormat, g + 1, "通道数"); });
+    s.TextAt("GroupName", [this](int g) { return &m_group[g].GroupName; }, kFileNameBytes).Cut();
+    s.TextsAt("Chan",
+              [this](int g) {
+                  std::vector<CString*> codes;
+                  for (CString& c : m_group[g].Chan) codes.push_back(&c);
+                  return codes;
+              },
+              kCodeBytes)
+        .Cut()
+        .Label([](int g) { return ItemLabel(kGroupFormat, g + 1, "通道"); });
+    s.OnCommit([this] { ShowGroupPage(m_nCurPage); });
+    return s;
+}
+
+int CJlyXB00NDisDlg::SaveDispSection(CCfgWriter& w) { return DescribeDispSection().Write(w) ? 1 : 0; }
+
+int CJlyXB00NDisDlg::LoadDispSection(CCfgReader& r) { return DescribeDispSection().Read(r) ? 1 : 0; }
+
 void CJlyXB00NDisDlg::ShowGroupPage(int page) {
     for (int i = 0; i < kShown; ++i) {
         const XB00NGroupRec& r = m_group[5 * page + i];
