@@ -20,7 +20,7 @@ struct DispatchRow {
     CJlyV32CfgFile::Family family;
 };
 
-// Model index -> family routines. Families still to come are absent: their types say
+// Model index -> family routines. A type without a row keeps no file (HasNoFile) and says
 // so instead of writing or reading anything.
 const DispatchRow kDispatch[] = {
     {2, {&CJlyV32CfgFile::LoadRB00File, &CJlyV32CfgFile::SaveRB00File}},

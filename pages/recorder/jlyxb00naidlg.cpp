@@ -295,12 +295,13 @@ void CJlyXB00NAiDlg::DoDataExchange(CDataExchange* pDX) {
         DDX_Control(pDX, TypeId(c), m_cbType[c]);
         for (int a = 0; a < kAlarms; ++a) DDX_Control(pDX, AlmDOId(c, a), m_cbAlmDO[c][a]);
     }
+    // Lists keep a code no entry shows (one read from the instrument or loaded) while nothing is chosen.
     for (int c = 0; c < kColumns; ++c) {
         DDX_Text(pDX, HeadId(c), m_strColHead[c]);
         DDX_Text(pDX, TagId(c), m_strColTag[c]);
-        DDX_CBIndex(pDX, TypeId(c), m_nColType[c]);
+        CRegField::ExchangeKeptList(pDX, TypeId(c), m_nColType[c]);
         DDX_Text(pDX, UnitId(c), m_strColUnit[c]);
-        DDX_CBIndex(pDX, PointId(c), m_nColPoint[c]);
+        CRegField::ExchangeKeptList(pDX, PointId(c), m_nColPoint[c]);
         DDX_Text(pDX, LowId(c), m_fColLow[c]);
         DDX_Text(pDX, RangeId(c), m_fColRange[c]);
         DDX_Text(pDX, FilterId(c), m_nColFilter[c]);
@@ -309,8 +310,8 @@ void CJlyXB00NAiDlg::DoDataExchange(CDataExchange* pDX) {
         DDX_Text(pDX, ShiftZeroId(c), m_fColB[c]);
         DDX_Text(pDX, ShiftRatioId(c), m_fColK[c]);
         for (int a = 0; a < kAlarms; ++a) {
-            DDX_CBIndex(pDX, AlmTypeId(c, a), m_nColAlmType[c][a]);
-            DDX_CBIndex(pDX, AlmDOId(c, a), m_nColAlmDO[c][a]);
+            CRegField::ExchangeKeptList(pDX, AlmTypeId(c, a), m_nColAlmType[c][a]);
+            CRegField::ExchangeKeptList(pDX, AlmDOId(c, a), m_nColAlmDO[c][a]);
             DDX_Text(pDX, AlmValueId(c, a), m_fColAlmValue[c][a]);
             DDX_Text(pDX, AlmDBandId(c, a), m_fColAlmDBand[c][a]);
         }

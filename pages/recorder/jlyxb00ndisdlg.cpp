@@ -156,17 +156,18 @@ void CJlyXB00NDisDlg::SetFrameCaptions() {
 void CJlyXB00NDisDlg::DoDataExchange(CDataExchange* pDX) {
     for (int i = 0; i < kShown; ++i)
         for (int j = 0; j < kSlots; ++j) DDX_Control(pDX, ChanId(i, j), m_cbChan[i][j]);
-    DDX_CBIndex(pDX, kCurveGridId, m_CurveGrid);
-    DDX_CBIndex(pDX, kCurveWidthId, m_CurveWidth);
-    DDX_CBIndex(pDX, kBarDirId, m_BarDir);
-    DDX_CBIndex(pDX, kLedOffId, m_LedOff);
-    DDX_CBIndex(pDX, kGroupTimeId, m_GroupTime);
-    DDX_CBIndex(pDX, kPiconPowerId, m_PiconPower);
-    DDX_CBIndex(pDX, kTouchBeepId, m_TouchBeep);
+    // Lists keep a code no entry shows (one read from the instrument or loaded) while nothing is chosen.
+    CRegField::ExchangeKeptList(pDX, kCurveGridId, m_CurveGrid);
+    CRegField::ExchangeKeptList(pDX, kCurveWidthId, m_CurveWidth);
+    CRegField::ExchangeKeptList(pDX, kBarDirId, m_BarDir);
+    CRegField::ExchangeKeptList(pDX, kLedOffId, m_LedOff);
+    CRegField::ExchangeKeptList(pDX, kGroupTimeId, m_GroupTime);
+    CRegField::ExchangeKeptList(pDX, kPiconPowerId, m_PiconPower);
+    CRegField::ExchangeKeptList(pDX, kTouchBeepId, m_TouchBeep);
     for (int i = 0; i < kShown; ++i) {
-        DDX_CBIndex(pDX, EnableId(i), m_nShowEnable[i]);
+        CRegField::ExchangeKeptList(pDX, EnableId(i), m_nShowEnable[i]);
         DDX_Text(pDX, NameId(i), m_strShowName[i]);
-        DDX_CBIndex(pDX, CountId(i), m_nShowCount[i]);
+        CRegField::ExchangeKeptList(pDX, CountId(i), m_nShowCount[i]);
         for (int j = 0; j < kSlots; ++j) DDX_Text(pDX, ChanId(i, j), m_strShowChan[i][j]);
     }
 }
