@@ -16,12 +16,12 @@
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
+#include "tests/support/sectioncases.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
 
 using filetest::Slurp;
-using filetest::Spit;
 
 const std::string kGolden = (std::filesystem::path(__FILE__).parent_path() / "golden" / "xt00.kvf").string();
 
@@ -38,26 +38,14 @@ protected:
         m_work.reset();
         headless::Install();
     }
-    static void Load(CSetCfgSheet& s, const std::string& bytes) {
-        Spit("in.kvf", bytes);
-        headless::ClearMessageBoxes();
-        FileSheets::Load(s, "in.kvf");
-    }
-    std::string Save(CSetCfgSheet& s) {
-        const std::string path = "out" + std::to_string(++m_saves) + ".kvf";
-        headless::ClearMessageBoxes();
-        FileSheets::Save(s, path.c_str());
-        return std::filesystem::exists(path) ? Slurp(path) : std::string();
-    }
+    static void Load(CSetCfgSheet& s, const std::string& bytes) { LoadFile(s, bytes); }
+    std::string Save(CSetCfgSheet& s) { return SaveNewFile(s); }
     // The golden file with the first `from` after `after` replaced by `to`.
     std::string Edited(const std::string& from, const std::string& to, const std::string& after = "") const {
-        std::string file = golden;
-        const size_t start = after.empty() ? 0 : file.find(after);
+        const size_t start = after.empty() ? 0 : golden.find(after);
         EXPECT_NE(start, std::string::npos) << after;
-        const size_t at = start == std::string::npos ? start : file.find(from, start);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) file.replace(at, from.size(), to);
-        return file;
+        if (start == std::string::npos) return golden;
+        return golden.substr(0, start) + pagetest::Replaced(golden.substr(start), from, to);
     }
     // A sheet holding the golden file.
     CSetCfgSheet& Golden() {
@@ -69,7 +57,6 @@ protected:
 
     std::string golden;
     std::optional<TempWorkDir> m_work;
-    int m_saves = 0;
 };
 
 TEST_F(XT00FileTest, GoldenFileLoadsIntoAFreshSheetAndSavesByteForByte) {
