@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
@@ -106,21 +107,26 @@ protected:
         ScreenTest::TearDown();
     }
 
-    // The RB00 sheet shown on screen, on its last page.
-    CSetCfgSheet& OpenOnLastPage(std::function<void(CSetCfgSheet&)> before = {}) {
+    // The sheet of a type shown on screen, on its file page (tab `fileTab`).
+    CSetCfgSheet& OpenOnFilePage(int model, const char* version, const char* caption, int fileTab,
+                                 std::function<void(CSetCfgSheet&)> before = {}) {
         m_mains.push_back(std::make_unique<CMainDlg>());
         CMainDlg& main = *m_mains.back();
-        main.m_nModelIndex = 2;
-        main.m_strVersion = "V5.00";
-        m_sheets.push_back(std::make_unique<CSetCfgSheet>("RB00单路表 V5.00", &main, 0));
+        main.m_nModelIndex = model;
+        main.m_strVersion = version;
+        m_sheets.push_back(std::make_unique<CSetCfgSheet>(caption, &main, 0));
         CSetCfgSheet& s = *m_sheets.back();
         if (before) before(s);
         EXPECT_TRUE(s.Create());
         s.ShowWindow(SW_SHOW);
-        EXPECT_TRUE(platform::input::SelectTab(*s.m_hWnd, 2));
+        EXPECT_TRUE(platform::input::SelectTab(*s.m_hWnd, fileTab));
         EXPECT_EQ(s.GetActivePage(), &s.m_jlyV32CfgFile);
         fltkui::PumpEvents();
         return s;
+    }
+    // The RB00 sheet shown on screen, on its last page.
+    CSetCfgSheet& OpenOnLastPage(std::function<void(CSetCfgSheet&)> before = {}) {
+        return OpenOnFilePage(2, "V5.00", "RB00单路表 V5.00", 2, std::move(before));
     }
 
     std::vector<std::unique_ptr<CMainDlg>> m_mains;
@@ -192,20 +198,12 @@ TEST_F(CfgFileWindowTest, XT00FileReachesPagesNotShownYetAndSavesBack) {
     const std::string out = Work().Path() + "/xt00_saved.kvf";
     std::ofstream(in, std::ios::binary) << golden;
 
-    m_mains.push_back(std::make_unique<CMainDlg>());
-    CMainDlg& main = *m_mains.back();
-    main.m_nModelIndex = 58;
-    main.m_strVersion = "V1.00";
-    m_sheets.push_back(std::make_unique<CSetCfgSheet>("XT00记录仪", &main, 0));
-    CSetCfgSheet& s = *m_sheets.back();
-    ASSERT_TRUE(s.Create());
-    s.ShowWindow(SW_SHOW);
+    CSetCfgSheet& s = OpenOnFilePage(58, "V1.00", "XT00记录仪", 9);
+    ASSERT_EQ(s.GetActivePage(), &s.m_jlyV32CfgFile);
     auto tab = [&s](int t) {
         EXPECT_TRUE(platform::input::SelectTab(*s.m_hWnd, t));
         fltkui::PumpEvents();
     };
-    tab(9);
-    ASSERT_EQ(s.GetActivePage(), &s.m_jlyV32CfgFile);
     ChooseWhenAsked(in);
     Press(s.m_jlyV32CfgFile, 1087);
     EXPECT_EQ(s.m_jlyXB00NAoDlg.m_Chan[0], "0006");
