@@ -20,7 +20,7 @@ struct DispatchRow {
     CJlyV32CfgFile::Family family;
 };
 
-// Model index -> family routines. Families still to come are absent: their types say
+// Model index -> family routines. A type without a row keeps no file (HasNoFile) and says
 // so instead of writing or reading anything.
 const DispatchRow kDispatch[] = {
     {2, {&CJlyV32CfgFile::LoadRB00File, &CJlyV32CfgFile::SaveRB00File}},
@@ -65,6 +65,7 @@ const DispatchRow kDispatch[] = {
     {51, {&CJlyV32CfgFile::LoadVB60File, &CJlyV32CfgFile::SaveVB60File}},
     {52, {&CJlyV32CfgFile::LoadVB30File, &CJlyV32CfgFile::SaveVB30File}},
     {56, {&CJlyV32CfgFile::LoadVB10File, &CJlyV32CfgFile::SaveVB10File}},
+    {58, {&CJlyV32CfgFile::LoadXT00File, &CJlyV32CfgFile::SaveXT00File}},
 };
 
 // The label the sheet's pages give the field of member (without a member: of the first field

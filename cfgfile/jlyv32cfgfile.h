@@ -105,6 +105,8 @@ public:
     int SaveVB30File(CCfgWriter& w, int model);
     int LoadZD00File(CCfgReader& r, int model);
     int SaveZD00File(CCfgWriter& w, int model);
+    int LoadXT00File(CCfgReader& r, int model);  // jlyv32cfgfile_xt00.cpp: tab-separated form
+    int SaveXT00File(CCfgWriter& w, int model);
 
     // Layouts of the LED families, as the routines above write and read them.
     CKvLayout DescribeRB00File();

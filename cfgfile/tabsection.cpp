@@ -1,10 +1,16 @@
 #include "cfgfile/tabsection.h"
 
 #include <climits>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "cfgfile/recordersections.h"
+#include "core/maindlg.h"
 
 namespace {
 
-enum class KeyKind { Int, Text, Ints };
+enum class KeyKind { Int, Text, Ints, Fixed, Scaled, Texts };
 
 // The leading decimal integer of text: white space, sign, digits; no digits give 0.
 // False when the number does not fit an int.
@@ -24,6 +30,44 @@ bool leadingInt(std::string_view text, int& value) {
     if (v < INT_MIN || v > INT_MAX) return false;
     value = static_cast<int>(v);
     return true;
+}
+
+constexpr float kPow10[] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
+
+// value x 10^n (n 1..6; otherwise unscaled) rounded to nearest, when it fits an int.
+bool scaledInt(float value, int n, int& out) {
+    const float product = n >= 1 && n <= 6 ? value * kPow10[n] : value;
+    if (!std::isfinite(product)) return false;
+    const float r = std::round(product);
+    if (r >= 2147483648.0f || r < -2147483648.0f) return false;
+    out = static_cast<int>(r);
+    return true;
+}
+
+std::string decimalText(double v, int n) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", n >= 0 && n <= 6 ? n : 0, v);
+    return buf;
+}
+
+// A run of numbers read whole: exactly `count` decimal numbers separated by white space.
+bool wholeInts(const std::string& value, size_t count, std::vector<int>& out) {
+    out.clear();
+    size_t p = 0;
+    auto space = [&value](size_t i) { return i < value.size() && (value[i] == ' ' || value[i] == '\t'); };
+    for (size_t i = 0; i < count; ++i) {
+        while (space(p)) ++p;
+        const size_t start = p;
+        if (p < value.size() && (value[p] == '+' || value[p] == '-')) ++p;
+        const size_t digits = p;
+        while (p < value.size() && value[p] >= '0' && value[p] <= '9') ++p;
+        if (p == digits || (p < value.size() && !space(p))) return false;
+        int v = 0;
+        if (!leadingInt(std::string_view(value).substr(start, p - start), v)) return false;
+        out.push_back(v);
+    }
+    while (space(p)) ++p;
+    return p == value.size();
 }
 
 }  // namespace
@@ -48,6 +92,17 @@ struct CTabSection::Key {
     int maxBytes = -1;
     bool hasRange = false;
     int lo = 0, hi = 0;
+    // fixed and scaled numbers
+    float* pFloat = nullptr;
+    std::function<std::vector<float*>(int)> floatsAt;
+    std::function<float*(int)> floatAt;
+    std::function<int*(int)> pointAt;
+    int decimals = 0;
+    std::string pointKey;
+    std::function<std::vector<CString*>(int)> textsAt;
+    bool cut = false;
+    bool whole = false;
+    std::function<std::string(int)> label;
 
     int IntValue(int block) const {
         if (pInt) return *pInt;
@@ -175,6 +230,63 @@ CTabSection& CTabSection::IntsAt(const char* key, std::function<std::vector<int*
     return *this;
 }
 
+CTabSection& CTabSection::Fixed(const char* key, float* member, int decimals) {
+    Key& k = Add(key, false);
+    k.kind = KeyKind::Fixed;
+    k.pFloat = member;
+    k.decimals = decimals;
+    return *this;
+}
+
+CTabSection& CTabSection::FixedAt(const char* key, std::function<std::vector<float*>(int block)> members,
+                                  std::function<int*(int block)> point) {
+    Key& k = Add(key, true);
+    k.kind = KeyKind::Fixed;
+    k.floatsAt = std::move(members);
+    k.pointAt = std::move(point);
+    return *this;
+}
+
+CTabSection& CTabSection::Scaled(const char* pointKey, const char* key, float* member) {
+    Key& k = Add(key, false);
+    k.kind = KeyKind::Scaled;
+    k.pointKey = pointKey;
+    k.pFloat = member;
+    return *this;
+}
+
+CTabSection& CTabSection::ScaledAt(const char* pointKey, const char* key, std::function<float*(int block)> member) {
+    Key& k = Add(key, true);
+    k.kind = KeyKind::Scaled;
+    k.pointKey = pointKey;
+    k.floatAt = std::move(member);
+    return *this;
+}
+
+CTabSection& CTabSection::TextsAt(const char* key, std::function<std::vector<CString*>(int block)> members,
+                                  int maxBytes) {
+    Key& k = Add(key, true);
+    k.kind = KeyKind::Texts;
+    k.textsAt = std::move(members);
+    k.maxBytes = maxBytes;
+    return *this;
+}
+
+CTabSection& CTabSection::Cut() {
+    if (!m_keys.empty()) m_keys.back()->cut = true;
+    return *this;
+}
+
+CTabSection& CTabSection::Whole() {
+    if (!m_keys.empty()) m_keys.back()->whole = true;
+    return *this;
+}
+
+CTabSection& CTabSection::Label(std::function<std::string(int block)> label) {
+    if (!m_keys.empty()) m_keys.back()->label = std::move(label);
+    return *this;
+}
+
 CTabSection& CTabSection::OnWrite(std::function<void()> fn) {
     m_onWrite.push_back(std::move(fn));
     return *this;
@@ -187,24 +299,48 @@ CTabSection& CTabSection::OnCommit(std::function<void()> fn) {
 
 // ---- writing ------------------------------------------------------------------------------
 
+namespace {
+
+const char kFloatMin[] = "-3.40282e+38";
+const char kFloatMax[] = "3.40282e+38";
+
+}  // namespace
+
 bool CTabSection::Write(CCfgWriter& w) const {
     for (const auto& fn : m_onWrite) fn();
     w.Line(m_lines.front());
     auto writeKey = [&w](const Key& k, int block) {
+        // The field a refusal names: the key's label, or the writer's lookup.
+        const std::string labelled = k.label ? k.label(block) : std::string();
+        auto name = [&](const void*& member) -> std::string {
+            if (labelled.empty()) return k.key;
+            member = nullptr;
+            return labelled;
+        };
+        auto failRange = [&](const void* member, long long v, long long lo, long long hi) {
+            const std::string n = name(member);
+            w.FailRange(n, member, v, lo, hi);
+        };
+        auto failText = [&](const void* member, const std::string& lo, const std::string& hi) {
+            const std::string n = name(member);
+            w.FailRange(n, member, lo.c_str(), hi.c_str());
+        };
         std::string value;
         switch (k.kind) {
         case KeyKind::Int: {
             const int v = k.IntValue(block);
             const void* member = k.pInt ? k.pInt : k.intAt ? k.intAt(block) : nullptr;
-            if (k.hasRange && (v < k.lo || v > k.hi)) w.FailRange(k.key, member, v, k.lo, k.hi);  // reading refuses it
+            if (k.hasRange && (v < k.lo || v > k.hi)) failRange(member, v, k.lo, k.hi);  // reading refuses it
             value = std::to_string(v);
             break;
         }
-        case KeyKind::Text:
-            value = k.TextValue(block).str();
+        case KeyKind::Text: {
+            const CString text = k.TextValue(block);
+            value = (k.cut && k.maxBytes >= 0 ? recfile::CutGbk(text, k.maxBytes) : text).str();
             if (value.find_first_of("\r\n") != std::string::npos) w.Fail();
             if (k.maxBytes >= 0 && value.size() > static_cast<size_t>(k.maxBytes)) w.Fail();
             break;
+        }
         case KeyKind::Ints: {
             const std::vector<int*> ptrs = k.intsAt ? k.intsAt(block) : k.ints;
             for (size_t i = 0; i < ptrs.size(); ++i) {
@@ -213,8 +349,53 @@ bool CTabSection::Write(CCfgWriter& w) const {
                 const bool has = i < k.ranges.size() || k.hasRange;
                 const int lo = i < k.ranges.size() ? k.ranges[i].first : k.lo;
                 const int hi = i < k.ranges.size() ? k.ranges[i].second : k.hi;
-                if (has && (v < lo || v > hi)) w.FailRange(k.key, ptrs[i], v, lo, hi);
+                if (has && (v < lo || v > hi)) failRange(ptrs[i], v, lo, hi);
                 value += std::to_string(v);
+            }
+            break;
+        }
+        case KeyKind::Fixed: {
+            const std::vector<float*> ptrs = k.floatsAt ? k.floatsAt(block) : std::vector<float*>{k.pFloat};
+            const int n = k.pointAt ? *k.pointAt(block) : k.decimals;
+            const double scale = n >= 1 && n <= 6 ? static_cast<double>(kPow10[n]) : 1.0;
+            for (size_t i = 0; i < ptrs.size(); ++i) {
+                if (i) value.push_back(' ');
+                int v = 0;
+                if (!scaledInt(*ptrs[i], n, v)) {
+                    if (std::isfinite(*ptrs[i])) failText(ptrs[i], decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n));
+                    else failText(ptrs[i], kFloatMin, kFloatMax);
+                } else if (k.hasRange && (v < k.lo || v > k.hi)) {
+                    failText(ptrs[i], decimalText(k.lo / scale, n), decimalText(k.hi / scale, n));
+                }
+                value += std::to_string(v);
+            }
+            break;
+        }
+        case KeyKind::Scaled: {
+            float* member = k.floatAt ? k.floatAt(block) : k.pFloat;
+            signed char n = 0;
+            int v = 0;
+            CMainDlg::FloatToScaled(*member, &v, &n, true);
+            int fits = 0;
+            if (!scaledInt(*member, n, fits)) failText(member, kFloatMin, kFloatMax);
+            else if (k.hasRange && (v < k.lo || v > k.hi)) {
+                const double scale = static_cast<double>(kPow10[n]);
+                failText(member, decimalText(k.lo / scale, n), decimalText(k.hi / scale, n));
+            }
+            w.Line(k.pointKey + "\t" + std::to_string(n));
+            value = std::to_string(v);
+            break;
+        }
+        case KeyKind::Texts: {
+            const std::vector<CString*> ptrs = k.textsAt(block);
+            for (size_t i = 0; i < ptrs.size(); ++i) {
+                if (i) value.push_back(' ');
+                std::string t = (k.cut && k.maxBytes >= 0 ? recfile::CutGbk(*ptrs[i], k.maxBytes) : *ptrs[i]).str();
+                if (t.find_first_of("\r\n") != std::string::npos) w.Fail();
+                if (k.maxBytes >= 0 && t.size() > static_cast<size_t>(k.maxBytes)) w.Fail();
+                // Reading splits at spaces: only the last text may hold one.
+                if (i + 1 < ptrs.size() && t.find(' ') != std::string::npos) failRange(ptrs[i], -1, 0, 0);
+                value += t;
             }
             break;
         }
@@ -246,6 +427,31 @@ bool CTabSection::Read(CCfgReader& r) const {
 
     int block = 0;
     auto inRange = [](bool has, int lo, int hi, int v) { return !has || (v >= lo && v <= hi); };
+    // What this section has read so far: int members (by address) and decimal counts (by key
+    // and block), for the lines scaled by them.
+    std::map<const int*, int> ints;
+    std::map<std::pair<const Key*, int>, int> counts;
+    auto pointOf = [&ints](const int* p) {
+        const auto it = ints.find(p);
+        return it != ints.end() ? it->second : *p;
+    };
+    // A run of numbers split at single spaces (each but the last ends at the next one).
+    auto splitInts = [](const std::string& value, size_t count, std::vector<int>& out) {
+        out.clear();
+        size_t start = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const bool last = i + 1 == count;
+            size_t stop = last ? value.size() : value.find(' ', start);
+            if (stop == std::string::npos) stop = value.size();
+            int v = 0;
+            const std::string_view piece =
+                start <= value.size() ? std::string_view(value).substr(start, stop - start) : std::string_view();
+            if (!leadingInt(piece, v)) return false;
+            out.push_back(v);
+            start = stop < value.size() ? stop + 1 : value.size() + 1;
+        }
+        return true;
+    };
     while (r.ReadTabLine(line)) {
         if (line == "[END]") break;
         size_t tab = line.find('\t');
@@ -259,20 +465,39 @@ bool CTabSection::Read(CCfgReader& r) const {
             continue;
         }
         const Key* k = nullptr;
-        for (const auto& cand : m_keys)
+        const Key* countOf = nullptr;  // a scaled key whose decimal count this line gives
+        for (const auto& cand : m_keys) {
             if (cand->key == key) {
                 k = cand.get();
                 break;
             }
+            if (cand->kind == KeyKind::Scaled && cand->pointKey == key) {
+                countOf = cand.get();
+                break;
+            }
+        }
+        if (countOf) {
+            int n = 0;
+            if (!leadingInt(value, n) || n < 0 || n > 5) return false;
+            counts[{countOf, countOf->inBlock ? block : -1}] = n;
+            continue;
+        }
         if (!k) continue;
         int at = k->inBlock ? block : -1;
         switch (k->kind) {
         case KeyKind::Int: {
             int v = 0;
             if (!leadingInt(value, v) || !inRange(k->hasRange, k->lo, k->hi, v)) return false;
-            if (k->pInt) r.Stage([p = k->pInt, v] { *p = v; });
-            else if (k->intAt) r.Stage([p = k->intAt(at), v] { *p = v; });
-            else if (k->setInt) r.Stage([set = k->setInt, at, v] { set(at, v); });
+            if (k->pInt) {
+                ints[k->pInt] = v;
+                r.Stage([p = k->pInt, v] { *p = v; });
+            } else if (k->intAt) {
+                int* p = k->intAt(at);
+                ints[p] = v;
+                r.Stage([p, v] { *p = v; });
+            } else if (k->setInt) {
+                r.Stage([set = k->setInt, at, v] { set(at, v); });
+            }
             break;
         }
         case KeyKind::Text: {
@@ -286,24 +511,60 @@ bool CTabSection::Read(CCfgReader& r) const {
         case KeyKind::Ints: {
             const std::vector<int*> ptrs = k->intsAt ? k->intsAt(at) : k->ints;
             std::vector<int> values;
-            size_t start = 0;
+            if (!(k->whole ? wholeInts(value, ptrs.size(), values) : splitInts(value, ptrs.size(), values)))
+                return false;
             for (size_t i = 0; i < ptrs.size(); ++i) {
-                bool last = i + 1 == ptrs.size();
-                size_t stop = last ? value.size() : value.find(' ', start);
-                if (stop == std::string::npos) stop = value.size();
-                int v = 0;
-                std::string_view piece = start <= value.size() ? std::string_view(value).substr(start, stop - start)
-                                                               : std::string_view();
-                if (!leadingInt(piece, v)) return false;
-                bool has = i < k->ranges.size() || k->hasRange;
-                int lo = i < k->ranges.size() ? k->ranges[i].first : k->lo;
-                int hi = i < k->ranges.size() ? k->ranges[i].second : k->hi;
-                if (!inRange(has, lo, hi, v)) return false;
-                values.push_back(v);
-                start = stop < value.size() ? stop + 1 : value.size() + 1;
+                const bool has = i < k->ranges.size() || k->hasRange;
+                const int lo = i < k->ranges.size() ? k->ranges[i].first : k->lo;
+                const int hi = i < k->ranges.size() ? k->ranges[i].second : k->hi;
+                if (!inRange(has, lo, hi, values[i])) return false;
+                ints[ptrs[i]] = values[i];
             }
             r.Stage([ptrs, values] {
                 for (size_t i = 0; i < ptrs.size(); ++i) *ptrs[i] = values[i];
+            });
+            break;
+        }
+        case KeyKind::Fixed: {
+            const std::vector<float*> ptrs = k->floatsAt ? k->floatsAt(at) : std::vector<float*>{k->pFloat};
+            const int n = k->pointAt ? pointOf(k->pointAt(at)) : k->decimals;
+            std::vector<int> values;
+            if (!(k->whole ? wholeInts(value, ptrs.size(), values) : splitInts(value, ptrs.size(), values)))
+                return false;
+            std::vector<float> floats;
+            for (int v : values) {
+                if (!inRange(k->hasRange, k->lo, k->hi, v)) return false;
+                floats.push_back(CMainDlg::UnscaleInt(v, static_cast<signed char>(n)));
+            }
+            r.Stage([ptrs, floats] {
+                for (size_t i = 0; i < ptrs.size(); ++i) *ptrs[i] = floats[i];
+            });
+            break;
+        }
+        case KeyKind::Scaled: {
+            const auto count = counts.find({k, at});
+            int v = 0;
+            // No decimal count of its own before it: the value cannot be placed.
+            if (count == counts.end() || !leadingInt(value, v) || !inRange(k->hasRange, k->lo, k->hi, v)) return false;
+            const float f = CMainDlg::UnscaleInt(v, static_cast<signed char>(count->second));
+            r.Stage([p = k->floatAt ? k->floatAt(at) : k->pFloat, f] { *p = f; });
+            break;
+        }
+        case KeyKind::Texts: {
+            const std::vector<CString*> ptrs = k->textsAt(at);
+            std::vector<CString> texts(ptrs.size());
+            size_t start = 0;
+            for (size_t i = 0; i + 1 < ptrs.size(); ++i) {
+                const size_t stop = value.find(' ', start);
+                if (stop == std::string::npos) break;
+                texts[i] = CString(value.substr(start, stop - start));
+                start = stop + 1;
+            }
+            if (!ptrs.empty()) texts.back() = CString(value.substr(start));
+            for (const CString& t : texts)
+                if (k->maxBytes >= 0 && t.str().size() > static_cast<size_t>(k->maxBytes)) return false;
+            r.Stage([ptrs, texts] {
+                for (size_t i = 0; i < ptrs.size(); ++i) *ptrs[i] = texts[i];
             });
             break;
         }

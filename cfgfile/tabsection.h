@@ -73,6 +73,32 @@ public:
     CTabSection& IntsAt(const char* key, std::function<std::vector<int*>(int block)> members,
                         std::vector<std::pair<int, int>> ranges = {});
 
+    // key<TAB>the member times 10^decimals, rounded to the nearest integer; read: the number
+    // divided by 10^decimals. Range() bounds the number.
+    CTabSection& Fixed(const char* key, float* member, int decimals);
+    // In each block: numbers separated by single spaces (split as Ints), each the member times
+    // 10^point, point being what the block's point member holds (as this section has read it).
+    CTabSection& FixedAt(const char* key, std::function<std::vector<float*>(int block)> members,
+                         std::function<int*(int block)> point);
+    // pointKey<TAB>n, then key<TAB>v: the decimal count (0 to 5) and the integer that
+    // CMainDlg::FloatToScaled gives for the member with one more digit; read: v / 10^n, n from the
+    // same block's pointKey line (a value line without one before it fails). Range() bounds v.
+    CTabSection& Scaled(const char* pointKey, const char* key, float* member);
+    CTabSection& ScaledAt(const char* pointKey, const char* key, std::function<float*(int block)> member);
+    // In each block: texts separated by single spaces. Read: with s spaces (at most one fewer
+    // than the members), the first s texts go to the first members and the rest of the value to
+    // the last; the members between stay empty. Written: a text (but the last) holding a space
+    // is refused, naming its field.
+    CTabSection& TextsAt(const char* key, std::function<std::vector<CString*>(int block)> members, int maxBytes);
+
+    // Modifiers of the last key added:
+    // texts written cut to their byte limit at the last whole character (so they load back);
+    CTabSection& Cut();
+    // numbers read whole: exactly one decimal number per member, separated by white space;
+    CTabSection& Whole();
+    // the name a refused save gives the field (otherwise the writer's lookup by key and member).
+    CTabSection& Label(std::function<std::string(int block)> label);
+
     // Runs when writing starts (a page storing its shown record first).
     CTabSection& OnWrite(std::function<void()> fn);
     // Staged after the section's values: runs on commit.

@@ -429,6 +429,8 @@ bool CRegField::Check(CString& error) const {
     return CheckInt(v, m_hasRange ? m_lo : RawMin() + m_offset, m_hasRange ? m_hi : RawMax() + m_offset, error);
 }
 
+void CRegField::ExchangeKeptList(CDataExchange* pDX, int ctrl, int& member) { ExchangeList(pDX, ctrl, member); }
+
 void CRegField::Exchange(CDataExchange* pDX) const {
     if (m_enc == RegEnc::kPacked) {
         for (const PackedPart& p : m_parts) ExchangeInt(pDX, p.ctrl, p.bind, *p.member);

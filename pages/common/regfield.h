@@ -121,6 +121,10 @@ public:
     // unchanged.
     void Exchange(CDataExchange* pDX) const;
 
+    // A list bound by index the way fields bind theirs, for pages that bind their own controls:
+    // a member no entry shows is kept while the operator has chosen nothing.
+    static void ExchangeKeptList(CDataExchange* pDX, int ctrl, int& member);
+
     // Members of a mapped list keep an unknown code c as -2 - c.
     static int KeptCode(int code) { return -2 - code; }
 

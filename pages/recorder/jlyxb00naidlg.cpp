@@ -155,6 +155,52 @@ void CJlyXB00NAiDlg::DescribeExchange(CPagePlan& plan) {
     plan.Loop(last - first, [this, first](CPagePlan& item, int i) { DescribeChannel(item, first + i); });
 }
 
+const char* CJlyXB00NAiDlg::SectionLine(int kind) {
+    return kind == 0 ? "[AI Config]" : kind == 1 ? "[DI Config]" : "[HMI_Chan Config]";
+}
+
+CTabSection CJlyXB00NAiDlg::DescribeAiSection() {
+    const char* kind = m_nKind == 0 ? "模拟输入通道%d" : m_nKind == 1 ? "数字输入通道%d" : "自定义输入通道%d";
+    auto label = [kind](const char* name) {
+        return [kind, name](int n) { return std::string(ItemLabel(kind, n + 1, name)); };
+    };
+    auto field = [this](int XB00NChanRec::*f) { return [this, f](int n) { return &(m_chan[n].*f); }; };
+    auto four = [this](auto member) {
+        return [this, member](int n) {
+            auto& v = m_chan[n].*member;
+            return std::vector<std::remove_reference_t<decltype(v[0])>*>{&v[0], &v[1], &v[2], &v[3]};
+        };
+    };
+    auto one = [this](float XB00NChanRec::*f) { return [this, f](int n) { return std::vector<float*>{&(m_chan[n].*f)}; }; };
+    auto point = field(&XB00NChanRec::point);
+
+    CTabSection s(SectionLine(m_nKind));
+    s.Blocks("[Channel]", m_nChanCount < kStore ? m_nChanCount : kStore, true);
+    s.IntAt("SType", field(&XB00NChanRec::SType));
+    s.IntAt("point", point).Range(0, 5).Label(label("小数点"));
+    s.IntAt("FilterK", field(&XB00NChanRec::FilterK)).Range(0, 10).Label(label("滤波系数"));
+    s.IntAt("red", field(&XB00NChanRec::red)).Range(0, 255).Label(label("显示颜色"));
+    s.IntAt("green", field(&XB00NChanRec::green)).Range(0, 255).Label(label("显示颜色"));
+    s.IntAt("blue", field(&XB00NChanRec::blue)).Range(0, 255).Label(label("显示颜色"));
+    s.ScaledAt("k_point", "k", [this](int n) { return &m_chan[n].k; }).Label(label("输入迁移比例"));
+    s.ScaledAt("b_point", "b", [this](int n) { return &m_chan[n].b; }).Label(label("输入迁移零点"));
+    s.IntAt("CutOff", field(&XB00NChanRec::CutOff)).Range(-255, 1000).Label(label("小信号切除"));
+    s.TextAt("UnitName", [this](int n) { return &m_chan[n].UnitName; }, kFileUnitBytes).Cut();
+    s.TextAt("ChanName", [this](int n) { return &m_chan[n].ChanName; }, kFileTagBytes).Cut();
+    s.IntsAt("AlmType", four(&XB00NChanRec::AlmType));
+    s.IntsAt("AlmDO", four(&XB00NChanRec::AlmDO));
+    s.FixedAt("AlmValue", four(&XB00NChanRec::AlmValue), point).Label(label("报警值"));
+    s.FixedAt("AlmDBand", four(&XB00NChanRec::AlmDBand), point).Label(label("报警回差"));
+    s.FixedAt("Range", one(&XB00NChanRec::Range), point).Label(label("测量量程上限"));
+    s.FixedAt("Low", one(&XB00NChanRec::Low), point).Label(label("测量量程下限"));
+    s.OnCommit([this] { ShowGroup(m_nCurGroup); });
+    return s;
+}
+
+int CJlyXB00NAiDlg::SaveAiSection(CCfgWriter& w) { return DescribeAiSection().Write(w) ? 1 : 0; }
+
+int CJlyXB00NAiDlg::LoadAiSection(CCfgReader& r) { return DescribeAiSection().Read(r) ? 1 : 0; }
+
 void CJlyXB00NAiDlg::ClearColumn(int c) {
     m_strColHead[c].Empty();
     m_strColTag[c].Empty();
@@ -249,12 +295,13 @@ void CJlyXB00NAiDlg::DoDataExchange(CDataExchange* pDX) {
         DDX_Control(pDX, TypeId(c), m_cbType[c]);
         for (int a = 0; a < kAlarms; ++a) DDX_Control(pDX, AlmDOId(c, a), m_cbAlmDO[c][a]);
     }
+    // Lists keep a code no entry shows (one read from the instrument or loaded) while nothing is chosen.
     for (int c = 0; c < kColumns; ++c) {
         DDX_Text(pDX, HeadId(c), m_strColHead[c]);
         DDX_Text(pDX, TagId(c), m_strColTag[c]);
-        DDX_CBIndex(pDX, TypeId(c), m_nColType[c]);
+        CRegField::ExchangeKeptList(pDX, TypeId(c), m_nColType[c]);
         DDX_Text(pDX, UnitId(c), m_strColUnit[c]);
-        DDX_CBIndex(pDX, PointId(c), m_nColPoint[c]);
+        CRegField::ExchangeKeptList(pDX, PointId(c), m_nColPoint[c]);
         DDX_Text(pDX, LowId(c), m_fColLow[c]);
         DDX_Text(pDX, RangeId(c), m_fColRange[c]);
         DDX_Text(pDX, FilterId(c), m_nColFilter[c]);
@@ -263,8 +310,8 @@ void CJlyXB00NAiDlg::DoDataExchange(CDataExchange* pDX) {
         DDX_Text(pDX, ShiftZeroId(c), m_fColB[c]);
         DDX_Text(pDX, ShiftRatioId(c), m_fColK[c]);
         for (int a = 0; a < kAlarms; ++a) {
-            DDX_CBIndex(pDX, AlmTypeId(c, a), m_nColAlmType[c][a]);
-            DDX_CBIndex(pDX, AlmDOId(c, a), m_nColAlmDO[c][a]);
+            CRegField::ExchangeKeptList(pDX, AlmTypeId(c, a), m_nColAlmType[c][a]);
+            CRegField::ExchangeKeptList(pDX, AlmDOId(c, a), m_nColAlmDO[c][a]);
             DDX_Text(pDX, AlmValueId(c, a), m_fColAlmValue[c][a]);
             DDX_Text(pDX, AlmDBandId(c, a), m_fColAlmDBand[c][a]);
         }

@@ -6,6 +6,9 @@
 // the alarm select register 64 behind it.
 #pragma once
 
+#include "cfgfile/cfgreader.h"
+#include "cfgfile/cfgwriter.h"
+#include "cfgfile/tabsection.h"
 #include "pages/common/listtable.h"
 #include "pages/common/regpage.h"
 #include "platform/colorbutton.h"
@@ -35,6 +38,8 @@ public:
     enum { IDD = 430 };
     enum { kColumns = 6, kAlarms = 4, kStore = 100, kGroups = 17 };
     enum { kTagBytes = 24, kUnitBytes = 10 };
+    // What the names hold at most in the file (bytes, cut at a whole character).
+    enum { kFileTagBytes = 26, kFileUnitBytes = 10 };
     enum {
         kReadAllId = 1087,
         kWriteAllId = 1022,
@@ -89,6 +94,14 @@ public:
     // refuses what cannot go out before any request.
     void ReadChannels(int first, int count);
     void WriteChannels(int first, int count);
+
+    // The section of the page's kind ("[AI Config]", "[DI Config]", "[HMI_Chan Config]") with a
+    // block per channel: nonzero when written / read (staged; the caller commits). A load accepts
+    // only its own kind's section and shows the current group again.
+    int SaveAiSection(CCfgWriter& w);
+    int LoadAiSection(CCfgReader& r);
+    CTabSection DescribeAiSection();
+    static const char* SectionLine(int kind);
 
     void ShowGroup(int g);
     void StoreGroup(int g);

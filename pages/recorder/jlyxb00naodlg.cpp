@@ -60,6 +60,32 @@ void CJlyXB00NAoDlg::DescribeExchange(CPagePlan& plan) {
     });
 }
 
+CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
+    constexpr int kCodeBytes = 7;
+    constexpr int kMost = 999999;
+    auto label = [](const char* name) {
+        return [name](int o) { return std::string(ItemLabel(kRowFormat, o + 1, name)); };
+    };
+    CTabSection s("[AO Config]");
+    s.Blocks("[Channel]", kOutputs, true);
+    s.TextAt("Chan", [this](int o) { return &m_Chan[o]; }, kCodeBytes).Cut();
+    // Every entry of the type list, "0～10V" included, loads back.
+    s.IntAt("Type", [this](int o) { return &m_Type[o]; })
+        .Range(0, kOutputTypes.GetCount() - 1)
+        .Label(label("输出类型"));
+    s.ScaledAt("Range_point", "Range", [this](int o) { return &m_Range[o]; })
+        .Range(-kMost, kMost)
+        .Label(label("输出上限"));
+    s.ScaledAt("Low_point", "Low", [this](int o) { return &m_Low[o]; }).Range(-kMost, kMost).Label(label("输出下限"));
+    s.ScaledAt("k_point", "k", [this](int o) { return &m_k[o]; }).Range(-kMost, kMost).Label(label("迁移系数"));
+    s.ScaledAt("b_point", "b", [this](int o) { return &m_b[o]; }).Range(-kMost, kMost).Label(label("迁移零点"));
+    return s;
+}
+
+int CJlyXB00NAoDlg::SaveAoSection(CCfgWriter& w) { return DescribeAoSection().Write(w) ? 1 : 0; }
+
+int CJlyXB00NAoDlg::LoadAoSection(CCfgReader& r) { return DescribeAoSection().Read(r) ? 1 : 0; }
+
 void CJlyXB00NAoDlg::DoDataExchange(CDataExchange* pDX) {
     for (int o = 0; o < kOutputs; ++o) {
         DDX_Control(pDX, ChanId(o), m_cbChan[o]);

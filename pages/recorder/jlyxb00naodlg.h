@@ -4,6 +4,9 @@
 // through the output select register 80 with registers 81 to 90 behind it.
 #pragma once
 
+#include "cfgfile/cfgreader.h"
+#include "cfgfile/cfgwriter.h"
+#include "cfgfile/tabsection.h"
 #include "pages/common/listtable.h"
 #include "pages/common/regpage.h"
 #include "platform/combobox.h"
@@ -35,6 +38,12 @@ public:
     // that cannot go out, before any request.
     void ReadFromDevice();
     void WriteToDevice();
+
+    // "[AO Config]": nonzero when written / read (staged; the caller commits). The channel
+    // texts are written cut to 7 bytes at a whole character.
+    int SaveAoSection(CCfgWriter& w);
+    int LoadAoSection(CCfgReader& r);
+    CTabSection DescribeAoSection();
 
     static const CListTable kOutputTypes;
 

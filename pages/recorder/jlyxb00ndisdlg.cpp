@@ -90,6 +90,40 @@ void CJlyXB00NDisDlg::DescribeExchange(CPagePlan& plan) {
     });
 }
 
+CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
+    CTabSection s("[DISP Config]");
+    s.Int("CurveWidth", &m_CurveWidth).Range(0, 2);
+    s.Int("CurveGrid", &m_CurveGrid).Range(0, 9);
+    s.Int("BarDir", &m_BarDir).Range(0, 1);
+    s.Int("GroupTime", &m_GroupTime).Range(0, 4);
+    s.Int("LedOff", &m_LedOff).Range(0, 4);
+    s.Int("TouchBeep", &m_TouchBeep).Range(0, 1);
+    s.Int("PiconPower", &m_PiconPower).Range(0, 6);
+    s.Blocks("[Group]", kGroups);
+    s.IntAt("Enable", [this](int g) { return &m_group[g].Enable; })
+        .Range(0, 1)
+        .Label([](int g) { return ItemLabel(kGroupFormat, g + 1, "启用"); });
+    s.IntAt("ChanCount", [this](int g) { return &m_group[g].ChanCount; })
+        .Range(0, kSlots)
+        .Label([](int g) { return ItemLabel(kGroupFormat, g + 1, "通道数"); });
+    s.TextAt("GroupName", [this](int g) { return &m_group[g].GroupName; }, kFileNameBytes).Cut();
+    s.TextsAt("Chan",
+              [this](int g) {
+                  std::vector<CString*> codes;
+                  for (CString& c : m_group[g].Chan) codes.push_back(&c);
+                  return codes;
+              },
+              kCodeBytes)
+        .Cut()
+        .Label([](int g) { return ItemLabel(kGroupFormat, g + 1, "通道"); });
+    s.OnCommit([this] { ShowGroupPage(m_nCurPage); });
+    return s;
+}
+
+int CJlyXB00NDisDlg::SaveDispSection(CCfgWriter& w) { return DescribeDispSection().Write(w) ? 1 : 0; }
+
+int CJlyXB00NDisDlg::LoadDispSection(CCfgReader& r) { return DescribeDispSection().Read(r) ? 1 : 0; }
+
 void CJlyXB00NDisDlg::ShowGroupPage(int page) {
     for (int i = 0; i < kShown; ++i) {
         const XB00NGroupRec& r = m_group[5 * page + i];
@@ -122,17 +156,18 @@ void CJlyXB00NDisDlg::SetFrameCaptions() {
 void CJlyXB00NDisDlg::DoDataExchange(CDataExchange* pDX) {
     for (int i = 0; i < kShown; ++i)
         for (int j = 0; j < kSlots; ++j) DDX_Control(pDX, ChanId(i, j), m_cbChan[i][j]);
-    DDX_CBIndex(pDX, kCurveGridId, m_CurveGrid);
-    DDX_CBIndex(pDX, kCurveWidthId, m_CurveWidth);
-    DDX_CBIndex(pDX, kBarDirId, m_BarDir);
-    DDX_CBIndex(pDX, kLedOffId, m_LedOff);
-    DDX_CBIndex(pDX, kGroupTimeId, m_GroupTime);
-    DDX_CBIndex(pDX, kPiconPowerId, m_PiconPower);
-    DDX_CBIndex(pDX, kTouchBeepId, m_TouchBeep);
+    // Lists keep a code no entry shows (one read from the instrument or loaded) while nothing is chosen.
+    CRegField::ExchangeKeptList(pDX, kCurveGridId, m_CurveGrid);
+    CRegField::ExchangeKeptList(pDX, kCurveWidthId, m_CurveWidth);
+    CRegField::ExchangeKeptList(pDX, kBarDirId, m_BarDir);
+    CRegField::ExchangeKeptList(pDX, kLedOffId, m_LedOff);
+    CRegField::ExchangeKeptList(pDX, kGroupTimeId, m_GroupTime);
+    CRegField::ExchangeKeptList(pDX, kPiconPowerId, m_PiconPower);
+    CRegField::ExchangeKeptList(pDX, kTouchBeepId, m_TouchBeep);
     for (int i = 0; i < kShown; ++i) {
-        DDX_CBIndex(pDX, EnableId(i), m_nShowEnable[i]);
+        CRegField::ExchangeKeptList(pDX, EnableId(i), m_nShowEnable[i]);
         DDX_Text(pDX, NameId(i), m_strShowName[i]);
-        DDX_CBIndex(pDX, CountId(i), m_nShowCount[i]);
+        CRegField::ExchangeKeptList(pDX, CountId(i), m_nShowCount[i]);
         for (int j = 0; j < kSlots; ++j) DDX_Text(pDX, ChanId(i, j), m_strShowChan[i][j]);
     }
 }

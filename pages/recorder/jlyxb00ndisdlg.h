@@ -5,6 +5,9 @@
 // five.
 #pragma once
 
+#include "cfgfile/cfgreader.h"
+#include "cfgfile/cfgwriter.h"
+#include "cfgfile/tabsection.h"
 #include "pages/common/regpage.h"
 #include "platform/combobox.h"
 
@@ -20,6 +23,8 @@ class CJlyXB00NDisDlg : public CRegPage {
 public:
     enum { IDD = 427 };
     enum { kGroups = 50, kShown = 5, kPages = 10, kSlots = 10, kNameBytes = 14 };
+    // What a group's texts hold at most in the file (bytes, cut at a whole character).
+    enum { kFileNameBytes = 15, kCodeBytes = 7 };
     enum {
         kReadAllId = 1087,
         kWriteAllId = 1023,
@@ -61,6 +66,12 @@ public:
 
     void ShowGroupPage(int page);
     void StoreGroupPage(int page);
+
+    // "[DISP Config]": nonzero when written / read (staged; the caller commits). The store is
+    // what is written; a load shows the current page of groups again.
+    int SaveDispSection(CCfgWriter& w);
+    int LoadDispSection(CCfgReader& r);
+    CTabSection DescribeDispSection();
 
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;

@@ -44,6 +44,31 @@ bool CJlyXB00NNetDlg::ParseAddressText(const char* text, DWORD& address) {
     return true;
 }
 
+CTabSection CJlyXB00NNetDlg::DescribeNetSection() {
+    auto address = [this](CTabSection& s, const char* key, int a) {
+        int* o = m_Octets[a];
+        s.Ints(key, {&o[0], &o[1], &o[2], &o[3]}, {{0, 255}, {0, 255}, {0, 255}, {0, 255}}).Whole();
+    };
+    CTabSection s("[NET Config]");
+    s.Int("net", &m_net).Range(0, 2);
+    s.Int("IPGet", &m_IPGet).Range(0, 1);
+    address(s, "IP", kIP);
+    address(s, "NetMask", kNetMask);
+    address(s, "GateWay", kGateWay);
+    s.Int("DNSGet", &m_DNSGet).Range(0, 1);
+    address(s, "DNS1", kDNS1);
+    address(s, "DNS2", kDNS2);
+    s.Text("hostname", &m_hostname);
+    s.Text("CloudServer", &m_CloudServer);
+    s.Text("CloudID", &m_CloudID);
+    s.Int("CloudPort", &m_CloudPort);
+    return s;
+}
+
+int CJlyXB00NNetDlg::SaveNetSection(CCfgWriter& w) { return DescribeNetSection().Write(w) ? 1 : 0; }
+
+int CJlyXB00NNetDlg::LoadNetSection(CCfgReader& r) { return DescribeNetSection().Read(r) ? 1 : 0; }
+
 void CJlyXB00NNetDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(160, 58);
     b.List(160, m_net, "net", "网络选择", kNetId);

@@ -5,6 +5,9 @@
 // first in the high byte of its first register.
 #pragma once
 
+#include "cfgfile/cfgreader.h"
+#include "cfgfile/cfgwriter.h"
+#include "cfgfile/tabsection.h"
 #include "pages/common/regpage.h"
 #include "platform/ipaddressctrl.h"
 
@@ -35,6 +38,12 @@ public:
 
     // "读取" and "写入" are the base's: a failed read changes nothing; a write takes the controls
     // first and refuses what cannot go out before any request.
+
+    // "[NET Config]": nonzero when written / read (staged; the caller commits). An address is
+    // four octets 0 to 255 separated by blanks; anything else fails the load.
+    int SaveNetSection(CCfgWriter& w);
+    int LoadNetSection(CCfgReader& r);
+    CTabSection DescribeNetSection();
 
     // The 32-bit address of a text of four decimal numbers separated by blanks; false when the
     // text holds fewer than four numbers or one outside 0 to 255.

@@ -10,6 +10,26 @@ CJlyXB00NSysDlg::CJlyXB00NSysDlg() : CRegPage(IDD) {
 
 CJlyXB00NSysDlg::~CJlyXB00NSysDlg() = default;
 
+CTabSection CJlyXB00NSysDlg::DescribeSysSection() {
+    CTabSection s("[SYS Config]");
+    s.Int("Language", &m_Language).Range(0, 1);
+    s.Text("MachineName", &m_MachineName);
+    s.Int("TypeStartHour", &m_TypeStartHour).Range(0, 23);
+    s.Int("TypeStartMin", &m_TypeStartMin).Range(0, 59);
+    s.Int("TypeStartSec", &m_TypeStartSec).Range(0, 59);
+    s.Int("AlmType", &m_AlmType).Range(0, 1);
+    s.Int("TypeInt", &m_TypeInt).Range(0, 9999);
+    s.Fixed("ColdAdj", &m_ColdAdj, 1).Range(-1000, 1000);  // tenths
+    s.Int("BurnMode", &m_BurnMode).Range(0, 3);
+    s.Int("Address", &m_Address).Range(0, 254);
+    s.Int("byteorder", &m_byteorder).Range(0, 3);
+    return s;
+}
+
+int CJlyXB00NSysDlg::SaveSysSection(CCfgWriter& w) { return DescribeSysSection().Write(w) ? 1 : 0; }
+
+int CJlyXB00NSysDlg::LoadSysSection(CCfgReader& r) { return DescribeSysSection().Read(r) ? 1 : 0; }
+
 void CJlyXB00NSysDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(1, 22);
     b.List(1, m_Language, "Language", "语言选择", kLanguageId);

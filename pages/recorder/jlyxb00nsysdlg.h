@@ -4,6 +4,9 @@
 // registers 1 to 22 (one read, one write).
 #pragma once
 
+#include "cfgfile/cfgreader.h"
+#include "cfgfile/cfgwriter.h"
+#include "cfgfile/tabsection.h"
 #include "pages/common/regpage.h"
 
 class CJlyXB00NSysDlg : public CRegPage {
@@ -31,6 +34,11 @@ public:
 
     // "读取" and "写入" are the base's: the model check, then the block. A failed read changes
     // nothing; a write takes the controls first and refuses what cannot go out before any request.
+
+    // "[SYS Config]": nonzero when written / read (staged; the caller commits).
+    int SaveSysSection(CCfgWriter& w);
+    int LoadSysSection(CCfgReader& r);
+    CTabSection DescribeSysSection();
 
     CString m_MachineName;
     int m_BurnMode = -1;

@@ -2,7 +2,7 @@
 // under X: its buttons pressed through their FLTK widgets, the file chosen
 // in FLTK's own file chooser (typed into it, OK pressed), the replace prompt
 // answered in a real message box; the loaded values show on the menu pages
-// when their tabs are chosen.
+// when their tabs are chosen. The XT00 sheet's tab-separated file the same way.
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_File_Chooser.H>
@@ -12,11 +12,13 @@
 
 #include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
@@ -25,6 +27,7 @@
 #include "platform/fltk/nativewidgets.h"
 #include "platform/input.h"
 #include "tests/guisupport/screentest.h"
+#include "tests/guisupport/sheetscreen.h"
 
 namespace {
 
@@ -104,21 +107,26 @@ protected:
         ScreenTest::TearDown();
     }
 
-    // The RB00 sheet shown on screen, on its last page.
-    CSetCfgSheet& OpenOnLastPage(std::function<void(CSetCfgSheet&)> before = {}) {
+    // The sheet of a type shown on screen, on its file page (tab `fileTab`).
+    CSetCfgSheet& OpenOnFilePage(int model, const char* version, const char* caption, int fileTab,
+                                 std::function<void(CSetCfgSheet&)> before = {}) {
         m_mains.push_back(std::make_unique<CMainDlg>());
         CMainDlg& main = *m_mains.back();
-        main.m_nModelIndex = 2;
-        main.m_strVersion = "V5.00";
-        m_sheets.push_back(std::make_unique<CSetCfgSheet>("RB00单路表 V5.00", &main, 0));
+        main.m_nModelIndex = model;
+        main.m_strVersion = version;
+        m_sheets.push_back(std::make_unique<CSetCfgSheet>(caption, &main, 0));
         CSetCfgSheet& s = *m_sheets.back();
         if (before) before(s);
         EXPECT_TRUE(s.Create());
         s.ShowWindow(SW_SHOW);
-        EXPECT_TRUE(platform::input::SelectTab(*s.m_hWnd, 2));
+        EXPECT_TRUE(platform::input::SelectTab(*s.m_hWnd, fileTab));
         EXPECT_EQ(s.GetActivePage(), &s.m_jlyV32CfgFile);
         fltkui::PumpEvents();
         return s;
+    }
+    // The RB00 sheet shown on screen, on its last page.
+    CSetCfgSheet& OpenOnLastPage(std::function<void(CSetCfgSheet&)> before = {}) {
+        return OpenOnFilePage(2, "V5.00", "RB00单路表 V5.00", 2, std::move(before));
     }
 
     std::vector<std::unique_ptr<CMainDlg>> m_mains;
@@ -177,6 +185,54 @@ TEST_F(CfgFileWindowTest, SavesAndLoadsThroughTheFileChooser) {
     ASSERT_TRUE(platform::input::SelectTab(*b.m_hWnd, 0));
     fltkui::PumpEvents();
     EXPECT_EQ(Text(b.m_ledx1Cfg1Dlg, 1098), "8");
+}
+
+// The XT00 file loaded before the other pages were first shown: each shows it when its tab is
+// chosen (the channel combos keep the loaded codes), and after every page was visited and left
+// saving writes the same file back.
+TEST_F(CfgFileWindowTest, XT00FileReachesPagesNotShownYetAndSavesBack) {
+    const std::string golden =
+        Slurp((std::filesystem::path(__FILE__).parent_path().parent_path() / "unit_cfgfile_xt00/golden/xt00.kvf").string());
+    ASSERT_FALSE(golden.empty());
+    const std::string in = Work().Path() + "/xt00.kvf";
+    const std::string out = Work().Path() + "/xt00_saved.kvf";
+    std::ofstream(in, std::ios::binary) << golden;
+
+    CSetCfgSheet& s = OpenOnFilePage(58, "V1.00", "XT00记录仪", 9);
+    ASSERT_EQ(s.GetActivePage(), &s.m_jlyV32CfgFile);
+    auto tab = [&s](int t) {
+        EXPECT_TRUE(platform::input::SelectTab(*s.m_hWnd, t));
+        fltkui::PumpEvents();
+    };
+    ChooseWhenAsked(in);
+    Press(s.m_jlyV32CfgFile, 1087);
+    EXPECT_EQ(s.m_jlyXB00NAoDlg.m_Chan[0], "0006");
+
+    tab(5);
+    EXPECT_EQ(ShownGbk(s.m_jlyXB00NAoDlg, CJlyXB00NAoDlg::ChanId(0)), "0006");
+    EXPECT_EQ(ShownGbk(s.m_jlyXB00NAoDlg, CJlyXB00NAoDlg::ChanId(11)), "H017");
+    EXPECT_EQ(ShownGbk(s.m_jlyXB00NAoDlg, CJlyXB00NAoDlg::TypeId(5)), "0～10V");
+    tab(1);
+    EXPECT_EQ(ShownGbk(s.m_dlgJlyV16Rec, 1578), "0105");  // the alarm-trigger channel
+    tab(2);
+    EXPECT_EQ(ShownGbk(s.m_jlyXB00NDisDlg, CJlyXB00NDisDlg::NameId(1)), "组合2温度");
+    EXPECT_EQ(ShownGbk(s.m_jlyXB00NDisDlg, CJlyXB00NDisDlg::ChanId(2, 2)), "0012");
+    tab(6);
+    EXPECT_EQ(ShownGbk(s.m_jlyXB00NAiDlgAnalog, CJlyXB00NAiDlg::TagId(0)), "AI-01-进口温度");
+    tab(7);
+    EXPECT_EQ(ShownGbk(s.m_jlyXB00NAiDlgDigital, CJlyXB00NAiDlg::TagId(0)), "DI-01-进口温度");
+    tab(8);
+    tab(0);
+    EXPECT_EQ(ShownGbk(s.m_jlyXB00NSysDlg, CJlyXB00NSysDlg::kMachineNameId), "XT00-锅炉房 1#");
+    EXPECT_EQ(ShownGbk(s.m_jlyXB00NSysDlg, CJlyXB00NSysDlg::kColdAdjId), "-1.5");
+    tab(3);
+    tab(4);
+    EXPECT_EQ(ShownGbk(s.m_jlyXB00NNetDlg, CJlyXB00NNetDlg::kIPId), "192.168.1.10");
+
+    tab(9);
+    ChooseWhenAsked(out);
+    Press(s.m_jlyV32CfgFile, 1022);
+    EXPECT_EQ(Slurp(out), golden);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,6 +42,22 @@ protected:
     }
     void CloseSheets() { m_sheets.clear(); }
 
+    // Loads bytes through the file page (as in.kvf), earlier message boxes cleared.
+    static void LoadFile(CSetCfgSheet& s, const std::string& bytes) {
+        filetest::Spit("in.kvf", bytes);
+        headless::ClearMessageBoxes();
+        Load(s, "in.kvf");
+    }
+    // Saves through the file page into a new file each time (no replace question), earlier
+    // message boxes cleared: the bytes written, "" when nothing was.
+    std::string SaveNewFile(CSetCfgSheet& s) {
+        const std::string path = "out" + std::to_string(++m_newFiles) + ".kvf";
+        headless::ClearMessageBoxes();
+        Save(s, path.c_str());
+        std::ifstream written(path, std::ios::binary);
+        return written ? filetest::Slurp(path) : std::string();
+    }
+
     // Loads bytes through the file page (as file `path`) with no message box.
     static void LoadBytes(CSetCfgSheet& s, const std::string& bytes, const char* path = "loaded.kvf") {
         filetest::Spit(path, bytes);
@@ -65,6 +82,7 @@ protected:
 
     std::vector<std::unique_ptr<CMainDlg>> m_mains;
     std::vector<std::unique_ptr<CSetCfgSheet>> m_sheets;
+    int m_newFiles = 0;
 };
 
 }  // namespace filetest

@@ -223,3 +223,27 @@ TEST_F(XtAiPage, FailuresAndRefusals) {
 }
 
 }  // namespace
+
+namespace {
+
+// Codes that no list entry shows (a signal type, an alarm function and contact the lists lack)
+// survive showing the group, leaving it and coming back, and go back to the instrument unchanged.
+TEST_F(XtAiPage, CodesNoListShowsAreWrittenBackUnchanged) {
+    Open(0, 32);
+    const Regs odd = Concat({{5, 30}, FloatRegs(1.0f), FloatRegs(0.5f)});
+    sim.SetItemRegs(30, 0, 31, ChanRegs("TI-1", 40, 0));
+    for (int a = 0; a < 4; ++a) sim.SetItemRegs(64, a, 65, a == 1 ? odd : AlarmRegs(a), 0);
+    ASSERT_TRUE(headless::Click(page, Page::kReadGroupId));
+    EXPECT_EQ(Text(page, Page::TypeId(0)), "");
+    page.SelectGroup(1);
+    page.SelectGroup(0);
+    EXPECT_EQ(page.m_chan[0].SType, 40);
+    EXPECT_EQ(page.m_chan[0].AlmType[1], 5);
+    ClearRequests();
+    ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
+    ASSERT_GE(Pdus().size(), 5u);
+    EXPECT_EQ(Pdus()[1], SelectWritePdu(30, 0, ChanRegs("TI-1", 40, 0)));
+    EXPECT_EQ(Pdus()[3], SelectWritePdu(64, 1, odd));
+}
+
+}  // namespace

@@ -180,3 +180,30 @@ TEST_F(XtDisPage, WhatCannotGoOutStopsTheWriteBeforeAnyRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+// Screen codes and a group's enable code that no list entry shows survive a switch of group
+// pages and go back unchanged.
+TEST_F(XtDisPage, CodesNoListShowsAreWrittenBackUnchanged) {
+    const Regs odd = {9, 1, 0, 4, 1, 3, 6};  // a grid of 9 the list lacks
+    sim.SetRegs(100, odd);
+    Regs g0 = GroupRegs(0);
+    g0[0] = 2;
+    sim.SetItemRegs(107, 0, 108, g0);
+    for (int g = 1; g < 5; ++g) sim.SetItemRegs(107, g, 108, GroupRegs(g));
+    ASSERT_TRUE(headless::Click(page, Page::kReadGroupId));
+    EXPECT_EQ(Text(page, Page::kCurveGridId), "");
+    ASSERT_TRUE(headless::Click(page, Page::PageButtonId(1)));
+    ASSERT_TRUE(headless::Click(page, Page::PageButtonId(0)));
+    EXPECT_EQ(page.m_group[0].Enable, 2);
+    ClearRequests();
+    ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
+    ASSERT_GE(Pdus().size(), 3u) << (Boxes().empty() ? CString() : Boxes()[0]).str();
+    EXPECT_EQ(Pdus()[1], WritePdu(100, odd));
+    Regs sent = g0;
+    for (size_t s = 12; s < sent.size(); ++s) sent[s] = 1;
+    EXPECT_EQ(Pdus()[2], SelectWritePdu(107, 0, sent));
+}
+
+}  // namespace
