@@ -13,7 +13,6 @@ namespace {
 const char kErrorCaption[] = "错误";
 const char kBadFormat[] = "文件格式有误！";
 const char kNoFile[] = "该仪表类型没有组态文件";
-const char kNoFileYet[] = "该仪表类型暂不支持组态文件";
 
 struct DispatchRow {
     int model;
@@ -140,7 +139,7 @@ void CJlyV32CfgFile::OnOpenCfgFile() {
     const int model = ModelIndex();
     const Family* family = FamilyOf(model);
     if (!family) {
-        Message(HasNoFile(model) ? kNoFile : kNoFileYet);
+        Message(kNoFile);
         return;
     }
     CFileDialog dlg(TRUE, "*", "*.kvf", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
@@ -166,7 +165,7 @@ void CJlyV32CfgFile::OnSaveCfgFile() {
     const int model = ModelIndex();
     const Family* family = FamilyOf(model);
     if (!family) {
-        Message(HasNoFile(model) ? kNoFile : kNoFileYet);
+        Message(kNoFile);
         return;
     }
     CFileDialog dlg(FALSE, "KVF", "cfg0001.kvf", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
