@@ -21,6 +21,7 @@
 #include "pages/flow/mfs3sysdlg.h"
 #include "pages/flow/mftradedlg.h"
 #include "platform/headless.h"
+#include "tests/support/blockpagechecks.h"
 #include "tests/support/blockpagetest.h"
 
 namespace {
@@ -190,7 +191,7 @@ const std::vector<PageCase> kCases = {
     Ctr("FlowBatchControl_BQ60", 55, 170),
 };
 
-class FlowBlockPage : public BlockPageTest, public ::testing::WithParamInterface<PageCase> {
+class FlowBlockPage : public BlockPageChecks, public ::testing::WithParamInterface<PageCase> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
@@ -226,23 +227,11 @@ TEST_P(FlowBlockPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {
         EXPECT_EQ(pagetest::Head(Pdus()[b + 1]), pagetest::WriteHead(GetParam().blocks[b].first, GetParam().blocks[b].second));
 }
 
-TEST_P(FlowBlockPage, ReadShowsEachEncodingAndWriteSendsItBack) {
-    ReadSpots(GetParam().spots);
-    ClearBlocks();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    ExpectSpotsWritten(GetParam().spots);
-}
+TEST_P(FlowBlockPage, ReadShowsEachEncodingAndWriteSendsItBack) { ExpectSpotsReadAndWrittenBack(GetParam().spots); }
 
 TEST_P(FlowBlockPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
     const int model = GetParam().model;
-    sim.SetModel(model == 20 ? 28 : 20);
-    FillPattern();
-    Read();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{MismatchOf(model), MismatchOf(model)}));
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), ModelCheckPdu(39)}));
+    ExpectMismatchOnly(model == 20 ? 28 : 20, MismatchOf(model));
 }
 
 // A read that fails keeps the controls; members of blocks read before the failure hold their
@@ -277,29 +266,9 @@ TEST_P(FlowBlockPage, FailurePartWayShowsNothingNewAndReportsNoSuccess) {
         EXPECT_EQ(sim.GetRegs(static_cast<uint16_t>(c.blocks[b].first), 2), (std::vector<uint16_t>{0, 0}));
 }
 
-TEST_P(FlowBlockPage, ValueItsRegisterCannotHoldStopsTheWrite) {
-    const PageCase& c = GetParam();
-    for (const Refusal& r : c.refusals) {
-        SCOPED_TRACE(r.text);
-        FillPattern();
-        Read();
-        ClearBlocks();
-        ClearRequests();
-        headless::ClearMessageBoxes();
-        ASSERT_TRUE(headless::Type(page(), r.ctrl, r.text));
-        Write();
-        EXPECT_EQ(Boxes(), (std::vector<CString>{r.message}));
-        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)}));
-        EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[0].first)), 0);
-    }
-}
+TEST_P(FlowBlockPage, ValueItsRegisterCannotHoldStopsTheWrite) { ExpectRefusalsStopTheWrite(GetParam().refusals); }
 
-TEST_P(FlowBlockPage, ListWithNothingChosenStopsTheWrite) {
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().firstUnchosenList}));
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)}));
-}
+TEST_P(FlowBlockPage, ListWithNothingChosenStopsTheWrite) { ExpectUnchosenListStopsTheWrite(GetParam().firstUnchosenList); }
 
 TEST_P(FlowBlockPage, TemplateHoldsEveryDescribedControlWithoutOverlaps) {
     ExpectTemplateHoldsPlan(page(), GetParam().boundFields);

@@ -14,6 +14,7 @@
 #include "pages/led/ledrlcfg2dlg.h"
 #include "pages/led/ledx1cfg1dlg.h"
 #include "platform/headless.h"
+#include "tests/support/blockpagechecks.h"
 #include "tests/support/blockpagetest.h"
 
 namespace {
@@ -118,7 +119,7 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 // ---- fixture ---------------------------------------------------------------------------------
 
-class MeterMenuPage : public BlockPageTest, public ::testing::WithParamInterface<PageCase> {
+class MeterMenuPage : public BlockPageChecks, public ::testing::WithParamInterface<PageCase> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
@@ -134,22 +135,10 @@ protected:
 
 TEST_P(MeterMenuPage, ReadAndWriteCarryEveryRegisterInBlockOrder) { ExpectPatternRoundTrip(); }
 
-TEST_P(MeterMenuPage, ReadShowsEachEncodingAndWriteSendsItBack) {
-    ReadSpots(GetParam().spots);
-    ClearBlocks();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    ExpectSpotsWritten(GetParam().spots);
-}
+TEST_P(MeterMenuPage, ReadShowsEachEncodingAndWriteSendsItBack) { ExpectSpotsReadAndWrittenBack(GetParam().spots); }
 
 TEST_P(MeterMenuPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
-    sim.SetModel(OtherMeter(GetParam().model));
-    FillPattern();
-    Read();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().mismatch, GetParam().mismatch}));
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(), ModelCheckPdu()}));
+    ExpectMismatchOnly(OtherMeter(GetParam().model), GetParam().mismatch);
 }
 
 TEST_P(MeterMenuPage, LinkFailureAfterTheFirstBlockShowsNothingNewAndReportsNoSuccess) {
@@ -189,30 +178,9 @@ TEST_P(MeterMenuPage, LinkFailureAfterTheFirstBlockShowsNothingNewAndReportsNoSu
         EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[b].first)), 0);
 }
 
-TEST_P(MeterMenuPage, ValueItsRegisterCannotHoldStopsTheWrite) {
-    const PageCase& c = GetParam();
-    for (const Refusal& r : c.refusals) {
-        SCOPED_TRACE(r.text);
-        FillPattern();
-        Read();
-        ClearBlocks();
-        ClearRequests();
-        headless::ClearMessageBoxes();
-        ASSERT_TRUE(headless::Type(page(), r.ctrl, r.text));
-        Write();
-        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-        EXPECT_EQ(headless::MessageBoxes()[0].text, r.message);
-        EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
-        EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[0].first)), 0);
-    }
-}
+TEST_P(MeterMenuPage, ValueItsRegisterCannotHoldStopsTheWrite) { ExpectRefusalsStopTheWrite(GetParam().refusals); }
 
-TEST_P(MeterMenuPage, ListWithNothingChosenStopsTheWrite) {
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().firstUnchosenList}));
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
-}
+TEST_P(MeterMenuPage, ListWithNothingChosenStopsTheWrite) { ExpectUnchosenListStopsTheWrite(GetParam().firstUnchosenList); }
 
 // The heat meter takes the controls first: a bad entry speaks before the model check, and with
 // an instrument of another type the members already hold what was typed.

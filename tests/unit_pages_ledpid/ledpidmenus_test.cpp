@@ -13,6 +13,7 @@
 #include "pages/led/ledpidcfg1dlg.h"
 #include "pages/led/ledpidcfg2dlg.h"
 #include "platform/headless.h"
+#include "tests/support/blockpagechecks.h"
 #include "tests/support/blockpagetest.h"
 
 namespace {
@@ -148,7 +149,7 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 // ---- fixture ---------------------------------------------------------------------------------
 
-class RegulatorMenuPage : public BlockPageTest, public ::testing::WithParamInterface<PageCase> {
+class RegulatorMenuPage : public BlockPageChecks, public ::testing::WithParamInterface<PageCase> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
@@ -172,23 +173,10 @@ TEST_P(RegulatorMenuPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {
     ExpectPatternRoundTrip();
 }
 
-TEST_P(RegulatorMenuPage, ReadShowsEachEncodingAndWriteSendsItBack) {
-    ReadSpots(GetParam().spots);
-
-    ClearBlocks();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    ExpectSpotsWritten(GetParam().spots);
-}
+TEST_P(RegulatorMenuPage, ReadShowsEachEncodingAndWriteSendsItBack) { ExpectSpotsReadAndWrittenBack(GetParam().spots); }
 
 TEST_P(RegulatorMenuPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
-    sim.SetModel(GetParam().model == 4 ? 5 : 4);
-    FillPattern();
-    Read();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().mismatch, GetParam().mismatch}));
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(), ModelCheckPdu()}));
+    ExpectMismatchOnly(GetParam().model == 4 ? 5 : 4, GetParam().mismatch);
 }
 
 TEST_P(RegulatorMenuPage, FailureInTheMiddleShowsNothingNewAndReportsNoSuccess) {
@@ -227,29 +215,10 @@ TEST_P(RegulatorMenuPage, FailureInTheMiddleShowsNothingNewAndReportsNoSuccess) 
         EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[b].first)), 0);
 }
 
-TEST_P(RegulatorMenuPage, ValueItsRegisterCannotHoldStopsTheWrite) {
-    const PageCase& c = GetParam();
-    for (const Refusal& r : c.refusals) {
-        SCOPED_TRACE(r.text);
-        FillPattern();
-        Read();
-        ClearBlocks();
-        ClearRequests();
-        headless::ClearMessageBoxes();
-        ASSERT_TRUE(headless::Type(page(), r.ctrl, r.text));
-        Write();
-        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-        EXPECT_EQ(headless::MessageBoxes()[0].text, r.message);
-        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
-        EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[0].first)), 0);
-    }
-}
+TEST_P(RegulatorMenuPage, ValueItsRegisterCannotHoldStopsTheWrite) { ExpectRefusalsStopTheWrite(GetParam().refusals); }
 
 TEST_P(RegulatorMenuPage, ListWithNothingChosenStopsTheWrite) {
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().firstUnchosenList}));
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
+    ExpectUnchosenListStopsTheWrite(GetParam().firstUnchosenList);
 }
 
 TEST_P(RegulatorMenuPage, TextThatIsNotANumberEndsTheWrite) {

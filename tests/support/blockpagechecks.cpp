@@ -1,0 +1,56 @@
+#include "tests/support/blockpagechecks.h"
+
+#include "platform/headless.h"
+#include "platform/winapp.h"
+
+namespace {
+
+// The data exchange's own prompts, shown under the application's name.
+bool IsExchangePrompt(const char* message) {
+    return CString(message) == "请输入一个数字。" || CString(message) == "请输入一个整数。";
+}
+
+}  // namespace
+
+void BlockPageChecks::ExpectSpotsReadAndWrittenBack(const std::vector<Spot>& spots) {
+    ReadSpots(spots);
+    ClearBlocks();
+    Write();
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+    ExpectSpotsWritten(spots);
+}
+
+void BlockPageChecks::ExpectMismatchOnly(int otherModel, const char* mismatch) {
+    sim.SetModel(otherModel);
+    FillPattern();
+    Read();
+    Write();
+    EXPECT_EQ(Boxes(), (std::vector<CString>{mismatch, mismatch}));
+    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
+    EXPECT_EQ(Pdus(), (std::vector<pagetest::Pdu>{ModelCheckPdu(ModelRegister()), ModelCheckPdu(ModelRegister())}));
+}
+
+void BlockPageChecks::ExpectRefusalsStopTheWrite(const std::vector<pagetest::Refusal>& refusals) {
+    for (const pagetest::Refusal& r : refusals) {
+        SCOPED_TRACE(r.text);
+        FillPattern();
+        Read();
+        ClearBlocks();
+        ClearRequests();
+        headless::ClearMessageBoxes();
+        ASSERT_TRUE(headless::Type(page(), r.ctrl, r.text));
+        Write();
+        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+        EXPECT_EQ(headless::MessageBoxes()[0].text, r.message);
+        EXPECT_EQ(headless::MessageBoxes()[0].caption, IsExchangePrompt(r.message) ? CString(AfxGetAppName()) : "错误");
+        EXPECT_EQ(Pdus(), (std::vector<pagetest::Pdu>{ModelCheckPdu(ModelRegister())}));
+        EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(PageBlocks().front().first)), ClearValue());
+    }
+}
+
+void BlockPageChecks::ExpectUnchosenListStopsTheWrite(const char* message) {
+    Write();
+    ASSERT_EQ(Boxes(), (std::vector<CString>{message}));
+    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
+    EXPECT_EQ(Pdus(), (std::vector<pagetest::Pdu>{ModelCheckPdu(ModelRegister())}));
+}
