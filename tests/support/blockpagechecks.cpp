@@ -42,7 +42,8 @@ void BlockPageChecks::ExpectRefusalsStopTheWrite(const std::vector<pagetest::Ref
         Write();
         ASSERT_EQ(headless::MessageBoxes().size(), 1u);
         EXPECT_EQ(headless::MessageBoxes()[0].text, r.message);
-        EXPECT_EQ(headless::MessageBoxes()[0].caption, IsExchangePrompt(r.message) ? CString(AfxGetAppName()) : "错误");
+        const CString caption = IsExchangePrompt(r.message) ? CString(AfxGetAppName()) : CString("错误");
+        EXPECT_EQ(headless::MessageBoxes()[0].caption, caption);
         EXPECT_EQ(Pdus(), (std::vector<pagetest::Pdu>{ModelCheckPdu(ModelRegister())}));
         EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(PageBlocks().front().first)), ClearValue());
     }

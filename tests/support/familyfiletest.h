@@ -69,6 +69,22 @@ protected:
         return out;
     }
 
+    // What a sheet's members print, "label=value" a key line, as a function of the sheet;
+    // print(sheet, key line) gives a line's value text. keys must outlive the function.
+    template <class Key, class Label, class Print>
+    static auto PrintedValues(const std::vector<Key>& keys, Label label, Print print) {
+        return [&keys, label, print](CSetCfgSheet& s) {
+            std::vector<std::string> out;
+            for (const Key& k : keys) out.push_back(label(k) + "=" + print(s, k));
+            return out;
+        };
+    }
+    // The key alone labels the lines of files whose keys name one member each.
+    template <class Key>
+    static std::string KeyOf(const Key& k) {
+        return k.key;
+    }
+
     // The member of every key line takes a random value: ints -1000..999, floats in steps of 1/1024.
     template <class Key, class MemberOf>
     static void FillRandomly(CSetCfgSheet& s, const std::vector<Key>& keys, MemberOf member, unsigned seed) {

@@ -62,15 +62,11 @@ protected:
     static CRegMemberRef Member(const Family& f, CSetCfgSheet& s, const KeyLine& k) {
         return (k.section == 1 ? f.first(s) : f.second(s))->FindMember(k.key.c_str());
     }
-    static std::string Label(const KeyLine& k) { return k.key; }
-
+    static std::string Label(const KeyLine& k) { return KeyOf(k); }
     // Every carried member as the file would print it, by the pages' own keys.
     static auto Values(const Family& f, const std::vector<KeyLine>& keys) {
-        return [&f, &keys](CSetCfgSheet& s) {
-            std::vector<std::string> out;
-            for (const KeyLine& k : keys) out.push_back(k.key + "=" + filetest::Printed(Member(f, s, k)));
-            return out;
-        };
+        return PrintedValues(keys, Label,
+                             [&f](CSetCfgSheet& s, const KeyLine& k) { return filetest::Printed(Member(f, s, k)); });
     }
 };
 

@@ -105,19 +105,15 @@ protected:
 
     // Every carried member as its line prints it (the shift count as the number of shifts).
     static auto Values(int model, const std::vector<KeyLine>& keys) {
-        return [model, &keys](CSetCfgSheet& s) {
-            std::vector<std::string> out;
-            for (const KeyLine& k : keys) {
-                CRegMemberRef m = Resolve(s, model, k);
-                int shifts = 0;
-                if (m.pInt && k.key == "classnum") {
-                    shifts = *m.pInt + 1;
-                    m.pInt = &shifts;
-                }
-                out.push_back(Label(k) + "=" + filetest::Printed(m));
+        return PrintedValues(keys, Label, [model](CSetCfgSheet& s, const KeyLine& k) {
+            CRegMemberRef m = Resolve(s, model, k);
+            int shifts = 0;
+            if (m.pInt && k.key == "classnum") {
+                shifts = *m.pInt + 1;
+                m.pInt = &shifts;
             }
-            return out;
-        };
+            return filetest::Printed(m);
+        });
     }
 };
 

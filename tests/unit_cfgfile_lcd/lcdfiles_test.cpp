@@ -272,19 +272,15 @@ protected:
 
     // Every carried member as its line would print it ("%f" for the GH00 travel time).
     static auto Values(int model, const std::vector<KeyLine>& keys) {
-        return [model, &keys](CSetCfgSheet& s) {
-            std::vector<std::string> out;
-            for (const KeyLine& k : keys) {
-                Ref r = Resolve(s, model, k);
-                float travel = 0.0f;
-                if (r.pInt && k.section == "[MAN Config]" && k.key == "alltime") {
-                    travel = static_cast<float>(*r.pInt);
-                    r = {nullptr, &travel};
-                }
-                out.push_back(Label(k) + "=" + filetest::Printed(r));
+        return PrintedValues(keys, Label, [model](CSetCfgSheet& s, const KeyLine& k) {
+            Ref r = Resolve(s, model, k);
+            float travel = 0.0f;
+            if (r.pInt && k.section == "[MAN Config]" && k.key == "alltime") {
+                travel = static_cast<float>(*r.pInt);
+                r = {nullptr, &travel};
             }
-            return out;
-        };
+            return filetest::Printed(r);
+        });
     }
     static std::vector<std::string> Values(CSetCfgSheet& s, int model, const std::vector<KeyLine>& keys) {
         return Values(model, keys)(s);
