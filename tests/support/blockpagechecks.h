@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/sim/instrumentsim.h"
 #include "tests/support/blockpagetest.h"
 
 class BlockPageChecks : public BlockPageTest {
@@ -17,6 +18,13 @@ protected:
     // stops the write with its message alone (caption "错误", or the application's name for the
     // data exchange's prompts): only the model check goes out, the first block stays cleared.
     void ExpectRefusalsStopTheWrite(const std::vector<pagetest::Refusal>& refusals);
+    // A read failing (bad CRC) at the second block, at the first of a one-block page, shows
+    // "CRC校验错" alone after the requests up to it: the first spot's control shows what it did
+    // and, where its block came first, its member is decoded. Then a full read and a write
+    // failing at the same block (fault kind and param, its message alone): the requests up to it,
+    // no later block written. Returns the number of blocks before the failing one; the caller
+    // checks what they hold.
+    size_t ExpectFailurePartWay(const Spot& first, sim::Fault::Kind writeFault, int param, const char* writeMessage);
     // A write before any read stops after the model check at the first list with nothing chosen,
     // with its message alone (caption "错误").
     void ExpectUnchosenListStopsTheWrite(const char* message);

@@ -141,41 +141,14 @@ TEST_P(MeterMenuPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
     ExpectMismatchOnly(OtherMeter(GetParam().model), GetParam().mismatch);
 }
 
+// A read and a write failing after the first block: nothing new shown, no success; the first
+// block stays written.
 TEST_P(MeterMenuPage, LinkFailureAfterTheFirstBlockShowsNothingNewAndReportsNoSuccess) {
-    const PageCase& c = GetParam();
-    const Spot& first = c.spots.front();  // a field of the first block
-    FillPattern();
-    sim.SetRegs(static_cast<uint16_t>(first.reg), first.regs);
-    const CString before = first.shown ? Text(page(), first.ctrl) : CString();
-    const size_t failing = c.blocks.size() > 1 ? 1 : 0;
-    sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 3, static_cast<int>(1 + failing)});
-    Read();
-    std::vector<Pdu> sent = ExpectedReads();
-    sent.resize(2 + failing);
-    EXPECT_EQ(Pdus(), sent);
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
-    if (first.shown) {
-        EXPECT_EQ(Text(page(), first.ctrl), before);
-    } else {
-        EXPECT_EQ(Selection(page(), first.ctrl), -1);
-    }
-    if (failing) ExpectMember(page().FindMember(first.key), first.member);  // decoded, not shown
-
-    // A full read, then a write whose second block fails: the first stays written, no later one.
-    Read();
-    ClearBlocks();
-    ClearRequests();
-    headless::ClearMessageBoxes();
-    sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 0x10, static_cast<int>(failing)});
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
-    EXPECT_EQ(Pdus().size(), 2 + failing);
-    if (failing) {
+    const Spot& first = GetParam().spots.front();  // a field of the first block
+    if (ExpectFailurePartWay(first, sim::Fault::kBadCrc, 0, "CRC校验错") > 0) {
         EXPECT_EQ(sim.GetRegs(static_cast<uint16_t>(first.reg), static_cast<int>(first.regs.size())),
                   first.written.empty() ? first.regs : first.written);
     }
-    for (size_t b = failing + 1; b < c.blocks.size(); ++b)
-        EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[b].first)), 0);
 }
 
 TEST_P(MeterMenuPage, ValueItsRegisterCannotHoldStopsTheWrite) { ExpectRefusalsStopTheWrite(GetParam().refusals); }
