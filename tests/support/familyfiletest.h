@@ -85,6 +85,18 @@ protected:
         return k.key;
     }
 
+    // Two-section files ("[Level-1 Config]", "[Level-2 Config]"): the member a key names on its
+    // section's page, f.first(sheet) or f.second(sheet), and what those members print.
+    template <class Family>
+    static CRegMemberRef SectionMember(const Family& f, CSetCfgSheet& s, const KeyLine& k) {
+        return (k.section == 1 ? f.first(s) : f.second(s))->FindMember(k.key.c_str());
+    }
+    template <class Family>
+    static auto SectionValues(const Family& f, const std::vector<KeyLine>& keys) {
+        return PrintedValues(keys, KeyOf<KeyLine>,
+                             [&f](CSetCfgSheet& s, const KeyLine& k) { return Printed(SectionMember(f, s, k)); });
+    }
+
     // The member of every key line takes a random value: ints -1000..999, floats in steps of 1/1024.
     template <class Key, class MemberOf>
     static void FillRandomly(CSetCfgSheet& s, const std::vector<Key>& keys, MemberOf member, unsigned seed) {

@@ -59,15 +59,6 @@ class CfgFileTest : public filetest::FamilyFileTest {
 protected:
     CfgFileTest() : FamilyFileTest("cfgfile") {}
 
-    static CRegMemberRef Member(const Family& f, CSetCfgSheet& s, const KeyLine& k) {
-        return (k.section == 1 ? f.first(s) : f.second(s))->FindMember(k.key.c_str());
-    }
-    static std::string Label(const KeyLine& k) { return KeyOf(k); }
-    // Every carried member as the file would print it, by the pages' own keys.
-    static auto Values(const Family& f, const std::vector<KeyLine>& keys) {
-        return PrintedValues(keys, Label,
-                             [&f](CSetCfgSheet& s, const KeyLine& k) { return filetest::Printed(Member(f, s, k)); });
-    }
 };
 
 class FamilyTest : public CfgFileTest, public ::testing::WithParamInterface<Family> {};
@@ -78,8 +69,8 @@ TEST_P(FamilyTest, GoldenFileLoadsEveryKeyAndSavesByteForByte) {
     const std::string golden = Slurp(kGoldenDir + f.golden);
     const std::vector<KeyLine> keys = KeyLines(golden);
     CSetCfgSheet& s = Open(f.model);
-    for (const KeyLine& k : keys) ASSERT_TRUE(Member(f, s, k)) << "no member for " << k.key;
-    ExpectGoldenLoadsAndSaves(s, golden, Expected(keys, Label), Values(f, keys));
+    for (const KeyLine& k : keys) ASSERT_TRUE(SectionMember(f, s, k)) << "no member for " << k.key;
+    ExpectGoldenLoadsAndSaves(s, golden, Expected(keys, KeyOf<KeyLine>), SectionValues(f, keys));
 }
 
 // Random values in every carried member of one sheet come back in a fresh sheet, floats to six
@@ -88,8 +79,8 @@ TEST_P(FamilyTest, RoundTripIntoAFreshSheet) {
     const Family& f = GetParam();
     const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
     CSetCfgSheet& a = Open(f.model);
-    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return Member(f, s, k); }, f.model);
-    CSetCfgSheet& b = ExpectRoundTrip(a, f.model, Values(f, keys));
+    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return SectionMember(f, s, k); }, f.model);
+    CSetCfgSheet& b = ExpectRoundTrip(a, f.model, SectionValues(f, keys));
     EXPECT_EQ(b.m_jlyV32CfgFile.m_strFilePath, "trip.kvf");
 }
 
@@ -104,7 +95,7 @@ TEST_P(FamilyTest, RefusedFilesChangeNothing) {
     bad.emplace_back("another family's header",
                      filetest::Replaced(golden, f.header, f.model == 2 ? "[QTVRC00 Config]" : "[QTVRB00 Config]"));
     CSetCfgSheet& s = Open(f.model);
-    ExpectRefused(s, bad, Values(f, keys));
+    ExpectRefused(s, bad, SectionValues(f, keys));
 
     std::string crlf;
     for (char c : golden) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -112,7 +103,7 @@ TEST_P(FamilyTest, RefusedFilesChangeNothing) {
     Spit("crlf.kvf", crlf);
     Load(s, "crlf.kvf");
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Values(f, keys)(s), Expected(keys, Label));
+    EXPECT_EQ(SectionValues(f, keys)(s), Expected(keys, KeyOf<KeyLine>));
 }
 
 INSTANTIATE_TEST_SUITE_P(Led, FamilyTest, ::testing::ValuesIn(kFamilies));

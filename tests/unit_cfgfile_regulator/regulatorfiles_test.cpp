@@ -45,15 +45,6 @@ class RegulatorFileTest : public filetest::FamilyFileTest, public ::testing::Wit
 protected:
     RegulatorFileTest() : FamilyFileTest("cfgreg") {}
 
-    static CRegMemberRef Member(const Family& f, CSetCfgSheet& s, const KeyLine& k) {
-        return (k.section == 1 ? f.first(s) : f.second(s))->FindMember(k.key.c_str());
-    }
-    static std::string Label(const KeyLine& k) { return KeyOf(k); }
-    // Every carried member as the file would print it, by the pages' own keys.
-    static auto Values(const Family& f, const std::vector<KeyLine>& keys) {
-        return PrintedValues(keys, Label,
-                             [&f](CSetCfgSheet& s, const KeyLine& k) { return filetest::Printed(Member(f, s, k)); });
-    }
 };
 
 // The golden file loads into every member its keys name, and saving writes it back unchanged.
@@ -66,8 +57,8 @@ TEST_P(RegulatorFileTest, GoldenFileLoadsEveryKeyAndSavesByteForByte) {
     EXPECT_EQ(counts[1], f.keys1);
     EXPECT_EQ(counts[2], f.keys2);
     CSetCfgSheet& s = Open(f.model);
-    for (const KeyLine& k : keys) ASSERT_TRUE(Member(f, s, k)) << "no member for " << k.key;
-    ExpectGoldenLoadsAndSaves(s, golden, Expected(keys, Label), Values(f, keys));
+    for (const KeyLine& k : keys) ASSERT_TRUE(SectionMember(f, s, k)) << "no member for " << k.key;
+    ExpectGoldenLoadsAndSaves(s, golden, Expected(keys, KeyOf<KeyLine>), SectionValues(f, keys));
 }
 
 // Random values in every carried member of one sheet come back in a fresh sheet.
@@ -75,8 +66,8 @@ TEST_P(RegulatorFileTest, RoundTripIntoAFreshSheet) {
     const Family& f = GetParam();
     const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
     CSetCfgSheet& a = Open(f.model);
-    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return Member(f, s, k); }, f.model);
-    ExpectRoundTrip(a, f.model, Values(f, keys));
+    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return SectionMember(f, s, k); }, f.model);
+    ExpectRoundTrip(a, f.model, SectionValues(f, keys));
 }
 
 // A file cut short at any line, a misspelt key, the other regulator's file: "文件格式有误！" and no
@@ -88,7 +79,7 @@ TEST_P(RegulatorFileTest, RefusedFilesChangeNothing) {
     bad.emplace_back("misspelt key", filetest::Replaced(golden, "\nmanoh", "\nmanOh"));
     bad.emplace_back("the other regulator's file", Slurp(kGoldenDir + (f.model == 4 ? "rd01.kvf" : "rd00.kvf")));
     const std::vector<KeyLine> keys = KeyLines(golden);
-    ExpectRefused(Open(f.model), bad, Values(f, keys));
+    ExpectRefused(Open(f.model), bad, SectionValues(f, keys));
 }
 
 INSTANTIATE_TEST_SUITE_P(Regulator, RegulatorFileTest, ::testing::ValuesIn(kFamilies));
