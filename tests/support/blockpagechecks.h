@@ -2,6 +2,8 @@
 // so a table of pages needs one line a check.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "tests/sim/instrumentsim.h"
@@ -28,4 +30,31 @@ protected:
     // A write before any read stops after the model check at the first list with nothing chosen,
     // with its message alone (caption "错误").
     void ExpectUnchosenListStopsTheWrite(const char* message);
+};
+
+// A table of block pages, one row a page: Case gives the model (and the version where it has
+// one), page(pages), the blocks (and the registers always written 0 where it has them); the page
+// is shown on the row's type before each test.
+template <class Case, class Pages>
+class BlockPageTable : public BlockPageChecks, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        PageSimTest::SetUp();
+        UseModel(this->GetParam().model);
+        if constexpr (requires { this->GetParam().version; }) main.m_strVersion = this->GetParam().version;
+        Show(page());
+        ClearRequests();
+    }
+    CRegPage& page() override { return this->GetParam().page(pages); }
+    const Blocks& PageBlocks() const override { return this->GetParam().blocks; }
+    // The registers a row lists as always written 0, where it lists them.
+    bool AlwaysZero(int reg) const override {
+        if constexpr (requires { this->GetParam().zeros; }) {
+            for (int z : this->GetParam().zeros)
+                if (z == reg) return true;
+        }
+        return false;
+    }
+
+    Pages pages;
 };

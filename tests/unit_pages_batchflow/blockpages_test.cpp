@@ -191,24 +191,9 @@ const std::vector<PageCase> kCases = {
     Ctr("FlowBatchControl_BQ60", 55, 170),
 };
 
-class FlowBlockPage : public BlockPageChecks, public ::testing::WithParamInterface<PageCase> {
+class FlowBlockPage : public BlockPageTable<PageCase, Pages> {
 protected:
-    void SetUp() override {
-        PageSimTest::SetUp();
-        UseModel(GetParam().model);
-        Show(page());
-        ClearRequests();
-    }
-    CRegPage& page() override { return GetParam().page(pages); }
-    const Blocks& PageBlocks() const override { return GetParam().blocks; }
     int ModelRegister() const override { return 39; }
-    bool AlwaysZero(int r) const override {
-        for (int z : GetParam().zeros)
-            if (z == r) return true;
-        return false;
-    }
-
-    Pages pages;
 };
 
 TEST_P(FlowBlockPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {

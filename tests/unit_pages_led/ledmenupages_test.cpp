@@ -199,19 +199,7 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 // ---- fixture ---------------------------------------------------------------------------------
 
-class LedMenuPage : public BlockPageChecks, public ::testing::WithParamInterface<PageCase> {
-protected:
-    void SetUp() override {
-        PageSimTest::SetUp();
-        UseModel(GetParam().model);
-        Show(page());
-        ClearRequests();
-    }
-    CRegPage& page() override { return GetParam().page(pages); }
-    const Blocks& PageBlocks() const override { return GetParam().blocks; }
-
-    Pages pages;
-};
+class LedMenuPage : public BlockPageTable<PageCase, Pages> {};
 
 TEST_P(LedMenuPage, ReadAndWriteCarryEveryRegisterInBlockOrder) { ExpectPatternRoundTrip(); }
 

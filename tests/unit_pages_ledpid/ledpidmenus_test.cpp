@@ -149,25 +149,7 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 // ---- fixture ---------------------------------------------------------------------------------
 
-class RegulatorMenuPage : public BlockPageChecks, public ::testing::WithParamInterface<PageCase> {
-protected:
-    void SetUp() override {
-        PageSimTest::SetUp();
-        UseModel(GetParam().model);
-        main.m_strVersion = GetParam().version;
-        Show(page());
-        ClearRequests();
-    }
-    CRegPage& page() override { return GetParam().page(pages); }
-    const Blocks& PageBlocks() const override { return GetParam().blocks; }
-    bool AlwaysZero(int r) const override {
-        for (int z : GetParam().zeros)
-            if (z == r) return true;
-        return false;
-    }
-
-    Pages pages;
-};
+class RegulatorMenuPage : public BlockPageTable<PageCase, Pages> {};
 
 TEST_P(RegulatorMenuPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {
     ExpectPatternRoundTrip();

@@ -186,21 +186,11 @@ const std::vector<PageCase> kFiftySegmentPages = {
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
-class ProgramRegulatorMenu : public BlockPageChecks, public ::testing::WithParamInterface<PageCase> {
+class ProgramRegulatorMenu : public BlockPageTable<PageCase, Pages> {
 protected:
-    void SetUp() override {
-        PageSimTest::SetUp();
-        UseModel(GetParam().model);
-        Show(page());
-        ClearRequests();
-    }
-    CRegPage& page() override { return GetParam().page(pages); }
-    const Blocks& PageBlocks() const override { return GetParam().blocks; }
     bool AlwaysZero(int r) const override { return GetParam().zeroRegs.count(r) > 0; }
     // The blocks before a write: a value no register of the pattern holds.
     uint16_t ClearValue() const override { return 0xEEEE; }
-
-    Pages pages;
 };
 
 TEST_P(ProgramRegulatorMenu, ReadAndWriteCarryEveryRegisterInBlockOrder) {
