@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "cfgfile/layoutroutines.h"
 #include "cfgfile/lcdsections.h"
 #include "core/setcfgsheet.h"
 
@@ -27,26 +28,15 @@ void SysSection(CKvLayout& lay, Sys& s, int names) {
         lay.Int(("channame" + std::to_string(i + 1)).c_str(), channames[i]);
 }
 
-template <class Ai>
-void AiSection(CKvLayout& lay, Ai& a, int channels) {
-    lcdsections::AiSection<false>(lay, a, channels);
-}
-
-template <class Ao>
-void AoSection(CKvLayout& lay, Ao& a) {
-    lcdsections::AoSection<false>(lay, a, 4);
-}
-
-template <class Alm>
-void AlmSection(CKvLayout& lay, Alm& a) {
-    lcdsections::AlmSection(lay, a, 6);
-}
-
-// "[KB Config]": eight b/k pairs (inputs 1-4, outputs 1-4), each followed by an empty line.
-template <class Kb>
-void KbSection(CKvLayout& lay, Kb& k) {
+// The sections after the system's: `channels` inputs, four outputs, six alarm contacts, and
+// "[KB Config]" with eight b/k pairs (inputs 1-4, outputs 1-4), each followed by an empty line.
+template <class Ai, class Ao, class Alm, class Kb>
+void IoSections(CKvLayout& lay, Ai& ai, int channels, Ao& ao, Alm& alm, Kb& kb) {
+    lcdsections::AiSection<false>(lay, ai, channels);
+    lcdsections::AoSection<false>(lay, ao, 4);
+    lcdsections::AlmSection(lay, alm, 6);
     lay.Section("[KB Config]");
-    for (int i = 0; i < 8; ++i) lay.Float("b", &k.m_b[i]).Float("k", &k.m_k[i]).Blank();
+    for (int i = 0; i < 8; ++i) lay.Float("b", &kb.m_b[i]).Float("k", &kb.m_k[i]).Blank();
 }
 
 // The keys of a control block, after its section or block line; the heating/cooling pages
@@ -108,12 +98,8 @@ CKvLayout CJlyV32CfgFile::DescribeNS00File() {
     CKvLayout lay;
     CSetCfgSheet* s = Sheet();
     if (!s) return lay;
-    lay.Header("[QTVNS00 Config]");
-    SysSection(lay, s->m_lcdJlySysCfgDlg, 4);
-    AiSection(lay, s->m_lcdJly3AiDlg, 3);
-    AoSection(lay, s->m_lcdJlyAoCfgDlg);
-    AlmSection(lay, s->m_lcdJlyAlmCfg);
-    KbSection(lay, s->m_lcdJlyKbCfgDlg);
+    SysSection(lay.Header("[QTVNS00 Config]"), s->m_lcdJlySysCfgDlg, 4);
+    IoSections(lay, s->m_lcdJly3AiDlg, 3, s->m_lcdJlyAoCfgDlg, s->m_lcdJlyAlmCfg, s->m_lcdJlyKbCfgDlg);
     return lay;
 }
 
@@ -121,12 +107,8 @@ CKvLayout CJlyV32CfgFile::DescribeGA00File() {
     CKvLayout lay;
     CSetCfgSheet* s = Sheet();
     if (!s) return lay;
-    lay.Header("[QTVGA00 Config]");
-    SysSection(lay, s->m_lcdJlySysCfgDlg, 4);
-    AiSection(lay, s->m_lcdJlyAiCfg, 4);
-    AoSection(lay, s->m_lcdJlyAoCfgDlg);
-    AlmSection(lay, s->m_lcdJlyAlmCfg);
-    KbSection(lay, s->m_lcdJlyKbCfgDlg);
+    SysSection(lay.Header("[QTVGA00 Config]"), s->m_lcdJlySysCfgDlg, 4);
+    IoSections(lay, s->m_lcdJlyAiCfg, 4, s->m_lcdJlyAoCfgDlg, s->m_lcdJlyAlmCfg, s->m_lcdJlyKbCfgDlg);
     return lay;
 }
 
@@ -134,12 +116,8 @@ CKvLayout CJlyV32CfgFile::DescribeGE00File() {
     CKvLayout lay;
     CSetCfgSheet* s = Sheet();
     if (!s) return lay;
-    lay.Header("[QTVGE00 Config]");
-    SysSection(lay, s->m_lcdPidSysDlg, 2);
-    AiSection(lay, s->m_lcdPidAiDlg, 2);
-    AoSection(lay, s->m_lcdPidAoDlg);
-    AlmSection(lay, s->m_lcdPidAlmDlg);
-    KbSection(lay, s->m_lcdPidKbDlg);
+    SysSection(lay.Header("[QTVGE00 Config]"), s->m_lcdPidSysDlg, 2);
+    IoSections(lay, s->m_lcdPidAiDlg, 2, s->m_lcdPidAoDlg, s->m_lcdPidAlmDlg, s->m_lcdPidKbDlg);
     CtrlBlock(lay.Section("[Ctrl Config]"), s->m_lcdPidCtrlDlg);
     SvBlock(lay.Section("[SV Config]"), s->m_lcdPidSvDlg, 62);
     return lay;
@@ -150,12 +128,8 @@ CKvLayout CJlyV32CfgFile::DescribeGE00File() {
 template <class Ctrl, class Sv>
 static CKvLayout MultiLoopFile(CSetCfgSheet& s, const char* header, Ctrl (&ctrl)[4], Sv (&sv)[4], int segments) {
     CKvLayout lay;
-    lay.Header(header);
-    SysSection(lay, s.m_lcdJlySysCfgDlg, 4);
-    AiSection(lay, s.m_lcdJlyAiCfg, 4);
-    AoSection(lay, s.m_lcdMPidAoDlg);
-    AlmSection(lay, s.m_lcdMPidAlmDlg);
-    KbSection(lay, s.m_lcdJlyKbCfgDlg);
+    SysSection(lay.Header(header), s.m_lcdJlySysCfgDlg, 4);
+    IoSections(lay, s.m_lcdJlyAiCfg, 4, s.m_lcdMPidAoDlg, s.m_lcdMPidAlmDlg, s.m_lcdJlyKbCfgDlg);
     for (int n = 0; n < 4; ++n) CtrlBlock(lay.Block("[Ctrl %02d Config]", n + 1), ctrl[n]);
     for (int n = 0; n < 4; ++n) SvBlock(lay.Block("[SV %02d Config]", n + 1), sv[n], segments);
     return lay;
@@ -179,12 +153,8 @@ CKvLayout CJlyV32CfgFile::DescribeGH00File() {
     CSetCfgSheet* s = Sheet();
     if (!s) return lay;
     CLcdManManDlg& m = s->m_lcdManManDlg;
-    lay.Header("[QTVGH00 Config]");
-    SysSection(lay, s->m_lcdPidSysDlg, 2);
-    AiSection(lay, s->m_lcdPidAiDlg, 2);
-    AoSection(lay, s->m_lcdManAoDlg);
-    AlmSection(lay, s->m_lcdManAlmDlg);
-    KbSection(lay, s->m_lcdPidKbDlg);
+    SysSection(lay.Header("[QTVGH00 Config]"), s->m_lcdPidSysDlg, 2);
+    IoSections(lay, s->m_lcdPidAiDlg, 2, s->m_lcdManAoDlg, s->m_lcdManAlmDlg, s->m_lcdPidKbDlg);
     // The travel time is a whole number carried in the "%f" form, through a float of the
     // layout's own: a fraction typed into the file rounds to nearest, and a value no int
     // holds is clamped.
@@ -211,29 +181,18 @@ CKvLayout CJlyV32CfgFile::DescribeGK20File() {
     if (!s) return lay;
     CLcdRjySysDlg& sys = s->m_lcdRjySysDlg;
     CLcdRjyCompDlg& c = s->m_lcdRjyCompDlg;
-    lay.Header("[QTVGK20 Config]");
-    SysSection(lay, sys, 4);
+    SysSection(lay.Header("[QTVGK20 Config]"), sys, 4);
     lay.Int("vunit", &sys.m_vunit).Int("munit", &sys.m_munit);
-    AiSection(lay, s->m_lcdPidAiDlg, 4);
-    AoSection(lay, s->m_lcdRjyAoDlg);
-    AlmSection(lay, s->m_lcdRjyAlmDlg);
-    KbSection(lay, s->m_lcdPidKbDlg);
+    IoSections(lay, s->m_lcdPidAiDlg, 4, s->m_lcdRjyAoDlg, s->m_lcdRjyAlmDlg, s->m_lcdPidKbDlg);
     lay.Section("[Comp Config]");
     for (int i = 0; i < 2; ++i) lay.Float("vk", &c.m_vk[i]).Float("vb", &c.m_vb[i]).Float("mk", &c.m_mk[i]).Float("mb", &c.m_mb[i]);
     return lay;
 }
 
-int CJlyV32CfgFile::LoadNS00File(CCfgReader& r, int) { return ReadLayout(DescribeNS00File(), r); }
-int CJlyV32CfgFile::SaveNS00File(CCfgWriter& w, int) { return WriteLayout(DescribeNS00File(), w); }
-int CJlyV32CfgFile::LoadGA00File(CCfgReader& r, int) { return ReadLayout(DescribeGA00File(), r); }
-int CJlyV32CfgFile::SaveGA00File(CCfgWriter& w, int) { return WriteLayout(DescribeGA00File(), w); }
-int CJlyV32CfgFile::LoadGE00File(CCfgReader& r, int) { return ReadLayout(DescribeGE00File(), r); }
-int CJlyV32CfgFile::SaveGE00File(CCfgWriter& w, int) { return WriteLayout(DescribeGE00File(), w); }
-int CJlyV32CfgFile::LoadGC00File(CCfgReader& r, int) { return ReadLayout(DescribeGC00File(), r); }
-int CJlyV32CfgFile::SaveGC00File(CCfgWriter& w, int) { return WriteLayout(DescribeGC00File(), w); }
-int CJlyV32CfgFile::LoadGF00File(CCfgReader& r, int) { return ReadLayout(DescribeGF00File(), r); }
-int CJlyV32CfgFile::SaveGF00File(CCfgWriter& w, int) { return WriteLayout(DescribeGF00File(), w); }
-int CJlyV32CfgFile::LoadGH00File(CCfgReader& r, int) { return ReadLayout(DescribeGH00File(), r); }
-int CJlyV32CfgFile::SaveGH00File(CCfgWriter& w, int) { return WriteLayout(DescribeGH00File(), w); }
-int CJlyV32CfgFile::LoadGK20File(CCfgReader& r, int) { return ReadLayout(DescribeGK20File(), r); }
-int CJlyV32CfgFile::SaveGK20File(CCfgWriter& w, int) { return WriteLayout(DescribeGK20File(), w); }
+LAYOUT_FILE_ROUTINES(NS00)
+LAYOUT_FILE_ROUTINES(GA00)
+LAYOUT_FILE_ROUTINES(GE00)
+LAYOUT_FILE_ROUTINES(GC00)
+LAYOUT_FILE_ROUTINES(GF00)
+LAYOUT_FILE_ROUTINES(GH00)
+LAYOUT_FILE_ROUTINES(GK20)

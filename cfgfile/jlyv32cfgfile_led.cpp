@@ -4,21 +4,9 @@
 
 #include <string>
 
+#include "cfgfile/layoutroutines.h"
+#include "cfgfile/ledsections.h"
 #include "core/setcfgsheet.h"
-
-namespace {
-
-// The indicators' first menus begin alike: "loc", the four alarm values, then their hystereses.
-template <class Menu>
-void IndicatorAlarms(CKvLayout& lay, Menu& a) {
-    float* values[] = {&a.m_almvalue1, &a.m_almvalue2, &a.m_almvalue3, &a.m_almvalue4};
-    float* bands[] = {&a.m_almband1, &a.m_almband2, &a.m_almband3, &a.m_almband4};
-    lay.Int("loc", &a.m_loc);
-    for (int i = 0; i < 4; ++i) lay.Float(("almvalue" + std::to_string(i + 1)).c_str(), values[i]);
-    for (int i = 0; i < 4; ++i) lay.Float(("almband" + std::to_string(i + 1)).c_str(), bands[i]);
-}
-
-}  // namespace
 
 CKvLayout CJlyV32CfgFile::DescribeRB00File() {
     CKvLayout lay;
@@ -26,8 +14,7 @@ CKvLayout CJlyV32CfgFile::DescribeRB00File() {
     if (!s) return lay;
     CLedx1Cfg1Dlg& a = s->m_ledx1Cfg1Dlg;
     CLedx1Cfg2Dlg& b = s->m_ledx1Cfg2Dlg;
-    lay.Header("[QTVRB00 Config]").Section("[Level-1 Config]");
-    IndicatorAlarms(lay, a);
+    ledsections::Alarms<false>(lay.Header("[QTVRB00 Config]").Section("[Level-1 Config]"), a, 4);
     lay.Int("sdis", &a.m_sdis)
         .Blank()
         .Section("[Level-2 Config]")
@@ -72,8 +59,7 @@ CKvLayout CJlyV32CfgFile::DescribeRC00File() {
     if (!s) return lay;
     CLedx2Cfg1Dlg& a = s->m_ledx2Cfg1Dlg;
     CLedx2Cfg2Dlg& b = s->m_ledx2Cfg2Dlg;
-    lay.Header("[QTVRC00 Config]").Section("[Level-1 Config]");
-    IndicatorAlarms(lay, a);
+    ledsections::Alarms<false>(lay.Header("[QTVRC00 Config]").Section("[Level-1 Config]"), a, 4);
     lay.Float("k1", &a.m_k1)
         .Float("k2", &a.m_k2)
         .Int("sub", &a.m_sub)
@@ -211,9 +197,6 @@ CKvLayout CJlyV32CfgFile::DescribeRH00File() {
     return lay;
 }
 
-int CJlyV32CfgFile::LoadRB00File(CCfgReader& r, int) { return ReadLayout(DescribeRB00File(), r); }
-int CJlyV32CfgFile::SaveRB00File(CCfgWriter& w, int) { return WriteLayout(DescribeRB00File(), w); }
-int CJlyV32CfgFile::LoadRC00File(CCfgReader& r, int) { return ReadLayout(DescribeRC00File(), r); }
-int CJlyV32CfgFile::SaveRC00File(CCfgWriter& w, int) { return WriteLayout(DescribeRC00File(), w); }
-int CJlyV32CfgFile::LoadRH00File(CCfgReader& r, int) { return ReadLayout(DescribeRH00File(), r); }
-int CJlyV32CfgFile::SaveRH00File(CCfgWriter& w, int) { return WriteLayout(DescribeRH00File(), w); }
+LAYOUT_FILE_ROUTINES(RB00)
+LAYOUT_FILE_ROUTINES(RC00)
+LAYOUT_FILE_ROUTINES(RH00)

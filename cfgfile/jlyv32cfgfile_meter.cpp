@@ -2,19 +2,16 @@
 // sections, the first and the second menu page.
 #include "cfgfile/jlyv32cfgfile.h"
 
+#include "cfgfile/layoutroutines.h"
+#include "cfgfile/ledsections.h"
 #include "core/setcfgsheet.h"
 
 namespace {
 
 // The first sections of the flow and heat meters up to "K4".
 void MeterFirstHead(CKvLayout& lay, CLedMeterFirstMenuPage& a) {
-    lay.Section("[Level-1 Config]")
-        .Int("loc", &a.m_loc)
-        .Float("almvalue1", &a.m_almvalue1)
-        .Float("almvalue2", &a.m_almvalue2)
-        .Float("almband1", &a.m_almband1)
-        .Float("almband2", &a.m_almband2)
-        .Float("K1", &a.m_K1)
+    ledsections::Alarms<false>(lay.Section("[Level-1 Config]"), a, 2);
+    lay.Float("K1", &a.m_K1)
         .Float("K2", &a.m_K2)
         .Float("K3", &a.m_K3)
         .Float("K4", &a.m_K4);
@@ -119,18 +116,8 @@ CKvLayout CJlyV32CfgFile::DescribeLG20File() {
     if (!s) return lay;
     CLedRjyCfg1Dlg& a = s->m_ledRjyCfg1Dlg;
     CLedRjyCfg2Dlg& b = s->m_ledRjyCfg2Dlg;
-    lay.Header("[QTVLG20 Config]")
-        .Section("[Level-1 Config]")
-        .Int("loc", &a.m_loc)
-        .Float("almvalue1", &a.m_almvalue1)
-        .Float("almvalue2", &a.m_almvalue2)
-        .Float("almvalue3", &a.m_almvalue3)
-        .Float("almvalue4", &a.m_almvalue4)
-        .Float("almband1", &a.m_almband1)
-        .Float("almband2", &a.m_almband2)
-        .Float("almband3", &a.m_almband3)
-        .Float("almband4", &a.m_almband4)
-        .Int("pvdisp", &a.m_pvdisp)
+    ledsections::Alarms<false>(lay.Header("[QTVLG20 Config]").Section("[Level-1 Config]"), a, 4);
+    lay.Int("pvdisp", &a.m_pvdisp)
         .Blank()
         .Section("[Level-2 Config]")
         .Int("signal", &b.m_signal)
@@ -173,9 +160,6 @@ CKvLayout CJlyV32CfgFile::DescribeLG20File() {
     return lay;
 }
 
-int CJlyV32CfgFile::LoadLG00File(CCfgReader& r, int) { return ReadLayout(DescribeLG00File(), r); }
-int CJlyV32CfgFile::SaveLG00File(CCfgWriter& w, int) { return WriteLayout(DescribeLG00File(), w); }
-int CJlyV32CfgFile::LoadLG10File(CCfgReader& r, int) { return ReadLayout(DescribeLG10File(), r); }
-int CJlyV32CfgFile::SaveLG10File(CCfgWriter& w, int) { return WriteLayout(DescribeLG10File(), w); }
-int CJlyV32CfgFile::LoadLG20File(CCfgReader& r, int) { return ReadLayout(DescribeLG20File(), r); }
-int CJlyV32CfgFile::SaveLG20File(CCfgWriter& w, int) { return WriteLayout(DescribeLG20File(), w); }
+LAYOUT_FILE_ROUTINES(LG00)
+LAYOUT_FILE_ROUTINES(LG10)
+LAYOUT_FILE_ROUTINES(LG20)

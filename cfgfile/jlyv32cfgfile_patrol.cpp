@@ -5,6 +5,7 @@
 // 16 alarms); the LJ40 has 4 channels, 4 outputs and 8 alarms.
 #include "cfgfile/jlyv32cfgfile.h"
 
+#include "cfgfile/layoutroutines.h"
 #include "core/setcfgsheet.h"
 
 namespace {
@@ -131,7 +132,5 @@ CKvLayout CJlyV32CfgFile::DescribeLJ40File() {
     return lay;
 }
 
-int CJlyV32CfgFile::LoadLJ00File(CCfgReader& r, int) { return ReadLayout(DescribeLJ00File(), r); }
-int CJlyV32CfgFile::SaveLJ00File(CCfgWriter& w, int) { return WriteLayout(DescribeLJ00File(), w); }
-int CJlyV32CfgFile::LoadLJ40File(CCfgReader& r, int) { return ReadLayout(DescribeLJ40File(), r); }
-int CJlyV32CfgFile::SaveLJ40File(CCfgWriter& w, int) { return WriteLayout(DescribeLJ40File(), w); }
+LAYOUT_FILE_ROUTINES(LJ00)
+LAYOUT_FILE_ROUTINES(LJ40)

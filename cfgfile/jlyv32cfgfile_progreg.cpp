@@ -5,26 +5,13 @@
 
 #include <string>
 
+#include "cfgfile/layoutroutines.h"
+#include "cfgfile/ledsections.h"
 #include "core/setcfgsheet.h"
 
 namespace {
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
-// The alarm values and then their hystereses, of alarms 1 to `alarms`, around the break alarm.
-template <class Menu>
-void Alarms(CKvLayout& lay, Menu& a, int alarms) {
-    float* values[] = {&a.m_almvalue1, &a.m_almvalue2, nullptr, nullptr};
-    float* bands[] = {&a.m_almband1, &a.m_almband2, nullptr, nullptr};
-    if constexpr (requires { a.m_almvalue4; }) {
-        values[2] = &a.m_almvalue3, values[3] = &a.m_almvalue4;
-        bands[2] = &a.m_almband3, bands[3] = &a.m_almband4;
-    }
-    lay.Int("loc", &a.m_loc);
-    for (int i = 0; i < alarms; ++i) lay.Float(Numbered("almvalue", i + 1).c_str(), values[i]);
-    lay.Int("almlba", &a.m_almlba);
-    for (int i = 0; i < alarms; ++i) lay.Float(Numbered("almband", i + 1).c_str(), bands[i]);
-}
 
 // The second menus of the four-alarm regulators (Dorvik, RF00) begin alike, up to ctrltype.
 template <class Menu>
@@ -48,11 +35,6 @@ void FourAlarmHead(CKvLayout& lay, Menu& b) {
         .Int("piddis", &b.m_piddis)
         .Int("pidtype", &b.m_pidtype)
         .Int("ctrltype", &b.m_ctrltype);
-}
-
-// The second menu's input-1 calibration and output lines up to the shifts, shared by all three.
-void InputOne(CKvLayout& lay, CLedSecondMenuPage& b) {
-    lay.Float("pb1", &b.m_pb1).Float("pk1", &b.m_pk1).Float("cb1", &b.m_cb1).Float("ck1", &b.m_ck1);
 }
 
 // The second menu's tail after the output shifts: transmitter range, flashing alarm, input 1 range.
@@ -92,6 +74,16 @@ void Program(CKvLayout& lay, CLedProgramPage& p, int segments, bool hysteresis) 
     if (hysteresis) lay.Float("svdv", &p.m_svdv);
 }
 
+// The fifty-segment regulators' second menus after ctrltype (their output shifts in either
+// order), then their program.
+void FiftySegmentRest(CKvLayout& lay, CLedValveMenuPage& b, CLedProgramPage& p, bool retransmissionFirst) {
+    ledsections::ValveKeys(lay, b);
+    ledsections::OutputShifts(lay, b, retransmissionFirst);
+    Tail(lay, b);
+    InputTwo(lay, b);
+    Program(lay, p, 50, true);
+}
+
 }  // namespace
 
 CKvLayout CJlyV32CfgFile::DescribeRF01File() {
@@ -100,8 +92,7 @@ CKvLayout CJlyV32CfgFile::DescribeRF01File() {
     if (!s) return lay;
     CLedPPid2Cfg1Dlg& a = s->m_ledPPid2Cfg1Dlg;
     CLedPPid2Cfg2Dlg& b = s->m_ledPPid2Cfg2Dlg;
-    lay.Header("[QTVRF00 50segs Config]").Section("[Level-1 Config]");
-    Alarms(lay, a, 2);
+    ledsections::Alarms<true>(lay.Header("[QTVRF00 50segs Config]").Section("[Level-1 Config]"), a, 2);
     lay.Float("P1", &a.m_P1)
         .Int("I1", &a.m_I1)
         .Int("D1", &a.m_D1)
@@ -130,17 +121,8 @@ CKvLayout CJlyV32CfgFile::DescribeRF01File() {
         .Int("outmode2", &b.m_outmode2)
         .Int("piddis", &b.m_piddis)
         .Int("pgain", &b.m_pgain)
-        .Int("ctrltype", &b.m_ctrltype)
-        .Int("faalltime", &b.m_faalltime)
-        .Int("zfzmode", &b.m_zfzmode)
-        .Float("manoh", &b.m_manoh)
-        .Float("outlow", &b.m_outlow)
-        .Float("outrange", &b.m_outrange);
-    InputOne(lay, b);
-    lay.Float("out1b", &b.m_out1b).Float("out1k", &b.m_out1k).Float("out2b", &b.m_out2b).Float("out2k", &b.m_out2k);
-    Tail(lay, b);
-    InputTwo(lay, b);
-    Program(lay, s->m_ledPPid1SvDlg, 50, true);
+        .Int("ctrltype", &b.m_ctrltype);
+    FiftySegmentRest(lay, b, s->m_ledPPid1SvDlg, false);
     return lay;
 }
 
@@ -150,8 +132,7 @@ CKvLayout CJlyV32CfgFile::DescribeDorvikFile() {
     if (!s) return lay;
     CLedPPid1Cfg1Dlg& a = s->m_ledPPid1Cfg1Dlg;
     CLedPPid1Cfg2Dlg& b = s->m_ledPPid1Cfg2Dlg;
-    lay.Header("[Dorvik 50segs Config]").Section("[Level-1 Config]");
-    Alarms(lay, a, 4);
+    ledsections::Alarms<true>(lay.Header("[Dorvik 50segs Config]").Section("[Level-1 Config]"), a, 4);
     lay.Float("P1", &a.m_P1)
         .Int("I1", &a.m_I1)
         .Int("D1", &a.m_D1)
@@ -162,16 +143,7 @@ CKvLayout CJlyV32CfgFile::DescribeDorvikFile() {
         .Blank()
         .Section("[Level-2 Config]");
     FourAlarmHead(lay, b);
-    lay.Int("faalltime", &b.m_faalltime)
-        .Int("zfzmode", &b.m_zfzmode)
-        .Float("manoh", &b.m_manoh)
-        .Float("outlow", &b.m_outlow)
-        .Float("outrange", &b.m_outrange);
-    InputOne(lay, b);
-    lay.Float("out2b", &b.m_out2b).Float("out2k", &b.m_out2k).Float("out1b", &b.m_out1b).Float("out1k", &b.m_out1k);
-    Tail(lay, b);
-    InputTwo(lay, b);
-    Program(lay, s->m_ledPPid1SvDlg, 50, true);
+    FiftySegmentRest(lay, b, s->m_ledPPid1SvDlg, true);
     return lay;
 }
 
@@ -181,8 +153,7 @@ CKvLayout CJlyV32CfgFile::DescribeRF00File() {
     if (!s) return lay;
     CLedPPidCfg1Dlg& a = s->m_ledPPidCfg1Dlg;
     CLedPPidCfg2Dlg& b = s->m_ledPPidCfg2Dlg;
-    lay.Header("[QTVRF00 60segs Config]").Section("[Level-1 Config]");
-    Alarms(lay, a, 4);
+    ledsections::Alarms<true>(lay.Header("[QTVRF00 60segs Config]").Section("[Level-1 Config]"), a, 4);
     lay.Int("ctrltype", &a.m_ctrltype)  // control model; the second menu's ctrltype is the control mode
         .Float("P1", &a.m_P1)
         .Int("I1", &a.m_I1)
@@ -197,18 +168,13 @@ CKvLayout CJlyV32CfgFile::DescribeRF00File() {
         .Blank()
         .Section("[Level-2 Config]");
     FourAlarmHead(lay, b);
-    lay.Float("outlow", &b.m_outlow)
-        .Float("outrange", &b.m_outrange);
-    InputOne(lay, b);
-    lay.Float("out2b", &b.m_out2b).Float("out2k", &b.m_out2k).Float("out1b", &b.m_out1b).Float("out1k", &b.m_out1k);
+    ledsections::OutputRange(lay, b);
+    ledsections::OutputShifts(lay, b, true);
     Tail(lay, b);
     Program(lay, s->m_ledPPidSvDlg, 60, false);
     return lay;
 }
 
-int CJlyV32CfgFile::LoadRF01File(CCfgReader& r, int) { return ReadLayout(DescribeRF01File(), r); }
-int CJlyV32CfgFile::SaveRF01File(CCfgWriter& w, int) { return WriteLayout(DescribeRF01File(), w); }
-int CJlyV32CfgFile::LoadDorvikFile(CCfgReader& r, int) { return ReadLayout(DescribeDorvikFile(), r); }
-int CJlyV32CfgFile::SaveDorvikFile(CCfgWriter& w, int) { return WriteLayout(DescribeDorvikFile(), w); }
-int CJlyV32CfgFile::LoadRF00File(CCfgReader& r, int) { return ReadLayout(DescribeRF00File(), r); }
-int CJlyV32CfgFile::SaveRF00File(CCfgWriter& w, int) { return WriteLayout(DescribeRF00File(), w); }
+LAYOUT_FILE_ROUTINES(RF01)
+LAYOUT_FILE_ROUTINES(Dorvik)
+LAYOUT_FILE_ROUTINES(RF00)

@@ -4,19 +4,11 @@
 
 #include <string>
 
+#include "cfgfile/layoutroutines.h"
+#include "cfgfile/ledsections.h"
 #include "core/setcfgsheet.h"
 
 namespace {
-
-// "loc", the four alarm values, the loop-break alarm, then the four hystereses.
-void RegulatorAlarms(CKvLayout& lay, CLedAlarmMenuPage& a) {
-    float* values[] = {&a.m_almvalue1, &a.m_almvalue2, &a.m_almvalue3, &a.m_almvalue4};
-    float* bands[] = {&a.m_almband1, &a.m_almband2, &a.m_almband3, &a.m_almband4};
-    lay.Int("loc", &a.m_loc);
-    for (int i = 0; i < 4; ++i) lay.Float(("almvalue" + std::to_string(i + 1)).c_str(), values[i]);
-    lay.Int("almlba", &a.m_almlba);
-    for (int i = 0; i < 4; ++i) lay.Float(("almband" + std::to_string(i + 1)).c_str(), bands[i]);
-}
 
 // Set value, measuring input and alarm types up to the unit: alike in both types.
 void SecondMenuHead(CKvLayout& lay, CLedSecondMenuPage& b, float* sv, int* almtype3, int* almtype4) {
@@ -35,20 +27,6 @@ void SecondMenuHead(CKvLayout& lay, CLedSecondMenuPage& b, float* sv, int* almty
         .Int("prttime", &b.m_prttime)
         .Int("unit", &b.m_unit)
         .Int("functype", &b.m_functype);
-}
-
-// Valve parameters after the controller functions.
-void ValveKeys(CKvLayout& lay, CLedValveMenuPage& b, int* potype) {
-    lay.Int("faalltime", &b.m_faalltime)
-        .Int("zfzmode", &b.m_zfzmode)
-        .Float("manoh", &b.m_manoh)
-        .Int("potype", potype)
-        .Float("outlow", &b.m_outlow)
-        .Float("outrange", &b.m_outrange)
-        .Float("pb1", &b.m_pb1)
-        .Float("pk1", &b.m_pk1)
-        .Float("cb1", &b.m_cb1)
-        .Float("ck1", &b.m_ck1);
 }
 
 // From the retransmission range to the end of the second input.
@@ -82,8 +60,7 @@ CKvLayout CJlyV32CfgFile::DescribeRD00File() {
     if (!s) return lay;
     CLedPid1Cfg1Dlg& a = s->m_ledPid1Cfg1Dlg;
     CLedPid1Cfg2Dlg& b = s->m_ledPid1Cfg2Dlg;
-    lay.Header("[QTVRD00 Config]").Section("[Level-1 Config]");
-    RegulatorAlarms(lay, a);
+    ledsections::Alarms<true>(lay.Header("[QTVRD00 Config]").Section("[Level-1 Config]"), a, 4);
     lay.Float("P1", &a.m_P1)
         .Int("I1", &a.m_I1)
         .Int("D1", &a.m_D1)
@@ -100,8 +77,8 @@ CKvLayout CJlyV32CfgFile::DescribeRD00File() {
         .Int("piddis", &b.m_piddis)
         .Int("pgain", &b.m_pgain)
         .Int("ctrltype", &b.m_ctrltype);
-    ValveKeys(lay, b, &b.m_potype);
-    lay.Float("out1b", &b.m_out1b).Float("out1k", &b.m_out1k).Float("out2b", &b.m_out2b).Float("out2k", &b.m_out2k);
+    ledsections::ValveKeys(lay, b, &b.m_potype);
+    ledsections::OutputShifts(lay, b, false);
     SecondMenuTail(lay, b, &b.m_gzlow1, &b.m_gzhigh1, &b.m_gzlow2, &b.m_gzhigh2);
     lay.Float("mandband", &b.m_mandband);
     return lay;
@@ -113,8 +90,7 @@ CKvLayout CJlyV32CfgFile::DescribeRD01File() {
     if (!s) return lay;
     CLedPidCfg1Dlg& a = s->m_ledPidCfg1Dlg;
     CLedPidCfg2Dlg& b = s->m_ledPidCfg2Dlg;
-    lay.Header("[QTVRD01 Config]").Section("[Level-1 Config]");
-    RegulatorAlarms(lay, a);
+    ledsections::Alarms<true>(lay.Header("[QTVRD01 Config]").Section("[Level-1 Config]"), a, 4);
     lay.Float("P", &a.m_P)
         .Int("I", &a.m_I)
         .Int("D", &a.m_D)
@@ -130,14 +106,11 @@ CKvLayout CJlyV32CfgFile::DescribeRD01File() {
         .Int("pidtype", &b.m_pidtype)
         .Int("ctrltype", &b.m_ctrltype)
         .Int("vtype", &b.m_vtype);
-    ValveKeys(lay, b, &b.m_potype);
-    // The retransmission output's shift comes before the control output's here.
-    lay.Float("out2b", &b.m_out2b).Float("out2k", &b.m_out2k).Float("out1b", &b.m_out1b).Float("out1k", &b.m_out1k);
+    ledsections::ValveKeys(lay, b, &b.m_potype);
+    ledsections::OutputShifts(lay, b, true);  // the retransmission output's shift first here
     SecondMenuTail(lay, b, &b.m_gzlow1, &b.m_gzhigh1, &b.m_gzlow2, &b.m_gzhigh2);
     return lay;
 }
 
-int CJlyV32CfgFile::LoadRD00File(CCfgReader& r, int) { return ReadLayout(DescribeRD00File(), r); }
-int CJlyV32CfgFile::SaveRD00File(CCfgWriter& w, int) { return WriteLayout(DescribeRD00File(), w); }
-int CJlyV32CfgFile::LoadRD01File(CCfgReader& r, int) { return ReadLayout(DescribeRD01File(), r); }
-int CJlyV32CfgFile::SaveRD01File(CCfgWriter& w, int) { return WriteLayout(DescribeRD01File(), w); }
+LAYOUT_FILE_ROUTINES(RD00)
+LAYOUT_FILE_ROUTINES(RD01)

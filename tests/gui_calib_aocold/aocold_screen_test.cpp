@@ -11,28 +11,17 @@
 #include "core/maindlg.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
+#include "tests/guisupport/calscreen.h"
 #include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/aocoldsim.h"
 
 namespace {
 
-class AoColdOnScreen : public ScreenTest {
+class AoColdOnScreen : public CalScreenTest {
 protected:
     const char* WorkName() const override { return "aocoldscreen"; }
 };
-
-bool Press(CWnd& page, int id) {
-    const bool ok = platform::input::Click(*page.m_hWnd->Child(id));
-    fltkui::PumpEvents();
-    return ok;
-}
-
-bool TypeInto(CWnd& page, int id, const char* text) {
-    const bool ok = platform::input::EditText(*page.m_hWnd->Child(id), text);
-    fltkui::PumpEvents();
-    return ok;
-}
 
 TEST_F(AoColdOnScreen, BothPagesExchangeAndDraw) {
     sim::InstrumentSim inst(4, 1);
@@ -41,41 +30,28 @@ TEST_F(AoColdOnScreen, BothPagesExchangeAndDraw) {
     aocold.SetPair(1, 20011, -41);
 
     CMainDlg main;
-    ASSERT_TRUE(main.Create());
-    ASSERT_TRUE(LinkMain(main, inst, 4));
-    main.m_nChannel = 0;
-    main.m_strVersion = "V5.00";
-    auto sheet = std::make_unique<CBiaoDingSheet>("标定", &main, 0);
-    ASSERT_TRUE(sheet->Create(nullptr));
-    fltkui::PumpEvents();
-
-    const int coldTab = sheet->GetPageIndex(&sheet->m_dlgcold);
-    const int aoTab = sheet->GetPageIndex(&sheet->m_dlgAo5V);
-    ASSERT_GE(coldTab, 0);
-    ASSERT_GE(aoTab, 0);
-
-    ClickTab(*sheet, coldTab);
+    std::unique_ptr<CBiaoDingSheet> sheet;
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, 4, 0, "V5.00", sheet));
     CDlgcold& cold = sheet->m_dlgcold;
-    ASSERT_NE(cold.m_hWnd, nullptr);
-    ASSERT_TRUE(Press(cold, 1001));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, cold));
+    ASSERT_TRUE(ClickButton(cold, 1001));
     EXPECT_EQ(EditShows(cold, 1036), "312");
     ASSERT_TRUE(TypeInto(cold, 1039, "25.0"));
-    ASSERT_TRUE(Press(cold, 1022));
+    ASSERT_TRUE(ClickButton(cold, 1022));
     EXPECT_EQ(aocold.TemperatureWrites(), std::vector<int32_t>{250});
     EXPECT_EQ(StaticShows(cold, 1069), platform::GbkToUtf8("成功"));
     fltkui::Screenshot coldShot = SaveShot(*sheet, "cal_cold.ppm");
     ExpectLabelsDraw(coldShot, cold, 2);
 
-    ClickTab(*sheet, aoTab);
     CDlgAo5V& ao = sheet->m_dlgAo5V;
-    ASSERT_NE(ao.m_hWnd, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, ao));
     EXPECT_EQ(ListShows(ao, 1246), platform::GbkToUtf8("通道1"));
     EXPECT_EQ(EditShows(ao, 1039), "4.0");
-    ASSERT_TRUE(Press(ao, 1001));
+    ASSERT_TRUE(ClickButton(ao, 1001));
     EXPECT_EQ(aocold.TestOutputs(), std::vector<int16_t>{4000});
     ASSERT_TRUE(TypeInto(ao, 1036, "4.1"));
     ASSERT_TRUE(TypeInto(ao, 1037, "16.2"));
-    ASSERT_TRUE(Press(ao, 1031));
+    ASSERT_TRUE(ClickButton(ao, 1031));
     EXPECT_EQ(EditShows(ao, 1046), "19768");
     EXPECT_EQ(EditShows(ao, 1047), "-66");
     fltkui::Screenshot aoShot = SaveShot(*sheet, "cal_ao.ppm");
@@ -83,15 +59,13 @@ TEST_F(AoColdOnScreen, BothPagesExchangeAndDraw) {
 
     ASSERT_TRUE(platform::input::PickItem(*ao.m_hWnd->Child(1246), 1));
     fltkui::PumpEvents();
-    ASSERT_TRUE(Press(ao, 1087));
+    ASSERT_TRUE(ClickButton(ao, 1087));
     EXPECT_EQ(EditShows(ao, 1046), "20011");
     EXPECT_EQ(EditShows(ao, 1047), "-41");
 
     ASSERT_TRUE(platform::input::CloseBox(*sheet->m_hWnd));
     fltkui::PumpEvents();
-    sheet.reset();
-    main.DestroyWindow();
-    inst.Stop();
+    CloseAll(main, sheet, inst);
 }
 
 }  // namespace

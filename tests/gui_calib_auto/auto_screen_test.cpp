@@ -9,7 +9,7 @@
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
 #include "platform/fltk/textcodec.h"
-#include "platform/input.h"
+#include "tests/guisupport/calscreen.h"
 #include "tests/guisupport/screentest.h"
 #include "tests/sim/auxsim.h"
 #include "tests/sim/calsim.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class AutoOnScreen : public ScreenTest {
+class AutoOnScreen : public CalScreenTest {
 protected:
     const char* WorkName() const override { return "autoscreen"; }
 };
@@ -32,24 +32,15 @@ TEST_F(AutoOnScreen, CurrentRunFillsItsRows) {
     ASSERT_TRUE(aux.LinkTermBox(3, Work().Path() + "/data"));
 
     CMainDlg main;
-    ASSERT_TRUE(main.Create());
-    ASSERT_TRUE(LinkMain(main, inst, 19));
-    main.m_nChannel = 0;
-    main.m_strVersion = "V5.00";
-    auto sheet = std::make_unique<CBiaoDingSheet>("标定", &main, 0);
-    sheet->m_nSettleDelay = 0;
-    ASSERT_TRUE(sheet->Create(nullptr));
-    fltkui::PumpEvents();
-    const int tab = sheet->GetPageIndex(&sheet->m_autoDlg);
-    ASSERT_EQ(tab, 0);
-    ClickTab(*sheet, tab);
+    std::unique_ptr<CBiaoDingSheet> sheet;
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, 19, 0, "V5.00", sheet, true));
     CAutoDlg& page = sheet->m_autoDlg;
-    ASSERT_NE(page.m_hWnd, nullptr);
+    ASSERT_EQ(sheet->GetPageIndex(&page), 0);
+    ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, page));
 
     std::string done;
     AnswerNextMessageBox(&done);
-    ASSERT_TRUE(platform::input::Click(*page.m_hWnd->Child(1182)));
-    fltkui::PumpEvents();
+    ASSERT_TRUE(ClickButton(page, 1182));
     EXPECT_EQ(done, platform::GbkToUtf8("电流信号自动标定完成"));
     EXPECT_EQ(EditShows(page, CAutoDlg::kRowIds[1][0]), "0.000100");
     EXPECT_EQ(EditShows(page, CAutoDlg::kRowIds[2][0]), "0.0");

@@ -10,7 +10,7 @@
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
 #include "platform/fltk/textcodec.h"
-#include "platform/input.h"
+#include "tests/guisupport/calscreen.h"
 #include "tests/guisupport/screentest.h"
 #include "tests/sim/auxsim.h"
 #include "tests/sim/calsim.h"
@@ -19,61 +19,38 @@
 
 namespace {
 
-class ResOnScreen : public ScreenTest {
+class ResOnScreen : public CalScreenTest {
 protected:
     const char* WorkName() const override { return "resscreen"; }
 };
-
-bool Press(CWnd& page, int id) {
-    const bool ok = platform::input::Click(*page.m_hWnd->Child(id));
-    fltkui::PumpEvents();
-    return ok;
-}
-
-bool TypeInto(CWnd& page, int id, const char* text) {
-    const bool ok = platform::input::EditText(*page.m_hWnd->Child(id), text);
-    fltkui::PumpEvents();
-    return ok;
-}
 
 TEST_F(ResOnScreen, Pt100PageCalibratesOn32BitInstrument) {
     sim::InstrumentSim inst(19, 1);
     sim::CalSim cal(inst, true);
     cal.SetSampleCycle({{25, 2537}, {14, 5727}, {20, 4024}});
     CMainDlg main;
-    ASSERT_TRUE(main.Create());
-    ASSERT_TRUE(LinkMain(main, inst, 19));
-    main.m_nChannel = 0;
-    main.m_strVersion = "V5.00";
-    auto sheet = std::make_unique<CBiaoDingSheet>("标定", &main, 0);
-    ASSERT_TRUE(sheet->Create(nullptr));
-    fltkui::PumpEvents();
-    const int tab = sheet->GetPageIndex(&sheet->m_dlgpt100);
-    ASSERT_GE(tab, 0);
-    ClickTab(*sheet, tab);
+    std::unique_ptr<CBiaoDingSheet> sheet;
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, 19, 0, "V5.00", sheet));
     CDlgpt100& page = sheet->m_dlgpt100;
-    ASSERT_NE(page.m_hWnd, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, page));
     EXPECT_EQ(EditShows(page, 1039), "100");
 
-    ASSERT_TRUE(Press(page, 1073));
+    ASSERT_TRUE(ClickButton(page, 1073));
     EXPECT_EQ(cal.SignalType(0), 14);
     ASSERT_TRUE(TypeInto(page, 1048, "20000"));
-    for (int id : {1001, 1024, 1030}) ASSERT_TRUE(Press(page, id));
+    for (int id : {1001, 1024, 1030}) ASSERT_TRUE(ClickButton(page, id));
     EXPECT_EQ(EditShows(page, 1038), "22");
-    ASSERT_TRUE(Press(page, 1031));
+    ASSERT_TRUE(ClickButton(page, 1031));
     EXPECT_EQ(EditShows(page, 1046), "200");
     EXPECT_EQ(EditShows(page, 1047), "1201");
     EXPECT_EQ(EditShows(page, 1021), "0.0416641");
-    ASSERT_TRUE(Press(page, 1022));
+    ASSERT_TRUE(ClickButton(page, 1022));
     ASSERT_EQ(cal.Writes().size(), 1u);
     EXPECT_EQ(cal.Writes()[0].second, 1201);
     EXPECT_EQ(StaticShows(page, 1069), platform::GbkToUtf8("成功"));
     fltkui::Screenshot shot = SaveShot(*sheet, "cal_pt100.ppm");
     ExpectLabelsDraw(shot, page, 8);
-    for (CComm& c : main.m_comm) c.Close();
-    sheet.reset();
-    main.DestroyWindow();
-    inst.Stop();
+    CloseAll(main, sheet, inst);
 }
 
 TEST_F(ResOnScreen, OhmsPt100PageCalibrates) {
@@ -82,28 +59,18 @@ TEST_F(ResOnScreen, OhmsPt100PageCalibrates) {
     cal.SetLongBlock(false);
     cal.SetSampleCycle({{1000000, 0}, {4000000, 0}, {2000100, 0}});
     CMainDlg main;
-    ASSERT_TRUE(main.Create());
-    ASSERT_TRUE(LinkMain(main, inst, 31));
-    main.m_nChannel = 0;
-    auto sheet = std::make_unique<CBiaoDingSheet>("标定", &main, 0);
-    ASSERT_TRUE(sheet->Create(nullptr));
-    fltkui::PumpEvents();
-    const int tab = sheet->GetPageIndex(&sheet->m_pt100Zorn);
-    ASSERT_GE(tab, 0);
-    ClickTab(*sheet, tab);
+    std::unique_ptr<CBiaoDingSheet> sheet;
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, 31, 0, nullptr, sheet));
     CPt100Zorn& page = sheet->m_pt100Zorn;
-    ASSERT_NE(page.m_hWnd, nullptr);
-    for (int id : {1073, 1001, 1024, 1030, 1031, 1022}) ASSERT_TRUE(Press(page, id));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, page));
+    for (int id : {1073, 1001, 1024, 1030, 1031, 1022}) ASSERT_TRUE(ClickButton(page, id));
     EXPECT_EQ(EditShows(page, 1046), "0.0001");
     EXPECT_EQ(EditShows(page, 1021), "0.00249863");
     ASSERT_EQ(cal.Writes().size(), 1u);
     EXPECT_EQ(StaticShows(page, 1069), platform::GbkToUtf8("成功"));
     fltkui::Screenshot shot = SaveShot(*sheet, "cal_pt100zorn.ppm");
     ExpectLabelsDraw(shot, page, 8);
-    for (CComm& c : main.m_comm) c.Close();
-    sheet.reset();
-    main.DestroyWindow();
-    inst.Stop();
+    CloseAll(main, sheet, inst);
 }
 
 TEST_F(ResOnScreen, NonCurrentRunFillsTheResistanceRows) {
@@ -116,21 +83,14 @@ TEST_F(ResOnScreen, NonCurrentRunFillsTheResistanceRows) {
     sim::PlayAutoCalibration(aux, cal, false);
 
     CMainDlg main;
-    ASSERT_TRUE(main.Create());
-    ASSERT_TRUE(LinkMain(main, inst, 13));
-    main.m_nChannel = 1;
-    main.m_strVersion = "V4.00";
-    auto sheet = std::make_unique<CBiaoDingSheet>("标定", &main, 0);
-    sheet->m_nSettleDelay = 0;
-    ASSERT_TRUE(sheet->Create(nullptr));
-    fltkui::PumpEvents();
-    ClickTab(*sheet, sheet->GetPageIndex(&sheet->m_autoDlg));
+    std::unique_ptr<CBiaoDingSheet> sheet;
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, 13, 1, "V4.00", sheet, true));
     CAutoDlg& page = sheet->m_autoDlg;
-    ASSERT_NE(page.m_hWnd, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, page));
 
     std::string done;
     AnswerNextMessageBox(&done);
-    ASSERT_TRUE(Press(page, 1110));
+    ASSERT_TRUE(ClickButton(page, 1110));
     EXPECT_EQ(done, platform::GbkToUtf8("非电流信号自动标定完成"));
     for (int row = 6; row < 10; ++row) EXPECT_NE(EditShows(page, CAutoDlg::kRowIds[row][0]), "0.0") << row;
     EXPECT_LT(main.m_commTermBox.m_hComm, 0);

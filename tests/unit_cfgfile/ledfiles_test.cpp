@@ -7,14 +7,7 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <limits>
-#include <optional>
-#include <fstream>
-#include <memory>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,9 +15,9 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
+#include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
 
@@ -33,7 +26,7 @@ using filetest::Spit;
 using filetest::KeyLine;
 std::vector<KeyLine> KeyLines(const std::string& file) { return filetest::TwoSectionKeyLines(file); }
 
-const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -62,42 +55,10 @@ const Family kFamilies[] = {
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
 
-class CfgFileTest : public ::testing::Test, protected filetest::FileSheets {
+class CfgFileTest : public filetest::FamilyFileTest {
 protected:
-    void SetUp() override {
-        headless::Install();
-        m_work.emplace("cfgfile", false);
-    }
-    void TearDown() override {
-        CloseSheets();
-        m_work.reset();
-        headless::Install();
-    }
+    CfgFileTest() : FamilyFileTest("cfgfile") {}
 
-    static CRegPage* PageOf(const Family& f, CSetCfgSheet& s, int section) {
-        return section == 1 ? f.first(s) : f.second(s);
-    }
-
-    // Every carried member as the file would print it, by the pages' own keys.
-    static std::vector<std::string> Values(const Family& f, CSetCfgSheet& s, const std::vector<KeyLine>& keys) {
-        std::vector<std::string> out;
-        for (const KeyLine& k : keys) {
-            CRegMemberRef m = PageOf(f, s, k.section)->FindMember(k.key.c_str());
-            char buf[64] = "?";
-            if (m.pInt) std::snprintf(buf, sizeof buf, "%d", *m.pInt);
-            if (m.pFloat) std::snprintf(buf, sizeof buf, "%f", static_cast<double>(*m.pFloat));
-            out.push_back(k.key + "=" + buf);
-        }
-        return out;
-    }
-
-    static std::vector<std::string> Expected(const std::vector<KeyLine>& keys) {
-        std::vector<std::string> out;
-        for (const KeyLine& k : keys) out.push_back(k.key + "=" + k.value);
-        return out;
-    }
-
-    std::optional<TempWorkDir> m_work;
 };
 
 class FamilyTest : public CfgFileTest, public ::testing::WithParamInterface<Family> {};
@@ -106,20 +67,10 @@ class FamilyTest : public CfgFileTest, public ::testing::WithParamInterface<Fami
 TEST_P(FamilyTest, GoldenFileLoadsEveryKeyAndSavesByteForByte) {
     const Family& f = GetParam();
     const std::string golden = Slurp(kGoldenDir + f.golden);
-    ASSERT_FALSE(golden.empty());
     const std::vector<KeyLine> keys = KeyLines(golden);
     CSetCfgSheet& s = Open(f.model);
-    for (const KeyLine& k : keys)
-        ASSERT_TRUE(PageOf(f, s, k.section)->FindMember(k.key.c_str())) << "no member for " << k.key;
-
-    Spit("golden.kvf", golden);
-    Load(s, "golden.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Values(f, s, keys), Expected(keys));
-
-    Save(s, "again.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Slurp("again.kvf"), golden);
+    for (const KeyLine& k : keys) ASSERT_TRUE(SectionMember(f, s, k)) << "no member for " << k.key;
+    ExpectGoldenLoadsAndSaves(s, golden, Expected(keys, KeyOf<KeyLine>), SectionValues(f, keys));
 }
 
 // Random values in every carried member of one sheet come back in a fresh sheet, floats to six
@@ -128,17 +79,8 @@ TEST_P(FamilyTest, RoundTripIntoAFreshSheet) {
     const Family& f = GetParam();
     const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
     CSetCfgSheet& a = Open(f.model);
-    std::mt19937 rng(f.model);
-    for (const KeyLine& k : keys) {
-        CRegMemberRef m = PageOf(f, a, k.section)->FindMember(k.key.c_str());
-        if (m.pInt) *m.pInt = static_cast<int>(rng() % 2000) - 1000;
-        if (m.pFloat) *m.pFloat = static_cast<float>(static_cast<int>(rng() % 2000000) - 1000000) / 1024.0f;
-    }
-    Save(a, "trip.kvf");
-    CSetCfgSheet& b = Open(f.model);
-    Load(b, "trip.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Values(f, b, keys), Values(f, a, keys));
+    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return SectionMember(f, s, k); }, f.model);
+    CSetCfgSheet& b = ExpectRoundTrip(a, f.model, SectionValues(f, keys));
     EXPECT_EQ(b.m_jlyV32CfgFile.m_strFilePath, "trip.kvf");
 }
 
@@ -148,27 +90,12 @@ TEST_P(FamilyTest, RefusedFilesChangeNothing) {
     const Family& f = GetParam();
     const std::string golden = Slurp(kGoldenDir + f.golden);
     const std::vector<KeyLine> keys = KeyLines(golden);
-    std::vector<std::pair<std::string, std::string>> bad;  // what, bytes
-    for (size_t end = golden.find('\n'); end + 1 < golden.size(); end = golden.find('\n', end + 1))
-        bad.emplace_back("cut after byte " + std::to_string(end), golden.substr(0, end + 1));
-    std::string misspelt = golden;
-    misspelt.replace(misspelt.find("\npk"), 3, "\npK");
-    bad.emplace_back("misspelt key", misspelt);
-    std::string other = golden;
-    other.replace(0, std::string(f.header).size(), f.model == 2 ? "[QTVRC00 Config]" : "[QTVRB00 Config]");
-    bad.emplace_back("another family's header", other);
-
+    filetest::BadFiles bad = CutShort(golden);
+    bad.emplace_back("misspelt key", filetest::Replaced(golden, "\npk", "\npK"));
+    bad.emplace_back("another family's header",
+                     filetest::Replaced(golden, f.header, f.model == 2 ? "[QTVRC00 Config]" : "[QTVRB00 Config]"));
     CSetCfgSheet& s = Open(f.model);
-    const std::vector<std::string> before = Values(f, s, keys);
-    for (const auto& [what, bytes] : bad) {
-        headless::ClearMessageBoxes();
-        Spit("bad.kvf", bytes);
-        Load(s, "bad.kvf");
-        ASSERT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"}) << what;
-        EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-        EXPECT_EQ(headless::MessageBoxes()[0].owner, &s);
-        ASSERT_EQ(Values(f, s, keys), before) << what;
-    }
+    ExpectRefused(s, bad, SectionValues(f, keys));
 
     std::string crlf;
     for (char c : golden) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -176,7 +103,7 @@ TEST_P(FamilyTest, RefusedFilesChangeNothing) {
     Spit("crlf.kvf", crlf);
     Load(s, "crlf.kvf");
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Values(f, s, keys), Expected(keys));
+    EXPECT_EQ(SectionValues(f, keys)(s), Expected(keys, KeyOf<KeyLine>));
 }
 
 INSTANTIATE_TEST_SUITE_P(Led, FamilyTest, ::testing::ValuesIn(kFamilies));

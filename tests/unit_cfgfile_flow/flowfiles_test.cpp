@@ -5,11 +5,7 @@
 // moving between models 20 and 21, and damaged files that change nothing.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <map>
-#include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,16 +13,16 @@
 #include "cfgfile/jlyv32cfgfile.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
+#include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
 
 using filetest::Slurp;
 using filetest::Spit;
 
-const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
 
 // One key line: its section, key, value text, and how many lines of that key the section
 // held before it (the channel, output, contact, segment, component or shift it carries).
@@ -101,37 +97,24 @@ const Family kFamilies[] = {{20, "nw00.kvf", 211}, {21, "nw00.kvf", 211}, {28, "
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden << " on model " << f.model; }
 
-class FlowFileTest : public ::testing::TestWithParam<Family>, protected filetest::FileSheets {
+class FlowFileTest : public filetest::FamilyFileTest, public ::testing::WithParamInterface<Family> {
 protected:
-    void SetUp() override {
-        headless::Install();
-        m_work.emplace("cfgfile_flow", false);
-    }
-    void TearDown() override {
-        CloseSheets();
-        m_work.reset();
-        headless::Install();
-    }
+    FlowFileTest() : FamilyFileTest("cfgfile_flow") {}
+
+    static std::string Label(const KeyLine& k) { return k.section + " " + std::to_string(k.index) + " " + k.key; }
 
     // Every carried member as its line prints it (the shift count as the number of shifts).
-    static std::vector<std::string> Values(CSetCfgSheet& s, int model, const std::vector<KeyLine>& keys) {
-        std::vector<std::string> out;
-        for (const KeyLine& k : keys) {
-            const CRegMemberRef m = Resolve(s, model, k);
-            char buf[64] = "?";
-            if (m.pInt) std::snprintf(buf, sizeof buf, "%d", *m.pInt + (k.key == "classnum" ? 1 : 0));
-            if (m.pFloat) std::snprintf(buf, sizeof buf, "%f", static_cast<double>(*m.pFloat));
-            out.push_back(k.section + " " + std::to_string(k.index) + " " + k.key + "=" + buf);
-        }
-        return out;
+    static auto Values(int model, const std::vector<KeyLine>& keys) {
+        return PrintedValues(keys, Label, [model](CSetCfgSheet& s, const KeyLine& k) {
+            CRegMemberRef m = Resolve(s, model, k);
+            int shifts = 0;
+            if (m.pInt && k.key == "classnum") {
+                shifts = *m.pInt + 1;
+                m.pInt = &shifts;
+            }
+            return filetest::Printed(m);
+        });
     }
-    static std::vector<std::string> Expected(const std::vector<KeyLine>& keys) {
-        std::vector<std::string> out;
-        for (const KeyLine& k : keys) out.push_back(k.section + " " + std::to_string(k.index) + " " + k.key + "=" + k.value);
-        return out;
-    }
-
-    std::optional<TempWorkDir> m_work;
 };
 
 TEST_P(FlowFileTest, GoldenFileLoadsEveryLineAndSavesByteForByte) {
@@ -141,26 +124,16 @@ TEST_P(FlowFileTest, GoldenFileLoadsEveryLineAndSavesByteForByte) {
     const std::vector<KeyLine> keys = KeyLines(golden);
     CSetCfgSheet& s = Open(f.model);
     for (const KeyLine& k : keys) ASSERT_TRUE(Resolve(s, f.model, k)) << "no member for " << k.section << " " << k.key;
-    LoadBytes(s, golden);
-    EXPECT_EQ(Values(s, f.model, keys), Expected(keys));
-    ExpectSavesAs(s, golden);
+    ExpectGoldenLoadsAndSaves(s, golden, Expected(keys, Label), Values(f.model, keys));
 }
 
 TEST_P(FlowFileTest, RoundTripIntoAFreshSheet) {
     const Family& f = GetParam();
     const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
     CSetCfgSheet& a = Open(f.model);
-    std::mt19937 rng(static_cast<unsigned>(f.model));
-    for (const KeyLine& k : keys) {
-        const CRegMemberRef m = Resolve(a, f.model, k);
-        if (m.pInt) *m.pInt = static_cast<int>(rng() % 2000) - 1000;
-        if (m.pFloat) *m.pFloat = static_cast<float>(static_cast<int>(rng() % 2000000) - 1000000) / 1024.0f;
-    }
-    Save(a, "trip.kvf");
-    CSetCfgSheet& b = Open(f.model);
-    Load(b, "trip.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Values(b, f.model, keys), Values(a, f.model, keys));
+    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return Resolve(s, f.model, k); },
+                 static_cast<unsigned>(f.model));
+    ExpectRoundTrip(a, f.model, Values(f.model, keys));
 }
 
 // A file cut short after any line, a misspelt key, a value that is not a number and another
@@ -168,27 +141,15 @@ TEST_P(FlowFileTest, RoundTripIntoAFreshSheet) {
 TEST_P(FlowFileTest, DamagedFilesChangeNothing) {
     const Family& f = GetParam();
     const std::string golden = Slurp(kGoldenDir + f.golden);
-    std::vector<std::pair<std::string, std::string>> bad = CutShort(golden);
-    std::string misspelt = golden;
-    misspelt.replace(misspelt.find("\nkftype="), 8, "\nkftyp=");
-    bad.emplace_back("misspelt key", misspelt);
+    filetest::BadFiles bad = CutShort(golden);
+    bad.emplace_back("misspelt key", filetest::Replaced(golden, "\nkftype=", "\nkftyp="));
     std::string notNumber = golden;
-    notNumber.replace(notNumber.find("\nclassnum=") + 10, 1, "x");
+    notNumber[notNumber.find("\nclassnum=") + 10] = 'x';
     bad.emplace_back("not a number", notNumber);
     for (const char* other : {"nw00.kvf", "gk00.kvf", "gk30.kvf"})
         if (std::string(other) != f.golden) bad.emplace_back(other, Slurp(kGoldenDir + other));
-
-    CSetCfgSheet& s = Open(f.model);
     const std::vector<KeyLine> keys = KeyLines(golden);
-    const std::vector<std::string> before = Values(s, f.model, keys);
-    for (const auto& [what, bytes] : bad) {
-        SCOPED_TRACE(what);
-        Spit("bad.kvf", bytes);
-        headless::ClearMessageBoxes();
-        Load(s, "bad.kvf");
-        EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"});
-        EXPECT_EQ(Values(s, f.model, keys), before);
-    }
+    ExpectRefused(Open(f.model), bad, Values(f.model, keys));
 }
 
 INSTANTIATE_TEST_SUITE_P(Flow, FlowFileTest, ::testing::ValuesIn(kFamilies));

@@ -6,11 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,16 +14,16 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
+#include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
 
 using filetest::Slurp;
 using filetest::Spit;
 
-const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
 
 // One key line of a file: its section, the element it carries, key and value text, and the
 // loop of a multi-loop block (0 elsewhere).
@@ -80,10 +75,7 @@ std::vector<KeyLine> KeyLines(const std::string& file) {
     return out;
 }
 
-struct Ref {
-    int* i = nullptr;
-    float* f = nullptr;
-};
+using Ref = CRegMemberRef;
 
 template <class P>
 Ref Sys(P& p, const std::string& k) {
@@ -267,42 +259,32 @@ const Family kFamilies[] = {
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
 
-class LcdFileTest : public ::testing::TestWithParam<Family>, protected filetest::FileSheets {
+class LcdFileTest : public filetest::FamilyFileTest, public ::testing::WithParamInterface<Family> {
 protected:
-    void SetUp() override {
-        headless::Install();
-        m_work.emplace("cfgfile_lcd", false);
+    LcdFileTest() : FamilyFileTest("cfgfile_lcd") {}
+
+    static std::string Label(const KeyLine& k) {
+        return k.section + " " + std::to_string(k.loop) + " " + std::to_string(k.index) + " " + k.key;
     }
-    void TearDown() override {
-        CloseSheets();
-        m_work.reset();
-        headless::Install();
+    static std::vector<std::string> Expected(const std::vector<KeyLine>& keys) {
+        return FamilyFileTest::Expected(keys, Label);
     }
 
     // Every carried member as its line would print it ("%f" for the GH00 travel time).
-    static std::vector<std::string> Values(CSetCfgSheet& s, int model, const std::vector<KeyLine>& keys) {
-        std::vector<std::string> out;
-        for (const KeyLine& k : keys) {
+    static auto Values(int model, const std::vector<KeyLine>& keys) {
+        return PrintedValues(keys, Label, [model](CSetCfgSheet& s, const KeyLine& k) {
             Ref r = Resolve(s, model, k);
-            char buf[64] = "?";
-            if (r.i && k.section == "[MAN Config]" && k.key == "alltime")
-                std::snprintf(buf, sizeof buf, "%f", static_cast<double>(*r.i));
-            else if (r.i)
-                std::snprintf(buf, sizeof buf, "%d", *r.i);
-            if (r.f) std::snprintf(buf, sizeof buf, "%f", static_cast<double>(*r.f));
-            out.push_back(k.section + " " + std::to_string(k.loop) + " " + std::to_string(k.index) + " " + k.key + "=" + buf);
-        }
-        return out;
+            float travel = 0.0f;
+            if (r.pInt && k.section == "[MAN Config]" && k.key == "alltime") {
+                travel = static_cast<float>(*r.pInt);
+                r = {nullptr, &travel};
+            }
+            return filetest::Printed(r);
+        });
     }
-    static std::vector<std::string> Expected(const std::vector<KeyLine>& keys) {
-        std::vector<std::string> out;
-        for (const KeyLine& k : keys)
-            out.push_back(k.section + " " + std::to_string(k.loop) + " " + std::to_string(k.index) + " " + k.key + "=" +
-                          k.value);
-        return out;
+    static std::vector<std::string> Values(CSetCfgSheet& s, int model, const std::vector<KeyLine>& keys) {
+        return Values(model, keys)(s);
     }
-
-    std::optional<TempWorkDir> m_work;
 };
 
 // The golden file loads into the member of every line, and saving writes it back unchanged.
@@ -314,16 +296,9 @@ TEST_P(LcdFileTest, GoldenFileLoadsEveryLineAndSavesByteForByte) {
     CSetCfgSheet& s = Open(f.model);
     for (const KeyLine& k : keys) {
         Ref r = Resolve(s, f.model, k);
-        ASSERT_TRUE(r.i || r.f) << "no member for " << k.section << " " << k.key;
+        ASSERT_TRUE(r.pInt || r.pFloat) << "no member for " << k.section << " " << k.key;
     }
-    Spit("golden.kvf", golden);
-    Load(s, "golden.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Values(s, f.model, keys), Expected(keys));
-
-    Save(s, "again.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Slurp("again.kvf"), golden);
+    ExpectGoldenLoadsAndSaves(s, golden, Expected(keys), Values(f.model, keys));
 }
 
 // Random values in every carried member come back in a fresh sheet.
@@ -331,17 +306,8 @@ TEST_P(LcdFileTest, RoundTripIntoAFreshSheet) {
     const Family& f = GetParam();
     const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
     CSetCfgSheet& a = Open(f.model);
-    std::mt19937 rng(f.model);
-    for (const KeyLine& k : keys) {
-        Ref r = Resolve(a, f.model, k);
-        if (r.i) *r.i = static_cast<int>(rng() % 2000) - 1000;
-        if (r.f) *r.f = static_cast<float>(static_cast<int>(rng() % 2000000) - 1000000) / 1024.0f;
-    }
-    Save(a, "trip.kvf");
-    CSetCfgSheet& b = Open(f.model);
-    Load(b, "trip.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Values(b, f.model, keys), Values(a, f.model, keys));
+    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return Resolve(s, f.model, k); }, f.model);
+    ExpectRoundTrip(a, f.model, Values(f.model, keys));
 }
 
 // A file cut short after any line, a misspelt key, a value that is not a number and another
@@ -349,32 +315,15 @@ TEST_P(LcdFileTest, RoundTripIntoAFreshSheet) {
 TEST_P(LcdFileTest, RefusedFilesChangeNothing) {
     const Family& f = GetParam();
     const std::string golden = Slurp(kGoldenDir + f.golden);
-    const std::vector<KeyLine> keys = KeyLines(golden);
-    std::vector<std::pair<std::string, std::string>> bad;
-    for (size_t end = golden.find('\n'); end + 1 < golden.size(); end = golden.find('\n', end + 1)) {
-        const std::string cut = golden.substr(0, end + 1);
-        if (golden.substr(end + 1).find_first_not_of('\n') == std::string::npos) break;  // only empty lines left
-        bad.emplace_back("cut after byte " + std::to_string(end), cut);
-    }
-    std::string misspelt = golden;
-    misspelt.replace(misspelt.find("\nalmtype="), 9, "\nalmtyp=");
-    bad.emplace_back("misspelt key", misspelt);
+    filetest::BadFiles bad = CutShort(golden);
+    bad.emplace_back("misspelt key", filetest::Replaced(golden, "\nalmtype=", "\nalmtyp="));
     std::string notNumber = golden;
-    notNumber.replace(notNumber.find("\nbanglow=") + 9, 1, "x");
+    notNumber[notNumber.find("\nbanglow=") + 9] = 'x';
     bad.emplace_back("not a number", notNumber);
     for (const Family& other : kFamilies)
         if (other.model != f.model) bad.emplace_back(other.golden, Slurp(kGoldenDir + other.golden));
-
-    CSetCfgSheet& s = Open(f.model);
-    const std::vector<std::string> before = Values(s, f.model, keys);
-    for (const auto& [what, bytes] : bad) {
-        SCOPED_TRACE(what);
-        Spit("bad.kvf", bytes);
-        headless::ClearMessageBoxes();
-        Load(s, "bad.kvf");
-        EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"});
-        EXPECT_EQ(Values(s, f.model, keys), before);
-    }
+    const std::vector<KeyLine> keys = KeyLines(golden);
+    ExpectRefused(Open(f.model), bad, Values(f.model, keys));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lcd, LcdFileTest, ::testing::ValuesIn(kFamilies));

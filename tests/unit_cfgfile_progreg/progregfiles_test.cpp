@@ -5,12 +5,6 @@
 // segment-51 line, and refused files that change nothing.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,16 +13,16 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
+#include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
-#include "tests/support/tempworkdir.h"
 
 namespace {
 
 using filetest::Slurp;
 using filetest::Spit;
 
-const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
 
 struct KeyLine {
     int section;  // 1, 2 or 3 ([SV Config])
@@ -81,41 +75,19 @@ const Family kFamilies[] = {
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
 
-class ProgRegFileTest : public ::testing::Test, protected filetest::FileSheets {
+class ProgRegFileTest : public filetest::FamilyFileTest {
 protected:
-    void SetUp() override {
-        headless::Install();
-        m_work.emplace("cfgfile_progreg", false);
-    }
-    void TearDown() override {
-        CloseSheets();
-        m_work.reset();
-        headless::Install();
-    }
+    ProgRegFileTest() : FamilyFileTest("cfgfile_progreg") {}
 
     static CRegMemberRef Member(const Family& f, CSetCfgSheet& s, const KeyLine& k) {
         return f.page[k.section - 1](s)->FindMember(k.key.c_str());
     }
-
-    static std::vector<std::string> Values(const Family& f, CSetCfgSheet& s, const std::vector<KeyLine>& keys) {
-        std::vector<std::string> out;
-        for (const KeyLine& k : keys) {
-            CRegMemberRef m = Member(f, s, k);
-            char buf[64] = "?";
-            if (m.pInt) std::snprintf(buf, sizeof buf, "%d", *m.pInt);
-            if (m.pFloat) std::snprintf(buf, sizeof buf, "%f", static_cast<double>(*m.pFloat));
-            out.push_back(k.key + "=" + buf);
-        }
-        return out;
+    static std::string Label(const KeyLine& k) { return KeyOf(k); }
+    // Every carried member as the file would print it, by the pages' own keys.
+    static auto Values(const Family& f, const std::vector<KeyLine>& keys) {
+        return PrintedValues(keys, Label,
+                             [&f](CSetCfgSheet& s, const KeyLine& k) { return filetest::Printed(Member(f, s, k)); });
     }
-
-    static std::vector<std::string> Expected(const std::vector<KeyLine>& keys) {
-        std::vector<std::string> out;
-        for (const KeyLine& k : keys) out.push_back(k.key + "=" + k.value);
-        return out;
-    }
-
-    std::optional<TempWorkDir> m_work;
 };
 
 class ProgRegFamilyTest : public ProgRegFileTest, public ::testing::WithParamInterface<Family> {};
@@ -123,37 +95,19 @@ class ProgRegFamilyTest : public ProgRegFileTest, public ::testing::WithParamInt
 TEST_P(ProgRegFamilyTest, GoldenFileLoadsEveryKeyAndSavesByteForByte) {
     const Family& f = GetParam();
     const std::string golden = Slurp(kGoldenDir + f.golden);
-    ASSERT_FALSE(golden.empty());
     const std::vector<KeyLine> keys = KeyLines(golden);
     ASSERT_EQ(keys.size(), f.keys);
     CSetCfgSheet& s = Open(f.model);
     for (const KeyLine& k : keys) ASSERT_TRUE(Member(f, s, k)) << "no member for " << k.key;
-
-    Spit("golden.kvf", golden);
-    Load(s, "golden.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Values(f, s, keys), Expected(keys));
-
-    Save(s, "again.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Slurp("again.kvf"), golden);
+    ExpectGoldenLoadsAndSaves(s, golden, Expected(keys, Label), Values(f, keys));
 }
 
 TEST_P(ProgRegFamilyTest, RoundTripIntoAFreshSheet) {
     const Family& f = GetParam();
     const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
     CSetCfgSheet& a = Open(f.model);
-    std::mt19937 rng(f.model);
-    for (const KeyLine& k : keys) {
-        CRegMemberRef m = Member(f, a, k);
-        if (m.pInt) *m.pInt = static_cast<int>(rng() % 2000) - 1000;
-        if (m.pFloat) *m.pFloat = static_cast<float>(static_cast<int>(rng() % 2000000) - 1000000) / 1024.0f;
-    }
-    Save(a, "trip.kvf");
-    CSetCfgSheet& b = Open(f.model);
-    Load(b, "trip.kvf");
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Values(f, b, keys), Values(f, a, keys));
+    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return Member(f, s, k); }, f.model);
+    ExpectRoundTrip(a, f.model, Values(f, keys));
 }
 
 // Cut short at any line, a misspelt key, another family's header: "文件格式有误！" and no member
@@ -162,35 +116,19 @@ TEST_P(ProgRegFamilyTest, RefusedFilesChangeNothing) {
     const Family& f = GetParam();
     const std::string golden = Slurp(kGoldenDir + f.golden);
     const std::vector<KeyLine> keys = KeyLines(golden);
-    std::vector<std::pair<std::string, std::string>> bad;  // what, bytes
-    for (size_t end = golden.find('\n'); end + 1 < golden.size(); end = golden.find('\n', end + 1))
-        bad.emplace_back("cut after byte " + std::to_string(end), golden.substr(0, end + 1));
-    std::string misspelt = golden;
-    misspelt.replace(misspelt.find("\nsv7="), 5, "\nSv7=");
-    bad.emplace_back("misspelt key", misspelt);
-    for (const Family& other : kFamilies) {
-        if (other.model == f.model) continue;
-        std::string foreign = golden;
-        foreign.replace(0, std::string(f.header).size(), other.header);
-        bad.emplace_back(std::string("header of ") + other.golden, foreign);
-    }
-
+    filetest::BadFiles bad = CutShort(golden);
+    bad.emplace_back("misspelt key", filetest::Replaced(golden, "\nsv7=", "\nSv7="));
+    for (const Family& other : kFamilies)
+        if (other.model != f.model)
+            bad.emplace_back(std::string("header of ") + other.golden, filetest::Replaced(golden, f.header, other.header));
     CSetCfgSheet& s = Open(f.model);
-    const std::vector<std::string> before = Values(f, s, keys);
-    for (const auto& [what, bytes] : bad) {
-        headless::ClearMessageBoxes();
-        Spit("bad.kvf", bytes);
-        Load(s, "bad.kvf");
-        ASSERT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"}) << what;
-        EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-        ASSERT_EQ(Values(f, s, keys), before) << what;
-    }
+    ExpectRefused(s, bad, Values(f, keys));
 
     headless::ClearMessageBoxes();
     Spit("noend.kvf", golden.substr(0, golden.size() - 1));
     Load(s, "noend.kvf");
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Values(f, s, keys), Expected(keys));
+    EXPECT_EQ(Values(f, keys)(s), Expected(keys, Label));
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgReg, ProgRegFamilyTest, ::testing::ValuesIn(kFamilies));

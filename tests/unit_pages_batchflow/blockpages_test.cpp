@@ -21,6 +21,7 @@
 #include "pages/flow/mfs3sysdlg.h"
 #include "pages/flow/mftradedlg.h"
 #include "platform/headless.h"
+#include "tests/support/blockpagechecks.h"
 #include "tests/support/blockpagetest.h"
 
 namespace {
@@ -190,24 +191,9 @@ const std::vector<PageCase> kCases = {
     Ctr("FlowBatchControl_BQ60", 55, 170),
 };
 
-class FlowBlockPage : public BlockPageTest, public ::testing::WithParamInterface<PageCase> {
+class FlowBlockPage : public BlockPageTable<PageCase, Pages> {
 protected:
-    void SetUp() override {
-        PageSimTest::SetUp();
-        UseModel(GetParam().model);
-        Show(page());
-        ClearRequests();
-    }
-    CRegPage& page() override { return GetParam().page(pages); }
-    const Blocks& PageBlocks() const override { return GetParam().blocks; }
     int ModelRegister() const override { return 39; }
-    bool AlwaysZero(int r) const override {
-        for (int z : GetParam().zeros)
-            if (z == r) return true;
-        return false;
-    }
-
-    Pages pages;
 };
 
 TEST_P(FlowBlockPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {
@@ -226,80 +212,27 @@ TEST_P(FlowBlockPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {
         EXPECT_EQ(pagetest::Head(Pdus()[b + 1]), pagetest::WriteHead(GetParam().blocks[b].first, GetParam().blocks[b].second));
 }
 
-TEST_P(FlowBlockPage, ReadShowsEachEncodingAndWriteSendsItBack) {
-    ReadSpots(GetParam().spots);
-    ClearBlocks();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    ExpectSpotsWritten(GetParam().spots);
-}
+TEST_P(FlowBlockPage, ReadShowsEachEncodingAndWriteSendsItBack) { ExpectSpotsReadAndWrittenBack(GetParam().spots); }
 
 TEST_P(FlowBlockPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
     const int model = GetParam().model;
-    sim.SetModel(model == 20 ? 28 : 20);
-    FillPattern();
-    Read();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{MismatchOf(model), MismatchOf(model)}));
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), ModelCheckPdu(39)}));
+    ExpectMismatchOnly(model == 20 ? 28 : 20, MismatchOf(model));
 }
 
 // A read that fails keeps the controls; members of blocks read before the failure hold their
 // new values. A write that fails leaves earlier blocks written and no later one, with no success.
 TEST_P(FlowBlockPage, FailurePartWayShowsNothingNewAndReportsNoSuccess) {
-    const PageCase& c = GetParam();
-    const Spot& first = c.spots.front();
-    const size_t failing = c.blocks.size() > 1 ? 1 : 0;
-    FillPattern();
-    sim.SetRegs(static_cast<uint16_t>(first.reg), first.regs);
-    sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 3, static_cast<int>(1 + failing)});
-    Read();
-    std::vector<Pdu> sent = ExpectedReads();
-    sent.resize(2 + failing);
-    EXPECT_EQ(Pdus(), sent);
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
-    EXPECT_EQ(Text(page(), first.ctrl), "0");
-    if (failing) ExpectMember(page().FindMember(first.key), first.member);  // decoded, not shown
-
-    Read();
-    ClearBlocks();
-    ClearRequests();
-    headless::ClearMessageBoxes();
-    sim.InjectFault({sim::Fault::kException, 4, 50, 0x10, static_cast<int>(failing)});
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"仪表返回异常码4"}));
-    EXPECT_EQ(Pdus().size(), 2 + failing);
-    if (failing) {
+    const Spot& first = GetParam().spots.front();
+    ASSERT_NE(first.shown, nullptr);
+    EXPECT_EQ(Text(page(), first.ctrl), "0");  // before any read; the failing read keeps it
+    if (ExpectFailurePartWay(first, sim::Fault::kException, 4, "仪表返回异常码4") > 0) {
         EXPECT_EQ(sim.GetRegs(static_cast<uint16_t>(first.reg), 2), first.regs);
     }
-    for (size_t b = failing + 1; b < c.blocks.size(); ++b)
-        EXPECT_EQ(sim.GetRegs(static_cast<uint16_t>(c.blocks[b].first), 2), (std::vector<uint16_t>{0, 0}));
 }
 
-TEST_P(FlowBlockPage, ValueItsRegisterCannotHoldStopsTheWrite) {
-    const PageCase& c = GetParam();
-    for (const Refusal& r : c.refusals) {
-        SCOPED_TRACE(r.text);
-        FillPattern();
-        Read();
-        ClearBlocks();
-        ClearRequests();
-        headless::ClearMessageBoxes();
-        ASSERT_TRUE(headless::Type(page(), r.ctrl, r.text));
-        Write();
-        EXPECT_EQ(Boxes(), (std::vector<CString>{r.message}));
-        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)}));
-        EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[0].first)), 0);
-    }
-}
+TEST_P(FlowBlockPage, ValueItsRegisterCannotHoldStopsTheWrite) { ExpectRefusalsStopTheWrite(GetParam().refusals); }
 
-TEST_P(FlowBlockPage, ListWithNothingChosenStopsTheWrite) {
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().firstUnchosenList}));
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)}));
-}
+TEST_P(FlowBlockPage, ListWithNothingChosenStopsTheWrite) { ExpectUnchosenListStopsTheWrite(GetParam().firstUnchosenList); }
 
 TEST_P(FlowBlockPage, TemplateHoldsEveryDescribedControlWithoutOverlaps) {
     ExpectTemplateHoldsPlan(page(), GetParam().boundFields);

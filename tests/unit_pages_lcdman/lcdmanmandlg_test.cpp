@@ -13,6 +13,7 @@
 #include "pages/lcd/lcdmanmandlg.h"
 #include "platform/dlgtemplate.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 
 namespace {
@@ -57,14 +58,7 @@ Regs Image() {
     return r;
 }
 
-Pdu WritePdu(const Regs& regs) {
-    Pdu p = {0x10, 0, kFirst, 0, kCount, 2 * kCount};
-    for (uint16_t v : regs) {
-        p.push_back(static_cast<uint8_t>(v >> 8));
-        p.push_back(static_cast<uint8_t>(v & 0xFF));
-    }
-    return p;
-}
+Pdu WritePdu(const Regs& regs) { return pagetest::WritePdu(kFirst, regs); }
 
 class ManualStationPage : public PageSimTest {
 protected:

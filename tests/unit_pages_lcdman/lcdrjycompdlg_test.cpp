@@ -13,6 +13,7 @@
 #include "pages/lcd/lcdrjycompdlg.h"
 #include "platform/dlgtemplate.h"
 #include "platform/headless.h"
+#include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 
 namespace {
@@ -41,15 +42,8 @@ Regs Window(int c) {
     return r;
 }
 
-Pdu SelectPdu(int c) { return {0x10, 0, kSel, 0, 1, 2, 0, static_cast<uint8_t>(c)}; }
-Pdu WritePdu(int c, const Regs& w) {
-    Pdu p = {0x10, 0, kSel, 0, 9, 18, 0, static_cast<uint8_t>(c)};
-    for (uint16_t v : w) {
-        p.push_back(static_cast<uint8_t>(v >> 8));
-        p.push_back(static_cast<uint8_t>(v & 0xFF));
-    }
-    return p;
-}
+Pdu SelectPdu(int c) { return pagetest::SelectPdu(kSel, c); }
+Pdu WritePdu(int c, const Regs& w) { return pagetest::SelectWritePdu(kSel, c, w); }
 
 class VolumeCompPage : public PageSimTest {
 protected:

@@ -19,6 +19,7 @@
 #include "pages/led/ledx2cfg1dlg.h"
 #include "pages/led/ledx2cfg2dlg.h"
 #include "platform/headless.h"
+#include "tests/support/blockpagechecks.h"
 #include "tests/support/pagesimfixture.h"
 
 namespace {
@@ -36,23 +37,8 @@ struct Pages {
     CLedx2Cfg2Dlg x22;
 };
 
-// A register image and what the page shows of it.
-struct Spot {
-    const char* key;
-    int reg;
-    std::vector<uint16_t> regs;  // from reg on
-    double member;
-    int ctrl;
-    const char* shown;  // edit text, or nullptr for a list
-    int selection;      // list entry shown (-1 none)
-};
-
-// A value typed that its register cannot hold.
-struct Refusal {
-    int ctrl;
-    const char* text;
-    const char* message;
-};
+using pagetest::Refusal;
+using pagetest::Spot;
 
 struct PageCase {
     const char* name;
@@ -89,11 +75,11 @@ const std::vector<PageCase> kFlowMeterPages = {
      {{30, 31}},
      "该仪表不是LG00流量仪",
      true,
-     {{"loc", 30, {0xFFFF}, 65535, 1098, "65535", 0},
-      {"almband2", 37, F(-2.5f), -2.5, 1100, "-2.5", 0},
-      {"P", 57, F(101.325f), 101.325f, 1155, "101.325", 0},
-      {"pvdisp", 59, {0x1203}, 3, 1156, nullptr, 3},
-      {"fqsel", 60, {0x0001}, 1, 1179, nullptr, 1}},
+     {{"loc", 30, {0xFFFF}, 65535, 1098, "65535", 0, {}},
+      {"almband2", 37, F(-2.5f), -2.5, 1100, "-2.5", 0, {}},
+      {"P", 57, F(101.325f), 101.325f, 1155, "101.325", 0, {}},
+      {"pvdisp", 59, {0x1203}, 3, 1156, nullptr, 3, {}},
+      {"fqsel", 60, {0x0001}, 1, 1179, nullptr, 1, {}}},
      {1098, "65536", "LoC超出范围(0～65535)"},
      "请选择PV显示内容",
      1092},
@@ -103,14 +89,14 @@ const std::vector<PageCase> kFlowMeterPages = {
      {{61, 31}, {92, 28}, {120, 10}},
      "该仪表不是LG00流量仪",
      true,
-     {{"comptype", 61, {28}, 28, 1103, nullptr, 28},
-      {"addr", 65, {0x012C}, 44, 1106, "44", 0},
-      {"signal3", 79, {27}, 27, 1092, nullptr, 27},
-      {"pk3", 90, F(0.5f), 0.5, 1124, "0.5", 0},
-      {"cutoff", 118, F(1.25f), 1.25, 1108, "1.25", 0},
-      {"unit3", 122, {45}, 45, 1171, nullptr, 45},
-      {"prttime", 126, {0x012C}, 300, 1107, "300", 0},
-      {"chanin2", 129, {1}, 1, 1175, nullptr, 1}},
+     {{"comptype", 61, {28}, 28, 1103, nullptr, 28, {}},
+      {"addr", 65, {0x012C}, 44, 1106, "44", 0, {}},
+      {"signal3", 79, {27}, 27, 1092, nullptr, 27, {}},
+      {"pk3", 90, F(0.5f), 0.5, 1124, "0.5", 0, {}},
+      {"cutoff", 118, F(1.25f), 1.25, 1108, "1.25", 0, {}},
+      {"unit3", 122, {45}, 45, 1171, nullptr, 45, {}},
+      {"prttime", 126, {0x012C}, 300, 1107, "300", 0, {}},
+      {"chanin2", 129, {1}, 1, 1175, nullptr, 1, {}}},
      {1106, "300", "设备号超出范围(0～255)"},
      "请选择公式模型",
      1114},
@@ -123,9 +109,9 @@ const std::vector<PageCase> kManualStationPages = {
      {{30, 18}},
      "该仪表不是RH00手操器",
      false,
-     {{"almband1", 33, F(0.75f), 0.75, 1099, "0.75", 0},
-      {"almvalue4", 43, F(-40.0f), -40.0, 1097, "-40", 0},
-      {"VT", 47, {0x01FF}, 255, 1133, "255", 0}},
+     {{"almband1", 33, F(0.75f), 0.75, 1099, "0.75", 0, {}},
+      {"almvalue4", 43, F(-40.0f), -40.0, 1097, "-40", 0, {}},
+      {"VT", 47, {0x01FF}, 255, 1133, "255", 0, {}}},
      {1133, "256", "阀门行程时间超出范围(0～255)"},
      nullptr,
      1102},
@@ -135,13 +121,13 @@ const std::vector<PageCase> kManualStationPages = {
      {{48, 27}, {75, 27}, {102, 21}, {123, 13}},
      "该仪表不是RH00手操器",
      false,
-     {{"almtype3", 55, {9}, 9, 1094, "9", 0},
-      {"outlow2", 71, F(4.0f), 4.0, 1122, "4", 0},
-      {"cb", 84, F(0.125f), 0.125, 1085, "0.125", 0},
-      {"filter2", 106, {0x0010}, 16, 1113, "16", 0},
-      {"gzhigh2", 117, F(100.0f), 100.0, 1127, "100", 0},
-      {"mtoatime", 131, {200}, 200, 1115, "200", 0},
-      {"vtype", 135, {1}, 1, 1138, nullptr, 1}},
+     {{"almtype3", 55, {9}, 9, 1094, "9", 0, {}},
+      {"outlow2", 71, F(4.0f), 4.0, 1122, "4", 0, {}},
+      {"cb", 84, F(0.125f), 0.125, 1085, "0.125", 0, {}},
+      {"filter2", 106, {0x0010}, 16, 1113, "16", 0, {}},
+      {"gzhigh2", 117, F(100.0f), 100.0, 1127, "100", 0, {}},
+      {"mtoatime", 131, {200}, 200, 1115, "200", 0, {}},
+      {"vtype", 135, {1}, 1, 1138, nullptr, 1, {}}},
      {1115, "256", "手转自动积分时间超出范围(0～255)"},
      "请选择波特率",
      1108},
@@ -154,10 +140,10 @@ const std::vector<PageCase> kRb00Pages = {
      {{30, 18}},
      "该仪表不是RB00单显表",
      false,
-     {{"loc", 30, {0x8000}, 32768, 1098, "32768", 0},
-      {"almvalue4", 37, F(12.25f), 12.25, 1097, "12.25", 0},
-      {"almband1", 39, F(1.0f), 1.0, 1099, "1", 0},
-      {"sdis", 47, {0xFF07}, 7, 1103, nullptr, 7}},
+     {{"loc", 30, {0x8000}, 32768, 1098, "32768", 0, {}},
+      {"almvalue4", 37, F(12.25f), 12.25, 1097, "12.25", 0, {}},
+      {"almband1", 39, F(1.0f), 1.0, 1099, "1", 0, {}},
+      {"sdis", 47, {0xFF07}, 7, 1103, nullptr, 7, {}}},
      {1098, "-1", "LoC超出范围(0～65535)"},
      "请选择SV显示内容",
      1092},
@@ -167,13 +153,13 @@ const std::vector<PageCase> kRb00Pages = {
      {{48, 25}, {73, 24}},
      "该仪表不是RB00单显表",
      false,
-     {{"point", 49, {7}, 7, 1080, nullptr, -1},
-      {"almtype4", 53, {3}, 3, 1096, nullptr, 3},
-      {"prttime", 61, {0xFFFF}, 65535, 1107, "65535", 0},
-      {"prtunit", 62, {45}, 45, 1109, nullptr, 45},
-      {"out1b", 71, F(-1.5f), -1.5, 1088, "-1.5", 0},
-      {"out1k", 73, F(2.0f), 2.0, 1089, "2", 0},
-      {"cutoff", 95, F(0.5f), 0.5, 1108, "0.5", 0}},
+     {{"point", 49, {7}, 7, 1080, nullptr, -1, {}},
+      {"almtype4", 53, {3}, 3, 1096, nullptr, 3, {}},
+      {"prttime", 61, {0xFFFF}, 65535, 1107, "65535", 0, {}},
+      {"prtunit", 62, {45}, 45, 1109, nullptr, 45, {}},
+      {"out1b", 71, F(-1.5f), -1.5, 1088, "-1.5", 0, {}},
+      {"out1k", 73, F(2.0f), 2.0, 1089, "2", 0, {}},
+      {"cutoff", 95, F(0.5f), 0.5, 1108, "0.5", 0, {}}},
      {1106, "300", "设备号超出范围(0～255)"},
      "请选择信号类型",
      1083},
@@ -186,10 +172,10 @@ const std::vector<PageCase> kRc00Pages = {
      {{30, 24}},
      "该仪表不是RC00双显表",
      false,
-     {{"almvalue3", 39, F(3.5f), 3.5, 1094, "3.5", 0},
-      {"k2", 49, F(0.001f), 0.001f, 1105, "0.001", 0},
-      {"sub", 51, {2}, 2, 1107, nullptr, 2},
-      {"sdis", 53, {3}, 3, 1103, nullptr, 3}},
+     {{"almvalue3", 39, F(3.5f), 3.5, 1094, "3.5", 0, {}},
+      {"k2", 49, F(0.001f), 0.001f, 1105, "0.001", 0, {}},
+      {"sub", 51, {2}, 2, 1107, nullptr, 2, {}},
+      {"sdis", 53, {3}, 3, 1103, nullptr, 3, {}}},
      {1098, "70000", "LoC超出范围(0～65535)"},
      "请选择运算符号",
      1104},
@@ -199,103 +185,25 @@ const std::vector<PageCase> kRc00Pages = {
      {{54, 4}, {58, 21}, {79, 18}, {97, 21}, {118, 18}},
      "该仪表不是RC00双显表",
      false,
-     {{"prttime", 57, {0x012C}, 300, 1107, "300", 0},
-      {"almtype1", 61, {21}, 1, 1090, nullptr, 1},
-      {"cb2", 110, F(-0.25f), -0.25, 1131, "-0.25", 0},
-      {"almtype4", 101, {255}, 5, 1096, nullptr, -1},
-      {"cutoff2", 134, F(2.0f), 2.0, 1130, "2", 0}},
+     {{"prttime", 57, {0x012C}, 300, 1107, "300", 0, {}},
+      {"almtype1", 61, {21}, 1, 1090, nullptr, 1, {}},
+      {"cb2", 110, F(-0.25f), -0.25, 1131, "-0.25", 0, {}},
+      {"almtype4", 101, {255}, 5, 1096, nullptr, -1, {}},
+      {"cutoff2", 134, F(2.0f), 2.0, 1130, "2", 0, {}}},
      {1113, "256", "第二路滤波系数超出范围(0～255)"},
      "请选择波特率",
      1117},
 };
 
-void ExpectMember(const CRegMemberRef& m, double value) {
-    ASSERT_TRUE(m);
-    if (m.pInt) {
-        EXPECT_EQ(*m.pInt, static_cast<int>(value));
-    } else if (m.pFloat) {
-        EXPECT_FLOAT_EQ(*m.pFloat, static_cast<float>(value));
-    }
-}
-
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 // ---- fixture ---------------------------------------------------------------------------------
 
-class LedMenuPage : public PageSimTest, public ::testing::WithParamInterface<PageCase> {
-protected:
-    void SetUp() override {
-        PageSimTest::SetUp();
-        UseModel(GetParam().model);
-        Show(page());
-        ClearRequests();
-    }
-    CRegPage& page() { return GetParam().page(pages); }
+class LedMenuPage : public BlockPageTable<PageCase, Pages> {};
 
-    // Every register of the page's blocks holds its own number (high byte 0): a value every
-    // encoding of these pages reads and writes back unchanged, lists getting codes they do not hold.
-    void FillPattern() {
-        for (auto [start, count] : GetParam().blocks)
-            for (int r = start; r < start + count; ++r) sim.SetReg(static_cast<uint16_t>(r), static_cast<uint16_t>(r));
-    }
-    void ClearBlocks() {
-        for (auto [start, count] : GetParam().blocks) sim.SetRegs(static_cast<uint16_t>(start), std::vector<uint16_t>(count, 0));
-    }
-    std::vector<Pdu> ExpectedReads() const {
-        std::vector<Pdu> out = {ModelCheckPdu()};
-        for (auto [start, count] : GetParam().blocks) out.push_back(ReadPdu(start, count));
-        return out;
-    }
-    // The write requests that carry the pattern back.
-    std::vector<Pdu> ExpectedPatternWrites() const {
-        std::vector<Pdu> out = {ModelCheckPdu()};
-        for (auto [start, count] : GetParam().blocks) {
-            Pdu p = {0x10, 0, static_cast<uint8_t>(start), 0, static_cast<uint8_t>(count), static_cast<uint8_t>(2 * count)};
-            for (int r = start; r < start + count; ++r) {
-                p.push_back(0);
-                p.push_back(static_cast<uint8_t>(r));
-            }
-            out.push_back(p);
-        }
-        return out;
-    }
-    void Read() { ASSERT_TRUE(headless::Click(page(), 1087)); }
-    void Write() { ASSERT_TRUE(headless::Click(page(), 1022)); }
+TEST_P(LedMenuPage, ReadAndWriteCarryEveryRegisterInBlockOrder) { ExpectPatternRoundTrip(); }
 
-    Pages pages;
-};
-
-TEST_P(LedMenuPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {
-    FillPattern();
-    Read();
-    EXPECT_EQ(Pdus(), ExpectedReads());
-    EXPECT_TRUE(Boxes().empty());
-
-    ClearBlocks();
-    ClearRequests();
-    Write();
-    EXPECT_EQ(Pdus(), ExpectedPatternWrites());
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    for (auto [start, count] : GetParam().blocks)
-        for (int r = start; r < start + count; ++r) EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(r)), r) << "register " << r;
-}
-
-TEST_P(LedMenuPage, ReadDecodesEachEncodingIntoItsMemberAndControl) {
-    FillPattern();
-    for (const Spot& s : GetParam().spots) sim.SetRegs(static_cast<uint16_t>(s.reg), s.regs);
-    Read();
-    for (const Spot& s : GetParam().spots) {
-        SCOPED_TRACE(s.key);
-        CRegMemberRef m = page().FindMember(s.key);
-        ASSERT_TRUE(m);
-        ExpectMember(m, s.member);
-        if (s.shown) {
-            EXPECT_EQ(Text(page(), s.ctrl), s.shown);
-        } else {
-            EXPECT_EQ(Selection(page(), s.ctrl), s.selection);
-        }
-    }
-}
+TEST_P(LedMenuPage, ReadDecodesEachEncodingIntoItsMemberAndControl) { ReadSpots(GetParam().spots); }
 
 TEST_P(LedMenuPage, WriteSendsWhatTheControlsHold) {
     FillPattern();
@@ -313,71 +221,23 @@ TEST_P(LedMenuPage, WriteSendsWhatTheControlsHold) {
 }
 
 TEST_P(LedMenuPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
-    sim.SetModel(GetParam().model == 4 ? 5 : 4);
-    FillPattern();
-    Read();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().mismatch, GetParam().mismatch}));
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(), ModelCheckPdu()}));
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
+    ExpectMismatchOnly(GetParam().model == 4 ? 5 : 4, GetParam().mismatch);
 }
 
+// A read and a write failing after the first block: the controls stay, no success; the first
+// block stays written.
 TEST_P(LedMenuPage, LinkFailureAfterTheFirstBlockLeavesTheControlsAndReportsNoSuccess) {
     const PageCase& c = GetParam();
-    const Spot& first = c.spots.front();  // a field of the first block
-    FillPattern();
-    sim.SetRegs(static_cast<uint16_t>(first.reg), first.regs);
-    const CString before = first.shown ? Text(page(), first.ctrl) : CString();
-    const int failing = c.blocks.size() > 1 ? 1 : 0;
-    sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 3, 1 + failing});
-    Read();
-    std::vector<Pdu> sent = ExpectedReads();
-    sent.resize(static_cast<size_t>(2 + failing));
-    EXPECT_EQ(Pdus(), sent);
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
-    if (first.shown) {
-        EXPECT_EQ(Text(page(), first.ctrl), before);
-    } else {
-        EXPECT_EQ(Selection(page(), first.ctrl), -1);
-    }
-    if (failing) ExpectMember(page().FindMember(first.key), first.member);  // decoded, not yet shown
-
-    // A full read, then a write whose second block fails: the first stays written.
-    Read();
-    ClearBlocks();
-    ClearRequests();
-    headless::ClearMessageBoxes();
-    sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 0x10, failing});
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
-    EXPECT_EQ(Pdus().size(), static_cast<size_t>(2 + failing));
-    if (failing) {
+    if (ExpectFailurePartWay(c.spots.front(), sim::Fault::kBadCrc, 0, "CRC校验错") > 0) {
         EXPECT_NE(sim.GetReg(static_cast<uint16_t>(c.blocks[0].first)), 0);
     }
-    for (size_t b = static_cast<size_t>(failing) + 1; b < c.blocks.size(); ++b)
-        EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[b].first)), 0);
 }
 
-TEST_P(LedMenuPage, ValueItsRegisterCannotHoldStopsTheWrite) {
-    const PageCase& c = GetParam();
-    FillPattern();
-    Read();
-    ClearRequests();
-    ClearBlocks();
-    ASSERT_TRUE(headless::Type(page(), c.refusal.ctrl, c.refusal.text));
-    Write();
-    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless::MessageBoxes()[0].text, c.refusal.message);
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
-    EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[0].first)), 0);
-}
+TEST_P(LedMenuPage, ValueItsRegisterCannotHoldStopsTheWrite) { ExpectRefusalsStopTheWrite({GetParam().refusal}); }
 
 TEST_P(LedMenuPage, ListWithNothingChosenStopsTheWrite) {
     if (!GetParam().firstUnchosenList) GTEST_SKIP() << "no list on this page";
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().firstUnchosenList}));
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
+    ExpectUnchosenListStopsTheWrite(GetParam().firstUnchosenList);
 }
 
 TEST_P(LedMenuPage, TextThatIsNotANumberEndsTheWrite) {

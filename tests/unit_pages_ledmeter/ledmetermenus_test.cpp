@@ -14,6 +14,7 @@
 #include "pages/led/ledrlcfg2dlg.h"
 #include "pages/led/ledx1cfg1dlg.h"
 #include "platform/headless.h"
+#include "tests/support/blockpagechecks.h"
 #include "tests/support/blockpagetest.h"
 
 namespace {
@@ -118,101 +119,29 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 // ---- fixture ---------------------------------------------------------------------------------
 
-class MeterMenuPage : public BlockPageTest, public ::testing::WithParamInterface<PageCase> {
-protected:
-    void SetUp() override {
-        PageSimTest::SetUp();
-        UseModel(GetParam().model);
-        Show(page());
-        ClearRequests();
-    }
-    CRegPage& page() override { return GetParam().page(pages); }
-    const Blocks& PageBlocks() const override { return GetParam().blocks; }
-
-    Pages pages;
-};
+class MeterMenuPage : public BlockPageTable<PageCase, Pages> {};
 
 TEST_P(MeterMenuPage, ReadAndWriteCarryEveryRegisterInBlockOrder) { ExpectPatternRoundTrip(); }
 
-TEST_P(MeterMenuPage, ReadShowsEachEncodingAndWriteSendsItBack) {
-    ReadSpots(GetParam().spots);
-    ClearBlocks();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    ExpectSpotsWritten(GetParam().spots);
-}
+TEST_P(MeterMenuPage, ReadShowsEachEncodingAndWriteSendsItBack) { ExpectSpotsReadAndWrittenBack(GetParam().spots); }
 
 TEST_P(MeterMenuPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
-    sim.SetModel(OtherMeter(GetParam().model));
-    FillPattern();
-    Read();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().mismatch, GetParam().mismatch}));
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(), ModelCheckPdu()}));
+    ExpectMismatchOnly(OtherMeter(GetParam().model), GetParam().mismatch);
 }
 
+// A read and a write failing after the first block: nothing new shown, no success; the first
+// block stays written.
 TEST_P(MeterMenuPage, LinkFailureAfterTheFirstBlockShowsNothingNewAndReportsNoSuccess) {
-    const PageCase& c = GetParam();
-    const Spot& first = c.spots.front();  // a field of the first block
-    FillPattern();
-    sim.SetRegs(static_cast<uint16_t>(first.reg), first.regs);
-    const CString before = first.shown ? Text(page(), first.ctrl) : CString();
-    const size_t failing = c.blocks.size() > 1 ? 1 : 0;
-    sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 3, static_cast<int>(1 + failing)});
-    Read();
-    std::vector<Pdu> sent = ExpectedReads();
-    sent.resize(2 + failing);
-    EXPECT_EQ(Pdus(), sent);
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
-    if (first.shown) {
-        EXPECT_EQ(Text(page(), first.ctrl), before);
-    } else {
-        EXPECT_EQ(Selection(page(), first.ctrl), -1);
-    }
-    if (failing) ExpectMember(page().FindMember(first.key), first.member);  // decoded, not shown
-
-    // A full read, then a write whose second block fails: the first stays written, no later one.
-    Read();
-    ClearBlocks();
-    ClearRequests();
-    headless::ClearMessageBoxes();
-    sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 0x10, static_cast<int>(failing)});
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
-    EXPECT_EQ(Pdus().size(), 2 + failing);
-    if (failing) {
+    const Spot& first = GetParam().spots.front();  // a field of the first block
+    if (ExpectFailurePartWay(first, sim::Fault::kBadCrc, 0, "CRC校验错") > 0) {
         EXPECT_EQ(sim.GetRegs(static_cast<uint16_t>(first.reg), static_cast<int>(first.regs.size())),
                   first.written.empty() ? first.regs : first.written);
     }
-    for (size_t b = failing + 1; b < c.blocks.size(); ++b)
-        EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[b].first)), 0);
 }
 
-TEST_P(MeterMenuPage, ValueItsRegisterCannotHoldStopsTheWrite) {
-    const PageCase& c = GetParam();
-    for (const Refusal& r : c.refusals) {
-        SCOPED_TRACE(r.text);
-        FillPattern();
-        Read();
-        ClearBlocks();
-        ClearRequests();
-        headless::ClearMessageBoxes();
-        ASSERT_TRUE(headless::Type(page(), r.ctrl, r.text));
-        Write();
-        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-        EXPECT_EQ(headless::MessageBoxes()[0].text, r.message);
-        EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
-        EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[0].first)), 0);
-    }
-}
+TEST_P(MeterMenuPage, ValueItsRegisterCannotHoldStopsTheWrite) { ExpectRefusalsStopTheWrite(GetParam().refusals); }
 
-TEST_P(MeterMenuPage, ListWithNothingChosenStopsTheWrite) {
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().firstUnchosenList}));
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
-}
+TEST_P(MeterMenuPage, ListWithNothingChosenStopsTheWrite) { ExpectUnchosenListStopsTheWrite(GetParam().firstUnchosenList); }
 
 // The heat meter takes the controls first: a bad entry speaks before the model check, and with
 // an instrument of another type the members already hold what was typed.

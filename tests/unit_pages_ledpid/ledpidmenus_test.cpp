@@ -13,6 +13,7 @@
 #include "pages/led/ledpidcfg1dlg.h"
 #include "pages/led/ledpidcfg2dlg.h"
 #include "platform/headless.h"
+#include "tests/support/blockpagechecks.h"
 #include "tests/support/blockpagetest.h"
 
 namespace {
@@ -148,108 +149,31 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 // ---- fixture ---------------------------------------------------------------------------------
 
-class RegulatorMenuPage : public BlockPageTest, public ::testing::WithParamInterface<PageCase> {
-protected:
-    void SetUp() override {
-        PageSimTest::SetUp();
-        UseModel(GetParam().model);
-        main.m_strVersion = GetParam().version;
-        Show(page());
-        ClearRequests();
-    }
-    CRegPage& page() override { return GetParam().page(pages); }
-    const Blocks& PageBlocks() const override { return GetParam().blocks; }
-    bool AlwaysZero(int r) const override {
-        for (int z : GetParam().zeros)
-            if (z == r) return true;
-        return false;
-    }
-
-    Pages pages;
-};
+class RegulatorMenuPage : public BlockPageTable<PageCase, Pages> {};
 
 TEST_P(RegulatorMenuPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {
     ExpectPatternRoundTrip();
 }
 
-TEST_P(RegulatorMenuPage, ReadShowsEachEncodingAndWriteSendsItBack) {
-    ReadSpots(GetParam().spots);
-
-    ClearBlocks();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    ExpectSpotsWritten(GetParam().spots);
-}
+TEST_P(RegulatorMenuPage, ReadShowsEachEncodingAndWriteSendsItBack) { ExpectSpotsReadAndWrittenBack(GetParam().spots); }
 
 TEST_P(RegulatorMenuPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
-    sim.SetModel(GetParam().model == 4 ? 5 : 4);
-    FillPattern();
-    Read();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().mismatch, GetParam().mismatch}));
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(), ModelCheckPdu()}));
+    ExpectMismatchOnly(GetParam().model == 4 ? 5 : 4, GetParam().mismatch);
 }
 
+// A read and a write failing after the first block: nothing new shown, no success; the first
+// block stays written.
 TEST_P(RegulatorMenuPage, FailureInTheMiddleShowsNothingNewAndReportsNoSuccess) {
     const PageCase& c = GetParam();
-    const Spot& first = c.spots.front();  // a field of the first block
-    FillPattern();
-    sim.SetRegs(static_cast<uint16_t>(first.reg), first.regs);
-    const CString before = first.shown ? Text(page(), first.ctrl) : CString();
-    const size_t failing = c.blocks.size() > 1 ? 1 : 0;
-    sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 3, static_cast<int>(1 + failing)});
-    Read();
-    std::vector<Pdu> sent = ExpectedReads();
-    sent.resize(2 + failing);
-    EXPECT_EQ(Pdus(), sent);
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
-    if (first.shown) {
-        EXPECT_EQ(Text(page(), first.ctrl), before);
-    } else {
-        EXPECT_EQ(Selection(page(), first.ctrl), -1);
-    }
-    if (failing) ExpectMember(page().FindMember(first.key), first.member);  // decoded, not shown
-
-    // A full read, then a write whose second block fails: the first stays written, no later one.
-    Read();
-    ClearBlocks();
-    ClearRequests();
-    headless::ClearMessageBoxes();
-    sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 0x10, static_cast<int>(failing)});
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
-    EXPECT_EQ(Pdus().size(), 2 + failing);
-    if (failing) {
+    if (ExpectFailurePartWay(c.spots.front(), sim::Fault::kBadCrc, 0, "CRC校验错") > 0) {
         EXPECT_NE(sim.GetRegs(static_cast<uint16_t>(c.blocks[0].first), 2), (std::vector<uint16_t>{0, 0}));
     }
-    for (size_t b = failing + 1; b < c.blocks.size(); ++b)
-        EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[b].first)), 0);
 }
 
-TEST_P(RegulatorMenuPage, ValueItsRegisterCannotHoldStopsTheWrite) {
-    const PageCase& c = GetParam();
-    for (const Refusal& r : c.refusals) {
-        SCOPED_TRACE(r.text);
-        FillPattern();
-        Read();
-        ClearBlocks();
-        ClearRequests();
-        headless::ClearMessageBoxes();
-        ASSERT_TRUE(headless::Type(page(), r.ctrl, r.text));
-        Write();
-        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-        EXPECT_EQ(headless::MessageBoxes()[0].text, r.message);
-        EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
-        EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[0].first)), 0);
-    }
-}
+TEST_P(RegulatorMenuPage, ValueItsRegisterCannotHoldStopsTheWrite) { ExpectRefusalsStopTheWrite(GetParam().refusals); }
 
 TEST_P(RegulatorMenuPage, ListWithNothingChosenStopsTheWrite) {
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().firstUnchosenList}));
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
+    ExpectUnchosenListStopsTheWrite(GetParam().firstUnchosenList);
 }
 
 TEST_P(RegulatorMenuPage, TextThatIsNotANumberEndsTheWrite) {

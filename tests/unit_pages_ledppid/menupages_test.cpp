@@ -17,6 +17,7 @@
 #include "pages/led/ledppidcfg1dlg.h"
 #include "pages/led/ledppidcfg2dlg.h"
 #include "platform/headless.h"
+#include "tests/support/blockpagechecks.h"
 #include "tests/support/blockpagetest.h"
 
 namespace {
@@ -185,21 +186,11 @@ const std::vector<PageCase> kFiftySegmentPages = {
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
-class ProgramRegulatorMenu : public BlockPageTest, public ::testing::WithParamInterface<PageCase> {
+class ProgramRegulatorMenu : public BlockPageTable<PageCase, Pages> {
 protected:
-    void SetUp() override {
-        PageSimTest::SetUp();
-        UseModel(GetParam().model);
-        Show(page());
-        ClearRequests();
-    }
-    CRegPage& page() override { return GetParam().page(pages); }
-    const Blocks& PageBlocks() const override { return GetParam().blocks; }
     bool AlwaysZero(int r) const override { return GetParam().zeroRegs.count(r) > 0; }
     // The blocks before a write: a value no register of the pattern holds.
     uint16_t ClearValue() const override { return 0xEEEE; }
-
-    Pages pages;
 };
 
 TEST_P(ProgramRegulatorMenu, ReadAndWriteCarryEveryRegisterInBlockOrder) {
@@ -220,13 +211,7 @@ TEST_P(ProgramRegulatorMenu, WriteSendsWhatTheControlsHold) {
 }
 
 TEST_P(ProgramRegulatorMenu, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
-    sim.SetModel(GetParam().model == 6 ? 7 : 6);
-    FillPattern();
-    Read();
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().mismatch, GetParam().mismatch}));
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(), ModelCheckPdu()}));
+    ExpectMismatchOnly(GetParam().model == 6 ? 7 : 6, GetParam().mismatch);
 }
 
 // The last block fails (the only one on a one-block page): a read shows nothing new, a write
@@ -264,25 +249,10 @@ TEST_P(ProgramRegulatorMenu, FailedBlockShowsNothingNewAndReportsNoSuccess) {
     EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks.back().first)), 0xEEEE);
 }
 
-TEST_P(ProgramRegulatorMenu, ValueItsRegisterCannotHoldStopsTheWrite) {
-    const PageCase& c = GetParam();
-    FillPattern();
-    Read();
-    ClearRequests();
-    ClearBlocks();
-    ASSERT_TRUE(headless::Type(page(), c.refusal.ctrl, c.refusal.text));
-    Write();
-    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless::MessageBoxes()[0].text, c.refusal.message);
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
-    EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(c.blocks[0].first)), 0xEEEE);
-}
+TEST_P(ProgramRegulatorMenu, ValueItsRegisterCannotHoldStopsTheWrite) { ExpectRefusalsStopTheWrite({GetParam().refusal}); }
 
 TEST_P(ProgramRegulatorMenu, ListWithNothingChosenStopsTheWrite) {
-    Write();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().firstUnchosenList}));
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
+    ExpectUnchosenListStopsTheWrite(GetParam().firstUnchosenList);
 }
 
 TEST_P(ProgramRegulatorMenu, TextThatIsNotANumberEndsTheWrite) {
