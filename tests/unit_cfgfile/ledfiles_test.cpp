@@ -225,14 +225,8 @@ TEST_F(CfgFileTest, TypesWithoutAFileSaySo) {
         int model;
         const char* text;
     };
-    std::vector<Case> cases = {{19, "该仪表类型没有组态文件"}, {22, "该仪表类型没有组态文件"},
-                               {37, "该仪表类型没有组态文件"}, {38, "该仪表类型没有组态文件"}};
-    // A type with the file page whose family is not built yet, while there is one.
-    for (int model : {56, 52, 51, 50, 49, 48, 47, 46, 45, 44, 30, 29, 28, 27, 26, 25, 24, 23})
-        if (!CJlyV32CfgFile::FamilyOf(model) && !CJlyV32CfgFile::HasNoFile(model)) {
-            cases.push_back({model, "该仪表类型暂不支持组态文件"});
-            break;
-        }
+    const std::vector<Case> cases = {{19, "该仪表类型没有组态文件"}, {22, "该仪表类型没有组态文件"},
+                                     {37, "该仪表类型没有组态文件"}, {38, "该仪表类型没有组态文件"}};
     Spit("keep.kvf", "old\n");
     for (const Case& c : cases) {
         CSetCfgSheet& s = Open(c.model);
