@@ -155,7 +155,7 @@ void CDlgAo5V::SendTestOutput(const CString& text, const char* emptyPrompt, int 
     const float code = f * 1000.0f;
     if (!(code > -32769.0f && code < 32768.0f)) {
         CString msg;
-        msg.Format("%s超出范围(%s～%s)", ItemLabel("输出值%d", point, "输出电流"), "-32.768", "32.767");
+        msg.Format("%s超出范围(%s～%s)", ItemLabel("输出值%d", point, "输出电流").Text(), "-32.768", "32.767");
         ShowError(msg);
         return;
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -100,7 +101,10 @@ void CTcpComm::Connect(DWORD dwIp, int nPort) {
         }
     }
 
-    if (!SetBlocking(m_socket, true) || !SetTimeout(m_socket, SO_SNDTIMEO, kSendTimeoutMs) ||
+    // A request goes out at once, whatever is still unacknowledged.
+    int one = 1;
+    if (!SetBlocking(m_socket, true) || setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one) != 0 ||
+        !SetTimeout(m_socket, SO_SNDTIMEO, kSendTimeoutMs) ||
         !SetTimeout(m_socket, SO_RCVTIMEO, kReceiveTimeoutMs)) {
         Close();
         return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -88,19 +89,112 @@ bool parseReal(const CString& text, double& out) {
     return true;
 }
 
+// "%lld" of value.
+CString integerText(long long value) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return CString(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+}
+
+// "%.<precision>g" of value in the C locale (to_chars is printf's conversion without its cost).
+CString realText(double value, int precision) {
+    if (!std::isfinite(value)) return CString::Formatted("%.*g", precision, value);
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
+    if (r.ec != std::errc()) return CString::Formatted("%.*g", precision, value);
+    return CString(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+}
+
+// "%.6g" of a float. A decimal of six digits or fewer that reads back as the float is its
+// rounding to six digits: half a step of a normal float is below a tenth of half a unit in the
+// sixth digit.
+CString floatText(float value) {
+    if (!std::isfinite(value) || (value != 0 && std::fabs(value) < FLT_MIN)) return realText(value, 6);
+    // Most values shown are short decimals in printf's fixed range (1e-4 up to 1e6): found by
+    // scaling, without the general conversion below.
+    static const double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    const float a = std::fabs(value);
+    if (a >= 1e-4f && a < 1e6f) {
+        for (int k = 0; k <= 10; ++k) {
+            const double scaled = static_cast<double>(a) * kPow10[k];
+            if (scaled >= 1e6) break;  // more than six digits
+            const double r = std::nearbyint(scaled);
+            if (static_cast<float>(r / kPow10[k]) != a) continue;
+            const auto digits = static_cast<long long>(r);
+            if (digits < static_cast<long long>(kPow10[k]) / 10000) break;  // below 1e-4: exponent form
+            char out[32];
+            char* o = out;
+            if (std::signbit(value)) *o++ = '-';
+            const auto unit = static_cast<long long>(kPow10[k]);
+            o = std::to_chars(o, out + sizeof out, digits / unit).ptr;
+            long long frac = digits % unit;
+            int places = k;
+            while (places > 0 && frac % 10 == 0) frac /= 10, --places;
+            if (places > 0) {
+                *o++ = '.';
+                char* end = o + places;
+                for (char* q = end; q > o; frac /= 10) *--q = static_cast<char>('0' + frac % 10);
+                o = end;
+            }
+            return CString(std::string_view(out, static_cast<size_t>(o - out)));
+        }
+    }
+    char sci[32];
+    const auto r = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
+    if (r.ec != std::errc()) return realText(value, 6);
+    const char* p = sci;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[16];
+    int n = 0;
+    for (; p < r.ptr && *p != 'e'; ++p) {
+        if (*p == '.') continue;
+        if (n == 6) return realText(value, 6);
+        digits[n++] = *p;
+    }
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), r.ptr, exponent);
+    char out[32];
+    char* o = out;
+    if (negative) *o++ = '-';
+    if (exponent < -4 || exponent >= 6) {
+        *o++ = digits[0];
+        if (n > 1) {
+            *o++ = '.';
+            for (int i = 1; i < n; ++i) *o++ = digits[i];
+        }
+        *o++ = 'e';
+        *o++ = exponent < 0 ? '-' : '+';
+        const int e = exponent < 0 ? -exponent : exponent;
+        if (e < 10) *o++ = '0';
+        o = std::to_chars(o, out + sizeof out, e).ptr;
+    } else if (exponent < 0) {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = -1; i > exponent; --i) *o++ = '0';
+        for (int i = 0; i < n; ++i) *o++ = digits[i];
+    } else {
+        for (int i = 0; i <= exponent || i < n; ++i) {
+            if (i == exponent + 1) *o++ = '.';
+            *o++ = i < n ? digits[i] : '0';
+        }
+    }
+    return CString(std::string_view(out, static_cast<size_t>(o - out)));
+}
+
 template <typename T>
-void exchangeInteger(CDataExchange* pDX, int id, T& value, long long lo, long long hi, const char* fmt) {
+void exchangeInteger(CDataExchange* pDX, int id, T& value, long long lo, long long hi) {
     HWND c = pDX->PrepareEditCtrl(id);
     if (pDX->m_bSaveAndValidate) {
         long long v = 0;
         if (!parseInteger(c->text, lo, hi, v)) fail(pDX, kNotAnInteger);
         value = static_cast<T>(v);
     } else {
-        setText(c, CString::Formatted(fmt, static_cast<long long>(value)));
+        setText(c, integerText(static_cast<long long>(value)));
     }
 }
 
-void exchangeReal(CDataExchange* pDX, int id, double& value, const char* fmt, double maxMagnitude) {
+void exchangeReal(CDataExchange* pDX, int id, double& value, CString (*format)(double), double maxMagnitude) {
     HWND c = pDX->PrepareEditCtrl(id);
     if (pDX->m_bSaveAndValidate) {
         if (c->hasShownValue && c->text == c->shownText) {
@@ -111,7 +205,7 @@ void exchangeReal(CDataExchange* pDX, int id, double& value, const char* fmt, do
         if (!parseReal(c->text, v) || std::fabs(v) > maxMagnitude) fail(pDX, kNotANumber);
         value = v;
     } else {
-        CString text = CString::Formatted(fmt, value);
+        CString text = format(value);
         setText(c, text);
         c->hasShownValue = true;
         c->shownValue = value;
@@ -131,21 +225,21 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value) {
         setText(c, value);
 }
 
-void DDX_Text(CDataExchange* pDX, int id, int& value) { exchangeInteger(pDX, id, value, INT_MIN, INT_MAX, "%lld"); }
+void DDX_Text(CDataExchange* pDX, int id, int& value) { exchangeInteger(pDX, id, value, INT_MIN, INT_MAX); }
 
-void DDX_Text(CDataExchange* pDX, int id, UINT& value) { exchangeInteger(pDX, id, value, 0, UINT_MAX, "%lld"); }
+void DDX_Text(CDataExchange* pDX, int id, UINT& value) { exchangeInteger(pDX, id, value, 0, UINT_MAX); }
 
 void DDX_Text(CDataExchange* pDX, int id, long& value) {
-    exchangeInteger(pDX, id, value, static_cast<long long>(INT32_MIN), static_cast<long long>(INT32_MAX), "%lld");
+    exchangeInteger(pDX, id, value, static_cast<long long>(INT32_MIN), static_cast<long long>(INT32_MAX));
 }
 
 void DDX_Text(CDataExchange* pDX, int id, float& value) {
     double d = value;
-    exchangeReal(pDX, id, d, "%.6g", FLT_MAX);
+    exchangeReal(pDX, id, d, [](double v) { return floatText(static_cast<float>(v)); }, FLT_MAX);
     if (pDX->m_bSaveAndValidate) value = static_cast<float>(d);
 }
 
-void DDX_Text(CDataExchange* pDX, int id, double& value) { exchangeReal(pDX, id, value, "%.15g", DBL_MAX); }
+void DDX_Text(CDataExchange* pDX, int id, double& value) { exchangeReal(pDX, id, value, [](double v) { return realText(v, 15); }, DBL_MAX); }
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
     HWND c = pDX->PrepareCtrl(id);

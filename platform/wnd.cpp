@@ -34,6 +34,10 @@ std::unordered_map<const WndState*, ChildIndex>& ChildIndexes() {
     return *indexes;
 }
 
+// The node looked up in last and its index: a page's controls are looked up one after another.
+const WndState* g_lastParent = nullptr;
+ChildIndex* g_lastIndex = nullptr;
+
 }  // namespace
 
 void PlatformChildrenChanged(const WndState& parent) {
@@ -42,10 +46,17 @@ void PlatformChildrenChanged(const WndState& parent) {
 }
 
 WndState::WndState() = default;
-WndState::~WndState() { ChildIndexes().erase(this); }
+WndState::~WndState() {
+    if (g_lastParent == this) g_lastParent = nullptr, g_lastIndex = nullptr;
+    ChildIndexes().erase(this);
+}
 
 WndState* WndState::Child(int childId) const {
-    ChildIndex& ix = ChildIndexes()[this];
+    if (g_lastParent != this) {
+        g_lastIndex = &ChildIndexes()[this];  // map nodes stay put when others come and go
+        g_lastParent = this;
+    }
+    ChildIndex& ix = *g_lastIndex;
     // A change to the number of children is noticed here even when not reported.
     if (ix.stale || ix.count != children.size()) {
         ix.byId.clear();

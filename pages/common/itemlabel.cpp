@@ -27,9 +27,8 @@ struct ArgsHash {
     }
 };
 
-}  // namespace
-
-const char* ItemLabel(const char* itemFormat, int number, const char* label) {
+// The text of the pieces, formatted once for each set of pieces.
+const char* FormattedLabel(const char* itemFormat, int number, const char* label) {
     // What a call made, by the addresses of its pieces (pages pass the same literals on every
     // description of the page), with the pieces as they read then.
     struct Made {
@@ -50,4 +49,18 @@ const char* ItemLabel(const char* itemFormat, int number, const char* label) {
     const char* kept = texts.insert(std::move(text)).first->c_str();
     made.insert_or_assign(args, Made{itemFormat, label, kept});
     return kept;
+}
+
+}  // namespace
+
+CItemLabel::CItemLabel(const CString& text) : m_text(text.GetString()) {}
+
+const char* CItemLabel::Text() const { return m_format ? FormattedLabel(m_format, m_number, m_text) : m_text; }
+
+CItemLabel ItemLabel(const char* itemFormat, int number, const CString& label) {
+    return CItemLabel(FormattedLabel(itemFormat, number, label.GetString()));
+}
+
+CItemLabel ItemLabel(const char* itemFormat, int number, char* label) {
+    return CItemLabel(FormattedLabel(itemFormat, number, label));
 }

@@ -1,7 +1,36 @@
 // Labels of fields that repeat per channel, contact or loop, for the messages that name a
-// field ("通道2滤波系数超出范围(0～255)"). Fields keep a pointer to their label, so the text
-// is kept for the life of the program; equal texts share one copy.
+// field ("通道2滤波系数超出范围(0～255)"). A label made from pieces is formatted only when its
+// text is asked for (a message, a file key); the text is then kept for the life of the program
+// and equal texts share one copy.
 #pragma once
 
+class CString;
+
+// A field's label or key: plain text, or an item's number and label formatted on first use.
+// Pieces are held by pointer: they must stay as they are while the label is in use (string
+// literals, tables, interned texts); a plain CString label is its buffer, as a const char* was.
+// ItemLabel formats pieces in a CString or a char buffer at once.
+class CItemLabel {
+public:
+    CItemLabel(const char* text = nullptr) : m_text(text) {}
+    CItemLabel(const CString& text);
+    CItemLabel(const char* itemFormat, int number, const char* label)
+        : m_format(itemFormat), m_number(number), m_text(label) {}
+
+    // The text (null for a plain null label).
+    const char* Text() const;
+    operator const char*() const { return Text(); }
+
+private:
+    const char* m_format = nullptr;
+    int m_number = 0;
+    const char* m_text = nullptr;
+};
+
 // ItemLabel("通道%d", 2, "滤波系数") is "通道2滤波系数".
-const char* ItemLabel(const char* itemFormat, int number, const char* label);
+inline CItemLabel ItemLabel(const char* itemFormat, int number, const char* label) {
+    return CItemLabel(itemFormat, number, label);
+}
+// The same with a label that may change or go away: formatted now.
+CItemLabel ItemLabel(const char* itemFormat, int number, const CString& label);
+CItemLabel ItemLabel(const char* itemFormat, int number, char* label);

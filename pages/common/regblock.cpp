@@ -3,6 +3,23 @@
 #include <cstdio>
 #include <cstdlib>
 
+CRegFieldList& CRegFieldList::operator=(const CRegFieldList& o) {
+    if (this == &o) return *this;
+    m_chunks.clear();
+    m_size = 0;
+    for (const CRegField& f : o) push_back(f);
+    return *this;
+}
+
+CRegField& CRegFieldList::push_back(CRegField f) {
+    if (m_chunks.empty() || m_chunks.back().size() == kChunk) {
+        m_chunks.emplace_back();
+        m_chunks.back().reserve(kChunk);
+    }
+    ++m_size;
+    return m_chunks.back().emplace_back(std::move(f));
+}
+
 CRegBlock::CRegBlock(int start, int count) : m_start(start), m_count(count) {}
 
 CRegField& CRegBlock::Add(CRegField f) {
@@ -11,76 +28,75 @@ CRegField& CRegBlock::Add(CRegField f) {
         std::fprintf(stderr, "register %d outside block %d+%d\n", f.Register(), m_start, m_count);
         std::abort();
     }
-    m_fields.push_back(f);
-    return m_fields.back();
+    return m_fields.push_back(std::move(f));
 }
 
-CRegField& CRegBlock::Byte(int reg, int& member, const char* key, const char* label, int ctrl) {
+CRegField& CRegBlock::Byte(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
     return Add(CRegField(RegEnc::kByte, reg, key, label, ctrl)).Bind(member);
 }
 
-CRegField& CRegBlock::Word(int reg, int& member, const char* key, const char* label, int ctrl) {
+CRegField& CRegBlock::Word(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
     return Add(CRegField(RegEnc::kWord, reg, key, label, ctrl)).Bind(member);
 }
 
-CRegField& CRegBlock::SWord(int reg, int& member, const char* key, const char* label, int ctrl) {
+CRegField& CRegBlock::SWord(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
     return Add(CRegField(RegEnc::kSWord, reg, key, label, ctrl)).Bind(member);
 }
 
-CRegField& CRegBlock::ByteWord(int reg, int& member, const char* key, const char* label, int ctrl) {
+CRegField& CRegBlock::ByteWord(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
     return Add(CRegField(RegEnc::kByteWord, reg, key, label, ctrl)).Bind(member);
 }
 
-CRegField& CRegBlock::SByte(int reg, int& member, const char* key, const char* label, int ctrl) {
+CRegField& CRegBlock::SByte(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
     return Add(CRegField(RegEnc::kSByte, reg, key, label, ctrl)).Bind(member);
 }
 
-CRegField& CRegBlock::List(int reg, int& member, const char* key, const char* label, int ctrl,
+CRegField& CRegBlock::List(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl,
                            const CListTable* codes) {
     return Byte(reg, member, key, label, ctrl).AsList(codes);
 }
 
-CRegField& CRegBlock::Float(int reg, float& member, const char* key, const char* label, int ctrl) {
+CRegField& CRegBlock::Float(int reg, float& member, CItemLabel key, CItemLabel label, int ctrl) {
     return Add(CRegField(RegEnc::kFloat, reg, key, label, ctrl)).Bind(member);
 }
 
-CRegField& CRegBlock::FloatBE(int reg, float& member, const char* key, const char* label, int ctrl) {
+CRegField& CRegBlock::FloatBE(int reg, float& member, CItemLabel key, CItemLabel label, int ctrl) {
     return Add(CRegField(RegEnc::kFloatBE, reg, key, label, ctrl)).Bind(member);
 }
 
-CRegField& CRegBlock::Long(int reg, int& member, const char* key, const char* label, int ctrl) {
+CRegField& CRegBlock::Long(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
     return Add(CRegField(RegEnc::kLong, reg, key, label, ctrl)).Bind(member);
 }
 
-CRegField& CRegBlock::LongBE(int reg, int& member, const char* key, const char* label, int ctrl) {
+CRegField& CRegBlock::LongBE(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
     return Add(CRegField(RegEnc::kLongBE, reg, key, label, ctrl)).Bind(member);
 }
 
-CRegField& CRegBlock::Scaled(int reg, RegEnc raw, int decimals, float& member, const char* key, const char* label,
+CRegField& CRegBlock::Scaled(int reg, RegEnc raw, int decimals, float& member, CItemLabel key, CItemLabel label,
                              int ctrl) {
     CRegField f(RegEnc::kScaled, reg, key, label, ctrl);
     f.Raw(raw).Decimals(decimals).Bind(member);
     return Add(f);
 }
 
-CRegField& CRegBlock::ScaledBy(int reg, RegEnc raw, const int& decimals, float& member, const char* key,
-                               const char* label, int ctrl) {
+CRegField& CRegBlock::ScaledBy(int reg, RegEnc raw, const int& decimals, float& member, CItemLabel key,
+                               CItemLabel label, int ctrl) {
     CRegField f(RegEnc::kScaled, reg, key, label, ctrl);
     f.Raw(raw).DecimalsFrom(decimals).Bind(member);
     return Add(f);
 }
 
-CRegField& CRegBlock::Byte100(int reg, float& member, const char* key, const char* label, int ctrl) {
+CRegField& CRegBlock::Byte100(int reg, float& member, CItemLabel key, CItemLabel label, int ctrl) {
     return Scaled(reg, RegEnc::kByte, 2, member, key, label, ctrl);
 }
 
-CRegField& CRegBlock::Packed(int reg, RegEnc raw, const char* label) {
+CRegField& CRegBlock::Packed(int reg, RegEnc raw, CItemLabel label) {
     CRegField f(RegEnc::kPacked, reg, nullptr, label, 0);
     f.Raw(raw);
     return Add(f);
 }
 
-CRegField& CRegBlock::Text(int reg, int bytes, CString& member, const char* key, const char* label, int ctrl) {
+CRegField& CRegBlock::Text(int reg, int bytes, CString& member, CItemLabel key, CItemLabel label, int ctrl) {
     CRegField f(RegEnc::kText, reg, key, label, ctrl);
     f.Bytes(bytes).Bind(member);
     return Add(f);

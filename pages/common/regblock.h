@@ -3,10 +3,64 @@
 // covers go out as 0.
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "pages/common/regfield.h"
+
+// A block's fields in the order added. A field never moves once added (makers return it for
+// further detail), and fields are stored a few to an allocation.
+class CRegFieldList {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = CRegField;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const CRegField*;
+        using reference = const CRegField&;
+        const_iterator() = default;
+        const_iterator(const std::vector<std::vector<CRegField>>* chunks, size_t chunk, size_t item)
+            : m_chunks(chunks), m_chunk(chunk), m_item(item) {}
+        reference operator*() const { return (*m_chunks)[m_chunk][m_item]; }
+        pointer operator->() const { return &**this; }
+        const_iterator& operator++() {
+            if (++m_item == (*m_chunks)[m_chunk].size()) ++m_chunk, m_item = 0;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++*this;
+            return was;
+        }
+        bool operator==(const const_iterator& o) const { return m_chunk == o.m_chunk && m_item == o.m_item; }
+
+    private:
+        const std::vector<std::vector<CRegField>>* m_chunks = nullptr;
+        size_t m_chunk = 0, m_item = 0;
+    };
+
+    CRegFieldList() = default;
+    CRegFieldList(const CRegFieldList& o) { *this = o; }
+    CRegFieldList(CRegFieldList&&) = default;
+    CRegFieldList& operator=(const CRegFieldList& o);
+    CRegFieldList& operator=(CRegFieldList&&) = default;
+
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const_iterator begin() const { return const_iterator(&m_chunks, 0, 0); }
+    const_iterator end() const { return const_iterator(&m_chunks, m_chunks.size(), 0); }
+    const CRegField& front() const { return m_chunks.front().front(); }
+    const CRegField& back() const { return m_chunks.back().back(); }
+    CRegField& push_back(CRegField f);
+
+private:
+    static constexpr size_t kChunk = 8;
+    std::vector<std::vector<CRegField>> m_chunks;  // each reserved to kChunk: never reallocated
+    size_t m_size = 0;
+};
 
 class CRegBlock {
 public:
@@ -14,33 +68,33 @@ public:
 
     int Start() const { return m_start; }
     int Count() const { return m_count; }
-    const std::deque<CRegField>& Fields() const { return m_fields; }
+    const CRegFieldList& Fields() const { return m_fields; }
 
     // ---- makers: reg is the register number; each returns the field for further detail ------
-    CRegField& Byte(int reg, int& member, const char* key, const char* label, int ctrl);
-    CRegField& Word(int reg, int& member, const char* key, const char* label, int ctrl);
-    CRegField& SWord(int reg, int& member, const char* key, const char* label, int ctrl);
-    CRegField& ByteWord(int reg, int& member, const char* key, const char* label, int ctrl);
+    CRegField& Byte(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl);
+    CRegField& Word(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl);
+    CRegField& SWord(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl);
+    CRegField& ByteWord(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl);
     // A signed byte (-128..127) in the low byte.
-    CRegField& SByte(int reg, int& member, const char* key, const char* label, int ctrl);
+    CRegField& SByte(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl);
     // A drop-down list in the low byte (see CRegField::AsList for codes).
-    CRegField& List(int reg, int& member, const char* key, const char* label, int ctrl,
+    CRegField& List(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl,
                     const CListTable* codes = nullptr);
-    CRegField& Float(int reg, float& member, const char* key, const char* label, int ctrl);
-    CRegField& FloatBE(int reg, float& member, const char* key, const char* label, int ctrl);
-    CRegField& Long(int reg, int& member, const char* key, const char* label, int ctrl);
+    CRegField& Float(int reg, float& member, CItemLabel key, CItemLabel label, int ctrl);
+    CRegField& FloatBE(int reg, float& member, CItemLabel key, CItemLabel label, int ctrl);
+    CRegField& Long(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl);
     // Signed 32-bit in two registers, most significant byte first.
-    CRegField& LongBE(int reg, int& member, const char* key, const char* label, int ctrl);
+    CRegField& LongBE(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl);
     // A float travelling as integer x 10^decimals, in the integer form raw.
-    CRegField& Scaled(int reg, RegEnc raw, int decimals, float& member, const char* key, const char* label, int ctrl);
+    CRegField& Scaled(int reg, RegEnc raw, int decimals, float& member, CItemLabel key, CItemLabel label, int ctrl);
     // The same with the decimal count held by another member (decoded first when in the same block).
-    CRegField& ScaledBy(int reg, RegEnc raw, const int& decimals, float& member, const char* key, const char* label,
+    CRegField& ScaledBy(int reg, RegEnc raw, const int& decimals, float& member, CItemLabel key, CItemLabel label,
                         int ctrl);
     // Low byte / 100, rounded to nearest on writing.
-    CRegField& Byte100(int reg, float& member, const char* key, const char* label, int ctrl);
+    CRegField& Byte100(int reg, float& member, CItemLabel key, CItemLabel label, int ctrl);
     // Several members in one register, added with CRegField::Part.
-    CRegField& Packed(int reg, RegEnc raw, const char* label);
-    CRegField& Text(int reg, int bytes, CString& member, const char* key, const char* label, int ctrl);
+    CRegField& Packed(int reg, RegEnc raw, CItemLabel label);
+    CRegField& Text(int reg, int bytes, CString& member, CItemLabel key, CItemLabel label, int ctrl);
     CRegField& Const(int reg, int value);
     CRegField& Zero(int reg) { return Const(reg, 0); }
 
@@ -72,7 +126,7 @@ private:
 
     int m_start;
     int m_count;
-    std::deque<CRegField> m_fields;
+    CRegFieldList m_fields;
     std::function<void(const BYTE*)> m_onFailure;
     int m_nRefusalCode = 0;
     std::function<void()> m_onRefusal;

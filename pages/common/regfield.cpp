@@ -113,9 +113,14 @@ void ExchangeInt(CDataExchange* pDX, int ctrl, RegBind bind, int& member) {
 
 }  // namespace
 
-CRegField::CRegField(RegEnc enc, int reg, const char* key, const char* label, int ctrl)
+CRegField::CRegField(RegEnc enc, int reg, CItemLabel key, CItemLabel label, int ctrl)
     : m_enc(enc), m_raw(enc == RegEnc::kScaled || enc == RegEnc::kPacked ? RegEnc::kByte : enc), m_reg(reg),
-      m_key(key), m_label(label ? label : ""), m_ctrl(ctrl) {}
+      m_key(key), m_label(label), m_ctrl(ctrl) {}
+
+const char* CRegField::Label() const {
+    const char* text = m_label.Text();
+    return text ? text : "";
+}
 
 CRegField& CRegField::Bind(int& member) {
     m_pInt = &member;
@@ -225,7 +230,8 @@ int CRegField::RegCount() const {
 CRegMemberRef CRegField::FindMember(const char* key) const {
     CRegMemberRef ref;
     if (!key) return ref;
-    if (m_key && std::strcmp(m_key, key) == 0) {
+    const char* own = Key();
+    if (own && std::strcmp(own, key) == 0) {
         ref.pInt = m_pInt;
         ref.pFloat = m_pFloat;
         ref.pText = m_pText;
@@ -357,7 +363,7 @@ void CRegField::Encode(BYTE* data) const {
 
 bool CRegField::CheckInt(long long value, long long lo, long long hi, CString& error) const {
     if (value >= lo && value <= hi) return true;
-    error = RangeError(m_label, CString::Formatted("%lld", lo), CString::Formatted("%lld", hi));
+    error = RangeError(Label(), CString::Formatted("%lld", lo), CString::Formatted("%lld", hi));
     return false;
 }
 
@@ -366,7 +372,7 @@ bool CRegField::Check(CString& error) const {
     case RegEnc::kFloat:
     case RegEnc::kFloatBE:
         if (m_finite && m_pFloat && !std::isfinite(*m_pFloat)) {
-            error = RangeError(m_label, CString::Formatted("%g", -FLT_MAX), CString::Formatted("%g", FLT_MAX));
+            error = RangeError(Label(), CString::Formatted("%g", -FLT_MAX), CString::Formatted("%g", FLT_MAX));
             return false;
         }
         return true;
@@ -378,14 +384,14 @@ bool CRegField::Check(CString& error) const {
         const long long hi = m_hasRange ? m_hi : RawMax();
         const double scaled = static_cast<double>(*m_pFloat * kPow10[n]);
         if (std::isfinite(scaled) && std::llround(scaled) >= lo && std::llround(scaled) <= hi) return true;
-        error = RangeError(m_label, ScaledText(lo, n), ScaledText(hi, n));
+        error = RangeError(Label(), ScaledText(lo, n), ScaledText(hi, n));
         return false;
     }
     case RegEnc::kPacked: {
         long long total = 0;
         for (const PackedPart& p : m_parts) {
             const int v = *p.member;
-            const char* label = p.label ? p.label : m_label;
+            const char* label = p.label ? p.label : Label();
             if (p.bind == RegBind::kList && v == -1) {
                 error = CString::Formatted(kChooseFormat, label);
                 return false;
@@ -410,7 +416,7 @@ bool CRegField::Check(CString& error) const {
     }
     case RegEnc::kText:
         if (m_pText && !m_cut && m_pText->GetLength() > m_width) {
-            error = RangeError(m_label, "0", CString::Formatted("%d", m_width));
+            error = RangeError(Label(), "0", CString::Formatted("%d", m_width));
             return false;
         }
         return true;
@@ -420,7 +426,7 @@ bool CRegField::Check(CString& error) const {
     const int v = *m_pInt;
     if (m_bind == RegBind::kList) {
         if (v == -1) {
-            error = CString::Formatted(kChooseFormat, m_label);
+            error = CString::Formatted(kChooseFormat, Label());
             return false;
         }
         if (m_codes && v >= 0) return CheckInt(v, 0, m_codes->GetCount() - 1, error);

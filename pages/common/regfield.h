@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "pages/common/itemlabel.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
 
@@ -60,7 +61,7 @@ public:
         const CListTable* codes = nullptr;  // a list part whose member is the entry of its code
     };
 
-    CRegField(RegEnc enc, int reg, const char* key, const char* label, int ctrl);
+    CRegField(RegEnc enc, int reg, CItemLabel key, CItemLabel label, int ctrl);
 
     // ---- description (chained after a CRegBlock maker) ----------------------------------
     CRegField& Bind(int& member);
@@ -99,8 +100,9 @@ public:
     RegBind Binding() const { return m_bind; }
     int Register() const { return m_reg; }
     int RegCount() const;
-    const char* Key() const { return m_key; }
-    const char* Label() const { return m_label; }
+    // Texts of pieces are formatted here, when first asked for.
+    const char* Key() const { return m_key.Text(); }
+    const char* Label() const;
     int Control() const { return m_ctrl; }
     const std::vector<PackedPart>& Parts() const { return m_parts; }
     // A list (not packed) whose member holds -1: nothing chosen.
@@ -137,8 +139,8 @@ private:
     RegEnc m_enc;
     RegEnc m_raw;
     int m_reg;
-    const char* m_key;
-    const char* m_label;
+    CItemLabel m_key;
+    CItemLabel m_label;
     int m_ctrl;
     RegBind m_bind = RegBind::kNone;
     int* m_pInt = nullptr;

@@ -38,12 +38,13 @@ void CRegPage::OnRead() {
     EnableButtons(FALSE);
     bool ok = CPageLink(pMain).Run(plan);
     EnableButtons(TRUE);
-    if (ok || m_bShowAfterFailedRead) {
-        // The controls show what this plan read: it is not described again for them.
-        m_pShownPlan = &plan;
-        UpdateData(FALSE);
-        m_pShownPlan = nullptr;
-    }
+    if (ok || m_bShowAfterFailedRead) ShowPlan(plan);
+}
+
+void CRegPage::ShowPlan(const CPagePlan& plan) {
+    m_pShownPlan = &plan;
+    UpdateData(FALSE);
+    m_pShownPlan = nullptr;
 }
 
 void CRegPage::OnWrite() {

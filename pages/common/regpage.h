@@ -44,6 +44,9 @@ protected:
     // Binds every field of the read description to its control, in description order.
     void DoDataExchange(CDataExchange* pDX) override;
 
+    // The controls show the members through the fields of a read plan just run (not described
+    // again for them).
+    void ShowPlan(const CPagePlan& plan);
     // False with the message shown (caption "错误") when a field of the plan cannot go out.
     bool CheckFields(const CPagePlan& plan);
     void EnableButtons(BOOL enable);

@@ -375,7 +375,7 @@ bool CEtherPIDCtrlDlg::CheckRecords(const CPagePlan& plan, int first, int end) {
                             : c.outputHigh < 0 || c.outputHigh > 65535 ? kOutputHighLabel
                                                                        : nullptr;
         if (label) {
-            MessageBox(CString::Formatted("%s超出范围(%s～%s)", ItemLabel(kLoopItem, m + 1, label), "0", "6553.5"), "错误",
+            MessageBox(CString::Formatted("%s超出范围(%s～%s)", ItemLabel(kLoopItem, m + 1, label).Text(), "0", "6553.5"), "错误",
                        MB_OK | MB_ICONERROR);
             return false;
         }

@@ -55,7 +55,7 @@ bool CPidLoopPage::CheckLoops(const CPagePlan& plan) {
         const CPidV16CtrlLoop& r = PidRecord(n);
         const char* label = r.Low < 0 || r.Low > 65535 ? "输出下限" : r.Range < 0 || r.Range > 65535 ? "输出上限" : nullptr;
         if (label) {
-            MessageBox(CString::Formatted("%s超出范围(%s～%s)", ItemLabel(kLoopItem, n + 1, label), "0", "6553.5"), "错误",
+            MessageBox(CString::Formatted("%s超出范围(%s～%s)", ItemLabel(kLoopItem, n + 1, label).Text(), "0", "6553.5"), "错误",
                        MB_OK | MB_ICONERROR);
             return false;
         }

@@ -33,7 +33,7 @@ public:
     // (kSWord: 16 bits, kLongBE: 32 bits) and must fit it.
     CRegField& Range(float& member, const int& decimals, RegEnc raw, const char* label, int ctrl);
 
-    const std::deque<CRegField>& Fields() const { return m_block.Fields(); }
+    const CRegFieldList& Fields() const { return m_block.Fields(); }
     const std::vector<CComboBox*>& FunctionControls() const { return m_functionControls; }
     const std::vector<int>& FunctionIds() const { return m_functionIds; }
 

@@ -1,5 +1,6 @@
 #include "pages/recorder/jlyv16aidlg.h"
 
+#include <cstring>
 #include <iterator>
 
 #include "core/maindlg.h"
@@ -122,9 +123,13 @@ CJlyV16AiDlg::CJlyV16AiDlg() : CRegPage(IDD), m_nFirstChan(0), m_nChanCount(6), 
 CJlyV16AiDlg::~CJlyV16AiDlg() = default;
 
 const char* CJlyV16AiDlg::Label(int column, int row, const char* name) {
-    CString text = m_strChanLabel[column] + name;
+    const std::string& title = m_strChanLabel[column].str();
     CString& kept = m_labels[column][row];
-    if (kept != text) kept = text;  // an unchanged label keeps its bytes where they are
+    const std::string& was = kept.str();
+    // An unchanged label keeps its bytes where they are.
+    if (was.size() != title.size() + std::strlen(name) || was.compare(0, title.size(), title) != 0 ||
+        was.compare(title.size(), std::string::npos, name) != 0)
+        kept = m_strChanLabel[column] + name;
     return kept.GetString();
 }
 
@@ -229,7 +234,7 @@ void CJlyV16AiDlg::ReadFromDevice() {
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
     CPageLink(GetMainDlg()).Run(plan);
-    UpdateData(FALSE);
+    ShowPlan(plan);
 }
 
 void CJlyV16AiDlg::WriteToDevice() {

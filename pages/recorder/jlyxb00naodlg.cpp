@@ -134,7 +134,7 @@ void CJlyXB00NAoDlg::WriteToDevice() {
     for (int o = 0; o < kOutputs; ++o) {
         const short n = ChanCodeToNumber(m_Chan[o]);
         if (n < 0) {
-            MessageBox(CString::Formatted("请选择%s", ItemLabel(kRowFormat, o + 1, "输入通道")), "错误",
+            MessageBox(CString::Formatted("请选择%s", ItemLabel(kRowFormat, o + 1, "输入通道").Text()), "错误",
                        MB_ICONERROR);
             return;
         }

@@ -1,8 +1,13 @@
 #include "fixture.h"
 
+#include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 // Binds three edits in order: an int, a float and a text; a list by index and by text.
 class DdxDlg : public CDialog {
@@ -261,4 +266,73 @@ TEST_F(DataExchange, NumbersIgnoreTheUserLocale) {
     EXPECT_EQ(t, "2.5");
     EXPECT_TRUE(ok);
     EXPECT_EQ(dlg.m_float, 0.75f);
+}
+
+// Numbers are shown as printf shows them in the C locale ("%lld", a float's "%.6g", a double's
+// "%.15g"), however the text is made.
+std::string Printed(const char* fmt, double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, v);
+    return buf;
+}
+
+// n values of random bit patterns (all kinds: subnormal, huge, not finite).
+template <typename T>
+void AddOfRandomBits(std::vector<T>& values, int n) {
+    std::mt19937_64 gen(16);
+    for (int i = 0; i < n; ++i) {
+        const uint64_t bits = gen();
+        T v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+    }
+}
+
+TEST_F(DataExchange, FloatsShownAsPrintfShowsThem) {
+    std::vector<float> cases = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 1.5f, 100000.0f, 999999.0f, 1000000.0f,
+                                999999.5f, 9999995.0f, 0.0001f, 0.00001f, 0.000123456f, 0.0000999999f,
+                                123456.7f, 1234567.0f, 3.14159265f, 9.99999e-5f, 65535.0f, -327.68f, 1e38f,
+                                FLT_MAX, -FLT_MAX, FLT_MIN, FLT_MIN / 2, FLT_TRUE_MIN, -FLT_TRUE_MIN, 9.9999997f,
+                                99999.99f, 0.30000001f, INFINITY, -INFINITY, NAN, -NAN};
+    for (int e = -40; e <= 38; ++e) {
+        const float p = std::pow(10.0f, static_cast<float>(e));
+        cases.insert(cases.end(), {p, std::nextafter(p, 0.0f), std::nextafter(p, INFINITY), -p});
+    }
+    for (int i = -20000; i <= 20000; ++i) cases.push_back(static_cast<float>(i) / 100.0f);  // as typed
+    AddOfRandomBits(cases, 200000);
+    for (float f : cases) {
+        dlg.m_float = f;
+        dlg.UpdateData(FALSE);
+        ASSERT_EQ(text(kEdit2), Printed("%.6g", f).c_str()) << std::hexfloat << f;
+    }
+    // What was shown is taken back exactly; typed text is read.
+    dlg.m_float = 0.1f + 0.2f;
+    dlg.UpdateData(FALSE);
+    dlg.m_float = 0;
+    ASSERT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(dlg.m_float, 0.1f + 0.2f);
+    setText(kEdit2, "+2.5e-3");
+    ASSERT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(dlg.m_float, 2.5e-3f);
+}
+
+TEST_F(DataExchange, DoublesAndIntegersShownAsPrintfShowsThem) {
+    TypesDlg t;
+    ASSERT_TRUE(t.Create());
+    std::vector<double> doubles = {INFINITY, -INFINITY, NAN, -NAN, 0.0, -0.0, DBL_MAX, DBL_MIN};
+    AddOfRandomBits(doubles, 20000);
+    for (double d : doubles) {
+        t.m_double = d;
+        t.UpdateData(FALSE);
+        CString shown;
+        t.GetDlgItemText(kEdit3, shown);
+        ASSERT_EQ(shown, Printed("%.15g", d).c_str());
+    }
+    for (long v : {0L, -1L, 12345L, static_cast<long>(INT32_MIN), static_cast<long>(INT32_MAX)}) {
+        t.m_long = v;
+        t.UpdateData(FALSE);
+        CString shown;
+        t.GetDlgItemText(kEdit2, shown);
+        EXPECT_EQ(shown, std::to_string(v).c_str());
+    }
 }
