@@ -102,10 +102,10 @@ CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
     s.Blocks("[Group]", kGroups);
     s.IntAt("Enable", [this](int g) { return &m_group[g].Enable; })
         .Range(0, 1)
-        .Label([](int g) { return ItemLabel(kGroupFormat, g + 1, "启用"); });
+        .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "启用").Text()); });
     s.IntAt("ChanCount", [this](int g) { return &m_group[g].ChanCount; })
         .Range(0, kSlots)
-        .Label([](int g) { return ItemLabel(kGroupFormat, g + 1, "通道数"); });
+        .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "通道数").Text()); });
     s.TextAt("GroupName", [this](int g) { return &m_group[g].GroupName; }, kFileNameBytes).Cut();
     s.TextsAt("Chan",
               [this](int g) {
@@ -115,7 +115,7 @@ CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
               },
               kCodeBytes)
         .Cut()
-        .Label([](int g) { return ItemLabel(kGroupFormat, g + 1, "通道"); });
+        .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "通道").Text()); });
     s.OnCommit([this] { ShowGroupPage(m_nCurPage); });
     return s;
 }
