@@ -15,6 +15,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/familyfiletest.h"
 #include "tests/support/filesheets.h"
 #include "tests/support/sectioncases.h"
 #include "tests/support/tempworkdir.h"
@@ -25,18 +26,13 @@ using filetest::Slurp;
 
 const std::string kGolden = (std::filesystem::path(__FILE__).parent_path() / "golden" / "xt00.kvf").string();
 
-class XT00FileTest : public ::testing::Test, protected filetest::FileSheets {
+class XT00FileTest : public filetest::FamilyFileTest {
 protected:
+    XT00FileTest() : FamilyFileTest("cfgfile_xt00") {}
     void SetUp() override {
-        headless::Install();
-        m_work.emplace("cfgfile_xt00", false);
+        FamilyFileTest::SetUp();
         golden = Slurp(kGolden);
         ASSERT_FALSE(golden.empty());
-    }
-    void TearDown() override {
-        CloseSheets();
-        m_work.reset();
-        headless::Install();
     }
     static void Load(CSetCfgSheet& s, const std::string& bytes) { LoadFile(s, bytes); }
     std::string Save(CSetCfgSheet& s) { return SaveNewFile(s); }
@@ -56,7 +52,6 @@ protected:
     }
 
     std::string golden;
-    std::optional<TempWorkDir> m_work;
 };
 
 TEST_F(XT00FileTest, GoldenFileLoadsIntoAFreshSheetAndSavesByteForByte) {

@@ -13,6 +13,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/familyfiletest.h"
 #include "tests/support/filesheets.h"
 #include "tests/support/tempworkdir.h"
 
@@ -24,18 +25,13 @@ using filetest::Spit;
 const std::string kGolden =
     (std::filesystem::path(__FILE__).parent_path() / "golden" / "zd00.kvf").string();
 
-class ZD00FileTest : public ::testing::Test, protected filetest::FileSheets {
+class ZD00FileTest : public filetest::FamilyFileTest {
 protected:
+    ZD00FileTest() : FamilyFileTest("cfgfile_zd00") {}
     void SetUp() override {
-        headless::Install();
-        m_work.emplace("cfgfile_zd00", false);
+        FamilyFileTest::SetUp();
         golden = Slurp(kGolden);
         ASSERT_FALSE(golden.empty());
-    }
-    void TearDown() override {
-        CloseSheets();
-        m_work.reset();
-        headless::Install();
     }
     static void Load(CSetCfgSheet& s, const std::string& bytes) {
         Spit("in.kvf", bytes);
@@ -57,7 +53,6 @@ protected:
     }
 
     std::string golden;
-    std::optional<TempWorkDir> m_work;
     int m_saves = 0;
 };
 
