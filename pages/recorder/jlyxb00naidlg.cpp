@@ -5,34 +5,15 @@
 #include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
+#include "pages/recorder/sixchanids.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
 namespace {
 
-constexpr int kTypeIds[] = {1422, 1432, 1442, 1452, 1462, 1477};
-constexpr int kUnitIds[] = {1423, 1434, 1444, 1454, 1464, 1479};
-constexpr int kPointIds[] = {1424, 1433, 1443, 1453, 1463, 1478};
-constexpr int kLowIds[] = {1425, 1438, 1448, 1458, 1468, 1485};
-constexpr int kRangeIds[] = {1426, 1439, 1449, 1459, 1469, 1486};
-constexpr int kFilterIds[] = {1427, 1435, 1445, 1455, 1465, 1480};
-constexpr int kCutOffIds[] = {1428, 1440, 1450, 1460, 1470, 1487};
-constexpr int kAccumIds[] = {1429, 1441, 1451, 1461, 1471, 1488};
-constexpr int kShiftZeroIds[] = {1430, 1436, 1446, 1456, 1466, 1481};
-constexpr int kShiftRatioIds[] = {1431, 1437, 1447, 1457, 1467, 1482};
+using namespace sixchan;
+
 constexpr int kColorIds[] = {2059, 2068, 2069, 2070, 2071, 2072};
-constexpr int kAlmValueIds[4][6] = {{1387, 1390, 1393, 1411, 1419, 1483},
-                                    {1403, 1405, 1407, 1413, 1421, 1489},
-                                    {1388, 1391, 1394, 1415, 1473, 1491},
-                                    {1389, 1392, 1409, 1417, 1475, 1493}};
-constexpr int kAlmDBandIds[4][6] = {{1395, 1398, 1401, 1412, 1420, 1484},
-                                    {1404, 1406, 1408, 1414, 1472, 1490},
-                                    {1396, 1399, 1402, 1416, 1474, 1492},
-                                    {1397, 1400, 1410, 1418, 1476, 1494}};
-constexpr int kAlmDOIds[4][6] = {{1111, 1114, 1117, 1120, 1127, 1131},
-                                 {1123, 1124, 1125, 1126, 1128, 1132},
-                                 {1112, 1115, 1118, 1121, 1129, 1133},
-                                 {1113, 1116, 1119, 1122, 1130, 1134}};
 
 const char kChanFormat[] = "通道%d";
 const char* const kAlarmLabels[4][4] = {
