@@ -9,6 +9,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "platform/runtime.h"
 
@@ -32,8 +35,8 @@ void setText(HWND c, const CString& text) {
 bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
 // The text without leading and trailing blanks.
-std::string trimmed(const CString& s) {
-    const std::string& t = s.str();
+std::string_view trimmed(const CString& s) {
+    const std::string_view t = s.str();
     size_t b = 0, e = t.size();
     while (b < e && isBlank(t[b])) ++b;
     while (e > b && isBlank(t[e - 1])) --e;
@@ -44,7 +47,7 @@ bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // Whole text is an optionally signed decimal integer; out of [lo, hi] fails.
 bool parseInteger(const CString& text, long long lo, long long hi, long long& out) {
-    std::string t = trimmed(text);
+    const std::string_view t = trimmed(text);
     size_t i = 0;
     bool neg = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
@@ -63,7 +66,7 @@ bool parseInteger(const CString& text, long long lo, long long hi, long long& ou
 
 // Whole text is a decimal floating-point number (digits, point, exponent), read in the C locale.
 bool parseReal(const CString& text, double& out) {
-    std::string t = trimmed(text);
+    const std::string_view t = trimmed(text);
     size_t i = 0, n = t.size();
     if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
     size_t digits = 0;
@@ -83,7 +86,17 @@ bool parseReal(const CString& text, double& out) {
     if (i != n) return false;
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     errno = 0;
-    double v = strtod_l(t.c_str(), nullptr, cLocale);
+    char local[64];
+    std::string heap;
+    const char* z = local;
+    if (t.size() < sizeof local) {
+        t.copy(local, t.size());
+        local[t.size()] = '\0';
+    } else {
+        heap.assign(t);
+        z = heap.c_str();
+    }
+    double v = strtod_l(z, nullptr, cLocale);
     if (!std::isfinite(v)) return false;
     out = v;
     return true;
@@ -182,6 +195,23 @@ CString floatText(float value) {
     return CString(std::string_view(out, static_cast<size_t>(o - out)));
 }
 
+// The edit shows value as `by` made it, and its text is still that: showing it again changes
+// nothing.
+const char kIntegerShownTag = 0;
+const void* const kIntegerShown = &kIntegerShownTag;
+
+bool alreadyShown(HWND c, double value, const void* by) {
+    return c->hasShownValue && c->shownBy == by && std::memcmp(&c->shownValue, &value, sizeof value) == 0 &&
+           c->text == c->shownText;
+}
+
+void remember(HWND c, double value, const void* by) {
+    c->hasShownValue = true;
+    c->shownValue = value;
+    c->shownText = c->text;
+    c->shownBy = by;
+}
+
 template <typename T>
 void exchangeInteger(CDataExchange* pDX, int id, T& value, long long lo, long long hi) {
     HWND c = pDX->PrepareEditCtrl(id);
@@ -190,7 +220,10 @@ void exchangeInteger(CDataExchange* pDX, int id, T& value, long long lo, long lo
         if (!parseInteger(c->text, lo, hi, v)) fail(pDX, kNotAnInteger);
         value = static_cast<T>(v);
     } else {
+        const double shown = static_cast<double>(value);
+        if (alreadyShown(c, shown, kIntegerShown)) return;
         setText(c, integerText(static_cast<long long>(value)));
+        remember(c, shown, kIntegerShown);
     }
 }
 
@@ -205,11 +238,9 @@ void exchangeReal(CDataExchange* pDX, int id, double& value, CString (*format)(d
         if (!parseReal(c->text, v) || std::fabs(v) > maxMagnitude) fail(pDX, kNotANumber);
         value = v;
     } else {
-        CString text = format(value);
-        setText(c, text);
-        c->hasShownValue = true;
-        c->shownValue = value;
-        c->shownText = text;
+        if (alreadyShown(c, value, reinterpret_cast<const void*>(format))) return;
+        setText(c, format(value));
+        remember(c, value, reinterpret_cast<const void*>(format));
     }
 }
 

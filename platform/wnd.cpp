@@ -23,7 +23,9 @@ namespace {
 // Children by id of the nodes looked up in: (id, position in children) sorted by id, one entry
 // per id (the first child that has it). Rebuilt on the first look-up after a change.
 struct ChildIndex {
-    std::vector<std::pair<int, int>> byId;
+    std::vector<std::pair<int, int>> byId;  // (id, first child with it), by id
+    std::vector<int> dense;                 // child index + 1 by id - lowId (0: none), when ids lie close
+    int lowId = 0;
     size_t count = 0;
     bool stale = true;
 };
@@ -65,8 +67,26 @@ WndState* WndState::Child(int childId) const {
         std::stable_sort(ix.byId.begin(), ix.byId.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         ix.byId.erase(std::unique(ix.byId.begin(), ix.byId.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
                       ix.byId.end());
+        // Ids from 0 up, when they lie close, by direct index; others (negative ids, far ones)
+        // by search.
+        ix.dense.clear();
+        auto low = std::lower_bound(ix.byId.begin(), ix.byId.end(), 0, [](const auto& e, int id) { return e.first < id; });
+        if (low != ix.byId.end()) {
+            const long long span = static_cast<long long>(ix.byId.back().first) - low->first + 1;
+            if (span <= 16 * static_cast<long long>(ix.byId.size()) + 4096) {
+                ix.lowId = low->first;
+                ix.dense.assign(static_cast<size_t>(span), 0);
+                for (auto e = low; e != ix.byId.end(); ++e) ix.dense[static_cast<size_t>(e->first - ix.lowId)] = e->second + 1;
+            }
+        }
         ix.count = children.size();
         ix.stale = false;
+    }
+    if (!ix.dense.empty() && childId >= ix.lowId) {
+        const size_t at = static_cast<size_t>(childId - ix.lowId);
+        if (at >= ix.dense.size()) return nullptr;
+        const int i = ix.dense[at];
+        return i ? children[static_cast<size_t>(i - 1)].get() : nullptr;
     }
     auto it = std::lower_bound(ix.byId.begin(), ix.byId.end(), childId, [](const auto& e, int id) { return e.first < id; });
     if (it == ix.byId.end() || it->first != childId) return nullptr;

@@ -66,10 +66,12 @@ struct WndState {
     COLORREF color = 0;              // colour button
     UINT limit = 0;                  // edit text limit in bytes, 0 none
 
-    // Exact value last shown in a float edit by data exchange, with the text shown.
+    // Exact value last shown in a number edit by data exchange, with the text shown and the
+    // conversion that made it (showing the same value the same way again changes nothing).
     bool hasShownValue = false;
     double shownValue = 0;
     CString shownText;
+    const void* shownBy = nullptr;
 
     WndState* parent = nullptr;
     std::vector<std::unique_ptr<WndState>> children;

@@ -1,6 +1,7 @@
 #include "pages/common/pagelink.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/maindlg.h"
 
@@ -9,34 +10,58 @@ void PutRegNumber(BYTE* out, int value) {
     out[0] = static_cast<BYTE>((value >> 8) & 0xFF);
     out[1] = static_cast<BYTE>(value & 0xFF);
 }
+
+// A zeroed request buffer of n bytes: on the stack for any frame Modbus allows.
+class RequestBuffer {
+public:
+    explicit RequestBuffer(size_t n) {
+        if (n > sizeof(m_local)) {
+            m_heap.assign(n, 0);
+            m_p = m_heap.data();
+        } else {
+            std::memset(m_local, 0, n);
+        }
+    }
+    BYTE* data() { return m_p; }
+    BYTE& operator[](size_t i) { return m_p[i]; }
+
+private:
+    BYTE m_local[300];
+    std::vector<BYTE> m_heap;
+    BYTE* m_p = m_local;
+};
 }  // namespace
 
-bool CPageLink::Transact(std::vector<BYTE>& buf, int replyLen, int reqLen) {
-    const size_t need = static_cast<size_t>(std::max(replyLen, reqLen) + 2);
-    if (buf.size() < need) buf.resize(need, 0);
-    return m_pMainDlg && m_pMainDlg->Transact(buf.data(), replyLen, reqLen, m_nPort);
-}
-
-bool CPageLink::Transact(const CRegBlock& block, std::vector<BYTE>& buf, int replyLen, int reqLen) {
-    if (!block.RefusalAnswer()) return Transact(buf, replyLen, reqLen);
-    const size_t need = static_cast<size_t>(std::max(replyLen, reqLen) + 2);
-    if (buf.size() < need) buf.resize(need, 0);
+bool CPageLink::TransactRaw(const CRegBlock* block, BYTE* buf, int replyLen, int reqLen) {
     if (!m_pMainDlg) return false;
+    if (!block || !block->RefusalAnswer()) return m_pMainDlg->Transact(buf, replyLen, reqLen, m_nPort);
     CString strError;
     int nException = 0;
-    if (m_pMainDlg->TransactSilently(buf.data(), replyLen, reqLen, m_nPort, &strError, &nException)) return true;
-    if (nException != 0 && nException == block.RefusalCode()) block.RefusalAnswer()();
+    if (m_pMainDlg->TransactSilently(buf, replyLen, reqLen, m_nPort, &strError, &nException)) return true;
+    if (nException != 0 && nException == block->RefusalCode()) block->RefusalAnswer()();
     else m_pMainDlg->ShowLinkError(strError);
     return false;
 }
 
+bool CPageLink::Transact(std::vector<BYTE>& buf, int replyLen, int reqLen) {
+    const size_t need = static_cast<size_t>(std::max(replyLen, reqLen) + 2);
+    if (buf.size() < need) buf.resize(need, 0);
+    return TransactRaw(nullptr, buf.data(), replyLen, reqLen);
+}
+
+bool CPageLink::Transact(const CRegBlock& block, std::vector<BYTE>& buf, int replyLen, int reqLen) {
+    const size_t need = static_cast<size_t>(std::max(replyLen, reqLen) + 2);
+    if (buf.size() < need) buf.resize(need, 0);
+    return TransactRaw(&block, buf.data(), replyLen, reqLen);
+}
+
 bool CPageLink::Read(const CRegBlock& block) {
     const int n = block.Count();
-    std::vector<BYTE> buf(static_cast<size_t>(3 + 2 * n + 2), 0);
+    RequestBuffer buf(static_cast<size_t>(std::max(3 + 2 * n, 6) + 2));
     buf[1] = 0x03;
     PutRegNumber(&buf[2], block.Start());
     PutRegNumber(&buf[4], n);
-    if (!Transact(buf, 3 + 2 * n, 6)) {
+    if (!TransactRaw(nullptr, buf.data(), 3 + 2 * n, 6)) {
         if (block.FailureHook()) block.FailureHook()(buf.data());
         return false;
     }
@@ -46,25 +71,25 @@ bool CPageLink::Read(const CRegBlock& block) {
 
 bool CPageLink::Write(const CRegBlock& block) {
     const int n = block.Count();
-    std::vector<BYTE> buf(static_cast<size_t>(7 + 2 * n + 2), 0);
+    RequestBuffer buf(static_cast<size_t>(7 + 2 * n + 2));
     buf[1] = 0x10;
     PutRegNumber(&buf[2], block.Start());
     PutRegNumber(&buf[4], n);
     buf[6] = static_cast<BYTE>(2 * n);
     block.Encode(&buf[7]);
-    if (Transact(block, buf, 6, 7 + 2 * n)) return true;
+    if (TransactRaw(&block, buf.data(), 6, 7 + 2 * n)) return true;
     if (block.FailureHook()) block.FailureHook()(buf.data());
     return false;
 }
 
 bool CPageLink::WriteRegister(int reg, int value) {
-    std::vector<BYTE> buf(11, 0);
+    BYTE buf[11] = {};
     buf[1] = 0x10;
     PutRegNumber(&buf[2], reg);
     PutRegNumber(&buf[4], 1);
     buf[6] = 2;
     PutRegNumber(&buf[7], value);
-    return Transact(buf, 6, 9);
+    return TransactRaw(nullptr, buf, 6, 9);
 }
 
 bool CPageLink::Run(const CPagePlan& plan) { return RunSteps(plan) == kOk; }

@@ -32,6 +32,8 @@ public:
     bool Run(const CPagePlan& plan);
 
 private:
+    // buf holds either length and the CRC; a block's refusal answer stands in for the message.
+    bool TransactRaw(const CRegBlock* block, BYTE* buf, int replyLen, int reqLen);
     enum Outcome { kOk, kFailedGoOn, kFailedStop };
     Outcome RunSteps(const CPagePlan& plan);
     Outcome RunStep(const CPagePlan& plan, const CPagePlan::Step& step);

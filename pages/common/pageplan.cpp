@@ -1,20 +1,23 @@
 #include "pages/common/pageplan.h"
 
+CPagePlan::Step& CPagePlan::Add(Step::Kind kind) {
+    if (m_steps.capacity() == 0) m_steps.reserve(4);
+    m_steps.push_back(std::make_unique<Step>());
+    Step& step = *m_steps.back();
+    step.kind = kind;
+    return step;
+}
+
 CRegBlock& CPagePlan::Block(int start, int count) {
-    auto step = std::make_unique<Step>();
-    step->kind = Step::kBlock;
-    step->block = std::make_unique<CRegBlock>(start, count);
-    CRegBlock& b = *step->block;
-    m_steps.push_back(std::move(step));
-    return b;
+    Step& step = Add(Step::kBlock);
+    step.block = std::make_unique<CRegBlock>(start, count);
+    return *step.block;
 }
 
 void CPagePlan::Select(int reg, int value) {
-    auto step = std::make_unique<Step>();
-    step->kind = Step::kSelect;
-    step->reg = reg;
-    step->value = value;
-    m_steps.push_back(std::move(step));
+    Step& step = Add(Step::kSelect);
+    step.reg = reg;
+    step.value = value;
 }
 
 CRegBlock& CPagePlan::SelectWindow(int sel, int window, int value) {
@@ -28,6 +31,7 @@ CRegBlock& CPagePlan::SelectWindow(int sel, int window, int value) {
 }
 
 void CPagePlan::Loop(int items, const std::function<void(CPagePlan&, int)>& fill, StopRule rule) {
+    // Filled before it joins the plan: steps a fill adds to this plan come before the loop.
     auto step = std::make_unique<Step>();
     step->kind = Step::kLoop;
     step->rule = rule;
@@ -36,23 +40,19 @@ void CPagePlan::Loop(int items, const std::function<void(CPagePlan&, int)>& fill
         step->items.emplace_back(m_dir);
         fill(step->items.back(), i);
     }
+    if (m_steps.capacity() == 0) m_steps.reserve(4);
     m_steps.push_back(std::move(step));
 }
 
 void CPagePlan::Call(std::function<bool(CPageLink&)> fn) {
-    auto step = std::make_unique<Step>();
-    step->kind = Step::kCall;
-    step->call = std::move(fn);
-    m_steps.push_back(std::move(step));
+    Step& step = Add(Step::kCall);
+    step.call = std::move(fn);
 }
 
 CRegBlock& CPagePlan::Unsent() {
-    auto step = std::make_unique<Step>();
-    step->kind = Step::kUnsent;
-    step->block = std::make_unique<CRegBlock>(0, 0x10000);  // any register number
-    CRegBlock& b = *step->block;
-    m_steps.push_back(std::move(step));
-    return b;
+    Step& step = Add(Step::kUnsent);
+    step.block = std::make_unique<CRegBlock>(0, 0x10000);  // any register number
+    return *step.block;
 }
 
 void CPagePlan::ForEachField(const std::function<void(const CRegField&)>& fn) const {

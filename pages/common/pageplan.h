@@ -57,21 +57,28 @@ public:
     // controls, taken and checked, found by key; never sent, never decoded.
     CRegBlock& Unsent();
 
+    struct Step;
+    using StepList = std::vector<std::unique_ptr<Step>, planpool::Allocator<std::unique_ptr<Step>>>;
+    using ItemList = std::vector<CPagePlan, planpool::Allocator<CPagePlan>>;
+
     struct Step {
         enum Kind { kBlock, kSelect, kCall, kLoop, kUnsent } kind = kBlock;
         std::unique_ptr<CRegBlock> block;
         int reg = 0;
         int value = 0;
         std::function<bool(CPageLink&)> call;
-        std::vector<CPagePlan> items;
+        ItemList items;
         StopRule rule = kStopAll;
+        PLANPOOL_NEW_DELETE
     };
-    const std::vector<std::unique_ptr<Step>>& Steps() const { return m_steps; }
+    const StepList& Steps() const { return m_steps; }
 
     // Every field of every block, loops included, in order.
     void ForEachField(const std::function<void(const CRegField&)>& fn) const;
 
 private:
+    Step& Add(Step::Kind kind);
+
     Direction m_dir;
-    std::vector<std::unique_ptr<Step>> m_steps;
+    StepList m_steps;
 };

@@ -5,50 +5,59 @@
 
 CRegFieldList& CRegFieldList::operator=(const CRegFieldList& o) {
     if (this == &o) return *this;
-    m_chunks.clear();
-    m_size = 0;
+    Clear();
     for (const CRegField& f : o) push_back(f);
     return *this;
 }
 
-CRegField& CRegFieldList::push_back(CRegField f) {
-    if (m_chunks.empty() || m_chunks.back().size() == kChunk) {
-        m_chunks.emplace_back();
-        m_chunks.back().reserve(kChunk);
+CRegFieldList::Chunk* CRegFieldList::Room() {
+    if (m_last && m_last->count < kChunk) return m_last;
+    Chunk* c = new Chunk;
+    (m_last ? m_last->next : m_first) = c;
+    m_last = c;
+    return c;
+}
+
+void CRegFieldList::Clear() {
+    for (Chunk* c = m_first; c;) {
+        for (size_t i = 0; i < c->count; ++i) c->At(i)->~CRegField();
+        Chunk* next = c->next;
+        delete c;
+        c = next;
     }
-    ++m_size;
-    return m_chunks.back().emplace_back(std::move(f));
+    m_first = m_last = nullptr;
+    m_size = 0;
 }
 
 CRegBlock::CRegBlock(int start, int count) : m_start(start), m_count(count) {}
 
-CRegField& CRegBlock::Add(CRegField f) {
+CRegField& CRegBlock::Placed(CRegField& f) const {
     if (f.Register() < m_start || f.Register() + f.RegCount() > m_start + m_count) {
         // A description error: a field outside its block would corrupt the request.
         std::fprintf(stderr, "register %d outside block %d+%d\n", f.Register(), m_start, m_count);
         std::abort();
     }
-    return m_fields.push_back(std::move(f));
+    return f;
 }
 
 CRegField& CRegBlock::Byte(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
-    return Add(CRegField(RegEnc::kByte, reg, key, label, ctrl)).Bind(member);
+    return Placed(Add(RegEnc::kByte, reg, key, label, ctrl).Bind(member));
 }
 
 CRegField& CRegBlock::Word(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
-    return Add(CRegField(RegEnc::kWord, reg, key, label, ctrl)).Bind(member);
+    return Placed(Add(RegEnc::kWord, reg, key, label, ctrl).Bind(member));
 }
 
 CRegField& CRegBlock::SWord(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
-    return Add(CRegField(RegEnc::kSWord, reg, key, label, ctrl)).Bind(member);
+    return Placed(Add(RegEnc::kSWord, reg, key, label, ctrl).Bind(member));
 }
 
 CRegField& CRegBlock::ByteWord(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
-    return Add(CRegField(RegEnc::kByteWord, reg, key, label, ctrl)).Bind(member);
+    return Placed(Add(RegEnc::kByteWord, reg, key, label, ctrl).Bind(member));
 }
 
 CRegField& CRegBlock::SByte(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
-    return Add(CRegField(RegEnc::kSByte, reg, key, label, ctrl)).Bind(member);
+    return Placed(Add(RegEnc::kSByte, reg, key, label, ctrl).Bind(member));
 }
 
 CRegField& CRegBlock::List(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl,
@@ -57,33 +66,29 @@ CRegField& CRegBlock::List(int reg, int& member, CItemLabel key, CItemLabel labe
 }
 
 CRegField& CRegBlock::Float(int reg, float& member, CItemLabel key, CItemLabel label, int ctrl) {
-    return Add(CRegField(RegEnc::kFloat, reg, key, label, ctrl)).Bind(member);
+    return Placed(Add(RegEnc::kFloat, reg, key, label, ctrl).Bind(member));
 }
 
 CRegField& CRegBlock::FloatBE(int reg, float& member, CItemLabel key, CItemLabel label, int ctrl) {
-    return Add(CRegField(RegEnc::kFloatBE, reg, key, label, ctrl)).Bind(member);
+    return Placed(Add(RegEnc::kFloatBE, reg, key, label, ctrl).Bind(member));
 }
 
 CRegField& CRegBlock::Long(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
-    return Add(CRegField(RegEnc::kLong, reg, key, label, ctrl)).Bind(member);
+    return Placed(Add(RegEnc::kLong, reg, key, label, ctrl).Bind(member));
 }
 
 CRegField& CRegBlock::LongBE(int reg, int& member, CItemLabel key, CItemLabel label, int ctrl) {
-    return Add(CRegField(RegEnc::kLongBE, reg, key, label, ctrl)).Bind(member);
+    return Placed(Add(RegEnc::kLongBE, reg, key, label, ctrl).Bind(member));
 }
 
 CRegField& CRegBlock::Scaled(int reg, RegEnc raw, int decimals, float& member, CItemLabel key, CItemLabel label,
                              int ctrl) {
-    CRegField f(RegEnc::kScaled, reg, key, label, ctrl);
-    f.Raw(raw).Decimals(decimals).Bind(member);
-    return Add(f);
+    return Placed(Add(RegEnc::kScaled, reg, key, label, ctrl).Raw(raw).Decimals(decimals).Bind(member));
 }
 
 CRegField& CRegBlock::ScaledBy(int reg, RegEnc raw, const int& decimals, float& member, CItemLabel key,
                                CItemLabel label, int ctrl) {
-    CRegField f(RegEnc::kScaled, reg, key, label, ctrl);
-    f.Raw(raw).DecimalsFrom(decimals).Bind(member);
-    return Add(f);
+    return Placed(Add(RegEnc::kScaled, reg, key, label, ctrl).Raw(raw).DecimalsFrom(decimals).Bind(member));
 }
 
 CRegField& CRegBlock::Byte100(int reg, float& member, CItemLabel key, CItemLabel label, int ctrl) {
@@ -91,21 +96,15 @@ CRegField& CRegBlock::Byte100(int reg, float& member, CItemLabel key, CItemLabel
 }
 
 CRegField& CRegBlock::Packed(int reg, RegEnc raw, CItemLabel label) {
-    CRegField f(RegEnc::kPacked, reg, nullptr, label, 0);
-    f.Raw(raw);
-    return Add(f);
+    return Placed(Add(RegEnc::kPacked, reg, nullptr, label, 0).Raw(raw));
 }
 
 CRegField& CRegBlock::Text(int reg, int bytes, CString& member, CItemLabel key, CItemLabel label, int ctrl) {
-    CRegField f(RegEnc::kText, reg, key, label, ctrl);
-    f.Bytes(bytes).Bind(member);
-    return Add(f);
+    return Placed(Add(RegEnc::kText, reg, key, label, ctrl).Bytes(bytes).Bind(member));
 }
 
 CRegField& CRegBlock::Const(int reg, int value) {
-    CRegField f(RegEnc::kConst, reg, nullptr, nullptr, 0);
-    f.Value(value);
-    return Add(f);
+    return Placed(Add(RegEnc::kConst, reg, nullptr, nullptr, 0).Value(value));
 }
 
 void CRegBlock::Decode(const BYTE* regs) const {

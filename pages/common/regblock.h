@@ -6,13 +6,26 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <new>
+#include <utility>
 #include <vector>
 
+#include "pages/common/planpool.h"
 #include "pages/common/regfield.h"
 
 // A block's fields in the order added. A field never moves once added (makers return it for
-// further detail), and fields are stored a few to an allocation.
+// further detail), and fields are stored a few to a piece of the description's pool.
 class CRegFieldList {
+    static constexpr size_t kChunk = 8;
+    struct Chunk {
+        Chunk* next = nullptr;
+        size_t count = 0;
+        alignas(CRegField) unsigned char store[kChunk * sizeof(CRegField)];
+        CRegField* At(size_t i) { return std::launder(reinterpret_cast<CRegField*>(store) + i); }
+        const CRegField* At(size_t i) const { return std::launder(reinterpret_cast<const CRegField*>(store) + i); }
+        PLANPOOL_NEW_DELETE
+    };
+
 public:
     class const_iterator {
     public:
@@ -22,12 +35,11 @@ public:
         using pointer = const CRegField*;
         using reference = const CRegField&;
         const_iterator() = default;
-        const_iterator(const std::vector<std::vector<CRegField>>* chunks, size_t chunk, size_t item)
-            : m_chunks(chunks), m_chunk(chunk), m_item(item) {}
-        reference operator*() const { return (*m_chunks)[m_chunk][m_item]; }
-        pointer operator->() const { return &**this; }
+        explicit const_iterator(const Chunk* chunk) : m_chunk(chunk) {}
+        reference operator*() const { return *m_chunk->At(m_item); }
+        pointer operator->() const { return m_chunk->At(m_item); }
         const_iterator& operator++() {
-            if (++m_item == (*m_chunks)[m_chunk].size()) ++m_chunk, m_item = 0;
+            if (++m_item == m_chunk->count) m_chunk = m_chunk->next, m_item = 0;
             return *this;
         }
         const_iterator operator++(int) {
@@ -38,27 +50,52 @@ public:
         bool operator==(const const_iterator& o) const { return m_chunk == o.m_chunk && m_item == o.m_item; }
 
     private:
-        const std::vector<std::vector<CRegField>>* m_chunks = nullptr;
-        size_t m_chunk = 0, m_item = 0;
+        const Chunk* m_chunk = nullptr;
+        size_t m_item = 0;
     };
 
     CRegFieldList() = default;
     CRegFieldList(const CRegFieldList& o) { *this = o; }
-    CRegFieldList(CRegFieldList&&) = default;
+    CRegFieldList(CRegFieldList&& o) noexcept { Swap(o); }
     CRegFieldList& operator=(const CRegFieldList& o);
-    CRegFieldList& operator=(CRegFieldList&&) = default;
+    CRegFieldList& operator=(CRegFieldList&& o) noexcept {
+        if (this != &o) {
+            Clear();
+            Swap(o);
+        }
+        return *this;
+    }
+    ~CRegFieldList() { Clear(); }
 
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
-    const_iterator begin() const { return const_iterator(&m_chunks, 0, 0); }
-    const_iterator end() const { return const_iterator(&m_chunks, m_chunks.size(), 0); }
-    const CRegField& front() const { return m_chunks.front().front(); }
-    const CRegField& back() const { return m_chunks.back().back(); }
-    CRegField& push_back(CRegField f);
+    const_iterator begin() const { return const_iterator(m_first); }
+    const_iterator end() const { return const_iterator(); }
+    const CRegField& front() const { return *m_first->At(0); }
+    const CRegField& back() const { return *m_last->At(m_last->count - 1); }
+    // The field made in place.
+    template <class... Args>
+    CRegField& emplace_back(Args&&... args) {
+        Chunk* c = Room();
+        CRegField* f = ::new (static_cast<void*>(c->store + c->count * sizeof(CRegField)))
+            CRegField(std::forward<Args>(args)...);
+        ++c->count;
+        ++m_size;
+        return *f;
+    }
+    CRegField& push_back(const CRegField& f) { return emplace_back(f); }
 
 private:
-    static constexpr size_t kChunk = 8;
-    std::vector<std::vector<CRegField>> m_chunks;  // each reserved to kChunk: never reallocated
+    Chunk* Room();
+    void Clear();
+    void Swap(CRegFieldList& o) noexcept {
+        std::swap(m_first, o.m_first);
+        std::swap(m_last, o.m_last);
+        std::swap(m_size, o.m_size);
+    }
+
+    Chunk* m_first = nullptr;
+    Chunk* m_last = nullptr;
     size_t m_size = 0;
 };
 
@@ -121,8 +158,14 @@ public:
     void Decode(const BYTE* regs) const;
     void Encode(BYTE* regs) const;
 
+    PLANPOOL_NEW_DELETE
+
 private:
-    CRegField& Add(CRegField f);
+    // A field made in place; Placed() then checks that it lies inside the block.
+    CRegField& Add(RegEnc enc, int reg, CItemLabel key, CItemLabel label, int ctrl) {
+        return m_fields.emplace_back(enc, reg, key, label, ctrl);
+    }
+    CRegField& Placed(CRegField& f) const;
 
     int m_start;
     int m_count;

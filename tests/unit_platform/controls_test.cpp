@@ -1,5 +1,9 @@
 #include "fixture.h"
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 class CtlDlg : public CDialog {
 public:
     CtlDlg() : CDialog(TestTemplate()) {}
@@ -178,4 +182,39 @@ TEST_F(Controls, GroupBoxCaptionAndStaticTextSettable) {
     char buf[5];
     dlg.GetDlgItem(kGroup)->GetWindowText(buf, 5);  // 4 bytes fit: two characters, not a half
     EXPECT_STREQ(buf, "曲线");
+}
+
+// Controls are found by id whether ids lie close together or far apart: every control by its
+// id, the first of two with one id, nothing for an id no control has (below, between and
+// beyond them, negative included).
+TEST_F(Controls, ControlsAreFoundByIdHoweverTheIdsAreSpread) {
+    const std::vector<std::vector<int>> layouts = {
+        {IDC_STATIC, IDOK, IDCANCEL, 1000, 1001, 1003, 1050, 1050, 1099, IDC_STATIC},
+        {IDC_STATIC, 5, 70000, 2000000, 2000000, -7},
+    };
+    for (const auto& ids : layouts) {
+        DlgTemplate t;
+        t.id = kTestDlg + 1;
+        t.caption = "查找";
+        t.cx = 100;
+        t.cy = 100;
+        for (size_t i = 0; i < ids.size(); ++i)
+            t.controls.push_back(Label(CString::Formatted("c%zu", i), ids[i]).At(0, static_cast<int>(i) * 8, 40, 8));
+        CDialog d(t);
+        ASSERT_TRUE(d.Create());
+        for (size_t i = 0; i < ids.size(); ++i) {
+            CWnd* w = d.GetDlgItem(ids[i]);
+            ASSERT_NE(w, nullptr) << ids[i];
+            CString text;
+            w->GetWindowText(text);
+            const size_t first = static_cast<size_t>(std::find(ids.begin(), ids.end(), ids[i]) - ids.begin());
+            EXPECT_EQ(text, CString::Formatted("c%zu", first)) << ids[i];
+        }
+        for (int absent : {0, 3, 999, 1002, 1100, 6, 69999, 2000001, -2, -100, 0x7FFFFFFF, INT_MIN}) {
+            if (std::find(ids.begin(), ids.end(), absent) == ids.end()) {
+                EXPECT_EQ(d.GetDlgItem(absent), nullptr) << absent;
+            }
+        }
+        d.DestroyWindow();
+    }
 }

@@ -336,3 +336,69 @@ TEST_F(DataExchange, DoublesAndIntegersShownAsPrintfShowsThem) {
         EXPECT_EQ(shown, std::to_string(v).c_str());
     }
 }
+
+// One edit shown by the conversion `mode` picks: 0 int, 1 float, 2 double.
+class OneEditDlg : public CDialog {
+public:
+    OneEditDlg() : CDialog(TestTemplate()) {}
+    int mode = 1;
+    int m_int = 0;
+    float m_float = 0;
+    double m_double = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        if (mode == 0) DDX_Text(pDX, kEdit, m_int);
+        if (mode == 1) DDX_Text(pDX, kEdit, m_float);
+        if (mode == 2) DDX_Text(pDX, kEdit, m_double);
+    }
+};
+
+TEST_F(DataExchange, ShowingAValueAgainShowsItWhateverTheTextBecameAndHowItWasShownBefore) {
+    OneEditDlg d;
+    ASSERT_TRUE(d.Create());
+    auto shown = [&] {
+        CString t;
+        d.GetDlgItemText(kEdit, t);
+        return t;
+    };
+    struct Step {
+        int mode;
+        double value;
+        const char* typed;  // text put into the edit after showing, or null
+        const char* expect;
+    };
+    const Step steps[] = {
+        {1, 0.1, nullptr, "0.1"},
+        {1, 0.1, "7", "0.1"},           // typed over, same value shown again
+        {2, 0.1f, nullptr, "0.100000001490116"},  // the same number as a double
+        {1, 0.1, nullptr, "0.1"},
+        {1, 0.0, nullptr, "0"},
+        {1, -0.0, nullptr, "-0"},       // equal to 0 but shown otherwise
+        {0, 3, nullptr, "3"},
+        {0, 3, "x", "3"},
+        {1, 3, "", "3"},
+        {0, 3, nullptr, "3"},
+        {1, NAN, nullptr, "nan"},
+        {1, NAN, "1", "nan"},
+    };
+    for (const Step& s : steps) {
+        d.mode = s.mode;
+        d.m_int = static_cast<int>(s.value);
+        d.m_float = static_cast<float>(s.value);
+        d.m_double = s.mode == 2 ? s.value : 0;
+        d.UpdateData(FALSE);
+        ASSERT_EQ(shown(), s.expect) << s.mode << " " << s.value;
+        if (s.typed) d.SetDlgItemText(kEdit, s.typed);
+    }
+    // Text the operator typed is read, not the value shown before it.
+    d.mode = 1;
+    d.m_float = 2.25f;
+    d.UpdateData(FALSE);
+    headless::Type(d, kEdit, "4");
+    ASSERT_TRUE(d.UpdateData(TRUE));
+    EXPECT_EQ(d.m_float, 4.0f);
+    d.m_float = 2.25f;
+    d.UpdateData(FALSE);
+    EXPECT_EQ(shown(), "2.25");
+}
