@@ -53,44 +53,57 @@ WndState::~WndState() {
     ChildIndexes().erase(this);
 }
 
+namespace {
+
+// Index of a window's children by id, made again when they have changed.
+[[gnu::noinline]] void Reindex(ChildIndex& ix, const std::vector<std::unique_ptr<WndState>>& children) {
+    ix.byId.clear();
+    ix.byId.reserve(children.size());
+    for (size_t i = 0; i < children.size(); ++i) ix.byId.emplace_back(children[i]->id, static_cast<int>(i));
+    std::stable_sort(ix.byId.begin(), ix.byId.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    ix.byId.erase(std::unique(ix.byId.begin(), ix.byId.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+                  ix.byId.end());
+    // Ids from 0 up, when they lie close, by direct index; others (negative ids, far ones) by
+    // search.
+    ix.dense.clear();
+    auto low = std::lower_bound(ix.byId.begin(), ix.byId.end(), 0, [](const auto& e, int id) { return e.first < id; });
+    if (low != ix.byId.end()) {
+        const long long span = static_cast<long long>(ix.byId.back().first) - low->first + 1;
+        if (span <= 16 * static_cast<long long>(ix.byId.size()) + 4096) {
+            ix.lowId = low->first;
+            ix.dense.assign(static_cast<size_t>(span), 0);
+            for (auto e = low; e != ix.byId.end(); ++e) ix.dense[static_cast<size_t>(e->first - ix.lowId)] = e->second + 1;
+        }
+    }
+    ix.count = children.size();
+    ix.stale = false;
+}
+
+[[gnu::noinline]] WndState* SearchChild(const ChildIndex& ix, const std::vector<std::unique_ptr<WndState>>& children,
+                                        int childId) {
+    auto it = std::lower_bound(ix.byId.begin(), ix.byId.end(), childId, [](const auto& e, int id) { return e.first < id; });
+    if (it == ix.byId.end() || it->first != childId) return nullptr;
+    return children[static_cast<size_t>(it->second)].get();
+}
+
+}  // namespace
+
 WndState* WndState::Child(int childId) const {
-    if (g_lastParent != this) {
+    if (g_lastParent != this) [[unlikely]] {
         g_lastIndex = &ChildIndexes()[this];  // map nodes stay put when others come and go
         g_lastParent = this;
     }
     ChildIndex& ix = *g_lastIndex;
     // A change to the number of children is noticed here even when not reported.
-    if (ix.stale || ix.count != children.size()) {
-        ix.byId.clear();
-        ix.byId.reserve(children.size());
-        for (size_t i = 0; i < children.size(); ++i) ix.byId.emplace_back(children[i]->id, static_cast<int>(i));
-        std::stable_sort(ix.byId.begin(), ix.byId.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-        ix.byId.erase(std::unique(ix.byId.begin(), ix.byId.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
-                      ix.byId.end());
-        // Ids from 0 up, when they lie close, by direct index; others (negative ids, far ones)
-        // by search.
-        ix.dense.clear();
-        auto low = std::lower_bound(ix.byId.begin(), ix.byId.end(), 0, [](const auto& e, int id) { return e.first < id; });
-        if (low != ix.byId.end()) {
-            const long long span = static_cast<long long>(ix.byId.back().first) - low->first + 1;
-            if (span <= 16 * static_cast<long long>(ix.byId.size()) + 4096) {
-                ix.lowId = low->first;
-                ix.dense.assign(static_cast<size_t>(span), 0);
-                for (auto e = low; e != ix.byId.end(); ++e) ix.dense[static_cast<size_t>(e->first - ix.lowId)] = e->second + 1;
-            }
-        }
-        ix.count = children.size();
-        ix.stale = false;
-    }
+    if (ix.stale || ix.count != children.size()) [[unlikely]]
+        Reindex(ix, children);
     if (!ix.dense.empty() && childId >= ix.lowId) {
         const size_t at = static_cast<size_t>(childId - ix.lowId);
         if (at >= ix.dense.size()) return nullptr;
         const int i = ix.dense[at];
         return i ? children[static_cast<size_t>(i - 1)].get() : nullptr;
     }
-    auto it = std::lower_bound(ix.byId.begin(), ix.byId.end(), childId, [](const auto& e, int id) { return e.first < id; });
-    if (it == ix.byId.end() || it->first != childId) return nullptr;
-    return children[static_cast<size_t>(it->second)].get();
+    return SearchChild(ix, children, childId);
 }
 
 WndState* WndState::TopLevel() {

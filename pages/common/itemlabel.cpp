@@ -51,11 +51,34 @@ const char* FormattedLabel(const char* itemFormat, int number, const char* label
     return kept;
 }
 
+// The title's text followed by label's, kept for as long as the title reads the same.
+const char* TitledLabel(const CString& title, const char* label) {
+    struct Made {
+        std::string title, label;
+        const char* text;
+    };
+    static std::mutex mx;
+    static std::set<std::string> texts;
+    static std::unordered_map<Args, Made, ArgsHash> made;
+    const Args args{reinterpret_cast<const char*>(&title), 0, label};
+    std::lock_guard<std::mutex> lock(mx);
+    auto it = made.find(args);
+    if (it != made.end() && it->second.title == title.str() && it->second.label == label) return it->second.text;
+    std::string text = title.str();
+    text += label;
+    const char* kept = texts.insert(std::move(text)).first->c_str();
+    made.insert_or_assign(args, Made{title.str(), label, kept});
+    return kept;
+}
+
 }  // namespace
 
 CItemLabel::CItemLabel(const CString& text) : m_text(text.GetString()) {}
 
-const char* CItemLabel::Text() const { return m_format ? FormattedLabel(m_format, m_number, m_text) : m_text; }
+const char* CItemLabel::Text() const {
+    if (m_title) return TitledLabel(*m_title, m_text ? m_text : "");
+    return m_format ? FormattedLabel(m_format, m_number, m_text) : m_text;
+}
 
 CItemLabel ItemLabel(const char* itemFormat, int number, const CString& label) {
     return CItemLabel(FormattedLabel(itemFormat, number, label.GetString()));

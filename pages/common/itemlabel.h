@@ -16,6 +16,9 @@ public:
     CItemLabel(const CString& text);
     CItemLabel(const char* itemFormat, int number, const char* label)
         : m_format(itemFormat), m_number(number), m_text(label) {}
+    // A title the page keeps (a column's caption) followed by label, as the title reads when
+    // the text is asked for.
+    CItemLabel(const CString* title, const char* label) : m_title(title), m_text(label) {}
 
     // The text (null for a plain null label).
     const char* Text() const;
@@ -23,6 +26,7 @@ public:
 
 private:
     const char* m_format = nullptr;
+    const CString* m_title = nullptr;
     int m_number = 0;
     const char* m_text = nullptr;
 };

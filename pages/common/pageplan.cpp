@@ -54,13 +54,3 @@ CRegBlock& CPagePlan::Unsent() {
     step.block = std::make_unique<CRegBlock>(0, 0x10000);  // any register number
     return *step.block;
 }
-
-void CPagePlan::ForEachField(const std::function<void(const CRegField&)>& fn) const {
-    for (const auto& s : m_steps) {
-        if (s->kind == Step::kBlock || s->kind == Step::kUnsent) {
-            for (const CRegField& f : s->block->Fields()) fn(f);
-        } else if (s->kind == Step::kLoop) {
-            for (const CPagePlan& item : s->items) item.ForEachField(fn);
-        }
-    }
-}

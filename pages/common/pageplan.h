@@ -74,7 +74,16 @@ public:
     const StepList& Steps() const { return m_steps; }
 
     // Every field of every block, loops included, in order.
-    void ForEachField(const std::function<void(const CRegField&)>& fn) const;
+    template <class Fn>
+    void ForEachField(Fn&& fn) const {
+        for (const auto& s : m_steps) {
+            if (s->kind == Step::kBlock || s->kind == Step::kUnsent) {
+                for (const CRegField& f : s->block->Fields()) fn(f);
+            } else if (s->kind == Step::kLoop) {
+                for (const CPagePlan& item : s->items) item.ForEachField(fn);
+            }
+        }
+    }
 
 private:
     Step& Add(Step::Kind kind);

@@ -30,11 +30,27 @@ bool CRegPage::ModelMatches(CMainDlg* pMain) const {
     return !m_bCheckModel || pMain->CheckModel(m_nModelReg, m_nModelMode);
 }
 
+const CPagePlan& CRegPage::PlanFor(CPagePlan::Direction dir, CPagePlan& fresh) {
+    CPlanKey key{};
+    if (!PlanKey(key)) {
+        DescribeExchange(fresh);
+        return fresh;
+    }
+    std::unique_ptr<CPagePlan>& kept = m_keptPlans[dir];
+    if (!kept || m_keptKeys[dir] != key) {
+        auto plan = std::make_unique<CPagePlan>(dir);
+        DescribeExchange(*plan);
+        kept = std::move(plan);
+        m_keptKeys[dir] = key;
+    }
+    return *kept;
+}
+
 void CRegPage::OnRead() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain || !ModelMatches(pMain)) return;
-    CPagePlan plan(CPagePlan::kRead);
-    DescribeExchange(plan);
+    CPagePlan fresh(CPagePlan::kRead);
+    const CPagePlan& plan = PlanFor(CPagePlan::kRead, fresh);
     EnableButtons(FALSE);
     bool ok = CPageLink(pMain).Run(plan);
     EnableButtons(TRUE);
@@ -55,8 +71,8 @@ void CRegPage::OnWrite() {
     } else {
         if (!ModelMatches(pMain) || !UpdateData(TRUE)) return;
     }
-    CPagePlan plan(CPagePlan::kWrite);
-    DescribeExchange(plan);
+    CPagePlan fresh(CPagePlan::kWrite);
+    const CPagePlan& plan = PlanFor(CPagePlan::kWrite, fresh);
     if (!CheckFields(plan)) return;
     EnableButtons(FALSE);
     bool ok = CPageLink(pMain).Run(plan);
@@ -82,8 +98,8 @@ bool CRegPage::CheckFields(const CPagePlan& plan) {
 }
 
 CRegMemberRef CRegPage::FindMember(const char* key) {
-    CPagePlan plan(CPagePlan::kRead);
-    DescribeExchange(plan);
+    CPagePlan fresh(CPagePlan::kRead);
+    const CPagePlan& plan = PlanFor(CPagePlan::kRead, fresh);
     CRegMemberRef ref;
     plan.ForEachField([&](const CRegField& f) {
         if (!ref) ref = f.FindMember(key);
@@ -98,7 +114,6 @@ void CRegPage::DoDataExchange(CDataExchange* pDX) {
         m_pShownPlan->ForEachField(exchange);
         return;
     }
-    CPagePlan plan(CPagePlan::kRead);
-    DescribeExchange(plan);
-    plan.ForEachField(exchange);
+    CPagePlan fresh(CPagePlan::kRead);
+    PlanFor(CPagePlan::kRead, fresh).ForEachField(exchange);
 }

@@ -12,12 +12,18 @@
 // request succeeded.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "pages/common/pageplan.h"
 #include "platform/propertypage.h"
 
 class CMainDlg;
+
+// The settings a page's description is made from besides constants and member addresses (the
+// registers and channels it was set up for).
+using CPlanKey = std::array<int, 6>;
 
 class CRegPage : public CPropertyPage {
 public:
@@ -41,6 +47,17 @@ public:
     DECLARE_MESSAGE_MAP()
 
 protected:
+    // A page whose description is made from nothing but constants, member addresses and the
+    // settings it puts in key (never from the values its fields carry) returns true: its plans
+    // are then described once and kept while the key stays the same. Others describe theirs
+    // on every use.
+    virtual bool PlanKey(CPlanKey& key) {
+        (void)key;
+        return false;
+    }
+    // The plan for dir: the kept one, or fresh described now.
+    const CPagePlan& PlanFor(CPagePlan::Direction dir, CPagePlan& fresh);
+
     // Binds every field of the read description to its control, in description order.
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -63,4 +80,6 @@ private:
 
     CMainDlg* m_pMainDlg = nullptr;
     const CPagePlan* m_pShownPlan = nullptr;  // the read's plan while its values are shown
+    std::unique_ptr<CPagePlan> m_keptPlans[2];  // by direction, with the key they were made for
+    CPlanKey m_keptKeys[2] = {};
 };

@@ -31,7 +31,13 @@ const CListTable kFlowUnits({"℃",    "Kgf",  "Pa",    "KPa",   "MPa",   "mmHg"
 const CListTable kAlarmFunctionList({"关闭", "开启"});
 const CListTable kTotalisingList({"关", "开"});
 
-const char* const kLevelNames[CJlyV16AiDlg::kLevels] = {"下下限", "下限", "上限", "上上限"};
+// Per alarm level: its function, contact, value and dead band.
+const char* const kLevelFieldNames[CJlyV16AiDlg::kLevels][4] = {
+    {"下下限功能", "下下限触点", "下下限报警值", "下下限回差"},
+    {"下限功能", "下限触点", "下限报警值", "下限回差"},
+    {"上限功能", "上限触点", "上限报警值", "上限回差"},
+    {"上上限功能", "上上限触点", "上上限报警值", "上上限回差"},
+};
 
 bool IsFlowRecorder(int model) { return model == 33 || model == 34 || model == 37; }
 bool IsTwoPulseRecorder(int model) { return model == 45 || model == 48 || model == 51; }
@@ -122,15 +128,9 @@ CJlyV16AiDlg::CJlyV16AiDlg() : CRegPage(IDD), m_nFirstChan(0), m_nChanCount(6), 
 
 CJlyV16AiDlg::~CJlyV16AiDlg() = default;
 
-const char* CJlyV16AiDlg::Label(int column, int row, const char* name) {
-    const std::string& title = m_strChanLabel[column].str();
-    CString& kept = m_labels[column][row];
-    const std::string& was = kept.str();
-    // An unchanged label keeps its bytes where they are.
-    if (was.size() != title.size() + std::strlen(name) || was.compare(0, title.size(), title) != 0 ||
-        was.compare(title.size(), std::string::npos, name) != 0)
-        kept = m_strChanLabel[column] + name;
-    return kept.GetString();
+bool CJlyV16AiDlg::PlanKey(CPlanKey& key) {
+    key = {m_nChanSelReg, m_nAlmSelReg, m_nChanCount, m_nFirstChan};
+    return true;
 }
 
 void CJlyV16AiDlg::DescribeExchange(CPagePlan& plan) {
@@ -142,30 +142,26 @@ void CJlyV16AiDlg::DescribeExchange(CPagePlan& plan) {
         columns,
         [&](CPagePlan& chan, int c) {
             CRegBlock& w = chan.SelectWindow(R, 20, m_nFirstChan + c);
-            w.Text(R + 1, 8, m_ChanName[c], nullptr, Label(c, 0, "位号"), kTagId + c).CutToWidth();
-            w.List(R + 5, m_SType[c], nullptr, Label(c, 1, "信号类型"), kSTypeId + c);
-            w.Text(R + 6, 6, m_UnitName[c], nullptr, Label(c, 2, "单位"), kUnitId + c).CutToWidth();
-            w.List(R + 9, m_point[c], nullptr, Label(c, 3, "小数点"), kPointId + c);
-            w.Float(R + 10, m_Low[c], nullptr, Label(c, 4, "测量量程下限"), kLowId + c);
-            w.Float(R + 12, m_Range[c], nullptr, Label(c, 5, "测量量程上限"), kRangeId + c);
-            w.List(R + 14, m_SumFlag[c], nullptr, Label(c, 6, "累积功能"), kSumId + c);
-            w.Scaled(R + 15, RegEnc::kByte, 1, m_FilterK[c], nullptr, Label(c, 7, "滤波系数"), kFilterId + c);
-            w.Scaled(R + 16, RegEnc::kSWord, 1, m_CutOff[c], nullptr, Label(c, 8, "小信号切除"), kCutOffId + c);
-            w.Float(R + 17, m_k[c], nullptr, Label(c, 9, "输入迁移比例"), kShiftRatioId + c);
-            w.Float(R + 19, m_b[c], nullptr, Label(c, 10, "输入迁移零点"), kShiftZeroId + c);
+            w.Text(R + 1, 8, m_ChanName[c], nullptr, Titled(c, "位号"), kTagId + c).CutToWidth();
+            w.List(R + 5, m_SType[c], nullptr, Titled(c, "信号类型"), kSTypeId + c);
+            w.Text(R + 6, 6, m_UnitName[c], nullptr, Titled(c, "单位"), kUnitId + c).CutToWidth();
+            w.List(R + 9, m_point[c], nullptr, Titled(c, "小数点"), kPointId + c);
+            w.Float(R + 10, m_Low[c], nullptr, Titled(c, "测量量程下限"), kLowId + c);
+            w.Float(R + 12, m_Range[c], nullptr, Titled(c, "测量量程上限"), kRangeId + c);
+            w.List(R + 14, m_SumFlag[c], nullptr, Titled(c, "累积功能"), kSumId + c);
+            w.Scaled(R + 15, RegEnc::kByte, 1, m_FilterK[c], nullptr, Titled(c, "滤波系数"), kFilterId + c);
+            w.Scaled(R + 16, RegEnc::kSWord, 1, m_CutOff[c], nullptr, Titled(c, "小信号切除"), kCutOffId + c);
+            w.Float(R + 17, m_k[c], nullptr, Titled(c, "输入迁移比例"), kShiftRatioId + c);
+            w.Float(R + 19, m_b[c], nullptr, Titled(c, "输入迁移零点"), kShiftZeroId + c);
             chan.Loop(
                 kLevels,
                 [&, c](CPagePlan& level, int L) {
-                    const CString name(kLevelNames[L]);
-                    const int row = 11 + 4 * L;
+                    const char* const* name = kLevelFieldNames[L];
                     CRegBlock& a = level.SelectWindow(A, 6, L);
-                    a.List(A + 1, m_AlmFunc[c][L], nullptr, Label(c, row, name + "功能"), kAlmFuncId + 10 * L + c);
-                    a.List(A + 2, m_AlmNumber[c][L], nullptr, Label(c, row + 1, name + "触点"),
-                           kAlmNumberId + 10 * L + c);
-                    a.Float(A + 3, m_AlmValue[c][L], nullptr, Label(c, row + 2, name + "报警值"),
-                            kAlmValueId + 10 * L + c);
-                    a.Float(A + 5, m_AlmDBand[c][L], nullptr, Label(c, row + 3, name + "回差"),
-                            kAlmDBandId + 10 * L + c);
+                    a.List(A + 1, m_AlmFunc[c][L], nullptr, Titled(c, name[0]), kAlmFuncId + 10 * L + c);
+                    a.List(A + 2, m_AlmNumber[c][L], nullptr, Titled(c, name[1]), kAlmNumberId + 10 * L + c);
+                    a.Float(A + 3, m_AlmValue[c][L], nullptr, Titled(c, name[2]), kAlmValueId + 10 * L + c);
+                    a.Float(A + 5, m_AlmDBand[c][L], nullptr, Titled(c, name[3]), kAlmDBandId + 10 * L + c);
                 },
                 CPagePlan::kEndLoop);
         },
@@ -231,16 +227,16 @@ void CJlyV16AiDlg::OnWrite() {
 }
 
 void CJlyV16AiDlg::ReadFromDevice() {
-    CPagePlan plan(CPagePlan::kRead);
-    DescribeExchange(plan);
+    CPagePlan fresh(CPagePlan::kRead);
+    const CPagePlan& plan = PlanFor(CPagePlan::kRead, fresh);
     CPageLink(GetMainDlg()).Run(plan);
     ShowPlan(plan);
 }
 
 void CJlyV16AiDlg::WriteToDevice() {
     if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
-    CPagePlan plan(CPagePlan::kWrite);
-    DescribeExchange(plan);
+    CPagePlan fresh(CPagePlan::kWrite);
+    const CPagePlan& plan = PlanFor(CPagePlan::kWrite, fresh);
     if (!CheckFields(plan)) return;
     if (CPageLink(GetMainDlg()).Run(plan)) MessageBox("写入成功");
 }

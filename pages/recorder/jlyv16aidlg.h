@@ -95,9 +95,9 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    bool PlanKey(CPlanKey& key) override;
 
 private:
-    // Field labels of the messages ("通道7滤波系数"), kept while the page lives.
-    const char* Label(int column, int row, const char* name);
-    CString m_labels[kColumns][11 + 4 * kLevels];
+    // A field's label in messages: the column's title as it reads then, and the name.
+    CItemLabel Titled(int column, const char* name) const { return CItemLabel(&m_strChanLabel[column], name); }
 };
