@@ -40,11 +40,20 @@ bool SetTimeout(int fd, int opt, int ms) {
 }
 
 // Waits for input and takes what there is, up to n bytes, before the deadline. The byte count,
-// 0 when the peer closed, -1 on error or time-out.
-int RecvSome(int fd, BYTE* p, int n, long long deadline) {
+// 0 when the peer closed, -1 on error or time-out. socketTimeoutMs: the socket's own receive
+// time-out.
+int RecvSome(int fd, BYTE* p, int n, long long deadline, int socketTimeoutMs) {
     for (;;) {
         // A peer that keeps sending must not hold the exchange past its deadline.
         if (NowMs() >= deadline) return -1;
+        // While the whole time is left (the request has just gone), the socket's time-out ends
+        // the wait by the deadline: one blocking receive waits and takes the reply.
+        if (MsUntil(deadline) >= socketTimeoutMs) {
+            ssize_t r = recv(fd, p, static_cast<size_t>(n), 0);
+            if (r >= 0) return static_cast<int>(r);
+            if (errno == EINTR) continue;
+            return -1;  // the time-out, or an error
+        }
         struct pollfd pfd = {fd, POLLIN, 0};
         int rc = poll(&pfd, 1, MsUntil(deadline));
         if (rc < 0 && errno == EINTR) continue;
@@ -185,7 +194,7 @@ void CTcpComm::Receive() {
             have = avail;
             start = 0;
         }
-        const int n = RecvSome(m_socket, m_buf + have, kBufSize - have, m_llDeadline);
+        const int n = RecvSome(m_socket, m_buf + have, kBufSize - have, m_llDeadline, kReceiveTimeoutMs);
         if (n <= 0) {
             m_nLen = n;
             return;

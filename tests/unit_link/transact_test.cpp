@@ -5,6 +5,8 @@
 #include <arpa/inet.h>
 #include <poll.h>
 
+#include <time.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -238,6 +240,12 @@ TEST_P(TransactTest, TransactQuietShowsNothingAndUsesPortZero) {
 
 INSTANTIATE_TEST_SUITE_P(BothLinks, TransactTest, ::testing::Values(Link::kSerial, Link::kTcp), LinkName);
 
+long long MonotonicMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
+}
+
 // What only Modbus/TCP can tell apart: a serial line has no transaction id.
 class TcpTransactTest : public TransactTest {};
 
@@ -265,6 +273,42 @@ TEST_P(TcpTransactTest, APeerThatHungUpFailsTheExchangeAndNothingElse) {
     dlg.m_tcp.Connect(dlg.m_dwIp, 502);
     ASSERT_EQ(dlg.m_tcp.m_bConnected, 1);
     EXPECT_TRUE(ReadOne(29));
+}
+
+TEST_P(TcpTransactTest, TheReplyIsAwaitedUntilTheDeadlineAndNoLonger) {
+    struct Case {
+        const char* what;
+        sim::Fault fault;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"late but inside the deadline", {sim::Fault::kDelay, 1600}, true},
+        {"silence", {sim::Fault::kSilence}, false},
+        {"pieces that end past the deadline", {sim::Fault::kSplit, 5, 600}, false},
+    };
+    sim.SetReg(40, 0x0A0B);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.ClearFaults();
+        sim.WaitOutputDrained();
+        headless::ClearMessageBoxes();
+        sim.InjectFault(c.fault);
+        const long long start = MonotonicMs();
+        EXPECT_EQ(ReadOne(40), c.ok ? TRUE : FALSE);
+        const long long took = MonotonicMs() - start;
+        if (!c.ok) {
+            EXPECT_GE(took, CTcpComm::kReceiveTimeoutMs - 20);
+            EXPECT_LT(took, CTcpComm::kReceiveTimeoutMs + 400);
+            EXPECT_EQ(Boxes(), std::vector<CString>{"接收数据错误"});
+        }
+    }
+    // What came after the deadline is not taken for the next reply.
+    sim.ClearFaults();
+    sim.WaitOutputDrained();
+    headless::ClearMessageBoxes();
+    BYTE buf[16] = {};
+    ASSERT_TRUE(Read(40, 1, buf));
+    EXPECT_EQ(CMainDlg::GetBE16(buf + 3), 0x0A0B);
 }
 
 INSTANTIATE_TEST_SUITE_P(TcpOnly, TcpTransactTest, ::testing::Values(Link::kTcp), LinkName);
