@@ -1,6 +1,7 @@
 #include "resources/jlyv32chanrows.h"
 
 #include "pages/common/listtable.h"
+#include "pages/recorder/alarmlevels.h"
 #include "pages/recorder/jlyv16aidlg.h"
 
 namespace {
@@ -64,13 +65,13 @@ DlgTemplate V32ChanTemplate(const V32ChanGrid& grid) {
     const int groupTop = y;
     y += 10;
     for (int k = 0; k < CJlyV32ChanPage::kLevels; ++k) {
-        const CString name(CJlyV32ChanPage::kLevelNames[k]);
-        row(name + "功能", [k](const CV32ChanIds& id, int) {
+        const char* const* name = kAlarmLevelFieldNames[k];  // function, contact, value, dead band
+        row(name[0], [k](const CV32ChanIds& id, int) {
             return DropList(id.almFunc[k], CJlyV32ChanPage::kAlarmFunctionList.Items());
         });
-        row(name + "报警值", [k](const CV32ChanIds& id, int) { return EditBox(id.almValue[k]); });
-        row(name + "回差", [k](const CV32ChanIds& id, int) { return EditBox(id.almDBand[k]); });
-        row(name + "触点", [&, k](const CV32ChanIds& id, int) { return DropList(id.almNumber[k], grid.contacts); });
+        row(name[2], [k](const CV32ChanIds& id, int) { return EditBox(id.almValue[k]); });
+        row(name[3], [k](const CV32ChanIds& id, int) { return EditBox(id.almDBand[k]); });
+        row(name[1], [&, k](const CV32ChanIds& id, int) { return DropList(id.almNumber[k], grid.contacts); });
     }
     const int width = ColumnX(grid.chans - 1) + kCellWidth + 3 - (kLeft - 3);
     t.controls.insert(t.controls.begin(), GroupBox("报警参数").At(kLeft - 3, groupTop, width, y - groupTop + 2));

@@ -27,48 +27,45 @@ struct ArgsHash {
     }
 };
 
-// The text of the pieces, formatted once for each set of pieces.
-const char* FormattedLabel(const char* itemFormat, int number, const char* label) {
-    // What a call made, by the addresses of its pieces (pages pass the same literals on every
-    // description of the page), with the pieces as they read then.
+// Texts made from pieces, kept by the addresses of the pieces (pages pass the same literals and
+// members on every description of the page), with the pieces as they read then: a piece held in
+// a buffer that has changed since makes the text anew. Texts are kept for the program's life.
+class KeptTexts {
+public:
+    template <class Make>
+    const char* Get(const Args& args, const std::string& first, const char* label, Make make) {
+        std::lock_guard<std::mutex> lock(m_mx);
+        auto it = m_made.find(args);
+        if (it != m_made.end() && it->second.first == first && it->second.label == label) return it->second.text;
+        const char* kept = m_texts.insert(make()).first->c_str();  // set nodes never move
+        m_made.insert_or_assign(args, Made{first, label, kept});
+        return kept;
+    }
+
+private:
     struct Made {
-        std::string format, label;
+        std::string first, label;
         const char* text;
     };
-    static std::mutex mx;
-    static std::set<std::string> texts;  // set nodes never move: the pointers stay valid
-    static std::unordered_map<Args, Made, ArgsHash> made;
-    const Args args{itemFormat, number, label};
-    std::lock_guard<std::mutex> lock(mx);
-    auto it = made.find(args);
-    // A page described again does not format its labels again; pieces held in a buffer that
-    // has changed since are formatted anew.
-    if (it != made.end() && it->second.format == itemFormat && it->second.label == label) return it->second.text;
-    std::string text = CString::Formatted(itemFormat, number).GetString();
-    text += label;
-    const char* kept = texts.insert(std::move(text)).first->c_str();
-    made.insert_or_assign(args, Made{itemFormat, label, kept});
-    return kept;
+    std::mutex m_mx;
+    std::set<std::string> m_texts;
+    std::unordered_map<Args, Made, ArgsHash> m_made;
+};
+
+// The text of the pieces, formatted once for each set of pieces.
+const char* FormattedLabel(const char* itemFormat, int number, const char* label) {
+    static KeptTexts kept;
+    return kept.Get({itemFormat, number, label}, itemFormat, label, [&] {
+        std::string text = CString::Formatted(itemFormat, number).GetString();
+        return text += label;
+    });
 }
 
 // The title's text followed by label's, kept for as long as the title reads the same.
 const char* TitledLabel(const CString& title, const char* label) {
-    struct Made {
-        std::string title, label;
-        const char* text;
-    };
-    static std::mutex mx;
-    static std::set<std::string> texts;
-    static std::unordered_map<Args, Made, ArgsHash> made;
-    const Args args{reinterpret_cast<const char*>(&title), 0, label};
-    std::lock_guard<std::mutex> lock(mx);
-    auto it = made.find(args);
-    if (it != made.end() && it->second.title == title.str() && it->second.label == label) return it->second.text;
-    std::string text = title.str();
-    text += label;
-    const char* kept = texts.insert(std::move(text)).first->c_str();
-    made.insert_or_assign(args, Made{title.str(), label, kept});
-    return kept;
+    static KeptTexts kept;
+    return kept.Get({reinterpret_cast<const char*>(&title), 0, label}, title.str(), label,
+                    [&] { return title.str() + label; });
 }
 
 }  // namespace

@@ -11,6 +11,13 @@ void PutRegNumber(BYTE* out, int value) {
     out[1] = static_cast<BYTE>(value & 0xFF);
 }
 
+// buf grown to hold either length and the CRC.
+BYTE* Fit(std::vector<BYTE>& buf, int replyLen, int reqLen) {
+    const size_t need = static_cast<size_t>(std::max(replyLen, reqLen) + 2);
+    if (buf.size() < need) buf.resize(need, 0);
+    return buf.data();
+}
+
 // A zeroed request buffer of n bytes: on the stack for any frame Modbus allows.
 class RequestBuffer {
 public:
@@ -44,15 +51,11 @@ bool CPageLink::TransactRaw(const CRegBlock* block, BYTE* buf, int replyLen, int
 }
 
 bool CPageLink::Transact(std::vector<BYTE>& buf, int replyLen, int reqLen) {
-    const size_t need = static_cast<size_t>(std::max(replyLen, reqLen) + 2);
-    if (buf.size() < need) buf.resize(need, 0);
-    return TransactRaw(nullptr, buf.data(), replyLen, reqLen);
+    return TransactRaw(nullptr, Fit(buf, replyLen, reqLen), replyLen, reqLen);
 }
 
 bool CPageLink::Transact(const CRegBlock& block, std::vector<BYTE>& buf, int replyLen, int reqLen) {
-    const size_t need = static_cast<size_t>(std::max(replyLen, reqLen) + 2);
-    if (buf.size() < need) buf.resize(need, 0);
-    return TransactRaw(&block, buf.data(), replyLen, reqLen);
+    return TransactRaw(&block, Fit(buf, replyLen, reqLen), replyLen, reqLen);
 }
 
 bool CPageLink::Read(const CRegBlock& block) {

@@ -1,9 +1,13 @@
 #include "pages/common/pageplan.h"
 
-CPagePlan::Step& CPagePlan::Add(Step::Kind kind) {
+CPagePlan::Step& CPagePlan::Push(std::unique_ptr<Step> step) {
     if (m_steps.capacity() == 0) m_steps.reserve(4);
-    m_steps.push_back(std::make_unique<Step>());
-    Step& step = *m_steps.back();
+    m_steps.push_back(std::move(step));
+    return *m_steps.back();
+}
+
+CPagePlan::Step& CPagePlan::Add(Step::Kind kind) {
+    Step& step = Push(std::make_unique<Step>());
     step.kind = kind;
     return step;
 }
@@ -40,8 +44,7 @@ void CPagePlan::Loop(int items, const std::function<void(CPagePlan&, int)>& fill
         step->items.emplace_back(m_dir);
         fill(step->items.back(), i);
     }
-    if (m_steps.capacity() == 0) m_steps.reserve(4);
-    m_steps.push_back(std::move(step));
+    Push(std::move(step));
 }
 
 void CPagePlan::Call(std::function<bool(CPageLink&)> fn) {

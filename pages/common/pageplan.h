@@ -86,7 +86,8 @@ public:
     }
 
 private:
-    Step& Add(Step::Kind kind);
+    Step& Push(std::unique_ptr<Step> step);
+    Step& Add(Step::Kind kind);  // a new step of that kind at the end
 
     Direction m_dir;
     StepList m_steps;

@@ -51,10 +51,7 @@ protected:
     // settings it puts in key (never from the values its fields carry) returns true: its plans
     // are then described once and kept while the key stays the same. Others describe theirs
     // on every use.
-    virtual bool PlanKey(CPlanKey& key) {
-        (void)key;
-        return false;
-    }
+    virtual bool PlanKey(CPlanKey& /*key*/) { return false; }
     // The plan for dir: the kept one, or fresh described now.
     const CPagePlan& PlanFor(CPagePlan::Direction dir, CPagePlan& fresh);
 

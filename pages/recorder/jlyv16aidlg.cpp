@@ -7,10 +7,13 @@
 #include "core/setcfgsheet.h"
 #include "pages/common/contactlist.h"
 #include "pages/common/pagelink.h"
+#include "pages/recorder/alarmlevels.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
 namespace {
+
+static_assert(CJlyV16AiDlg::kLevels == kRecorderAlarmLevels);
 
 // The 27 signal types every list starts with.
 #define V16_COMMON_SIGNALS                                                                                       \
@@ -31,13 +34,6 @@ const CListTable kFlowUnits({"℃",    "Kgf",  "Pa",    "KPa",   "MPa",   "mmHg"
 const CListTable kAlarmFunctionList({"关闭", "开启"});
 const CListTable kTotalisingList({"关", "开"});
 
-// Per alarm level: its function, contact, value and dead band.
-const char* const kLevelFieldNames[CJlyV16AiDlg::kLevels][4] = {
-    {"下下限功能", "下下限触点", "下下限报警值", "下下限回差"},
-    {"下限功能", "下限触点", "下限报警值", "下限回差"},
-    {"上限功能", "上限触点", "上限报警值", "上限回差"},
-    {"上上限功能", "上上限触点", "上上限报警值", "上上限回差"},
-};
 
 bool IsFlowRecorder(int model) { return model == 33 || model == 34 || model == 37; }
 bool IsTwoPulseRecorder(int model) { return model == 45 || model == 48 || model == 51; }
@@ -156,7 +152,7 @@ void CJlyV16AiDlg::DescribeExchange(CPagePlan& plan) {
             chan.Loop(
                 kLevels,
                 [&, c](CPagePlan& level, int L) {
-                    const char* const* name = kLevelFieldNames[L];
+                    const char* const* name = kAlarmLevelFieldNames[L];
                     CRegBlock& a = level.SelectWindow(A, 6, L);
                     a.List(A + 1, m_AlmFunc[c][L], nullptr, Titled(c, name[0]), kAlmFuncId + 10 * L + c);
                     a.List(A + 2, m_AlmNumber[c][L], nullptr, Titled(c, name[1]), kAlmNumberId + 10 * L + c);

@@ -1,10 +1,12 @@
 #include "pages/recorder/jlyv32chanpage.h"
 
 #include "pages/common/itemlabel.h"
+#include "pages/recorder/alarmlevels.h"
+
+static_assert(CJlyV32ChanPage::kLevels == kRecorderAlarmLevels);
 
 const CListTable CJlyV32ChanPage::kAlarmFunctionList({"关闭", "开启"});
 const CListTable CJlyV32ChanPage::kTotalisingList({"关", "开"});
-const char* const CJlyV32ChanPage::kLevelNames[kLevels] = {"下下限", "下限", "上限", "上上限"};
 
 CJlyV32ChanPage::CJlyV32ChanPage(UINT idTemplate, int chans, int selectOffset, CV32ChanIds (*ids)(int c),
                                  const char* itemFormat)
@@ -58,16 +60,13 @@ void CJlyV32ChanPage::DescribeExchange(CPagePlan& plan) {
             w.Float(R + 23, m_b[c], nullptr, label("输入迁移零点"), id.shiftZero);
             chan.Loop(
                 kLevels,
-                [&, c, n](CPagePlan& level, int k) {
-                    const CString name(kLevelNames[k]);
+                [&, c](CPagePlan& level, int k) {
+                    const char* const* name = kAlarmLevelFieldNames[k];
                     CRegBlock& a = level.SelectWindow(A, 6, k);
-                    a.List(A + 1, m_AlmFunc[c][k], nullptr, ItemLabel(m_itemFormat, n, name + "功能"), id.almFunc[k]);
-                    a.List(A + 2, m_AlmNumber[c][k], nullptr, ItemLabel(m_itemFormat, n, name + "触点"),
-                           id.almNumber[k]);
-                    a.Float(A + 3, m_AlmValue[c][k], nullptr, ItemLabel(m_itemFormat, n, name + "报警值"),
-                            id.almValue[k]);
-                    a.Float(A + 5, m_AlmDBand[c][k], nullptr, ItemLabel(m_itemFormat, n, name + "回差"),
-                            id.almDBand[k]);
+                    a.List(A + 1, m_AlmFunc[c][k], nullptr, label(name[0]), id.almFunc[k]);
+                    a.List(A + 2, m_AlmNumber[c][k], nullptr, label(name[1]), id.almNumber[k]);
+                    a.Float(A + 3, m_AlmValue[c][k], nullptr, label(name[2]), id.almValue[k]);
+                    a.Float(A + 5, m_AlmDBand[c][k], nullptr, label(name[3]), id.almDBand[k]);
                 },
                 CPagePlan::kEndLoop);
         },

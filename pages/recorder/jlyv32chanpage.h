@@ -24,7 +24,6 @@ public:
 
     static const CListTable kAlarmFunctionList;  // "关闭", "开启"
     static const CListTable kTotalisingList;     // "关", "开"
-    static const char* const kLevelNames[kLevels];
 
     void DescribeExchange(CPagePlan& plan) override;
 
