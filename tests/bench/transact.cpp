@@ -1,6 +1,6 @@
 // Round trips of the request service against the instrument simulator: a 31-register read and
 // a 31-register write, over a pseudo-terminal and over loopback TCP, and the same requests sent
-// by libmodbus to a simulator of its own set up alike (when libmodbus was found at build time).
+// by libmodbus to the same simulator (when libmodbus was found at build time).
 //
 // Time is real time per exchange (the pseudo-terminal has no wire time, so this is the
 // program's and the simulator's work plus the kernel's); the CPU figures are those of
@@ -93,25 +93,26 @@ BENCHMARK(BM_TransactWrite31Tcp)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 #ifdef TESMORA_HAVE_LIBMODBUS
 
-// libmodbus as the client: its own simulator, on a pseudo-terminal and on loopback TCP.
+// libmodbus as the client of our rig's simulator, on the same pseudo-terminal and the same TCP
+// listener: one link thread answers both clients. Our port is opened again after libmodbus's,
+// since ours takes the terminal for itself.
 struct LibmodbusRig {
-    LibmodbusRig() : sim(4, 1) {
-        FillRegisters(sim);
-        const std::string pty = sim.StartPty();
-        if (!pty.empty()) {
-            rtu = modbus_new_rtu(pty.c_str(), 115200, 'N', 8, 1);
-            if (rtu && (modbus_set_slave(rtu, 1) != 0 || modbus_connect(rtu) != 0)) {
-                modbus_free(rtu);
-                rtu = nullptr;
-            }
+    LibmodbusRig() {
+        OurRig& ours = Ours();
+        if (!ours.rig.ok) return;
+        CComm& port = ours.rig.dlg.m_comm[0];
+        port.Close();
+        rtu = modbus_new_rtu(ours.rig.sim.PtyPath().c_str(), 115200, 'N', 8, 1);
+        if (rtu && (modbus_set_slave(rtu, 1) != 0 || modbus_connect(rtu) != 0)) {
+            modbus_free(rtu);
+            rtu = nullptr;
         }
-        const std::string ip = sim.StartTcpAnyLoopback(502);
-        if (!ip.empty()) {
-            tcp = modbus_new_tcp(ip.c_str(), 502);
-            if (tcp && (modbus_set_slave(tcp, 1) != 0 || modbus_connect(tcp) != 0)) {
-                modbus_free(tcp);
-                tcp = nullptr;
-            }
+        ours.rig.ok = port.Open("COM1", 115200, 0, 0);
+        if (!ours.tcpOk) return;
+        tcp = modbus_new_tcp(ours.rig.sim.TcpIp().c_str(), 502);
+        if (tcp && (modbus_set_slave(tcp, 1) != 0 || modbus_connect(tcp) != 0)) {
+            modbus_free(tcp);
+            tcp = nullptr;
         }
     }
     ~LibmodbusRig() {
@@ -120,9 +121,7 @@ struct LibmodbusRig {
             modbus_close(c);
             modbus_free(c);
         }
-        sim.Stop();
     }
-    sim::InstrumentSim sim;
     modbus_t* rtu = nullptr;
     modbus_t* tcp = nullptr;
 };
@@ -160,7 +159,8 @@ void BM_LibmodbusRead31Tcp(benchmark::State& state) { BM_Libmodbus(state, true, 
 void BM_LibmodbusWrite31Tcp(benchmark::State& state) { BM_Libmodbus(state, true, true); }
 
 // Ours and libmodbus in turns, each exchange timed on its own: on a machine whose load changes
-// during the run both meet the same load.
+// during the run both meet the same load. Who goes first alternates, so neither always follows
+// the other.
 double NowUs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -177,18 +177,32 @@ void BM_InTurns(benchmark::State& state, bool tcp, bool write) {
     r.rig.dlg.m_nCommType = tcp ? 1 : 0;
     uint16_t regs[kCount] = {};
     double ours = 0, theirs = 0;
+    bool oursFirst = true;
     for (auto _ : state) {
-        const double t0 = NowUs();
-        const bool ok = OurExchange(r.rig.dlg, write);
-        const double t1 = NowUs();
-        const int n = write ? modbus_write_registers(ctx, kFirst, kCount, regs) : modbus_read_registers(ctx, kFirst, kCount, regs);
-        const double t2 = NowUs();
+        bool ok = true;
+        int n = kCount;
+        const auto mine = [&] {
+            const double t0 = NowUs();
+            ok = OurExchange(r.rig.dlg, write);
+            ours += NowUs() - t0;
+        };
+        const auto lib = [&] {
+            const double t0 = NowUs();
+            n = write ? modbus_write_registers(ctx, kFirst, kCount, regs) : modbus_read_registers(ctx, kFirst, kCount, regs);
+            theirs += NowUs() - t0;
+        };
+        if (oursFirst) {
+            mine();
+            lib();
+        } else {
+            lib();
+            mine();
+        }
+        oursFirst = !oursFirst;
         if (!ok || n != kCount) {
             state.SkipWithError("exchange failed");
             break;
         }
-        ours += t1 - t0;
-        theirs += t2 - t1;
     }
     state.counters["ours_us"] = benchmark::Counter(ours, benchmark::Counter::kAvgIterations);
     state.counters["base_us"] = benchmark::Counter(theirs, benchmark::Counter::kAvgIterations);

@@ -690,9 +690,11 @@ void InstrumentSim::RunPty() {
         if (pf[0].revents & POLLIN) {
             uint8_t buf[512];
             ssize_t r;
+            // Read on only while the buffer fills: what arrives later wakes poll again.
             while ((r = ::read(m_ptyMaster, buf, sizeof buf)) > 0) {
                 link.rx.insert(link.rx.end(), buf, buf + r);
                 link.lastRx = Clock::now();
+                if (r < static_cast<ssize_t>(sizeof buf)) break;
             }
             SplitRtu(link, false);
         } else if (pf[0].revents & (POLLHUP | POLLERR)) {
