@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/maindlg.h"
 
@@ -9,13 +10,6 @@ namespace {
 void PutRegNumber(BYTE* out, int value) {
     out[0] = static_cast<BYTE>((value >> 8) & 0xFF);
     out[1] = static_cast<BYTE>(value & 0xFF);
-}
-
-// buf grown to hold either length and the CRC.
-BYTE* Fit(std::vector<BYTE>& buf, int replyLen, int reqLen) {
-    const size_t need = static_cast<size_t>(std::max(replyLen, reqLen) + 2);
-    if (buf.size() < need) buf.resize(need, 0);
-    return buf.data();
 }
 
 // A zeroed request buffer of n bytes: on the stack for any frame Modbus allows.
@@ -39,7 +33,7 @@ private:
 };
 }  // namespace
 
-bool CPageLink::TransactRaw(const CRegBlock* block, BYTE* buf, int replyLen, int reqLen) {
+bool CPageLink::Transact(const CRegBlock* block, BYTE* buf, int replyLen, int reqLen) {
     if (!m_pMainDlg) return false;
     if (!block || !block->RefusalAnswer()) return m_pMainDlg->Transact(buf, replyLen, reqLen, m_nPort);
     CString strError;
@@ -50,21 +44,13 @@ bool CPageLink::TransactRaw(const CRegBlock* block, BYTE* buf, int replyLen, int
     return false;
 }
 
-bool CPageLink::Transact(std::vector<BYTE>& buf, int replyLen, int reqLen) {
-    return TransactRaw(nullptr, Fit(buf, replyLen, reqLen), replyLen, reqLen);
-}
-
-bool CPageLink::Transact(const CRegBlock& block, std::vector<BYTE>& buf, int replyLen, int reqLen) {
-    return TransactRaw(&block, Fit(buf, replyLen, reqLen), replyLen, reqLen);
-}
-
 bool CPageLink::Read(const CRegBlock& block) {
     const int n = block.Count();
     RequestBuffer buf(static_cast<size_t>(std::max(3 + 2 * n, 6) + 2));
     buf[1] = 0x03;
     PutRegNumber(&buf[2], block.Start());
     PutRegNumber(&buf[4], n);
-    if (!TransactRaw(nullptr, buf.data(), 3 + 2 * n, 6)) {
+    if (!Transact(nullptr, buf.data(), 3 + 2 * n, 6)) {
         if (block.FailureHook()) block.FailureHook()(buf.data());
         return false;
     }
@@ -80,7 +66,7 @@ bool CPageLink::Write(const CRegBlock& block) {
     PutRegNumber(&buf[4], n);
     buf[6] = static_cast<BYTE>(2 * n);
     block.Encode(&buf[7]);
-    if (TransactRaw(&block, buf.data(), 6, 7 + 2 * n)) return true;
+    if (Transact(&block, buf.data(), 6, 7 + 2 * n)) return true;
     if (block.FailureHook()) block.FailureHook()(buf.data());
     return false;
 }
@@ -92,7 +78,7 @@ bool CPageLink::WriteRegister(int reg, int value) {
     PutRegNumber(&buf[4], 1);
     buf[6] = 2;
     PutRegNumber(&buf[7], value);
-    return TransactRaw(nullptr, buf, 6, 9);
+    return Transact(nullptr, buf, 6, 9);
 }
 
 bool CPageLink::Run(const CPagePlan& plan) { return RunSteps(plan) == kOk; }

@@ -3,8 +3,6 @@
 // the stop rules of the plan's loops.
 #pragma once
 
-#include <vector>
-
 #include "pages/common/pageplan.h"
 #include "platform/types.h"
 
@@ -22,18 +20,15 @@ public:
     bool Write(const CRegBlock& block);
     // Function 16 of one register.
     bool WriteRegister(int reg, int value);
-    // One request through CMainDlg::Transact; buf grows to hold either length and the CRC.
-    bool Transact(std::vector<BYTE>& buf, int replyLen, int reqLen);
-    // The same for a block's write: a refusal the block answers itself shows only its answer.
-    bool Transact(const CRegBlock& block, std::vector<BYTE>& buf, int replyLen, int reqLen);
 
     // True when every request of the plan succeeded. The link has shown the message of a
     // failure; a failed request ends the plan unless a loop's rule says otherwise.
     bool Run(const CPagePlan& plan);
 
 private:
-    // buf holds either length and the CRC; a block's refusal answer stands in for the message.
-    bool TransactRaw(const CRegBlock* block, BYTE* buf, int replyLen, int reqLen);
+    // One request through CMainDlg::Transact; buf holds either length and the CRC. A refusal
+    // the block (when given) answers itself shows only its answer.
+    bool Transact(const CRegBlock* block, BYTE* buf, int replyLen, int reqLen);
     enum Outcome { kOk, kFailedGoOn, kFailedStop };
     Outcome RunSteps(const CPagePlan& plan);
     Outcome RunStep(const CPagePlan& plan, const CPagePlan::Step& step);
