@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "calibration/biaodingsheet.h"
+#include "calibration/dlgcold.h"
 #include "core/maindlg.h"
 
 const int CAutoDlg::kRowIds[kRows][kColumns] = {
@@ -44,6 +45,10 @@ void CAutoDlg::DoDataExchange(CDataExchange* pDX) {
 namespace {
 
 enum Row { kRow5V, kRow20mA, kRow10mA, kRow100mV, kRow20mV, kRow40mV, kRowPt100, kRowCu50, kRowCu100, kRowLinerR };
+const char* const kRowNames[CAutoDlg::kRows] = {"0-5V",  "0-20mA", "0-10mA", "0-100mV", "0-20mV",
+                                                "0-40mV", "Pt100",  "Cu50",   "Cu100",   "线性电阻"};
+const char kUnwritten[] = "未写入";
+const char kUnwrittenHead[] = "以下信号未写入：";
 
 constexpr BYTE kRoute5V = '0';
 constexpr BYTE kRouteCurrent = '1';
@@ -82,13 +87,33 @@ int CAutoDlg::Ports() const {
     return n < 1 ? 1 : (n > kColumns ? kColumns : n);
 }
 
-void CAutoDlg::ShowRow(int r, const float* errors) {
+void CAutoDlg::ShowRow(int r, const float* errors, const CPointCalPage& page) {
     CEdit* row = Row(r);
     for (int p = 0; p < Ports(); ++p) {
         CString text;
-        text.Format("%f", static_cast<double>(errors[p]));
+        if (page.m_strAutoRefused[p].IsEmpty())
+            text.Format("%f", static_cast<double>(errors[p]));
+        else
+            text = kUnwritten;
         row[p].SetWindowText(text);
     }
+}
+
+template <class Page>
+bool CAutoDlg::Calibrate(Page& page, int r) {
+    const bool ok = page.AutoCalibrate() != 0;
+    // Also after a failure: ports refused before it were not written either.
+    for (int p = 0; p < Ports(); ++p) {
+        const CString& why = page.m_strAutoRefused[p];
+        if (why.IsEmpty()) continue;
+        CString line;
+        if (Ports() == 1)
+            line.Format("\n%s：%s", kRowNames[r], why.GetString());
+        else
+            line.Format("\n%s(端口%d)：%s", kRowNames[r], p + 1, why.GetString());
+        m_strRefused += line;
+    }
+    return ok;
 }
 
 void CAutoDlg::EnableButtons(BOOL bEnable) {
@@ -97,17 +122,31 @@ void CAutoDlg::EnableButtons(BOOL bEnable) {
     m_btnAutoCurrent.EnableWindow(bEnable);
 }
 
-void CAutoDlg::RunCalibration(bool (CAutoDlg::*sequence)(), const char* pszDone) {
+void CAutoDlg::RunCalibration(bool (CAutoDlg::*sequence)(), const char* pszDone, bool bAmbient) {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain || !m_pCalSheet) return;
-    UpdateData(TRUE);
+    // What the run needs from the controls is taken and checked before anything is sent.
+    if (!UpdateData(TRUE)) return;
+    int tenths = 0;
+    if (bAmbient && !ColdJunctionTenths(m_fAmbient, &tenths)) {
+        MessageBox(kAmbientRangeText, "错误", MB_OK | MB_ICONERROR);
+        return;
+    }
     EnableButtons(FALSE);
+    m_strRefused.Empty();
     bool done = false;
     {
         AuxPorts ports(pMain);
         done = ports.IsOpen() && (this->*sequence)();
     }
-    if (done) MessageBox(pszDone, "消息", MB_OK);
+    // Routes left unwritten are named last, after the end of the run or its failure.
+    const CString refused = m_strRefused.IsEmpty() ? CString() : CString(kUnwrittenHead) + m_strRefused;
+    if (done && refused.IsEmpty())
+        MessageBox(pszDone, "消息", MB_OK);
+    else if (done)
+        MessageBox(CString(pszDone) + "\n" + refused, "消息", MB_OK | MB_ICONWARNING);
+    else if (!refused.IsEmpty())
+        MessageBox(refused, "消息", MB_OK | MB_ICONWARNING);
     EnableButtons(TRUE);
     UpdateData(FALSE);
 }
@@ -118,33 +157,34 @@ bool CAutoDlg::SequenceNonCurrent() {
     const int m = pMain->m_nModelIndex;
     const bool first = pMain->m_nChannel == 0;
     if (m < 18) {
-        if (!pMain->TerminalBoxSelect(kRoute5V) || !s->m_dlg5v.AutoCalibrate()) return false;
-        ShowRow(kRow5V, s->m_dlg5v.m_fAutoError);
-        if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !s->m_dlg20ma.AutoCalibrate() ||
-            !s->m_dlg40mv.AutoCalibrate() || !s->m_dlg100mv.AutoCalibrate())
+        if (!pMain->TerminalBoxSelect(kRoute5V) || !Calibrate(s->m_dlg5v, kRow5V)) return false;
+        ShowRow(kRow5V, s->m_dlg5v.m_fAutoError, s->m_dlg5v);
+        if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !Calibrate(s->m_dlg20ma, kRow20mV) ||
+            !Calibrate(s->m_dlg40mv, kRow40mV) || !Calibrate(s->m_dlg100mv, kRow100mV))
             return false;
-        ShowRow(kRow100mV, s->m_dlg100mv.m_fAutoError);
-        ShowRow(kRow40mV, s->m_dlg40mv.m_fAutoError);
-        ShowRow(kRow20mV, s->m_dlg20ma.m_fAutoError);
+        ShowRow(kRow100mV, s->m_dlg100mv.m_fAutoError, s->m_dlg100mv);
+        ShowRow(kRow40mV, s->m_dlg40mv.m_fAutoError, s->m_dlg40mv);
+        ShowRow(kRow20mV, s->m_dlg20ma.m_fAutoError, s->m_dlg20ma);
     } else {
         if (first) {
-            if (!pMain->TerminalBoxSelect(kRoute5V) || !s->m_dlg5v.AutoCalibrate()) return false;
-            ShowRow(kRow5V, s->m_dlg5v.m_fAutoError);
-            if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !s->m_dlg20ma.AutoCalibrate() ||
-                !s->m_dlg100mv.AutoCalibrate())
+            if (!pMain->TerminalBoxSelect(kRoute5V) || !Calibrate(s->m_dlg5v, kRow5V)) return false;
+            ShowRow(kRow5V, s->m_dlg5v.m_fAutoError, s->m_dlg5v);
+            if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !Calibrate(s->m_dlg20ma, kRow20mV) ||
+                !Calibrate(s->m_dlg100mv, kRow100mV))
                 return false;
-            ShowRow(kRow100mV, s->m_dlg100mv.m_fAutoError);
-            ShowRow(kRow20mV, s->m_dlg20ma.m_fAutoError);
+            ShowRow(kRow100mV, s->m_dlg100mv.m_fAutoError, s->m_dlg100mv);
+            ShowRow(kRow20mV, s->m_dlg20ma.m_fAutoError, s->m_dlg20ma);
         }
     }
-    if (!s->m_dlgpt100.AutoCalibrate() || !s->m_dlgcu50.AutoCalibrate() || !s->m_dlgcu100.AutoCalibrate())
+    if (!Calibrate(s->m_dlgpt100, kRowPt100) || !Calibrate(s->m_dlgcu50, kRowCu50) ||
+        !Calibrate(s->m_dlgcu100, kRowCu100))
         return false;
-    ShowRow(kRowPt100, s->m_dlgpt100.m_fAutoError);
-    ShowRow(kRowCu50, s->m_dlgcu50.m_fAutoError);
-    ShowRow(kRowCu100, s->m_dlgcu100.m_fAutoError);
+    ShowRow(kRowPt100, s->m_dlgpt100.m_fAutoError, s->m_dlgpt100);
+    ShowRow(kRowCu50, s->m_dlgcu50.m_fAutoError, s->m_dlgcu50);
+    ShowRow(kRowCu100, s->m_dlgcu100.m_fAutoError, s->m_dlgcu100);
     if (m < 18) {
-        if (!s->m_linerR.AutoCalibrate()) return false;
-        ShowRow(kRowLinerR, s->m_linerR.m_fAutoError);
+        if (!Calibrate(s->m_linerR, kRowLinerR)) return false;
+        ShowRow(kRowLinerR, s->m_linerR.m_fAutoError, s->m_linerR);
     }
     return !first || s->m_dlgcold.AutoCalibrate(m_fAmbient);
 }
@@ -152,20 +192,24 @@ bool CAutoDlg::SequenceNonCurrent() {
 bool CAutoDlg::SequenceCurrent() {
     CMainDlg* pMain = GetMainDlg();
     CBiaoDingSheet* s = m_pCalSheet;
-    if (!pMain->TerminalBoxSelect(kRouteCurrent) || !s->m_dlg20mv.AutoCalibrate()) return false;
+    if (!pMain->TerminalBoxSelect(kRouteCurrent) || !Calibrate(s->m_dlg20mv, kRow20mA)) return false;
     if (pMain->m_nModelIndex >= 18) {
-        ShowRow(kRow20mA, s->m_dlg20mv.m_fAutoError);
+        ShowRow(kRow20mA, s->m_dlg20mv.m_fAutoError, s->m_dlg20mv);
         return true;
     }
-    if (!s->m_dlg10ma.AutoCalibrate()) return false;
-    ShowRow(kRow20mA, s->m_dlg20mv.m_fAutoError);
-    ShowRow(kRow10mA, s->m_dlg10ma.m_fAutoError);
+    if (!Calibrate(s->m_dlg10ma, kRow10mA)) return false;
+    ShowRow(kRow20mA, s->m_dlg20mv.m_fAutoError, s->m_dlg20mv);
+    ShowRow(kRow10mA, s->m_dlg10ma.m_fAutoError, s->m_dlg10ma);
     return true;
 }
 
-void CAutoDlg::OnAutoCalNonCurrent() { RunCalibration(&CAutoDlg::SequenceNonCurrent, "非电流信号自动标定完成"); }
+void CAutoDlg::OnAutoCalNonCurrent() {
+    // The cold-junction step, with the ambient temperature, comes on channel index 0 only.
+    CMainDlg* pMain = GetMainDlg();
+    RunCalibration(&CAutoDlg::SequenceNonCurrent, "非电流信号自动标定完成", pMain && pMain->m_nChannel == 0);
+}
 
-void CAutoDlg::OnAutoCalCurrent() { RunCalibration(&CAutoDlg::SequenceCurrent, "电流信号自动标定完成"); }
+void CAutoDlg::OnAutoCalCurrent() { RunCalibration(&CAutoDlg::SequenceCurrent, "电流信号自动标定完成", false); }
 
 void CAutoDlg::OnRestoreDefaults() {
     CMainDlg* pMain = GetMainDlg();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "calibration/calpage.h"
+#include "calibration/pointpage.h"
 #include "resources/calibtemplates.h"
 
 class CAutoDlg : public CCalPage {
@@ -52,12 +53,18 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    // Runs one calibration sequence between the common start and end of both runs.
-    void RunCalibration(bool (CAutoDlg::*sequence)(), const char* pszDone);
+    // Runs one calibration sequence between the common start and end of both runs; the
+    // ambient temperature is checked first when the sequence writes it.
+    void RunCalibration(bool (CAutoDlg::*sequence)(), const char* pszDone, bool bAmbient);
     bool SequenceNonCurrent();
     bool SequenceCurrent();
+    // Runs a page's routine and notes the ports it left unwritten under row r's name.
+    template <class Page>
+    bool Calibrate(Page& page, int r);
     void EnableButtons(BOOL bEnable);
-    // Row r, ports 0 to n - 1, from an array of errors.
-    void ShowRow(int r, const float* errors);
+    // Row r, ports 0 to n - 1, from an array of errors; a port the page left unwritten shows "未写入".
+    void ShowRow(int r, const float* errors, const CPointCalPage& page);
     int Ports() const;
+
+    CString m_strRefused;   // the run's unwritten routes, one line each
 };

@@ -17,6 +17,8 @@ int GetLE32(const BYTE* p) {
 
 }  // namespace
 
+const char kAmbientRangeText[] = "环境温度超出范围(-3276.8～3276.7)";
+
 bool ColdJunctionTenths(float fAmbient, int* pTenths) {
     const float product = fAmbient * 10.0f;
     if (!std::isfinite(product)) return false;
@@ -101,7 +103,7 @@ bool CDlgcold::ReadColdJunction() {
 
 bool CDlgcold::TakeTenths(float fAmbient, int* pTenths) {
     if (ColdJunctionTenths(fAmbient, pTenths)) return true;
-    const char* text = "环境温度超出范围(-3276.8～3276.7)";
+    const char* text = kAmbientRangeText;
     CMainDlg* pMain = GetMainDlg();
     if (m_hWnd)
         MessageBox(text, kErrorCaption, MB_OK | MB_ICONERROR);

@@ -13,6 +13,8 @@
 // in single precision, rounded half away from zero; false when the value is not finite or
 // does not fit the signed 16-bit field.
 bool ColdJunctionTenths(float fAmbient, int* pTenths);
+// The message for an ambient temperature ColdJunctionTenths refuses.
+extern const char kAmbientRangeText[];
 
 class CDlgcold : public CCalPage {
 public:

@@ -1,12 +1,16 @@
 #include "calibration/linerr.h"
 
+#include <climits>
+
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
 
 namespace {
 
-// VCC and Kmax in 16-bit registers.
-const ResLimits kLimits = {0, 0xFFFF, 0, 0xFFFF};
+// The calculation gives any VCC and Kmax a 32-bit integer holds; their registers take 16 bits.
+const ResLimits kComputed = {INT_MIN, INT_MAX, INT_MIN, INT_MAX};
+const char kVccRange[] = "VCC超出范围(0～65535)";
+const char kKmaxRange[] = "Kmax超出范围(0～65535)";
 
 }  // namespace
 
@@ -45,19 +49,35 @@ void CLinerR::CalcCoefficients() {
     in.fInLow = m_fInLow;
     in.fInHigh = m_fInHigh;
     in.fInCheck = m_fInCheck;
-    in.limits = kLimits;
+    in.limits = kComputed;
     in.bTinyError = true;
     const ResCalcResult r = ComputeLinerCoefficients(in);
     if (r.status != ResCalcResult::kOk) return ShowInvalid();
     m_nVcc = r.nFirst;
     m_nKmax = r.nSecond;
     m_fError = r.fError;
+    // The operator sees what was computed, and that 写入 will refuse it.
+    const CString why = UnwritableReason(m_nVcc, m_nKmax);
+    if (why.IsEmpty()) return;
+    if (m_hWnd) UpdateData(FALSE);
+    MessageBox(why, "错误", MB_OK | MB_ICONERROR);
 }
+
+CString CLinerR::UnwritableReason(int nVcc, int nKmax) const {
+    if (nKmax == 0) return kInvalidText;
+    if (nVcc < 0 || nVcc > 0xFFFF) return kVccRange;
+    if (nKmax < 0 || nKmax > 0xFFFF) return kKmaxRange;
+    return CString();
+}
+
+bool CLinerR::CoefficientsWritable() const { return UnwritableReason(m_nVcc, m_nKmax).IsEmpty(); }
+
+void CLinerR::ShowUnwritable() { MessageBox(UnwritableReason(m_nVcc, m_nKmax), "错误", MB_OK | MB_ICONERROR); }
 
 bool CLinerR::CalcAutoCoefficients(int nLow, int nHigh, int nCheck, int nRefRange, int nRefLow, int* pVcc,
                                    int* pKmax, float* pError) const {
     const LinerCalcInput in = {nLow,     nHigh,     nCheck,     nRefRange, nRefLow,
-                               m_fInLow, m_fInHigh, m_fInCheck, kLimits,   false};
+                               m_fInLow, m_fInHigh, m_fInCheck, kComputed, false};
     const ResCalcResult r = ComputeLinerCoefficients(in);
     if (r.status != ResCalcResult::kOk) return false;
     *pVcc = r.nFirst;

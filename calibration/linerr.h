@@ -16,7 +16,8 @@ public:
     // 标定 on the members.
     void CalcCoefficients();
     // The automatic routine's calculation of one port from its three readings; false when
-    // they give no constants the registers can hold.
+    // they give no constants at all (a zero divisor, a value not finite or beyond 32 bits).
+    // Constants beyond their 16-bit registers are given; UnwritableReason tells them.
     bool CalcAutoCoefficients(int nLow, int nHigh, int nCheck, int nRefRange, int nRefLow, int* pVcc, int* pKmax,
                               float* pError) const;
 
@@ -28,6 +29,10 @@ protected:
     bool SamplePoint(CMainDlg& main, int point) override;
     void Calculate() override { CalcCoefficients(); }
     bool ReadCoefficients(CMainDlg& main) override;
+    // VCC and Kmax go into unsigned 16-bit registers, and Kmax is never 0.
+    CString UnwritableReason(int nVcc, int nKmax) const override;
+    bool CoefficientsWritable() const override;
+    void ShowUnwritable() override;
     bool AutoCoefficients(const int samples[6], int nRefRange, int nRefLow, int* pVcc, int* pSecond,
                           float* pError) const override;
 };

@@ -36,7 +36,17 @@ int CPointCalPage::ModelIndex() const {
     return pMain ? pMain->m_nModelIndex : 0;
 }
 
-void CPointCalPage::ShowInvalid() { MessageBox("标定数据无效，请重新采样", "错误", MB_OK | MB_ICONERROR); }
+const char CPointCalPage::kInvalidText[] = "标定数据无效，请重新采样";
+
+void CPointCalPage::ShowInvalid() { MessageBox(kInvalidText, "错误", MB_OK | MB_ICONERROR); }
+
+void CPointCalPage::BeginAutoRun() {
+    for (CString& why : m_strAutoRefused) why.Empty();
+}
+
+void CPointCalPage::RefuseAutoPort(int port, const CString& why) {
+    if (port >= 0 && port < 8) m_strAutoRefused[port] = why;
+}
 
 void CPointCalPage::OnStart() {
     if (ApplySignalType())
@@ -60,7 +70,7 @@ void CPointCalPage::OnWrite() {
     // The coefficients on the page (computed, read back or typed) go out unless they are a
     // zero span or their registers cannot hold them.
     if (!CoefficientsWritable()) {
-        ShowInvalid();
+        ShowUnwritable();
         return fail(false);
     }
     if (!ApplySignalType()) return fail(true);

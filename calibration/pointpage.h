@@ -32,6 +32,11 @@ public:
     float m_fInHigh;
     float m_fInCheck;
     int m_nRaw32[6];    // full readings of a 32-bit sampling: low 1, low 2, high 1, high 2, check 1, check 2
+    // Why the last automatic routine left port p's coefficients unwritten; empty for a port
+    // it wrote. The routine goes on with the other ports; the automatic page reports them.
+    CString m_strAutoRefused[8];
+
+    static const char kInvalidText[];   // "标定数据无效，请重新采样"
 
 protected:
     // The buttons, the statuses, the error and the inputs.
@@ -39,8 +44,10 @@ protected:
 
     void OnStart();
     void OnWrite();
-    // Whether the coefficients on the page may go out, and writing them on port 0.
+    // Whether the coefficients on the page may go out, the message when they may not, and
+    // writing them on port 0.
     virtual bool CoefficientsWritable() const = 0;
+    virtual void ShowUnwritable() { ShowInvalid(); }
     virtual bool WriteCoefficients(CMainDlg& main) = 0;
 
     int ModelIndex() const;
@@ -48,6 +55,10 @@ protected:
     CBdRecord NewRecord(const char* pszSignalType, const int readings[6]) const;
     // "标定数据无效，请重新采样".
     void ShowInvalid();
+    // An automatic routine starts with every port unrefused, and marks a port whose
+    // coefficients it does not write.
+    void BeginAutoRun();
+    void RefuseAutoPort(int port, const CString& why);
 
     bool m_bWiringStatic = true;   // the page shows the wiring status
 };

@@ -291,6 +291,7 @@ bool CRangePage<T>::CalcAutoCoefficients(const int samples[6], int* pRange, int*
 
 template <typename T>
 int CRangePage<T>::AutoCalibrate() {
+    BeginAutoRun();
     CMainDlg* pMain = GetMainDlg();
     CBiaoDingSheet* pSheet = GetCalSheet();
     if (!pMain || !pSheet || !m_pAuto) return 0;
@@ -334,8 +335,8 @@ int CRangePage<T>::AutoCalibrate() {
     for (int port = 0; port < n; ++port) {
         int range = 0, low = 0;
         if (!CalcAutoCoefficients(samples[port], &range, &low, &m_fAutoError[port])) {
-            ShowInvalid();
-            return 0;
+            RefuseAutoPort(port, kInvalidText);
+            continue;
         }
         if (!pMain->WriteCoefPair(range, low, port)) return 0;
     }

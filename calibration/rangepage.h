@@ -62,8 +62,9 @@ public:
     // 标定 on the members.
     void CalcCoefficients();
     // Calibrates the page's range on every instrument port with the calibrator; 1 when every
-    // step succeeded, 0 after the failing service's message. Leaves each port's error in
-    // m_fAutoError.
+    // exchange succeeded, 0 after the failing service's message. Leaves each port's error in
+    // m_fAutoError; a port whose samples give no coefficients the registers can hold is not
+    // written and named in m_strAutoRefused.
     int AutoCalibrate();
     // The automatic computation of one port from its six samples (low, high, check pairs);
     // false when the samples give no coefficients the registers can hold.

@@ -267,6 +267,7 @@ void CRefPairPage::RecordCoefficients(CBdRecord& record) const {
 }
 
 bool CRefPairPage::AutoCalibrate() {
+    BeginAutoRun();
     CMainDlg* pMain = GetMainDlg();
     CBiaoDingSheet* pSheet = GetCalSheet();
     if (!pMain || !pSheet) return false;
@@ -311,8 +312,13 @@ bool CRefPairPage::AutoCalibrate() {
         }
         int vcc = 0, second = 0;
         if (!AutoCoefficients(samples[port], refRange, refLow, &vcc, &second, &m_fAutoError[port])) {
-            ShowInvalid();
-            return false;
+            RefuseAutoPort(port, kInvalidText);
+            continue;
+        }
+        const CString why = UnwritableReason(vcc, second);
+        if (!why.IsEmpty()) {
+            RefuseAutoPort(port, why);
+            continue;
         }
         if (!pMain->WriteCoefPair(narrow ? As16Bits(vcc) : vcc, narrow ? As16Bits(second) : second, port))
             return false;

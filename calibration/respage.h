@@ -131,8 +131,10 @@ public:
     CRefPairPage(UINT idTemplate, const RefPairTraits& traits);
     ~CRefPairPage() override;
 
-    // Calibrates every instrument port through the terminal box; true when every step
-    // succeeded, false after the failing step's message. Leaves each port's error in m_fAutoError.
+    // Calibrates every instrument port through the terminal box; true when every exchange
+    // succeeded, false after the failing step's message. Leaves each port's error in
+    // m_fAutoError; a port whose constants are refused is not written and named in
+    // m_strAutoRefused.
     bool AutoCalibrate();
 
     CButton m_btnCopy;
@@ -155,6 +157,9 @@ protected:
     // The automatic routine's calculation of one port from its six readings.
     virtual bool AutoCoefficients(const int samples[6], int nRefRange, int nRefLow, int* pVcc, int* pSecond,
                                   float* pError) const = 0;
+    // Why calculated constants cannot go into their registers; empty when they can (the
+    // thermometer pages' calculation refuses such constants itself).
+    virtual CString UnwritableReason(int, int) const { return CString(); }
 
     const RefPairTraits& m_traits;
     bool m_b16BitOnly = false;

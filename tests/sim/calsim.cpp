@@ -127,6 +127,11 @@ std::vector<std::pair<int, int>> CalSim::TypeSets() const {
     return m_typeSets;
 }
 
+std::vector<int32_t> CalSim::ColdTemperatures() const {
+    std::lock_guard<std::mutex> lock(m_mx);
+    return m_coldTemps;
+}
+
 std::optional<int> CalSim::Decode(Kind kind, int sub) const {
     for (int c = 0; c < m_channels; ++c) {
         int code = 0;
@@ -202,6 +207,11 @@ std::optional<std::vector<uint8_t>> CalSim::On42(const std::vector<uint8_t>& pdu
         m_typeSets.emplace_back(*c, type);
         if (m_refused.count(type)) return std::vector<uint8_t>{0x42, 4};
         m_type[*c] = type;
+        return std::vector<uint8_t>{0x42, 0};
+    }
+    if (pdu.size() == 6 && pdu[1] == 0x19) {
+        if (!m_wide && (pdu[4] != 0 || pdu[5] != 0)) return std::nullopt;
+        m_coldTemps.push_back(m_wide ? Le32(&pdu[2]) : Be16(&pdu[2]));
         return std::vector<uint8_t>{0x42, 0};
     }
     if (pdu.size() == 6 || pdu.size() == 10) {

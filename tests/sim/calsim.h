@@ -14,6 +14,8 @@
 //   coefficients c 0-2: c+22   c 3-15: c+52   c 16+: c+52 (16-bit) / c+146 (32-bit)
 //   signal type  c 0-2: c+15   c 3-15: c+26   c 16+: c+58
 //   0x15         cold-junction raw value
+//   0x42 0x19 v  cold-junction temperature write: 16-bit then two zero bytes, or 32-bit
+//                low byte first
 #pragma once
 
 #include <cstdint>
@@ -76,6 +78,8 @@ public:
     std::vector<Write> Writes() const;
     // Every signal-type setting received: channel and type.
     std::vector<std::pair<int, int>> TypeSets() const;
+    // Every cold-junction temperature written, in tenths of a degree.
+    std::vector<int32_t> ColdTemperatures() const;
 
 private:
     enum class Kind { Samples, Coef, Type };
@@ -105,6 +109,7 @@ private:
     bool m_longBlock = true;
     std::vector<Write> m_writes;
     std::vector<std::pair<int, int>> m_typeSets;
+    std::vector<int32_t> m_coldTemps;
 };
 
 }  // namespace sim

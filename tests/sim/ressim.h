@@ -18,12 +18,17 @@ class CalSim;
 // Ohms of the resistor behind a route; nothing for the signal routes.
 std::optional<double> RouteResistance(uint8_t route);
 
+// Ohms of the resistance a linear-resistance input divides against by default: its Kmax
+// (the upper limit's 400 ohms against it) fits a 16-bit register.
+constexpr double kLinearSeries = 4000;
+
 // The reply pair of a sampling with the route's resistor connected: resistor with leads and
 // one lead (32-bit form: the lead first, as such instruments send it); nothing for a signal route.
-std::optional<std::pair<int32_t, int32_t>> ResistorReading(uint8_t route, bool wide);
+std::optional<std::pair<int32_t, int32_t>> ResistorReading(uint8_t route, bool wide,
+                                                           double linearSeries = kLinearSeries);
 
 // Plays an automatic calibration: each source command of the calibrator and each resistor
 // route of the terminal box sets what the instrument's samplings read next.
-void PlayAutoCalibration(AuxSim& aux, CalSim& cal, bool wide);
+void PlayAutoCalibration(AuxSim& aux, CalSim& cal, bool wide, double linearSeries = kLinearSeries);
 
 }  // namespace sim

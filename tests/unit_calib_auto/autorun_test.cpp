@@ -61,13 +61,59 @@ TEST_F(AutoCalTest, CalibratorRefusalStopsTheRoutineBeforeAnyReading) {
     EXPECT_TRUE(m_cal->Writes().empty());
 }
 
-TEST_F(AutoCalTest, ZeroSpanIsRefusedNotWritten) {
+TEST_F(AutoCalTest, ZeroSpanIsRefusedNotWrittenAndTheRoutineGoesOn) {
     Start(2, 0, "V4.00", false);
     m_cal->SetSampleCycle({{500, 500}});  // the same reading at every point
     ASSERT_TRUE(m_main->OpenAuxPorts());
-    EXPECT_EQ(m_sheet->m_dlg5v.AutoCalibrate(), 0);
-    EXPECT_EQ(Boxes(), std::vector<CString>{"标定数据无效，请重新采样"});
+    m_sheet->m_dlg5v.m_strAutoRefused[0] = "stale";
+    EXPECT_EQ(m_sheet->m_dlg5v.AutoCalibrate(), 1);
+    EXPECT_TRUE(Boxes().empty());  // the automatic page reports it
+    EXPECT_EQ(m_sheet->m_dlg5v.m_strAutoRefused[0], CString("标定数据无效，请重新采样"));
     EXPECT_TRUE(m_cal->Writes().empty());
+    // A later routine that writes clears what the earlier one refused.
+    ExactCycle(*m_cal, false);
+    EXPECT_EQ(m_sheet->m_dlg5v.AutoCalibrate(), 1);
+    EXPECT_TRUE(m_sheet->m_dlg5v.m_strAutoRefused[0].IsEmpty());
+    EXPECT_EQ(m_cal->Writes().size(), 1u);
+}
+
+TEST_F(AutoCalTest, RunsTakeAndCheckTheirInputsBeforeSendingAnything) {
+    struct Case {
+        bool current;
+        int channel;
+        const char* ambient;
+        const char* box;     // nullptr: the run goes on
+    } cases[] = {
+        {false, 0, "abc", "请输入一个数字。"},
+        {true, 0, "abc", "请输入一个数字。"},
+        {false, 0, "3276.8", "环境温度超出范围(-3276.8～3276.7)"},
+        {false, 0, "-3276.9", "环境温度超出范围(-3276.8～3276.7)"},
+        // Runs that write no ambient temperature do not check it.
+        {true, 0, "3276.8", nullptr},
+        {false, 1, "3276.8", nullptr},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Start(2, c.channel, "V4.00", true);
+        ExactCycle(*m_cal, false);
+        ASSERT_TRUE(headless::Type(m_sheet->m_autoDlg, 1111, c.ambient));
+        if (c.current)
+            m_sheet->m_autoDlg.OnAutoCalCurrent();
+        else
+            m_sheet->m_autoDlg.OnAutoCalNonCurrent();
+        const std::string what = std::string(c.current ? "current " : "non-current ") + c.ambient;
+        if (!c.box) {
+            EXPECT_FALSE(m_aux->Log().empty()) << what;
+            continue;
+        }
+        EXPECT_EQ(Boxes(), std::vector<CString>{c.box}) << what;
+        EXPECT_TRUE(m_aux->Log().empty()) << what;
+        EXPECT_TRUE(Pdus().empty()) << what;
+        EXPECT_TRUE(AuxPortsClosed());
+        EXPECT_TRUE(m_sheet->m_autoDlg.m_btnAutoNonCurrent.IsWindowEnabled());
+        EXPECT_EQ(Text(m_sheet->m_autoDlg, 1111), CString(c.ambient));  // what was typed stays
+    }
 }
 
 TEST_F(AutoCalTest, CurrentRunRoutesCalibratesAndReports) {
@@ -98,26 +144,49 @@ TEST_F(AutoCalTest, CurrentRunRoutesCalibratesAndReports) {
     }
 }
 
-TEST_F(AutoCalTest, NonCurrentRunStopsAtTheFirstFailureAndClosesThePorts) {
-    // Model 2: the 0-5 V and the millivolt groups, then the Pt100 routine, which finds no
-    // coefficients in readings that do not change between its resistors.
+TEST_F(AutoCalTest, NonCurrentRunGoesOnPastRefusedRoutesAndNamesThemLast) {
+    // Model 2: the 0-5 V and the millivolt groups, then the resistance routines, which find no
+    // coefficients in readings that do not change between their resistors, then the cold junction.
     Start(2, 0, "V4.00", true);
     ExactCycle(*m_cal, false);
+    ASSERT_TRUE(headless::Type(m_sheet->m_autoDlg, 1111, "25.3"));
     m_sheet->m_autoDlg.OnAutoCalNonCurrent();
     const auto log = m_aux->Log();
-    ASSERT_GE(log.size(), 2u);
+    ASSERT_GE(log.size(), 8u);
     EXPECT_EQ(log[0], "BOX 0");
     EXPECT_EQ(log[7], "BOX 2");
     EXPECT_EQ(Cal(log).size(), 24u);
-    EXPECT_EQ(Boxes(), std::vector<CString>{"标定数据无效，请重新采样"});
-    EXPECT_EQ(log.back(), "BOX 9");
-    EXPECT_EQ(m_cal->Writes().size(), 4u);  // the four ranges, nothing for Pt100
-    for (int row : {0, 3, 4, 5}) {
+    EXPECT_EQ(log.back(), "BOX <");
+    EXPECT_EQ(Boxes(), std::vector<CString>{"非电流信号自动标定完成\n以下信号未写入：\n"
+                                            "Pt100：标定数据无效，请重新采样\n"
+                                            "Cu50：标定数据无效，请重新采样\n"
+                                            "Cu100：标定数据无效，请重新采样\n"
+                                            "线性电阻：Kmax超出范围(0～65535)"});
+    EXPECT_EQ(headless::MessageBoxes()[0].caption, "消息");
+    EXPECT_EQ(m_cal->Writes().size(), 4u);  // the four ranges, nothing for the resistances
+    EXPECT_EQ(m_cal->ColdTemperatures(), std::vector<int32_t>{253});
+    for (int row = 0; row < CAutoDlg::kRows; ++row) {
         CString text;
         m_sheet->m_autoDlg.Row(row)[0].GetWindowText(text);
-        EXPECT_EQ(text, "0.000100") << row;
+        const char* expected = row == 1 || row == 2 ? "0.0" : (row <= 5 ? "0.000100" : "未写入");
+        EXPECT_EQ(text, expected) << row;
     }
     EXPECT_TRUE(AuxPortsClosed());
+}
+
+TEST_F(AutoCalTest, FailedExchangeAfterARefusedRouteEndsTheRunAndNamesTheRoute) {
+    Start(2, 0, "V4.00", true);
+    ExactCycle(*m_cal, false);
+    m_cal->RefuseType(17);  // the linear-resistance step cannot set its signal type
+    m_sheet->m_autoDlg.OnAutoCalNonCurrent();
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"设置信号类型失败，检查采集板是否正常",
+                                             "以下信号未写入：\n"
+                                             "Pt100：标定数据无效，请重新采样\n"
+                                             "Cu50：标定数据无效，请重新采样\n"
+                                             "Cu100：标定数据无效，请重新采样"}));
+    EXPECT_TRUE(m_cal->ColdTemperatures().empty());  // no cold-junction step
+    EXPECT_TRUE(AuxPortsClosed());
+    EXPECT_TRUE(m_sheet->m_autoDlg.m_btnAutoNonCurrent.IsWindowEnabled());
 }
 
 TEST_F(AutoCalTest, FailuresEndTheRunWithTheirOwnMessage) {

@@ -87,14 +87,17 @@ TEST_F(ResAutoTest, LinearRoutineWritesWhatFitsAndRefusesKmaxBeyond16Bits) {
         m_cal->SetSampleCycle(c.cycle);
         m_cal->SetCoef(0, 28, 20000, 0);
         OpenAux();
-        EXPECT_EQ(m_sheet->m_linerR.AutoCalibrate(), c.written);
+        EXPECT_TRUE(m_sheet->m_linerR.AutoCalibrate());
         EXPECT_EQ(Routes(), (std::vector<std::string>{";", "=", "<"}));
         EXPECT_EQ(m_cal->SignalType(0), 17);
+        EXPECT_TRUE(Boxes().empty());  // the automatic page reports a refusal
         if (!c.written) {
-            EXPECT_EQ(Boxes(), std::vector<CString>{"标定数据无效，请重新采样"});
+            EXPECT_EQ(m_sheet->m_linerR.m_strAutoRefused[0], CString("Kmax超出范围(0～65535)"));
+            EXPECT_EQ(Bits(m_sheet->m_linerR.m_fAutoError[0]), Bits(0.009560585021972656f));
             EXPECT_TRUE(m_cal->Writes().empty());
             continue;
         }
+        EXPECT_TRUE(m_sheet->m_linerR.m_strAutoRefused[0].IsEmpty());
         ASSERT_EQ(m_cal->Writes().size(), 1u);
         const auto pdu = m_cal->Writes()[0].pdu;
         int vcc = 0, kmax = 0;
@@ -149,25 +152,36 @@ TEST_F(ResAutoTest, FailuresStopTheRoutineWithTheirMessage) {
 }
 
 TEST_F(ResAutoTest, NonCurrentRunCalibratesTheResistanceInputsAndReports) {
+    const std::vector<std::string> all = {"0", "2", "6", ":", "9", "3", "5", "4", "5", "8", "7", ";", "=", "<"};
     struct Case {
         int model, channel;
         std::vector<std::string> routes;
         std::vector<int> rows;   // filled rows
+        double linearSeries;
+        const char* done;
+        std::vector<int32_t> cold;
     } cases[] = {
         // The voltage groups, then Pt100, Cu50, Cu100 and the linear resistance.
-        {13, 1, {"0", "2", "6", ":", "9", "3", "5", "4", "5", "8", "7", ";", "=", "<"}, {0, 3, 4, 5, 6, 7, 8, 9}},
+        {13, 1, all, {0, 3, 4, 5, 6, 7, 8, 9}, sim::kLinearSeries, "非电流信号自动标定完成", {}},
+        // A linear-resistance input whose Kmax its register cannot hold: not written, and the
+        // run goes on with the cold junction.
+        {13, 0, all, {0, 3, 4, 5, 6, 7, 8}, 400,
+         "非电流信号自动标定完成\n以下信号未写入：\n线性电阻：Kmax超出范围(0～65535)", {-125}},
         // A 32-bit instrument on another channel: the thermometers only.
-        {19, 1, {"6", ":", "9", "3", "5", "4", "5", "8", "7"}, {6, 7, 8}},
+        {19, 1, {"6", ":", "9", "3", "5", "4", "5", "8", "7"}, {6, 7, 8}, sim::kLinearSeries,
+         "非电流信号自动标定完成", {}},
     };
     for (const Case& c : cases) {
         TearDown();
         SetUp();
         Open(c.model, c.channel, "V4.00");
         const bool wide = c.model >= 18;
-        sim::PlayAutoCalibration(*m_aux, *m_cal, wide);
+        sim::PlayAutoCalibration(*m_aux, *m_cal, wide, c.linearSeries);
         m_cal->SetCoef(0, 19, 20102, 101);
+        m_sheet->m_autoDlg.m_fAmbient = -12.5f;
+        m_sheet->m_autoDlg.UpdateData(FALSE);
         m_sheet->m_autoDlg.OnAutoCalNonCurrent();
-        EXPECT_EQ(Boxes(), std::vector<CString>{"非电流信号自动标定完成"}) << c.model;
+        EXPECT_EQ(Boxes(), std::vector<CString>{c.done}) << c.model;
         EXPECT_EQ(Routes(), c.routes);
         for (int row : c.rows) {
             CString text;
@@ -175,6 +189,12 @@ TEST_F(ResAutoTest, NonCurrentRunCalibratesTheResistanceInputsAndReports) {
             EXPECT_NE(text, CString("0.0")) << row;
             EXPECT_LT(std::fabs(std::atof(text.GetString())), 1.0) << row << " " << text.GetString();
         }
+        CString linear;
+        m_sheet->m_autoDlg.Row(9)[0].GetWindowText(linear);
+        if (c.linearSeries != sim::kLinearSeries) {
+            EXPECT_EQ(linear, CString("未写入"));
+        }
+        EXPECT_EQ(m_cal->ColdTemperatures(), c.cold);
         EXPECT_LT(m_main->m_commCalibrator.m_hComm, 0);
         EXPECT_LT(m_main->m_commTermBox.m_hComm, 0);
     }

@@ -277,21 +277,60 @@ TEST_F(ResManualTest, Cu50ReadsItsReferenceTypeByModel) {
 
 // ---- linear resistance --------------------------------------------------------------------
 
-TEST_F(ResManualTest, LinearResistanceKmaxBeyond16BitsIsRefused) {
+TEST_F(ResManualTest, LinearResistanceShowsAKmaxBeyond16BitsAndRefusesToWriteIt) {
     Open(2, 0, "V4.00", LinerR);
     CLinerR& page = m_sheet->m_linerR;
     Reference(page, 20000, 0);
     const Pair readings[3] = {{4545, 11}, {7692, 12}, {6250, 13}};
     SampleAll(page, readings);
     EXPECT_EQ(page.m_nRawLow2, 0);  // the second reading is not used
+    page.m_strWriteStatus = "成功";  // of an earlier write
+    Show(page);
     ASSERT_TRUE(headless::Click(page, 1031));
-    // VCC 1000 and Kmax 1666348: Kmax does not fit its 16-bit register.
-    EXPECT_EQ(Boxes(), std::vector<CString>{"标定数据无效，请重新采样"});
-    EXPECT_EQ(page.m_nVcc, 0);
-    EXPECT_EQ(page.m_nKmax, 0);
+    // VCC 1000 and Kmax 1666348: shown, and Kmax does not fit its 16-bit register.
+    EXPECT_EQ(Boxes(), std::vector<CString>{"Kmax超出范围(0～65535)"});
+    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
+    EXPECT_EQ(Text(page, 1046), CString("1000"));
+    EXPECT_EQ(Text(page, 1047), CString("1666348"));
+    EXPECT_EQ(Bits(page.m_fError), Bits(0.009560585021972656f));
+    headless::ClearMessageBoxes();
     m_inst->ClearLog();
     ASSERT_TRUE(headless::Click(page, 1022));
     EXPECT_TRUE(Pdus().empty());
+    EXPECT_EQ(Boxes(), std::vector<CString>{"Kmax超出范围(0～65535)"});
+    EXPECT_EQ(Text(page, 1069), CString(""));
+
+    // Typed constants: each register takes 0 to 65535, and Kmax 0 is no constant at all.
+    struct Case {
+        int vcc, kmax;
+        const char* box;  // nullptr: written
+    } cases[] = {
+        {1000, 65536, "Kmax超出范围(0～65535)"},
+        {1000, -1, "Kmax超出范围(0～65535)"},
+        {65536, 100, "VCC超出范围(0～65535)"},
+        {-1, 100, "VCC超出范围(0～65535)"},
+        {1000, 0, "标定数据无效，请重新采样"},
+        {65535, 65535, nullptr},
+        {0, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        headless::ClearMessageBoxes();
+        m_inst->ClearLog();
+        ASSERT_TRUE(headless::Type(page, 1046, CString::Formatted("%d", c.vcc)));
+        ASSERT_TRUE(headless::Type(page, 1047, CString::Formatted("%d", c.kmax)));
+        ASSERT_TRUE(headless::Click(page, 1022));
+        if (c.box) {
+            EXPECT_EQ(Boxes(), std::vector<CString>{c.box}) << c.vcc << " " << c.kmax;
+            EXPECT_TRUE(Pdus().empty());
+            continue;
+        }
+        EXPECT_TRUE(Boxes().empty());
+        ASSERT_EQ(Pdus().size(), 2u);
+        const auto w = Pdus()[1];
+        EXPECT_EQ(w[2] * 256 + w[3], c.vcc);
+        EXPECT_EQ(w[4] * 256 + w[5], c.kmax);
+        EXPECT_EQ(Text(page, 1069), CString("成功"));
+    }
 }
 
 TEST_F(ResManualTest, LinearResistanceCalibratesWritesAndReadsBack) {
