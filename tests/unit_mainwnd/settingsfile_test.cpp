@@ -344,7 +344,13 @@ bool InBoundedChild(const std::function<void()>& body) {
         const struct rlimit as = {1ul << 30, 1ul << 30};
         setrlimit(RLIMIT_AS, &as);
         alarm(30);
-        body();
+        // Nothing may leave the child but its exit code: not even an exception (such as the
+        // failed allocation of a flooded read), which the test framework would catch and go on.
+        try {
+            body();
+        } catch (...) {
+            _exit(2);
+        }
         _exit(::testing::Test::HasFailure() ? 1 : 0);
     }
     int status = 0;
@@ -373,6 +379,19 @@ Entry Look(const char* path) {
     return e;
 }
 
+// The main window comes up with the defaults and no message; then the settings are saved, as
+// opening a sheet does.
+void StartUpWithTheDefaultsAndSave() {
+    headless::Install();
+    CMainDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    ExpectValues(Read(dlg), Values{});
+    EXPECT_EQ(Ctl(dlg, 1097)->text, "COM1");
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+    dlg.m_nModelIndex = 3;
+    dlg.SaveSettings();
+}
+
 // A file that is not a regular one of at most 64 KiB: the main window comes up with the
 // defaults and no message, and neither the start-up nor a later save (as opening a sheet
 // does) touches the file.
@@ -399,16 +418,7 @@ TEST_F(SettingsFile, WhatIsNoSettingsFileIsIgnoredAndLeftAlone) {
         c.make();
         const Entry before = Look(path);
         ASSERT_NE(before.type, 0u);
-        EXPECT_TRUE(InBoundedChild([] {
-            headless::Install();
-            CMainDlg dlg;
-            ASSERT_TRUE(dlg.Create());
-            ExpectValues(Read(dlg), Values{});
-            EXPECT_EQ(Ctl(dlg, 1097)->text, "COM1");
-            EXPECT_TRUE(headless::MessageBoxes().empty());
-            dlg.m_nModelIndex = 3;
-            dlg.SaveSettings();
-        }));
+        EXPECT_TRUE(InBoundedChild(StartUpWithTheDefaultsAndSave));
         EXPECT_EQ(Look(path), before);
         std::filesystem::remove(path);
     }
