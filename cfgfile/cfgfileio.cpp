@@ -4,42 +4,77 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/textcodec.h"
 
-bool CCfgFileIo::Load(const CString& path, std::string& bytes) {
-    std::string fsPath = platform::FileSystemPath(path);
-    int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
+namespace {
+
+bool TooLarge(const struct stat& st, size_t maxBytes) {
+    return st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes;
+}
+
+// The file a save of path replaces: path itself, or the file a symbolic link (or a chain of
+// them) finally names, which need not exist yet. False for a loop of links or one that
+// cannot be read.
+bool FollowLinks(std::string& path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+        if (!S_ISLNK(st.st_mode)) return true;
+        char buf[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf);
+        if (n <= 0 || static_cast<size_t>(n) >= sizeof buf) return false;
+        std::string to(buf, static_cast<size_t>(n));
+        // A relative link names a file beside the link.
+        const size_t slash = path.rfind('/');
+        if (to[0] != '/' && slash != std::string::npos) to = path.substr(0, slash + 1) + to;
+        path = to;
     }
+    return false;
+}
+
+}  // namespace
+
+CCfgFileIo::LoadResult CCfgFileIo::Load(const CString& path, size_t maxBytes, std::string& bytes) {
+    const std::string fsPath = platform::FileSystemPath(path);
+    // Looked at before it is opened: what is not a regular file is never opened at all.
+    struct stat st;
+    if (::stat(fsPath.c_str(), &st) != 0) return errno == ENOENT ? kMissing : kUnreadable;
+    if (!S_ISREG(st.st_mode)) return kUnreadable;
+    if (TooLarge(st, maxBytes)) return kTooLarge;
+    // Non-blocking, in case it was replaced by a FIFO since.
+    int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return errno == ENOENT ? kMissing : kUnreadable;
+    LoadResult result = kLoaded;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) result = kUnreadable;
+    else if (TooLarge(st, maxBytes)) result = kTooLarge;
+    // At most one byte more than the bound is read: a file may grow meanwhile, and some
+    // (those of /proc) do not tell their size.
     std::string data;
     char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+    while (result == kLoaded) {
+        const size_t want = std::min(sizeof buf, maxBytes + 1 - data.size());
+        const ssize_t n = ::read(fd, buf, want);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
+        if (n < 0) result = kUnreadable;
+        if (n <= 0) break;
         data.append(buf, static_cast<size_t>(n));
+        if (data.size() > maxBytes) result = kTooLarge;
     }
     ::close(fd);
-    bytes.swap(data);
-    return true;
+    if (result == kLoaded) bytes.swap(data);
+    return result;
 }
 
 bool CCfgFileIo::Save(const CString& path, const std::string& bytes) {
     std::string target = platform::FileSystemPath(path);
-    if (target.empty()) return false;
+    if (target.empty() || target.back() == '/' || !FollowLinks(target)) return false;
     // The temporary file goes into the target's folder, so that the rename stays on one
     // file system and replaces the target in one step.
     size_t slash = target.rfind('/');

@@ -150,12 +150,16 @@ void CJlyV32CfgFile::OnOpenCfgFile() {
     m_strFilePath = path;
 
     std::string bytes;
-    if (!CCfgFileIo::Load(path, bytes)) {
-        Message("无法打开文件：" + path);
-    } else {
+    switch (CCfgFileIo::Load(path, kMaxFileBytes, bytes)) {
+    case CCfgFileIo::kLoaded: {
+        // After the family's last key only blank lines may follow.
         CCfgReader reader(bytes);
-        if ((this->*family->load)(reader, model)) reader.Commit();
+        if ((this->*family->load)(reader, model) && !reader.SkipSpace()) reader.Commit();
         else Message(kBadFormat);
+        break;
+    }
+    case CCfgFileIo::kTooLarge: Message(kBadFormat); break;  // no saved file comes near the bound
+    default: Message("无法打开文件：" + path); break;
     }
     UpdateData(FALSE);
 }

@@ -21,6 +21,8 @@ class CSetCfgSheet;
 class CJlyV32CfgFile : public CPropertyPage {
 public:
     enum { IDD = 374 };
+    // The largest file the page reads: far beyond what any family writes (well under 1 MB).
+    static constexpr size_t kMaxFileBytes = 4u << 20;
 
     CJlyV32CfgFile();
     ~CJlyV32CfgFile() override;

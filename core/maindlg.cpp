@@ -176,6 +176,8 @@ namespace {
 const char kSettingsPath[] = "data/Ravenda.ini";
 const char kSettingsHeader[] = "[Ravenda Config]";
 constexpr size_t kPortField = 6;  // bytes after "com="
+// A real settings file is about a hundred bytes; anything beyond this is not one.
+constexpr size_t kSettingsMaxBytes = 64 * 1024;
 
 // The settings file's items, read in order from its bytes.
 class SettingsReader {
@@ -242,6 +244,7 @@ bool IsListedPort(const CString& name) {
 }  // namespace
 
 void CMainDlg::SaveSettings() {
+    if (m_bKeepSettingsFile) return;
     std::string s = kSettingsHeader;
     s += "\r\n";
     s += CString::Formatted("unittype=%d\r\n", m_nModelIndex);
@@ -262,15 +265,16 @@ void CMainDlg::SaveSettings() {
 }
 
 void CMainDlg::LoadSettings() {
-    FILE* f = std::fopen(kSettingsPath, "rb");
-    if (!f) {
-        SaveSettings();
+    std::string bytes;
+    switch (CCfgFileIo::Load(kSettingsPath, kSettingsMaxBytes, bytes)) {
+    case CCfgFileIo::kLoaded: break;
+    case CCfgFileIo::kMissing: SaveSettings(); return;
+    default:
+        // Not a settings file (a FIFO, a device, something huge) or unreadable: the defaults,
+        // and the file stays as it is.
+        m_bKeepSettingsFile = true;
         return;
     }
-    std::string bytes;
-    char chunk[512];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, n);
-    std::fclose(f);
 
     // Reading stops at the first item that does not read. A value the controls cannot show
     // keeps the member as it was (the default at start-up), and reading goes on.

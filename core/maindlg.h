@@ -48,8 +48,11 @@ public:
     // Writes the members; silently nothing when the file cannot be written, and then the
     // file on disk stays as it was.
     void SaveSettings();
-    // Reads the members (writes the file from them when it is missing) and shows them.
+    // Reads the members (writes the file from them when it is missing) and shows them. A file
+    // that is not a regular one of at most 64 KiB, or cannot be read, leaves the defaults and
+    // is never written over (m_bKeepSettingsFile).
     void LoadSettings();
+    bool m_bKeepSettingsFile = false;
 
     // ---- request service ---------------------------------------------------------------
     // One request and its reply on the current link. buf holds the request from byte 1

@@ -175,12 +175,13 @@ void DescribeTail(COrderGrammar& g, const Counts& n, const V16Functions& f, std:
         });
 }
 
-void DescribeRecorder(COrderGrammar& g, const Counts& n, const V16Functions& f, int& aiIndex) {
+// channels: the inputs the type has; a code may name no more.
+void DescribeRecorder(COrderGrammar& g, const Counts& n, const V16Functions& f, int& aiIndex, int channels) {
     g.OneOf({{"DUZ-XD", [n] { n->recorderXR = false; }}, {"DUZ-XR", [n] { n->recorderXR = true; }}},
             kOrderTypeError)
-        .Read([n, &aiIndex](COrderCursor& c, const char*& error) {
+        .Read([n, &aiIndex, channels](COrderCursor& c, const char*& error) {
             int v = 0;
-            if (!ReadNumber(c, v) || v == 0 || v > (n->recorderXR ? 48 : 12)) {
+            if (!ReadNumber(c, v) || v == 0 || v > (n->recorderXR ? 48 : 12) || v > channels) {
                 error = kChannelError;
                 return COrderGrammar::kFailed;
             }
@@ -361,7 +362,7 @@ void CDlgJlyV16Init::DescribeGrammar(COrderGrammar& g) {
     switch (Model()) {
     case 32:
     case 36:
-    case 39: DescribeRecorder(g, n, f, m_nAiIndex); break;
+    case 39: DescribeRecorder(g, n, f, m_nAiIndex, ListsOf(Model())->aiTop); break;
     case 33:
     case 34:
     case 37: DescribeFlow(g, n, f, m_nAiIndex); break;

@@ -1,15 +1,21 @@
 // The settings file: written with the defaults when missing, read leniently
-// item by item, values the controls cannot show kept at their defaults.
+// item by item, values the controls cannot show kept at their defaults; what
+// is not a settings file (a FIFO, a device, something huge) is not read and
+// never written over; a link to one is read and written through.
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "core/modeltable.h"
 #include "mainwndfixture.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -327,6 +333,125 @@ TEST_F(SettingsFile, AWriteThatFailsLeavesTheFileAsItWas) {
         EXPECT_EQ(names, std::vector<std::string>{"Ravenda.ini"});
         chmod("data/Ravenda.ini", 0644);
     }
+}
+
+// Runs body in a child process with 1 GiB of address space and 30 s at most, so that a start-up
+// that would fill the memory or block for good fails instead; true when body ran to its end
+// without a failure.
+bool InBoundedChild(const std::function<void()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const struct rlimit as = {1ul << 30, 1ul << 30};
+        setrlimit(RLIMIT_AS, &as);
+        alarm(30);
+        // Nothing may leave the child but its exit code: not even an exception (such as the
+        // failed allocation of a flooded read), which the test framework would catch and go on.
+        try {
+            body();
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What the file is on disk, without opening it.
+struct Entry {
+    mode_t type = 0;
+    off_t size = 0;
+    long long mtime = 0;
+    std::string link;
+    bool operator==(const Entry&) const = default;
+};
+
+Entry Look(const char* path) {
+    Entry e;
+    struct stat st;
+    if (lstat(path, &st) != 0) return e;
+    e.type = st.st_mode & S_IFMT;
+    e.size = st.st_size;
+    e.mtime = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    char buf[256] = {};
+    if (S_ISLNK(st.st_mode) && readlink(path, buf, sizeof buf - 1) > 0) e.link = buf;
+    return e;
+}
+
+// The main window comes up with the defaults and no message; then the settings are saved, as
+// opening a sheet does.
+void StartUpWithTheDefaultsAndSave() {
+    headless::Install();
+    CMainDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    ExpectValues(Read(dlg), Values{});
+    EXPECT_EQ(Ctl(dlg, 1097)->text, "COM1");
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+    dlg.m_nModelIndex = 3;
+    dlg.SaveSettings();
+}
+
+// A file that is not a regular one of at most 64 KiB: the main window comes up with the
+// defaults and no message, and neither the start-up nor a later save (as opening a sheet
+// does) touches the file.
+TEST_F(SettingsFile, WhatIsNoSettingsFileIsIgnoredAndLeftAlone) {
+    const char* path = "data/Ravenda.ini";
+    auto sized = [path](off_t size) {
+        WriteSettings(FileOf(10));
+        ASSERT_EQ(truncate(path, size), 0);  // sparse beyond the text
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [path] { ASSERT_EQ(mkfifo(path, 0644), 0); }},
+        {"a link to /dev/zero", [path] { ASSERT_EQ(symlink("/dev/zero", path), 0); }},
+        {"a file of 2 GiB", [&] { sized(2LL << 30); }},
+        {"a file one byte beyond 64 KiB", [&] { sized(64 * 1024 + 1); }},
+        {"a folder", [path] { ASSERT_EQ(mkdir(path, 0755), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        c.make();
+        const Entry before = Look(path);
+        ASSERT_NE(before.type, 0u);
+        EXPECT_TRUE(InBoundedChild(StartUpWithTheDefaultsAndSave));
+        EXPECT_EQ(Look(path), before);
+        std::filesystem::remove(path);
+    }
+    // A file of exactly 64 KiB is still read.
+    WriteSettings(FileOf(10) + std::string(64 * 1024 - FileOf(10).size(), '\n'));
+    CMainDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    ExpectValues(Read(dlg), kFull);
+}
+
+// A link to a settings file reads it, and saving replaces the file it names, keeping the link;
+// a link to no file yet gets the defaults written there, as a missing file does.
+TEST_F(SettingsFile, LinkIsReadAndWrittenThrough) {
+    const std::string file = FileOf(10) + "\r\n";
+    {
+        std::ofstream out("kept.ini", std::ios::binary);
+        out << file;
+    }
+    ASSERT_EQ(symlink("../kept.ini", "data/Ravenda.ini"), 0);
+    CMainDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    ExpectValues(Read(dlg), kFull);
+    dlg.SaveSettings();
+    EXPECT_EQ(Look("data/Ravenda.ini").link, "../kept.ini");
+    EXPECT_EQ(ReadSettings(), file);
+
+    headless::Install();
+    std::filesystem::remove("data/Ravenda.ini");
+    ASSERT_EQ(symlink("new.ini", "data/Ravenda.ini"), 0);
+    CMainDlg fresh;
+    ASSERT_TRUE(fresh.Create());
+    EXPECT_EQ(Look("data/Ravenda.ini").link, "new.ini");
+    EXPECT_EQ(ReadSettings(), DefaultSettingsBytes());
 }
 
 }  // namespace
