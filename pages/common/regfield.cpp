@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "core/maindlg.h"
 #include "pages/common/listtable.h"
@@ -16,6 +17,19 @@ constexpr int kMaxDecimals = 6;
 
 const char kRangeFormat[] = "%s超出范围(%s～%s)";
 const char kChooseFormat[] = "请选择%s";
+
+// Register values that reads brought into the members of fields with a Range, by member. The
+// serial tells a page the reads made after it from those into a member that was at the same
+// address before it.
+struct ReadValue {
+    long long raw;
+    unsigned long long serial;
+};
+std::unordered_map<const void*, ReadValue>& ReadValues() {
+    static std::unordered_map<const void*, ReadValue> values;
+    return values;
+}
+unsigned long long g_readSerial = 0;
 
 long long ReadInt(RegEnc enc, const BYTE* d) {
     switch (enc) {
@@ -280,8 +294,11 @@ void CRegField::Decode(const BYTE* data) const {
         if (m_pFloat) CMainDlg::ReverseBytes4(data, m_pFloat);
         break;
     case RegEnc::kScaled:
-        if (m_pFloat)
-            *m_pFloat = static_cast<float>(ReadInt(m_raw, data)) / kPow10[EffectiveDecimals()];
+        if (m_pFloat) {
+            const long long raw = ReadInt(m_raw, data);
+            *m_pFloat = static_cast<float>(raw) / kPow10[EffectiveDecimals()];
+            NoteRead(raw);
+        }
         break;
     case RegEnc::kPacked: {
         long long v = ReadInt(m_raw, data);
@@ -312,7 +329,9 @@ void CRegField::Decode(const BYTE* data) const {
             int index = m_codes->IndexOfCode(code);
             *m_pInt = index >= 0 ? index : KeptCode(code);
         } else {
-            *m_pInt = static_cast<int>(ReadInt(m_enc, data) + m_offset);
+            const long long raw = ReadInt(m_enc, data);
+            *m_pInt = static_cast<int>(raw + m_offset);
+            NoteRead(raw);
         }
         break;
     }
@@ -327,7 +346,11 @@ void CRegField::Encode(BYTE* data) const {
         if (m_pFloat) CMainDlg::ReverseBytes4(m_pFloat, data);
         break;
     case RegEnc::kScaled:
-        if (m_pFloat) WriteInt(m_raw, CMainDlg::RoundToInt(*m_pFloat * kPow10[EffectiveDecimals()]), data);
+        if (m_pFloat) {
+            const int raw = CMainDlg::RoundToInt(*m_pFloat * kPow10[EffectiveDecimals()]);
+            WriteInt(m_raw, raw, data);
+            NoteSent(raw);
+        }
         break;
     case RegEnc::kPacked: {
         long long v = 0;
@@ -356,6 +379,7 @@ void CRegField::Encode(BYTE* data) const {
             WriteInt(m_enc, m >= 0 ? m_codes->CodeAt(m) : KeptCode(m), data);
         } else {
             WriteInt(m_enc, static_cast<long long>(*m_pInt) - m_offset, data);
+            NoteSent(static_cast<long long>(*m_pInt) - m_offset);
         }
         break;
     }
@@ -367,7 +391,30 @@ bool CRegField::CheckInt(long long value, long long lo, long long hi, CString& e
     return false;
 }
 
-bool CRegField::Check(CString& error) const {
+unsigned long long CRegField::ReadSerial() { return g_readSerial; }
+
+const void* CRegField::Member() const {
+    if (m_pInt) return m_pInt;
+    return m_pFloat;
+}
+
+void CRegField::NoteRead(long long raw) const {
+    if (m_hasRange && Member()) ReadValues()[Member()] = ReadValue{raw, ++g_readSerial};
+}
+
+void CRegField::NoteSent(long long raw) const {
+    if (!m_hasRange) return;
+    auto it = ReadValues().find(Member());
+    if (it != ReadValues().end() && it->second.raw != raw) ReadValues().erase(it);  // no longer what it holds
+}
+
+bool CRegField::AsRead(long long raw, unsigned long long readSince) const {
+    if (!m_hasRange || readSince == kNoReads) return false;
+    auto it = ReadValues().find(Member());
+    return it != ReadValues().end() && it->second.serial > readSince && it->second.raw == raw;
+}
+
+bool CRegField::Check(CString& error, unsigned long long readSince) const {
     switch (m_enc) {
     case RegEnc::kFloat:
     case RegEnc::kFloatBE:
@@ -380,9 +427,10 @@ bool CRegField::Check(CString& error) const {
     case RegEnc::kScaled: {
         if (!m_pFloat) return true;
         const int n = EffectiveDecimals();
-        const long long lo = m_hasRange ? m_lo : RawMin();
-        const long long hi = m_hasRange ? m_hi : RawMax();
         const double scaled = static_cast<double>(*m_pFloat * kPow10[n]);
+        const bool ranged = m_hasRange && !(std::isfinite(scaled) && AsRead(std::llround(scaled), readSince));
+        const long long lo = ranged ? m_lo : RawMin();
+        const long long hi = ranged ? m_hi : RawMax();
         if (std::isfinite(scaled) && std::llround(scaled) >= lo && std::llround(scaled) <= hi) return true;
         error = RangeError(Label(), ScaledText(lo, n), ScaledText(hi, n));
         return false;
@@ -432,7 +480,8 @@ bool CRegField::Check(CString& error) const {
         if (m_codes && v >= 0) return CheckInt(v, 0, m_codes->GetCount() - 1, error);
         return CheckInt(m_codes ? KeptCode(v) : v, RawMin(), RawMax(), error);
     }
-    return CheckInt(v, m_hasRange ? m_lo : RawMin() + m_offset, m_hasRange ? m_hi : RawMax() + m_offset, error);
+    const bool ranged = m_hasRange && !AsRead(static_cast<long long>(v) - m_offset, readSince);
+    return CheckInt(v, ranged ? m_lo : RawMin() + m_offset, ranged ? m_hi : RawMax() + m_offset, error);
 }
 
 void CRegField::ExchangeKeptList(CDataExchange* pDX, int ctrl, int& member) { ExchangeList(pDX, ctrl, member); }

@@ -115,8 +115,14 @@ public:
     void Decode(const BYTE* data) const;
     void Encode(BYTE* data) const;
     // False with the operator's message when the member cannot go out as it stands:
-    // "%s超出范围(%s～%s)" or, for a list with nothing chosen, "请选择%s".
-    bool Check(CString& error) const;
+    // "%s超出范围(%s～%s)" or, for a list with nothing chosen, "请选择%s". A Range holds for
+    // values typed or loaded: a member that would go out as the register value a read made
+    // after readSince (a ReadSerial()) brought into it needs only fit the register, so what the
+    // instrument holds goes back as read.
+    static constexpr unsigned long long kNoReads = ~0ULL;
+    bool Check(CString& error, unsigned long long readSince = kNoReads) const;
+    // Serial of the last read into a field with a Range.
+    static unsigned long long ReadSerial();
     // Binds the control(s). A list shows nothing chosen when the member holds no entry (a code
     // the list does not know, or -1); taking the controls keeps such a member while the
     // operator has chosen nothing, so an unknown code read from the instrument goes back
@@ -135,6 +141,12 @@ private:
     long long RawMax() const;
     int EffectiveDecimals() const;
     bool CheckInt(long long value, long long lo, long long hi, CString& error) const;
+    // A Range's field: the register value read into its member (Decode), kept while what goes
+    // out (Encode) is that value.
+    const void* Member() const;
+    void NoteRead(long long raw) const;
+    void NoteSent(long long raw) const;
+    bool AsRead(long long raw, unsigned long long readSince) const;
 
     RegEnc m_enc;
     RegEnc m_raw;

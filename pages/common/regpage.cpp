@@ -91,7 +91,7 @@ bool CRegPage::CheckFields(const CPagePlan& plan) {
             CWnd* ctl = GetDlgItem(f.Control());
             if (ctl && (!ctl->IsWindowVisible() || !ctl->IsWindowEnabled())) return;
         }
-        if (!f.Check(error)) ok = false;
+        if (!f.Check(error, m_nReadsBefore)) ok = false;
     });
     if (!ok) MessageBox(error, kErrorCaption, MB_OK | MB_ICONERROR);
     return ok;

@@ -75,6 +75,9 @@ protected:
 private:
     bool ModelMatches(CMainDlg* pMain) const;
 
+    // Reads after this one are the page's own (see CRegField::Check).
+    const unsigned long long m_nReadsBefore = CRegField::ReadSerial();
+
     CMainDlg* m_pMainDlg = nullptr;
     const CPagePlan* m_pShownPlan = nullptr;  // the read's plan while its values are shown
     std::unique_ptr<CPagePlan> m_keptPlans[2];  // by direction, with the key they were made for

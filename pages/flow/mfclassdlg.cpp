@@ -10,7 +10,7 @@ const int CMfClassDlg::kEndHourCtrl[kShifts] = {1549, 1553, 1557};
 const int CMfClassDlg::kEndMinuteCtrl[kShifts] = {1550, 1554, 1558};
 
 const CListTable CMfClassDlg::kShiftCounts({"1班", "2班", "3班"}, {1, 2, 3});
-const CListTable CMfClassDlg::kMinutes({"0", "30"}, {0, 30}, 1);
+const CListTable CMfClassDlg::kMinutes({"0", "30"}, {0, 30});
 
 CMfClassDlg::CMfClassDlg() : CFlowPage(IDD) {
     EnsurePageTemplate(IDD, &MfClassDlgTemplate);

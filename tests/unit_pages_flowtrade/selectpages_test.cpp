@@ -1,8 +1,9 @@
 // The flow meters' metering-device, medium and shift-report pages against
 // the simulator: blocks exchanged in sequence and items behind a select
 // register. Per model layout the request sequences of a read and a write;
-// the failure rules of each page's sequence; the shift minutes (on the hour
-// or half past) both ways; the entries that stop a write.
+// the failure rules of each page's sequence; the shift minutes (on the hour,
+// half past, or another minute kept as read) both ways; the entries that
+// stop a write.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -267,10 +268,10 @@ protected:
     Regs Held(int s) const { return sim.GetItemRegs(static_cast<uint16_t>(Sel()), s, static_cast<uint16_t>(B() + 2), 4); }
 };
 
-TEST_P(ShiftPage, EveryShiftIsReadAndWrittenWithItsIndexAndMinutesAreOnTheHourOrHalfPast) {
+TEST_P(ShiftPage, EveryShiftIsReadAndWrittenWithItsIndexAndMinutesNoListHoldsGoBackAsRead) {
     sim.SetReg(static_cast<uint16_t>(B()), 1);  // one shift: all three still exchanged
     Shift(0, {8, 0, 16, 30});
-    Shift(1, {16, 15, 23, 0x0100});  // 15 is half past; the high byte is not a minute
+    Shift(1, {16, 15, 23, 0x0100});  // 15: no such entry, kept; the high byte is not a minute
     Shift(2, {23, 30, 30, 0});       // hour 30: no such entry, kept
     Read(shifts);
     std::vector<Pdu> reads = {ModelCheckPdu(39), ReadPdu(B(), 1)};
@@ -280,20 +281,25 @@ TEST_P(ShiftPage, EveryShiftIsReadAndWrittenWithItsIndexAndMinutesAreOnTheHourOr
     }
     EXPECT_EQ(Pdus(), reads);
     EXPECT_EQ(Selection(shifts, 1546), 0);
-    EXPECT_EQ(shifts.m_startminute[1], 1);
-    EXPECT_EQ(Selection(shifts, 1552), 1);  // "30"
+    EXPECT_EQ(Selection(shifts, 1548), 0);  // "0"
+    EXPECT_EQ(Selection(shifts, 1550), 1);  // "30"
+    EXPECT_EQ(Selection(shifts, 1552), -1);
     EXPECT_EQ(Selection(shifts, 1554), 0);
     EXPECT_EQ(Selection(shifts, 1557), -1);
     EXPECT_EQ(Selection(shifts, 1555), 23);
 
     ClearRequests();
     Write(shifts);
-    const Regs want[3] = {{8, 0, 16, 30}, {16, 30, 23, 0}, {23, 30, 30, 0}};
+    const Regs want[3] = {{8, 0, 16, 30}, {16, 15, 23, 0}, {23, 30, 30, 0}};
     std::vector<Pdu> writes = {ModelCheckPdu(39), pagetest::WritePdu(B(), {1})};
     for (int s = 0; s < 3; ++s) writes.push_back(pagetest::SelectWritePdu(Sel(), s, want[s]));
     EXPECT_EQ(Pdus(), writes);
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
     for (int s = 0; s < 3; ++s) EXPECT_EQ(Held(s), want[s]) << "shift " << s;
+
+    ASSERT_TRUE(headless::Pick(shifts, 1552, 1));  // a minute chosen replaces the one kept
+    Write(shifts);
+    EXPECT_EQ(Held(1), (Regs{16, 30, 23, 0}));
 }
 
 // A count of 0 shows nothing chosen and goes back as 0; a shift that fails still shows the

@@ -153,15 +153,16 @@ TEST_F(XtDisPage, WhatCannotGoOutStopsTheWriteBeforeAnyRequest) {
         EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
     }
 
-    // A group never set (count 0) cannot go out.
+    // A group the instrument reports unused (count 0) does not stop the write: it goes back as read.
     ASSERT_TRUE(headless::Click(page, Page::kReadAllId));
     sim.SetItemRegs(107, 3, 108, GroupRegs(3, 0));
     ASSERT_TRUE(headless::Click(page, Page::kReadAllId));
+    sim.SetItemRegs(107, 3, 108, GroupRegs(3));
     ClearRequests();
     headless::ClearMessageBoxes();
     ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"组合4通道数超出范围(1～10)"}));
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+    EXPECT_EQ(sim.GetItemRegs(107, 3, 108, 19)[8], 0);
 
     // A read failing part-way keeps what arrived and redraws the page.
     sim.SetItemRegs(107, 3, 108, GroupRegs(3));
