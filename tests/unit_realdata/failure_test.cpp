@@ -206,6 +206,31 @@ TEST_F(LiveDataTest, EitherIdByteOfTheTypeIsAccepted) {
     EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
+TEST_F(RefusedCommand, AnAddressOutsideOneTo255OrNotANumberSendsNothing) {
+    Select(2);
+    const struct {
+        const char* typed;
+        const char* box;
+    } kCases[] = {
+        {"0", "仪表地址超出范围(1～255)"},
+        {"256", "仪表地址超出范围(1～255)"},
+        {"-1", "仪表地址超出范围(1～255)"},
+        {"abc", "请输入一个整数。"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        headless::ClearMessageBoxes();
+        ASSERT_TRUE(headless::Type(main, 2017, "1"));
+        ASSERT_TRUE(main.UpdateData(TRUE));
+        ASSERT_TRUE(headless::Type(main, 2017, c.typed));
+        ClearRequests();
+        main.OnRealData();
+        EXPECT_TRUE(Pdus().empty());
+        ExpectBox(c.box);
+        ExpectNoWindow();
+    }
+}
+
 TEST_F(RefusedCommand, APortThatDoesNotOpenIsNamedInTheBox) {
     Select(2);
     ASSERT_EQ(symlink("/nonexistent/tty", "data/dev/COM5"), 0);
