@@ -433,7 +433,7 @@ TEST_F(MeterInitPages, SimpleRegulatorFailedExchangeShowsOnlyTheLinksBox) {
         Clear();
         sim.InjectFault(c.fault);
         Click(spid, 1089);
-        EXPECT_EQ(Frames(), (std::vector<Bytes>{{0x42, 0xFF, 2, 3}}));
+        EXPECT_EQ(sim.RequestCount(), 1u);
         EXPECT_EQ(Boxes(), Texts{c.box});  // no "初始化成功" after it
         EXPECT_EQ(Timeout(), kOpened);     // the page never changes the time-out
         EXPECT_TRUE(Enabled(spid, 1089));

@@ -234,6 +234,7 @@ TEST_F(LauncherTest, BusAddressOutsideOneTo255IsRefusedOnBothLinks) {
     EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"请输入一个整数。"});
     EXPECT_EQ(Sheet(), nullptr);
     EXPECT_EQ(Main().m_comm[0].m_hComm, -1);
+    ASSERT_TRUE(headless::Type(Main(), 2017, "1"));  // picking a type takes the controls too
     // The limits themselves are addresses.
     for (const char* address : {"1", "255"}) {
         headless::ClearMessageBoxes();
