@@ -5,7 +5,10 @@
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
 END_MESSAGE_MAP()
 
-CAboutDlg::CAboutDlg() : CDialog(IDD) { EnsureCoreTemplate(IDD, &AboutDlgTemplate); }
+CAboutDlg::CAboutDlg() : CDialog(IDD) {
+    EnsureCoreTemplate(IDD, &AboutDlgTemplate);
+    EnsureCoreIcon(IDR_MAINFRAME, &AppIconImage);  // the template's icon static shows it
+}
 
 CAboutDlg::~CAboutDlg() = default;
 

@@ -68,6 +68,10 @@ public:
     // failure), so that the caller may answer a refusal itself or show the box (ShowLinkError).
     BOOL TransactSilently(BYTE* buf, int replyLen, int reqLen, int port, CString* pError, int* pException);
     void ShowLinkError(const CString& strError);
+    // The bus address every command that talks to the instrument checks first: false with
+    // "仪表地址超出范围(1～255)" outside 1 to 255 (0 would reach every instrument on the bus,
+    // above 255 only the low byte would go out).
+    bool CheckAddress();
 
     // CRC-16 of a Modbus RTU frame, written in wire order (two bytes).
     static void CalcCrc16(const BYTE* data, BYTE* out, int length);

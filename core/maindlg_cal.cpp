@@ -88,11 +88,7 @@ void CMainDlg::OnOK() {
         MessageBox("不支持以太网远程标定!", kErrorCaption, MB_OK | MB_ICONERROR);
         return;
     }
-    // Address 0 would reach every instrument on the bus; above 255 only the low byte would go out.
-    if (m_nAddress < 1 || m_nAddress > 255) {
-        MessageBox("仪表地址应为1～255", kErrorCaption, MB_OK | MB_ICONERROR);
-        return;
-    }
+    if (!CheckAddress()) return;
 
     CString strChannel;
     if (m_nChannel >= 0 && m_nChannel <= 59) strChannel.Format("   第%d路", m_nChannel + 1);

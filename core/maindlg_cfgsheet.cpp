@@ -15,18 +15,14 @@ constexpr int kModbusTcpPort = 502;
 void CMainDlg::CfgSheetDeleter::operator()(CSetCfgSheet* p) const { delete p; }
 
 void CMainDlg::OnParamSettings() {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     m_strVersion.Empty();
     int nVersion = m_cbVersion.GetCurSel();
     if (nVersion >= 0) m_cbVersion.GetLBText(nVersion, m_strVersion);
 
     if (m_nModelIndex == 41) return;
 
-    // Address 0 would reach every instrument on the bus; above 255 only the low byte would go out.
-    if (m_nAddress < 1 || m_nAddress > 255) {
-        MessageBox("仪表地址应为1～255", "错误", MB_ICONERROR);
-        return;
-    }
+    if (!CheckAddress()) return;
     if (m_nCommType == 1 && (m_nModelIndex < 32 || m_nModelIndex == 57)) {
         MessageBox("该仪表不支持以太网通讯!", "错误", MB_ICONERROR);
         return;

@@ -82,6 +82,12 @@ void CMainDlg::ShowLinkError(const CString& strError) {
     pOwner->MessageBox(strError, kErrorCaption, MB_OK | MB_ICONERROR);
 }
 
+bool CMainDlg::CheckAddress() {
+    if (m_nAddress >= 1 && m_nAddress <= 255) return true;
+    MessageBox(CString::Formatted("%s超出范围(%s～%s)", "仪表地址", "1", "255"), kErrorCaption, MB_OK | MB_ICONERROR);
+    return false;
+}
+
 BOOL CMainDlg::TransactQuiet(BYTE* buf, int replyLen, int reqLen, int /*port*/) {
     CString strError;
     return Exchange(buf, replyLen, reqLen, 0, &strError);

@@ -216,7 +216,8 @@ bool Poll(CMainDlg& main, CRealDataDlg& dlg) {
 void CMainDlg::RealDataDlgDeleter::operator()(CRealDataDlg* p) const { delete p; }
 
 void CMainDlg::OnRealData() {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
+    if (!CheckAddress()) return;
     // The serial port opens whatever link is chosen.
     const DWORD dwBaud = m_nBaudIndex >= 0 && m_nBaudIndex < kBaudRateCount ? kBaudRates[m_nBaudIndex] : 0;
     if (!m_comm[0].Open(m_strPort, dwBaud, m_nStopBits, m_nParity)) {

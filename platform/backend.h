@@ -24,6 +24,14 @@ struct FileDialogRequest {
     CString path;                // result
 };
 
+// One drawing of a WM_PAINT handler (platform/dc.h), at the window's client coordinates.
+struct PaintOp {
+    enum Kind { kEraseIconBackground, kDrawIcon };
+    Kind kind = kDrawIcon;
+    int x = 0, y = 0;
+    HICON icon = nullptr;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -48,6 +56,9 @@ public:
     virtual std::uint64_t NowMs() = 0;
     // Blocks for ms milliseconds without running any event (timers do not fire).
     virtual void Sleep(DWORD ms) = 0;
+    // A paint handler drew on wnd. A toolkit whose windows draw themselves ignores it (a
+    // minimised window shows the icon the window was given).
+    virtual void Paint(WndState& /*wnd*/, const PaintOp& /*op*/) {}
     // The earliest timer due time changed (platform::NextTimerDue()); wake the loop if needed.
     virtual void TimersChanged() {}
 };

@@ -44,11 +44,30 @@ inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_NORMAL = 1;
 inline constexpr int SW_SHOW = 5;
 inline constexpr int SW_SHOWNA = 8;
+inline constexpr int SW_MINIMIZE = 6;
+inline constexpr int SW_RESTORE = 9;
 
 // Messages the message maps bind.
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_TIMER = 0x0113;
+inline constexpr UINT WM_PAINT = 0x000F;
+inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
+inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
+inline constexpr UINT WM_SYSCOMMAND = 0x0112;
+
+// System commands (WM_SYSCOMMAND); the low four bits are the system's own.
+inline constexpr UINT SC_MINIMIZE = 0xF020;
+inline constexpr UINT SC_CLOSE = 0xF060;
+inline constexpr UINT SC_RESTORE = 0xF120;
+
+// Icons of a window (SetIcon).
+inline constexpr BOOL ICON_SMALL = 0;
+inline constexpr BOOL ICON_BIG = 1;
+
+// GetSystemMetrics: the size of an icon.
+inline constexpr int SM_CXICON = 11;
+inline constexpr int SM_CYICON = 12;
 
 // Notification codes of WM_COMMAND.
 inline constexpr UINT BN_CLICKED = 0;
@@ -77,6 +96,8 @@ inline constexpr DWORD ES_READONLY = 0x0800;
 inline constexpr DWORD ES_NUMBER = 0x2000;
 inline constexpr DWORD SS_CENTER = 0x0001;
 inline constexpr DWORD SS_RIGHT = 0x0002;
+inline constexpr DWORD SS_ICON = 0x0003;  // a type, not a bit: the static shows its icon
+inline constexpr DWORD SS_TYPEMASK = 0x001F;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
 
 // Font weights.

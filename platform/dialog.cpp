@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/icon.h"
 #include "platform/runtime.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -52,6 +53,7 @@ WndState* CDialog::BuildWindow(WndState* parent, WndKind kind) {
         n->style = c.style;
         n->text = (c.kind == WndKind::ComboList) ? CString() : c.text;
         n->items = c.items;
+        n->icon = c.icon ? FindIcon(c.icon) : nullptr;
         n->enabled = (c.style & WS_DISABLED) == 0;
         n->visible = !c.hidden;
         n->rect = CRect(c.x * kPixelsPerDlgUnit, c.y * kPixelsPerDlgUnit, (c.x + c.cx) * kPixelsPerDlgUnit,

@@ -27,6 +27,11 @@ DlgControl DropCombo(int id, std::vector<CString> items) { return make(WndKind::
 DlgControl PushButton(int id, const CString& text) { return make(WndKind::Button, id, text); }
 DlgControl CheckBox(int id, const CString& text) { return make(WndKind::Check, id, text); }
 DlgControl RadioButton(int id, const CString& text) { return make(WndKind::Radio, id, text); }
+DlgControl IconStatic(UINT iconId, int id) {
+    DlgControl c = make(WndKind::Static, id, CString(), {}, SS_ICON);
+    c.icon = iconId;
+    return c;
+}
 DlgControl GroupBox(const CString& text, int id) { return make(WndKind::Group, id, text); }
 DlgControl IpAddress(int id) { return make(WndKind::IpAddress, id, CString()); }
 DlgControl ColorPicker(int id) { return make(WndKind::ColorButton, id, CString()); }

@@ -19,6 +19,7 @@ struct DlgControl {
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
     DWORD style = 0;             // WS_DISABLED, ES_PASSWORD, ES_READONLY, ES_MULTILINE, SS_*, BS_DEFPUSHBUTTON
     bool hidden = false;         // created without WS_VISIBLE
+    UINT icon = 0;               // an icon static's icon resource
 
     DlgControl& At(int px, int py, int w, int h) { x = px; y = py; cx = w; cy = h; return *this; }
     DlgControl& Style(DWORD s) { style |= s; return *this; }
@@ -33,6 +34,8 @@ DlgControl DropCombo(int id, std::vector<CString> items = {});
 DlgControl PushButton(int id, const CString& text);
 DlgControl CheckBox(int id, const CString& text);
 DlgControl RadioButton(int id, const CString& text);
+// A static showing the icon resource iconId (SS_ICON).
+DlgControl IconStatic(UINT iconId, int id = IDC_STATIC);
 DlgControl GroupBox(const CString& text, int id = IDC_STATIC);
 DlgControl IpAddress(int id);
 DlgControl ColorPicker(int id);

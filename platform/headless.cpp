@@ -115,6 +115,9 @@ public:
     std::vector<headless::MessageBoxRecord> boxes;
     std::vector<headless::FileDialogRecord> fileRecords;
     int forcedEnds = 0;
+    std::vector<headless::PaintRecord> paints;
+
+    void Paint(WndState& wnd, const PaintOp& op) override { paints.push_back({wnd.Object(), op}); }
 };
 
 HeadlessBackend& hb() {
@@ -152,6 +155,7 @@ void Reset() {
     b.boxes.clear();
     b.fileRecords.clear();
     b.forcedEnds = 0;
+    b.paints.clear();
 }
 
 const std::vector<MessageBoxRecord>& MessageBoxes() { return hb().boxes; }
@@ -171,6 +175,10 @@ const std::vector<FileDialogRecord>& FileDialogs() { return hb().fileRecords; }
 void AnswerFileDialog(const CString& path) { hb().files.push_back(FileAnswer{true, path}); }
 void CancelFileDialog() { hb().files.push_back(FileAnswer{false, CString()}); }
 void AnswerColor(COLORREF color) { hb().colors.push_back(color); }
+
+const std::vector<PaintRecord>& Paints() { return hb().paints; }
+void ClearPaints() { hb().paints.clear(); }
+void Repaint(CWnd& wnd) { wnd.SendMessage(WM_PAINT); }
 
 std::uint64_t Now() { return hb().now; }
 void Advance(DWORD ms) { hb().advance(ms); }

@@ -1,6 +1,6 @@
 // The headless backend and the API tests drive it with.
 //
-// Nothing is drawn. Every message box is recorded and answered at once from a
+// Nothing is drawn; what paint handlers draw is recorded. Every message box is recorded and answered at once from a
 // queue of answers (the first button, IDOK or IDYES, when the queue is empty).
 // Time is virtual: it stands still until a test (or a scripted step) advances
 // it; Sleep advances it without firing timers; Advance fires every timer that
@@ -58,6 +58,17 @@ void AnswerFileDialog(const CString& path);
 void CancelFileDialog();
 // The next colour palette picks `color`; without a queued answer it is cancelled.
 void AnswerColor(COLORREF color);
+
+// --- painting
+// What paint handlers drew, in order, with the window drawn on.
+struct PaintRecord {
+    CWnd* wnd = nullptr;
+    PaintOp op;
+};
+const std::vector<PaintRecord>& Paints();
+void ClearPaints();
+// The window system asks the window to paint itself (WM_PAINT); what it draws is recorded.
+void Repaint(CWnd& wnd);
 
 // --- virtual clock
 std::uint64_t Now();

@@ -15,11 +15,12 @@
 class CWnd;
 
 struct AFX_MSGMAP_ENTRY {
-    UINT message;  // WM_COMMAND, WM_CLOSE or WM_TIMER; 0 ends the table
+    UINT message;  // WM_COMMAND, WM_CLOSE, WM_TIMER, WM_PAINT, WM_SYSCOMMAND, WM_QUERYDRAGICON; 0 ends the table
     UINT code;     // notification code of WM_COMMAND
     int firstId;   // control ids the entry takes, inclusive
     int lastId;
-    void (*handler)(CWnd* self, int id, UINT_PTR arg);
+    // arg: the timer id of WM_TIMER, the command of WM_SYSCOMMAND; the result of the message.
+    LRESULT (*handler)(CWnd* self, int id, UINT_PTR arg, LPARAM lParam);
 };
 
 struct AFX_MSGMAP {
@@ -49,12 +50,15 @@ private:
 
 #define ON_CONTROL(code, id, memberFxn)                                              \
     {WM_COMMAND, static_cast<UINT>(code), static_cast<int>(id), static_cast<int>(id), \
-     [](CWnd* w, int, UINT_PTR) { (static_cast<ThisClass*>(w)->*(memberFxn))(); }},
+     [](CWnd* w, int, UINT_PTR, LPARAM) -> LRESULT { (static_cast<ThisClass*>(w)->*(memberFxn))(); return 0; }},
 
 // Handler takes the control id: void OnRange(UINT id).
 #define ON_CONTROL_RANGE(code, firstId, lastId, memberFxn)                                     \
     {WM_COMMAND, static_cast<UINT>(code), static_cast<int>(firstId), static_cast<int>(lastId), \
-     [](CWnd* w, int id, UINT_PTR) { (static_cast<ThisClass*>(w)->*(memberFxn))(static_cast<UINT>(id)); }},
+     [](CWnd* w, int id, UINT_PTR, LPARAM) -> LRESULT {                                      \
+         (static_cast<ThisClass*>(w)->*(memberFxn))(static_cast<UINT>(id));                     \
+         return 0;                                                                              \
+     }},
 
 #define ON_COMMAND(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_COMMAND_RANGE(firstId, lastId, memberFxn) ON_CONTROL_RANGE(BN_CLICKED, firstId, lastId, memberFxn)
@@ -63,8 +67,33 @@ private:
 #define ON_CBN_SELENDOK(id, memberFxn) ON_CONTROL(CBN_SELENDOK, id, memberFxn)
 #define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
 
-#define ON_WM_CLOSE() \
-    {WM_CLOSE, 0, 0, 0, [](CWnd* w, int, UINT_PTR) { static_cast<ThisClass*>(w)->OnClose(); }},
+#define ON_WM_CLOSE()                                                                 \
+    {WM_CLOSE, 0, 0, 0, [](CWnd* w, int, UINT_PTR, LPARAM) -> LRESULT {                \
+         static_cast<ThisClass*>(w)->OnClose();                                        \
+         return 0;                                                                     \
+     }},
 
-#define ON_WM_TIMER() \
-    {WM_TIMER, 0, 0, 0, [](CWnd* w, int, UINT_PTR arg) { static_cast<ThisClass*>(w)->OnTimer(arg); }},
+#define ON_WM_TIMER()                                                                 \
+    {WM_TIMER, 0, 0, 0, [](CWnd* w, int, UINT_PTR arg, LPARAM) -> LRESULT {            \
+         static_cast<ThisClass*>(w)->OnTimer(arg);                                     \
+         return 0;                                                                     \
+     }},
+
+#define ON_WM_PAINT()                                                                 \
+    {WM_PAINT, 0, 0, 0, [](CWnd* w, int, UINT_PTR, LPARAM) -> LRESULT {                \
+         static_cast<ThisClass*>(w)->OnPaint();                                        \
+         return 0;                                                                     \
+     }},
+
+// Handler: void OnSysCommand(UINT nID, LPARAM lParam).
+#define ON_WM_SYSCOMMAND()                                                            \
+    {WM_SYSCOMMAND, 0, 0, 0, [](CWnd* w, int, UINT_PTR arg, LPARAM lParam) -> LRESULT { \
+         static_cast<ThisClass*>(w)->OnSysCommand(static_cast<UINT>(arg), lParam);     \
+         return 0;                                                                     \
+     }},
+
+// Handler: HCURSOR OnQueryDragIcon(); the cursor is the message's result.
+#define ON_WM_QUERYDRAGICON()                                                         \
+    {WM_QUERYDRAGICON, 0, 0, 0, [](CWnd* w, int, UINT_PTR, LPARAM) -> LRESULT {        \
+         return reinterpret_cast<LRESULT>(static_cast<ThisClass*>(w)->OnQueryDragIcon()); \
+     }},

@@ -46,4 +46,11 @@ inline constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16)
 // A native window is a node of the window model; a handle is a non-owning pointer to it.
 struct WndState;
 using HWND = WndState*;
+// An icon is an image of the icon store (platform/icon.h); the cursor a drag shows is one too.
+struct IconImage;
+using HICON = const IconImage*;
+using HCURSOR = HICON;
+// A device context is the CDC object painting on a window (platform/dc.h).
+class CDC;
+using HDC = CDC*;
 using INT_PTR = std::intptr_t;

@@ -1,5 +1,7 @@
 #include "platform/winapp.h"
 
+#include "platform/icon.h"
+
 namespace {
 CWinApp* g_app = nullptr;
 }
@@ -14,6 +16,8 @@ int CWinApp::Run() {
     InitInstance();
     return ExitInstance();
 }
+
+HICON CWinApp::LoadIcon(UINT id) const { return FindIcon(id); }
 
 CWinApp* AfxGetApp() { return g_app; }
 

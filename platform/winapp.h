@@ -16,6 +16,8 @@ public:
     int Run();
 
     void Enable3dControls() {}
+    // The icon resource of id (platform/icon.h), or null.
+    HICON LoadIcon(UINT id) const;
 
     CWnd* m_pMainWnd = nullptr;
     CString m_strAppName;

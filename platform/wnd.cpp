@@ -9,6 +9,7 @@
 #include "platform/colorbutton.h"
 #include "platform/combobox.h"
 #include "platform/dataexchange.h"
+#include "platform/dc.h"
 #include "platform/edit.h"
 #include "platform/ipaddressctrl.h"
 #include "platform/runtime.h"
@@ -287,6 +288,13 @@ BOOL CWnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->enabled ? TRUE : F
 BOOL CWnd::ShowWindow(int cmdShow) {
     if (!m_hWnd) return FALSE;
     BOOL was = m_hWnd->visible ? TRUE : FALSE;
+    if ((cmdShow == SW_MINIMIZE || cmdShow == SW_RESTORE) && !m_hWnd->parent) {
+        const bool iconic = cmdShow == SW_MINIMIZE;
+        if (m_hWnd->iconic != iconic) {
+            m_hWnd->iconic = iconic;
+            Runtime::Get().changed(*m_hWnd, WndChange::Iconic);
+        }
+    }
     bool v = cmdShow != SW_HIDE;
     if (m_hWnd->visible != v) {
         m_hWnd->visible = v;
@@ -296,6 +304,24 @@ BOOL CWnd::ShowWindow(int cmdShow) {
 }
 
 BOOL CWnd::IsWindowVisible() const { return m_hWnd && m_hWnd->IsShown() ? TRUE : FALSE; }
+
+BOOL CWnd::IsIconic() const { return m_hWnd && m_hWnd->iconic ? TRUE : FALSE; }
+
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
+    if (!m_hWnd) return nullptr;
+    HICON& slot = bigIcon ? m_hWnd->icon : m_hWnd->smallIcon;
+    HICON was = slot;
+    if (was != icon) {
+        slot = icon;
+        Runtime::Get().changed(*m_hWnd, WndChange::Icon);
+    }
+    return was;
+}
+
+HICON CWnd::GetIcon(BOOL bigIcon) const {
+    if (!m_hWnd) return nullptr;
+    return bigIcon ? m_hWnd->icon : m_hWnd->smallIcon;
+}
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
     if (!m_hWnd) return;
@@ -460,14 +486,33 @@ CWnd* CWnd::FindWindow(LPCTSTR, LPCTSTR windowName) {
     return nullptr;
 }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM) {
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
     switch (message) {
     case WM_CLOSE: OnWndMsg(WM_CLOSE, 0, 0, 0); return 0;
     case WM_TIMER: OnWndMsg(WM_TIMER, 0, 0, wParam); return 0;
     case WM_COMMAND:
         OnWndMsg(WM_COMMAND, HIWORD(static_cast<DWORD>(wParam)), LOWORD(static_cast<DWORD>(wParam)), 0);
         return 0;
+    case WM_PAINT: OnWndMsg(WM_PAINT, 0, 0, 0); return 0;
+    case WM_ICONERASEBKGND:
+        if (!OnWndMsg(WM_ICONERASEBKGND, 0, 0, wParam, lParam, &result) && wParam)
+            reinterpret_cast<CDC*>(wParam)->EraseIconBackground();
+        return result;
+    case WM_SYSCOMMAND:
+        if (!OnWndMsg(WM_SYSCOMMAND, 0, 0, wParam, lParam)) OnSysCommand(static_cast<UINT>(wParam), lParam);
+        return 0;
+    case WM_QUERYDRAGICON: OnWndMsg(WM_QUERYDRAGICON, 0, 0, 0, 0, &result); return result;
     default: return 0;
+    }
+}
+
+void CWnd::OnSysCommand(UINT nID, LPARAM) {
+    switch (nID & 0xFFF0) {
+    case SC_MINIMIZE: ShowWindow(SW_MINIMIZE); break;
+    case SC_RESTORE: ShowWindow(SW_RESTORE); break;
+    case SC_CLOSE: SendMessage(WM_CLOSE); break;
+    default: break;
     }
 }
 
@@ -479,12 +524,13 @@ const AFX_MSGMAP* CWnd::GetThisMessageMap() {
 
 const AFX_MSGMAP* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
 
-BOOL CWnd::OnWndMsg(UINT message, UINT code, int id, UINT_PTR arg) {
+BOOL CWnd::OnWndMsg(UINT message, UINT code, int id, UINT_PTR arg, LPARAM lParam, LRESULT* pResult) {
     for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->entries; e->message != 0; ++e) {
             if (e->message != message) continue;
             if (message == WM_COMMAND && (e->code != code || id < e->firstId || id > e->lastId)) continue;
-            e->handler(this, id, arg);
+            const LRESULT result = e->handler(this, id, arg, lParam);
+            if (pResult) *pResult = result;
             return TRUE;
         }
     }

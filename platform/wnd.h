@@ -35,8 +35,16 @@ public:
 
     BOOL EnableWindow(BOOL enable = TRUE);  // returns TRUE when it was disabled before
     BOOL IsWindowEnabled() const;
-    BOOL ShowWindow(int cmdShow);           // returns TRUE when it was visible before
+    // SW_MINIMIZE shows a top-level window minimised, SW_RESTORE as it was before; TRUE when
+    // it was visible before.
+    BOOL ShowWindow(int cmdShow);
     BOOL IsWindowVisible() const;           // visible, and so are its parents
+    BOOL IsIconic() const;                  // a top-level window minimised
+
+    // The window's big (ICON_BIG: minimised, task bar) or small (ICON_SMALL: title bar) icon;
+    // returns the one it had.
+    HICON SetIcon(HICON icon, BOOL bigIcon);
+    HICON GetIcon(BOOL bigIcon) const;
 
     // Pixels; a child's position is in its parent's client coordinates.
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
@@ -73,11 +81,15 @@ public:
     // Top-level window by exact title (class name ignored), or null.
     static CWnd* FindWindow(LPCTSTR className, LPCTSTR windowName);
 
-    // WM_CLOSE, WM_TIMER (wParam = timer id) and WM_COMMAND (wParam = MAKEWPARAM(id, code)).
+    // WM_CLOSE, WM_TIMER (wParam = timer id), WM_COMMAND (wParam = MAKEWPARAM(id, code)),
+    // WM_PAINT, WM_ICONERASEBKGND (wParam = HDC), WM_SYSCOMMAND (wParam = command) and
+    // WM_QUERYDRAGICON (result: the HCURSOR, 0 for the default). A message no handler takes
+    // gets the default handling.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-    // Delivers one message through the message maps; TRUE when a handler took it.
-    BOOL OnWndMsg(UINT message, UINT code, int id, UINT_PTR arg);
+    // Delivers one message through the message maps; TRUE when a handler took it, with its
+    // result in *pResult.
+    BOOL OnWndMsg(UINT message, UINT code, int id, UINT_PTR arg, LPARAM lParam = 0, LRESULT* pResult = nullptr);
 
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
@@ -87,6 +99,10 @@ public:
 protected:
     void OnClose() { DefaultClose(); }  // base of WM_CLOSE handlers
     void OnTimer(UINT_PTR) {}            // base of WM_TIMER handlers
+    void OnPaint() {}                    // base painting: the backend draws the controls
+    // Default handling of the system commands: SC_MINIMIZE, SC_RESTORE and SC_CLOSE (WM_CLOSE).
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    HCURSOR OnQueryDragIcon() { return nullptr; }
     virtual void DefaultClose();         // WM_CLOSE with no handler: destroy the window
     virtual void PostNcDestroy() {}      // after the window is gone
 

@@ -42,7 +42,7 @@ struct FontSpec {
 };
 
 // What changed in a node, for the backend to mirror.
-enum class WndChange { Text, Enabled, Visible, Rect, Font, Items, Selection, Check, Address, Color, Style };
+enum class WndChange { Text, Enabled, Visible, Rect, Font, Items, Selection, Check, Address, Color, Style, Icon, Iconic };
 
 // Native data a backend keeps per node; destroyed with the node.
 struct NativePeer {
@@ -65,6 +65,9 @@ struct WndState {
     bool addressBlank = true;
     COLORREF color = 0;              // colour button
     UINT limit = 0;                  // edit text limit in bytes, 0 none
+    HICON icon = nullptr;            // a window's big icon, or the image of an icon static
+    HICON smallIcon = nullptr;       // a window's small icon (title bar)
+    bool iconic = false;             // a top-level window minimised
 
     // Exact value last shown in a number edit by data exchange, with the text shown and the
     // conversion that made it (showing the same value the same way again changes nothing).

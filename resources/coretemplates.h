@@ -1,8 +1,16 @@
 // Dialog templates of the main window, the login box and the dormant
-// dialogs, and the once-only registration their constructors run.
+// dialogs, the application icon, and the once-only registration their
+// constructors run.
 #pragma once
 
 #include "platform/dlgtemplate.h"
+#include "platform/icon.h"
+
+// The application icon (icon resource 128).
+inline constexpr UINT IDR_MAINFRAME = 128;
+IconImage AppIconImage();
+// Registers maker() under id unless an icon of that id is registered already.
+void EnsureCoreIcon(UINT id, IconImage (*maker)());
 
 DlgTemplate MainDlgTemplate();    // 135
 DlgTemplate LogDlgTemplate();     // 216

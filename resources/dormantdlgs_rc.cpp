@@ -44,6 +44,7 @@ DlgTemplate AboutDlgTemplate() {
     t.fontFace = "System";
     t.fontPoints = 10;
     t.controls = {
+        IconStatic(IDR_MAINFRAME).At(11, 17, 20, 20),
         Label("Tesmora 2.0 版").At(40, 10, 119, 8),
         Label("仪表设置与标定工具").At(40, 22, 119, 8),
         Label("串口 Modbus RTU 与 Modbus/TCP").At(40, 34, 119, 8),

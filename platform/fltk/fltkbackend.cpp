@@ -29,6 +29,7 @@
 
 #include "platform/backend.h"
 #include "platform/constants.h"
+#include "platform/icon.h"
 #include "platform/fltk/messagebox.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
@@ -112,6 +113,9 @@ FltkBackend* g_backend = nullptr;
 struct Peer : NativePeer {
     Fl_Widget* widget = nullptr;
     MenuItems items;  // entries of a drop-down list
+    // The image an icon static shows, and its pixels (the image does not own them).
+    std::vector<uchar> pixels;
+    std::unique_ptr<Fl_RGB_Image> image;
     ~Peer() override {
         if (!widget) return;
         widget->user_data(nullptr);
@@ -165,6 +169,8 @@ public:
         case WndChange::Address: SyncAddress(wnd, *p); break;
         case WndChange::Color: SyncColor(wnd, *p); break;
         case WndChange::Style: SyncStyle(wnd, *p); SyncText(wnd, *p); break;
+        case WndChange::Icon: SyncIcon(wnd, *p); break;
+        case WndChange::Iconic: SyncIconic(wnd, *p); break;
         }
     }
 
@@ -246,6 +252,7 @@ public:
         SyncAddress(wnd, *p);
         SyncColor(wnd, *p);
         SyncEnabled(wnd, *p);
+        SyncIcon(wnd, *p);
     }
 
 private:
@@ -298,6 +305,8 @@ private:
     void SyncAddress(WndState& wnd, Peer& p);
     void SyncColor(WndState& wnd, Peer& p);
     void SyncStyle(WndState& wnd, Peer& p);
+    void SyncIcon(WndState& wnd, Peer& p);
+    void SyncIconic(WndState& wnd, Peer& p);
 
     // (<chrono> is avoided: its headers hold text the program's GBK literals cannot.)
     static std::uint64_t MonotonicMs() {
@@ -409,7 +418,7 @@ Fl_Widget* FltkBackend::MakeWidget(WndState& wnd) {
     }
     case WndKind::Static: {
         auto* s = new StaticText(x, y, w, h);
-        s->alignment = (wnd.style & SS_CENTER) ? 1 : (wnd.style & SS_RIGHT) ? 2 : 0;
+        if ((wnd.style & SS_TYPEMASK) != SS_ICON) s->alignment = (wnd.style & SS_CENTER) ? 1 : (wnd.style & SS_RIGHT) ? 2 : 0;
         return s;
     }
     case WndKind::Edit: {
@@ -519,6 +528,63 @@ void FltkBackend::Build(WndState& wnd) {
 }
 
 // --- mirroring
+
+namespace {
+
+// An icon's pixels as RGBA bytes for an FLTK image.
+std::vector<uchar> RgbaOf(const IconImage& icon) {
+    std::vector<uchar> out;
+    out.reserve(icon.argb.size() * 4);
+    for (std::uint32_t px : icon.argb) {
+        out.push_back(static_cast<uchar>(px >> 16));
+        out.push_back(static_cast<uchar>(px >> 8));
+        out.push_back(static_cast<uchar>(px));
+        out.push_back(static_cast<uchar>(px >> 24));
+    }
+    return out;
+}
+
+bool HoldsPixels(const IconImage& icon) {
+    return icon.width > 0 && icon.height > 0 && icon.argb.size() == static_cast<size_t>(icon.width) * icon.height;
+}
+
+}  // namespace
+
+void FltkBackend::SyncIcon(WndState& wnd, Peer& p) {
+    if (!wnd.parent && p.widget->as_window()) {
+        // The window manager shows the icon in the title bar, the task bar and for a minimised window.
+        Fl_Window* win = p.widget->as_window();
+        HICON icon = wnd.icon ? wnd.icon : wnd.smallIcon;
+        if (!icon || !HoldsPixels(*icon)) {
+            win->icons(nullptr, 0);
+            return;
+        }
+        std::vector<uchar> rgba = RgbaOf(*icon);
+        Fl_RGB_Image image(rgba.data(), icon->width, icon->height, 4);
+        win->icon(&image);  // copied
+        return;
+    }
+    if (wnd.kind != WndKind::Static || (wnd.style & SS_TYPEMASK) != SS_ICON) return;
+    auto* s = static_cast<StaticText*>(p.widget);
+    s->picture = nullptr;
+    p.image.reset();
+    if (wnd.icon && HoldsPixels(*wnd.icon)) {
+        p.pixels = RgbaOf(*wnd.icon);
+        p.image = std::make_unique<Fl_RGB_Image>(p.pixels.data(), wnd.icon->width, wnd.icon->height, 4);
+        s->picture = p.image.get();
+    }
+    s->redraw();
+}
+
+void FltkBackend::SyncIconic(WndState& wnd, Peer& p) {
+    Fl_Window* win = p.widget->as_window();
+    if (wnd.parent || !win || !wnd.visible) return;
+    if (wnd.iconic) {
+        if (win->shown()) win->iconize();
+    } else {
+        win->show();
+    }
+}
 
 void FltkBackend::SyncText(WndState& wnd, Peer& p) {
     Fl_Widget* w = p.widget;

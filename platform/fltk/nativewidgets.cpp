@@ -130,6 +130,10 @@ void StaticText::SetText(std::string utf8) {
 
 void StaticText::draw() {
     draw_box();
+    if (picture) {
+        picture->draw(x(), y(), w(), h());
+        return;
+    }
     fl_push_clip(x(), y(), w(), h());
     fl_font(labelfont(), labelsize());
     fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));

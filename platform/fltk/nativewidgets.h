@@ -7,6 +7,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Group.H>
+#include <FL/Fl_Image.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Int_Input.H>
 #include <FL/Fl_Menu_Button.H>
@@ -47,6 +48,7 @@ public:
     void SetText(std::string utf8);
     const std::string& Text() const { return m_text; }
     int alignment = 0;  // 0 left, 1 centre, 2 right
+    Fl_Image* picture = nullptr;  // an icon static's image, drawn at the top left instead of text
     void draw() override;
 
 private:

@@ -2,6 +2,7 @@
 // drawn, at the size the window model gives, with glyphs rather than boxes.
 #include <FL/Fl_Choice.H>
 
+#include "core/aboutdlg.h"
 #include "fltk_fixture.h"
 #include "pngfile.h"
 #include "screenshot_util.h"
@@ -108,6 +109,17 @@ TEST_F(FltkTest, DialogScreenshotHasTheTemplateSize) {
     EXPECT_GT(InkIn(shot, RectInTopLevel(*dlg.GetDlgItem(1200)->m_hWnd), bg).count, 30);
     EXPECT_GT(InkIn(shot, RectInTopLevel(*dlg.GetDlgItem(IDOK)->m_hWnd), bg).count, 30);
     dlg.DestroyWindow();
+}
+
+TEST_F(FltkTest, IconStaticDrawsItsIcon) {
+    CAboutDlg about;
+    ASSERT_TRUE(about.Create());
+    fltkui::Screenshot shot;
+    ASSERT_TRUE(fltkui::CaptureWindow(*about.m_hWnd, shot));
+    // The icon static at 11,17 dialog units; pixel 16,27 of the icon is its blue tile.
+    const Rgb tile = PixelAt(shot, 22 + 16, 34 + 27);
+    EXPECT_EQ(tile, (Rgb{0x1F, 0x4E, 0x79}));
+    about.DestroyWindow();
 }
 
 }  // namespace

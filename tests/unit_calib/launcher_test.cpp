@@ -78,9 +78,9 @@ const LaunchCase kCases[] = {
     {42, 0, 0, 1, nullptr, nullptr},
     {58, 0, 0, 1, nullptr, nullptr},
     {40, 0, 1, 1, nullptr, "不支持以太网远程标定!"},
-    {4, 0, 0, 0, nullptr, "仪表地址应为1～255"},
-    {4, 0, 0, 256, nullptr, "仪表地址应为1～255"},
-    {4, 0, 0, -1, nullptr, "仪表地址应为1～255"},
+    {4, 0, 0, 0, nullptr, "仪表地址超出范围(1～255)"},
+    {4, 0, 0, 256, nullptr, "仪表地址超出范围(1～255)"},
+    {4, 0, 0, -1, nullptr, "仪表地址超出范围(1～255)"},
 };
 
 class LaunchTableTest : public LauncherTest, public ::testing::WithParamInterface<LaunchCase> {};

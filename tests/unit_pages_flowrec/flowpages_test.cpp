@@ -232,6 +232,30 @@ TEST_P(FluidPage, PercentagesTravelAsSignedBytesAndOthersAreRefused) {
     }
 }
 
+// A read failing at a flow's block keeps the flows before it; a write failing there sends nothing
+// after it, and neither reports success.
+TEST_P(FluidPage, FailureAtAFlowsBlockKeepsTheFlowsBeforeIt) {
+    const int failing = L().flows > 1 ? 1 : 0;
+    Load();
+    sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 3, 1 + failing});  // the model check, the blocks before
+    Read();
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
+    EXPECT_EQ(Pdus().size(), static_cast<size_t>(1 + 2 * (failing + 1)));
+    for (int n = 0; n < failing; ++n) EXPECT_EQ(page.m_flow[n].Type, n == 0 ? 25 : n) << "flow " << n + 1;
+    EXPECT_EQ(page.m_flow[failing].Type, -1);
+
+    Read();
+    for (int n = 0; n < 8; ++n) sim.SetItemRegs(U(L().sel), n, U(L().fluid), Regs(25, 0x5A5A));
+    ClearRequests();
+    headless::ClearMessageBoxes();
+    sim.InjectFault({sim::Fault::kException, 4, 50, 0x10, 2 * failing + 1});  // its select goes through
+    Write();
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"仪表返回异常码4"}));
+    EXPECT_EQ(Pdus().size(), static_cast<size_t>(1 + 2 * (failing + 1)));
+    for (int n = 0; n < failing; ++n) EXPECT_EQ(Stored(n), FluidRegs(n)) << "flow " << n + 1;
+    for (int n = failing; n < L().flows; ++n) EXPECT_EQ(Stored(n), Regs(25, 0x5A5A)) << "flow " << n + 1;
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, FluidPage, ::testing::Values(kXP00, kVB60), LayoutName);
 
 // ---- coal-gas page ----------------------------------------------------------------------------
@@ -305,6 +329,44 @@ TEST_P(CoalGasPage, SwitchingFlowsFormsTheirTotals) {
     EXPECT_EQ(Text(page, CLLV16COALGAS::kSumId), "105");
     EXPECT_EQ(page.m_flow[0].Sum, 105.0f);
     EXPECT_TRUE(Pdus().empty());
+}
+
+// A read failing at a component keeps those before it; a write failing at one sends no later
+// component or flow, and neither reports success.
+TEST_P(CoalGasPage, FailureAtAComponentKeepsTheComponentsBeforeIt) {
+    Load();
+    sim.InjectFault({sim::Fault::kException, 2, 50, 3, 1 + 4});  // the model check, components 1 to 4
+    Read();
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"仪表返回异常码2"}));
+    EXPECT_EQ(Pdus().size(), 1u + 1 + 2 * 5);
+    EXPECT_EQ(page.m_flow[0].Gasx[1], 10.0f);
+    EXPECT_EQ(page.m_flow[0].Gasx[4], 0.0f);  // 20 on the instrument
+    EXPECT_EQ(page.m_flow[0].Gasx[10], 0.0f);
+
+    Read();
+    for (int n = 0; n < 8; ++n)
+        for (int i = 0; i < 18; ++i) sim.SetItemRegs(U(L().gas), i, U(L().gas + 1), Regs(2, 0x5A5A), n);
+    ClearRequests();
+    headless::ClearMessageBoxes();
+    sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 0x10, 1 + 5});  // the flow select, components 1 to 5
+    Write(1023);
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
+    EXPECT_EQ(Pdus().size(), 1u + 1 + 6);
+    EXPECT_EQ(sim.GetItemRegs(U(L().gas), 4, U(L().gas + 1), 2, 0), FloatRegs(20.0f));
+    for (int n = 0; n < L().flows; ++n)
+        for (int i = n == 0 ? 6 : 0; i < 18; ++i)
+            EXPECT_EQ(sim.GetItemRegs(U(L().gas), i, U(L().gas + 1), 2, n), Regs(2, 0x5A5A)) << n << " " << i;
+}
+
+TEST_P(CoalGasPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
+    Load();
+    sim.SetModel(L().otherModel);
+    Read();
+    Write(1023);
+    EXPECT_EQ(Boxes(), (std::vector<CString>{L().mismatch, L().mismatch}));
+    EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), ModelCheckPdu(0)}));
+    EXPECT_EQ(page.m_flow[0].Gasx[10], 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, CoalGasPage, ::testing::Values(kXP00, kVE60), LayoutName);

@@ -415,4 +415,35 @@ TEST_F(MeterInitPages, SimpleRegulatorSendsItsListsWhicheverRadioIsOn) {
     EXPECT_EQ(Boxes(), Texts{"请选择报警继电器数量"});
 }
 
+TEST_F(MeterInitPages, SimpleRegulatorFailedExchangeShowsOnlyTheLinksBox) {
+    Open(spid, 0, "V4.00");
+    ByFunction(spid);
+    Pick(spid, 1099, 2);
+    Pick(spid, 1894, 3);
+    const struct {
+        sim::Fault fault;
+        const char* box;
+    } cases[] = {
+        {ExceptionFault(3), "仪表返回异常码3"},
+        {{sim::Fault::kBadCrc, 0, 50, 0x42, 0}, "CRC校验错"},
+        {{sim::Fault::kWrongFunction, 0, 50, 0x42, 0}, "接收数据错误"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Clear();
+        sim.InjectFault(c.fault);
+        Click(spid, 1089);
+        EXPECT_EQ(sim.RequestCount(), 1u);
+        EXPECT_EQ(Boxes(), Texts{c.box});  // no "初始化成功" after it
+        EXPECT_EQ(Timeout(), kOpened);     // the page never changes the time-out
+        EXPECT_TRUE(Enabled(spid, 1089));
+        ASSERT_TRUE(sim.WaitOutputDrained());
+    }
+    // The next press goes through.
+    Clear();
+    Click(spid, 1089);
+    EXPECT_EQ(Frames(), (std::vector<Bytes>{{0x42, 0xFF, 2, 3}}));
+    EXPECT_EQ(Boxes(), Texts{"初始化成功"});
+}
+
 }  // namespace

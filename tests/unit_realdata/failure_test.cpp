@@ -206,6 +206,36 @@ TEST_F(LiveDataTest, EitherIdByteOfTheTypeIsAccepted) {
     EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
+TEST_F(RefusedCommand, AnAddressOutsideOneTo255OrNotANumberSendsNothing) {
+    Select(2);
+    const struct {
+        const char* typed;
+        const char* box;
+        const char* caption;  // the data exchange's prompt comes under the application's name
+        UINT icon;
+    } kCases[] = {
+        {"0", "仪表地址超出范围(1～255)", "错误", MB_ICONERROR},
+        {"256", "仪表地址超出范围(1～255)", "错误", MB_ICONERROR},
+        {"-1", "仪表地址超出范围(1～255)", "错误", MB_ICONERROR},
+        {"abc", "请输入一个整数。", "Tesmora", MB_ICONEXCLAMATION},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(headless::Type(main, 2017, "1"));
+        ASSERT_TRUE(main.UpdateData(TRUE));  // an address the instrument answers to was taken before
+        ASSERT_TRUE(headless::Type(main, 2017, c.typed));
+        headless::ClearMessageBoxes();
+        ClearRequests();
+        main.OnRealData();
+        EXPECT_TRUE(Pdus().empty());
+        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+        EXPECT_EQ(headless::MessageBoxes()[0].text.str(), c.box);
+        EXPECT_EQ(headless::MessageBoxes()[0].caption.str(), c.caption);
+        EXPECT_EQ(headless::MessageBoxes()[0].Icon(), c.icon);
+        ExpectNoWindow();
+    }
+}
+
 TEST_F(RefusedCommand, APortThatDoesNotOpenIsNamedInTheBox) {
     Select(2);
     ASSERT_EQ(symlink("/nonexistent/tty", "data/dev/COM5"), 0);

@@ -216,7 +216,7 @@ TEST_F(LauncherTest, BusAddressOutsideOneTo255IsRefusedOnBothLinks) {
             headless::ClearMessageBoxes();
             Select(40, commType, address);
             ASSERT_TRUE(headless::Click(Main(), kParamSettings));
-            ASSERT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"仪表地址应为1～255"});
+            ASSERT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"仪表地址超出范围(1～255)"});
             EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
             EXPECT_EQ(headless::MessageBoxes()[0].Icon(), static_cast<UINT>(MB_ICONERROR));
             EXPECT_EQ(Sheet(), nullptr);
@@ -225,6 +225,16 @@ TEST_F(LauncherTest, BusAddressOutsideOneTo255IsRefusedOnBothLinks) {
             EXPECT_TRUE(Main().IsWindowVisible());
         }
     }
+    // Text that is not a number ends the command at the field's own box, whatever address was
+    // taken before.
+    headless::ClearMessageBoxes();
+    Select(40, 0, "1");
+    ASSERT_TRUE(headless::Type(Main(), 2017, "abc"));
+    ASSERT_TRUE(headless::Click(Main(), kParamSettings));
+    EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"请输入一个整数。"});
+    EXPECT_EQ(Sheet(), nullptr);
+    EXPECT_EQ(Main().m_comm[0].m_hComm, -1);
+    ASSERT_TRUE(headless::Type(Main(), 2017, "1"));  // picking a type takes the controls too
     // The limits themselves are addresses.
     for (const char* address : {"1", "255"}) {
         headless::ClearMessageBoxes();
