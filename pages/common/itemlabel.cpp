@@ -16,13 +16,20 @@ struct Args {
     const char* format;
     int number;
     const char* label;
-    bool operator==(const Args& o) const { return format == o.format && number == o.number && label == o.label; }
+    const char* outer = nullptr;
+    int outerNumber = 0;
+    bool operator==(const Args& o) const {
+        return format == o.format && number == o.number && label == o.label && outer == o.outer &&
+               outerNumber == o.outerNumber;
+    }
 };
 
 struct ArgsHash {
     size_t operator()(const Args& a) const {
         size_t h = std::hash<const void*>()(a.format);
         h = h * 31 + std::hash<int>()(a.number);
+        h = h * 31 + std::hash<const void*>()(a.outer);
+        h = h * 31 + std::hash<int>()(a.outerNumber);
         return h * 31 + std::hash<const void*>()(a.label);
     }
 };
@@ -61,6 +68,19 @@ const char* FormattedLabel(const char* itemFormat, int number, const char* label
     });
 }
 
+// The outer item, then the inner one (its format null for a plain inner label).
+const char* NestedLabel(const char* outerFormat, int outerNumber, const char* itemFormat, int number,
+                        const char* label) {
+    static KeptTexts kept;
+    const char* inner = itemFormat ? itemFormat : "";
+    return kept.Get({itemFormat, number, label, outerFormat, outerNumber}, std::string(outerFormat) + '\x01' + inner,
+                    label, [&] {
+                        std::string text = CString::Formatted(outerFormat, outerNumber).GetString();
+                        if (itemFormat) text += CString::Formatted(itemFormat, number).GetString();
+                        return text += label;
+                    });
+}
+
 // The title's text followed by label's, kept for as long as the title reads the same.
 const char* TitledLabel(const CString& title, const char* label) {
     static KeptTexts kept;
@@ -72,7 +92,20 @@ const char* TitledLabel(const CString& title, const char* label) {
 
 CItemLabel::CItemLabel(const CString& text) : m_text(text.GetString()) {}
 
+CItemLabel::CItemLabel(const char* outerFormat, int outerNumber, const CItemLabel& inner) : CItemLabel(inner) {
+    if (inner.m_outer || inner.m_title) {
+        // Deeper nesting or a title inside an item: its text now, as a plain label.
+        m_text = inner.Text();
+        m_format = nullptr;
+        m_title = nullptr;
+        m_number = 0;
+    }
+    m_outer = outerFormat;
+    m_outerNumber = outerNumber;
+}
+
 const char* CItemLabel::Text() const {
+    if (m_outer) return NestedLabel(m_outer, m_outerNumber, m_format, m_number, m_text ? m_text : "");
     if (m_title) return TitledLabel(*m_title, m_text ? m_text : "");
     return m_format ? FormattedLabel(m_format, m_number, m_text) : m_text;
 }

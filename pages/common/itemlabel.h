@@ -16,6 +16,9 @@ public:
     CItemLabel(const CString& text);
     CItemLabel(const char* itemFormat, int number, const char* label)
         : m_format(itemFormat), m_number(number), m_text(label) {}
+    // An item inside an item ("回路2" "第5段" "设定值"): the outer item's number and format before
+    // the inner label, itself plain or an item's number and label.
+    CItemLabel(const char* outerFormat, int outerNumber, const CItemLabel& inner);
     // A title the page keeps (a column's caption) followed by label, as the title reads when
     // the text is asked for.
     CItemLabel(const CString* title, const char* label) : m_title(title), m_text(label) {}
@@ -25,8 +28,10 @@ public:
     operator const char*() const { return Text(); }
 
 private:
+    const char* m_outer = nullptr;
     const char* m_format = nullptr;
     const CString* m_title = nullptr;
+    int m_outerNumber = 0;
     int m_number = 0;
     const char* m_text = nullptr;
 };
@@ -34,6 +39,10 @@ private:
 // ItemLabel("通道%d", 2, "滤波系数") is "通道2滤波系数".
 inline CItemLabel ItemLabel(const char* itemFormat, int number, const char* label) {
     return CItemLabel(itemFormat, number, label);
+}
+// ItemLabel("回路%d", 2, ItemLabel("第%d段", 5, "设定值")) is "回路2第5段设定值", formatted when asked.
+inline CItemLabel ItemLabel(const char* outerFormat, int outerNumber, const CItemLabel& inner) {
+    return CItemLabel(outerFormat, outerNumber, inner);
 }
 // The same with a label that may change or go away: formatted now.
 CItemLabel ItemLabel(const char* itemFormat, int number, const CString& label);

@@ -109,6 +109,8 @@ public:
     bool NothingChosen() const { return m_bind == RegBind::kList && m_enc != RegEnc::kPacked && m_pInt && *m_pInt == -1; }
     // The member behind a file key: the field's own, or one of its parts'.
     CRegMemberRef FindMember(const char* key) const;
+    // The field's own member (none for a packed or constant field: see Parts()).
+    CRegMemberRef Member() const { return {m_pInt, m_pFloat, m_pText}; }
 
     // ---- exchange ---------------------------------------------------------------------------
     // data: the field's first register in a reply or request (two bytes per register).

@@ -1,5 +1,8 @@
 #include "pages/common/regpage.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "pages/common/pagelink.h"
@@ -7,6 +10,40 @@
 namespace {
 const char kErrorCaption[] = "错误";
 const char kWriteDone[] = "写入成功";
+
+// What a member holds, to tell whether taking its control changed it.
+struct MemberValue {
+    int i = 0;
+    uint32_t bits = 0;
+    CString text;
+    explicit MemberValue(const CRegMemberRef& m) {
+        if (m.pInt) i = *m.pInt;
+        if (m.pFloat) std::memcpy(&bits, m.pFloat, sizeof bits);
+        if (m.pText) text = *m.pText;
+    }
+    bool operator==(const MemberValue& o) const { return i == o.i && bits == o.bits && text == o.text; }
+};
+
+// f's control into its member(s); true when a member now holds another value.
+bool TakeChanges(const CRegField& f, CDataExchange* pDX) {
+    if (f.Encoding() == RegEnc::kPacked) {
+        std::vector<int> was;
+        was.reserve(f.Parts().size());
+        for (const CRegField::PackedPart& p : f.Parts()) was.push_back(*p.member);
+        f.Exchange(pDX);
+        for (size_t k = 0; k < was.size(); ++k)
+            if (*f.Parts()[k].member != was[k]) return true;
+        return false;
+    }
+    const CRegMemberRef m = f.Member();
+    if (!m || f.Control() == 0) {
+        f.Exchange(pDX);
+        return false;
+    }
+    const MemberValue was(m);
+    f.Exchange(pDX);
+    return !(MemberValue(m) == was);
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CRegPage, CPropertyPage)
@@ -63,19 +100,44 @@ void CRegPage::ShowPlan(const CPagePlan& plan) {
     m_pShownPlan = nullptr;
 }
 
+const CPagePlan* CRegPage::TakeForWrite(CPagePlan& fresh) {
+    CPlanKey key{};
+    if (PlanKey(key)) {
+        // Kept plans: the controls through the read plan, as every take goes; the write plan is
+        // made again only when the take changed the key.
+        if (!UpdateData(TRUE)) return nullptr;
+        return &PlanFor(CPagePlan::kWrite, fresh);
+    }
+    // Described once: the controls go into the members through the write plan, which binds
+    // them as the read plan does. A value the take changed may change what the page
+    // describes (a count, a list that chooses the layout): then it is described again, as
+    // it is when the page's own exchange took the controls without the plan.
+    DescribeExchange(fresh);
+    bool changed = true;  // cleared when the take goes through the plan
+    m_pShownPlan = &fresh;
+    m_pTakeChanged = &changed;
+    const bool taken = UpdateData(TRUE);
+    m_pShownPlan = nullptr;
+    m_pTakeChanged = nullptr;
+    if (!taken) return nullptr;
+    if (changed) {
+        fresh = CPagePlan(CPagePlan::kWrite);
+        DescribeExchange(fresh);
+    }
+    return &fresh;
+}
+
 void CRegPage::OnWrite() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain) return;
-    if (m_bTakeBeforeCheck) {
-        if (!UpdateData(TRUE) || !ModelMatches(pMain)) return;
-    } else {
-        if (!ModelMatches(pMain) || !UpdateData(TRUE)) return;
-    }
+    if (!m_bTakeBeforeCheck && !ModelMatches(pMain)) return;
     CPagePlan fresh(CPagePlan::kWrite);
-    const CPagePlan& plan = PlanFor(CPagePlan::kWrite, fresh);
-    if (!CheckFields(plan)) return;
+    const CPagePlan* plan = TakeForWrite(fresh);
+    if (!plan) return;
+    if (m_bTakeBeforeCheck && !ModelMatches(pMain)) return;
+    if (!CheckFields(*plan)) return;
     EnableButtons(FALSE);
-    bool ok = CPageLink(pMain).Run(plan);
+    bool ok = CPageLink(pMain).Run(*plan);
     EnableButtons(TRUE);
     if (ok) MessageBox(kWriteDone);
 }
@@ -110,6 +172,14 @@ CRegMemberRef CRegPage::FindMember(const char* key) {
 void CRegPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
     auto exchange = [pDX](const CRegField& f) { f.Exchange(pDX); };
+    if (m_pShownPlan && m_pTakeChanged && pDX->m_bSaveAndValidate) {
+        bool& changed = *m_pTakeChanged;
+        changed = false;
+        m_pShownPlan->ForEachField([pDX, &changed](const CRegField& f) {
+            if (TakeChanges(f, pDX)) changed = true;
+        });
+        return;
+    }
     if (m_pShownPlan) {
         m_pShownPlan->ForEachField(exchange);
         return;

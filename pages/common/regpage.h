@@ -10,6 +10,10 @@
 // then every field is checked and the first that cannot go out stops the
 // write before any request; then the requests; "写入成功" only when every
 // request succeeded.
+//
+// A click describes the page once. A page with a key keeps its plans; one
+// without takes the controls through the write plan described for the click
+// and describes it again only when the take changed a value.
 #pragma once
 
 #include <array>
@@ -72,6 +76,10 @@ protected:
     bool m_bShowAfterFailedRead = false;
     std::vector<int> m_lockButtons;      // disabled while an exchange runs
 
+    // A write's take and plan, described once: the controls into the members, then the write
+    // plan (fresh, or the kept one); null when a data exchange failed.
+    const CPagePlan* TakeForWrite(CPagePlan& fresh);
+
 private:
     bool ModelMatches(CMainDlg* pMain) const;
 
@@ -79,7 +87,8 @@ private:
     const unsigned long long m_nReadsBefore = CRegField::ReadSerial();
 
     CMainDlg* m_pMainDlg = nullptr;
-    const CPagePlan* m_pShownPlan = nullptr;  // the read's plan while its values are shown
+    const CPagePlan* m_pShownPlan = nullptr;  // the plan the controls are exchanged through now
+    bool* m_pTakeChanged = nullptr;           // set when that exchange changes a member
     std::unique_ptr<CPagePlan> m_keptPlans[2];  // by direction, with the key they were made for
     CPlanKey m_keptKeys[2] = {};
 };

@@ -28,4 +28,4 @@ void CBqLoopPage::ExchangeList(CDataExchange* pDX, int ctrl, int& member) {
     CRegField(RegEnc::kByte, 0, nullptr, nullptr, ctrl).Bind(member).AsList().Exchange(pDX);
 }
 
-const char* CBqLoopPage::LoopLabel(int n, const char* label) { return ItemLabel("回路%d", n + 1, label); }
+CItemLabel CBqLoopPage::LoopLabel(int n, const CItemLabel& label) { return ItemLabel("回路%d", n + 1, label); }

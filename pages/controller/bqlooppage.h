@@ -5,6 +5,7 @@
 // every page of the rail-mount family does.
 #pragma once
 
+#include "pages/common/itemlabel.h"
 #include "pages/controller/looppage.h"
 
 class CBqLoopPage : public CLoopPage {
@@ -33,5 +34,5 @@ protected:
     // which stays while the operator chooses nothing.
     static void ExchangeList(CDataExchange* pDX, int ctrl, int& member);
     // Label of a field of loop n (0-based) in messages: "回路<n+1><label>".
-    static const char* LoopLabel(int n, const char* label);
+    static CItemLabel LoopLabel(int n, const CItemLabel& label);
 };

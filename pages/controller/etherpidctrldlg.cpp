@@ -88,7 +88,7 @@ const char* const kMeasAlmValueLabel[4] = {"下下限报警值", "下限报警�
 const char* const kMeasAlmHystLabel[4] = {"下下限报警回差", "下限报警回差", "上限报警回差", "上上限报警回差"};
 
 // A field's label without its loop ("下限报警值", "报警2报警类型").
-const char* FieldLabel(Field f, int k) {
+CItemLabel FieldLabel(Field f, int k) {
     switch (f) {
     case kSignalType: return "信号类型";
     case kDecimals: return "小数点";
@@ -247,7 +247,7 @@ void CEtherPIDCtrlDlg::AddField(CRegBlock& b, int reg, int field, int k, int loo
     EtherPidLoopInput& in = m_input[loop];
     EtherPidLoopCtrl& c = m_ctrl[loop];
     const Field f = static_cast<Field>(field);
-    const char* label = ItemLabel(kLoopItem, loop + 1, FieldLabel(f, k));
+    const CItemLabel label = ItemLabel(kLoopItem, loop + 1, FieldLabel(f, k));
     switch (f) {
     case kSignalType: b.List(reg, in.signalType, nullptr, label, 0); break;
     case kDecimals: b.List(reg, in.decimals, nullptr, label, 0); break;

@@ -12,7 +12,7 @@
 namespace {
 
 // "回路2第5段设定值"
-const char* SegmentLabel(int loop, int seg, const char* name) {
+CItemLabel SegmentLabel(int loop, int seg, const char* name) {
     return ItemLabel("回路%d", loop + 1, ItemLabel("第%d段", seg + 1, name));
 }
 

@@ -67,13 +67,16 @@ void CLoopPage::OnWrite() {
     if (!pMain || !pMain->CheckModel(m_nModelReg, m_nModelMode)) return;
     EnableButtons(FALSE);
     bool ok = UpdateData(TRUE);
+    // One description: what is checked is what goes out, loop by loop.
+    CPagePlan plan(CPagePlan::kWrite);
     if (ok) {
         StoreLoop(m_nCurLoop);
-        CPagePlan plan(CPagePlan::kWrite);
         DescribeExchange(plan);
         ok = CheckLoops(plan);
     }
-    for (int n = 0; ok && n < LoopsInUse(); ++n) ok = WriteLoop(n);
+    if (ok && !plan.Steps().empty())
+        for (const CPagePlan& loop : plan.Steps().front()->items)
+            if (!(ok = CPageLink(pMain).Run(loop))) break;
     if (ok) MessageBox(kWriteDone);
     EnableButtons(TRUE);
 }

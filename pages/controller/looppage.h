@@ -30,8 +30,8 @@ public:
     bool ReadLoop(int n);
     bool WriteLoop(int n);
 
-    // Every loop in use, one after the other.
-    void DescribeExchange(CPagePlan& plan) override;
+    // Every loop in use, one after the other: one loop step with an item per loop.
+    void DescribeExchange(CPagePlan& plan) final;
     void OnRead() override;
     void OnWrite() override;
     void OnLoop1() { OnLoop(0); }

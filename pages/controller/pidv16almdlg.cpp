@@ -18,7 +18,7 @@ constexpr int kValueCtrl[] = {1677, 1678, 1679, 1662};
 constexpr int kDBandCtrl[] = {1680, 1681, 1682, 1663};
 
 // "回路2报警3报警类型"
-const char* AlarmLabel(int loop, int alarm, const char* name) {
+CItemLabel AlarmLabel(int loop, int alarm, const char* name) {
     return ItemLabel("回路%d", loop + 1, ItemLabel("报警%d", alarm + 1, name));
 }
 

@@ -30,7 +30,10 @@ void CLLV16AlmDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
     plan.Select(m_nSelReg, n);
     plan.Loop(Flow::kAlarms, [&, n, controls](CPagePlan& item, int a) {
         auto ctl = [controls](const int* ids, int k) { return controls ? ids[k] : 0; };
-        auto label = [n, a](const char* field) { return FlowLabel(n, (std::string(kAlarmNames[a]) + field).c_str()); };
+        // The name is made here: its text now.
+        auto label = [n, a](const char* field) {
+            return CItemLabel(FlowLabel(n, (std::string(kAlarmNames[a]) + field).c_str()).Text());
+        };
         Alarm& m = r.alm[a];
         CRegBlock& w = item.SelectWindow(A, 8, a);
         w.List(A + 1, m.AlmFunc, "AlmFunc", label("报警功能"), ctl(kFuncIds, a));

@@ -37,7 +37,7 @@ int CLLV16FlowPage::ModelIndex() const {
     return pMain ? pMain->m_nModelIndex : -1;
 }
 
-const char* CLLV16FlowPage::FlowLabel(int n, const char* label) { return ItemLabel("流量%d", n + 1, label); }
+CItemLabel CLLV16FlowPage::FlowLabel(int n, const CItemLabel& label) { return ItemLabel("流量%d", n + 1, label); }
 
 void CLLV16FlowPage::FillNumbered(CComboBox& list, const char* first, const char* fmt, int count) {
     list.ResetContent();

@@ -73,7 +73,7 @@ protected:
     // Empties the list and fills it with first, then fmt numbered 1 .. count.
     static void FillNumbered(CComboBox& list, const char* first, const char* fmt, int count);
     // The label of a field of flow n in messages ("流量2瞬时单位").
-    static const char* FlowLabel(int n, const char* label);
+    static CItemLabel FlowLabel(int n, const CItemLabel& label);
 };
 
 // A per-flow page over its record type.

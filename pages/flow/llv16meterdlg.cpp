@@ -67,7 +67,7 @@ bool CLLV16MeterDlg::CheckLoops(const CPagePlan& plan) {
     // A record's segment count 0 is the list with nothing chosen.
     for (int n = 0; n < LoopsInUse(); ++n)
         if (m_flow[n].KNum == 0) {
-            MessageBox(CString::Formatted("请选择%s", FlowLabel(n, "系数段数")), "错误", MB_OK | MB_ICONERROR);
+            MessageBox(CString::Formatted("请选择%s", FlowLabel(n, "系数段数").Text()), "错误", MB_OK | MB_ICONERROR);
             return false;
         }
     return CheckFields(plan);

@@ -25,7 +25,7 @@ CLcdAiPage::CLcdAiPage(UINT idTemplate) : CRegPage(idTemplate) {
 
 const char* CLcdAiPage::RowLabel(Row row) { return kRowLabels[row]; }
 
-const char* CLcdAiPage::Label(int ch, Row row) { return ItemLabel("通道%d", ch + 1, kRowLabels[row]); }
+CItemLabel CLcdAiPage::Label(int ch, Row row) { return ItemLabel("通道%d", ch + 1, kRowLabels[row]); }
 
 void CLcdAiPage::DescribeChannels(CPagePlan& plan, int channels, const ChannelMembers& m, const ControlTable& ids) {
     plan.Loop(channels, [&m, &ids](CPagePlan& item, int i) {

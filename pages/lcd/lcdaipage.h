@@ -31,7 +31,7 @@ protected:
     explicit CLcdAiPage(UINT idTemplate);
 
     // Label of a row on channel ch (0-based), for messages: "通道2信号类型".
-    static const char* Label(int ch, Row row);
+    static CItemLabel Label(int ch, Row row);
 
     // Member arrays of the common window layout, indexed by channel. Without bar-graph members
     // registers 49..52 are read and ignored, and written as 0.

@@ -6,7 +6,7 @@
 namespace {
 
 // "输入通道2校对零点": the label of an entry's value in messages.
-const char* EntryLabel(int entry, const char* what) {
+CItemLabel EntryLabel(int entry, const char* what) {
     return ItemLabel(entry < 4 ? "输入通道%d" : "输出通道%d", entry % 4 + 1, what);
 }
 

@@ -179,11 +179,11 @@ void CJlyV16AoDlg::ReadFromDevice() {
 }
 
 void CJlyV16AoDlg::WriteToDevice() {
-    if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
-    CPagePlan plan(CPagePlan::kWrite);
-    DescribeExchange(plan);
-    if (!CheckFields(plan)) return;
-    if (CPageLink(GetMainDlg()).Run(plan)) MessageBox("写入成功");
+    CPagePlan fresh(CPagePlan::kWrite);
+    const CPagePlan* plan = TakeForWrite(fresh);
+    if (!plan) return;  // a field that is no number ends the write
+    if (!CheckFields(*plan)) return;
+    if (CPageLink(GetMainDlg()).Run(*plan)) MessageBox("写入成功");
 }
 
 // ---- configuration-file section ---------------------------------------------------------------

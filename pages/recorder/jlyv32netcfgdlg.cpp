@@ -26,7 +26,7 @@ constexpr Address kAddresses[] = {
     {&CJlyV32NetCfgDlg::m_DNS2, CJlyV32NetCfgDlg::kDns2Id, "DNS2", "备选DNS"},
 };
 
-const char* MailLabel(int i) { return ItemLabel("接收邮箱%d", i + 1, ""); }
+CItemLabel MailLabel(int i) { return ItemLabel("接收邮箱%d", i + 1, ""); }
 
 }  // namespace
 

@@ -183,11 +183,11 @@ int CJlyVH00SysCfg::ReadSystem() {
 }
 
 int CJlyVH00SysCfg::WriteSystem() {
-    if (!UpdateData(TRUE)) return 0;  // a field that is no number ends the write
-    CPagePlan plan(CPagePlan::kWrite);
-    DescribeExchange(plan);
-    if (!CheckFields(plan)) return 0;
-    if (!CPageLink(GetMainDlg()).Run(plan)) return 0;
+    CPagePlan fresh(CPagePlan::kWrite);
+    const CPagePlan* plan = TakeForWrite(fresh);
+    if (!plan) return 0;  // a field that is no number ends the write
+    if (!CheckFields(*plan)) return 0;
+    if (!CPageLink(GetMainDlg()).Run(*plan)) return 0;
     return MessageBox("写入成功");
 }
 

@@ -127,6 +127,11 @@ void CJlyXB00NAiDlg::DescribeChannel(CPagePlan& item, int n) {
     });
 }
 
+bool CJlyXB00NAiDlg::PlanKey(CPlanKey& key) {
+    key = {m_nFirst, m_nCount, m_nChanCount, m_nKind, m_nChanSelReg, m_nAlmSelReg};
+    return true;
+}
+
 void CJlyXB00NAiDlg::DescribeExchange(CPagePlan& plan) {
     const int first = m_nFirst < 0 ? 0 : m_nFirst;
     int last = first + m_nCount;
@@ -366,9 +371,8 @@ void CJlyXB00NAiDlg::ReadChannels(int first, int count) {
     EnableButtons(FALSE);
     m_nFirst = first;
     m_nCount = count;
-    CPagePlan plan(CPagePlan::kRead);
-    DescribeExchange(plan);
-    CPageLink(pMain).Run(plan);
+    CPagePlan fresh(CPagePlan::kRead);
+    CPageLink(pMain).Run(PlanFor(CPagePlan::kRead, fresh));
     ShowGroup(m_nCurGroup);
     UpdateData(FALSE);
     EnableButtons(TRUE);
@@ -380,8 +384,8 @@ void CJlyXB00NAiDlg::WriteChannels(int first, int count) {
     if (!TakeShown()) return;  // a field that is no number ends the write
     m_nFirst = first;
     m_nCount = count;
-    CPagePlan plan(CPagePlan::kWrite);
-    DescribeExchange(plan);
+    CPagePlan fresh(CPagePlan::kWrite);
+    const CPagePlan& plan = PlanFor(CPagePlan::kWrite, fresh);
     if (!CheckFields(plan)) return;
     EnableButtons(FALSE);
     const bool ok = CPageLink(pMain).Run(plan);

@@ -147,13 +147,16 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    // The channels of the exchange, the page's kind and registers (the records are members).
+    bool PlanKey(CPlanKey& key) override;
+
+    int m_nFirst = 0;  // channels of the exchange being described
+    int m_nCount = 0;
 
 private:
     int SelectValue(int n) const;
     void DescribeChannel(CPagePlan& item, int n);
     bool TakeShown();  // members from controls, then the shown group into the store
 
-    int m_nFirst = 0;  // channels of the exchange being described
-    int m_nCount = 0;
     bool m_bCreated = false;
 };

@@ -15,6 +15,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -99,7 +100,8 @@ struct CpuMeter {
 };
 
 // The console's report, keeping each benchmark's real time per iteration (seconds) and its
-// counters by name: those of its last run, or their medians over repetitions.
+// counters by name: those of its last run, or their medians over repetitions; and the counters
+// of every repetition, in order.
 class TimesReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -110,17 +112,25 @@ public:
             const std::string name = median ? r.run_name.str() : r.benchmark_name();
             times[name] = r.real_accumulated_time / static_cast<double>(r.iterations);
             for (const auto& [key, c] : r.counters) counters[name][key] = c.value;
+            if (!median) {
+                std::map<std::string, double> values;
+                for (const auto& [key, c] : r.counters) values[key] = c.value;
+                repetitions[name].push_back(std::move(values));
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
     std::map<std::string, std::map<std::string, double>> counters;
+    std::map<std::string, std::vector<std::map<std::string, double>>> repetitions;
 };
 
 // A figure printed after the runs: benchmark `ours` over benchmark `base`, in real time and in
 // the calling thread's CPU time ("own_cpu_us": the program's own work, which a loaded machine
-// stretches less), against the goal it should stay under. With `turns`, the real time is that
-// benchmark's "ours_us" over its "base_us": both sides timed in turns, so under the same load.
+// stretches less; the two come from separate runs), against the goal it should stay under.
+// With `turns`, the real time is that benchmark's "ours_us" over its "base_us": both sides
+// timed in turns, so under the same load; the ratio of each repetition is taken, and their
+// median is printed with the lowest and highest.
 struct Ratio {
     std::string what, ours, base;
     double goal;
@@ -149,13 +159,36 @@ inline int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ra
         auto t = reporter.times.find(name);
         return t == reporter.times.end() ? -1.0 : t->second;
     };
-    std::printf("\n%-44s %6s %6s %6s\n", "ratio", "real", "cpu", "goal");
+    // The ratio of each repetition of the in-turns run: median, lowest, highest (none: empty).
+    auto turnRatios = [&reporter](const std::string& name) {
+        std::vector<double> out;
+        auto reps = reporter.repetitions.find(name);
+        if (reps == reporter.repetitions.end()) return out;
+        for (const auto& values : reps->second) {
+            auto ours = values.find("ours_us");
+            auto base = values.find("base_us");
+            if (ours != values.end() && base != values.end() && base->second > 0) out.push_back(ours->second / base->second);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    std::printf("\n%-52s %6s %-20s %9s %6s\n", "ratio", "real", "(lowest-highest, n)", "cpu (sep)", "goal");
     for (const Ratio& r : ratios) {
-        char real[16], cpu[16];
-        const double v = r.turns.empty() ? text(time(r.ours), time(r.base), real)
-                                         : text(counter(r.turns, "ours_us"), counter(r.turns, "base_us"), real);
+        char real[16], cpu[16], spread[32] = "";
+        double v;
+        const std::vector<double> reps = r.turns.empty() ? std::vector<double>() : turnRatios(r.turns);
+        if (reps.size() > 1) {
+            const size_t n = reps.size();
+            v = n % 2 ? reps[n / 2] : (reps[n / 2 - 1] + reps[n / 2]) / 2;
+            std::snprintf(real, sizeof real, "%.2f", v);
+            std::snprintf(spread, sizeof spread, "(%.2f-%.2f, %zu)", reps.front(), reps.back(), n);
+        } else {
+            v = r.turns.empty() ? text(time(r.ours), time(r.base), real)
+                                : text(counter(r.turns, "ours_us"), counter(r.turns, "base_us"), real);
+        }
         text(counter(r.ours, "own_cpu_us"), counter(r.base, "own_cpu_us"), cpu);
-        std::printf("%-44s %6s %6s %6.2f%s\n", r.what.c_str(), real, cpu, r.goal, v > r.goal ? "  (real time over the goal)" : "");
+        std::printf("%-52s %6s %-20s %9s %6.2f%s\n", r.what.c_str(), real, spread, cpu, r.goal,
+                    v > r.goal ? "  (real time over the goal)" : "");
     }
     std::fflush(stdout);
     return 0;

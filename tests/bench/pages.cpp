@@ -1,16 +1,22 @@
-// Whole "读取" and "写入" clicks of three pages on a sheet window (headless backend) against the
+// Whole "读取" and "写入" clicks of pages on a sheet window (headless backend) against the
 // simulator on a pseudo-terminal: the recorder's input page (six channels with four alarm
-// levels each), the rail-mount regulator's input page (sixteen inputs) and the sixty-segment
-// program page. Each is paired with the same requests sent by Transact alone (recorded from one
-// click of the page), and the ratio page / requests is printed after the runs (real time taken
-// in turns, CPU time of the separate runs).
+// levels each), the rail-mount regulator's input page (sixteen inputs) and set-point program
+// (sixteen loops of 32 segments), the sixty-segment program page, the ZD00 input page (seven
+// channels with four alarm levels each) and the XT00 custom input page (a hundred channels).
+// Each is paired with the same requests sent by Transact alone (recorded from one click of the
+// page). After the runs the ratio page / requests is printed: real time, the two taken in turns
+// within each iteration (who goes first alternates), as the median over the repetitions with
+// its spread; CPU time of the separate runs.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "pages/controller/bq30aicfgdlg.h"
+#include "pages/controller/bq30svcfgdlg.h"
 #include "pages/led/ledppidsvdlg.h"
 #include "pages/recorder/jlyv16aidlg.h"
+#include "pages/recorder/jlyv32aidlg.h"
+#include "pages/recorder/jlyxb00naidlg.h"
 #include "platform/propertysheet.h"
 #include "tests/bench/benchrig.h"
 
@@ -75,6 +81,53 @@ PageRig& Program() {
     return r;
 }
 
+PageRig& SetPointProgram() {
+    static PageRig r(54, [](sim::InstrumentSim& s) {
+        s.AddSelectBank(110, 7, 16);
+        s.AddSelectBank(118, 3, 32, 110);
+    }, [] {
+        auto p = std::make_unique<BQ30SvCfgDlg>();
+        for (BQ30SvLoop& loop : p->m_loop) loop.settype = loop.powermode = loop.timeunit = 0;
+        p->ShowLoop(0);
+        return p;
+    }());
+    return r;
+}
+
+PageRig& Zd00Input() {
+    static PageRig r(42, [](sim::InstrumentSim& s) {
+        s.AddSelectBank(30, 24, 106);
+        s.AddSelectBank(55, 6, 4, 30);
+    }, [] {
+        auto p = std::make_unique<CJlyV32AiDlg>();
+        p->m_nFirstChan = 7;
+        for (int c = 0; c < CJlyV32AiDlg::kChans; ++c) {
+            p->m_strChanLabel[c] = CString::Formatted("通道%d", 8 + c);
+            p->m_SType[c] = 0;
+            for (int k = 0; k < CJlyV32ChanPage::kLevels; ++k) p->m_AlmFunc[c][k] = p->m_AlmNumber[c][k] = 1;
+        }
+        return p;
+    }());
+    return r;
+}
+
+PageRig& Xt00CustomInput() {
+    static PageRig r(58, [](sim::InstrumentSim& s) {
+        s.AddSelectBank(30, 33, 300);
+        s.AddSelectBank(64, 6, 4, 30);
+    }, [] {
+        auto p = std::make_unique<CJlyXB00NAiDlg>();
+        p->m_nKind = 2;
+        p->m_nChanCount = 100;
+        for (XB00NChanRec& r : p->m_chan) {
+            r.SType = 0;
+            for (int a = 0; a < CJlyXB00NAiDlg::kAlarms; ++a) r.AlmType[a] = r.AlmDO[a] = 0;
+        }
+        return p;
+    }());
+    return r;
+}
+
 double NowUs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -110,7 +163,8 @@ bool ReplayOnce(PageRig& r, const Frames& frames) {
 }
 
 // mode 0: clicks; 1: their requests alone; 2: both in turns, each timed on its own (both meet
-// the same load).
+// the same load), who goes first alternating from one iteration to the next (the one that
+// follows the other always would meet its warmed or its cooled caches).
 void Run(benchmark::State& state, PageRig& r, bool write, int mode) {
     if (!r.ok) {
         state.SkipWithError("no page window on the simulator");
@@ -119,31 +173,35 @@ void Run(benchmark::State& state, PageRig& r, bool write, int mode) {
     const Frames frames = r.Record(write);
     bench::CpuMeter meter(static_cast<double>(frames.size()));
     double page = 0, alone = 0;
+    bool pageFirst = true;
+    const auto clickOnce = [&] {
+        state.PauseTiming();
+        ClearForClick(r);
+        state.ResumeTiming();
+        const double t0 = NowUs();
+        Click(r, write);
+        page += NowUs() - t0;
+        state.PauseTiming();
+        const bool done = ClickDone(r, write, frames.size());
+        state.ResumeTiming();
+        if (!done) state.SkipWithError(write ? "write failed" : "read failed");
+        return done;
+    };
+    const auto requestsOnce = [&] {
+        const double t0 = NowUs();
+        const bool done = ReplayOnce(r, frames);
+        alone += NowUs() - t0;
+        if (!done) state.SkipWithError("exchange failed");
+        return done;
+    };
     for (auto _ : state) {
-        if (mode != 1) {
-            state.PauseTiming();
-            ClearForClick(r);
-            state.ResumeTiming();
-            const double t0 = NowUs();
-            Click(r, write);
-            page += NowUs() - t0;
-            state.PauseTiming();
-            const bool done = ClickDone(r, write, frames.size());
-            state.ResumeTiming();
-            if (!done) {
-                state.SkipWithError(write ? "write failed" : "read failed");
-                return;
-            }
-        }
-        if (mode != 0) {
-            const double t0 = NowUs();
-            const bool done = ReplayOnce(r, frames);
-            alone += NowUs() - t0;
-            if (!done) {
-                state.SkipWithError("exchange failed");
-                return;
-            }
-        }
+        bool done = true;
+        if (mode == 0) done = clickOnce();
+        else if (mode == 1) done = requestsOnce();
+        else if (pageFirst) done = clickOnce() && requestsOnce();
+        else done = requestsOnce() && clickOnce();
+        pageFirst = !pageFirst;
+        if (!done) return;
     }
     if (mode == 2) {
         state.counters["ours_us"] = benchmark::Counter(page, benchmark::Counter::kAvgIterations);
@@ -170,13 +228,17 @@ void Run(benchmark::State& state, PageRig& r, bool write, int mode) {
 
 PAGE_BENCH(RecorderInput, Recorder)
 PAGE_BENCH(RailMountInput, RailMount)
+PAGE_BENCH(RailMountSetPointProgram, SetPointProgram)
 PAGE_BENCH(SixtySegmentProgram, Program)
+PAGE_BENCH(Zd00Input, Zd00Input)
+PAGE_BENCH(Xt00CustomInput, Xt00CustomInput)
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<bench::Ratio> ratios;
-    for (const char* page : {"RecorderInput", "RailMountInput", "SixtySegmentProgram"}) {
+    for (const char* page : {"RecorderInput", "RailMountInput", "RailMountSetPointProgram", "SixtySegmentProgram",
+                             "Zd00Input", "Xt00CustomInput"}) {
         for (const char* click : {"Read", "Write"}) {
             const std::string name = std::string("BM_") + page + click;
             ratios.push_back({std::string(page) + " " + click + ", page / requests", name + "/real_time",

@@ -11,6 +11,9 @@
 #include "pages/led/ledppid1svdlg.h"
 #include "pages/led/ledppidsvdlg.h"
 #include "pages/recorder/jlyv16aidlg.h"
+#include "pages/recorder/jlyv32aidlg.h"
+#include "pages/recorder/jlyv32didlg.h"
+#include "pages/recorder/jlyxb00naidlg.h"
 
 namespace {
 
@@ -18,6 +21,14 @@ template <class P>
 struct Open : P {
     using P::PlanFor;
     using P::PlanKey;
+};
+
+// The XT00 input page with the channels of its exchange at hand.
+struct OpenXt00 : Open<CJlyXB00NAiDlg> {
+    void Channels(int first, int count) {
+        m_nFirst = first;
+        m_nCount = count;
+    }
 };
 
 // Everything a plan sends, decodes, binds and names, one line per step and field, with the
@@ -97,6 +108,54 @@ TEST(KeptPlans, AreWhatDescribingThePageAgainGivesWhateverItsFieldsCarry) {
     recorder.m_nChanCount = 5;
     for (int c = 0; c < 6; ++c) recorder.m_strChanLabel[c] = CString::Formatted("通道%d", 7 + c);
     ExpectKeptPlansMatchFreshOnes(recorder);
+    Open<CJlyV32AiDlg> zd00Input;
+    zd00Input.m_nFirstChan = 91;
+    ExpectKeptPlansMatchFreshOnes(zd00Input);
+    Open<CJlyV32DiDlg> zd00Digital;
+    zd00Digital.m_nFirstChan = 6;
+    ExpectKeptPlansMatchFreshOnes(zd00Digital);
+    OpenXt00 xt00Custom;
+    xt00Custom.m_nKind = 2;
+    xt00Custom.Channels(90, 6);
+    ExpectKeptPlansMatchFreshOnes(xt00Custom);
+}
+
+// The XT00 input page's plans follow the channels of the exchange, its kind and registers.
+TEST(KeptPlans, OfTheXt00InputPageAreMadeAgainForOtherChannelsKindOrRegisters) {
+    OpenXt00 page;
+    page.m_nKind = 1;
+    page.m_nChanCount = 12;
+    CPagePlan unused(CPagePlan::kWrite);
+    const CPagePlan* kept = &page.PlanFor(CPagePlan::kWrite, unused);
+    EXPECT_TRUE(kept->Steps().empty());  // no exchange described yet: no channels
+
+    struct Change {
+        const char* what;
+        void (*apply)(OpenXt00&);
+        size_t channels;
+        int firstSelect;
+        int selectReg;
+    };
+    const Change changes[] = {
+        {"all channels", [](OpenXt00& p) { p.Channels(0, 100); }, 12u, 100, 30},
+        {"fewer channels", [](OpenXt00& p) { p.m_nChanCount = 8; }, 8u, 100, 30},
+        {"other kind", [](OpenXt00& p) { p.m_nKind = 2; }, 8u, 200, 30},
+        {"other select register", [](OpenXt00& p) { p.m_nChanSelReg = 40; }, 8u, 200, 40},
+        {"second group", [](OpenXt00& p) { p.Channels(6, 6); }, 2u, 206, 40},
+    };
+    for (const Change& c : changes) {
+        c.apply(page);
+        kept = &page.PlanFor(CPagePlan::kWrite, unused);
+        ASSERT_EQ(kept->Steps().size(), 1u) << c.what;
+        ASSERT_EQ(kept->Steps()[0]->items.size(), c.channels) << c.what;
+        const CRegBlock& window = *kept->Steps()[0]->items[0].Steps()[0]->block;
+        EXPECT_EQ(window.Start(), c.selectReg) << c.what;
+        EXPECT_EQ(window.Fields().front().Register(), c.selectReg) << c.what;
+        std::vector<BYTE> regs(2 * static_cast<size_t>(window.Count()));
+        window.Encode(regs.data());
+        EXPECT_EQ(regs[0] << 8 | regs[1], c.firstSelect) << c.what;
+    }
+    EXPECT_TRUE(unused.Steps().empty());
 }
 
 TEST(KeptPlans, AreMadeAgainWhenThePageIsSetUpOtherwiseAndNameColumnsByTheirTitleNow) {
