@@ -393,24 +393,24 @@ bool CRegField::CheckInt(long long value, long long lo, long long hi, CString& e
 
 unsigned long long CRegField::ReadSerial() { return g_readSerial; }
 
-const void* CRegField::Member() const {
+const void* CRegField::ReadKey() const {
     if (m_pInt) return m_pInt;
     return m_pFloat;
 }
 
 void CRegField::NoteRead(long long raw) const {
-    if (m_hasRange && Member()) ReadValues()[Member()] = ReadValue{raw, ++g_readSerial};
+    if (m_hasRange && ReadKey()) ReadValues()[ReadKey()] = ReadValue{raw, ++g_readSerial};
 }
 
 void CRegField::NoteSent(long long raw) const {
     if (!m_hasRange) return;
-    auto it = ReadValues().find(Member());
+    auto it = ReadValues().find(ReadKey());
     if (it != ReadValues().end() && it->second.raw != raw) ReadValues().erase(it);  // no longer what it holds
 }
 
 bool CRegField::AsRead(long long raw, unsigned long long readSince) const {
     if (!m_hasRange || readSince == kNoReads) return false;
-    auto it = ReadValues().find(Member());
+    auto it = ReadValues().find(ReadKey());
     return it != ReadValues().end() && it->second.serial > readSince && it->second.raw == raw;
 }
 

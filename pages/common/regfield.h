@@ -145,7 +145,7 @@ private:
     bool CheckInt(long long value, long long lo, long long hi, CString& error) const;
     // A Range's field: the register value read into its member (Decode), kept while what goes
     // out (Encode) is that value.
-    const void* Member() const;
+    const void* ReadKey() const;
     void NoteRead(long long raw) const;
     void NoteSent(long long raw) const;
     bool AsRead(long long raw, unsigned long long readSince) const;
