@@ -1,6 +1,7 @@
 #include "tests/sim/modelbanks.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -182,9 +183,85 @@ void AddModelBanks(InstrumentSim& s, int modelIndex) {
     for (const SelectBank& b : ModelBanks(modelIndex)) AddModelBank(s, modelIndex, b.sel);
 }
 
+namespace {
+
+// Text of `bytes` bytes from register first on, two bytes a register, the first in the high byte.
+void SetItemText(InstrumentSim& s, uint16_t sel, int item, uint16_t first, int bytes, const std::string& text) {
+    for (int k = 0; k < bytes; k += 2) {
+        auto at = [&](int i) { return i < static_cast<int>(text.size()) ? static_cast<uint8_t>(text[static_cast<size_t>(i)]) : 0; };
+        s.SetItemReg(sel, item, static_cast<uint16_t>(first + k / 2), static_cast<uint16_t>(at(k) << 8 | at(k + 1)));
+    }
+}
+
+std::string Numbered(const char* prefix, int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%s%02d", prefix, n);
+    return buf;
+}
+
+// Channels of the recorders: a tag, a signal type, a unit, one decimal and the range 0 to 100.
+void FillRecorderChannels(InstrumentSim& s, uint16_t sel, int channels, int tagBytes, int typeOff, int unitBytes) {
+    const uint16_t tag = static_cast<uint16_t>(sel + 1), type = static_cast<uint16_t>(tag + typeOff);
+    const uint16_t unit = static_cast<uint16_t>(type + 1), point = static_cast<uint16_t>(unit + unitBytes / 2);
+    for (int c = 0; c < channels; ++c) {
+        SetItemText(s, sel, c, tag, tagBytes, Numbered("CH", c + 1));
+        s.SetItemReg(sel, c, type, 4);
+        SetItemText(s, sel, c, unit, unitBytes, "mA");
+        s.SetItemReg(sel, c, point, 1);
+        s.SetItemFloat(sel, c, static_cast<uint16_t>(point + 1), 0.0f);
+        s.SetItemFloat(sel, c, static_cast<uint16_t>(point + 3), 100.0f);
+    }
+}
+
+// Inputs behind 40 of the LCD, flow and rail-mount types: signal type 41, unit 42, decimals 44,
+// range 45..48.
+void FillInputs(InstrumentSim& s, int modelIndex, int channels) {
+    for (int c = 0; c < channels; ++c) {
+        s.SetItemReg(40, c, 41, modelIndex == 20 && c == 0 ? 19 : 1);  // the NW00's flow input counts from 18
+        s.SetItemReg(40, c, 42, 1);
+        s.SetItemReg(40, c, 44, 1);
+        s.SetItemFloat(40, c, 45, 0.0f);
+        s.SetItemFloat(40, c, 47, 100.0f);
+    }
+}
+
+}  // namespace
+
 void SetUpModel(InstrumentSim& s, int modelIndex) {
     s.SetModel(modelIndex);
     AddModelBanks(s, modelIndex);
+    const std::optional<SelectBank> inputs = ModelBank(modelIndex, 40);
+    const std::optional<SelectBank> channels = ModelBank(modelIndex, 42);
+    if (modelIndex >= 2 && modelIndex <= 12) {
+        // Measured values, so the live values are not all zero.
+        const float values[] = {25.0f, 50.0f, 75.0f, 100.0f, 12.5f};
+        for (int i = 0; i < 5; ++i) s.SetFloat(static_cast<uint16_t>(2 * i), values[i]);
+    } else if (modelIndex >= 13 && modelIndex <= 16 && channels) {
+        // Patrol channels: on, signal type 1, one decimal, unit 1, range 0 to 100.
+        for (int c = 0; c < channels->items; ++c) {
+            s.SetItemRegs(42, c, 43, {1, 1, 1, 1});
+            s.SetItemFloat(42, c, 58, 0.0f);
+            s.SetItemFloat(42, c, 60, 100.0f);
+        }
+    } else if (modelIndex == 58) {
+        // XT00 analog channels (select value n): tag 31..42, unit 43..47, type 48, decimals 49, range 50..53.
+        for (int c = 0; c < 16; ++c) {
+            SetItemText(s, 30, c, 31, 24, Numbered("CH", c + 1));
+            SetItemText(s, 30, c, 43, 10, "mA");
+            s.SetItemRegs(30, c, 48, {4, 1});
+            s.SetItemFloat(30, c, 50, 0.0f);
+            s.SetItemFloat(30, c, 52, 100.0f);
+        }
+    } else if (modelIndex == 42) {
+        FillRecorderChannels(s, 30, 48, 14, 7, 8);
+    } else if (std::optional<SelectBank> v16 = ModelBank(modelIndex, modelIndex == 34 || modelIndex >= 44 ? 100 : 14);
+               v16 && v16->window == 20) {
+        FillRecorderChannels(s, v16->sel, v16->items, 8, 4, 6);
+    } else if (inputs) {
+        FillInputs(s, modelIndex, inputs->items);
+    }
+    // The id last: no value above lands on an id register.
+    s.SetModel(modelIndex);
 }
 
 const char* ModelName(int modelIndex) {

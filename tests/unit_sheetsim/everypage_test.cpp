@@ -150,3 +150,49 @@ INSTANTIATE_TEST_SUITE_P(Sheets, EveryPageWritesWhatReadsBack, ::testing::Values
                          });
 
 }  // namespace
+
+namespace {
+
+// The simulator program's instrument, read as it starts: the pages of every type with input
+// channels get values of their own (a tag, a signal type, a range), not all zeros.
+class SimulatorShowsValues : public PageSimTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SimulatorShowsValues, OnTheSheetsPages) {
+    const int model = GetParam();
+    sim::SetUpModel(sim, model);
+    main.m_nModelIndex = model;
+    main.m_strVersion = kModelVersions[model].nCount ? kModelVersions[model].pszText[kModelVersions[model].nCount - 1] : "";
+    CSetCfgSheet sheet(g_strModelNames[model] + g_strAppVersion, &main, 0);
+    ASSERT_TRUE(sheet.Create());
+    bool shown = false;
+    for (int i = 0; i < sheet.GetPageCount() && !shown; ++i) {
+        auto* page = dynamic_cast<CRegPage*>(sheet.GetPage(i));
+        if (!page) continue;
+        ASSERT_TRUE(sheet.SetActivePage(page));
+        headless::ClearMessageBoxes();
+        page->OnRead();
+        ASSERT_EQ(Boxes(), std::vector<CString>{});
+        const sim::InstrumentSim::Snapshot before = sim.Save();
+        ClearRequests();
+        page->OnWrite();
+        sim.Restore(before);
+        // A write of more than a select value that carries something other than zeros.
+        for (const auto& pdu : Pdus())
+            if (pdu.size() > 8 && pdu[0] == 0x10)
+                for (size_t k = 8; k < pdu.size(); ++k) shown = shown || pdu[k] != 0;
+    }
+    EXPECT_TRUE(shown);
+    sheet.DestroyWindow();
+}
+
+std::vector<int> ModelsWithInputs() {
+    std::vector<int> out;
+    for (int m = 0; m < kModelCount; ++m)
+        if (!sim::ModelBanks(m).empty()) out.push_back(m);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SimulatorShowsValues, ::testing::ValuesIn(ModelsWithInputs()),
+                         [](const auto& info) { return "Model" + std::to_string(info.param); });
+
+}  // namespace
