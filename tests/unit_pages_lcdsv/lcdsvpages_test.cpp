@@ -18,6 +18,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -486,8 +487,8 @@ protected:
 // and its write leaves the other loop's registers alone.
 TEST_F(LcdLoopSvPages, EachPageSelectsItsOwnLoop) {
     UseModel(24);
-    sim.AddSelectBank(90, 11, 4);
-    sim.AddSelectBank(102, 3, 62, 90);
+    ASSERT_TRUE(sim::AddModelBank(sim, 24, 90));
+    ASSERT_TRUE(sim::AddModelBank(sim, 24, 102));
     loop1.m_nLoop = 0;
     loop4.m_nLoop = 3;
     for (int l : {0, 3}) {
@@ -547,7 +548,7 @@ TEST_F(LcdPidSvTypes, TypeListByModelShowsTheHeldValue) {
     }
 
     UseModel(19);
-    sim.AddSelectBank(97, 3, 62);
+    ASSERT_TRUE(sim::AddModelBank(sim, 19, 97));
     sim.SetRegs(90, {2, 0, 0, 0, 0, 0, 0});
     Show(page);
     ASSERT_TRUE(headless::Click(page, 1087));
