@@ -20,24 +20,11 @@
 #include "platform/textcodec.h"
 #include "tests/sim/modelbanks.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/support/sheetcases.h"
 
 namespace {
 
-struct SheetCase {
-    int model;
-    const char* version;
-};
-
-void PrintTo(const SheetCase& c, std::ostream* os) { *os << "model " << c.model << " " << c.version; }
-
-std::vector<SheetCase> AllSheets() {
-    std::vector<SheetCase> out;
-    for (int m = 0; m < kModelCount; ++m) {
-        if (kModelVersions[m].nCount == 0) out.push_back({m, ""});
-        for (int v = 0; v < kModelVersions[m].nCount; ++v) out.push_back({m, kModelVersions[m].pszText[v]});
-    }
-    return out;
-}
+using sheetcases::SheetCase;
 
 // Values that differ from register to register and from item to item. The first kind is two
 // printable bytes, so text, low-byte codes and floats (always finite) all carry them; pages that
@@ -140,14 +127,8 @@ TEST_P(EveryPageWritesWhatReadsBack, OnEveryPage) {
     sheet.DestroyWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, EveryPageWritesWhatReadsBack, ::testing::ValuesIn(AllSheets()),
-                         [](const auto& info) {
-                             std::string name = "Model" + std::to_string(info.param.model);
-                             if (*info.param.version) name += "_";
-                             for (const char* p = info.param.version; *p; ++p)
-                                 name += (*p >= '0' && *p <= '9') || (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sheets, EveryPageWritesWhatReadsBack, ::testing::ValuesIn(sheetcases::AllSheets(true)),
+                         [](const auto& info) { return sheetcases::CaseName(info.param); });
 
 }  // namespace
 
