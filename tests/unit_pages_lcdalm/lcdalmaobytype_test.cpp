@@ -68,7 +68,8 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(18);
-        ASSERT_TRUE(sim::AddModelBank(sim, 18, 62));
+        // The NS00 has three outputs; a fourth item holds values to show the page leaves it alone.
+        sim.AddSelectBank(62, 6, 4);
         for (int i = 0; i < 4; ++i) sim.SetItemRegs(62, i, 63, {1, 3, FloatLo(2.0f), FloatHi(2.0f), 0, 0});
         // The fourth output as a configuration file left it.
         page.m_signal[3] = 3;
