@@ -101,14 +101,11 @@ protected:
         UseModel(c.model);
         // The instrument holds as many loops and segments as the exchange reaches: a select
         // beyond them fails.
+        ASSERT_TRUE(sim::AddModelBank(sim, c.model, static_cast<uint16_t>(c.sel)));  // and the loops of a looped page
         if (Looped()) {
-            sim.AddSelectBank(90, c.headerCount, 4);
-            sim.AddSelectBank(static_cast<uint16_t>(c.sel), 3, c.segments, 90);
             auto& lp = dynamic_cast<CLcdLoopSvPage&>(page());
             lp.m_nLoop = c.loop;
             lp.m_strLoopName = "第三控制回路";
-        } else {
-            sim.AddSelectBank(static_cast<uint16_t>(c.sel), 3, c.segments);
         }
         Show(page());
         ClearRequests();
