@@ -4,6 +4,7 @@
 // exchange; our own share must stay under 0.1 ms.
 #include "pages/controller/bq30svcfgdlg.h"
 #include "tests/bench/benchrig.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -11,8 +12,7 @@ constexpr int kExchanges = 1 + 16 * (2 + 32 * 2);
 
 bench::Rig& TheRig() {
     static bench::Rig rig(54, [](sim::InstrumentSim& s) {
-        s.AddSelectBank(110, 7, 16);
-        s.AddSelectBank(118, 3, 32, 110);
+        sim::AddModelBank(s, 54, 118);   // with the loop select 110 it is nested in
         for (int n = 0; n < 16; ++n)
             for (int j = 0; j < 32; ++j) {
                 s.SetItemFloat(118, j, 119, 10.0f * static_cast<float>(n) + static_cast<float>(j), n);

@@ -19,6 +19,7 @@
 #include "pages/recorder/jlyxb00naidlg.h"
 #include "platform/propertysheet.h"
 #include "tests/bench/benchrig.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ struct PageRig {
 
 PageRig& Recorder() {
     static PageRig r(32, [](sim::InstrumentSim& s) {
-        const int sel = CJlyV16AiDlg::ChanSelRegOf(32);
-        s.AddSelectBank(static_cast<uint16_t>(sel), 20, 64);
-        s.AddSelectBank(static_cast<uint16_t>(sel + 21), 6, 4, sel);
+        sim::AddModelBank(s, 32, 35);   // the alarm levels with the channels they are nested in
     }, [] {
         auto p = std::make_unique<CJlyV16AiDlg>();
         p->m_nFirstChan = 6;
@@ -66,7 +65,7 @@ PageRig& Recorder() {
 }
 
 PageRig& RailMount() {
-    static PageRig r(54, [](sim::InstrumentSim& s) { s.AddSelectBank(40, 11, 16); },
+    static PageRig r(54, [](sim::InstrumentSim& s) { sim::AddModelBank(s, 54, 40); },
                      std::make_unique<BQ30AiCfgDlg>());
     return r;
 }

@@ -17,6 +17,7 @@
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/pagepdus.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(BatchFlowOnScreen, BatchControllerPagesReadEditAndWrite) {
     Regs presets = {8};
     for (int i = 0; i < 8; ++i) presets = Concat({presets, FloatRegs(100.0f * static_cast<float>(i + 1))});
     inst.SetRegs(170, presets);
-    inst.AddSelectBank(40, 19, 3);
+    ASSERT_TRUE(sim::AddModelBank(inst, 22, 40));
     inst.SetItemRegs(40, 0, 41, {26, 17, 5, 2});  // "PI", "m3/h"
     inst.SetItemRegs(40, 1, 41, {14, 0, 3, 1});   // "Pt100", "℃"
     inst.SetItemRegs(40, 2, 41, {22, 4, 3, 3});   // "4-20mA", "MPa"
@@ -129,12 +130,12 @@ TEST_F(BatchFlowOnScreen, BatchControllerPagesReadEditAndWrite) {
 
 TEST_F(BatchFlowOnScreen, SimpleFlowMeterPagesReadEditAndWrite) {
     sim::InstrumentSim& inst = Instrument(21);
-    inst.AddSelectBank(40, 19, 3);
+    ASSERT_TRUE(sim::AddModelBank(inst, 21, 40));
     inst.SetItemRegs(40, 0, 41, {21, 20, 5, 2});  // "0-10mA", "Nm3/h"
     inst.SetItemRegs(40, 1, 41, {27, 0, 3, 1});   // "无", "℃"
     inst.SetItemRegs(40, 2, 41, {14, 4, 3, 3});   // "Pt100", "MPa"
     for (int ch = 0; ch < 3; ++ch) inst.SetItemFloat(40, ch, 45, -10.0f * static_cast<float>(ch));
-    inst.AddSelectBank(67, 6, 2);
+    ASSERT_TRUE(sim::AddModelBank(inst, 21, 67));
     inst.SetItemRegs(67, 0, 68, Concat({{4, 3}, FloatRegs(0.0f), FloatRegs(1000.0f)}));
     inst.SetItemRegs(67, 1, 68, Concat({{1, 6}, FloatRegs(-50.0f), FloatRegs(150.0f)}));
     Regs comp = {1, 3, 2};

@@ -12,6 +12,7 @@
 #include "core/setcfgsheet.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/guisupport/screentest.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(FlowPidPagesOnScreen, ThreeChannelFlowInputsReadOnTheirSheet) {
     UseModel(20);
-    sim.AddSelectBank(40, 19, 3);
+    ASSERT_TRUE(sim::AddModelBank(sim, 20, 40));
     for (int ch = 0; ch < 3; ++ch) {
         sim.SetItemReg(40, ch, 41, static_cast<uint16_t>(ch == 0 ? 22 : 14));  // "4-20mA", "Pt100"
         sim.SetItemReg(40, ch, 42, static_cast<uint16_t>(ch == 0 ? 17 : 0));   // "m3/h", "℃"
@@ -81,7 +82,7 @@ TEST_F(FlowPidPagesOnScreen, ThreeChannelFlowInputsReadOnTheirSheet) {
 
 TEST_F(FlowPidPagesOnScreen, PidControlLoopsReadOnTheirSheet) {
     UseModel(35);
-    sim.AddSelectBank(77, 15, 8);
+    ASSERT_TRUE(sim::AddModelBank(sim, 35, 77));
     for (int n = 0; n < 8; ++n) {
         sim.SetItemRegs(77, n, 78, {static_cast<uint16_t>(n), 1, 0, 1, 20, 50, 1000, 3, 0});
         sim.SetItemReg(77, n, 87, static_cast<uint16_t>(240 + n));

@@ -16,16 +16,17 @@
 #include "platform/input.h"
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
 // A page of a sheet and the float the test reads, edits and writes: register reg, behind
-// select register sel (0: none) at item `item`, shown in edit ctrl.
+// select register sel (0: none; the type's bank there) at item `item`, shown in edit ctrl.
 struct FlowTab {
     const char* name;
     std::function<CRegPage&(CSetCfgSheet&)> page;
     int writeId;
-    int sel, window, items;
+    int sel;
     int item, reg, ctrl;
 };
 
@@ -35,23 +36,23 @@ struct TypeCase {
     std::vector<FlowTab> tabs;
 };
 
-FlowTab Ai() { return {"ai", [](CSetCfgSheet& s) -> CRegPage& { return s.m_mfAiDlg; }, 1023, 40, 19, 4, 3, 47, 1022}; }
-FlowTab LlAlm() { return {"alm", [](CSetCfgSheet& s) -> CRegPage& { return s.m_lcdLLAlmDlg; }, 1022, 60, 6, 6, 5, 65, 1280}; }
-FlowTab Ao() { return {"ao", [](CSetCfgSheet& s) -> CRegPage& { return s.m_mfAoDlg; }, 1022, 67, 10, 4, 3, 76, 1305}; }
-FlowTab Sys() { return {"sys", [](CSetCfgSheet& s) -> CRegPage& { return s.m_mfSysDlg; }, 1022, 0, 0, 0, 0, 80, 1301}; }
-FlowTab Coal() { return {"coalgas", [](CSetCfgSheet& s) -> CRegPage& { return s.m_dlgCoalGas; }, 1023, 0, 0, 0, 0, 193, 1540}; }
+FlowTab Ai() { return {"ai", [](CSetCfgSheet& s) -> CRegPage& { return s.m_mfAiDlg; }, 1023, 40, 3, 47, 1022}; }
+FlowTab LlAlm() { return {"alm", [](CSetCfgSheet& s) -> CRegPage& { return s.m_lcdLLAlmDlg; }, 1022, 60, 5, 65, 1280}; }
+FlowTab Ao() { return {"ao", [](CSetCfgSheet& s) -> CRegPage& { return s.m_mfAoDlg; }, 1022, 67, 3, 76, 1305}; }
+FlowTab Sys() { return {"sys", [](CSetCfgSheet& s) -> CRegPage& { return s.m_mfSysDlg; }, 1022, 0, 0, 80, 1301}; }
+FlowTab Coal() { return {"coalgas", [](CSetCfgSheet& s) -> CRegPage& { return s.m_dlgCoalGas; }, 1023, 0, 0, 193, 1540}; }
 
 const std::vector<TypeCase> kTypes = {
     {"nw00",
      20,
-     {{"alm", [](CSetCfgSheet& s) -> CRegPage& { return s.m_MF3AlmDlg; }, 1022, 60, 6, 2, 1, 63, 1270},
-      {"ao", [](CSetCfgSheet& s) -> CRegPage& { return s.m_MF3AoDlg; }, 1022, 67, 10, 2, 1, 72, 1293},
+     {{"alm", [](CSetCfgSheet& s) -> CRegPage& { return s.m_MF3AlmDlg; }, 1022, 60, 1, 63, 1270},
+      {"ao", [](CSetCfgSheet& s) -> CRegPage& { return s.m_MF3AoDlg; }, 1022, 67, 1, 72, 1293},
       Coal(),
-      {"sys", [](CSetCfgSheet& s) -> CRegPage& { return s.m_MF3SysDlg; }, 1022, 0, 0, 0, 0, 80, 1301}}},
+      {"sys", [](CSetCfgSheet& s) -> CRegPage& { return s.m_MF3SysDlg; }, 1022, 0, 0, 80, 1301}}},
     {"gk00", 28, {Ai(), LlAlm(), Ao(), Coal(), Sys()}},
     {"gk30",
      30,
-     {Ai(), LlAlm(), Ao(), {"naturalgas", [](CSetCfgSheet& s) -> CRegPage& { return s.m_dlgFluidGasX; }, 1023, 0, 0, 0, 0, 199, 1543},
+     {Ai(), LlAlm(), Ao(), {"naturalgas", [](CSetCfgSheet& s) -> CRegPage& { return s.m_dlgFluidGasX; }, 1023, 0, 0, 199, 1543},
       Sys()}},
 };
 
@@ -72,8 +73,8 @@ TEST_P(FlowMeterPagesOnScreen, EveryPageReadsEditsAndWrites) {
     const TypeCase& c = GetParam();
     sim::InstrumentSim& inst = Instrument(c.model);
     for (const FlowTab& t : c.tabs) {
-        if (t.sel) inst.AddSelectBank(static_cast<uint16_t>(t.sel), t.window, t.items);
         if (t.sel) {
+            ASSERT_TRUE(sim::AddModelBank(inst, c.model, static_cast<uint16_t>(t.sel)));
             inst.SetItemFloat(static_cast<uint16_t>(t.sel), t.item, static_cast<uint16_t>(t.reg), 12.5f);
         } else {
             inst.SetFloat(static_cast<uint16_t>(t.reg), 12.5f);

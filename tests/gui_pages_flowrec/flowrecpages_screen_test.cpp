@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/support/pagepdus.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ protected:
 
     void SetUpInstrument() {
         sim::InstrumentSim& inst = Instrument(48);
-        inst.AddSelectBank(400, 116, 8);      // flow configuration and device block
-        inst.AddSelectBank(517, 4, 8, 400);   // segments
-        inst.AddSelectBank(650, 2, 18, 400);  // gas components
-        inst.AddSelectBank(700, 8, 4, 400);   // alarms
-        inst.AddSelectBank(721, 2, 5);        // shifts
+        for (uint16_t sel : {400, 517, 650, 700, 721}) ASSERT_TRUE(sim::AddModelBank(inst, 48, sel));  // flows, segments, gases, alarms, shifts
         inst.SetItemRegs(400, 0, 401, TextRegs("一号流量", 8));
         inst.SetItemReg(400, 0, 405, 9);  // m3/h
         inst.SetItemReg(400, 0, 407, 6);  // channel 6

@@ -31,6 +31,7 @@
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ protected:
 
 TEST_F(LcdAlarmOutputOnScreen, TabsShowThePagesAndTheyReadTheInstrument) {
     sim::InstrumentSim& inst = Instrument(25);
-    inst.AddSelectBank(55, 6, 6);
-    inst.AddSelectBank(62, 6, 4);
+    ASSERT_TRUE(sim::AddModelBank(inst, 25, 55));
+    ASSERT_TRUE(sim::AddModelBank(inst, 25, 62));
     for (int i = 0; i < 6; ++i) {
         inst.SetItemRegs(55, i, 56, {static_cast<uint16_t>(i % 2), static_cast<uint16_t>(i == 3 ? 11 : i + 1)});
         inst.SetItemFloat(55, i, 58, 10.0f * static_cast<float>(i + 1));

@@ -15,6 +15,7 @@
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
 
 TEST_F(LcdControlOnScreen, ThirdLoopTabReadsItsLoop) {
     sim::InstrumentSim& inst = Instrument(24);
-    inst.AddSelectBank(106, 32, 4);
+    ASSERT_TRUE(sim::AddModelBank(inst, 24, 106));
     for (int loop = 0; loop < 4; ++loop) {
         inst.SetItemRegs(106, loop, 107, {static_cast<uint16_t>(loop == 2 ? 0 : 1), static_cast<uint16_t>(10 + loop)});
         inst.SetItemFloat(106, loop, 117, 2.5f * static_cast<float>(loop + 1));

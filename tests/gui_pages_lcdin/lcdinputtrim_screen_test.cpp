@@ -13,6 +13,7 @@
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ protected:
 
 TEST_F(LcdSheetOnScreen, InputAndTrimPagesReadTheInstrument) {
     sim::InstrumentSim& inst = Instrument(25);
-    inst.AddSelectBank(40, 14, 2);
-    inst.AddSelectBank(69, 4, 8);
+    ASSERT_TRUE(sim::AddModelBank(inst, 25, 40));
+    ASSERT_TRUE(sim::AddModelBank(inst, 25, 69));
     inst.SetItemRegs(40, 1, 41, {22, 12, 8, 2});  // "4-20mA", "m3/h", filter 8, "2位"
     inst.SetItemFloat(40, 1, 47, 250.5f);
     inst.SetItemFloat(69, 5, 70, -0.25f);

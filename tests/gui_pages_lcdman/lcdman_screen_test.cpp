@@ -15,6 +15,7 @@
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(LcdManualOnScreen, ManualStationTabReadsTheInstrument) {
 
 TEST_F(LcdManualOnScreen, VolumeCompensationTabReadsBothChannels) {
     sim::InstrumentSim inst(29, 1);
-    inst.AddSelectBank(92, 8, 2);
+    ASSERT_TRUE(sim::AddModelBank(inst, 29, 92));
     const float values[2][4] = {{1.5f, -0.25f, 2.0f, 0.125f}, {3.75f, 10.0f, 0.5f, -1.0f}};
     for (int c = 0; c < 2; ++c)
         for (int v = 0; v < 4; ++v) inst.SetItemFloat(92, c, static_cast<uint16_t>(93 + 2 * v), values[c][v]);

@@ -15,6 +15,7 @@
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ protected:
 
 TEST_F(LcdSetpointOnScreen, TabShowsTheLoopPageAndItReadsTheInstrument) {
     sim::InstrumentSim& inst = Instrument(24);
-    inst.AddSelectBank(90, 11, 4);
-    inst.AddSelectBank(102, 3, 62, 90);
+    ASSERT_TRUE(sim::AddModelBank(inst, 24, 90));
+    ASSERT_TRUE(sim::AddModelBank(inst, 24, 102));
     inst.SetItemRegs(90, 2, 91, {1});
     inst.SetItemFloat(90, 2, 92, 350.5f);
     inst.SetItemFloat(90, 2, 94, 1.25f);

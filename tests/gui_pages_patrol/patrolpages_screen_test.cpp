@@ -28,6 +28,7 @@
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -39,13 +40,12 @@ protected:
 TEST_F(PatrolPagesOnScreen, SecondInputTabReadsItsChannelsFromTheInstrument) {
     const int kLj02 = 15;
     sim::InstrumentSim& inst = Instrument(kLj02);
-    inst.AddSelectBank(42, 23, 16);     // channel select, channel window 43..65
-    inst.AddSelectBank(86, 10, 1, 42);  // the selected channel's alarms, 87..96
+    ASSERT_TRUE(sim::AddModelBank(inst, kLj02, 42));  // channels 43..65, the selected channel's alarms 87..96
     for (int c = 8; c < 16; ++c) {
         inst.SetItemRegs(42, c, 43, {1, static_cast<uint16_t>(c == 10 ? 30 : 27), 1, 7, 0, 20, 3});
         inst.SetItemFloat(42, c, 60, 100.0f * static_cast<float>(c));
-        inst.SetItemRegs(86, 0, 87, {1, 2}, c);
-        inst.SetItemFloat(86, 0, 89, 12.5f, c);
+        inst.SetItemRegs(42, c, 87, {1, 2});
+        inst.SetItemFloat(42, c, 89, 12.5f);
     }
 
     ASSERT_TRUE(OpenSheet(kLj02));

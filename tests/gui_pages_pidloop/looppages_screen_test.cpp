@@ -13,6 +13,7 @@
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ protected:
 TEST_P(LoopPagesOnScreen, EachLoopPageReadsEditsAndWrites) {
     const LoopType& t = GetParam();
     sim::InstrumentSim& inst = Instrument(t.model);
-    inst.AddSelectBank(static_cast<uint16_t>(S()), t.ultraThin ? 45 : 19, 8);
-    inst.AddSelectBank(static_cast<uint16_t>(E()), 3, 36, S());
-    inst.AddSelectBank(static_cast<uint16_t>(A()), 7, 4, S());
+    for (int sel : {S(), E(), A()}) ASSERT_TRUE(sim::AddModelBank(inst, t.model, static_cast<uint16_t>(sel)));
     inst.SetItemReg(static_cast<uint16_t>(S()), t.loops - 1, static_cast<uint16_t>(CtrlI()), 300);
     inst.SetItemFloat(static_cast<uint16_t>(A()), 0, static_cast<uint16_t>(A() + 4), 12.5f, t.loops - 1);
     inst.SetItemFloat(static_cast<uint16_t>(E()), 35, static_cast<uint16_t>(E() + 1), 250.5f, 0);

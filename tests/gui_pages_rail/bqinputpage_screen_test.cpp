@@ -14,6 +14,7 @@
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
 
 TEST_F(BqInputPageOnScreen, SheetOpensOnTheInputPageAndReadShowsTheChannels) {
     sim::InstrumentSim& inst = Instrument(54);
-    inst.AddSelectBank(40, 11, 16);
+    ASSERT_TRUE(sim::AddModelBank(inst, 54, 40));
     for (int k = 0; k < 16; ++k) {
         inst.SetItemRegs(40, k, 41, {static_cast<uint16_t>(k == 2 ? 40 : 24), 3, static_cast<uint16_t>(k), 1});
         inst.SetItemFloat(40, k, 45, -1.5f);

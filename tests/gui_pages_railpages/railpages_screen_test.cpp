@@ -18,6 +18,7 @@
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/pagepdus.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ protected:
 
 TEST_F(RailPagesOnScreen, RegulatorSheetReadsEditsAndWritesItsPages) {
     sim::InstrumentSim& inst = Instrument(54);
-    inst.AddSelectBank(70, 6, 16);
-    inst.AddSelectBank(60, 6, 16);
-    inst.AddSelectBank(80, 4, 32);
-    inst.AddSelectBank(110, 46, 16);
+    ASSERT_TRUE(sim::AddModelBank(inst, 54, 70));
+    ASSERT_TRUE(sim::AddModelBank(inst, 54, 60));
+    ASSERT_TRUE(sim::AddModelBank(inst, 54, 80));
+    ASSERT_TRUE(sim::AddModelBank(inst, 54, 110));
     for (int k = 0; k < 16; ++k) {
         inst.SetItemRegs(70, k, 71, pagetest::Concat({{static_cast<uint16_t>(16 + k), 3}, FloatRegs(4.0f), FloatRegs(20.0f)}));
         inst.SetItemRegs(60, k, 61, pagetest::Concat({{static_cast<uint16_t>(k), 2}, FloatRegs(100.0f), FloatRegs(0.5f)}));
@@ -113,8 +114,8 @@ TEST_F(RailPagesOnScreen, RegulatorSheetReadsEditsAndWritesItsPages) {
 
 TEST_F(RailPagesOnScreen, SetPointProgramReadsSwitchesLoopsAndWrites) {
     sim::InstrumentSim& inst = Instrument(54);
-    inst.AddSelectBank(110, 7, 16);
-    inst.AddSelectBank(118, 3, 32, 110);
+    ASSERT_TRUE(sim::AddModelBank(inst, 54, 110));
+    ASSERT_TRUE(sim::AddModelBank(inst, 54, 118));
     for (int n = 0; n < 16; ++n) {
         inst.SetItemRegs(110, n, 111, pagetest::Concat({{1}, FloatRegs(50.0f + static_cast<float>(n)), {1, 1, 0, 31}}));
         for (int j = 0; j < 32; ++j)
@@ -139,9 +140,9 @@ TEST_F(RailPagesOnScreen, SetPointProgramReadsSwitchesLoopsAndWrites) {
 
 TEST_F(RailPagesOnScreen, FlowComputerSheetReadsEditsAndWritesItsPages) {
     sim::InstrumentSim& inst = Instrument(55);
-    inst.AddSelectBank(70, 6, 4);
-    inst.AddSelectBank(60, 6, 3);
-    inst.AddSelectBank(80, 4, 7);
+    ASSERT_TRUE(sim::AddModelBank(inst, 55, 70));
+    ASSERT_TRUE(sim::AddModelBank(inst, 55, 60));
+    ASSERT_TRUE(sim::AddModelBank(inst, 55, 80));
     for (int k = 0; k < 4; ++k) inst.SetItemRegs(70, k, 71, pagetest::Concat({{static_cast<uint16_t>(k), 3}, FloatRegs(0.0f), FloatRegs(10.0f)}));
     for (int k = 0; k < 3; ++k) inst.SetItemRegs(60, k, 61, pagetest::Concat({{3, 4}, FloatRegs(1000.0f), FloatRegs(1.0f)}));
     inst.SetRegs(120, pagetest::Concat({{3, 5, 2}, FloatRegs(1.25f)}));
@@ -202,7 +203,7 @@ TEST_F(RailPagesOnScreen, FlowComputerSheetReadsEditsAndWritesItsPages) {
 
 TEST_F(RailPagesOnScreen, AcquisitionUnitOffersOnlyItsInputsAsSources) {
     sim::InstrumentSim& inst = Instrument(53);
-    inst.AddSelectBank(70, 6, 16);
+    ASSERT_TRUE(sim::AddModelBank(inst, 53, 70));
     ASSERT_TRUE(OpenSheet(53));
     ExpectTabs(5, {{1, "模拟输出"}, {2, "报警参数"}, {3, "校对参数"}, {4, "系统组态"}});
     BQ30AoCfgDlg& ao = Sheet().m_BQ30AoCfgDlg;

@@ -19,6 +19,7 @@
 #include "tests/sim/instrumentsim.h"
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/support/pagepdus.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ protected:
 
 TEST_F(RecorderPagesOnScreen, InputAndRecordPagesShowWhatTheyRead) {
     sim::InstrumentSim& inst = Instrument(32);
-    inst.AddSelectBank(14, 20, 64);
-    inst.AddSelectBank(35, 6, 4, 14);
+    ASSERT_TRUE(sim::AddModelBank(inst, 32, 14));
+    ASSERT_TRUE(sim::AddModelBank(inst, 32, 35));
     for (int ch = 0; ch < 6; ++ch) {
         inst.SetItemRegs(14, ch, 15, TextRegs(ch == 0 ? "温度A" : "PT-10x", 8));
         inst.SetItemReg(14, ch, 19, 24);  // 4-20mA

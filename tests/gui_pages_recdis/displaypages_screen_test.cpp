@@ -13,6 +13,7 @@
 #include "pages/recorder/dlgjlyv16dis2.h"
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ TEST_F(DisplayPagesOnScreen, BothPagesShowWhatTheyReadAndFitTheScreen) {
     sim::InstrumentSim& inst = Instrument(46);
     inst.SetRegs(250, {4, 2, 1});
     inst.SetReg(259, 1);
-    inst.AddSelectBank(253, 1, 10);
-    inst.AddSelectBank(255, 3, 6, 253);
+    ASSERT_TRUE(sim::AddModelBank(inst, 46, 253));
+    ASSERT_TRUE(sim::AddModelBank(inst, 46, 255));
     for (int item = 0; item < 10; ++item) {
         inst.SetItemReg(253, item, 254, static_cast<uint16_t>(item % 2));
         for (int m = 0; m < 6; ++m)

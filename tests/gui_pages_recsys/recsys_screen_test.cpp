@@ -22,6 +22,7 @@
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/support/pagepdus.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(RecorderSystemPagesOnScreen, SystemAndOutputPagesShowWhatTheyRead) {
     sim::InstrumentSim& inst = Instrument(32);
     inst.SetRegs(1, {1, 0, 0xFFF1, 17, 2, 3, 0xC0A8, 0x0114, 502, 60, 8, 30, 1});
     inst.SetRegs(180, TextRegs("XD00-炉温A", 14));
-    inst.AddSelectBank(42, 10, 12);
+    ASSERT_TRUE(sim::AddModelBank(inst, 32, 42));
     for (int o = 0; o < 12; ++o) {
         inst.SetItemRegs(42, o, 43, {static_cast<uint16_t>(o + 4), 3});
         inst.SetItemFloat(42, o, 45, 4.0f);

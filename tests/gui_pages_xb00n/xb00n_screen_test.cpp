@@ -14,6 +14,7 @@
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/support/pagepdus.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -36,16 +37,16 @@ TEST_F(XtPagesOnScreen, EveryPageShowsWhatItReads) {
     sim::InstrumentSim& inst = Instrument(58);
     inst.SetRegs(1, Concat({{1}, TextRegs("XT00-炉温A", 24), {0xFFF1, 2, 1, 60, 8, 30, 15, 17, 2}}));
     inst.SetRegs(100, {2, 1, 0, 4, 1, 3, 6});
-    inst.AddSelectBank(107, 19, 50);
+    ASSERT_TRUE(sim::AddModelBank(inst, 58, 107));
     for (int g = 0; g < 50; ++g)
         inst.SetItemRegs(107, g, 108, Concat({{1}, TextRegs("温度组", 14), {2, 5, 112}}));
     inst.SetRegs(160, Concat({{0, 0, 0xC0A8, 0x010A, 0xFFFF, 0xFF00, 0xC0A8, 0x0101, 0}}));
-    inst.AddSelectBank(80, 10, 12);
+    ASSERT_TRUE(sim::AddModelBank(inst, 58, 80));
     for (int o = 0; o < 12; ++o)
         inst.SetItemRegs(80, o, 81, Concat({{static_cast<uint16_t>(201 + o), 3}, FloatRegs(4.0f), FloatRegs(20.0f),
                                            FloatRegs(1.0f), FloatRegs(0.0f)}));
-    inst.AddSelectBank(30, 33, 300);
-    inst.AddSelectBank(64, 6, 4, 30);
+    ASSERT_TRUE(sim::AddModelBank(inst, 58, 30));
+    ASSERT_TRUE(sim::AddModelBank(inst, 58, 64));
     for (int n = 0; n < 32; ++n)
         inst.SetItemRegs(30, n, 31, Concat({TextRegs("TI-101", 24), TextRegs("℃", 10), {14, 1}, FloatRegs(0.0f),
                                            FloatRegs(100.0f), {0, 3, 25}}));

@@ -17,6 +17,7 @@
 #include "tests/guisupport/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/pagepdus.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ protected:
 TEST_F(ZD00PagesOnScreen, EveryPageReadsEditsAndWrites) {
     sim::InstrumentSim& inst = Instrument(42);
     inst.SetRegs(1, pagetest::Concat({{1}, TextRegs("ZD00-炉温A", 14), {0xFFF1, 2, 1, 1, 60, 8, 30}}));
-    inst.AddSelectBank(93, 1, 20);
-    inst.AddSelectBank(95, 4, 6, 93);
+    ASSERT_TRUE(sim::AddModelBank(inst, 42, 93));
+    ASSERT_TRUE(sim::AddModelBank(inst, 42, 95));
     inst.SetRegs(90, {4, 2, 1});
     for (int n = 0; n < 20; ++n) {
         inst.SetItemReg(93, n, 94, 1);
@@ -43,16 +44,16 @@ TEST_F(ZD00PagesOnScreen, EveryPageReadsEditsAndWrites) {
             inst.SetItemRegs(95, c, 96, {0, static_cast<uint16_t>(n + c + 1), 1, static_cast<uint16_t>(c)}, n);
     }
     inst.SetRegs(120, {17, 3, 3, 0, 0, 1});
-    inst.AddSelectBank(143, 16, 3);
+    ASSERT_TRUE(sim::AddModelBank(inst, 42, 143));
     inst.SetRegs(130, {0, 0xC0A8, 0x0164, 0xFFFF, 0xFF00, 0xC0A8, 0x0101, 0, 0x0808, 0x0808, 0, 0, 502});
     inst.SetItemRegs(143, 1, 144, TextRegs("duty@example.com", 32));
     inst.SetRegs(160, TextRegs("zd00@example.com", 32));
-    inst.AddSelectBank(70, 10, 14);
+    ASSERT_TRUE(sim::AddModelBank(inst, 42, 70));
     for (int o = 0; o < 14; ++o)
         inst.SetItemRegs(70, o, 71, pagetest::Concat({{static_cast<uint16_t>(o + 10), 3}, FloatRegs(4.0f),
                                                       FloatRegs(20.0f), FloatRegs(1.0f), FloatRegs(0.0f)}));
-    inst.AddSelectBank(30, 24, 106);
-    inst.AddSelectBank(55, 6, 4, 30);
+    ASSERT_TRUE(sim::AddModelBank(inst, 42, 30));
+    ASSERT_TRUE(sim::AddModelBank(inst, 42, 55));
     for (int ch : {0, 13, 97, 100, 105}) {
         inst.SetItemRegs(30, ch, 31, TextRegs(CString::Formatted("TT-%d", ch + 1).GetString(), 14));
         inst.SetItemRegs(30, ch, 38, pagetest::Concat({{static_cast<uint16_t>(ch >= 100 ? 0 : 24)},

@@ -5,6 +5,7 @@
 
 #include "core/realdatadlg.h"
 #include "tests/guisupport/screentest.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(RealDataScreen, RegulatorShowsItsThreeRowsInLargePrint) {
 TEST_F(RealDataScreen, PatrolMeterShowsSixteenChannelsInTwoColumns) {
     ASSERT_TRUE(LinkMain(main, inst, 13));
     inst.SetModel(13);
-    inst.AddSelectBank(42, 3, 16);
+    ASSERT_TRUE(sim::AddModelBank(inst, 13, 42));
     for (int i = 0; i < 16; ++i) {
         inst.SetItemReg(42, i, 45, 1);
         inst.SetReg(static_cast<uint16_t>(i), static_cast<uint16_t>(1000 + 11 * i));

@@ -13,22 +13,11 @@
 #include "core/setcfgsheet.h"
 #include "platform/textcodec.h"
 #include "tests/guisupport/screentest.h"
+#include "tests/support/sheetcases.h"
 
 namespace {
 
-struct SheetCase {
-    int model;
-    const char* version;
-};
-
-void PrintTo(const SheetCase& c, std::ostream* os) { *os << "model " << c.model << " " << c.version; }
-
-std::vector<SheetCase> AllSheets() {
-    std::vector<SheetCase> out;
-    for (int m = 0; m < kModelCount; ++m)
-        for (int v = 0; v < kModelVersions[m].nCount; ++v) out.push_back({m, kModelVersions[m].pszText[v]});
-    return out;
-}
+using sheetcases::SheetCase;
 
 class EveryPageOnScreen : public ScreenTest, public ::testing::WithParamInterface<SheetCase> {
 protected:
@@ -54,12 +43,7 @@ TEST_P(EveryPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
     sheet.DestroyWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, EveryPageOnScreen, ::testing::ValuesIn(AllSheets()),
-                         [](const auto& info) {
-                             std::string name = "Model" + std::to_string(info.param.model) + "_";
-                             for (const char* p = info.param.version; *p; ++p)
-                                 name += (*p >= '0' && *p <= '9') || (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sheets, EveryPageOnScreen, ::testing::ValuesIn(sheetcases::AllSheets(false)),
+                         [](const auto& info) { return sheetcases::CaseName(info.param); });
 
 }  // namespace

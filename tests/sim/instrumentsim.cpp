@@ -180,7 +180,6 @@ void InstrumentSim::AddSelectBank(uint16_t sel, int window, int items, int paren
     std::lock_guard lk(m_mx);
     Bank b;
     b.sel = sel;
-    b.window = window < 0 ? 0 : window;
     b.items = items < 1 ? 1 : items;
     if (parentSel >= 0) {
         for (size_t i = 0; i < m_banks.size(); ++i)
@@ -189,9 +188,41 @@ void InstrumentSim::AddSelectBank(uint16_t sel, int window, int items, int paren
                 b.parentItems = m_banks[i].items;
             }
     }
-    b.cells.assign(static_cast<size_t>(b.parentItems) * b.items * b.window, 0);
+    if (window > 0) b.windows.push_back({sel + 1, window});
+    b.regs = window > 0 ? window : 0;
+    b.cells.assign(static_cast<size_t>(b.parentItems) * b.items * b.regs, 0);
     m_regs[sel] = 0;
     m_banks.push_back(std::move(b));
+}
+
+void InstrumentSim::AddSelectWindow(uint16_t sel, uint16_t first, int count) {
+    std::lock_guard lk(m_mx);
+    Bank* b = const_cast<Bank*>(BankAt(sel));
+    if (!b || count <= 0) return;
+    // Cells are re-laid for the wider item; what the items held stays.
+    std::vector<uint16_t> cells(static_cast<size_t>(b->parentItems) * b->items * (b->regs + count), 0);
+    for (int p = 0; p < b->parentItems; ++p)
+        for (int i = 0; i < b->items; ++i)
+            for (int k = 0; k < b->regs; ++k)
+                cells[(static_cast<size_t>(p) * b->items + i) * (b->regs + count) + k] =
+                    b->cells[(static_cast<size_t>(p) * b->items + i) * b->regs + k];
+    b->windows.push_back({first, count});
+    b->regs += count;
+    b->cells = std::move(cells);
+}
+
+bool InstrumentSim::HasBank(uint16_t sel) const {
+    std::lock_guard lk(m_mx);
+    return BankAt(sel) != nullptr;
+}
+
+int InstrumentSim::Bank::Offset(uint16_t addr) const {
+    int k = 0;
+    for (auto [first, count] : windows) {
+        if (addr >= first && addr < first + count) return k + (addr - first);
+        k += count;
+    }
+    return -1;
 }
 
 const InstrumentSim::Bank* InstrumentSim::BankAt(uint16_t sel) const {
@@ -203,25 +234,66 @@ const InstrumentSim::Bank* InstrumentSim::BankAt(uint16_t sel) const {
 uint16_t* InstrumentSim::ItemCell(uint16_t sel, int item, uint16_t addr, int parentItem) {
     Bank* b = const_cast<Bank*>(BankAt(sel));
     if (!b) return nullptr;
-    int k = static_cast<int>(addr) - sel - 1;
-    if (k < 0 || k >= b->window || item < 0 || item >= b->items || parentItem < 0 ||
-        parentItem >= b->parentItems)
-        return nullptr;
-    return &b->cells[(static_cast<size_t>(parentItem) * b->items + item) * b->window + k];
+    int k = b->Offset(addr);
+    if (k < 0 || item < 0 || item >= b->items || parentItem < 0 || parentItem >= b->parentItems) return nullptr;
+    return &b->cells[(static_cast<size_t>(parentItem) * b->items + item) * b->regs + k];
 }
 
+// A select register is never a cell of another bank's window; where windows nest, the
+// narrowest one that holds the register has it.
 uint16_t& InstrumentSim::Cell(uint16_t addr) {
+    if (BankAt(addr)) return m_regs[addr];
+    Bank* best = nullptr;
+    int bestSpan = 0;
     for (Bank& b : m_banks) {
-        if (addr <= b.sel || addr > b.sel + b.window) continue;
-        int item = m_regs[b.sel] < b.items ? m_regs[b.sel] : 0;
-        int parentItem = 0;
-        if (b.parent >= 0) {
-            const Bank& p = m_banks[b.parent];
-            parentItem = m_regs[p.sel] < p.items ? m_regs[p.sel] : 0;
-        }
-        return *ItemCell(b.sel, item, addr, parentItem);
+        for (auto [first, count] : b.windows)
+            if (addr >= first && addr < first + count && (!best || count < bestSpan)) best = &b, bestSpan = count;
     }
-    return m_regs[addr];
+    if (!best) return m_regs[addr];
+    int item = m_regs[best->sel] < best->items ? m_regs[best->sel] : 0;
+    int parentItem = 0;
+    if (best->parent >= 0) {
+        const Bank& p = m_banks[best->parent];
+        parentItem = m_regs[p.sel] < p.items ? m_regs[p.sel] : 0;
+    }
+    return *ItemCell(best->sel, item, addr, parentItem);
+}
+
+InstrumentSim::Snapshot InstrumentSim::Save() const {
+    std::lock_guard lk(m_mx);
+    Snapshot s;
+    s.regs = m_regs;
+    for (const Bank& b : m_banks) s.cells.push_back(b.cells);
+    return s;
+}
+
+void InstrumentSim::Restore(const Snapshot& snap) {
+    std::lock_guard lk(m_mx);
+    if (snap.regs.size() == m_regs.size()) m_regs = snap.regs;
+    for (size_t i = 0; i < m_banks.size() && i < snap.cells.size(); ++i)
+        if (snap.cells[i].size() == m_banks[i].cells.size()) m_banks[i].cells = snap.cells[i];
+}
+
+void InstrumentSim::ClearAll() {
+    {
+        std::lock_guard lk(m_mx);
+        std::fill(m_regs.begin(), m_regs.end(), 0);
+        for (Bank& b : m_banks) std::fill(b.cells.begin(), b.cells.end(), 0);
+    }
+    SetModel(m_model);
+}
+
+void InstrumentSim::ForEachItemReg(const std::function<void(uint16_t, int, int, uint16_t)>& fn) const {
+    std::vector<Bank> banks;
+    {
+        std::lock_guard lk(m_mx);
+        banks = m_banks;
+    }
+    for (const Bank& b : banks)
+        for (int p = 0; p < b.parentItems; ++p)
+            for (int i = 0; i < b.items; ++i)
+                for (auto [first, count] : b.windows)
+                    for (int k = 0; k < count; ++k) fn(b.sel, i, p, static_cast<uint16_t>(first + k));
 }
 
 void InstrumentSim::SetItemReg(uint16_t sel, int item, uint16_t addr, uint16_t value, int parentItem) {

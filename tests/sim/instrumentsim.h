@@ -118,7 +118,22 @@ public:
     // select that applies to the channel last selected. Reads and writes of the window through
     // SetReg/GetReg reach the item selected at that moment.
     void AddSelectBank(uint16_t sel, int window, int items, int parentSel = -1);
-    // Register `addr` (sel+1 .. sel+window) of item `item` of the bank at `sel`, under item
+    // A further window of the bank at `sel`: registers first .. first+count-1 follow its selection
+    // too (a block that lies apart from the select register).
+    void AddSelectWindow(uint16_t sel, uint16_t first, int count);
+    bool HasBank(uint16_t sel) const;
+    // Every register, every item of every bank and every selection, to put back with Restore.
+    struct Snapshot {
+        std::vector<uint16_t> regs;
+        std::vector<std::vector<uint16_t>> cells;
+    };
+    Snapshot Save() const;
+    void Restore(const Snapshot& snap);
+    // Zero into every item of every bank and every plain register but the model-id registers.
+    void ClearAll();
+    // Calls fn(sel, item, parentItem, addr) for every window register of every item of every bank.
+    void ForEachItemReg(const std::function<void(uint16_t, int, int, uint16_t)>& fn) const;
+    // Register `addr` (in a window of the bank) of item `item` of the bank at `sel`, under item
     // `parentItem` of its parent bank.
     void SetItemReg(uint16_t sel, int item, uint16_t addr, uint16_t value, int parentItem = 0);
     uint16_t GetItemReg(uint16_t sel, int item, uint16_t addr, int parentItem = 0) const;
@@ -196,9 +211,12 @@ private:
     std::vector<bool> m_held;
     struct Bank {
         uint16_t sel = 0;
-        int window = 0, items = 0, parent = -1;   // parent: index into m_banks, -1 none
+        int items = 0, parent = -1;               // parent: index into m_banks, -1 none
         int parentItems = 1;
-        std::vector<uint16_t> cells;              // [parentItem][item][k]
+        std::vector<std::pair<int, int>> windows; // first register, count
+        int regs = 0;                             // registers of all windows
+        std::vector<uint16_t> cells;              // [parentItem][item][k], k over the windows in order
+        int Offset(uint16_t addr) const;          // k of addr, -1 outside the windows
     };
     std::vector<Bank> m_banks;
     std::vector<Hook> m_hooks;               // indexed by function code

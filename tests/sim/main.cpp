@@ -2,6 +2,7 @@
 //
 //   tesmora-sim --model N [--address A] [--pty] [--com N] [--data-dir DIR] [--tcp IP[:PORT]]
 //               [--calibrator]
+//   tesmora-sim --help
 //
 // On the pseudo-terminal it prints the device path and links DIR/dev/COMn to it (default
 // data/dev/COM1), so the tool's port "COMn" reaches it; with --tcp it listens for Modbus/TCP
@@ -10,6 +11,8 @@
 // on DIR/dev/COM3, for the automatic calibration; the instrument then reads the low, the high
 // or the check reading after each source command of the calibrator, and the reading of the
 // resistor after each resistor route of the terminal box.
+// The instrument holds the select banks of its type (tests/sim/modelbanks.h), so what the tool
+// writes reads back on every page; --help lists the types.
 // Runs until Ctrl-C.
 #include <signal.h>
 
@@ -23,12 +26,13 @@
 #include "tests/sim/auxsim.h"
 #include "tests/sim/calsim.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/sim/modelbanks.h"
 #include "tests/sim/ressim.h"
 
 namespace {
 
-void Usage() {
-    std::fprintf(stderr,
+void Usage(FILE* out = stderr) {
+    std::fprintf(out,
                  "usage: tesmora-sim --model N [--address A] [--pty] [--com N] [--data-dir DIR]"
                  " [--tcp IP[:PORT]] [--calibrator]\n"
                  "  --model N      model index 0..58 (the position in the tool's type list)\n"
@@ -37,7 +41,10 @@ void Usage() {
                  "  --com N        link DIR/dev/COMN to the pseudo-terminal (default 1)\n"
                  "  --data-dir DIR the tool's data folder (default data)\n"
                  "  --tcp IP[:PORT] serve Modbus/TCP (default port 502)\n"
-                 "  --calibrator   play the calibrator on DIR/dev/COM2 and the terminal box on DIR/dev/COM3\n");
+                 "  --calibrator   play the calibrator on DIR/dev/COM2 and the terminal box on DIR/dev/COM3\n"
+                 "  --help         this text\n"
+                 "models (index: type):\n");
+    for (int m = 0; m < 59; ++m) std::fprintf(out, "  %2d  %s\n", m, sim::ModelName(m));
 }
 
 bool ParseInt(const char* s, int lo, int hi, int* out) {
@@ -46,15 +53,6 @@ bool ParseInt(const char* s, int lo, int hi, int* out) {
     if (!*s || *end || v < lo || v > hi) return false;
     *out = static_cast<int>(v);
     return true;
-}
-
-// Measured values for the first registers of the LED types, so their live values are not all zero.
-void FillBank(sim::InstrumentSim& s, int model) {
-    if (model >= 2 && model <= 12) {
-        const float values[] = {25.0f, 50.0f, 75.0f, 100.0f, 12.5f};
-        for (int i = 0; i < 5; ++i) s.SetFloat(static_cast<uint16_t>(2 * i), values[i]);
-    }
-    for (uint16_t r : sim::InstrumentSim::ModelIdRegisters(model)) s.SetReg(r, sim::InstrumentSim::ModelIdValue(model));
 }
 
 }  // namespace
@@ -82,6 +80,9 @@ int main(int argc, char** argv) {
             pty = true;
         } else if (a == "--calibrator") {
             calibrator = true;
+        } else if (a == "--help" || a == "-h") {
+            Usage(stdout);
+            return 0;
         } else {
             Usage();
             return 2;
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     sim::InstrumentSim s(model, address);
-    FillBank(s, model);
+    sim::SetUpModel(s, model);
     // Calibration functions; samplings cycle through a low, a high and a check reading.
     sim::CalSim cal(s, sim::CalSim::WideModel(model));
     cal.SetSampleCycle(sim::CalSim::DemoCycle(sim::CalSim::WideModel(model)));

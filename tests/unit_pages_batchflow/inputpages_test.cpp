@@ -14,6 +14,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(GetParam().model);
-        sim.AddSelectBank(kSel, 19, 3);
+        ASSERT_TRUE(sim::AddModelBank(sim, GetParam().model, kSel));
         Show(page());
         ClearRequests();
     }

@@ -10,6 +10,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(21);
-        sim.AddSelectBank(kSel, 6, 2);
+        ASSERT_TRUE(sim::AddModelBank(sim, 21, kSel));
         Show(page);
         ClearRequests();
     }

@@ -13,6 +13,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(kModel);
-        sim.AddSelectBank(kSel, 19, 3);
+        ASSERT_TRUE(sim::AddModelBank(sim, kModel, kSel));
         Show(page);
         ClearRequests();
     }

@@ -20,6 +20,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ protected:
         PageSimTest::SetUp();
         const SelectCase& c = GetParam();
         UseModel(c.model);
-        sim.AddSelectBank(static_cast<uint16_t>(c.sel), Window(), c.items);
+        ASSERT_TRUE(sim::AddModelBank(sim, c.model, static_cast<uint16_t>(c.sel)));
         Show(page());
         ClearRequests();
     }
@@ -326,10 +327,10 @@ protected:
 TEST_P(FlowListEntry, CodeShowsItsEntryOrNoneAndGoesBackAsRead) {
     const ListEntry& e = GetParam();
     UseModel(e.model);
-    const int window = e.sel == 40 ? 19 : e.sel == 60 ? 6 : 10;
-    const int items = e.sel == 60 ? (e.model <= 21 ? 2 : 6) : e.sel == 40 ? 4 : (e.model == 20 ? 2 : 4);
     const uint16_t sel = static_cast<uint16_t>(e.sel);
-    sim.AddSelectBank(sel, window, items);
+    ASSERT_TRUE(sim::AddModelBank(sim, e.model, sel));
+    const int window = sim::ModelBank(e.model, sel)->window;
+    const int items = sim::ModelBank(e.model, sel)->items;
     for (int i = 0; i < items; ++i) {
         Regs r(static_cast<size_t>(window), 0);
         r[0] = r[1] = 1;

@@ -9,6 +9,7 @@
 #include "pages/flow/llv16classdlg.h"
 #include "platform/headless.h"
 #include "tests/unit_pages_flowrec/flowrecsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(L().model);
-        sim.AddSelectBank(static_cast<uint16_t>(B() + 1), 2, 5);
+        ASSERT_TRUE(sim::AddModelBank(sim, L().model, static_cast<uint16_t>(B() + 1)));
         Show(page);
         ClearRequests();
     }

@@ -39,6 +39,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(L().model);
+        // Eight flows whatever the type has: those beyond its count show the page leaves them alone.
         sim.AddSelectBank(static_cast<uint16_t>(L().sel), 39, 8);
         page.m_nFlowCount = L().flows;
         page.m_nChannelCount = L().channels;

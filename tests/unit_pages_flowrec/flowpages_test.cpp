@@ -14,6 +14,7 @@
 #include "pages/flow/llv16meterdlg.h"
 #include "platform/headless.h"
 #include "tests/unit_pages_flowrec/flowrecsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ class MeterPage : public FlowPageTest<CLLV16MeterDlg> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        AddFlowBank(sim, L(), L().seg - 1);
-        sim.AddSelectBank(U(L().seg), 4, 8, L().sel);
+        ASSERT_TRUE(sim::AddModelBank(sim, L().model, U(L().seg)));
         Open();
     }
     void Load(int knum0 = 3) {
@@ -180,7 +180,7 @@ class FluidPage : public FlowPageTest<CLLV16FluidDlg> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        AddFlowBank(sim, L(), L().fluid + 24);
+        ASSERT_TRUE(sim::AddModelBank(sim, L().model, U(L().sel)));
         Open();
     }
     void Load() {
@@ -270,8 +270,7 @@ class CoalGasPage : public FlowPageTest<CLLV16COALGAS> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        AddFlowBank(sim, L(), L().gas - 1);
-        sim.AddSelectBank(U(L().gas), 2, 18, L().sel);
+        ASSERT_TRUE(sim::AddModelBank(sim, L().model, U(L().gas)));
         Open();
     }
     void Load() {
@@ -384,8 +383,7 @@ class AlarmPage : public FlowPageTest<CLLV16AlmDlg> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        AddFlowBank(sim, L(), L().alm - 1);
-        sim.AddSelectBank(U(L().alm), 8, 4, L().sel);
+        ASSERT_TRUE(sim::AddModelBank(sim, L().model, U(L().alm)));
         page.m_nDoCount = L().dos;
         Open();
     }

@@ -37,12 +37,6 @@ inline const Layout kXP00C{"XP00C", 37, 77, 117, 134, 139, 164, 167, 176, 8, 24,
 inline const Layout kVB60{"VB60", 45, 400, 500, 517, 600, 650, 700, 720, 1, 3, 3, "该仪表不是VB60超薄流量仪", 33};
 inline const Layout kVE60{"VE60", 48, 400, 500, 517, 600, 650, 700, 720, 2, 6, 5, "该仪表不是VE60超薄流量仪", 45};
 
-// The simulator with the flow-select bank reaching up to `last` (and any nested banks the
-// test adds after it).
-inline void AddFlowBank(sim::InstrumentSim& s, const Layout& l, int last) {
-    s.AddSelectBank(static_cast<uint16_t>(l.sel), last - l.sel, 8);
-}
-
 inline Pdu SelectFlow(const Layout& l, int n) { return pagetest::SelectPdu(l.sel, n); }
 
 // Function 3 of count registers from start.

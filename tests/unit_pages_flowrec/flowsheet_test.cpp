@@ -9,6 +9,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
 #include "tests/unit_pages_flowrec/flowrecsim.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class FlowPagesOnSheet : public PageSimTest, public ::testing::WithParamInterfac
 TEST_P(FlowPagesOnSheet, SheetGivesTheCountsAndThePagesReadThroughIt) {
     const Layout& l = GetParam();
     UseModel(l.model);
-    sim.AddSelectBank(static_cast<uint16_t>(l.sel), 39, 8);
+    ASSERT_TRUE(sim::AddModelBank(sim, l.model, static_cast<uint16_t>(l.sel)));
     sim.SetItemReg(static_cast<uint16_t>(l.sel), l.flows - 1, static_cast<uint16_t>(l.sel + 6), 9);
     CSetCfgSheet sheet("流量仪", &main, 0);
     ASSERT_TRUE(sheet.Create());

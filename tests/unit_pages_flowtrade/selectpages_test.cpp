@@ -16,6 +16,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class MeterPage : public FlowTradePages, public ::testing::WithParamInterface<in
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        sim.AddSelectBank(114, 4, 8);
+        ASSERT_TRUE(sim::AddModelBank(sim, GetParam(), 114));
         Open(GetParam(), meter);
         Load();
     }
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Models, MeterPage, ::testing::Values(20, 28, 30));
 
 // A failed segment ends the segments; 220 is still read and the page shows what arrived.
 TEST_F(FlowTradePages, MeterSegmentFailureStillReadsTheRootModeAndShows) {
-    sim.AddSelectBank(114, 4, 8);
+    ASSERT_TRUE(sim::AddModelBank(sim, 20, 114));
     Open(20, meter);
     sim.SetRegs(102, MeterMain());
     for (int s = 0; s < 8; ++s) sim.SetItemRegs(114, s, 115, Segment(s));
@@ -141,7 +142,7 @@ TEST_F(FlowTradePages, MeterSegmentFailureStillReadsTheRootModeAndShows) {
 
 // A failed write ends the sequence: earlier requests stay written, no success.
 TEST_F(FlowTradePages, MeterWriteFailureEndsTheSequence) {
-    sim.AddSelectBank(114, 4, 8);
+    ASSERT_TRUE(sim::AddModelBank(sim, 28, 114));
     Open(28, meter);
     Write(meter);
     EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择测量装置"}));
@@ -259,7 +260,7 @@ class ShiftPage : public FlowTradePages, public ::testing::WithParamInterface<Sh
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        sim.AddSelectBank(static_cast<uint16_t>(Sel()), 4, 3);
+        ASSERT_TRUE(sim::AddModelBank(sim, GetParam().model, static_cast<uint16_t>(Sel())));
         Open(GetParam().model, shifts);
     }
     int B() const { return GetParam().base; }

@@ -16,6 +16,7 @@
 #include "pages/lcd/lcdspidalmdlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(18);
+        // The NS00 has three outputs; a fourth item holds values to show the page leaves it alone.
         sim.AddSelectBank(62, 6, 4);
         for (int i = 0; i < 4; ++i) sim.SetItemRegs(62, i, 63, {1, 3, FloatLo(2.0f), FloatHi(2.0f), 0, 0});
         // The fourth output as a configuration file left it.
@@ -133,7 +135,7 @@ TEST_F(LcdPageByType, MultiLoopOutputsOfferTheirControlOutput) {
 TEST_F(LcdPageByType, Nu00ContactInputsStartAtZeroAndTravelUnshown) {
     CLcdsPidAlmDlg page;
     UseModel(19);
-    sim.AddSelectBank(55, 6, 2);
+    ASSERT_TRUE(sim::AddModelBank(sim, 19, 55));
     Show(page);
     EXPECT_EQ(page.GetDlgItem(1257), nullptr);
     EXPECT_EQ(page.GetDlgItem(1258), nullptr);
@@ -189,8 +191,8 @@ TEST_F(LcdPageByType, SheetGivesTheAlarmAndOutputPagesTheirPlaces) {
     }
 
     UseModel(25);
-    sim.AddSelectBank(55, 6, 6);
-    sim.AddSelectBank(62, 6, 4);
+    ASSERT_TRUE(sim::AddModelBank(sim, 25, 55));
+    ASSERT_TRUE(sim::AddModelBank(sim, 25, 62));
     sim.SetItemReg(55, 5, 57, 10);
     sim.SetItemFloat(62, 3, 67, 100.0f);
     CSetCfgSheet sheet(g_strModelNames[25], &main, 0);

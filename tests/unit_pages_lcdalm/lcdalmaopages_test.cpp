@@ -30,6 +30,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ protected:
         const PageCase& c = GetParam();
         UseModel(c.model);
         // The instrument holds as many items as the exchange reaches: a select beyond them fails.
-        sim.AddSelectBank(static_cast<uint16_t>(Sel(c)), 6, c.items);
+        ASSERT_TRUE(sim::AddModelBank(sim, c.model, static_cast<uint16_t>(Sel(c))));
         Show(page());
         ClearRequests();
     }

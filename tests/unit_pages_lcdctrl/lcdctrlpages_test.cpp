@@ -19,6 +19,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -120,7 +121,9 @@ protected:
         const PageCase& c = GetParam();
         UseModel(c.model);
         // The four loops lie behind the select register; the block is its window.
-        if (c.loopSelect) sim.AddSelectBank(static_cast<uint16_t>(c.loopSelect), c.count, 4);
+        if (c.loopSelect) {
+            ASSERT_TRUE(sim::AddModelBank(sim, c.model, static_cast<uint16_t>(c.loopSelect)));
+        }
         SetLoop(kLoop);
         Show(page());
         ClearRequests();

@@ -19,6 +19,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(GetParam().model);
-        sim.AddSelectBank(kSel, kWin, GetParam().channels);
+        ASSERT_TRUE(sim::AddModelBank(sim, GetParam().model, kSel));
         Show(page());
         ClearRequests();
     }
@@ -321,7 +322,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(25);
-        sim.AddSelectBank(kSel, kWin, 2);
+        ASSERT_TRUE(sim::AddModelBank(sim, 25, kSel));
         for (int i = 0; i < 2; ++i) sim.SetItemRegs(kSel, i, 41, Window(Sample(i, false), Layout::kStandard));
         Show(pages.pid);
         ClearRequests();

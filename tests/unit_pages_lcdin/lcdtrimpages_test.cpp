@@ -20,6 +20,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(GetParam().model);
-        sim.AddSelectBank(kSel, 4, 8);
+        // The flow types show no trim page, so the table holds no trim bank for them.
+        if (!sim::AddModelBank(sim, GetParam().model, kSel)) sim.AddSelectBank(kSel, 4, 8);
         for (int t = 0; t < 8; ++t) sim.SetItemRegs(kSel, t, 70, Window(t));
         Show(page());
         ClearRequests();
@@ -253,7 +255,7 @@ class TrimPage : public PageSimTest {
 protected:
     void Open(int model, CLcdKbPage& page) {
         UseModel(model);
-        sim.AddSelectBank(kSel, 4, 8);
+        ASSERT_TRUE(sim::AddModelBank(sim, model, kSel));
         for (int t = 0; t < 8; ++t) sim.SetItemRegs(kSel, t, 70, Window(t));
         Show(page);
         ClearRequests();

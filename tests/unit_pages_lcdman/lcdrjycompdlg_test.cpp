@@ -15,6 +15,7 @@
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(29);
-        sim.AddSelectBank(kSel, 8, 2);
+        ASSERT_TRUE(sim::AddModelBank(sim, 29, kSel));
         for (int c = 0; c < 2; ++c) sim.SetItemRegs(kSel, c, 93, Window(c));
         Show(page);
         ClearRequests();

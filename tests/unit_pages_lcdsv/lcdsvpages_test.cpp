@@ -18,6 +18,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -100,14 +101,11 @@ protected:
         UseModel(c.model);
         // The instrument holds as many loops and segments as the exchange reaches: a select
         // beyond them fails.
+        ASSERT_TRUE(sim::AddModelBank(sim, c.model, static_cast<uint16_t>(c.sel)));  // and the loops of a looped page
         if (Looped()) {
-            sim.AddSelectBank(90, c.headerCount, 4);
-            sim.AddSelectBank(static_cast<uint16_t>(c.sel), 3, c.segments, 90);
             auto& lp = dynamic_cast<CLcdLoopSvPage&>(page());
             lp.m_nLoop = c.loop;
             lp.m_strLoopName = "第三控制回路";
-        } else {
-            sim.AddSelectBank(static_cast<uint16_t>(c.sel), 3, c.segments);
         }
         Show(page());
         ClearRequests();
@@ -486,8 +484,8 @@ protected:
 // and its write leaves the other loop's registers alone.
 TEST_F(LcdLoopSvPages, EachPageSelectsItsOwnLoop) {
     UseModel(24);
-    sim.AddSelectBank(90, 11, 4);
-    sim.AddSelectBank(102, 3, 62, 90);
+    ASSERT_TRUE(sim::AddModelBank(sim, 24, 90));
+    ASSERT_TRUE(sim::AddModelBank(sim, 24, 102));
     loop1.m_nLoop = 0;
     loop4.m_nLoop = 3;
     for (int l : {0, 3}) {
@@ -547,7 +545,7 @@ TEST_F(LcdPidSvTypes, TypeListByModelShowsTheHeldValue) {
     }
 
     UseModel(19);
-    sim.AddSelectBank(97, 3, 62);
+    ASSERT_TRUE(sim::AddModelBank(sim, 19, 97));
     sim.SetRegs(90, {2, 0, 0, 0, 0, 0, 0});
     Show(page);
     ASSERT_TRUE(headless::Click(page, 1087));

@@ -12,6 +12,7 @@
 #include "pages/led/ledxjaidlg.h"
 #include "pages/led/ledxjaodlg.h"
 #include "tests/unit_pages_patrol/patrolfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ TEST_F(PatrolTypePage, Lj40InputListsWriteTheTildeFullWidth) {
 // The GL02 has no flashing alarm: its controls are disabled, its values still travel.
 TEST_F(PatrolTypePage, Gl02FlashAlarmControlsAreDisabledButTravel) {
     UseModel(16);
-    sim.AddSelectBank(42, 23, 16);
-    sim.AddSelectBank(86, 10, 1, 42);
+    ASSERT_TRUE(sim::AddModelBank(sim, 16, 42));
     CLedXjAiDlg& page = ai;
     Show(page);
     for (int k = 0; k < 8; ++k) {
@@ -139,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Types, PatrolByModel, ::testing::Values(13, 15, 16));
 // channels before it are written; that channel's alarms and the channels after it are not.
 TEST_F(PatrolTypePage, AcquisitionBoardRefusalIsNamedAndEndsTheWrite) {
     UseModel(15);
-    sim.AddSelectBank(42, 23, 16);
-    sim.AddSelectBank(86, 10, 1, 42);
+    ASSERT_TRUE(sim::AddModelBank(sim, 15, 42));
     CLedXjAi2Dlg& page = ai2;
     Show(page);
     for (int k = 0; k < 8; ++k) {
@@ -168,9 +167,9 @@ TEST_F(PatrolTypePage, AcquisitionBoardRefusalIsNamedAndEndsTheWrite) {
     EXPECT_EQ(sent[5][2], 42);
     EXPECT_EQ(sent[5][7], 10);  // channel 11 is selected as 10
     EXPECT_EQ(sim.GetItemFloat(42, 9, 60), 101.0f);  // channel 10 is the second column
-    EXPECT_EQ(sim.GetItemFloat(87 - 1, 0, 89, 9), 5.0f);
+    EXPECT_EQ(sim.GetItemFloat(42, 9, 89), 5.0f);
     EXPECT_EQ(sim.GetItemFloat(42, 10, 60), 0.0f);
-    EXPECT_EQ(sim.GetItemFloat(86, 0, 89, 10), 0.0f);
+    EXPECT_EQ(sim.GetItemFloat(42, 10, 89), 0.0f);
 
     // Another exception code is the link's message alone.
     ClearAll();
@@ -181,8 +180,7 @@ TEST_F(PatrolTypePage, AcquisitionBoardRefusalIsNamedAndEndsTheWrite) {
 
 TEST_F(PatrolTypePage, FirstInputPageNamesNoBoardOnException4) {
     UseModel(13);
-    sim.AddSelectBank(42, 23, 16);
-    sim.AddSelectBank(85, 10, 1, 42);
+    ASSERT_TRUE(sim::AddModelBank(sim, 13, 42));
     CLedXjAiDlg& page = ai;
     Show(page);
     for (int k = 0; k < 8; ++k) {

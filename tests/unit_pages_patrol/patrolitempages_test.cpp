@@ -20,6 +20,7 @@
 #include "pages/led/ledxjaodlg.h"
 #include "tests/support/templatechecks.h"
 #include "tests/unit_pages_patrol/patrolfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -48,13 +49,12 @@ constexpr int kNumber = 0;
 constexpr int kFloat = -1;
 
 // A window of registers per item: behind the select register (start = S + 1) or a plain block
-// that follows the select (bankSel: the simulator's select register that keeps it per item).
+// that follows the select.
 struct Window {
     bool selected;
     int start;
     int count;
     std::vector<Slot> slots;
-    int bankSel = -1;
 };
 
 struct PageCase {
@@ -102,8 +102,7 @@ Window AlarmWindow(int w) {
              {2, kFloat, &Ai8::Alm1ValueCtrl, "第1报警值"},
              {4, kFloat, &Ai8::Alm2ValueCtrl, "第2报警值"},
              {6, kFloat, &Ai8::Alm1DbandCtrl, "第1报警回差"},
-             {8, kFloat, &Ai8::Alm2DbandCtrl, "第2报警回差"}},
-            w - 1};
+             {8, kFloat, &Ai8::Alm2DbandCtrl, "第2报警回差"}}};
 }
 
 template <int N>
@@ -202,10 +201,8 @@ protected:
         PatrolPageTest::SetUp();
         const PageCase& c = GetParam();
         UseModel(c.model);
-        // The instrument holds 16 channels (or alarm or analog outputs): a select beyond fails.
-        sim.AddSelectBank(static_cast<uint16_t>(c.sel), c.windows[0].count, c.first + c.items);
-        for (const Window& w : c.windows)
-            if (!w.selected) sim.AddSelectBank(static_cast<uint16_t>(w.bankSel), w.count, 1, c.sel);
+        // The instrument holds its channels (or alarm or analog outputs): a select beyond fails.
+        ASSERT_TRUE(sim::AddModelBank(sim, c.model, static_cast<uint16_t>(c.sel)));
         Show(page());
         ClearAll();
     }
@@ -214,15 +211,10 @@ protected:
     int Item(int i) const { return C().first + i; }
 
     void Load(const Window& w, int i, const Regs& regs) {
-        if (w.selected)
-            sim.SetItemRegs(static_cast<uint16_t>(C().sel), Item(i), static_cast<uint16_t>(w.start), regs);
-        else
-            sim.SetItemRegs(static_cast<uint16_t>(w.bankSel), 0, static_cast<uint16_t>(w.start), regs, Item(i));
+        sim.SetItemRegs(static_cast<uint16_t>(C().sel), Item(i), static_cast<uint16_t>(w.start), regs);
     }
     Regs Stored(const Window& w, int i) const {
-        if (w.selected)
-            return sim.GetItemRegs(static_cast<uint16_t>(C().sel), Item(i), static_cast<uint16_t>(w.start), w.count);
-        return sim.GetItemRegs(static_cast<uint16_t>(w.bankSel), 0, static_cast<uint16_t>(w.start), w.count, Item(i));
+        return sim.GetItemRegs(static_cast<uint16_t>(C().sel), Item(i), static_cast<uint16_t>(w.start), w.count);
     }
     void LoadAll(Regs (*image)(const Window&, int)) {
         for (int i = 0; i < C().items; ++i)

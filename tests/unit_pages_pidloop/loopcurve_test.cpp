@@ -45,6 +45,7 @@ protected:
         LoopPageTest::SetUp();
         const CurveModel& m = GetParam();
         UseModel(m.model);
+        // Eight loops whatever the type has: those beyond its count show the page leaves them alone.
         sim.AddSelectBank(S(), C() + HeadRegs() - S() - 1, 8);
         sim.AddSelectBank(E(), 3, 36, S());
         if (m.ultraThin) {

@@ -15,6 +15,7 @@
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ protected:
         PageSimTest::SetUp();
         const AlarmModel& m = GetParam();
         UseModel(m.model);
+        // Eight loops whatever the type has: those beyond its count show the page leaves them alone.
         sim.AddSelectBank(S(), 15, 8);
         sim.AddSelectBank(A(), 7, 4, S());
         page.m_nLoopCount = m.loops;
@@ -268,8 +270,7 @@ class AlarmOnSheet : public PageSimTest, public ::testing::WithParamInterface<Al
 TEST_P(AlarmOnSheet, SheetGivesTheCountsAndThePageReadsThroughIt) {
     const AlarmModel& m = GetParam();
     UseModel(m.model);
-    sim.AddSelectBank(static_cast<uint16_t>(m.loopSel), 15, 8);
-    sim.AddSelectBank(static_cast<uint16_t>(m.almSel), 7, 4, m.loopSel);
+    ASSERT_TRUE(sim::AddModelBank(sim, m.model, static_cast<uint16_t>(m.almSel)));  // and the loop select
     sim.SetItemRegs(static_cast<uint16_t>(m.almSel), 3, static_cast<uint16_t>(m.almSel + 3),
                     {static_cast<uint16_t>(m.relays)}, m.loops - 1);
     CSetCfgSheet sheet("参数设置", &main, 0);

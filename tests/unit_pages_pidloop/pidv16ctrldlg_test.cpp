@@ -16,6 +16,7 @@
 #include "pages/controller/pidv16ctrldlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ protected:
         const Layout& l = GetParam();
         UseModel(l.model);
         sel = static_cast<uint16_t>(l.selReg);
+        // Eight loops whatever the type has: those beyond its count show the page leaves them alone.
         sim.AddSelectBank(sel, 15, 8);
         page.m_nChannelCount = l.channels;
         page.m_nLoopCount = l.loops;
@@ -368,7 +370,7 @@ class PidLoopOnSheet : public PageSimTest, public ::testing::WithParamInterface<
 TEST_P(PidLoopOnSheet, SheetGivesTheCountsAndThePageReadsThroughIt) {
     const int model = GetParam();
     UseModel(model);
-    sim.AddSelectBank(77, 15, 8);
+    ASSERT_TRUE(sim::AddModelBank(sim, model, 77));
     for (int n = 0; n < 8; ++n) sim.SetItemRegs(77, n, 78, LoopRegs(n));
     CSetCfgSheet sheet("XF00调节器", &main, 0);
     ASSERT_TRUE(sheet.Create());

@@ -14,6 +14,7 @@
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
 #include "tests/unit_pages_pidloop/looppagetest.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ protected:
     void SetUp() override {
         LoopPageTest::SetUp();
         UseModel(GetParam().model);
+        // Two loops whatever the type has: the VB30's second shows the page leaves it alone.
         sim.AddSelectBank(400, 22, 2);
         page.m_nLoopCount = GetParam().loops;
         page.m_nChannelCount = GetParam().channels;
@@ -201,7 +203,7 @@ class ThinOnSheet : public PageSimTest, public ::testing::WithParamInterface<Thi
 TEST_P(ThinOnSheet, SheetGivesTheCountsAndThePageReadsThroughIt) {
     const ThinModel& m = GetParam();
     UseModel(m.model);
-    sim.AddSelectBank(400, 22, 2);
+    ASSERT_TRUE(sim::AddModelBank(sim, m.model, 400));
     for (int n = 0; n < 2; ++n) sim.SetItemRegs(400, n, 401, LoopRegs(n));
     CSetCfgSheet sheet("参数设置", &main, 0);
     ASSERT_TRUE(sheet.Create());

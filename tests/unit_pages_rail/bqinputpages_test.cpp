@@ -18,6 +18,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(GetParam().model);
-        sim.AddSelectBank(kSelect, 11, GetParam().channels);
+        ASSERT_TRUE(sim::AddModelBank(sim, GetParam().model, kSelect));
         Show(page());
         ClearRequests();
     }

@@ -44,7 +44,8 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(54);
-        sim.AddSelectBank(110, 1, 2);  // the loop select; registers 140.. follow the selection too
+        // The loop select alone: 140.. stay one block, so a failed read shows loop 2's last write.
+        sim.AddSelectBank(110, 1, 2);
         Show(page);
         ClearRequests();
     }

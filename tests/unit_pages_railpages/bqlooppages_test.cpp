@@ -17,6 +17,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(54);
-        sim.AddSelectBank(kLoopSel, 46, kLoops);  // 111 .. 156: the block at 140 follows the loop
+        ASSERT_TRUE(sim::AddModelBank(sim, 54, kLoopSel));  // the block at 140 follows the loop too
         Show(page);
         ClearRequests();
     }
@@ -222,8 +223,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(54);
-        sim.AddSelectBank(kLoopSel, 7, kLoops);
-        sim.AddSelectBank(kSegSel, 3, kSegments, kLoopSel);
+        ASSERT_TRUE(sim::AddModelBank(sim, 54, kSegSel));  // and the loop select
         Show(page);
         ClearRequests();
     }

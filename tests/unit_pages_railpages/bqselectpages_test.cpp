@@ -21,6 +21,7 @@
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(C().model);
-        sim.AddSelectBank(static_cast<uint16_t>(C().sel), C().window, C().items);
+        ASSERT_TRUE(sim::AddModelBank(sim, C().model, static_cast<uint16_t>(C().sel)));
         Show(page());
         ClearRequests();
     }
@@ -266,7 +267,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(55);
-        sim.AddSelectBank(80, 4, 7);
+        ASSERT_TRUE(sim::AddModelBank(sim, 55, 80));
         Show(page);
         ClearRequests();
     }

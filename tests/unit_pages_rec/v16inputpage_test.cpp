@@ -15,6 +15,7 @@
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ protected:
         UseModel(model);
         R = Page::ChanSelRegOf(model);
         A = R + 21;
-        sim.AddSelectBank(static_cast<uint16_t>(R), 20, 64);
-        sim.AddSelectBank(static_cast<uint16_t>(A), 6, 4, R);
+        ASSERT_TRUE(sim::AddModelBank(sim, model, static_cast<uint16_t>(A)));  // and the channel select
         page.m_nFirstChan = firstChan;
         page.m_nChanCount = chanCount;
         page.m_nDoCount = doCount;

@@ -13,6 +13,7 @@
 #include "pages/recorder/dlgjlyv16dis2.h"
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -84,8 +85,7 @@ protected:
     void Prepare(int model, int channels) {
         UseModel(model);
         S = Page::ScreenRegOf(model);
-        sim.AddSelectBank(static_cast<uint16_t>(S + 3), 1, 10);
-        sim.AddSelectBank(static_cast<uint16_t>(S + 5), 3, 6, S + 3);
+        ASSERT_TRUE(sim::AddModelBank(sim, model, static_cast<uint16_t>(S + 5)));  // and the groups behind S + 3
         sim.SetRegs(static_cast<uint16_t>(S), {4, 3, 6});
         sim.SetReg(static_cast<uint16_t>(S + 9), 1);
         for (int item = 0; item < 10; ++item) {

@@ -13,6 +13,7 @@
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/unit_pages_recsys/recsys_helpers.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
         if (host.m_hWnd) host.DestroyWindow();
         UseModel(model);
         S = Page::SelRegOf(model);
-        sim.AddSelectBank(static_cast<uint16_t>(S), 10, 12);
+        ASSERT_TRUE(sim::AddModelBank(sim, model, static_cast<uint16_t>(S)));
         Show(page);
         ClearRequests();
         headless::ClearMessageBoxes();

@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ class XtAiPage : public PageSimTest {
 protected:
     void Open(int kind, int chans) {
         UseModel(58);
-        sim.AddSelectBank(30, 33, 300);
-        sim.AddSelectBank(64, 6, 4, 30);
+        ASSERT_TRUE(sim::AddModelBank(sim, 58, 30));
+        ASSERT_TRUE(sim::AddModelBank(sim, 58, 64));
         page.m_nKind = kind;
         page.m_nChanCount = chans;
         Show(page);

@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(58);
-        sim.AddSelectBank(Page::kSelReg, 10, 12);
+        ASSERT_TRUE(sim::AddModelBank(sim, 58, 80));
         Show(page);
         ClearRequests();
         headless::ClearMessageBoxes();

@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(58);
-        sim.AddSelectBank(107, 19, 50);
+        ASSERT_TRUE(sim::AddModelBank(sim, 58, 107));
         Show(page);
         ClearRequests();
         headless::ClearMessageBoxes();

@@ -13,6 +13,7 @@
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(42);
-        sim.AddSelectBank(30, 24, 106);
-        sim.AddSelectBank(55, 6, 4, 30);
+        ASSERT_TRUE(sim::AddModelBank(sim, 42, 30));
+        ASSERT_TRUE(sim::AddModelBank(sim, 42, 55));
     }
 
     void ShowAi(int page) {

@@ -19,6 +19,7 @@
 #include "platform/ipaddressctrl.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(ZD00CurveGroups, CaptionsCountFromOne) {
 
 TEST_F(ZD00Pages, OutputsAreReadAndWrittenOneByOneThroughTheSelectRegister) {
     CJlyV32AoDlg ao;
-    sim.AddSelectBank(70, 10, 14);
+    ASSERT_TRUE(sim::AddModelBank(sim, 42, 70));
     sim.SetItemRegs(70, 13, 71, pagetest::Concat({{97, 3}, FloatRegs(4.0f), FloatRegs(20.0f), FloatRegs(1.5f),
                                                    FloatRegs(-0.5f)}));
     sim.SetItemRegs(70, 2, 71, {98, 7});  // neither list holds these codes
@@ -102,7 +103,7 @@ TEST_F(ZD00Pages, OutputsAreReadAndWrittenOneByOneThroughTheSelectRegister) {
 
 TEST_F(ZD00Pages, AFailedOutputEndsTheExchange) {
     CJlyV32AoDlg ao;
-    sim.AddSelectBank(70, 10, 14);
+    ASSERT_TRUE(sim::AddModelBank(sim, 42, 70));
     for (int o = 0; o < 14; ++o) ao.m_Channel[o] = ao.m_Type[o] = 1;
     Open(ao);
     sim::Fault f{sim::Fault::kException, 2};
@@ -208,7 +209,7 @@ class ZD00NetPage : public ZD00Pages {
 protected:
     void SetUp() override {
         ZD00Pages::SetUp();
-        sim.AddSelectBank(143, 16, 3);
+        ASSERT_TRUE(sim::AddModelBank(sim, 42, 143));
         sim.SetRegs(130, {1, 0xC0A8, 0x0164, 0xFFFF, 0xFF00, 0xC0A8, 0x0101, 0, 0x0808, 0x0808, 0x0101, 0x0101, 8080});
         for (int i = 0; i < 3; ++i)
             sim.SetItemRegs(143, i, 144, TextRegs(CString::Formatted("to%d@example.com", i + 1).GetString(), 32));
@@ -300,8 +301,8 @@ class ZD00DisplayPage : public ZD00Pages {
 protected:
     void SetUp() override {
         ZD00Pages::SetUp();
-        sim.AddSelectBank(93, 1, 20);
-        sim.AddSelectBank(95, 4, 6, 93);
+        ASSERT_TRUE(sim::AddModelBank(sim, 42, 93));
+        ASSERT_TRUE(sim::AddModelBank(sim, 42, 95));
         sim.SetRegs(90, {1, 2, 3});
         for (int n = 0; n < 20; ++n) {
             sim.SetItemReg(93, n, 94, static_cast<uint16_t>(n % 2));

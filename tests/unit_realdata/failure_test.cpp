@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/unit_realdata/livefixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailedTick, ::testing::ValuesIn(kFaults),
 
 TEST_F(LiveDataTest, PatrolTickThatFailsAtAChannelSelectionSendsNothingAfterIt) {
     Select(13);
-    sim.AddSelectBank(42, 3, 16);
+    ASSERT_TRUE(sim::AddModelBank(sim, 13, 42));
     for (int i = 0; i < 16; ++i) sim.SetItemReg(42, i, 45, 1);
     sim.SetReg(3, 42);
     RunLive([&](CRealDataDlg& dlg) {

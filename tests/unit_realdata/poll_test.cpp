@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/unit_realdata/livefixture.h"
+#include "tests/sim/modelbanks.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ const PollCase kCases[] = {
      Reads({{61, 3}, {0, 10}}), {"1500", "2.4", "0.56"}, "0110"},
     {"PatrolMeter", 13, 29,
      [](sim::InstrumentSim& s) {
-         s.AddSelectBank(42, 3, 16);
+         sim::AddModelBank(s, 13, 42);
          const int decimals[16] = {2, 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
          for (int i = 0; i < 16; ++i) {
              s.SetItemReg(42, i, 45, static_cast<uint16_t>(decimals[i]));
@@ -151,7 +152,7 @@ const PollCase kCases[] = {
      "1010000000000001"},
     {"ThreeChannelFlow", 20, 39,
      [](sim::InstrumentSim& s) {
-         s.AddSelectBank(40, 4, 4);
+         s.AddSelectBank(40, 4, 4);  // the poll selects four channels; the type has three
          const uint16_t decimals[4] = {1, 2, 0, 3};
          for (int i = 0; i < 4; ++i) s.SetItemReg(40, i, 44, decimals[i]);
          s.SetFloat(0, 12.34f);
@@ -167,14 +168,14 @@ const PollCase kCases[] = {
      PerChannel(40, 44, 4, 23), {"12.3", "0.46", "1014", "123.456", "   0.5", "4567.125", "89.500"}, "101001"},
     {"SimpleFlow", 21, 39,
      [](sim::InstrumentSim& s) {
-         s.AddSelectBank(40, 4, 4);
+         s.AddSelectBank(40, 4, 4);  // the poll selects four channels; the type has three
          for (int i = 0; i < 4; ++i) s.SetItemReg(40, i, 44, 3);
          s.SetReg(22, 0x02);
      },
      PerChannel(40, 44, 4, 23), {"0.000", "0.000", "0.000", "     0", "     0", "0.000", "0.000"}, "010000"},
     {"TradeSettlement", 28, 39,
      [](sim::InstrumentSim& s) {
-         s.AddSelectBank(40, 4, 4);
+         sim::AddModelBank(s, 28, 40);
          s.SetFloat(12, 1.0f);
      },
      PerChannel(40, 44, 4, 23), {"0", "0", "0", "     0", "     0", "1.000", "0.000"}, "000000"},
