@@ -82,8 +82,7 @@ PageRig& Program() {
 
 PageRig& SetPointProgram() {
     static PageRig r(54, [](sim::InstrumentSim& s) {
-        s.AddSelectBank(110, 7, 16);
-        s.AddSelectBank(118, 3, 32, 110);
+        sim::AddModelBank(s, 54, 118);  // the segments with the loops they are nested in
     }, [] {
         auto p = std::make_unique<BQ30SvCfgDlg>();
         for (BQ30SvLoop& loop : p->m_loop) loop.settype = loop.powermode = loop.timeunit = 0;
@@ -95,8 +94,7 @@ PageRig& SetPointProgram() {
 
 PageRig& Zd00Input() {
     static PageRig r(42, [](sim::InstrumentSim& s) {
-        s.AddSelectBank(30, 24, 106);
-        s.AddSelectBank(55, 6, 4, 30);
+        sim::AddModelBank(s, 42, 55);  // the alarm levels with the channels they are nested in
     }, [] {
         auto p = std::make_unique<CJlyV32AiDlg>();
         p->m_nFirstChan = 7;
@@ -112,8 +110,7 @@ PageRig& Zd00Input() {
 
 PageRig& Xt00CustomInput() {
     static PageRig r(58, [](sim::InstrumentSim& s) {
-        s.AddSelectBank(30, 33, 300);
-        s.AddSelectBank(64, 6, 4, 30);
+        sim::AddModelBank(s, 58, 64);  // the alarm levels with the channels they are nested in
     }, [] {
         auto p = std::make_unique<CJlyXB00NAiDlg>();
         p->m_nKind = 2;

@@ -16,6 +16,7 @@
 #include "pages/recorder/jlyxb00ndisdlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
+#include "tests/sim/modelbanks.h"
 #include "tests/support/pagesimfixture.h"
 
 namespace {
@@ -152,7 +153,7 @@ const PageCase kPageCases[] = {
     {"curve groups",
      [](ReadBackPages& t) {
          t.UseModel(58);
-         t.sim.AddSelectBank(107, 19, 50);
+         sim::AddModelBank(t.sim, 58, 107);
          t.sim.SetRegs(100, {2, 1, 0, 4, 1, 3, 6});
          for (int g = 0; g < 50; ++g) t.sim.SetItemRegs(107, g, 108, GroupRegs(g, 3));
          t.Show(t.groups);
@@ -169,8 +170,7 @@ const PageCase kPageCases[] = {
     {"inputs",
      [](ReadBackPages& t) {
          t.UseModel(58);
-         t.sim.AddSelectBank(30, 33, 300);
-         t.sim.AddSelectBank(64, 6, 4, 30);
+         sim::AddModelBank(t.sim, 58, 64);
          for (int n = 0; n < 6; ++n) {
              t.sim.SetItemRegs(30, n, 31, ChanRegs(1));
              for (int a = 0; a < 4; ++a) t.sim.SetItemRegs(64, a, 65, AlarmRegs(a), n);
