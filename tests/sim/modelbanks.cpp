@@ -225,6 +225,55 @@ void FillInputs(InstrumentSim& s, int modelIndex, int channels) {
     }
 }
 
+// The types that keep their inputs in flat blocks (the LED series and the simple regulators):
+// a signal type, one decimal and the range 0 to 100 on each input; -1: no such register.
+struct FlatInput {
+    int model;
+    int signal, point, low, high;  // low and high: floats
+};
+const FlatInput kFlatInputs[] = {
+    {2, 48, 49, 91, 93},    {3, 58, 59, 91, 93},    {3, 97, 98, 130, 132}, {4, 70, 71, 127, 129},
+    {5, 57, 58, 113, 115},  {6, 62, 63, 109, 111},  {7, 62, 63, 113, 115}, {8, 62, 63, 113, 115},
+    {9, 75, -1, 96, 98},    {10, 77, -1, 106, 108}, {11, 70, -1, 99, 101}, {12, 48, -1, 101, 103},
+};
+
+// A float with its high-order word first (the Ethernet PID board).
+void SetFloatHighFirst(InstrumentSim& s, uint16_t addr, float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    s.SetRegs(addr, {static_cast<uint16_t>(bits >> 16), static_cast<uint16_t>(bits & 0xFFFF)});
+}
+
+void FillFlatInputs(InstrumentSim& s, int modelIndex) {
+    for (const FlatInput& f : kFlatInputs) {
+        if (f.model != modelIndex) continue;
+        s.SetReg(static_cast<uint16_t>(f.signal), 1);
+        if (f.point >= 0) s.SetReg(static_cast<uint16_t>(f.point), 1);
+        s.SetFloat(static_cast<uint16_t>(f.low), 0.0f);
+        s.SetFloat(static_cast<uint16_t>(f.high), 100.0f);
+    }
+    if (modelIndex == 0 || modelIndex == 1) {
+        // Signal type 20, decimals 21; the range 32..33 in units of the decimals (0 to 100.0).
+        s.SetRegs(20, {1, 1});
+        s.SetRegs(32, {0, 1000});
+    } else if (modelIndex == 31 || modelIndex == 40 || modelIndex == 57) {
+        // The acquisition boards: a signal type on each of their fourteen channels from 30.
+        for (uint16_t c = 0; c < 14; ++c) s.SetReg(static_cast<uint16_t>(30 + c), 1);
+    } else if (modelIndex == 43) {
+        // The Ethernet PID board's fourteen loops: signal type, range low and high, both in the
+        // runs from 4000 and in each loop's window from 100 + 100 * loop.
+        for (int m = 0; m < 14; ++m) {
+            s.SetReg(static_cast<uint16_t>(4000 + m), 1);
+            SetFloatHighFirst(s, static_cast<uint16_t>(4028 + 2 * m), 0.0f);
+            SetFloatHighFirst(s, static_cast<uint16_t>(4056 + 2 * m), 100.0f);
+            const uint16_t w = static_cast<uint16_t>(100 + 100 * m);
+            s.SetReg(w, 1);
+            SetFloatHighFirst(s, static_cast<uint16_t>(w + 2), 0.0f);
+            SetFloatHighFirst(s, static_cast<uint16_t>(w + 4), 100.0f);
+        }
+    }
+}
+
 }  // namespace
 
 void SetUpModel(InstrumentSim& s, int modelIndex) {
@@ -260,6 +309,7 @@ void SetUpModel(InstrumentSim& s, int modelIndex) {
     } else if (inputs) {
         FillInputs(s, modelIndex, inputs->items);
     }
+    FillFlatInputs(s, modelIndex);
     // The id last: no value above lands on an id register.
     s.SetModel(modelIndex);
 }

@@ -134,8 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Sheets, EveryPageWritesWhatReadsBack, ::testing::Values
 
 namespace {
 
-// The simulator program's instrument, read as it starts: the pages of every type with input
-// channels get values of their own (a tag, a signal type, a range), not all zeros.
+// The simulator program's instrument, read as it starts: the configuration pages of every type
+// get values of their own (a tag, a signal type, a range), not all zeros. Registers below 10 hold
+// measured values on the LED types and do not count.
 class SimulatorShowsValues : public PageSimTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SimulatorShowsValues, OnTheSheetsPages) {
@@ -158,22 +159,26 @@ TEST_P(SimulatorShowsValues, OnTheSheetsPages) {
         page->OnWrite();
         sim.Restore(before);
         // A write of more than a select value that carries something other than zeros.
-        for (const auto& pdu : Pdus())
-            if (pdu.size() > 8 && pdu[0] == 0x10)
-                for (size_t k = 8; k < pdu.size(); ++k) shown = shown || pdu[k] != 0;
+        for (const auto& pdu : Pdus()) {
+            if (pdu.size() <= 8 || pdu[0] != 0x10) continue;
+            const int start = pdu[1] << 8 | pdu[2];
+            for (size_t k = 8; k < pdu.size(); ++k)
+                shown = shown || (pdu[k] != 0 && start + static_cast<int>(k - 6) / 2 >= 10);
+        }
     }
     EXPECT_TRUE(shown);
     sheet.DestroyWindow();
 }
 
-std::vector<int> ModelsWithInputs() {
+// Every type but the two without configuration pages (LJ03 and the transmitter board).
+std::vector<int> ModelsWithPages() {
     std::vector<int> out;
     for (int m = 0; m < kModelCount; ++m)
-        if (!sim::ModelBanks(m).empty()) out.push_back(m);
+        if (m != 17 && m != 41) out.push_back(m);
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, SimulatorShowsValues, ::testing::ValuesIn(ModelsWithInputs()),
+INSTANTIATE_TEST_SUITE_P(Models, SimulatorShowsValues, ::testing::ValuesIn(ModelsWithPages()),
                          [](const auto& info) { return "Model" + std::to_string(info.param); });
 
 }  // namespace
