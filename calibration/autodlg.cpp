@@ -87,12 +87,13 @@ int CAutoDlg::Ports() const {
     return n < 1 ? 1 : (n > kColumns ? kColumns : n);
 }
 
-void CAutoDlg::ShowRow(int r, const float* errors, const CPointCalPage& page) {
+template <class Page>
+void CAutoDlg::ShowRow(int r, const Page& page) {
     CEdit* row = Row(r);
     for (int p = 0; p < Ports(); ++p) {
         CString text;
         if (page.m_strAutoRefused[p].IsEmpty())
-            text.Format("%f", static_cast<double>(errors[p]));
+            text.Format("%f", static_cast<double>(page.m_fAutoError[p]));
         else
             text = kUnwritten;
         row[p].SetWindowText(text);
@@ -158,33 +159,33 @@ bool CAutoDlg::SequenceNonCurrent() {
     const bool first = pMain->m_nChannel == 0;
     if (m < 18) {
         if (!pMain->TerminalBoxSelect(kRoute5V) || !Calibrate(s->m_dlg5v, kRow5V)) return false;
-        ShowRow(kRow5V, s->m_dlg5v.m_fAutoError, s->m_dlg5v);
+        ShowRow(kRow5V, s->m_dlg5v);
         if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !Calibrate(s->m_dlg20ma, kRow20mV) ||
             !Calibrate(s->m_dlg40mv, kRow40mV) || !Calibrate(s->m_dlg100mv, kRow100mV))
             return false;
-        ShowRow(kRow100mV, s->m_dlg100mv.m_fAutoError, s->m_dlg100mv);
-        ShowRow(kRow40mV, s->m_dlg40mv.m_fAutoError, s->m_dlg40mv);
-        ShowRow(kRow20mV, s->m_dlg20ma.m_fAutoError, s->m_dlg20ma);
+        ShowRow(kRow100mV, s->m_dlg100mv);
+        ShowRow(kRow40mV, s->m_dlg40mv);
+        ShowRow(kRow20mV, s->m_dlg20ma);
     } else {
         if (first) {
             if (!pMain->TerminalBoxSelect(kRoute5V) || !Calibrate(s->m_dlg5v, kRow5V)) return false;
-            ShowRow(kRow5V, s->m_dlg5v.m_fAutoError, s->m_dlg5v);
+            ShowRow(kRow5V, s->m_dlg5v);
             if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !Calibrate(s->m_dlg20ma, kRow20mV) ||
                 !Calibrate(s->m_dlg100mv, kRow100mV))
                 return false;
-            ShowRow(kRow100mV, s->m_dlg100mv.m_fAutoError, s->m_dlg100mv);
-            ShowRow(kRow20mV, s->m_dlg20ma.m_fAutoError, s->m_dlg20ma);
+            ShowRow(kRow100mV, s->m_dlg100mv);
+            ShowRow(kRow20mV, s->m_dlg20ma);
         }
     }
     if (!Calibrate(s->m_dlgpt100, kRowPt100) || !Calibrate(s->m_dlgcu50, kRowCu50) ||
         !Calibrate(s->m_dlgcu100, kRowCu100))
         return false;
-    ShowRow(kRowPt100, s->m_dlgpt100.m_fAutoError, s->m_dlgpt100);
-    ShowRow(kRowCu50, s->m_dlgcu50.m_fAutoError, s->m_dlgcu50);
-    ShowRow(kRowCu100, s->m_dlgcu100.m_fAutoError, s->m_dlgcu100);
+    ShowRow(kRowPt100, s->m_dlgpt100);
+    ShowRow(kRowCu50, s->m_dlgcu50);
+    ShowRow(kRowCu100, s->m_dlgcu100);
     if (m < 18) {
         if (!Calibrate(s->m_linerR, kRowLinerR)) return false;
-        ShowRow(kRowLinerR, s->m_linerR.m_fAutoError, s->m_linerR);
+        ShowRow(kRowLinerR, s->m_linerR);
     }
     return !first || s->m_dlgcold.AutoCalibrate(m_fAmbient);
 }
@@ -194,12 +195,12 @@ bool CAutoDlg::SequenceCurrent() {
     CBiaoDingSheet* s = m_pCalSheet;
     if (!pMain->TerminalBoxSelect(kRouteCurrent) || !Calibrate(s->m_dlg20mv, kRow20mA)) return false;
     if (pMain->m_nModelIndex >= 18) {
-        ShowRow(kRow20mA, s->m_dlg20mv.m_fAutoError, s->m_dlg20mv);
+        ShowRow(kRow20mA, s->m_dlg20mv);
         return true;
     }
     if (!Calibrate(s->m_dlg10ma, kRow10mA)) return false;
-    ShowRow(kRow20mA, s->m_dlg20mv.m_fAutoError, s->m_dlg20mv);
-    ShowRow(kRow10mA, s->m_dlg10ma.m_fAutoError, s->m_dlg10ma);
+    ShowRow(kRow20mA, s->m_dlg20mv);
+    ShowRow(kRow10mA, s->m_dlg10ma);
     return true;
 }
 

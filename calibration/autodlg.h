@@ -7,7 +7,6 @@
 #pragma once
 
 #include "calibration/calpage.h"
-#include "calibration/pointpage.h"
 #include "resources/calibtemplates.h"
 
 class CAutoDlg : public CCalPage {
@@ -62,8 +61,9 @@ private:
     template <class Page>
     bool Calibrate(Page& page, int r);
     void EnableButtons(BOOL bEnable);
-    // Row r, ports 0 to n - 1, from an array of errors; a port the page left unwritten shows "未写入".
-    void ShowRow(int r, const float* errors, const CPointCalPage& page);
+    // Row r, ports 0 to n - 1, from the page's errors; a port it left unwritten shows "未写入".
+    template <class Page>
+    void ShowRow(int r, const Page& page);
     int Ports() const;
 
     CString m_strRefused;   // the run's unwritten routes, one line each

@@ -127,6 +127,15 @@ const CPagePlan* CRegPage::TakeForWrite(CPagePlan& fresh) {
     return &fresh;
 }
 
+bool CRegPage::TakeCheckAndWrite() {
+    CPagePlan fresh(CPagePlan::kWrite);
+    const CPagePlan* plan = TakeForWrite(fresh);
+    if (!plan || !CheckFields(*plan)) return false;  // a field that does not convert ends the write
+    if (!CPageLink(GetMainDlg()).Run(*plan)) return false;
+    MessageBox(kWriteDone);
+    return true;
+}
+
 void CRegPage::OnWrite() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain) return;

@@ -79,6 +79,9 @@ protected:
     // A write's take and plan, described once: the controls into the members, then the write
     // plan (fresh, or the kept one); null when a data exchange failed.
     const CPagePlan* TakeForWrite(CPagePlan& fresh);
+    // A write after the page's own model check: the take, the field checks, the requests;
+    // "写入成功" and true only when every request succeeded.
+    bool TakeCheckAndWrite();
 
 private:
     bool ModelMatches(CMainDlg* pMain) const;

@@ -238,11 +238,7 @@ void CDlgJlyV16Dis::ReadFromDevice() {
 }
 
 void CDlgJlyV16Dis::WriteToDevice() {
-    CPagePlan fresh(CPagePlan::kWrite);
-    const CPagePlan* plan = TakeForWrite(fresh);
-    if (!plan) return;  // a field that does not convert ends the write
-    if (!CheckFields(*plan)) return;
-    if (CPageLink(GetMainDlg()).Run(*plan)) MessageBox("写入成功");
+    TakeCheckAndWrite();
 }
 
 // ---- configuration-file section -----------------------------------------------------------

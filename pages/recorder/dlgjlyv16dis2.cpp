@@ -80,9 +80,5 @@ void CDlgJlyV16Dis2::ReadFromDevice() {
 }
 
 void CDlgJlyV16Dis2::WriteToDevice() {
-    CPagePlan fresh(CPagePlan::kWrite);
-    const CPagePlan* plan = TakeForWrite(fresh);
-    if (!plan) return;  // a field that does not convert ends the write
-    if (!CheckFields(*plan)) return;
-    if (CPageLink(GetMainDlg()).Run(*plan)) MessageBox("写入成功");
+    TakeCheckAndWrite();
 }

@@ -51,11 +51,7 @@ void CDlgJlyV16Sys::ReadSystem() {
 }
 
 void CDlgJlyV16Sys::WriteSystem() {
-    CPagePlan fresh(CPagePlan::kWrite);
-    const CPagePlan* plan = TakeForWrite(fresh);
-    if (!plan) return;  // a field that is no number ends the write
-    if (!CheckFields(*plan)) return;
-    if (CPageLink(GetMainDlg()).Run(*plan)) MessageBox("写入成功");
+    TakeCheckAndWrite();
 }
 
 void CDlgJlyV16Sys::DescribeExchange(CPagePlan& plan) {

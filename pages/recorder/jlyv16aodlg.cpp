@@ -179,11 +179,7 @@ void CJlyV16AoDlg::ReadFromDevice() {
 }
 
 void CJlyV16AoDlg::WriteToDevice() {
-    CPagePlan fresh(CPagePlan::kWrite);
-    const CPagePlan* plan = TakeForWrite(fresh);
-    if (!plan) return;  // a field that is no number ends the write
-    if (!CheckFields(*plan)) return;
-    if (CPageLink(GetMainDlg()).Run(*plan)) MessageBox("写入成功");
+    TakeCheckAndWrite();
 }
 
 // ---- configuration-file section ---------------------------------------------------------------

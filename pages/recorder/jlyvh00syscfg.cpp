@@ -183,12 +183,7 @@ int CJlyVH00SysCfg::ReadSystem() {
 }
 
 int CJlyVH00SysCfg::WriteSystem() {
-    CPagePlan fresh(CPagePlan::kWrite);
-    const CPagePlan* plan = TakeForWrite(fresh);
-    if (!plan) return 0;  // a field that is no number ends the write
-    if (!CheckFields(*plan)) return 0;
-    if (!CPageLink(GetMainDlg()).Run(*plan)) return 0;
-    return MessageBox("写入成功");
+    return TakeCheckAndWrite() ? IDOK : 0;
 }
 
 BOOL CJlyVH00SysCfg::OnInitDialog() {

@@ -4,7 +4,7 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
-#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,13 +13,11 @@
 #include "platform/headless.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/goldenfiles.h"
 
 namespace {
 
 using filetest::Slurp;
-
-// The golden files of the family tests, by their folder under tests/.
-const std::string kTestsDir = filetest::GoldenDir(__FILE__) + "../../";
 
 struct Family {
     int model;
@@ -27,48 +25,16 @@ struct Family {
     const char* golden;
 };
 
-const Family kFamilies[] = {
-    {2, "V5.00", "unit_cfgfile/golden/rb00.kvf"},
-    {3, "V5.00", "unit_cfgfile/golden/rc00.kvf"},
-    {4, "V5.00", "unit_cfgfile_regulator/golden/rd00.kvf"},
-    {5, "V5.00", "unit_cfgfile_regulator/golden/rd01.kvf"},
-    {6, "V5.00", "unit_cfgfile_progreg/golden/rf00.kvf"},
-    {7, "V5.00", "unit_cfgfile_progreg/golden/rf01.kvf"},
-    {8, "V5.00", "unit_cfgfile_progreg/golden/dorvik.kvf"},
-    {9, "V5.00", "unit_cfgfile/golden/rh00.kvf"},
-    {10, "V5.00", "unit_cfgfile/golden/lg00.kvf"},
-    {11, "V5.00", "unit_cfgfile/golden/lg10.kvf"},
-    {12, "V5.00", "unit_cfgfile/golden/lg20.kvf"},
-    {13, "V5.00", "unit_cfgfile_patrol/golden/lj00.kvf"},
-    {14, "V5.00", "unit_cfgfile_patrol/golden/lj40.kvf"},
-    {18, "V5.00", "unit_cfgfile_lcd/golden/ns00.kvf"},
-    {20, "V5.00", "unit_cfgfile_flow/golden/nw00.kvf"},
-    {23, "V5.00", "unit_cfgfile_lcd/golden/ga00.kvf"},
-    {24, "V5.00", "unit_cfgfile_lcd/golden/gc00.kvf"},
-    {25, "V5.00", "unit_cfgfile_lcd/golden/ge00.kvf"},
-    {26, "V5.00", "unit_cfgfile_lcd/golden/gf00.kvf"},
-    {27, "V5.00", "unit_cfgfile_lcd/golden/gh00.kvf"},
-    {28, "V5.00", "unit_cfgfile_flow/golden/gk00.kvf"},
-    {29, "V5.00", "unit_cfgfile_lcd/golden/gk20.kvf"},
-    {30, "V5.00", "unit_cfgfile_flow/golden/gk30.kvf"},
-    {32, "V2.17", "unit_cfgfile_recorder/golden/xd00_v217.kvf"},
-    {33, "V4.13", "unit_cfgfile_recorder/golden/xp00.kvf"},
-    {35, "V3.10", "unit_cfgfile_recorder/golden/xf00.kvf"},
-    {36, "V2.00", "unit_cfgfile_recorder/golden/xd00c_v200.kvf"},
-    {39, "V1.05", "unit_cfgfile_recorder/golden/nz10.kvf"},
-    {42, "V5.00", "unit_cfgfile_zd00/golden/zd00.kvf"},
-    {44, "V1.00", "unit_cfgfile_recorder/golden/vb10.kvf"},
-    {45, "V1.00", "unit_cfgfile_recorder/golden/vb60.kvf"},
-    {46, "V1.00", "unit_cfgfile_recorder/golden/vb30.kvf"},
-    {47, "V1.00", "unit_cfgfile_recorder/golden/ve10.kvf"},
-    {48, "V1.00", "unit_cfgfile_recorder/golden/ve60.kvf"},
-    {49, "V1.00", "unit_cfgfile_recorder/golden/ve30.kvf"},
-    {50, "V1.00", "unit_cfgfile_recorder/golden/vh10.kvf"},
-    {51, "V1.00", "unit_cfgfile_recorder/golden/vh60.kvf"},
-    {52, "V1.00", "unit_cfgfile_recorder/golden/vh30.kvf"},
-    {56, "V1.00", "unit_cfgfile_recorder/golden/ga00t.kvf"},
-    {58, "V5.00", "unit_cfgfile_xt00/golden/xt00.kvf"},
-};
+// Each family's golden file once, with the first type that loads it.
+std::vector<Family> Families() {
+    std::vector<Family> out;
+    std::set<std::string> seen;
+    for (const auto& [model, g] : filetest::GoldenFiles())
+        if (seen.insert(g.file).second) out.push_back({model, g.version, g.file});
+    return out;
+}
+const std::vector<Family> kFamilies = Families();
+const std::string kTestsDir = filetest::TestsDir().string() + "/";
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
 
@@ -111,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, EveryFamilyEndTest, ::testing::ValuesIn(kF
 // The bound holds for any file, before any reader sees it: a golden file followed by blank
 // lines up to the bound loads, one byte more is refused with the format message.
 TEST_F(FileEndTest, FileBeyondTheBoundIsRefused) {
-    for (const Family& f : {kFamilies[0], kFamilies[std::size(kFamilies) - 1]}) {  // key=value and tab-separated
+    for (const Family& f : {kFamilies[0], kFamilies.back()}) {  // key=value and tab-separated
         SCOPED_TRACE(f.golden);
         std::string file = Slurp(kTestsDir + f.golden);
         ASSERT_LT(file.size(), CJlyV32CfgFile::kMaxFileBytes);
