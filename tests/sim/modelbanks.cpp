@@ -7,6 +7,7 @@
 
 #include "core/modeltable.h"
 #include "platform/textcodec.h"
+#include "tests/support/pagepdus.h"
 
 namespace sim {
 
@@ -187,10 +188,7 @@ namespace {
 
 // Text of `bytes` bytes from register first on, two bytes a register, the first in the high byte.
 void SetItemText(InstrumentSim& s, uint16_t sel, int item, uint16_t first, int bytes, const std::string& text) {
-    for (int k = 0; k < bytes; k += 2) {
-        auto at = [&](int i) { return i < static_cast<int>(text.size()) ? static_cast<uint8_t>(text[static_cast<size_t>(i)]) : 0; };
-        s.SetItemReg(sel, item, static_cast<uint16_t>(first + k / 2), static_cast<uint16_t>(at(k) << 8 | at(k + 1)));
-    }
+    s.SetItemRegs(sel, item, first, pagetest::TextRegs(text.c_str(), bytes));
 }
 
 std::string Numbered(const char* prefix, int n) {
@@ -241,7 +239,7 @@ const FlatInput kFlatInputs[] = {
 void SetFloatHighFirst(InstrumentSim& s, uint16_t addr, float value) {
     uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    s.SetRegs(addr, {static_cast<uint16_t>(bits >> 16), static_cast<uint16_t>(bits & 0xFFFF)});
+    s.SetU32(addr, bits);
 }
 
 void FillFlatInputs(InstrumentSim& s, int modelIndex) {
