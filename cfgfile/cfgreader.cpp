@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "pages/common/regfield.h"
+
 namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -128,6 +130,22 @@ bool CCfgReader::ReadTabLine(std::string& line) {
         if (m_bytes[i] != '\r') line.push_back(m_bytes[i]);
     m_pos = end == std::string::npos ? stop : end + 1;
     return true;
+}
+
+void CCfgReader::StageInt(int* member, int v) {
+    Stage([member, v] {
+        *member = v;
+        CRegField::ForgetCode(*member);
+    });
+}
+
+void CCfgReader::StageInts(std::vector<int*> members, std::vector<int> values) {
+    Stage([members = std::move(members), values = std::move(values)] {
+        for (size_t k = 0; k < members.size() && k < values.size(); ++k) {
+            *members[k] = values[k];
+            CRegField::ForgetCode(*members[k]);
+        }
+    });
 }
 
 void CCfgReader::Stage(std::function<void()> change) { m_staged.push_back(std::move(change)); }

@@ -57,6 +57,9 @@ public:
 
     // A change to apply when the whole file was read; changes run in the order staged.
     void Stage(std::function<void()> change);
+    // An int member set to v; a code a read kept beside it no longer goes back.
+    void StageInt(int* member, int v);
+    void StageInts(std::vector<int*> members, std::vector<int> values);
     // Applies the staged changes (once).
     void Commit();
     size_t StagedCount() const { return m_staged.size(); }

@@ -519,7 +519,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
         case Kind::Int: {
             int v = 0;
             if (!r.Literal(it.key + "=") || !r.ReadInt(v) || !r.Literal("\n") || !inRange(it, v)) return false;
-            if (it.pInt) r.Stage([p = it.pInt, v] { *p = v; });
+            if (it.pInt) r.StageInt(it.pInt, v);
             else if (it.pByte) r.Stage([p = it.pByte, v] { *p = static_cast<signed char>(v); });
             else if (it.tenths) r.Stage([p = it.pFloat, v] { *p = static_cast<float>(v) / 10.0f; });
             else if (it.setInt) r.Stage([set = it.setInt, v] { set(v); });
@@ -564,7 +564,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
             for (size_t k = 0; k < it.table.size() && index < 0; ++k)
                 if (it.table[k] == text) index = static_cast<int>(k);
             if (index < 0) return false;
-            r.Stage([p = it.pInt, index] { *p = index; });
+            r.StageInt(it.pInt, index);
             break;
         }
         case Kind::Filler: {
@@ -594,9 +594,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
             if (static_cast<int>(values.size()) != countConversions(pat)) return false;
             if (it.setInts) r.Stage([set = it.setInts, values] { set(values); });
             else
-                r.Stage([ptrs = it.ints, values] {
-                    for (size_t k = 0; k < ptrs.size() && k < values.size(); ++k) *ptrs[k] = values[k];
-                });
+                r.StageInts(it.ints, values);
             break;
         }
         case Kind::PairCount:

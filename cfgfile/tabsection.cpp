@@ -490,11 +490,11 @@ bool CTabSection::Read(CCfgReader& r) const {
             if (!leadingInt(value, v) || !inRange(k->hasRange, k->lo, k->hi, v)) return false;
             if (k->pInt) {
                 ints[k->pInt] = v;
-                r.Stage([p = k->pInt, v] { *p = v; });
+                r.StageInt(k->pInt, v);
             } else if (k->intAt) {
                 int* p = k->intAt(at);
                 ints[p] = v;
-                r.Stage([p, v] { *p = v; });
+                r.StageInt(p, v);
             } else if (k->setInt) {
                 r.Stage([set = k->setInt, at, v] { set(at, v); });
             }
@@ -520,9 +520,7 @@ bool CTabSection::Read(CCfgReader& r) const {
                 if (!inRange(has, lo, hi, values[i])) return false;
                 ints[ptrs[i]] = values[i];
             }
-            r.Stage([ptrs, values] {
-                for (size_t i = 0; i < ptrs.size(); ++i) *ptrs[i] = values[i];
-            });
+            r.StageInts(ptrs, values);
             break;
         }
         case KeyKind::Fixed: {

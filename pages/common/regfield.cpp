@@ -31,6 +31,19 @@ std::unordered_map<const void*, ReadValue>& ReadValues() {
 }
 unsigned long long g_readSerial = 0;
 
+// Codes reads brought into list members that the members cannot give back, by member: the code,
+// what the read left in the member, and the read's serial.
+struct KeptRead {
+    int code;
+    int member;
+    unsigned long long serial;
+};
+std::unordered_map<const int*, KeptRead>& KeptReads() {
+    static std::unordered_map<const int*, KeptRead> kept;
+    return kept;
+}
+unsigned long long g_keptFloor = 0;
+
 long long ReadInt(RegEnc enc, const BYTE* d) {
     switch (enc) {
     case RegEnc::kByte:
@@ -306,8 +319,8 @@ void CRegField::Decode(const BYTE* data) const {
             long long part = v / p.weight;
             if (p.modulus > 0) part %= p.modulus;
             if (p.codes) {
-                const int index = p.codes->IndexOfCode(static_cast<int>(part));
-                *p.member = index >= 0 ? index : KeptCode(static_cast<int>(part));
+                *p.member = p.codes->IndexOfCode(static_cast<int>(part));
+                NoteListRead(*p.member, static_cast<int>(part), p.codes, 0);
             } else {
                 *p.member = static_cast<int>(part);
             }
@@ -325,13 +338,14 @@ void CRegField::Decode(const BYTE* data) const {
     default:
         if (!m_pInt) break;
         if (m_bind == RegBind::kList && m_codes) {
-            int code = static_cast<int>(ReadInt(m_enc, data));
-            int index = m_codes->IndexOfCode(code);
-            *m_pInt = index >= 0 ? index : KeptCode(code);
+            const int code = static_cast<int>(ReadInt(m_enc, data));
+            *m_pInt = m_codes->IndexOfCode(code);
+            NoteListRead(*m_pInt, code, m_codes, 0);
         } else {
             const long long raw = ReadInt(m_enc, data);
             *m_pInt = static_cast<int>(raw + m_offset);
             NoteRead(raw);
+            if (m_bind == RegBind::kList) NoteListRead(*m_pInt, static_cast<int>(raw), nullptr, m_offset);
         }
         break;
     }
@@ -355,8 +369,8 @@ void CRegField::Encode(BYTE* data) const {
     case RegEnc::kPacked: {
         long long v = 0;
         for (const PackedPart& p : m_parts) {
-            const int m = *p.member;
-            const int code = !p.codes ? m : m >= 0 ? p.codes->CodeAt(m) : KeptCode(m);
+            int code = *p.member;
+            if (p.codes && !CodeKeptFor(*p.member, code)) ListCode(*p.member, p.codes, 0, code);
             v += static_cast<long long>(code) * p.weight;
         }
         WriteInt(m_raw, v, data);
@@ -375,8 +389,11 @@ void CRegField::Encode(BYTE* data) const {
     default:
         if (!m_pInt) break;
         if (m_bind == RegBind::kList && m_codes) {
-            int m = *m_pInt;
-            WriteInt(m_enc, m >= 0 ? m_codes->CodeAt(m) : KeptCode(m), data);
+            int code;
+            if (!CodeKeptFor(*m_pInt, code)) ListCode(*m_pInt, m_codes, 0, code);
+            WriteInt(m_enc, code, data);
+        } else if (int code; m_bind == RegBind::kList && CodeKeptFor(*m_pInt, code)) {
+            WriteInt(m_enc, code, data);
         } else {
             WriteInt(m_enc, static_cast<long long>(*m_pInt) - m_offset, data);
             NoteSent(static_cast<long long>(*m_pInt) - m_offset);
@@ -440,20 +457,24 @@ bool CRegField::Check(CString& error, unsigned long long readSince) const {
         for (const PackedPart& p : m_parts) {
             const int v = *p.member;
             const char* label = p.label ? p.label : Label();
+            int code = v;
+            if (p.codes && CodeKeptFor(v, code, readSince)) {
+                total += static_cast<long long>(code) * p.weight;
+                continue;
+            }
             if (p.bind == RegBind::kList && v == -1) {
                 error = CString::Formatted(kChooseFormat, label);
                 return false;
             }
             const long long top = p.modulus > 0 ? p.modulus - 1 : RawMax() / p.weight;
-            if (p.codes && v >= 0) {
-                if (v >= p.codes->GetCount()) {
+            if (p.codes) {
+                if (!ListCode(v, p.codes, 0, code)) {
                     error = RangeError(label, "0", CString::Formatted("%d", p.codes->GetCount() - 1));
                     return false;
                 }
-                total += static_cast<long long>(p.codes->CodeAt(v)) * p.weight;
+                total += static_cast<long long>(code) * p.weight;
                 continue;
             }
-            const int code = p.codes ? KeptCode(v) : v;
             if (code < 0 || code > top) {
                 error = RangeError(label, "0", CString::Formatted("%lld", top));
                 return false;
@@ -473,16 +494,56 @@ bool CRegField::Check(CString& error, unsigned long long readSince) const {
     if (!m_pInt) return true;
     const int v = *m_pInt;
     if (m_bind == RegBind::kList) {
+        if (int code; CodeKeptFor(*m_pInt, code, readSince)) return true;  // goes back as read
         if (v == -1) {
             error = CString::Formatted(kChooseFormat, Label());
             return false;
         }
-        if (m_codes && v >= 0) return CheckInt(v, 0, m_codes->GetCount() - 1, error);
-        return CheckInt(m_codes ? KeptCode(v) : v, RawMin(), RawMax(), error);
+        if (m_codes) return CheckInt(v, 0, m_codes->GetCount() - 1, error);
+        return CheckInt(v, RawMin() + m_offset, RawMax() + m_offset, error);
     }
     const bool ranged = m_hasRange && !AsRead(static_cast<long long>(v) - m_offset, readSince);
     return CheckInt(v, ranged ? m_lo : RawMin() + m_offset, ranged ? m_hi : RawMax() + m_offset, error);
 }
+
+bool CRegField::ListCode(int member, const CListTable* codes, int offset, int& code) const {
+    if (!codes) {
+        code = member - offset;
+        return member != -1;
+    }
+    const bool entry = member >= 0 && member < codes->GetCount();
+    code = entry ? codes->CodeAt(member) : member;  // what an unchecked member sends (-1: 0xFF)
+    return entry;
+}
+
+void CRegField::NoteListRead(int& member, int code, const CListTable* codes, int offset) const {
+    int back;
+    if (ListCode(member, codes, offset, back) && back == code)
+        ForgetCode(member);
+    else
+        KeepCode(member, code);
+}
+
+bool CRegField::CodeKeptFor(const int& member, int& code, unsigned long long since) {
+    const auto& kept = KeptReads();
+    if (kept.empty()) return false;
+    const auto it = kept.find(&member);
+    if (it == kept.end()) return false;
+    const unsigned long long floor = since == kNoReads ? g_keptFloor : since;
+    if (it->second.serial <= floor || it->second.member != member) return false;
+    code = it->second.code;
+    return true;
+}
+
+void CRegField::KeepCode(const int& member, int code) { KeptReads()[&member] = KeptRead{code, member, ++g_readSerial}; }
+
+void CRegField::ForgetCode(const int& member) {
+    auto& kept = KeptReads();
+    if (!kept.empty()) kept.erase(&member);
+}
+
+CRegField::KeptScope::KeptScope(unsigned long long floor) : m_was(g_keptFloor) { g_keptFloor = floor; }
+CRegField::KeptScope::~KeptScope() { g_keptFloor = m_was; }
 
 void CRegField::ExchangeKeptList(CDataExchange* pDX, int ctrl, int& member) { ExchangeList(pDX, ctrl, member); }
 

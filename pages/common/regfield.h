@@ -68,7 +68,10 @@ public:
     CRegField& Bind(float& member);
     CRegField& Bind(CString& member);
     // Shown in a drop-down list. With codes the member is the entry index and the register the
-    // entry's code; without, the member is the code itself.
+    // entry's code; without, the member is the code itself (plus an Offset). A code read that
+    // the member cannot give back (one no entry holds, one the table folds, one that lands on
+    // -1) is kept beside the member and goes back as read while the member still holds what
+    // that read gave it (see CodeKeptFor).
     CRegField& AsList(const CListTable* codes = nullptr);
     CRegField& AsCheck();
     // Narrows the accepted values (integers: the member; scaled: the register integer).
@@ -91,8 +94,8 @@ public:
     CRegField& Part(int& member, int weight, int modulus, int ctrl, RegBind bind, const char* key = nullptr);
     // Label of the part added last, for the messages that name it (one switch of a bit set).
     CRegField& PartLabel(const char* label);
-    // Codes of the list part added last: its member is the entry index, an unknown code c is
-    // kept as KeptCode(c) (see AsList).
+    // Codes of the list part added last: its member is the entry index (see AsList for a code
+    // the member cannot give back).
     CRegField& PartCodes(const CListTable* codes);
 
     // ---- queries ----------------------------------------------------------------------------
@@ -135,8 +138,27 @@ public:
     // a member no entry shows is kept while the operator has chosen nothing.
     static void ExchangeKeptList(CDataExchange* pDX, int ctrl, int& member);
 
-    // Members of a mapped list keep an unknown code c as -2 - c.
-    static int KeptCode(int code) { return -2 - code; }
+    // ---- codes kept beside list members ----------------------------------------------------
+    // The code a read brought into member that the member itself cannot give back, while the
+    // member still holds what that read gave it (and the read came after `since`, a
+    // ReadSerial(); kNoReads: the current scope's floor).
+    static bool CodeKeptFor(const int& member, int& code, unsigned long long since = kNoReads);
+    // Remembers code for member, which a read has just set (for pages that decode by hand).
+    static void KeepCode(const int& member, int code);
+    // A value typed or loaded replaces what a read brought: member goes out as it holds.
+    static void ForgetCode(const int& member);
+    // Kept codes count only when read after floor while the scope lasts (a page's writes: its
+    // members' reads, not those of a page that was at the same address before).
+    class KeptScope {
+    public:
+        explicit KeptScope(unsigned long long floor);
+        ~KeptScope();
+        KeptScope(const KeptScope&) = delete;
+        KeptScope& operator=(const KeptScope&) = delete;
+
+    private:
+        unsigned long long m_was;
+    };
 
 private:
     long long RawMin() const;
@@ -149,6 +171,10 @@ private:
     void NoteRead(long long raw) const;
     void NoteSent(long long raw) const;
     bool AsRead(long long raw, unsigned long long readSince) const;
+    // A list member's code as the page's write step gives it (no kept code), and whether it can
+    // go out so; the code read that the member gives back unchanged, after Decode.
+    bool ListCode(int member, const CListTable* codes, int offset, int& code) const;
+    void NoteListRead(int& member, int code, const CListTable* codes, int offset) const;
 
     RegEnc m_enc;
     RegEnc m_raw;

@@ -89,7 +89,7 @@ void CRegPage::OnRead() {
     CPagePlan fresh(CPagePlan::kRead);
     const CPagePlan& plan = PlanFor(CPagePlan::kRead, fresh);
     EnableButtons(FALSE);
-    bool ok = CPageLink(pMain).Run(plan);
+    bool ok = RunPlan(plan, pMain);
     EnableButtons(TRUE);
     if (ok || m_bShowAfterFailedRead) ShowPlan(plan);
 }
@@ -131,7 +131,7 @@ bool CRegPage::TakeCheckAndWrite() {
     CPagePlan fresh(CPagePlan::kWrite);
     const CPagePlan* plan = TakeForWrite(fresh);
     if (!plan || !CheckFields(*plan)) return false;  // a field that does not convert ends the write
-    if (!CPageLink(GetMainDlg()).Run(*plan)) return false;
+    if (!RunPlan(*plan)) return false;
     MessageBox(kWriteDone);
     return true;
 }
@@ -146,9 +146,14 @@ void CRegPage::OnWrite() {
     if (m_bTakeBeforeCheck && !ModelMatches(pMain)) return;
     if (!CheckFields(*plan)) return;
     EnableButtons(FALSE);
-    bool ok = CPageLink(pMain).Run(*plan);
+    bool ok = RunPlan(*plan, pMain);
     EnableButtons(TRUE);
     if (ok) MessageBox(kWriteDone);
+}
+
+bool CRegPage::RunPlan(const CPagePlan& plan, CMainDlg* pMain) {
+    CRegField::KeptScope kept(m_nReadsBefore);
+    return CPageLink(pMain ? pMain : GetMainDlg()).Run(plan);
 }
 
 bool CRegPage::CheckFields(const CPagePlan& plan) {

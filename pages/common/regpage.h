@@ -67,6 +67,9 @@ protected:
     void ShowPlan(const CPagePlan& plan);
     // False with the message shown (caption "错误") when a field of the plan cannot go out.
     bool CheckFields(const CPagePlan& plan);
+    // Runs plan on the main window's link (pMain: that window, when the caller has it); codes
+    // kept beside the members count only when this page read them.
+    bool RunPlan(const CPagePlan& plan, CMainDlg* pMain = nullptr);
     void EnableButtons(BOOL enable);
 
     BYTE m_nModelReg = 29;               // model check register and mode

@@ -326,7 +326,7 @@ void CEtherPIDCtrlDlg::DescribeLoopWindow(CPagePlan& plan, int loop) {
 
 bool CEtherPIDCtrlDlg::Run(CPagePlan& plan) {
     CMainDlg* pMain = GetMainDlg();
-    return pMain && CPageLink(pMain).Run(plan);
+    return pMain && RunPlan(plan, pMain);
 }
 
 bool CEtherPIDCtrlDlg::ReadAllLoops() {

@@ -48,7 +48,7 @@ bool CEtherPIDManDlg::Run(CPagePlan::Direction dir) {
     if (!pMain) return false;
     CPagePlan plan(dir);
     DescribeExchange(plan);
-    return CPageLink(pMain).Run(plan);
+    return RunPlan(plan, pMain);
 }
 
 bool CEtherPIDManDlg::ReadOutputs() { return Run(CPagePlan::kRead); }

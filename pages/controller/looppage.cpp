@@ -43,7 +43,7 @@ bool CLoopPage::RunLoop(CPagePlan::Direction dir, int n) {
     if (!pMain || n < 0 || n >= RecordsHeld()) return false;
     CPagePlan plan(dir);
     DescribeLoop(plan, n);
-    return CPageLink(pMain).Run(plan);
+    return RunPlan(plan, pMain);
 }
 
 bool CLoopPage::ReadLoop(int n) { return RunLoop(CPagePlan::kRead, n); }
@@ -56,7 +56,7 @@ void CLoopPage::OnRead() {
     EnableButtons(FALSE);
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
-    CPageLink(pMain).Run(plan);
+    RunPlan(plan, pMain);
     ShowLoop(m_nCurLoop);
     UpdateData(FALSE);
     EnableButtons(TRUE);
@@ -76,7 +76,7 @@ void CLoopPage::OnWrite() {
     }
     if (ok && !plan.Steps().empty())
         for (const CPagePlan& loop : plan.Steps().front()->items)
-            if (!(ok = CPageLink(pMain).Run(loop))) break;
+            if (!(ok = RunPlan(loop, pMain))) break;
     if (ok) MessageBox(kWriteDone);
     EnableButtons(TRUE);
 }

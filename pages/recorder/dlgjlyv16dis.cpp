@@ -233,7 +233,7 @@ void CDlgJlyV16Dis::ReadFromDevice() {
     m_bReadShown = false;
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
-    CPageLink(GetMainDlg()).Run(plan);
+    RunPlan(plan);
     if (m_bReadShown) UpdateData(FALSE);
 }
 

@@ -75,7 +75,7 @@ void CDlgJlyV16Dis2::OnWrite() {
 void CDlgJlyV16Dis2::ReadFromDevice() {
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
-    CPageLink(GetMainDlg()).Run(plan);
+    RunPlan(plan);
     UpdateData(FALSE);
 }
 

@@ -94,7 +94,7 @@ void CDlgJlyV16Rec::OnWrite() {
 void CDlgJlyV16Rec::ReadRecord() {
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
-    if (CPageLink(GetMainDlg()).Run(plan)) UpdateData(FALSE);
+    if (RunPlan(plan)) UpdateData(FALSE);
 }
 
 void CDlgJlyV16Rec::WriteRecord() {
@@ -102,7 +102,7 @@ void CDlgJlyV16Rec::WriteRecord() {
     CPagePlan plan(CPagePlan::kWrite);
     DescribeExchange(plan);
     if (!CheckFields(plan)) return;
-    if (CPageLink(GetMainDlg()).Run(plan)) MessageBox("写入成功");
+    if (RunPlan(plan)) MessageBox("写入成功");
 }
 
 int CDlgJlyV16Rec::RegBaseOf(int nModelIndex) {

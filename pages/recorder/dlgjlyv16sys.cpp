@@ -47,7 +47,7 @@ void CDlgJlyV16Sys::OnWrite() {
 void CDlgJlyV16Sys::ReadSystem() {
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
-    if (CPageLink(GetMainDlg()).Run(plan)) UpdateData(FALSE);
+    if (RunPlan(plan)) UpdateData(FALSE);
 }
 
 void CDlgJlyV16Sys::WriteSystem() {

@@ -225,7 +225,7 @@ void CJlyV16AiDlg::OnWrite() {
 void CJlyV16AiDlg::ReadFromDevice() {
     CPagePlan fresh(CPagePlan::kRead);
     const CPagePlan& plan = PlanFor(CPagePlan::kRead, fresh);
-    CPageLink(GetMainDlg()).Run(plan);
+    RunPlan(plan);
     ShowPlan(plan);
 }
 
@@ -234,7 +234,7 @@ void CJlyV16AiDlg::WriteToDevice() {
     CPagePlan fresh(CPagePlan::kWrite);
     const CPagePlan& plan = PlanFor(CPagePlan::kWrite, fresh);
     if (!CheckFields(plan)) return;
-    if (CPageLink(GetMainDlg()).Run(plan)) MessageBox("写入成功");
+    if (RunPlan(plan)) MessageBox("写入成功");
 }
 
 void CJlyV16AiDlg::OnCopy() {

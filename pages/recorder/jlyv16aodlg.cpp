@@ -174,7 +174,7 @@ void CJlyV16AoDlg::OnWrite() {
 void CJlyV16AoDlg::ReadFromDevice() {
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
-    CPageLink(GetMainDlg()).Run(plan);
+    RunPlan(plan);
     UpdateData(FALSE);
 }
 

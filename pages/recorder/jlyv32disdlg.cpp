@@ -153,7 +153,7 @@ void CJlyV32DisDlg::OnRead() {
     EnableButtons(FALSE);
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
-    CPageLink(pMain).Run(plan);
+    RunPlan(plan, pMain);
     ShowGroupPage(m_nCurPage);
     UpdateData(FALSE);
     EnableButtons(TRUE);
@@ -168,7 +168,7 @@ void CJlyV32DisDlg::OnWrite() {
     DescribeExchange(plan);
     if (!CheckFields(plan)) return;
     EnableButtons(FALSE);
-    const bool ok = CPageLink(pMain).Run(plan);
+    const bool ok = RunPlan(plan, pMain);
     EnableButtons(TRUE);
     if (ok) MessageBox("写入成功");
 }

@@ -88,7 +88,7 @@ void CJlyV32NetCfgDlg::OnRead() {
     m_bReadDone = false;
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
-    CPageLink(pMain).Run(plan);
+    RunPlan(plan, pMain);
     if (m_bReadDone) UpdateData(FALSE);
 }
 

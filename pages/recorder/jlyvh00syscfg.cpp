@@ -178,7 +178,7 @@ void CJlyVH00SysCfg::OnWrite() {
 int CJlyVH00SysCfg::ReadSystem() {
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
-    if (!CPageLink(GetMainDlg()).Run(plan)) return 0;
+    if (!RunPlan(plan)) return 0;
     return UpdateData(FALSE);
 }
 

@@ -372,7 +372,7 @@ void CJlyXB00NAiDlg::ReadChannels(int first, int count) {
     m_nFirst = first;
     m_nCount = count;
     CPagePlan fresh(CPagePlan::kRead);
-    CPageLink(pMain).Run(PlanFor(CPagePlan::kRead, fresh));
+    RunPlan(PlanFor(CPagePlan::kRead, fresh), pMain);
     ShowGroup(m_nCurGroup);
     UpdateData(FALSE);
     EnableButtons(TRUE);
@@ -388,7 +388,7 @@ void CJlyXB00NAiDlg::WriteChannels(int first, int count) {
     const CPagePlan& plan = PlanFor(CPagePlan::kWrite, fresh);
     if (!CheckFields(plan)) return;
     EnableButtons(FALSE);
-    const bool ok = CPageLink(pMain).Run(plan);
+    const bool ok = RunPlan(plan, pMain);
     EnableButtons(TRUE);
     if (ok) MessageBox("写入成功");
 }

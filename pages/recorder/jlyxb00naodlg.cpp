@@ -125,7 +125,7 @@ void CJlyXB00NAoDlg::OnWrite() {
 void CJlyXB00NAoDlg::ReadFromDevice() {
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
-    CPageLink(GetMainDlg()).Run(plan);
+    RunPlan(plan);
     UpdateData(FALSE);
 }
 
@@ -143,5 +143,5 @@ void CJlyXB00NAoDlg::WriteToDevice() {
     CPagePlan plan(CPagePlan::kWrite);
     DescribeExchange(plan);
     if (!CheckFields(plan)) return;
-    if (CPageLink(GetMainDlg()).Run(plan)) MessageBox("写入成功");
+    if (RunPlan(plan)) MessageBox("写入成功");
 }

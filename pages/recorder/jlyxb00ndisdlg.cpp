@@ -241,7 +241,7 @@ void CJlyXB00NDisDlg::Exchange(CPagePlan::Direction dir, int firstPage, int page
     if (dir == CPagePlan::kRead) {
         DescribeExchange(plan);
         EnableButtons(FALSE);
-        CPageLink(pMain).Run(plan);
+        RunPlan(plan, pMain);
         ShowGroupPage(m_nCurPage);
         UpdateData(FALSE);
         EnableButtons(TRUE);
@@ -253,7 +253,7 @@ void CJlyXB00NDisDlg::Exchange(CPagePlan::Direction dir, int firstPage, int page
     DescribeExchange(plan);
     if (!CheckFields(plan)) return;
     EnableButtons(FALSE);
-    const bool ok = CPageLink(pMain).Run(plan);
+    const bool ok = RunPlan(plan, pMain);
     EnableButtons(TRUE);
     if (ok) MessageBox("写入成功");
 }

@@ -463,7 +463,8 @@ TEST_F(RecorderFileTest, FlowRecorderFlows) {
 }
 
 // A tag longer than the instrument's 8 bytes goes out cut at a whole character; a shift count or
-// minute that the lists do not hold is refused on saving, naming the field.
+// minute index that the lists do not hold (which the page would refuse too) is refused on saving,
+// naming the field.
 TEST_F(RecorderFileTest, FlowRecorderTagsAndShifts) {
     CSetCfgSheet& s = Open(48, "V1.00");
     s.m_LLV16CompDlg.m_flow[1].FlowName = "ABC温度温度";
@@ -476,7 +477,7 @@ TEST_F(RecorderFileTest, FlowRecorderTagsAndShifts) {
 
     for (int* member : {&s.m_LLV16ClassDlg.m_ClassSum, &s.m_LLV16ClassDlg.m_StartMinute[2]}) {
         const int kept = *member;
-        *member = CRegField::KeptCode(15);
+        *member = 7;
         headless::ClearMessageBoxes();
         FileSheets::Save(s, "refused.kvf");
         ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);

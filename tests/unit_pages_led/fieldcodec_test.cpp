@@ -85,7 +85,7 @@ std::vector<CodecCase> CodecCases() {
          [](const Members&) {}, {0x00, 0x03}},
         {"MappedListKeepsAnUnknownCode",
          [](CRegBlock& b, Members& m) { b.List(10, m.i, "k", "类型", 0, &kCodes); }, {0x00, 8},
-         [](const Members& m) { EXPECT_EQ(m.i, CRegField::KeptCode(8)); }, {0x00, 8}},
+         [](const Members& m) { EXPECT_EQ(m.i, -1); }, {0x00, 8}},
         {"MappedListCodeToIndex", [](CRegBlock& b, Members& m) { b.List(10, m.i, "k", "类型", 0, &kCodes); },
          {0x00, 7}, [](const Members& m) { EXPECT_EQ(m.i, 1); }, {0x00, 7}},
     };
@@ -173,5 +173,104 @@ TEST_P(FieldCheck, RefusesWhatTheRegisterCannotHold) {
 
 INSTANTIATE_TEST_SUITE_P(Checks, FieldCheck, ::testing::ValuesIn(CheckCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A code read that the member cannot give back: the member holds what the list's mapping gives,
+// the code goes back while the member is unchanged, and a value typed or loaded goes out as the
+// mapping sends it.
+struct KeptCase {
+    const char* name;
+    std::function<void(CRegBlock&, Members&)> describe;  // one register at 10; the list member is m.i
+    BYTE read;
+    int member;            // what the read leaves in the member
+    BYTE typedOut;         // what goes out once the same value is typed or loaded
+    const char* message;   // or what a write then refuses
+};
+
+const CListTable kMinutes({"0", "30"}, {0, 30}, 1);  // other minutes read as half past
+
+std::vector<KeptCase> KeptCases() {
+    auto mapped = [](CRegBlock& b, Members& m) { b.List(10, m.i, "k", "类型", 0, &kCodes); };
+    auto offset = [](CRegBlock& b, Members& m) { b.List(10, m.i, "signal", "信号类型", 0).Offset(-18); };
+    auto count = [](CRegBlock& b, Members& m) { b.List(10, m.i, "knum", "段数", 0).Offset(-1); };
+    auto minute = [](CRegBlock& b, Members& m) {
+        b.Packed(10, RegEnc::kWord, "分").Part(m.i, 1, 256, 0, RegBind::kList).PartCodes(&kMinutes);
+    };
+    return {
+        {"MappedUnknownCodeHoldsNothingChosen", mapped, 8, -1, 0, "请选择类型"},
+        {"MappedKnownCodeHoldsItsEntry", mapped, 9, 2, 9, nullptr},
+        {"OffsetCodeBelowTheListHoldsItsDifference", offset, 5, -13, 5, nullptr},
+        {"OffsetCodeLandingOnNothingChosen", offset, 17, -1, 0, "请选择信号类型"},
+        {"CountOfZeroHoldsNothingChosen", count, 0, -1, 0, "请选择段数"},
+        {"FoldedMinuteHoldsItsIndex", minute, 15, 1, 30, nullptr},
+        {"FoldedMinuteOnTheHour", minute, 0, 0, 0, nullptr},
+    };
+}
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptCode : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptCode, GoesBackAsReadUntilTheMemberIsSetAgain) {
+    const KeptCase& c = GetParam();
+    Members m;
+    CRegBlock block(10, 1);
+    c.describe(block, m);
+    const unsigned long long before = CRegField::ReadSerial();
+    const BYTE wire[2] = {0x00, c.read};
+    block.Decode(wire);
+    EXPECT_EQ(m.i, c.member);
+
+    const CRegField& f = block.Fields().front();
+    CString error;
+    BYTE out[2] = {0xEE, 0xEE};
+    EXPECT_TRUE(f.Check(error, before)) << error.GetString();
+    block.Encode(out);
+    EXPECT_EQ(out[1], c.read);
+
+    // What goes out once the value no longer counts as read.
+    auto expectTyped = [&](unsigned long long since) {
+        CString refused;
+        const bool taken = f.Check(refused, since);
+        if (c.message) {
+            EXPECT_FALSE(taken);
+            EXPECT_EQ(refused, c.message);
+        } else {
+            EXPECT_TRUE(taken) << refused.GetString();
+            block.Encode(out);
+            EXPECT_EQ(out[1], c.typedOut);
+        }
+    };
+    {
+        // A page made after the read does not send what was read into a member at its address.
+        CRegField::KeptScope later(CRegField::ReadSerial());
+        expectTyped(CRegField::kNoReads);
+    }
+    CRegField::ForgetCode(m.i);  // the same value typed or loaded
+    expectTyped(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, KeptCode, ::testing::ValuesIn(KeptCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A value read that another value replaced no longer goes back, even when the first returns.
+TEST(KeptCodeLife, AnotherReadOrValueReplacesIt) {
+    Members m;
+    CRegBlock block(10, 1);
+    block.List(10, m.i, "k", "类型", 0, &kCodes);
+    const BYTE odd[2] = {0x00, 8}, known[2] = {0x00, 5};
+    block.Decode(odd);
+    block.Decode(known);
+    EXPECT_EQ(m.i, 0);
+    m.i = -1;
+    CString error;
+    EXPECT_FALSE(block.Fields().front().Check(error, 0));
+    EXPECT_EQ(error, "请选择类型");
+
+    block.Decode(odd);
+    m.i = 1;  // picked
+    BYTE out[2] = {};
+    block.Encode(out);
+    EXPECT_EQ(out[1], 7);
+}
 
 }  // namespace
