@@ -13,7 +13,6 @@ const int kLowIds[] = {1256, 1260, 1264};
 const int kFilterIds[] = {1255, 1259, 1263};
 const int kCutoffIds[] = {1189, 1190, 1191};
 const CListTable* const kSignalLists[] = {&kBq60Signal1List, &kBq60Signal23List, &kBq60Signal23List};
-const CListTable* const kUnitLists[] = {&kBq60Unit1List, &kBq60Unit2List, &kBq60Unit3List};
 }  // namespace
 
 // This page's "写入" is control 1023.
@@ -37,7 +36,8 @@ void BQ60AiCfgDlg::DescribeExchange(CPagePlan& plan) {
         const char* col = "通道%d：";
         const int n = i + 1;
         b.List(41, m_signal[i], nullptr, ItemLabel(col, n, "信号类型"), kSignalIds[i], kSignalLists[i]);
-        b.List(42, m_unit[i], nullptr, ItemLabel(col, n, "单位"), kUnitIds[i], kUnitLists[i]);
+        // Channel 1's units start at "Kgf", code 1.
+        b.List(42, m_unit[i], nullptr, ItemLabel(col, n, "单位"), kUnitIds[i]).Offset(i == 0 ? -1 : 0);
         b.Byte(43, m_filter[i], nullptr, ItemLabel(col, n, "滤波系数"), kFilterIds[i]);
         b.List(44, m_point[i], nullptr, ItemLabel(col, n, "量程小数点"), kPointIds[i]);
         b.Float(45, m_low[i], nullptr, ItemLabel(col, n, "测量量程下限"), kLowIds[i]);

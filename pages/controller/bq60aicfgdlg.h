@@ -17,8 +17,9 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
-    // Element i is channel i + 1. m_signal and m_unit hold list positions (see CRegField::KeptCode
-    // for a code the list does not hold); the other lists hold the code.
+    // Element i is channel i + 1. m_signal holds the list position of its mapped code (-1 for a
+    // code the mapping lacks, which goes back as read); channel 1's m_unit the code - 1; the other
+    // lists hold the code.
     int m_tag[kChannels];
     int m_signal[kChannels];
     int m_unit[kChannels];
