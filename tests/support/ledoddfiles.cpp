@@ -33,25 +33,14 @@ CSetCfgSheet& OddCodesFileTest::OpenSheet() {
     return s;
 }
 
-void OddCodesFileTest::ReadEveryPage(CSetCfgSheet& s) {
+void OddCodesFileTest::OnEveryPage(CSetCfgSheet& s, void (CRegPage::*handler)(), const std::vector<CString>& boxes) {
     for (int i = 0; i < s.GetPageCount(); ++i) {
         auto* page = dynamic_cast<CRegPage*>(s.GetPage(i));
         if (!page) continue;
         ASSERT_TRUE(s.SetActivePage(page));
         headless::ClearMessageBoxes();
-        page->OnRead();
-        EXPECT_EQ(Boxes(), std::vector<CString>{}) << "page " << i;
-    }
-}
-
-void OddCodesFileTest::WriteEveryPage(CSetCfgSheet& s) {
-    for (int i = 0; i < s.GetPageCount(); ++i) {
-        auto* page = dynamic_cast<CRegPage*>(s.GetPage(i));
-        if (!page) continue;
-        ASSERT_TRUE(s.SetActivePage(page));
-        headless::ClearMessageBoxes();
-        page->OnWrite();
-        EXPECT_EQ(Boxes(), std::vector<CString>{"写入成功"}) << "page " << i;
+        (page->*handler)();
+        EXPECT_EQ(Boxes(), boxes) << "page " << i;
     }
 }
 
@@ -68,7 +57,7 @@ void OddCodesFileTest::ExpectReadSavesTheGolden() {
     sim.ClearAll();
     Hold(GetParam().held);
     CSetCfgSheet& s = OpenSheet();
-    ReadEveryPage(s);
+    OnEveryPage(s, &CRegPage::OnRead, {});
     ASSERT_TRUE(s.SetActivePage(&s.m_jlyV32CfgFile));
     EXPECT_EQ(SaveNewFile(s), m_golden);
     EXPECT_EQ(Boxes(), std::vector<CString>{});
@@ -79,17 +68,18 @@ void OddCodesFileTest::ExpectLoadedGoldenSendsTheCodes() {
     m_onSim.clear();
     sim.ClearAll();
     CSetCfgSheet& s = OpenSheet();
-    ReadEveryPage(s);
+    OnEveryPage(s, &CRegPage::OnRead, {});
     ASSERT_TRUE(s.SetActivePage(&s.m_jlyV32CfgFile));
     LoadFile(s, m_golden);
     ASSERT_EQ(Boxes(), std::vector<CString>{});
-    WriteEveryPage(s);
+    OnEveryPage(s, &CRegPage::OnWrite, {"写入成功"});
     std::vector<HeldReg> expected = GetParam().held;
     for (const HeldReg& d : GetParam().sent)
         for (HeldReg& h : expected)
             if (h.sel == d.sel && h.item == d.item && h.reg == d.reg) h.value = d.value;
     for (const HeldReg& h : expected) {
-        const uint16_t now = h.sel < 0 ? sim.GetReg(h.reg) : sim.GetItemReg(static_cast<uint16_t>(h.sel), h.item, h.reg);
+        const uint16_t now =
+            h.sel < 0 ? sim.GetReg(h.reg) : sim.GetItemReg(static_cast<uint16_t>(h.sel), h.item, h.reg);
         EXPECT_EQ(now, h.value) << "register " << h.reg << " of item " << h.item << " at select " << h.sel;
     }
 }
@@ -103,7 +93,8 @@ void OddCodesFileTest::ExpectNegativeIndexesRefused() {
         if (page && page->FindMember("baud")) owner = page;
     }
     ASSERT_NE(owner, nullptr);
-    const std::pair<const char*, CString> cases[] = {{"baud=-1\n", "请选择波特率"}, {"baud=-2\n", "波特率超出范围(0～255)"}};
+    const std::pair<const char*, CString> cases[] = {{"baud=-1\n", "请选择波特率"},
+                                                     {"baud=-2\n", "波特率超出范围(0～255)"}};
     for (const auto& [line, message] : cases) {
         SCOPED_TRACE(line);
         ASSERT_TRUE(s.SetActivePage(&s.m_jlyV32CfgFile));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "pages/common/regpage.h"
 #include "tests/support/filesheets.h"
 #include "tests/support/pagesimfixture.h"
 
@@ -53,8 +54,8 @@ protected:
 
 private:
     CSetCfgSheet& OpenSheet();
-    void ReadEveryPage(CSetCfgSheet& s);
-    void WriteEveryPage(CSetCfgSheet& s);
+    // Runs handler (OnRead, OnWrite) on every page, each showing `boxes`.
+    void OnEveryPage(CSetCfgSheet& s, void (CRegPage::*handler)(), const std::vector<CString>& boxes);
     void Hold(const std::vector<HeldReg>& regs);
 
     std::string m_golden;
