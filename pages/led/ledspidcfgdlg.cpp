@@ -1,6 +1,5 @@
 #include "pages/led/ledspidcfgdlg.h"
 
-#include "pages/led/ledspidlists.h"
 #include "resources/pagetemplates.h"
 
 LedsPidCfgDlg::LedsPidCfgDlg() : CRegPage(IDD) {
@@ -27,8 +26,8 @@ void LedsPidCfgDlg::DescribeExchange(CPagePlan& plan) {
     auto number = [&](int reg, int& m, const char* key, const char* label, int ctrl) {
         at(reg).SWord(reg, m, key, label, ctrl);
     };
-    auto list = [&](int reg, int& m, const char* key, const char* label, int ctrl, const CListTable* codes = nullptr) {
-        at(reg).SWord(reg, m, key, label, ctrl).AsList(codes);
+    auto list = [&](int reg, int& m, const char* key, const char* label, int ctrl) -> CRegField& {
+        return at(reg).SWord(reg, m, key, label, ctrl).AsList();
     };
 
     number(10, m_loc, "loc", "LoC", 1098);
@@ -64,7 +63,7 @@ void LedsPidCfgDlg::DescribeExchange(CPagePlan& plan) {
     fixed(40, 3, m_out1b, "out1b", "输出迁移零点", 1088);
     fixed(41, 3, m_out1k, "out1k", "输出迁移比例", 1089);
     list(42, m_powerfreq, "powerfreq", "电源频率", 1102);
-    list(43, m_sampfilter, "sampfilter", "采样滤波", 1110, &kSPidSampleFilterList);
+    list(43, m_sampfilter, "sampfilter", "采样滤波", 1110).Offset(-1);  // the register holds entry + 1
     list(44, m_ctrltype, "ctrltype", "算式类型", 1893);
     for (int r = 45; r <= 49; ++r) c.Zero(r);
     unit(50, m_P, "P", "比例带 P", 1104);

@@ -1,3 +1,3 @@
 #include "pages/led/ledspidlists.h"
 
-const CListTable kSPidSampleFilterList({"1", "2", "3", "4", "5"}, {1, 2, 3, 4, 5});
+const CListTable kSPidSampleFilterList({"1", "2", "3", "4", "5"});

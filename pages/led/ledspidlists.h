@@ -3,5 +3,5 @@
 
 #include "pages/common/listtable.h"
 
-// "采样滤波": entries "1" to "5", the instrument holding the number itself.
+// "采样滤波": entries "1" to "5", the instrument holding the number itself (entry + 1).
 extern const CListTable kSPidSampleFilterList;

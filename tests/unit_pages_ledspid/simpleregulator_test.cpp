@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/common/regfield.h"
 #include "pages/led/ledspidcfgdlg.h"
 #include "pages/led/ledsppidsvcfgdlg.h"
 #include "platform/headless.h"
@@ -191,7 +192,8 @@ TEST_F(SimpleRegulatorMenu, ValuesTheRegistersCannotHoldStopTheWrite) {
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
 }
 
-// "采样滤波" shows entry "n" for n in the register; a value it has no entry for goes back as is.
+// "采样滤波" shows entry "n" for n in the register, its member holding n - 1; a value it has no
+// entry for goes back as is (0, whose member -1 means nothing chosen, too).
 TEST_F(SimpleRegulatorMenu, SampleFilterShowsTheNumberTheInstrumentHolds) {
     Open(0);
     for (const auto& [reg, shown] : std::vector<std::pair<int, int>>{{1, 0}, {5, 4}, {0, -1}, {9, -1}}) {
@@ -200,6 +202,7 @@ TEST_F(SimpleRegulatorMenu, SampleFilterShowsTheNumberTheInstrumentHolds) {
         sim.SetReg(43, static_cast<uint16_t>(reg));
         Read();
         EXPECT_EQ(Selection(page, 1110), shown);
+        EXPECT_EQ(page.m_sampfilter, reg - 1);
         Clear();
         Write();
         EXPECT_EQ(sim.GetReg(43), reg);
@@ -207,6 +210,13 @@ TEST_F(SimpleRegulatorMenu, SampleFilterShowsTheNumberTheInstrumentHolds) {
     ASSERT_TRUE(headless::Pick(page, 1110, 2));
     Write();
     EXPECT_EQ(sim.GetReg(43), 3);
+    // Nothing chosen that no read brought stops the write.
+    page.m_sampfilter = -1;
+    CRegField::ForgetCode(page.m_sampfilter);
+    page.UpdateData(FALSE);
+    headless::ClearMessageBoxes();
+    Write();
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择采样滤波"}));
 }
 
 TEST_F(SimpleRegulatorMenu, ModelCheckReadsRegister0AndTakesEitherIdByte) {

@@ -1,0 +1,74 @@
+// A family's sheet against the simulator holding codes that no list of its pages holds: every
+// page reads them, the saved file must equal one written by hand, and that file, loaded into a
+// sheet that has read a cleared instrument, sends the same codes from every page. A list line
+// loaded negative stops its page's write with the page's own message.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/setcfgsheet.h"
+#include "pages/common/regpage.h"
+#include "tests/support/filesheets.h"
+#include "tests/support/pagesimfixture.h"
+
+namespace oddfiles {
+
+// A register of the instrument: flat (sel -1) or in item `item` of the select bank at sel.
+struct HeldReg {
+    int sel;
+    int item;
+    uint16_t reg;
+    uint16_t value;
+};
+
+struct OddCase {
+    int model;
+    const char* golden;            // under tests/: what a read of `held` saves, written by hand
+    std::vector<HeldReg> held;     // on an instrument otherwise all zeros
+    std::vector<HeldReg> sent;     // what the loaded file then sends where it differs from held
+};
+void PrintTo(const OddCase& c, std::ostream* os);
+
+class OddCodesFileTest : public PageSimTest,
+                         protected filetest::FileSheets,
+                         public ::testing::WithParamInterface<OddCase> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The family's sheet on the simulator, read from an instrument holding `held` (every other
+    // register 0); its saved file equals the hand-written one.
+    void ExpectReadSavesTheGolden();
+    // After that read, the golden loaded into a sheet that has read a cleared instrument: every
+    // page writes, and the registers hold `held` (or `sent` where given).
+    void ExpectLoadedGoldenSendsTheCodes();
+    // The golden with its "baud=255" line loaded as -1 and as -2: the page with "baud" refuses
+    // to write ("请选择波特率", "波特率超出范围(0～255)") and sends nothing.
+    void ExpectNegativeIndexesRefused();
+
+private:
+    CSetCfgSheet& OpenSheet();
+    // Runs handler (OnRead, OnWrite) on every page, each showing `boxes`.
+    void OnEveryPage(CSetCfgSheet& s, void (CRegPage::*handler)(), const std::vector<CString>& boxes);
+    void Hold(const std::vector<HeldReg>& regs);
+
+    std::string m_golden;
+    std::vector<std::unique_ptr<CSetCfgSheet>> m_onSim;
+};
+
+}  // namespace oddfiles
+
+// The three tests over a family test's table of cases, at namespace scope.
+#define LED_ODD_CODE_TESTS(cases)                                                                         \
+    using oddfiles::OddCodesFileTest;                                                                     \
+    TEST_P(OddCodesFileTest, ReadSavesTheCodesAsTheKeyTableGives) { ExpectReadSavesTheGolden(); }        \
+    TEST_P(OddCodesFileTest, TheFileLoadsBackAndEveryPageSendsItsCodes) { ExpectLoadedGoldenSendsTheCodes(); } \
+    TEST_P(OddCodesFileTest, NegativeIndexesStopThePageThatHoldsThem) { ExpectNegativeIndexesRefused(); }  \
+    INSTANTIATE_TEST_SUITE_P(Families, OddCodesFileTest, ::testing::ValuesIn(cases),                      \
+                             [](const auto& info) { return "Model" + std::to_string(info.param.model); })

@@ -1,0 +1,16 @@
+// The regulator files after a read of list codes no list holds: saved as read, loaded back into
+// every page's write.
+#include "tests/support/ledoddfiles.h"
+
+namespace {
+
+using oddfiles::OddCase;
+
+const OddCase kCases[] = {
+    {4, "unit_cfgfile_regulator/golden/rd00_odd.kvf", {{-1, 0, 60, 77}, {-1, 0, 70, 200}, {-1, 0, 79, 255}}, {}},
+    {5, "unit_cfgfile_regulator/golden/rd01_odd.kvf", {{-1, 0, 54, 77}, {-1, 0, 57, 200}, {-1, 0, 66, 255}}, {}},
+};
+
+}  // namespace
+
+LED_ODD_CODE_TESTS(kCases);
