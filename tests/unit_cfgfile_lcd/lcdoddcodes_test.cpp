@@ -1,0 +1,22 @@
+// The LCD recorder files after a read of list codes no list holds, in the system block and in
+// items of the input, output and alarm banks: saved as read, loaded back into every page's write.
+// The NS00 reads three outputs: the fourth stays unchosen (-1).
+#include "tests/support/ledoddfiles.h"
+
+namespace {
+
+using oddfiles::OddCase;
+using oddfiles::HeldReg;
+
+// Baud 255, channel name 1 code 200, input 2 signal 200 and unit 77, output 3 input 255, alarm 5 type 200.
+const std::vector<HeldReg> kRecorderCodes = {
+    {-1, 0, 79, 255}, {-1, 0, 86, 200}, {40, 1, 41, 200}, {40, 1, 42, 77}, {62, 2, 63, 255}, {55, 4, 57, 200}};
+
+const OddCase kCases[] = {
+    {18, "unit_cfgfile_lcd/golden/ns00_odd.kvf", kRecorderCodes, {}},
+    {23, "unit_cfgfile_lcd/golden/ga00_odd.kvf", kRecorderCodes, {}},
+};
+
+}  // namespace
+
+LED_ODD_CODE_TESTS(kCases);
