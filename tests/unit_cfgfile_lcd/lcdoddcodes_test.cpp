@@ -1,6 +1,6 @@
-// The LCD recorder files after a read of list codes no list holds, in the system block and in
+// The LCD files after a read of list codes no list holds, in the system block and in
 // items of the input, output and alarm banks: saved as read, loaded back into every page's write.
-// The NS00 reads three outputs: the fourth stays unchosen (-1).
+// The NS00 reads three outputs and the GK20 two inputs: the others stay unchosen (-1).
 #include "tests/support/ledoddfiles.h"
 
 namespace {
@@ -12,9 +12,17 @@ using oddfiles::HeldReg;
 const std::vector<HeldReg> kRecorderCodes = {
     {-1, 0, 79, 255}, {-1, 0, 86, 200}, {40, 1, 41, 200}, {40, 1, 42, 77}, {62, 2, 63, 255}, {55, 4, 57, 200}};
 
+// Baud 255, input 2 signal 200 and unit 77, output 1 input 255, alarm 1 type 200.
+const std::vector<HeldReg> kCodes = {{-1, 0, 79, 255}, {40, 1, 41, 200}, {40, 1, 42, 77}, {62, 0, 63, 255}, {55, 0, 57, 200}};
+
 const OddCase kCases[] = {
     {18, "unit_cfgfile_lcd/golden/ns00_odd.kvf", kRecorderCodes, {}},
     {23, "unit_cfgfile_lcd/golden/ga00_odd.kvf", kRecorderCodes, {}},
+    {24, "unit_cfgfile_lcd/golden/gc00_odd.kvf", kCodes, {}},
+    {25, "unit_cfgfile_lcd/golden/ge00_odd.kvf", kCodes, {}},
+    {26, "unit_cfgfile_lcd/golden/gf00_odd.kvf", kCodes, {}},
+    {27, "unit_cfgfile_lcd/golden/gh00_odd.kvf", kCodes, {}},
+    {29, "unit_cfgfile_lcd/golden/gk20_odd.kvf", kCodes, {}},
 };
 
 }  // namespace
