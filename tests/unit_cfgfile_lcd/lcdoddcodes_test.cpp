@@ -15,12 +15,19 @@ const std::vector<HeldReg> kRecorderCodes = {
 // Baud 255, input 2 signal 200 and unit 77, output 1 input 255, alarm 1 type 200.
 const std::vector<HeldReg> kCodes = {{-1, 0, 79, 255}, {40, 1, 41, 200}, {40, 1, 42, 77}, {62, 0, 63, 255}, {55, 0, 57, 200}};
 
+// And loop 2's control algorithm 200, behind the loop select of each controller.
+std::vector<HeldReg> WithLoopCode(int select) {
+    std::vector<HeldReg> held = kCodes;
+    held.push_back({select, 1, static_cast<uint16_t>(select + 1), 200});
+    return held;
+}
+
 const OddCase kCases[] = {
     {18, "unit_cfgfile_lcd/golden/ns00_odd.kvf", kRecorderCodes, {}},
     {23, "unit_cfgfile_lcd/golden/ga00_odd.kvf", kRecorderCodes, {}},
-    {24, "unit_cfgfile_lcd/golden/gc00_odd.kvf", kCodes, {}},
+    {24, "unit_cfgfile_lcd/golden/gc00_odd.kvf", WithLoopCode(106), {}},
     {25, "unit_cfgfile_lcd/golden/ge00_odd.kvf", kCodes, {}},
-    {26, "unit_cfgfile_lcd/golden/gf00_odd.kvf", kCodes, {}},
+    {26, "unit_cfgfile_lcd/golden/gf00_odd.kvf", WithLoopCode(102), {}},
     {27, "unit_cfgfile_lcd/golden/gh00_odd.kvf", kCodes, {}},
     {29, "unit_cfgfile_lcd/golden/gk20_odd.kvf", kCodes, {}},
 };
