@@ -1,0 +1,37 @@
+// The LCD files after a read of list codes no list holds, in the system block and in
+// items of the input, output and alarm banks: saved as read, loaded back into every page's write.
+// The NS00 reads three outputs and the GK20 two inputs: the others stay unchosen (-1).
+#include "tests/support/ledoddfiles.h"
+
+namespace {
+
+using oddfiles::OddCase;
+using oddfiles::HeldReg;
+
+// Baud 255, channel name 1 code 200, input 2 signal 200 and unit 77, output 3 input 255, alarm 5 type 200.
+const std::vector<HeldReg> kRecorderCodes = {
+    {-1, 0, 79, 255}, {-1, 0, 86, 200}, {40, 1, 41, 200}, {40, 1, 42, 77}, {62, 2, 63, 255}, {55, 4, 57, 200}};
+
+// Baud 255, input 2 signal 200 and unit 77, output 1 input 255, alarm 1 type 200.
+const std::vector<HeldReg> kCodes = {{-1, 0, 79, 255}, {40, 1, 41, 200}, {40, 1, 42, 77}, {62, 0, 63, 255}, {55, 0, 57, 200}};
+
+// And loop 2's control algorithm 200, behind the loop select of each controller.
+std::vector<HeldReg> WithLoopCode(int select) {
+    std::vector<HeldReg> held = kCodes;
+    held.push_back({select, 1, static_cast<uint16_t>(select + 1), 200});
+    return held;
+}
+
+const OddCase kCases[] = {
+    {18, "unit_cfgfile_lcd/golden/ns00_odd.kvf", kRecorderCodes, {}},
+    {23, "unit_cfgfile_lcd/golden/ga00_odd.kvf", kRecorderCodes, {}},
+    {24, "unit_cfgfile_lcd/golden/gc00_odd.kvf", WithLoopCode(106), {}},
+    {25, "unit_cfgfile_lcd/golden/ge00_odd.kvf", kCodes, {}},
+    {26, "unit_cfgfile_lcd/golden/gf00_odd.kvf", WithLoopCode(102), {}},
+    {27, "unit_cfgfile_lcd/golden/gh00_odd.kvf", kCodes, {}},
+    {29, "unit_cfgfile_lcd/golden/gk20_odd.kvf", kCodes, {}},
+};
+
+}  // namespace
+
+LED_ODD_CODE_TESTS(kCases);
