@@ -8,16 +8,8 @@ cd "$(dirname "$0")/.."
 root=$PWD
 out=${1:-/tmp/tesmora-shots}
 
-bash scripts/install-deps.sh
-need=()
-for p in openbox xdotool imagemagick x11-utils; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${need[@]}"
-fi
+# A window manager, input and screenshots besides what the build needs.
+bash scripts/install-deps.sh openbox xdotool imagemagick x11-utils
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target tesmora tesmora-sim
 
