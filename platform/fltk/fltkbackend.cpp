@@ -32,6 +32,7 @@
 #include "platform/icon.h"
 #include "platform/fltk/messagebox.h"
 #include "platform/fltk/nativewidgets.h"
+#include "platform/fltk/screenfit.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
 
@@ -399,6 +400,15 @@ void OnTab(Fl_Widget* w, void*) {
 
 // --- building
 
+// A control joins its window's scroll frame, if it has one, where that frame has scrolled to.
+void AddToContainer(Fl_Group& container, Fl_Widget& widget) {
+    Fl_Group* content = ContentGroup(&container);
+    content->add(widget);
+    int dx = 0, dy = 0;
+    ContentOrigin(content, dx, dy);
+    if (dx || dy) widget.position(widget.x() + dx, widget.y() + dy);
+}
+
 Fl_Widget* FltkBackend::MakeWidget(WndState& wnd) {
     const CRect& r = wnd.rect;
     const int x = r.left, y = r.top, w = std::max(1, r.Width()), h = std::max(1, ShownHeight(wnd, r.Height()));
@@ -509,7 +519,7 @@ void FltkBackend::Build(WndState& wnd) {
     }
     wnd.peer = std::move(peer);
     m_alive.insert(&wnd);
-    if (container) container->add(widget);
+    if (container) AddToContainer(*container, *widget);
 
     if (!wnd.parent) SyncRect(wnd, *PeerOf(wnd));
     SyncFont(wnd, *PeerOf(wnd));  // also fills the entries, in the control's font
@@ -651,17 +661,12 @@ void FltkBackend::SyncRect(WndState& wnd, Peer& p) {
     const int w = std::max(1, r.Width()), h = std::max(1, r.Height());
     if (!wnd.parent) {
         // A window whose place the program never set opens in the middle of the screen.
-        int x = r.left, y = r.top;
-        if (x == 0 && y == 0) {
-            x = Fl::x() + std::max(0, (Fl::w() - w) / 2);
-            y = Fl::y() + std::max(0, (Fl::h() - h) / 2);
-        }
-        p.widget->resize(x, y, w, h);
-        // Dialogs keep the size the program gives them.
-        p.widget->as_window()->size_range(w, h, w, h);
+        FitToScreen(*p.widget->as_window(), r.left, r.top, w, h, r.left == 0 && r.top == 0);
         return;
     }
-    p.widget->resize(r.left, r.top, w, std::max(1, ShownHeight(wnd, h)));
+    int dx = 0, dy = 0;
+    ContentOrigin(p.widget->parent(), dx, dy);
+    p.widget->resize(r.left + dx, r.top + dy, w, std::max(1, ShownHeight(wnd, h)));
     if (p.widget->parent()) p.widget->parent()->redraw();
 }
 
@@ -857,8 +862,9 @@ namespace {
 void WaitForExpose(Fl_Window* win) {
     if (!win->shown() || !win->visible()) return;
     win->wait_for_expose();
-    for (int i = 0; i < win->children(); ++i)
-        if (Fl_Window* sub = win->child(i)->as_window()) WaitForExpose(sub);
+    Fl_Group* content = ContentGroup(win);
+    for (int i = 0; i < content->children(); ++i)
+        if (Fl_Window* sub = content->child(i)->as_window()) WaitForExpose(sub);
 }
 
 } // namespace
