@@ -153,13 +153,7 @@ int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) 
     win->callback(OnCloseBox);
     win->set_modal();
 
-    // Centred over a shown owner, else on the screen.
-    int cx = Fl::x() + Fl::w() / 2, cy = Fl::y() + Fl::h() / 2;
-    if (p.owner && p.owner->shown() && p.owner->visible()) {
-        cx = p.owner->x_root() + p.owner->w() / 2;
-        cy = p.owner->y_root() + p.owner->h() / 2;
-    }
-    win->position(std::max(0, cx - w / 2), std::max(0, cy - h / 2));
+    PlaceOver(win.get(), p.owner);
     win->show();
     win->buttons[static_cast<size_t>(win->defaultIndex)]->take_focus();
 

@@ -4,6 +4,7 @@
 #include <FL/fl_draw.H>
 #include <FL/fl_utf8.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +62,15 @@ std::vector<std::string> WrapLines(const std::string& text, int width) {
 }
 
 } // namespace
+
+void PlaceOver(Fl_Window* win, Fl_Window* owner) {
+    int cx = Fl::x() + Fl::w() / 2, cy = Fl::y() + Fl::h() / 2;
+    if (owner && owner->shown() && owner->visible()) {
+        cx = owner->x_root() + owner->w() / 2;
+        cy = owner->y_root() + owner->h() / 2;
+    }
+    win->position(std::max(0, cx - win->w() / 2), std::max(0, cy - win->h() / 2));
+}
 
 std::vector<std::string> WrapText(const std::string& utf8, int width) { return WrapLines(utf8, width); }
 
