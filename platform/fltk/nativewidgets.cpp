@@ -362,8 +362,9 @@ void ColorSwatch::draw() {
 
 TabStrip::TabStrip(int x, int y, int w, int h) : Fl_Tabs(x, y, w, h) { end(); }
 
-// Pages sit this far below the top of the strip.
-constexpr int kTabRowHeight = 24;
+// The tab row: two pixels less than the sheet leaves above its pages, so that the frame's top
+// edge shows between the row and the page.
+constexpr int kTabRowHeight = 22;
 
 int TabStrip::TabHeight() const { return kTabRowHeight < h() ? kTabRowHeight : h(); }
 
