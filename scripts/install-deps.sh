@@ -1,10 +1,10 @@
 #!/bin/bash
 # Installs what building, running and testing need on Debian 12 (libmodbus only for a benchmark's
-# comparison).
+# comparison); packages named as arguments too.
 set -euo pipefail
 PKGS=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       libfltk1.3-dev fluid fonts-wqy-zenhei xvfb xauth python3-pymodbus python3-serial-asyncio
-      libsqlite3-dev locales libmodbus-dev)
+      libsqlite3-dev locales libmodbus-dev "$@")
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,7 +4,7 @@
 # the message box that ends the run, and the open file chooser in a folder holding .kvf files
 # (with the main window and the configuration sheet it is opened from).
 # They go to a folder outside the checkout (first argument, default /tmp/tesmora-shots).
-#   bash scripts/screenshots.sh [folder]
+#   bash scripts/screenshots.sh [folder]        (SHOTS_TRACE=1 shows each step)
 set -euo pipefail
 [ -n "${SHOTS_TRACE:-}" ] && set -x
 cd "$(dirname "$0")/.."
@@ -13,16 +13,7 @@ OUT=${1:-/tmp/tesmora-shots}
 case "$(realpath -m "$OUT")/" in "$ROOT"/*) echo "the pictures go outside the checkout" >&2; exit 1 ;; esac
 
 # What taking the pictures needs beyond the build: the X tools and a small window manager.
-need=()
-for p in xdotool imagemagick fluxbox x11-utils; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${need[@]}"
-fi
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh xdotool imagemagick fluxbox x11-utils
 [ -x build/tesmora ] && [ -x build/tests/tesmora-sim ] || {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build -j4 --target tesmora tesmora-sim
