@@ -6,7 +6,6 @@ namespace {
 constexpr int kLabelHeight = 8;
 constexpr int kControlHeight = 12;
 constexpr int kGroupTop = 11;     // room for the group caption
-constexpr int kGroupInset = 6;
 
 // Height a control takes on a line (combo rectangles keep their drop-down height).
 int lineHeight(const DlgControl& c) {
@@ -67,7 +66,7 @@ DlgLayout& DlgLayout::Line(std::vector<DlgControl> ctls, int gap) {
 DlgLayout& DlgLayout::BeginGroup(const CString& caption, int id) {
     m_groups.push_back(Open{m_t.controls.size(), m_y});
     Add(GroupBox(caption, id)).At(m_x + m_indent, m_y, 0, 0);
-    m_indent += kGroupInset;
+    m_indent += DlgLayout::kGroupInset;
     m_y += kGroupTop;
     return *this;
 }
@@ -76,14 +75,14 @@ DlgLayout& DlgLayout::EndGroup() {
     if (m_groups.empty()) return *this;
     Open g = m_groups.back();
     m_groups.pop_back();
-    m_indent -= kGroupInset;
+    m_indent -= DlgLayout::kGroupInset;
     DlgControl& box = m_t.controls[g.index];
     int right = box.x + 20;
     for (size_t i = g.index + 1; i < m_t.controls.size(); ++i) {
         const DlgControl& c = m_t.controls[i];
         right = std::max(right, c.x + c.cx);
     }
-    box.cx = right + kGroupInset - box.x;
+    box.cx = right + DlgLayout::kGroupInset - box.x;
     box.cy = m_y + 2 - g.top;
     m_y += 6;
     return *this;

@@ -41,6 +41,8 @@ public:
     int controlWidth = 80;  // width of row controls that give none
     int rowHeight = 16;     // distance between rows
     int margin = 7;
+    // How far a group's rows sit right of the rows outside it.
+    static constexpr int kGroupInset = 6;
 
     // A label and a control on one line (the control keeps its own cx/cy when it has them).
     DlgLayout& Row(const CString& label, DlgControl ctl);

@@ -112,7 +112,7 @@ static DlgTemplate BoardPt100Template(UINT id, const char* check, const char* fi
 // Ten result rows of eight columns (four channels of two instruments), the two
 // automatic runs, the restore button and the ambient temperature.
 DlgTemplate AutoDlgTemplate() {
-    DlgTemplate t = Blank(IDD_AUTODLG, "全自动标定", 345, 210);
+    DlgTemplate t = Blank(IDD_AUTODLG, "全自动标定", 402, 210);
     auto& c = t.controls;
     static const char* const kRows[10] = {"0-5V：",  "0-20mA：", "0-10mA：", "0-20mV：", "0-40mV：",
                                           "0-100mV：", "Pt100：", "Cu50：",   "Cu100：",  "线性电阻："};
@@ -128,20 +128,20 @@ DlgTemplate AutoDlgTemplate() {
         {1136, 1137, 1138, 1146, 1152, 1160, 1170, 1180},  // Cu100
         {1139, 1140, 1141, 1147, 1153, 1161, 1171, 1181},  // 线性电阻
     };
-    c.push_back(GroupBox("仪表一").At(46, 4, 134, 176));
-    c.push_back(GroupBox("仪表二").At(184, 4, 134, 176));
-    for (int k = 0; k < 8; ++k) {
-        const int x = (k < 4 ? 50 : 188) + 32 * (k % 4);
-        c.push_back(Label(CString::Formatted("通道%d", k % 4 + 1), 1683 + k).At(x, 16, 30, 8));
-    }
+    // Each field holds a "%f" figure with a sign and two digits before the point ("-10.047498").
+    constexpr int kField = 40, kPitch = 41, kGroupW = 4 * kPitch + 6;
+    const int groupX[2] = {42, 42 + kGroupW + 2};
+    c.push_back(GroupBox("仪表一").At(groupX[0], 4, kGroupW, 176));
+    c.push_back(GroupBox("仪表二").At(groupX[1], 4, kGroupW, 176));
+    auto columnX = [&](int k) { return groupX[k / 4] + 4 + kPitch * (k % 4); };
+    for (int k = 0; k < 8; ++k)
+        c.push_back(Label(CString::Formatted("通道%d", k % 4 + 1), 1683 + k).At(columnX(k), 16, kField, 8));
+    const int unitX = groupX[1] + kGroupW + 4;
     for (int r = 0; r < 10; ++r) {
         const int y = 28 + 15 * r;
-        c.push_back(Label(kRows[r]).At(4, y + 2, 42, 8));
-        for (int k = 0; k < 8; ++k) {
-            const int x = (k < 4 ? 50 : 188) + 32 * (k % 4);
-            c.push_back(EditBox(kIds[r][k], WS_DISABLED).At(x, y, 30, 12));
-        }
-        c.push_back(Label("％").At(322, y + 2, 10, 8));
+        c.push_back(Label(kRows[r]).At(4, y + 2, 38, 8));
+        for (int k = 0; k < 8; ++k) c.push_back(EditBox(kIds[r][k], WS_DISABLED).At(columnX(k), y, kField, 12));
+        c.push_back(Label("％").At(unitX, y + 2, 10, 8));
     }
     c.push_back(PushButton(1110, "非电流信号自动标定").At(4, 188, 76, 16));
     c.push_back(PushButton(1182, "电流信号自动标定").At(84, 188, 70, 16));

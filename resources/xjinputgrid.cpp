@@ -48,13 +48,15 @@ DlgTemplate XjInputGridTemplate(const XjInputGridLayout& layout) {
     t.id = layout.id;
     t.caption = layout.caption;
     DlgLayout l(t);
-    auto grid = [&layout](const std::vector<Row>& r, bool titles) {
+    // The alarm rows sit in a group: their labels are narrower by its inset, so that their
+    // columns stand under the channel columns.
+    auto grid = [&layout](const std::vector<Row>& r, bool titles, int inset) {
         DlgGrid g;
         g.cols = layout.columns;
         g.rows = static_cast<int>(r.size());
         g.cellWidth = 44;
         g.cellHeight = 12;
-        g.rowLabelWidth = 52;
+        g.rowLabelWidth = 52 - inset;
         if (titles)
             for (int k = 0; k < layout.columns; ++k)
                 g.columnTitles.push_back(CString::Formatted("通道%d", layout.firstChannel + k));
@@ -62,7 +64,7 @@ DlgTemplate XjInputGridTemplate(const XjInputGridLayout& layout) {
         g.cell = [&r](int row, int k) { return r[static_cast<size_t>(row)].cell(k); };
         return g;
     };
-    l.Grid(grid(rows, true));
+    l.Grid(grid(rows, true, 0));
     // "％" beside the last cut-off edit.
     const int lastCutoff = GridId(layout.columns - 1, 1189, 12);
     for (const DlgControl& c : t.controls)
@@ -70,7 +72,7 @@ DlgTemplate XjInputGridTemplate(const XjInputGridLayout& layout) {
             t.controls.push_back(Label("％").At(c.x + c.cx + 2, c.y + 2, 10, 8));
             break;
         }
-    if (layout.alarms) l.BeginGroup("统一报警分别设定报警值").Grid(grid(alarmRows, false)).EndGroup();
+    if (layout.alarms) l.BeginGroup("统一报警分别设定报警值").Grid(grid(alarmRows, false, DlgLayout::kGroupInset)).EndGroup();
     l.Skip(4)
         .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)
         .Fit();

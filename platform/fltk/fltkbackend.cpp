@@ -4,7 +4,6 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Choice.H>
-#include <FL/Fl_Native_File_Chooser.H>
 #include <FL/Fl_Round_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
@@ -30,6 +29,7 @@
 #include "platform/backend.h"
 #include "platform/constants.h"
 #include "platform/icon.h"
+#include "platform/fltk/filechooser.h"
 #include "platform/fltk/messagebox.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/screenfit.h"
@@ -267,7 +267,7 @@ private:
         return delay;
     }
 
-    // Loops of FLTK's own dialogs (file and colour choosers) run timers through an FLTK timeout.
+    // Loops of FLTK's own dialogs (the colour chooser) run timers through an FLTK timeout.
     struct ForeignLoop {
         explicit ForeignLoop(FltkBackend& b) : backend(b) {
             ++backend.m_foreignLoops;
@@ -320,6 +320,7 @@ private:
     std::unordered_set<const WndState*> m_alive;
     bool m_stalled = false;
     int m_foreignLoops = 0;
+    std::string m_lastFolder;  // UTF-8
 };
 
 // --- input from the widgets
@@ -610,7 +611,11 @@ void FltkBackend::SyncText(WndState& wnd, Peer& p) {
     case WndKind::ComboEdit: {
         Fl_Input* in = wnd.kind == WndKind::Edit ? static_cast<Fl_Input*>(w) : static_cast<ComboEdit*>(w)->input;
         std::string t = WithoutCr(Utf8(wnd.text));
-        if (t != in->value()) in->value(t.c_str());
+        if (t != in->value()) {
+            // Text the program sets shows from its first character, the cursor before it.
+            in->value(t.c_str());
+            in->position(0);
+        }
         break;
     }
     case WndKind::Button:
@@ -785,53 +790,29 @@ void FltkBackend::SyncStyle(WndState& wnd, Peer& p) {
 
 // --- file dialogs
 
-// "*.kvf;*.txt" as an FLTK pattern: "{*.kvf,*.txt}".
-std::string FltkPattern(const std::string& patterns) {
-    std::string out;
-    int count = 1;
-    for (char c : patterns) {
-        if (c == ';') { out += ','; ++count; }
-        else if (c != ' ') out += c;
-    }
-    return count > 1 ? "{" + out + "}" : out;
-}
-
 bool FltkBackend::FileDialog(WndState* owner, FileDialogRequest& req) {
-    Fl_Native_File_Chooser chooser(req.open ? Fl_Native_File_Chooser::BROWSE_FILE
-                                            : Fl_Native_File_Chooser::BROWSE_SAVE_FILE);
-    std::string title = Utf8(req.title);
-    if (title.empty()) title = GbkToUtf8(req.open ? "打开" : "另存为");
-    chooser.title(title.c_str());
-    std::string filter;
-    for (const auto& [desc, patterns] : req.filters) {
-        filter += Utf8(desc) + "\t" + FltkPattern(Utf8(patterns)) + "\n";
+    FileChooserParams fp;
+    fp.save = !req.open;
+    fp.title = Utf8(req.title);
+    if (fp.title.empty()) fp.title = GbkToUtf8(req.open ? "打开" : "另存为");
+    for (const auto& [desc, patterns] : req.filters) fp.types.emplace_back(Utf8(desc), Utf8(patterns));
+    fp.type = std::max(0, req.filterIndex - 1);
+    fp.initial = Utf8(req.initialName);
+    if (owner) {
+        Peer* p = PeerOf(*owner->TopLevel());
+        if (p && p->widget) fp.owner = p->widget->as_window();
     }
-    if (!filter.empty()) {
-        chooser.filter(filter.c_str());
-        chooser.filter_value(std::max(0, req.filterIndex - 1));
-    }
-    std::string initial = Utf8(req.initialName);
-    std::string dir, name = initial;
-    if (size_t slash = initial.rfind('/'); slash != std::string::npos) {
-        dir = initial.substr(0, slash);
-        name = initial.substr(slash + 1);
-        if (!dir.empty()) chooser.directory(dir.c_str());
-    }
-    if (!name.empty()) chooser.preset_file(name.c_str());
-
     // Default extension, must-exist and overwrite checks are the caller's; only the name's text is ours.
     for (;;) {
-        int shown;
-        {
-            ForeignLoop loop(*this);
-            shown = chooser.show();
-        }
-        if (shown != 0) return false;
-        const char* picked = chooser.filename();
-        if (!picked || !*picked) return false;
-        std::optional<std::string> gbk = Utf8ToGbk(picked);
+        // A dialog that names no folder opens where the last choice was made.
+        fp.folder = m_lastFolder;
+        std::optional<std::string> picked = RunFileChooser(fp, [this] { Pump(); });
+        if (!picked || picked->empty()) return false;
+        m_lastFolder = picked->substr(0, std::max<size_t>(1, picked->rfind('/')));
+        std::optional<std::string> gbk = Utf8ToGbk(*picked);
         if (!gbk) {
-            MessageBox(owner, kNoGbkFileName, CString(Utf8ToGbk(title).value_or("")), MB_OK | MB_ICONEXCLAMATION);
+            MessageBox(owner, kNoGbkFileName, CString(Utf8ToGbk(fp.title).value_or("")), MB_OK | MB_ICONEXCLAMATION);
+            fp.initial = *picked;  // back to the dialog with the name to mend
             continue;
         }
         req.path = CString(*gbk);
@@ -906,8 +887,6 @@ void InstallFltkBackend() {
     Fl::set_font(kFontMonoBold, kMonoBoldFace);
     FL_NORMAL_SIZE = kDefaultSize;
     fl_message_font(kFontRegular, kDefaultSize);
-    // FLTK's own file chooser: it draws with the CJK font and runs on FLTK's loop, so timers keep firing.
-    Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
     Fl::scheme("gtk+");
     auto backend = std::make_unique<FltkBackend>();
     g_backend = backend.get();

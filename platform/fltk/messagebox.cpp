@@ -5,6 +5,8 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
 
 #include <algorithm>
 #include <memory>
@@ -107,6 +109,21 @@ void OnCloseBox(Fl_Widget* w, void*) {
     if (win->escapeAnswer) win->Answer(win->escapeAnswer);
 }
 
+// A dialog to the window manager, fixed in size, that can be moved and closed but neither
+// minimised nor maximised (set once the window exists; managers read them as they change).
+void MarkAsDialog(Fl_Window* win) {
+    Window xid = fl_xid(win);
+    if (!xid) return;
+    enum : long { kFunctions = 1, kDecorations = 2, kMove = 4, kClose = 32, kBorder = 2, kTitle = 8, kMenu = 16 };
+    long mwm[5] = {kFunctions | kDecorations, kMove | kClose, kBorder | kTitle | kMenu, 0, 0};
+    Atom mwmAtom = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(fl_display, xid, mwmAtom, mwmAtom, 32, PropModeReplace, reinterpret_cast<unsigned char*>(mwm), 5);
+    Atom type = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    XChangeProperty(fl_display, xid, XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&type), 1);
+    XFlush(fl_display);
+}
+
 } // namespace
 
 int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) {
@@ -154,16 +171,10 @@ int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) 
     win->callback(OnCloseBox);
     win->set_modal();
 
-    // Centred over a shown owner, else on the screen; inside the work area either way.
-    int cx = Fl::x() + Fl::w() / 2, cy = Fl::y() + Fl::h() / 2;
-    if (p.owner && p.owner->shown() && p.owner->visible()) {
-        cx = p.owner->x_root() + p.owner->w() / 2;
-        cy = p.owner->y_root() + p.owner->h() / 2;
-    }
-    int x = cx - w / 2, y = cy - h / 2;
-    KeepOnScreen(x, y, w, h);
-    win->position(x, y);
+    PlaceOver(win.get(), p.owner);  // centred over a shown owner, inside the work area
+    win->size_range(w, h, w, h);
     win->show();
+    MarkAsDialog(win.get());
     win->buttons[static_cast<size_t>(win->defaultIndex)]->take_focus();
 
     while (win->result == 0) pump();

@@ -4,12 +4,14 @@
 #include <FL/fl_draw.H>
 #include <FL/fl_utf8.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/constants.h"
 #include "platform/input.h"
+#include "platform/fltk/screenfit.h"
 
 namespace fltkui {
 namespace {
@@ -61,6 +63,18 @@ std::vector<std::string> WrapLines(const std::string& text, int width) {
 }
 
 } // namespace
+
+void PlaceOver(Fl_Window* win, Fl_Window* owner) {
+    int cx = Fl::x() + Fl::w() / 2, cy = Fl::y() + Fl::h() / 2;
+    if (owner && owner->shown() && owner->visible()) {
+        cx = owner->x_root() + owner->w() / 2;
+        cy = owner->y_root() + owner->h() / 2;
+    }
+    // Inside the work area either way.
+    int x = cx - win->w() / 2, y = cy - win->h() / 2;
+    KeepOnScreen(x, y, win->w(), win->h());
+    win->position(x, y);
+}
 
 std::vector<std::string> WrapText(const std::string& utf8, int width) { return WrapLines(utf8, width); }
 
@@ -352,8 +366,9 @@ void ColorSwatch::draw() {
 
 TabStrip::TabStrip(int x, int y, int w, int h) : Fl_Tabs(x, y, w, h) { end(); }
 
-// Pages sit this far below the top of the strip.
-constexpr int kTabRowHeight = 24;
+// The tab row: two pixels less than the sheet leaves above its pages, so that the frame's top
+// edge shows between the row and the page.
+constexpr int kTabRowHeight = 22;
 
 int TabStrip::TabHeight() const { return kTabRowHeight < h() ? kTabRowHeight : h(); }
 

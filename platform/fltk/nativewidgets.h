@@ -140,6 +140,10 @@ private:
     int m_first = 0;
 };
 
+// Places a window about to be shown over the middle of its owner when that is shown, else of
+// the screen.
+void PlaceOver(Fl_Window* win, Fl_Window* owner);
+
 // Lines of text wrapped to `width` pixels in the current font (fl_font).
 std::vector<std::string> WrapText(const std::string& utf8, int width);
 

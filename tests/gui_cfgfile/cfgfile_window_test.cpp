@@ -1,12 +1,10 @@
 // The configuration-file page of the RB00 indicator's sheet in real windows
 // under X: its buttons pressed through their FLTK widgets, the file chosen
-// in FLTK's own file chooser (typed into it, OK pressed), the replace prompt
+// in the file chooser (typed into it or picked in its list, OK pressed), the replace prompt
 // answered in a real message box; the loaded values show on the menu pages
 // when their tabs are chosen. The XT00 sheet's tab-separated file the same way.
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
-#include <FL/Fl_File_Chooser.H>
-#include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 
@@ -19,10 +17,12 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "platform/afx.h"
+#include "platform/fltk/filechooser.h"
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/input.h"
@@ -36,17 +36,6 @@ std::string Slurp(const std::string& path) {
     std::stringstream ss;
     ss << f.rdbuf();
     return ss.str();
-}
-
-Fl_Button* FindButton(Fl_Group* g, const char* label = nullptr) {
-    for (int i = 0; i < g->children(); ++i) {
-        auto* b = dynamic_cast<Fl_Button*>(g->child(i));
-        if (b && !label && dynamic_cast<Fl_Return_Button*>(b)) return b;
-        if (b && label && b->label() && std::string(b->label()) == label) return b;
-        if (Fl_Group* sub = g->child(i)->as_group())
-            if (Fl_Button* found = FindButton(sub, label)) return found;
-    }
-    return nullptr;
 }
 
 struct ModalWait {
@@ -79,12 +68,10 @@ bool IsMessageBox(Fl_Window* win) {
 
 // The file chooser, when it opens, gets path typed in and its OK pressed.
 void ChooseWhenAsked(const std::string& path) {
-    WhenModal([](Fl_Window* w) { return !IsMessageBox(w) && FindButton(w) != nullptr; },
-              [path](Fl_Window* win) {
-                  auto* chooser = static_cast<Fl_File_Chooser*>(win->user_data());
-                  chooser->value(path.c_str());
-                  FindButton(win)->do_callback();
-              });
+    WhenFileChooser([path](fltkui::FileChooserWindow& c) {
+        c.nameField->value(path.c_str());
+        c.okButton->do_callback();
+    });
 }
 
 // Presses a page's push button through its FLTK widget, as a mouse click does.
@@ -185,6 +172,41 @@ TEST_F(CfgFileWindowTest, SavesAndLoadsThroughTheFileChooser) {
     ASSERT_TRUE(platform::input::SelectTab(*b.m_hWnd, 0));
     fltkui::PumpEvents();
     EXPECT_EQ(Text(b.m_ledx1Cfg1Dlg, 1098), "8");
+}
+
+// The open chooser starts in the working folder under its first filter and lists the .kvf files
+// there, "*.*" every file; the file picked in its list loads.
+TEST_F(CfgFileWindowTest, OpenChooserListsTheFilesAndLoadsThePickedOne) {
+    CSetCfgSheet& a = OpenOnLastPage([](CSetCfgSheet& s) { s.m_ledx1Cfg1Dlg.m_loc = 9; });
+    ChooseWhenAsked("rb00.kvf");  // relative to the folder shown: the working one
+    Press(a.m_jlyV32CfgFile, 1022);
+    ASSERT_FALSE(Slurp(Work().Path() + "/rb00.kvf").empty());
+    std::ofstream(Work().Path() + "/other.kvf") << "x";
+    std::ofstream(Work().Path() + "/README.md") << "x";
+
+    CSetCfgSheet& b = OpenOnLastPage();
+    std::string folder;
+    std::vector<std::string> kvf, all;
+    WhenFileChooser([&](fltkui::FileChooserWindow& c) {
+        folder = c.Folder();
+        kvf = ChooserLists(c, true);
+        c.typeChoice->value(1);
+        c.typeChoice->do_callback();
+        all = ChooserLists(c, true);
+        c.typeChoice->value(0);
+        c.typeChoice->do_callback();
+        const auto& entries = c.Entries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].name == "rb00.kvf") c.list->value(static_cast<int>(i) + 1);
+        c.list->do_callback();
+        c.okButton->do_callback();
+    });
+    Press(b.m_jlyV32CfgFile, 1087);
+    EXPECT_EQ(folder, Work().Path());
+    EXPECT_EQ(kvf, (std::vector<std::string>{"other.kvf", "rb00.kvf"}));
+    EXPECT_EQ(all, (std::vector<std::string>{"other.kvf", "rb00.kvf", "README.md"}));
+    EXPECT_EQ(b.m_jlyV32CfgFile.m_strFilePath, CString((Work().Path() + "/rb00.kvf").c_str()));
+    EXPECT_EQ(b.m_ledx1Cfg1Dlg.m_loc, 9);
 }
 
 // The XT00 file loaded before the other pages were first shown: each shows it when its tab is

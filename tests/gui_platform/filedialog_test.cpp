@@ -1,37 +1,137 @@
-// File dialogs on FLTK's chooser: the name chosen comes back as GBK, and a
-// name with a character GBK lacks is refused with a message.
-#include <FL/Fl_File_Chooser.H>
-#include <FL/Fl_Return_Button.H>
-#include <FL/fl_ask.H>
+// File dialogs on the FLTK chooser: the files each filter names are listed, a
+// pattern given as the name becomes the filter, paths typed key by key are
+// taken as typed, the name chosen comes back as GBK, and a name with a
+// character GBK lacks is refused with a message.
+#include <FL/Fl.H>
 
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "fltk_fixture.h"
+#include "platform/fltk/filechooser.h"
+#include "tests/guisupport/screentest.h"
 
 namespace {
 
-// The chooser's OK button, or the button with the given label.
-Fl_Button* FindButton(Fl_Group* g, const char* label = nullptr) {
-    for (int i = 0; i < g->children(); ++i) {
-        auto* b = dynamic_cast<Fl_Button*>(g->child(i));
-        if (b && !label && dynamic_cast<Fl_Return_Button*>(b)) return b;
-        if (b && label && b->label() && std::string(b->label()) == label) return b;
-        if (Fl_Group* sub = g->child(i)->as_group())
-            if (Fl_Button* found = FindButton(sub, label)) return found;
-    }
-    return nullptr;
+using fltkui::FileChooserWindow;
+
+// Puts `utf8Path` into the open chooser's name field and presses its OK button.
+void ChooseInFileChooser(const std::string& utf8Path) {
+    auto* chooser = dynamic_cast<FileChooserWindow*>(ModalWindow());
+    ASSERT_NE(chooser, nullptr);
+    chooser->nameField->value(utf8Path.c_str());
+    chooser->okButton->do_callback();
 }
 
-// Types `utf8Path` into the open chooser and presses its OK button.
-void ChooseInFileChooser(const std::string& utf8Path) {
-    Fl_Window* win = ModalWindow();
-    ASSERT_NE(win, nullptr);
-    auto* chooser = static_cast<Fl_File_Chooser*>(win->user_data());
-    ASSERT_NE(chooser, nullptr);
-    chooser->value(utf8Path.c_str());
-    Fl_Button* ok = FindButton(win);
-    ASSERT_NE(ok, nullptr);
-    ok->do_callback();
+// Types text key by key into the window's focused widget, as X delivers the keys.
+void TypeKeys(Fl_Window* win, const std::string& text) {
+    for (char c : text) {
+        static char buf[2];
+        buf[0] = c;
+        Fl::e_keysym = c == '\r' ? FL_Enter : static_cast<unsigned char>(c);
+        Fl::e_state = 0;
+        Fl::e_text = buf;
+        Fl::e_length = 1;
+        Fl::handle(FL_KEYBOARD, win);
+    }
+}
+
+// A folder of files of several kinds, removed with the test.
+class ChooserFolder : public FltkTest {
+protected:
+    void SetUp() override {
+        FltkTest::SetUp();
+        char tmpl[] = "/tmp/fltkchooser.XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        std::filesystem::create_directory(dir + "/sub");
+        for (const char* name : {"a.kvf", "B.KVF", "notes.txt", "README", ".hidden.kvf", "sub/c.kvf"})
+            std::ofstream(dir + "/" + name) << "x";
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        FltkTest::TearDown();
+    }
+    std::string dir;
+};
+
+TEST_F(ChooserFolder, EachFilterListsTheFilesItNames) {
+    std::vector<std::vector<std::string>> shown;
+    std::vector<std::string> types, labels;
+    std::string name;
+    WhenFileChooser([&](FileChooserWindow& c) {
+        name = c.nameField->value();
+        for (int i = 0; i < c.typeChoice->size() - 1; ++i) types.push_back(c.typeChoice->text(i));
+        for (Fl_Widget* w : {static_cast<Fl_Widget*>(c.nameField), static_cast<Fl_Widget*>(c.typeChoice),
+                             static_cast<Fl_Widget*>(c.okButton), static_cast<Fl_Widget*>(c.cancelButton)})
+            labels.push_back(w->label());
+        shown.push_back(ChooserLists(c));
+        for (int t = 1; t < 3; ++t) {
+            c.typeChoice->value(t);
+            c.typeChoice->do_callback();
+            shown.push_back(ChooserLists(c));
+        }
+        c.cancelButton->do_callback();
+    });
+    // The pattern given as the name picks the first filter; the name field stays empty.
+    CFileDialog dlg(TRUE, "*", CString((dir + "/*.kvf").c_str()), OFN_FILEMUSTEXIST,
+                    "All Files(*.kvf)|*.kvf|Text Files(*.txt;*.kvf)|*.txt;*.kvf|All Files(*.*)|*.*||");
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(types, (std::vector<std::string>{"All Files(*.kvf)", "Text Files(*.txt;*.kvf)", "All Files(*.*)"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{Utf8("文件名:"), Utf8("文件类型:"), Utf8("确定"), Utf8("取消")}));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], (std::vector<std::string>{"../", "sub/", "a.kvf", "B.KVF"}));
+    EXPECT_EQ(shown[1], (std::vector<std::string>{"../", "sub/", "a.kvf", "B.KVF", "notes.txt"}));
+    EXPECT_EQ(shown[2], (std::vector<std::string>{"../", "sub/", "a.kvf", "B.KVF", "notes.txt", "README"}));
+}
+
+TEST_F(ChooserFolder, PatternOfNoFilterBecomesAFilterOfItsOwn) {
+    std::vector<std::string> shown;
+    std::string type;
+    WhenFileChooser([&](FileChooserWindow& c) {
+        shown = ChooserLists(c);
+        type = c.typeChoice->text();
+        c.cancelButton->do_callback();
+    });
+    CFileDialog dlg(TRUE, "*", CString((dir + "/*.txt").c_str()), OFN_FILEMUSTEXIST, "All Files(*.kvf)|*.kvf||");
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(type, "*.txt");
+    EXPECT_EQ(shown, (std::vector<std::string>{"../", "sub/", "notes.txt"}));
+}
+
+// Keys typed into the name field stay as typed ("/" first included); Enter goes to a folder,
+// takes a pattern as the filter, and chooses a file by a relative or an absolute path.
+TEST_F(ChooserFolder, TypedPathsAreTakenAsTyped) {
+    std::vector<std::string> fieldAfterSlash, folders, inSub;
+    WhenFileChooser([&](FileChooserWindow& c) {
+        c.nameField->take_focus();
+        TypeKeys(&c, "/");
+        fieldAfterSlash.push_back(c.nameField->value());
+        TypeKeys(&c, dir.substr(1) + "/sub");
+        fieldAfterSlash.push_back(c.nameField->value());
+        TypeKeys(&c, "\r");
+        folders.push_back(c.Folder());
+        fieldAfterSlash.push_back(c.nameField->value());
+        inSub = ChooserLists(c);
+        TypeKeys(&c, "../*.txt\r");
+        folders.push_back(c.Folder());
+        folders.push_back(c.typeChoice->text());
+        c.nameField->value("");
+        c.nameField->take_focus();
+        TypeKeys(&c, "sub/../notes.txt\r");
+    });
+    CFileDialog dlg(TRUE, "*", "*.kvf", OFN_FILEMUSTEXIST, "All Files(*.kvf)|*.kvf||");
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(fieldAfterSlash, (std::vector<std::string>{"/", dir + "/sub", ""}));
+    EXPECT_EQ(folders, (std::vector<std::string>{dir + "/sub", dir, "*.txt"}));
+    EXPECT_EQ(inSub, (std::vector<std::string>{"../", "c.kvf"}));
+    EXPECT_EQ(dlg.GetPathName(), CString((dir + "/notes.txt").c_str()));
 }
 
 std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
@@ -59,11 +159,7 @@ TEST_F(FltkTest, FileNameWithoutGbkFormIsRefused) {
         message = BoxText(box);
         PressBoxButton(box, 0);
         WhenModal([](Fl_Window* w) { return !IsMessageBox(w); },
-                  [](Fl_Window* chooser) {
-                      Fl_Button* cancel = FindButton(chooser, fl_cancel);
-                      ASSERT_NE(cancel, nullptr);
-                      cancel->do_callback();
-                  });
+                  [](Fl_Window* chooser) { static_cast<FileChooserWindow*>(chooser)->cancelButton->do_callback(); });
     });
     CFileDialog dlg(FALSE, "kvf", nullptr, OFN_HIDEREADONLY, "组态文件(*.kvf)|*.kvf||");
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);

@@ -1,8 +1,10 @@
 // Message boxes as real modal windows: the buttons of their type, Enter and
-// Esc, and timers that keep firing while one is open, also to a hidden window.
+// Esc, and timers that keep firing while one is open, also to a hidden window;
+// to the window manager a fixed-size dialog with no minimise or maximise.
 #include <FL/Fl_Button.H>
 
 #include "fltk_fixture.h"
+#include "xprops.h"
 
 namespace {
 
@@ -53,6 +55,28 @@ TEST_P(Boxes, AnswerWithTheButtonChosen) {
     EXPECT_EQ(labels, expected);
     EXPECT_EQ(caption, "Tesmora");
     EXPECT_EQ(text, Utf8("参数已保存。"));
+    fltkui::PumpEvents();
+}
+
+TEST_F(FltkTest, BoxIsAFixedSizeDialogWithoutMinimiseOrMaximise) {
+    std::vector<long> type, mwm;
+    bool fixed = false;
+    RunLater([&] {
+        Fl_Window* box = ModalWindow();
+        ASSERT_NE(box, nullptr);
+        type = WindowProperty(box, "_NET_WM_WINDOW_TYPE");
+        mwm = WindowProperty(box, "_MOTIF_WM_HINTS");
+        fixed = FixedSize(box);
+        PressBoxButton(box, 0);
+    });
+    AfxMessageBox("参数已保存。", MB_OK);
+    EXPECT_EQ(type, std::vector<long>{AtomOf("_NET_WM_WINDOW_TYPE_DIALOG")});
+    ASSERT_EQ(mwm.size(), 5u);
+    // Functions and decorations given, "all" in neither, no minimise (8, 32) or maximise (16, 64).
+    EXPECT_EQ(mwm[0] & 3, 3);
+    EXPECT_EQ(mwm[1] & (1 | 8 | 16), 0);
+    EXPECT_EQ(mwm[2] & (1 | 32 | 64), 0);
+    EXPECT_TRUE(fixed);
     fltkui::PumpEvents();
 }
 

@@ -55,6 +55,23 @@ TEST_F(RecorderSheetOnScreen, OpensWithItsTabs) {
     const int lastTabStart = strip->x() + labelsBefore;
     EXPECT_GT(DarkPixels(shot, lastTabStart, strip->y(), strip->x() + strip->w(), strip->y() + band), 20);
 
+    // The frame's top edge runs from the last tab to the strip's right end, lighter or darker
+    // than the strip's background above it.
+    int lastTabEnd = lastTabStart;
+    {
+        fl_font(strip->child(7)->labelfont(), strip->child(7)->labelsize());
+        lastTabEnd += static_cast<int>(fl_width(strip->child(7)->label())) + 40;
+    }
+    auto at = [&shot](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * shot.width + x) * 3;
+        return shot.rgb[i] + shot.rgb[i + 1] + shot.rgb[i + 2];
+    };
+    int edge = 0, span = 0;
+    for (int x = lastTabEnd; x < strip->x() + strip->w() - 4; ++x, ++span)
+        if (at(x, strip->y() + band) != at(x, strip->y() + band - 4)) ++edge;
+    EXPECT_GT(span, 20);
+    EXPECT_EQ(edge, span);
+
     // A click on the second input page's tab shows that page.
     ClickTab(sheet, 6);
     EXPECT_EQ(sheet.GetActivePage(), &sheet.m_jlyV16AiDlg[1]);

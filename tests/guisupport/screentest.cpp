@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/input.h"
 #include "platform/textcodec.h"
@@ -201,3 +202,29 @@ void MessageBoxAnswers::Poll(void* self) {
 
 void AnswerNextMessageBox(std::string* text) { Fl::add_timeout(0.01, AnswerWhenShown, text); }
 void AnswerMessageBox(CString* text) { Fl::add_timeout(0.01, AnswerGbkWhenShown, text); }
+
+namespace {
+void PollChooser(void* data) {
+    auto* act = static_cast<std::function<void(fltkui::FileChooserWindow&)>*>(data);
+    auto* chooser = dynamic_cast<fltkui::FileChooserWindow*>(Fl::modal());
+    if (!chooser) {
+        Fl::repeat_timeout(0.01, PollChooser, data);
+        return;
+    }
+    std::unique_ptr<std::function<void(fltkui::FileChooserWindow&)>> owned(act);
+    (*owned)(*chooser);
+    fltkui::WakeLoop();
+}
+}  // namespace
+
+void WhenFileChooser(std::function<void(fltkui::FileChooserWindow&)> act) {
+    Fl::add_timeout(0.01, PollChooser, new std::function<void(fltkui::FileChooserWindow&)>(std::move(act)));
+}
+
+std::vector<std::string> ChooserLists(const fltkui::FileChooserWindow& chooser, bool filesOnly) {
+    std::vector<std::string> out;
+    for (const auto& e : chooser.Entries())
+        if (!e.folder) out.push_back(e.name);
+        else if (!filesOnly) out.push_back(e.name + "/");
+    return out;
+}

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/maindlg.h"
 #include "platform/afx.h"
+#include "platform/fltk/filechooser.h"
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "tests/sim/instrumentsim.h"
@@ -85,3 +87,7 @@ std::string StaticShows(CWnd& page, int id);
 // its widget; false when the control is no such widget.
 bool TypeInWidget(CWnd& page, int id, const char* utf8);
 bool PickInWidget(CWnd& page, int id, int index);
+// Runs `act` on the file chooser as soon as it is up (looking every 10 ms).
+void WhenFileChooser(std::function<void(fltkui::FileChooserWindow&)> act);
+// The names the chooser lists, folders with a '/' after them; files only when asked.
+std::vector<std::string> ChooserLists(const fltkui::FileChooserWindow& chooser, bool filesOnly = false);

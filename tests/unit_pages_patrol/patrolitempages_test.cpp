@@ -18,6 +18,7 @@
 #include "pages/led/ledxjaidlg.h"
 #include "pages/led/ledxjalmdlg.h"
 #include "pages/led/ledxjaodlg.h"
+#include "resources/pagetemplates.h"
 #include "tests/support/templatechecks.h"
 #include "tests/unit_pages_patrol/patrolfixture.h"
 #include "tests/sim/modelbanks.h"
@@ -470,3 +471,17 @@ std::vector<PageCase> InputCases() {
 INSTANTIATE_TEST_SUITE_P(PatrolPages, PatrolInputPage, ::testing::ValuesIn(InputCases()), CaseName);
 
 }  // namespace
+
+// On the 8-channel input pages each channel's alarm fields stand under its column above.
+TEST(PatrolInputTemplate, AlarmColumnsStandUnderTheChannelColumns) {
+    for (const DlgTemplate& t : {LedXjAiDlgTemplate(), LedXjAi2DlgTemplate()}) {
+        const UINT id = t.id;
+        for (int k = 0; k < 8; ++k) {
+            const DlgControl* channel = pagetest::FindControl(t, 1099 + k);  // 通道开关
+            const DlgControl* alarm = pagetest::FindControl(t, 1295 + 6 * k);  // 第1报警类型
+            ASSERT_TRUE(channel && alarm) << id << " column " << k;
+            EXPECT_EQ(alarm->x, channel->x) << id << " column " << k;
+            EXPECT_EQ(alarm->cx, channel->cx) << id << " column " << k;
+        }
+    }
+}
