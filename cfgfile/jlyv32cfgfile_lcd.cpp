@@ -30,13 +30,15 @@ void SysSection(CKvLayout& lay, Sys& s, int names) {
 
 // The sections after the system's: `channels` inputs, four outputs, six alarm contacts, and
 // "[KB Config]" with eight b/k pairs (inputs 1-4, outputs 1-4), each followed by an empty line.
-template <class Ai, class Ao, class Alm, class Kb>
-void IoSections(CKvLayout& lay, Ai& ai, int channels, Ao& ao, Alm& alm, Kb& kb) {
+// A loaded file fills every trim entry, those without a row on the page too.
+template <class Ai, class Ao, class Alm>
+void IoSections(CKvLayout& lay, Ai& ai, int channels, Ao& ao, Alm& alm, CLcdKbPage& kb) {
     lcdsections::AiSection<false>(lay, ai, channels);
     lcdsections::AoSection<false>(lay, ao, 4);
     lcdsections::AlmSection(lay, alm, 6);
     lay.Section("[KB Config]");
     for (int i = 0; i < 8; ++i) lay.Float("b", &kb.m_b[i]).Float("k", &kb.m_k[i]).Blank();
+    lay.OnCommit([&kb] { kb.EntriesLoaded(); });
 }
 
 // The keys of a control block, after its section or block line; the heating/cooling pages

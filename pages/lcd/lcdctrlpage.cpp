@@ -27,12 +27,7 @@ void CLcdCtrlPage::DescribeLoopFields(CRegBlock& b, int autOffset, bool manualSh
     b.Byte(B + 1, m_pidtime, "pidtime", "控制周期", kPidTimeCtrl);
     b.List(B + 2, m_pidtype, "pidtype", "控制作用", kPidTypeCtrl);
     b.Byte(B + 17, m_SF, "SF", "抑制系数", kSFCtrl);
-    if (manualShown) {
-        b.List(B + 4, m_zfzmode, "zfzmode", "手动方式", kManualCtrl);
-    } else {
-        // No list to choose from: a plain code, kept from the last read.
-        b.Byte(B + 4, m_zfzmode, "zfzmode", "手动方式", 0);
-    }
+    if (manualShown) b.List(B + 4, m_zfzmode, "zfzmode", "手动方式", kManualCtrl);
 }
 
 DlgTemplate CLcdCtrlPage::Template(const TemplateSpec& s) {

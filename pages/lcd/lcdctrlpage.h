@@ -79,6 +79,7 @@ protected:
     explicit CLcdCtrlPage(UINT idTemplate);
 
     // The fields of registers B .. B+17 and 自整定 at B+autOffset, in exchange order. Without
-    // manualShown, 手动方式, 行程时间 and 输出回差 travel in the block but have no control.
+    // manualShown, 行程时间 and 输出回差 travel in the block but have no control, and the page
+    // describes 手动方式 (B+4) itself.
     void DescribeLoopFields(CRegBlock& block, int autOffset, bool manualShown);
 };

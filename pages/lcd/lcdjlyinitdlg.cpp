@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/maindlg.h"
@@ -91,14 +92,16 @@ void SizeFields(COrderGrammar& g) {
     g.Text("-", kOrderFormatError).AnyOf("ABC", kSizeError).Text("-", kOrderFormatError);
 }
 
-void DescribeFamily(COrderGrammar& g, Family which, const LcdOptions& o) {
+// channels: the inputs the type has; a family code that names more is refused like one the
+// family does not know.
+void DescribeFamily(COrderGrammar& g, Family which, const LcdOptions& o, int channels) {
     const LcdFamily& f = FamilyOf(which);
     auto alarms = std::make_shared<int>(0);
     g.Text(f.prefix, kOrderTypeError)
         .Number2(
-            [&f](int n) {
+            [&f, channels](int n) {
                 for (const ChannelCode& c : f.codes)
-                    if (c.code == n) return true;
+                    if (c.code == n) return c.channels <= channels;
                 return false;
             },
             f.codeError,
@@ -166,10 +169,11 @@ void DescribeFamily(COrderGrammar& g, Family which, const LcdOptions& o) {
         });
 }
 
-// DUZ-NW: fixed fields, no options.
-void DescribeNW(COrderGrammar& g, const LcdOptions& o) {
-    g.Text("DUZ-NW", kOrderTypeError)
-        .OneOf({{"01", [o] { o.channels = 0; }}, {"02", [o] { o.channels = 2; }}}, kOrderTypeError);
+// DUZ-NW: fixed fields, no options; "02" (three channels) only where the type has three.
+void DescribeNW(COrderGrammar& g, const LcdOptions& o, int channels) {
+    std::vector<COrderGrammar::Code> codes = {{"01", [o] { o.channels = 0; }}};
+    if (channels >= 3) codes.push_back({"02", [o] { o.channels = 2; }});
+    g.Text("DUZ-NW", kOrderTypeError).OneOf(std::move(codes), kOrderTypeError);
     RecordField(g, o.record);
     SizeFields(g);
     g.AnyOf("X2", kAlarmError)
@@ -220,19 +224,18 @@ DWORD CLcdJlyInitDlg::InitTimeoutMs(int model) {
     }
 }
 
+int CLcdJlyInitDlg::TypeChannels(int model) {
+    if (model == 25 || model == 27 || model == 29) return 2;
+    if ((model >= 20 && model <= 22) || model == 18) return 3;
+    if (model == 19) return 1;
+    return 4;
+}
+
 BOOL CLcdJlyInitDlg::OnInitDialog() {
     COrderInitPage::OnInitDialog();
     const int model = Model();
-    int channels = 4;
-    if (model == 25 || model == 27 || model == 29) {
-        channels = 2;
-    } else if ((model >= 20 && model <= 22) || model == 18) {
-        channels = 3;
-    } else if (model == 19) {
-        channels = 1;
-    }
     m_cbChannels.ResetContent();
-    for (const CString& entry : CountItems(channels, false)) m_cbChannels.AddString(entry);
+    for (const CString& entry : CountItems(TypeChannels(model), false)) m_cbChannels.AddString(entry);
     m_nChannels = model == 22 ? 2 : 0;
     if (model == 19 || model == 21) m_nRecord = 0;
     if (model >= 19 && model <= 22 && model != 20) m_nSD = m_nUSB = 0;
@@ -244,17 +247,18 @@ void CLcdJlyInitDlg::DescribeGrammar(COrderGrammar& g) {
     const LcdOptions o{m_nChannels, m_nRecord, m_nComm, m_nSD, m_nUSB, m_nPrint};
     const int model = Model();
     if (model < 0 || model >= 32) return;  // sent as the lists stand
+    const int channels = TypeChannels(model);
     switch (model) {
-    case 18: DescribeFamily(g, Family::kNS, o); break;
+    case 18: DescribeFamily(g, Family::kNS, o, channels); break;
     case 19:
     case 20:
     case 21:
-    case 22: DescribeNW(g, o); break;
-    case 23: DescribeFamily(g, Family::kGA, o); break;
-    case 25: DescribeFamily(g, Family::kGE, o); break;
-    case 26: DescribeFamily(g, Family::kGF, o); break;
-    case 27: DescribeFamily(g, Family::kGH, o); break;
-    default: DescribeFamily(g, Family::kGK, o); break;
+    case 22: DescribeNW(g, o, channels); break;
+    case 23: DescribeFamily(g, Family::kGA, o, channels); break;
+    case 25: DescribeFamily(g, Family::kGE, o, channels); break;
+    case 26: DescribeFamily(g, Family::kGF, o, channels); break;
+    case 27: DescribeFamily(g, Family::kGH, o, channels); break;
+    default: DescribeFamily(g, Family::kGK, o, channels); break;
     }
 }
 

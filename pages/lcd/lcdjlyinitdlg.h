@@ -2,7 +2,8 @@
 // communication, recording, channel count, SD memory, USB transfer and printer
 // functions, from the order code of the model's family ("DUZ-GA…", "DUZ-NS…",
 // "DUZ-NW…", "DUZ-GE…", "DUZ-GF…", "DUZ-GH…", "DUZ-GK…") or from the lists,
-// sent in one frame under the long read time-out the model needs.
+// sent in one frame under the long read time-out the model needs. An order
+// code that names more channels than the type has is refused.
 #pragma once
 
 #include "pages/init/orderinitpage.h"
@@ -25,6 +26,9 @@ public:
 
     // The read time-out of the model's initialisation (0: the port's own, model 32 and above).
     static DWORD InitTimeoutMs(int model);
+    // The inputs the type has: the entries of the channel list, and the most an order code may
+    // name.
+    static int TypeChannels(int model);
 
 protected:
     BOOL OnInitDialog() override;

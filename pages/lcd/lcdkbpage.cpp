@@ -20,14 +20,18 @@ CLcdKbPage::CLcdKbPage(UINT idTemplate, std::initializer_list<int> rows) : CRegP
     for (int e : rows) m_bRow[e] = true;
 }
 
+void CLcdKbPage::EntriesLoaded() {
+    for (bool& held : m_bHeld) held = true;
+}
+
 void CLcdKbPage::DescribeEntry(CPagePlan& item, int select, int entry) {
     const bool row = m_bRow[entry];
-    if (item.IsWrite() && !row && !m_bRead[entry]) return;
+    if (item.IsWrite() && !row && !m_bHeld[entry]) return;
     CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, select);
     w.Float(70, m_b[entry], "b", EntryLabel(entry, "校对零点"), row ? ZeroControl(entry) : 0);
     w.Float(72, m_k[entry], "k", EntryLabel(entry, "校对比例"), row ? SpanControl(entry) : 0);
     if (item.IsRead()) item.Call([this, entry](CPageLink&) {
-        m_bRead[entry] = true;
+        m_bHeld[entry] = true;
         return true;
     });
 }

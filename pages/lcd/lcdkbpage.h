@@ -4,8 +4,8 @@
 // model id is checked in register 39. A read that fails part way still shows
 // the entries it reached.
 //
-// Entries without a row on the page are exchanged too. Until a read has
-// brought an entry's values from the instrument a write leaves such an
+// Entries without a row on the page are exchanged too. Until a read or a
+// configuration file has brought an entry's values a write leaves such an
 // entry out, so the instrument's trims are never overwritten with values
 // nobody saw.
 #pragma once
@@ -29,6 +29,9 @@ public:
     float m_b[kEntries];  // zero trims
     float m_k[kEntries];  // span trims
 
+    // A configuration file has filled every entry: a write sends them all.
+    void EntriesLoaded();
+
 protected:
     // rows: the entries the dialog has controls for.
     CLcdKbPage(UINT idTemplate, std::initializer_list<int> rows);
@@ -40,5 +43,5 @@ protected:
 
 private:
     bool m_bRow[kEntries] = {};
-    bool m_bRead[kEntries] = {};  // the entry holds values a read brought
+    bool m_bHeld[kEntries] = {};  // the entry holds values a read or a file brought
 };

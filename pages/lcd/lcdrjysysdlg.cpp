@@ -22,6 +22,6 @@ void CLcdRjySysDlg::DescribeExchange(CPagePlan& plan) {
     b.List(91, m_munit, "munit", "质量单位", kMUnitCtrl);
     b.List(82, m_starthour, "starthour", "开始时间(时)", kStartHourCtrl);
     b.List(83, m_startminute, "startminute", "开始时间(分)", kStartMinuteCtrl);
-    b.Word(88, m_nReg88, nullptr, "", 0);
-    b.Word(89, m_nReg89, nullptr, "", 0);
+    b.Zero(88);
+    b.Zero(89);
 }

@@ -1,9 +1,7 @@
 // System page "系统参数" (dialog 272) of the GK20 volume meter: registers
 // 74..91, with the names of two channels and the volume and mass units in
-// 90 and 91. The page shows nothing of registers 88 and 89: a write gives
-// them back what the last read found there (0 before any read), so it
-// never changes them behind the operator's back. The channel-3 and
-// channel-4 names are carried by the configuration file only.
+// 90 and 91. Registers 88 and 89 are not read and always go out as 0. The
+// channel-3 and channel-4 names are carried by the configuration file only.
 #pragma once
 
 #include "pages/lcd/lcdsyspage.h"
@@ -33,8 +31,4 @@ public:
     int m_channame4 = -1;  // configuration file only
     int m_vunit = -1;
     int m_munit = -1;
-
-private:
-    int m_nReg88 = 0;  // registers 88 and 89 as last read
-    int m_nReg89 = 0;
 };

@@ -2,15 +2,18 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdsPidCtrlDlg::CLcdsPidCtrlDlg() : CLcdCtrlPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdsPidCtrlDlgTemplate);
-    // The operator cannot choose a manual mode here, so before a read it goes out as code 0
-    // rather than as no choice at all.
-    m_zfzmode = 0;
-}
+CLcdsPidCtrlDlg::CLcdsPidCtrlDlg() : CLcdCtrlPage(IDD) { EnsurePageTemplate(IDD, &LcdsPidCtrlDlgTemplate); }
 
 CLcdsPidCtrlDlg::~CLcdsPidCtrlDlg() = default;
 
 void CLcdsPidCtrlDlg::DescribeExchange(CPagePlan& plan) {
-    DescribeLoopFields(plan.Block(kFirstReg, kRegCount), 18, false);
+    CRegBlock& b = plan.Block(kFirstReg, kRegCount);
+    DescribeLoopFields(b, 18, false);
+    // No list to choose from, so nothing to refuse: the manual mode goes out as the low byte
+    // of what the member holds.
+    if (plan.IsRead()) {
+        b.Byte(kFirstReg + 4, m_zfzmode, "zfzmode", "手动方式", 0);
+    } else {
+        b.Const(kFirstReg + 4, m_zfzmode & 0xFF);
+    }
 }

@@ -86,6 +86,18 @@ const CodeCase kCodes[] = {
     {24, "DUZ-GK30-A-1-D", {0, 0, 3, 0, 1, 1}, nullptr},
     {28, "DUZ-GK11-B-X-A", {}, "仪表型号有误"},
     {24, "DUZ-GA02-A-2-A", {}, "仪表类型输入有误"},
+    // no more channels than the type has: the GK20 two, the NU00 one
+    {29, "DUZ-GK22R-A-X-A", {0, 1, 2, 0, 1, 1}, nullptr},
+    {29, "DUZ-GK21-B-X-A", {0, 0, 1, 0, 1, 1}, nullptr},
+    {29, "DUZ-GK02-B-X-A", {}, "仪表型号有误"},
+    {29, "DUZ-GK10-B-X-A", {}, "仪表型号有误"},
+    {29, "DUZ-GK30-A-1-D", {}, "仪表型号有误"},
+    {29, "DUZ-GK", {}, "仪表型号有误"},
+    {29, "DUZ-GK2", {}, "仪表型号有误"},
+    {29, "DUZ-GK2X-A-1-D", {}, "仪表型号有误"},
+    {19, "DUZ-NW02-A-X-A-1-X-", {}, "仪表类型输入有误"},
+    {19, "DUZ-NW0", {}, "仪表类型输入有误"},
+    {20, "DUZ-NW02-A-X-A-1-X-", {0, 0, 3, 1, 1, 0}, nullptr},
     // DUZ-GE
     {25, "DUZ-GE10-A-K1-3-A-3", {0, 0, 1, 0, 0, 0}, nullptr},
     {25, "DUZ-GE40R-B-K9-X-D-D2/U", {1, 1, 1, 0, 1, 0}, nullptr},

@@ -589,8 +589,8 @@ protected:
     CLcdsPidCtrlDlg page;
 };
 
-// Before any read the hidden manual mode goes out as 0 (it cannot be chosen, so it must not
-// stop a write); after a read the hidden values go back as read.
+// Before any read the hidden manual mode goes out as 0xFF, nothing chosen (it cannot be
+// chosen, so it must not stop a write); after a read the hidden values go back as read.
 TEST_F(LcdsPidCtrlHidden, HiddenRegistersTravelWithoutStoppingTheWrite) {
     UseModel(19);
     Show(page);
@@ -605,15 +605,17 @@ TEST_F(LcdsPidCtrlHidden, HiddenRegistersTravelWithoutStoppingTheWrite) {
     Regs want(19, 0);
     want[0] = 2;
     want[3] = 1;
+    want[4] = 0x00FF;
     EXPECT_EQ(sim.GetRegs(101, 19), want);
+    EXPECT_EQ(page.m_zfzmode, -1);
 
     Regs hidden = want;
-    hidden[4] = 255;
+    hidden[4] = 1;
     hidden[14] = 180;
     PutFloat(hidden, 15, 0.7f);
     sim.SetRegs(101, hidden);
     ASSERT_TRUE(headless::Click(page, 1087));
-    EXPECT_EQ(page.m_zfzmode, 255);
+    EXPECT_EQ(page.m_zfzmode, 1);
     EXPECT_EQ(page.m_alltime, 180);
     EXPECT_EQ(page.m_outdv, 0.7f);
     sim.SetRegs(101, Regs(19, 0));

@@ -6,17 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/setcfgsheet.h"
 #include "pages/lcd/lcdgaskbdlg.h"
 #include "pages/lcd/lcdjlykbcfgdlg.h"
 #include "pages/lcd/lcdllkbdlg.h"
 #include "pages/lcd/lcdpidkbdlg.h"
 #include "pages/lcd/lcdspidkbdlg.h"
 #include "platform/headless.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/goldenfiles.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
@@ -321,6 +328,68 @@ TEST_F(TrimPage, AnEntryWithoutARowIsWrittenOnceAReadReachedIt) {
         if (p[0] == 0x10) selects.push_back(p[7]);
     EXPECT_EQ(selects, (std::vector<int>{0, 1, 4, 5}));  // 1 was read, 2, 3, 6 and 7 never
     EXPECT_EQ(Held(1), Window(1));
+}
+
+// ---- after a configuration file ---------------------------------------------------------------
+
+// The golden files' folder, taken before any test enters its working folder.
+const std::filesystem::path kTestsDir = std::filesystem::absolute(filetest::TestsDir());
+
+// The trim page on the sheet of its type, with the file page beside it.
+class TrimPageOnSheet : public PageSimTest {
+protected:
+    void TearDown() override {
+        if (sheet && sheet->m_hWnd) sheet->DestroyWindow();
+        sheet.reset();
+        PageSimTest::TearDown();
+    }
+    // The "b"/"k" pairs of a file's "[KB Config]" section, as the hand-written file holds them.
+    static std::vector<Regs> TrimWindows(const std::string& file) {
+        std::vector<Regs> out;
+        std::istringstream in(file.substr(file.find("[KB Config]\n") + 12));
+        std::string line;
+        float b = 0.0f, k = 0.0f;
+        while (std::getline(in, line) && line.rfind('[', 0) != 0) {
+            if (std::sscanf(line.c_str(), "b=%f", &b) == 1) continue;
+            if (std::sscanf(line.c_str(), "k=%f", &k) == 1) out.push_back({FloatLo(b), FloatHi(b), FloatLo(k), FloatHi(k)});
+        }
+        return out;
+    }
+    std::unique_ptr<CSetCfgSheet> sheet;
+};
+
+// A file fills all eight trim entries, those without a row on the page too: a write with no
+// read before sends every one of them as the file gave them.
+TEST_F(TrimPageOnSheet, EveryEntryAFileFilledIsWritten) {
+    for (int model : {25, 27, 29}) {
+        SCOPED_TRACE(model);
+        if (sheet) sheet->DestroyWindow();
+        UseModel(model);
+        main.m_strVersion = "V5.00";
+        ASSERT_TRUE(sim::AddModelBank(sim, model, kSel));
+        for (int t = 0; t < 8; ++t) sim.SetItemRegs(kSel, t, 70, Regs(4, 0));
+        const std::string file = filetest::Slurp((kTestsDir / filetest::GoldenFiles().at(model).file).string());
+        const std::vector<Regs> windows = TrimWindows(file);
+        ASSERT_EQ(windows.size(), 8u);
+        filetest::Spit("in.kvf", file);
+
+        sheet = std::make_unique<CSetCfgSheet>("参数设置", &main, 0);
+        ASSERT_TRUE(sheet->Create());
+        ASSERT_TRUE(sheet->SetActivePage(&sheet->m_jlyV32CfgFile));
+        headless::ClearMessageBoxes();
+        headless::AnswerFileDialog("in.kvf");
+        ASSERT_TRUE(headless::Click(sheet->m_jlyV32CfgFile, 1087));
+        ASSERT_TRUE(Boxes().empty());
+        CLcdPidKbDlg& kb = sheet->m_lcdPidKbDlg;
+        ASSERT_TRUE(sheet->SetActivePage(&kb));
+        ClearRequests();
+        ASSERT_TRUE(headless::Click(kb, 1022));
+        std::vector<Pdu> want = {ModelCheckPdu(39)};
+        for (int t = 0; t < 8; ++t) want.push_back(WritePdu(t, windows[static_cast<size_t>(t)]));
+        EXPECT_EQ(Pdus(), want);
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+        for (int t = 0; t < 8; ++t) EXPECT_EQ(sim.GetItemRegs(kSel, t, 70, 4), windows[static_cast<size_t>(t)]) << t;
+    }
 }
 
 }  // namespace

@@ -35,9 +35,9 @@ struct Pages {
 
 // One value of a page's block.
 struct Field {
-    enum Kind { kFloat, kByte, kWord, kList, kHidden } kind;
+    enum Kind { kFloat, kByte, kWord, kList, kZero } kind;
     int reg;
-    const char* key;  // nullptr: a register the page keeps but does not show
+    const char* key;  // nullptr: a register the page does not read and writes as 0
     int ctrl;         // 0: no control
     int items;        // list entries
 };
@@ -78,7 +78,7 @@ std::vector<Field> VolumeFields() {
         {Field::kList, 82, "starthour", 1315, 24}, {Field::kList, 83, "startminute", 1316, 60},
         {Field::kList, 84, "almprint", 1306, 2},   {Field::kList, 85, "recint", 1312, 9},
         {Field::kList, 86, "channame1", 1308, 6},  {Field::kList, 87, "channame2", 1310, 6},
-        {Field::kHidden, 88, nullptr, 0, 0},       {Field::kHidden, 89, nullptr, 0, 0},
+        {Field::kZero, 88, nullptr, 0, 0},         {Field::kZero, 89, nullptr, 0, 0},
         {Field::kList, 90, "vunit", 1313, 49},     {Field::kList, 91, "munit", 1314, 49},
     };
 }
@@ -153,9 +153,17 @@ protected:
             case Field::kByte: v = 247; break;
             case Field::kWord: v = 65534; break;
             case Field::kList: v = static_cast<uint16_t>(f.reg == GetParam().unknownReg ? f.items + 3 : (f.reg * 7) % f.items); break;
-            case Field::kHidden: v = static_cast<uint16_t>(0x1200 + f.reg); break;
+            case Field::kZero: v = static_cast<uint16_t>(0x1200 + f.reg); break;
             }
         }
+        return r;
+    }
+    // What a write after reading Image() sends: the image, with 0 in the registers the page
+    // writes as 0.
+    Regs Sent() const {
+        Regs r = Image();
+        for (const Field& f : GetParam().fields)
+            if (f.kind == Field::kZero) r[static_cast<size_t>(f.reg - kFirst)] = 0;
         return r;
     }
     Regs Held() const { return sim.GetRegs(kFirst, GetParam().regs); }
@@ -197,7 +205,7 @@ protected:
                 EXPECT_EQ(*IntMember(f.key), v & 0xFF);
                 EXPECT_EQ(Selection(page(), f.ctrl), (v & 0xFF) < f.items ? (v & 0xFF) : -1);
                 break;
-            case Field::kHidden: break;
+            case Field::kZero: break;
             }
         }
     }
@@ -211,15 +219,16 @@ TEST_P(LcdSysPage, ReadIsOneBlockRequestAndShowsEveryField) {
     ExpectShown(Image());
 }
 
-// Unknown list codes, the hidden registers and floats nobody retyped go back as they were.
+// Unknown list codes, the hidden registers and floats nobody retyped go back as they were;
+// the registers the page writes as 0 get 0 whatever the instrument held.
 TEST_P(LcdSysPage, WriteAfterAReadLeavesTheInstrumentAsItWas) {
     Read();
-    sim.SetRegs(kFirst, Regs(static_cast<size_t>(GetParam().regs), 0));
+    sim.SetRegs(kFirst, Regs(static_cast<size_t>(GetParam().regs), 0x5A5A));
     ClearRequests();
     Write();
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), WritePdu(kFirst, Image())}));
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), WritePdu(kFirst, Sent())}));
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    EXPECT_EQ(Held(), Image());
+    EXPECT_EQ(Held(), Sent());
 }
 
 TEST_P(LcdSysPage, HighBytesOfOneByteValuesAreIgnoredAndWrittenAsZero) {
@@ -231,8 +240,8 @@ TEST_P(LcdSysPage, HighBytesOfOneByteValuesAreIgnoredAndWrittenAsZero) {
     ExpectShown(Image());
     ClearRequests();
     Write();
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), WritePdu(kFirst, Image())}));
-    EXPECT_EQ(Held(), Image());
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), WritePdu(kFirst, Sent())}));
+    EXPECT_EQ(Held(), Sent());
 }
 
 TEST_P(LcdSysPage, FailedRequestChangesNoMemberAndReportsNoSuccess) {
@@ -252,7 +261,7 @@ TEST_P(LcdSysPage, FailedRequestChangesNoMemberAndReportsNoSuccess) {
     ClearRequests();
     sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 0x10, 0});
     Write();
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), WritePdu(kFirst, Image())}));
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), WritePdu(kFirst, Sent())}));
     EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
 }
 
@@ -429,7 +438,8 @@ TEST_F(SysPage, RegulatorWriteBeforeAnyReadLeavesTheColdJunctionTrim) {
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), WritePdu(78, {5, 4, 1})}));
 }
 
-// The volume meter's registers 88 and 89 go out as 0 until a read has found what they hold.
+// The volume meter writes 0 into registers 88 and 89 before any read too (after one: the
+// table's round trip).
 TEST_F(SysPage, VolumeMeterWriteBeforeAnyReadSendsZeroForTheRegistersItDoesNotShow) {
     Open(29, pages.rjy);
     for (int id : {1303, 1304, 1315, 1316, 1306, 1312, 1308, 1310, 1313, 1314})
