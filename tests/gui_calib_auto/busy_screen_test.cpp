@@ -121,9 +121,7 @@ TEST_F(BusyOnScreen, ARunKeepsDrawingAndTakesNoInput) {
     sim::CalSim cal(inst, false);
     cal.SetSampleCycle({{0, 0}, {20000, 20000}, {10000, 10000}});
     sim::AuxSim aux;
-    ASSERT_TRUE(aux.Start());
-    ASSERT_TRUE(aux.LinkCalibrator(2, Work().Path() + "/data"));
-    ASSERT_TRUE(aux.LinkTermBox(3, Work().Path() + "/data"));
+    ASSERT_NO_FATAL_FAILURE(StartAux(aux));
 
     CMainDlg main;
     std::unique_ptr<CBiaoDingSheet> sheet;
