@@ -5,7 +5,6 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
-#include <FL/x.H>
 
 #include <memory>
 #include <string>
@@ -19,6 +18,9 @@
 #include "tests/sim/auxsim.h"
 #include "tests/sim/calsim.h"
 #include "tests/sim/instrumentsim.h"
+
+// Last: Xlib's macros would clash with the names above.
+#include <FL/x.H>
 
 namespace {
 
