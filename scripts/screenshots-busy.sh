@@ -81,7 +81,7 @@ shot "$SHEET" busy-start.png       # buttons greyed, the 0-5V range running
 xdotool mousemove --window "$SHEET" --sync 95 19 click 1
 wmctrl -i -c "$SHEET"
 sleep 18
-shot "$SHEET" busy-first-row.png   # the 0-5V and 0-20mV rows filled, the next range running
+shot "$SHEET" busy-first-row.png   # the 0-5V row filled, the millivolt ranges running
 # The run's end: its message box opens beside the sheet, which is still there.
 for _ in $(seq 2000); do
   [ "$(xdotool search --onlyvisible --class FLTK 2>/dev/null | wc -l)" -gt 1 ] && break
