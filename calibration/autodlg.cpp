@@ -101,6 +101,13 @@ void CAutoDlg::ShowRow(int r, const Page& page) {
 }
 
 template <class Page>
+bool CAutoDlg::Range(Page& page, int r) {
+    if (!Calibrate(page, r)) return false;
+    ShowRow(r, page);
+    return true;
+}
+
+template <class Page>
 bool CAutoDlg::Calibrate(Page& page, int r) {
     const bool ok = page.AutoCalibrate() != 0;
     // Also after a failure: ports refused before it were not written either.
@@ -158,50 +165,27 @@ bool CAutoDlg::SequenceNonCurrent() {
     const int m = pMain->m_nModelIndex;
     const bool first = pMain->m_nChannel == 0;
     if (m < 18) {
-        if (!pMain->TerminalBoxSelect(kRoute5V) || !Calibrate(s->m_dlg5v, kRow5V)) return false;
-        ShowRow(kRow5V, s->m_dlg5v);
-        if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !Calibrate(s->m_dlg20ma, kRow20mV) ||
-            !Calibrate(s->m_dlg40mv, kRow40mV) || !Calibrate(s->m_dlg100mv, kRow100mV))
+        if (!pMain->TerminalBoxSelect(kRoute5V) || !Range(s->m_dlg5v, kRow5V)) return false;
+        if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !Range(s->m_dlg20ma, kRow20mV) ||
+            !Range(s->m_dlg40mv, kRow40mV) || !Range(s->m_dlg100mv, kRow100mV))
             return false;
-        ShowRow(kRow100mV, s->m_dlg100mv);
-        ShowRow(kRow40mV, s->m_dlg40mv);
-        ShowRow(kRow20mV, s->m_dlg20ma);
-    } else {
-        if (first) {
-            if (!pMain->TerminalBoxSelect(kRoute5V) || !Calibrate(s->m_dlg5v, kRow5V)) return false;
-            ShowRow(kRow5V, s->m_dlg5v);
-            if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !Calibrate(s->m_dlg20ma, kRow20mV) ||
-                !Calibrate(s->m_dlg100mv, kRow100mV))
-                return false;
-            ShowRow(kRow100mV, s->m_dlg100mv);
-            ShowRow(kRow20mV, s->m_dlg20ma);
-        }
+    } else if (first) {
+        if (!pMain->TerminalBoxSelect(kRoute5V) || !Range(s->m_dlg5v, kRow5V)) return false;
+        if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !Range(s->m_dlg20ma, kRow20mV) ||
+            !Range(s->m_dlg100mv, kRow100mV))
+            return false;
     }
-    if (!Calibrate(s->m_dlgpt100, kRowPt100) || !Calibrate(s->m_dlgcu50, kRowCu50) ||
-        !Calibrate(s->m_dlgcu100, kRowCu100))
+    if (!Range(s->m_dlgpt100, kRowPt100) || !Range(s->m_dlgcu50, kRowCu50) || !Range(s->m_dlgcu100, kRowCu100))
         return false;
-    ShowRow(kRowPt100, s->m_dlgpt100);
-    ShowRow(kRowCu50, s->m_dlgcu50);
-    ShowRow(kRowCu100, s->m_dlgcu100);
-    if (m < 18) {
-        if (!Calibrate(s->m_linerR, kRowLinerR)) return false;
-        ShowRow(kRowLinerR, s->m_linerR);
-    }
+    if (m < 18 && !Range(s->m_linerR, kRowLinerR)) return false;
     return !first || s->m_dlgcold.AutoCalibrate(m_fAmbient);
 }
 
 bool CAutoDlg::SequenceCurrent() {
     CMainDlg* pMain = GetMainDlg();
     CBiaoDingSheet* s = m_pCalSheet;
-    if (!pMain->TerminalBoxSelect(kRouteCurrent) || !Calibrate(s->m_dlg20mv, kRow20mA)) return false;
-    if (pMain->m_nModelIndex >= 18) {
-        ShowRow(kRow20mA, s->m_dlg20mv);
-        return true;
-    }
-    if (!Calibrate(s->m_dlg10ma, kRow10mA)) return false;
-    ShowRow(kRow20mA, s->m_dlg20mv);
-    ShowRow(kRow10mA, s->m_dlg10ma);
-    return true;
+    if (!pMain->TerminalBoxSelect(kRouteCurrent) || !Range(s->m_dlg20mv, kRow20mA)) return false;
+    return pMain->m_nModelIndex >= 18 || Range(s->m_dlg10ma, kRow10mA);
 }
 
 void CAutoDlg::OnAutoCalNonCurrent() {

@@ -60,6 +60,9 @@ private:
     // Runs a page's routine and notes the ports it left unwritten under row r's name.
     template <class Page>
     bool Calibrate(Page& page, int r);
+    // Calibrate, then row r shown at once from the page when its routine succeeded.
+    template <class Page>
+    bool Range(Page& page, int r);
     void EnableButtons(BOOL bEnable);
     // Row r, ports 0 to n - 1, from the page's errors; a port it left unwritten shows "未写入".
     template <class Page>

@@ -11,6 +11,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/textcodec.h"
+
 namespace {
 
 // Monotonic milliseconds.
@@ -69,27 +75,31 @@ CString CComm::DevicePath(const CString& strPort) {
 
 BOOL CComm::Open(CString strPort, DWORD dwBaud, int nStopBits, int nParity) {
     Close();
+    m_strOpenDevice.Empty();
 
     CString path = DevicePath(strPort);
+    if (path.IsEmpty()) return FALSE;
+    m_strOpenDevice = path;
     speed_t speed;
-    if (path.IsEmpty() || !BaudConstant(dwBaud, &speed)) return FALSE;
+    if (!BaudConstant(dwBaud, &speed)) {
+        errno = EINVAL;
+        return FailOpen(-1);
+    }
 
     int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return FALSE;
+    if (fd < 0) return FailOpen(-1);
 
     // Exclusive: an advisory lock that cooperating programs honour, and the
     // tty's own exclusive mode against any further open.
-    if (!isatty(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
-        ::close(fd);
-        return FALSE;
+    if (!isatty(fd)) return FailOpen(fd);
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) errno = EBUSY;  // another program holds it
+        return FailOpen(fd);
     }
+    if (ioctl(fd, TIOCEXCL) != 0) return FailOpen(fd);
 
     struct termios tio;
-    if (tcgetattr(fd, &tio) != 0) {
-        ioctl(fd, TIOCNXCL);
-        ::close(fd);
-        return FALSE;
-    }
+    if (tcgetattr(fd, &tio) != 0) return FailOpen(fd);
     cfmakeraw(&tio);
     tio.c_cflag |= CLOCAL | CREAD;
     tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB);
@@ -106,16 +116,38 @@ BOOL CComm::Open(CString strPort, DWORD dwBaud, int nStopBits, int nParity) {
     tio.c_cc[VTIME] = 0;
     struct termios check;
     if (cfsetispeed(&tio, speed) != 0 || cfsetospeed(&tio, speed) != 0 || tcsetattr(fd, TCSANOW, &tio) != 0 ||
-        tcgetattr(fd, &check) != 0 || cfgetospeed(&check) != speed) {
-        ioctl(fd, TIOCNXCL);
-        ::close(fd);
-        return FALSE;
+        tcgetattr(fd, &check) != 0)
+        return FailOpen(fd);
+    if (cfgetospeed(&check) != speed) {
+        errno = EINVAL;  // the line does not take the rate
+        return FailOpen(fd);
     }
     tcflush(fd, TCIOFLUSH);
 
     m_hComm = fd;
     m_dwReadTotalConstant = kReadTotalConstant;
+    m_strOpenDevice.Empty();
     return TRUE;
+}
+
+BOOL CComm::FailOpen(int fd) {
+    m_nOpenError = errno;
+    if (fd >= 0) {
+        ioctl(fd, TIOCNXCL);
+        ::close(fd);
+    }
+    return FALSE;
+}
+
+CString CComm::OpenFailure() const {
+    if (m_strOpenDevice.IsEmpty()) return CString();
+    std::string device = m_strOpenDevice.str();
+    char target[PATH_MAX];
+    const ssize_t n = readlink(m_strOpenDevice, target, sizeof target - 1);
+    if (n > 0) device += " -> " + std::string(target, static_cast<size_t>(n));
+    // File names and the library's texts are UTF-8 (or plain ASCII); the program's text is GBK.
+    auto gbk = [](const std::string& utf8) { return platform::Utf8ToGbk(utf8).value_or(utf8); };
+    return CString(("\n" + gbk(device) + ": " + gbk(std::strerror(m_nOpenError))).c_str());
 }
 
 BOOL CComm::Close() {
@@ -146,7 +178,7 @@ int CComm::ReadBytes(BYTE* buf, int count, bool bContinue, FrameDone done, const
     int got = 0;
     while (got < count) {
         struct pollfd pfd = {m_hComm, POLLIN, 0};
-        int rc = poll(&pfd, 1, MsUntil(deadline));
+        int rc = WaitForFds(&pfd, 1, MsUntil(deadline));
         if (rc < 0) {
             if (errno == EINTR) continue;
             break;
@@ -182,7 +214,7 @@ BOOL CComm::Write(BYTE* buf, int count) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && errno != EAGAIN) return FALSE;
         struct pollfd pfd = {m_hComm, POLLOUT, 0};
-        int rc = poll(&pfd, 1, MsUntil(deadline));
+        int rc = WaitForFds(&pfd, 1, MsUntil(deadline));
         if (rc == 0) return FALSE;
         if (rc < 0 && errno != EINTR) return FALSE;
         if (rc > 0 && (pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) return FALSE;

@@ -19,6 +19,10 @@ public:
     // held here is closed first; a port that another program holds fails.
     BOOL Open(CString strPort, DWORD dwBaud, int nStopBits, int nParity);
     BOOL Close();
+    // After an Open that failed: "\n" and the device it tried (a link as "link -> target")
+    // with the system's reason, to follow the first line of a message; empty when Open tried
+    // no device (a name that is no port) or did not fail.
+    CString OpenFailure() const;
 
     // Returns when count bytes arrived, when more than the interval time-out
     // passes after a byte, or when multiplier x count + constant ms pass
@@ -57,6 +61,11 @@ public:
 private:
     int ReadBytes(BYTE* buf, int count, bool bContinue, FrameDone done = nullptr, const void* ctx = nullptr);
 
+    // Gives up a descriptor Open could not use; the reason is errno's at the call.
+    BOOL FailOpen(int fd);
+
     DWORD m_dwReadTotalConstant;
+    CString m_strOpenDevice;  // what the last Open tried, empty when it opened or tried nothing
+    int m_nOpenError = 0;     // errno of its failure
     long long m_llLastByteMs;  // when the last read got its last byte; 0 when it got none
 };

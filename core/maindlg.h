@@ -3,6 +3,7 @@
 // value encodings that all pages use.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "core/comm.h"
@@ -59,7 +60,8 @@ public:
     // (function code, data); byte 0 gets the bus address. Lengths count the address byte
     // and exclude CRC or TCP header; on the serial link buf needs the larger length plus 2.
     // On success the reply stands in buf from byte 0. Failures show their box and return
-    // FALSE; on Ethernet without a connection FALSE comes back silently.
+    // FALSE; on Ethernet without a connection, "仪表连接失败!" once per command while the
+    // configuration sheet is open, else FALSE comes back silently.
     BOOL Transact(BYTE* buf, int replyLen, int reqLen, int port);
     // The same exchange on instrument port 0, without any box.
     BOOL TransactQuiet(BYTE* buf, int replyLen, int reqLen, int port);
@@ -68,6 +70,7 @@ public:
     // failure), so that the caller may answer a refusal itself or show the box (ShowLinkError).
     BOOL TransactSilently(BYTE* buf, int replyLen, int reqLen, int port, CString* pError, int* pException);
     void ShowLinkError(const CString& strError);
+    std::uint64_t m_nNotConnectedShownIn = 0;  // the command that last said the link is not connected
     // The bus address every command that talks to the instrument checks first: false with
     // "仪表地址超出范围(1～255)" outside 1 to 255 (0 would reach every instrument on the bus,
     // above 255 only the low byte would go out).

@@ -71,8 +71,10 @@ bool CMainDlg::OpenAuxPorts() {
     CString text;
     if (!m_commCalibrator.Open(strCal, 9600, 0, 0)) {
         text.Format("无法打开校验仪串口%s", strCal.GetString());
+        text += m_commCalibrator.OpenFailure();
     } else if (!m_commTermBox.Open(strBox, 9600, 0, 0)) {
         text.Format("无法打开端子盒串口%s", strBox.GetString());
+        text += m_commTermBox.OpenFailure();
     } else {
         return true;
     }

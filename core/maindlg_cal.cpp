@@ -106,11 +106,13 @@ void CMainDlg::OnOK() {
 
     CString strName = m_strPort;
     CString strFailed;
+    CString strReasons;  // one line for each port that failed
     const DWORD dwBaud = m_nBaudIndex >= 0 && m_nBaudIndex < kBaudRateCount ? kBaudRates[m_nBaudIndex] : 0;
     for (int i = 0; i <= m_nExtraPorts && i < 8; ++i) {
         if (!m_comm[i].Open(strName, dwBaud, m_nStopBits, m_nParity)) {
             strFailed += strName;
             strFailed += ",";
+            strReasons += m_comm[i].OpenFailure();
         }
         // The next port's name: the last character raised by one (COM1, COM2, ...).
         if (!strName.IsEmpty()) {
@@ -120,6 +122,7 @@ void CMainDlg::OnOK() {
     }
     if (!strFailed.IsEmpty()) {
         strFailed += "打开失败!";
+        strFailed += strReasons;
         MessageBox(strFailed, kErrorCaption, MB_OK | MB_ICONERROR);
     }
 

@@ -4,6 +4,7 @@
 #include "core/maindlg.h"
 #include "core/modeltable.h"
 #include "core/setcfgsheet.h"
+#include "platform/input.h"
 
 namespace {
 constexpr UINT_PTR kConnectTimer = 2;
@@ -37,12 +38,15 @@ void CMainDlg::OnParamSettings() {
     if (m_nCommType == 0) {
         DWORD dwBaud = m_nBaudIndex >= 0 && m_nBaudIndex < kBaudRateCount ? kBaudRates[m_nBaudIndex] : 0;
         if (!m_comm[0].Open(m_strPort, dwBaud, m_nStopBits, m_nParity))
-            MessageBox(m_strPort + "打开失败!", "错误", MB_ICONERROR);
+            MessageBox(m_strPort + "打开失败!" + m_comm[0].OpenFailure(), "错误", MB_ICONERROR);
     } else {
         m_connectDlg.m_bCancel = 0;
         SetTimer(kConnectTimer, kConnectPeriodMs);
         m_nConnectTries = 0;
         m_connectDlg.DoModal();
+        // The attempts said it already: what the new sheet sends in this command says it no more.
+        if (m_nConnectTries >= kConnectAttempts && !m_tcp.m_bConnected)
+            m_nNotConnectedShownIn = platform::input::CurrentCommand();
     }
 
     m_pCfgSheet->Create();

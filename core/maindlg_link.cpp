@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "core/modeltable.h"
+#include "core/setcfgsheet.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ const char kCrcError[] = "CRC校验错";
 const char kReplyError[] = "接收数据错误";
 const char kExceptionFormat[] = "仪表返回异常码%d";
 const char kErrorCaption[] = "错误";
+const char kNotConnected[] = "仪表连接失败!";
 
 // What a serial reply must be: its function and its length with the CRC.
 struct SerialReply {
@@ -77,6 +80,12 @@ BOOL CMainDlg::TransactSilently(BYTE* buf, int replyLen, int reqLen, int port, C
 
 void CMainDlg::ShowLinkError(const CString& strError) {
     if (strError.IsEmpty()) return;
+    if (strError == kNotConnected) {
+        // A command that sends many requests on the unconnected link says so once.
+        const std::uint64_t command = platform::input::CurrentCommand();
+        if (command != 0 && command == m_nNotConnectedShownIn) return;
+        m_nNotConnectedShownIn = command;
+    }
     CWnd* pOwner = AfxGetMainWnd();
     if (pOwner == nullptr) pOwner = this;
     pOwner->MessageBox(strError, kErrorCaption, MB_OK | MB_ICONERROR);
@@ -174,7 +183,11 @@ BOOL CMainDlg::ExchangeSerial(BYTE* buf, int replyLen, int reqLen, int port, CSt
 }
 
 BOOL CMainDlg::ExchangeTcp(BYTE* buf, int replyLen, int reqLen, CString* pError) {
-    if (!m_tcp.m_bConnected) return FALSE;
+    if (!m_tcp.m_bConnected) {
+        // The sheet opened after the connection attempts failed: its commands say so.
+        if (m_pCfgSheet && m_pCfgSheet->GetSafeHwnd()) *pError = kNotConnected;
+        return FALSE;
+    }
     const int kHeader = CTcpComm::kHeaderLen;
     if (reqLen < 2 || reqLen > CTcpComm::kBufSize - kHeader || replyLen < 2) {
         *pError = kReplyError;

@@ -221,7 +221,7 @@ void CMainDlg::OnRealData() {
     // The serial port opens whatever link is chosen.
     const DWORD dwBaud = m_nBaudIndex >= 0 && m_nBaudIndex < kBaudRateCount ? kBaudRates[m_nBaudIndex] : 0;
     if (!m_comm[0].Open(m_strPort, dwBaud, m_nStopBits, m_nParity)) {
-        MessageBox(m_strPort + "打开失败!", "错误", MB_OK | MB_ICONERROR);
+        MessageBox(m_strPort + "打开失败!" + m_comm[0].OpenFailure(), "错误", MB_OK | MB_ICONERROR);
         m_comm[0].Close();
         return;
     }

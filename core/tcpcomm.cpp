@@ -11,6 +11,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "platform/clock.h"
+
 namespace {
 
 // Monotonic milliseconds.
@@ -40,22 +42,13 @@ bool SetTimeout(int fd, int opt, int ms) {
 }
 
 // Waits for input and takes what there is, up to n bytes, before the deadline. The byte count,
-// 0 when the peer closed, -1 on error or time-out. socketTimeoutMs: the socket's own receive
-// time-out.
-int RecvSome(int fd, BYTE* p, int n, long long deadline, int socketTimeoutMs) {
+// 0 when the peer closed, -1 on error or time-out.
+int RecvSome(int fd, BYTE* p, int n, long long deadline) {
     for (;;) {
         // A peer that keeps sending must not hold the exchange past its deadline.
         if (NowMs() >= deadline) return -1;
-        // While the whole time is left (the request has just gone), the socket's time-out ends
-        // the wait by the deadline: one blocking receive waits and takes the reply.
-        if (MsUntil(deadline) >= socketTimeoutMs) {
-            ssize_t r = recv(fd, p, static_cast<size_t>(n), 0);
-            if (r >= 0) return static_cast<int>(r);
-            if (errno == EINTR) continue;
-            return -1;  // the time-out, or an error
-        }
         struct pollfd pfd = {fd, POLLIN, 0};
-        int rc = poll(&pfd, 1, MsUntil(deadline));
+        int rc = WaitForFds(&pfd, 1, MsUntil(deadline));
         if (rc < 0 && errno == EINTR) continue;
         if (rc <= 0) return -1;
         ssize_t r = recv(fd, p, static_cast<size_t>(n), MSG_DONTWAIT);
@@ -99,7 +92,7 @@ void CTcpComm::Connect(DWORD dwIp, int nPort) {
         struct pollfd pfd = {m_socket, POLLOUT, 0};
         int rc;
         do {
-            rc = poll(&pfd, 1, kConnectTimeoutMs);
+            rc = WaitForFds(&pfd, 1, kConnectTimeoutMs);
         } while (rc < 0 && errno == EINTR);
         // Writable also means "failed": only a socket without error is connected.
         int err = 0;
@@ -154,7 +147,7 @@ BOOL CTcpComm::Send() {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) break;
         struct pollfd pfd = {m_socket, POLLOUT, 0};
-        int rc = poll(&pfd, 1, MsUntil(m_llDeadline));
+        int rc = WaitForFds(&pfd, 1, MsUntil(m_llDeadline));
         if (rc == 0 || (rc < 0 && errno != EINTR)) break;  // the deadline passed, or an error
     }
     // A reply to a request that did not go out whole may still come.
@@ -194,7 +187,7 @@ void CTcpComm::Receive() {
             have = avail;
             start = 0;
         }
-        const int n = RecvSome(m_socket, m_buf + have, kBufSize - have, m_llDeadline, kReceiveTimeoutMs);
+        const int n = RecvSome(m_socket, m_buf + have, kBufSize - have, m_llDeadline);
         if (n <= 0) {
             m_nLen = n;
             return;

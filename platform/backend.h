@@ -4,6 +4,8 @@
 // none was, the headless one (platform/headless.h) is used.
 #pragma once
 
+#include <poll.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,8 +56,11 @@ public:
 
     // Milliseconds of the one clock of the process (GetTickCount and timers).
     virtual std::uint64_t NowMs() = 0;
-    // Blocks for ms milliseconds without running any event (timers do not fire).
+    // Blocks for ms milliseconds without running any handler (timers do not fire, input is not
+    // taken); a toolkit may keep drawing its windows meanwhile.
     virtual void Sleep(DWORD ms) = 0;
+    // poll() with the same promise as Sleep while it waits.
+    virtual int Poll(pollfd* fds, nfds_t count, int timeoutMs) { return ::poll(fds, count, timeoutMs); }
     // A paint handler drew on wnd. A toolkit whose windows draw themselves ignores it (a
     // minimised window shows the icon the window was given).
     virtual void Paint(WndState& /*wnd*/, const PaintOp& /*op*/) {}

@@ -5,4 +5,11 @@
 #include "platform/types.h"
 
 DWORD GetTickCount();
+// Waits ms milliseconds; no handler runs meanwhile (timers do not fire, input is held off), but
+// real windows keep drawing.
 void Sleep(DWORD ms);
+
+struct pollfd;
+// poll() for the links' waits, with the same results and the same time-out; like Sleep, no
+// handler runs while it waits and real windows keep drawing.
+int WaitForFds(struct pollfd* fds, unsigned long count, int timeoutMs);

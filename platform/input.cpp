@@ -14,6 +14,7 @@ bool reachable(const WndState& w) {
 
 void notifyParent(WndState& ctl, UINT code) {
     if (!ctl.parent) return;
+    CommandScope command;
     if (CWnd* p = ctl.parent->Object()) p->OnWndMsg(WM_COMMAND, code, ctl.id, 0);
 }
 
@@ -105,6 +106,7 @@ bool Key(WndState& wnd, int vk) {
     CWnd* obj = top->Object();
     if (!obj) return false;
     if (top->kind == WndKind::Sheet && !top->modal) return false;  // a modeless sheet has only its close box
+    CommandScope command;
     if (vk == VK_ESCAPE) {
         obj->OnWndMsg(WM_COMMAND, BN_CLICKED, IDCANCEL, 0);
         return true;
@@ -123,13 +125,20 @@ bool CloseBox(WndState& top) {
     if (top.parent || !reachable(top)) return false;
     CWnd* obj = top.Object();
     if (!obj) return false;
+    CommandScope command;
     obj->OnWndMsg(WM_CLOSE, 0, 0, 0);
     return true;
 }
 
 bool SelectTab(WndState& sheet, int index) {
     if (sheet.kind != WndKind::Sheet || !reachable(sheet)) return false;
+    CommandScope command;
     return SheetSelectTab(sheet, index);
+}
+
+std::uint64_t CurrentCommand() {
+    const auto& c = Runtime::Get().commands;
+    return c.empty() ? 0 : c.back();
 }
 
 }  // namespace platform::input

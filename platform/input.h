@@ -3,6 +3,8 @@
 // kind, or the text cannot be held); handlers run before it returns.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/cstring.h"
 #include "platform/wndstate.h"
 
@@ -24,5 +26,9 @@ bool Key(WndState& wnd, int vk);
 bool CloseBox(WndState& top);
 // The user clicked tab `index` of a property sheet; false when the page being left refused.
 bool SelectTab(WndState& sheet, int index);
+
+// The command whose handler runs now: a number of its own for each input above and each timer
+// tick, also while its handler runs nested loops; 0 outside any.
+std::uint64_t CurrentCommand();
 
 }  // namespace platform::input

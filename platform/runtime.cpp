@@ -82,7 +82,10 @@ int FireDueTimers() {
         best->firing = true;
         done.emplace_back(wnd, id);
         ++fired;
-        if (CWnd* obj = wnd->Object()) obj->OnWndMsg(WM_TIMER, 0, 0, id);
+        if (CWnd* obj = wnd->Object()) {
+            CommandScope command;
+            obj->OnWndMsg(WM_TIMER, 0, 0, id);
+        }
         for (auto& t : rt.timers)
             if (t.wnd == wnd && t.id == id) t.firing = false;
     }
@@ -105,3 +108,7 @@ WndState* InnermostModal() {
 DWORD GetTickCount() { return static_cast<DWORD>(Runtime::Get().backend().NowMs()); }
 
 void Sleep(DWORD ms) { Runtime::Get().backend().Sleep(ms); }
+
+int WaitForFds(struct pollfd* fds, unsigned long count, int timeoutMs) {
+    return Runtime::Get().backend().Poll(fds, static_cast<nfds_t>(count), timeoutMs);
+}

@@ -34,12 +34,25 @@ public:
     std::vector<Timer> timers;
     std::uint64_t timerSeq = 0;
 
+    // Commands running, innermost last (platform::input::CurrentCommand).
+    std::vector<std::uint64_t> commands;
+    std::uint64_t commandSeq = 0;
+
     // Mirrors a change, when the node is part of a live window.
     void changed(WndState& w, WndChange what);
 
 private:
     std::unique_ptr<Backend> m_backend;
     std::vector<std::unique_ptr<WndState>> m_top;
+};
+
+// While it lives, a handler runs for one user input or timer tick: a command of its own.
+class CommandScope {
+public:
+    CommandScope() { Runtime::Get().commands.push_back(++Runtime::Get().commandSeq); }
+    ~CommandScope() { Runtime::Get().commands.pop_back(); }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
 };
 
 // Whoever adds or removes children of a node, or changes a child's id, tells WndState::Child's

@@ -16,9 +16,12 @@
 
 #include <time.h>
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <optional>
 
 #include <cstdint>
@@ -214,10 +217,9 @@ public:
 
     std::uint64_t NowMs() override { return MonotonicMs() - m_startMs; }
 
-    void Sleep(DWORD ms) override {
-        timespec t{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
-        while (nanosleep(&t, &t) != 0 && errno == EINTR) {}
-    }
+    void Sleep(DWORD ms) override { HeldWait(nullptr, 0, static_cast<int>(std::min<DWORD>(ms, INT_MAX))); }
+
+    int Poll(pollfd* fds, nfds_t count, int timeoutMs) override { return HeldWait(fds, count, timeoutMs); }
 
     void TimersChanged() override {
         if (m_foreignLoops > 0) Reschedule();
@@ -228,6 +230,7 @@ public:
     // after a timeout callback, so a handler that ends the loop (or runs a nested one) would leave
     // the loop asleep until the next event.
     void Pump() {
+        EndBusyCursor();
         Fl::wait(SecondsToNextTimer());
         if (platform::NextTimerDue() <= NowMs()) m_stalled = platform::FireDueTimers() == 0;
         else m_stalled = false;
@@ -281,6 +284,10 @@ private:
 
     static void TimerTick(void* data) {
         auto* self = static_cast<FltkBackend*>(data);
+        if (self->m_heldWaits > 0) {  // no handler runs inside a wait: the tick comes after it
+            Fl::repeat_timeout(0.05, TimerTick, data);
+            return;
+        }
         self->m_stalled = platform::FireDueTimers() == 0;
         if (self->m_foreignLoops > 0) self->Reschedule();
     }
@@ -290,6 +297,10 @@ private:
         if (platform::NextTimerDue() == UINT64_MAX) return;
         Fl::add_timeout(SecondsToNextTimer(), TimerTick, this);
     }
+
+    int HeldWait(pollfd* fds, nfds_t count, int timeoutMs);
+    void ShowBusyCursor();
+    void EndBusyCursor();
 
     void Build(WndState& wnd);
     Fl_Widget* MakeWidget(WndState& wnd);
@@ -321,7 +332,95 @@ private:
     bool m_stalled = false;
     int m_foreignLoops = 0;
     std::string m_lastFolder;  // UTF-8
+    int m_heldWaits = 0;
+    bool m_busyCursor = false;
 };
+
+// --- waits inside a handler
+
+// Settling delays and link time-outs keep the windows drawn: events are handled while a handler
+// waits, all but those of the user's input, which are dropped so that no other command starts
+// (nor the close box, nor a tab) before the handler ends. A wait longer than a moment shows the
+// busy cursor until the event loop is back.
+constexpr int kHeldSliceMs = 50;      // events Xlib queued unseen wait no longer than this
+constexpr int kBusyCursorAfterMs = 250;
+
+bool IsUserInput(int event) {
+    switch (event) {
+    case FL_SHOW:
+    case FL_HIDE:
+    case FL_FOCUS:
+    case FL_UNFOCUS:
+    case FL_ACTIVATE:
+    case FL_DEACTIVATE:
+    case FL_SCREEN_CONFIGURATION_CHANGED:
+    case FL_FULLSCREEN:
+    case FL_NO_EVENT: return false;
+    default: return true;
+    }
+}
+
+int HeldDispatch(int event, Fl_Window* win) { return IsUserInput(event) ? 0 : Fl::handle_(event, win); }
+
+void SetCursorTree(Fl_Window* win, Fl_Cursor c) {
+    if (!win->shown()) return;
+    win->cursor(c);
+    for (int i = 0; i < win->children(); ++i)
+        if (Fl_Window* sub = win->child(i)->as_window()) SetCursorTree(sub, c);
+}
+
+int FltkBackend::HeldWait(pollfd* fds, nfds_t count, int timeoutMs) {
+    const std::uint64_t start = NowMs();
+    const std::uint64_t deadline = timeoutMs < 0 ? UINT64_MAX : start + static_cast<std::uint64_t>(timeoutMs);
+    std::vector<pollfd> all(fds, fds + count);
+    all.push_back({fl_display ? ConnectionNumber(fl_display) : -1, POLLIN, 0});
+    const Fl_Event_Dispatch before = Fl::event_dispatch();
+    Fl::event_dispatch(HeldDispatch);
+    ++m_heldWaits;
+    int rc = 0;
+    for (;;) {
+        Fl::check();  // draws what changed, handles what came
+        const std::uint64_t now = NowMs();
+        if (!m_busyCursor && now - start >= kBusyCursorAfterMs) ShowBusyCursor();
+        if (now >= deadline) {
+            rc = count > 0 ? ::poll(fds, count, 0) : 0;
+            break;
+        }
+        const std::uint64_t left = deadline - now;
+        const int slice = static_cast<int>(std::min<std::uint64_t>(left, kHeldSliceMs));
+        for (pollfd& p : all) p.revents = 0;
+        rc = ::poll(all.data(), static_cast<nfds_t>(all.size()), slice);
+        if (rc < 0) break;
+        int ready = 0;
+        for (nfds_t i = 0; i < count; ++i) {
+            fds[i].revents = all[i].revents;
+            if (all[i].revents) ++ready;
+        }
+        if (ready > 0) {
+            rc = ready;
+            break;
+        }
+    }
+    --m_heldWaits;
+    Fl::event_dispatch(before);
+    return rc;
+}
+
+void FltkBackend::ShowBusyCursor() {
+    m_busyCursor = true;
+    for (WndState* top : platform::TopLevelWindows())
+        if (Peer* p = PeerOf(*top); p && p->widget && p->widget->as_window())
+            SetCursorTree(p->widget->as_window(), FL_CURSOR_WAIT);
+    Fl::flush();
+}
+
+void FltkBackend::EndBusyCursor() {
+    if (!m_busyCursor) return;
+    m_busyCursor = false;
+    for (WndState* top : platform::TopLevelWindows())
+        if (Peer* p = PeerOf(*top); p && p->widget && p->widget->as_window())
+            SetCursorTree(p->widget->as_window(), FL_CURSOR_DEFAULT);
+}
 
 // --- input from the widgets
 

@@ -31,9 +31,7 @@ TEST_F(AutoOnScreen, CurrentRunFillsItsRows) {
     sim::CalSim cal(inst, true);
     cal.SetSampleCycle({{0, 0}, {20000 * 256, 20000 * 256}, {10000 * 256, 10000 * 256}});
     sim::AuxSim aux;
-    ASSERT_TRUE(aux.Start());
-    ASSERT_TRUE(aux.LinkCalibrator(2, Work().Path() + "/data"));
-    ASSERT_TRUE(aux.LinkTermBox(3, Work().Path() + "/data"));
+    ASSERT_NO_FATAL_FAILURE(StartAux(aux));
 
     CMainDlg main;
     std::unique_ptr<CBiaoDingSheet> sheet;

@@ -14,6 +14,12 @@ void CalScreenTest::OpenSheet(CMainDlg& main, sim::InstrumentSim& inst, int mode
     fltkui::PumpEvents();
 }
 
+void CalScreenTest::StartAux(sim::AuxSim& aux) {
+    ASSERT_TRUE(aux.Start());
+    ASSERT_TRUE(aux.LinkCalibrator(2, Work().Path() + "/data"));
+    ASSERT_TRUE(aux.LinkTermBox(3, Work().Path() + "/data"));
+}
+
 void CalScreenTest::ShowPage(CBiaoDingSheet& sheet, CPropertyPage& page) {
     const int tab = sheet.GetPageIndex(&page);
     ASSERT_GE(tab, 0);

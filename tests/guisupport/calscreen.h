@@ -8,6 +8,7 @@
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
 #include "tests/guisupport/screentest.h"
+#include "tests/sim/auxsim.h"
 #include "tests/sim/instrumentsim.h"
 
 class CalScreenTest : public ScreenTest {
@@ -17,6 +18,8 @@ protected:
     // asked.
     void OpenSheet(CMainDlg& main, sim::InstrumentSim& inst, int modelIndex, int channel, const char* version,
                    std::unique_ptr<CBiaoDingSheet>& sheet, bool noSettle = false);
+    // Starts the simulated calibrator and terminal box on COM2 and COM3 of the working directory.
+    void StartAux(sim::AuxSim& aux);
     // Shows `page`, one the sheet adds, by clicking its tab.
     static void ShowPage(CBiaoDingSheet& sheet, CPropertyPage& page);
     // Closes the main window's ports, the sheet and the main window, and stops the instrument.

@@ -2,6 +2,8 @@
 // of the selected type and channel, or refuses.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -131,7 +133,8 @@ TEST_F(LauncherTest, PortThatFailsIsReportedAndSheetStillOpens) {
     Select(4, 0);
     ASSERT_TRUE(headless::PressEnter(*m_main));
     ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless::MessageBoxes()[0].text, CString("COM1,打开失败!"));
+    EXPECT_EQ(headless::MessageBoxes()[0].text.str(),
+              "COM1,打开失败!\ndata/dev/COM1 -> /nonexistent/tty: " + std::string(std::strerror(ENOENT)));
     EXPECT_EQ(headless::MessageBoxes()[0].caption, CString("错误"));
     ASSERT_TRUE(m_main->m_pCalSheet);
     EXPECT_TRUE(m_main->m_pCalSheet->IsWindowVisible());

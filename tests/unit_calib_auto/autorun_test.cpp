@@ -195,7 +195,7 @@ TEST_F(AutoCalTest, FailuresEndTheRunWithTheirOwnMessage) {
         bool silentBox;
         const char* box;
     } cases[] = {
-        {false, false, "无法打开端子盒串口COM3"},
+        {false, false, "无法打开端子盒串口COM3\n/dev/ttyS2: No such file or directory"},
         {true, true, "与端子盒通讯超时"},
     };
     for (const Case& c : cases) {

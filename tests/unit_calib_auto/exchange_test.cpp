@@ -1,4 +1,5 @@
 // The calibrator's and the terminal box's exchanges, and opening their ports.
+#include <cerrno>
 #include <cstring>
 
 #include "autofixture.h"
@@ -83,15 +84,16 @@ TEST_F(AutoCalTest, PortThatCannotOpenIsNamedAndBothStayClosed) {
         bool linkCal, linkBox;
         const char* box;
     } cases[] = {
-        {false, true, "无法打开校验仪串口COM2"},
-        {true, false, "无法打开端子盒串口COM3"},
+        {false, true, "无法打开校验仪串口COM2\n/dev/ttyS1"},
+        {true, false, "无法打开端子盒串口COM3\n/dev/ttyS2"},
     };
     for (const Case& c : cases) {
         TearDown();
         SetUp();
         Start(2, 0, "V4.00", false, c.linkCal, c.linkBox);
         EXPECT_FALSE(m_main->OpenAuxPorts());
-        EXPECT_EQ(Boxes(), std::vector<CString>{c.box});
+        // No link: the board's own port, which this machine lacks.
+        EXPECT_EQ(Boxes(), std::vector<CString>{CString(c.box) + ": " + std::strerror(ENOENT)});
         EXPECT_TRUE(AuxPortsClosed());
     }
 }

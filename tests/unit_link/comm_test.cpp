@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <thread>
 
 #include "core/comm.h"
@@ -49,18 +52,31 @@ TEST_F(CommTest, PortNamesMapToDevices) {
     }
 }
 
-TEST_F(CommTest, OpenFailsCleanly) {
+TEST_F(CommTest, OpenFailsCleanlyAndSaysWhy) {
     LinkPort(6, "/nonexistent/device");
     LinkPort(7, "/dev/null");  // not a terminal
-    const struct { const char* name; DWORD baud; } cases[] = {
-        {"COM33", 9600},  {"COMX", 9600},  {"COM6", 9600},  {"COM7", 9600},
-        {"COM4", 380400},  // in the baud table, but no line speed exists for it
-        {"COM4", 14400}, {"COM4", 0},
+    // A target named in UTF-8, as the file system names it, shows in the program's GBK.
+    LinkPort(8, reinterpret_cast<const char*>(u8"/nonexistent/串口"));
+    const std::string link4 = "data/dev/COM4 -> " + pty.path;
+    const struct { const char* name; DWORD baud; std::string device; int error; } cases[] = {
+        {"COM33", 9600, "", 0},  {"COMX", 9600, "", 0},  // no device tried
+        {"COM6", 9600, "data/dev/COM6 -> /nonexistent/device", ENOENT},
+        {"COM7", 9600, "data/dev/COM7 -> /dev/null", ENOTTY},
+        {"COM8", 9600, "data/dev/COM8 -> /nonexistent/串口", ENOENT},
+        {"COM4", 380400, link4, EINVAL},  // in the baud table, but no line speed exists for it
+        {"COM4", 14400, link4, EINVAL}, {"COM4", 0, link4, EINVAL},
     };
     for (const auto& c : cases) {
         CComm comm;
         EXPECT_FALSE(comm.Open(c.name, c.baud, 0, 0)) << c.name << " at " << c.baud;
         EXPECT_EQ(comm.m_hComm, -1) << c.name;
+        const std::string why = c.device.empty() ? "" : "\n" + c.device + ": " + std::strerror(c.error);
+        EXPECT_EQ(comm.OpenFailure().str(), why) << c.name << " at " << c.baud;
+        // A later open that works leaves nothing to say.
+        if (c.device == link4) {
+            EXPECT_TRUE(comm.Open("COM4", 9600, 0, 0));
+            EXPECT_EQ(comm.OpenFailure(), "");
+        }
     }
 }
 
@@ -100,6 +116,7 @@ TEST_F(CommTest, APortHeldElsewhereCannotBeOpened) {
     LinkPort(5, pty.path);  // the same device under another name
     EXPECT_FALSE(second.Open("COM4", 9600, 0, 0));
     EXPECT_FALSE(second.Open("COM5", 9600, 0, 0));
+    EXPECT_EQ(second.OpenFailure().str(), "\ndata/dev/COM5 -> " + pty.path + ": " + std::strerror(EBUSY));
     EXPECT_TRUE(first.Close());
     EXPECT_TRUE(second.Open("COM5", 9600, 0, 0));
 }

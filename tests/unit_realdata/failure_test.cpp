@@ -2,6 +2,8 @@
 // live-data command refuses.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -172,6 +174,10 @@ protected:
         headless::Advance(2000);
         EXPECT_TRUE(Pdus().empty());  // no timer left running
     }
+    // COM5 links to a device that does not exist: the second line names it and the reason.
+    void ExpectMissingPortBox() {
+        ExpectBox(("COM5打开失败!\ndata/dev/COM5 -> /nonexistent/tty: " + std::string(std::strerror(ENOENT))).c_str());
+    }
     void ExpectBox(const char* text) {
         ASSERT_EQ(headless::MessageBoxes().size(), 1u);
         const headless::MessageBoxRecord& box = headless::MessageBoxes()[0];
@@ -244,7 +250,7 @@ TEST_F(RefusedCommand, APortThatDoesNotOpenIsNamedInTheBox) {
     ClearRequests();
     main.OnRealData();
     EXPECT_TRUE(Pdus().empty());
-    ExpectBox("COM5打开失败!");
+    ExpectMissingPortBox();
     ExpectNoWindow();
 }
 
@@ -271,7 +277,7 @@ TEST_F(RefusedCommand, WithEthernetChosenTheSerialPortStillOpensAndTheModelReadF
     ASSERT_TRUE(headless::PickText(main, 1097, "COM5"));
     ASSERT_TRUE(headless::Pick(main, 1098, 1));
     main.OnRealData();
-    ExpectBox("COM5打开失败!");
+    ExpectMissingPortBox();
     ExpectNoWindow();
 }
 

@@ -8,6 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "core/modeltable.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
+#include "platform/runtime.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/tempworkdir.h"
 
@@ -126,7 +129,8 @@ TEST_F(LauncherTest, SerialPortThatCannotOpenIsReportedAndTheSheetStillOpens) {
 
     ASSERT_EQ(headless::MessageBoxes().size(), 1u);
     const headless::MessageBoxRecord& box = headless::MessageBoxes()[0];
-    EXPECT_EQ(box.text, "COM1打开失败!");
+    // The device tried and the system's reason follow on a second line.
+    EXPECT_EQ(box.text.str(), "COM1打开失败!\ndata/dev/COM1 -> /nonexistent/tty: " + std::string(std::strerror(ENOENT)));
     EXPECT_EQ(box.caption, "错误");
     EXPECT_EQ(box.Icon(), static_cast<UINT>(MB_ICONERROR));
     EXPECT_EQ(box.owner, &Main());
@@ -344,10 +348,23 @@ TEST_F(LauncherTest, TenFailedAttemptsAreReportedOnceAndTheSheetOpensUnconnected
     EXPECT_EQ(Main().m_nConnectTries, 10);
     EXPECT_EQ(headless::MessageBoxes().size(), 1u);
 
-    // Requests on the unconnected link end silently.
+    // A command on the unconnected sheet says so, once however many requests it sends.
+    CPropertyPage* page = Sheet()->GetActivePage();
+    ASSERT_NE(page, nullptr);
+    for (int n = 2; n <= 3; ++n) {
+        ASSERT_TRUE(headless::Click(*page, 1087));  // "读取"
+        ASSERT_EQ(headless::MessageBoxes().size(), static_cast<size_t>(n));
+        EXPECT_EQ(headless::MessageBoxes().back().text, "仪表连接失败!");
+        EXPECT_EQ(headless::MessageBoxes().back().caption, "错误");
+        EXPECT_EQ(headless::MessageBoxes().back().Icon(), static_cast<UINT>(MB_ICONERROR));
+    }
     BYTE buf[16] = {0, 3, 0, 0, 0, 1};
-    EXPECT_FALSE(Main().Transact(buf, 7, 6, 0));
-    EXPECT_EQ(headless::MessageBoxes().size(), 1u);
+    {
+        CommandScope command;
+        EXPECT_FALSE(Main().Transact(buf, 7, 6, 0));
+        EXPECT_FALSE(Main().Transact(buf, 7, 6, 0));
+    }
+    EXPECT_EQ(headless::MessageBoxes().size(), 4u);
 
     ASSERT_TRUE(headless::Close(*Sheet()));
     EXPECT_TRUE(Main().IsWindowVisible());
