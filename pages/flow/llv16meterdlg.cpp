@@ -17,7 +17,10 @@ const CListTable CLLV16MeterDlg::kMaterials({"C01：A3钢、15钢", "C02：A3F�
                                             "C16：黄铜 ", "C17：灰口铸铁", "C18：自定义"});
 const CListTable CLLV16MeterDlg::kRootModes({"本机开方", "差变开方"});
 
-CLLV16MeterDlg::CLLV16MeterDlg() : CLLV16FlowRecords(IDD) { EnsurePageTemplate(IDD, &LLV16MeterDlgTemplate); }
+CLLV16MeterDlg::CLLV16MeterDlg() : CLLV16FlowRecords(IDD) {
+    EnsurePageTemplate(IDD, &LLV16MeterDlgTemplate);
+    ShowFlow(0);  // no segment count: nothing chosen
+}
 
 CLLV16MeterDlg::~CLLV16MeterDlg() = default;
 

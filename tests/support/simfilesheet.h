@@ -59,12 +59,13 @@ protected:
             if (auto* page = dynamic_cast<CRegPage*>(s.GetPage(i))) pages.push_back(page);
         return pages;
     }
-    static std::string Caption(CRegPage& page) { return platform::GbkToUtf8(page.GetCaption().GetString()); }
+    // Captions and messages in the program's own encoding (GBK, as the tests' literals are).
+    static std::string Caption(CRegPage& page) { return page.GetCaption().GetString(); }
 
     // "读取" on every page, each shown first; none shows a message.
     void ReadPages(CSetCfgSheet& s, std::vector<CRegPage*> pages = {}) {
         for (CRegPage* page : RegPages(s, std::move(pages))) {
-            SCOPED_TRACE(Caption(*page));
+            SCOPED_TRACE(platform::GbkToUtf8(Caption(*page)));
             ASSERT_TRUE(s.SetActivePage(page));
             headless::ClearMessageBoxes();
             page->OnRead();
@@ -79,7 +80,7 @@ protected:
             EXPECT_TRUE(s.SetActivePage(page));
             headless::ClearMessageBoxes();
             page->OnWrite();
-            for (const CString& box : Boxes()) out.push_back(Caption(*page) + ": " + platform::GbkToUtf8(box.GetString()));
+            for (const CString& box : Boxes()) out.push_back(Caption(*page) + ": " + box.GetString());
         }
         return out;
     }
@@ -130,9 +131,12 @@ protected:
         return out;
     }
 
-    // The instrument's registers and banks, to compare before and after a write.
-    static bool SameInstrument(const sim::InstrumentSim::Snapshot& a, const sim::InstrumentSim::Snapshot& b) {
-        return a.regs == b.regs && a.cells == b.cells;
+    // The instrument holds what it held: every register and every item of every bank.
+    static void ExpectSameInstrument(const sim::InstrumentSim::Snapshot& now, const sim::InstrumentSim::Snapshot& was) {
+        for (size_t r = 0; r < now.regs.size() && r < was.regs.size(); ++r)
+            EXPECT_EQ(now.regs[r], was.regs[r]) << "register " << r;
+        ASSERT_EQ(now.cells.size(), was.cells.size());
+        for (size_t b = 0; b < now.cells.size(); ++b) EXPECT_EQ(now.cells[b], was.cells[b]) << "bank " << b;
     }
 
     std::unique_ptr<CSetCfgSheet> m_sheet;

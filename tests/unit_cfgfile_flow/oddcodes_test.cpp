@@ -25,6 +25,7 @@ struct OddFamily {
     std::vector<SimReg> sent;   // registers after every page wrote it
     Edits refusedEdits;         // a file some pages refuse
     std::vector<std::string> refusals;
+    std::vector<SimReg> fixed = {};  // plain registers a write sets whatever was read
 };
 
 std::vector<OddFamily> Families() {
@@ -63,7 +64,8 @@ std::vector<OddFamily> Families() {
         {"NW00", 20, "nw00_odd.kvf", nw, {{"unit=-1", "unit=22"}, {"classnum=0", "classnum=3"}}, nwSent, nwRefused,
          {"输入参数: 请选择通道1单位", "报表参数: 3班起始时间(分)超出范围(0～1)"}},
         {"GK00", 28, "gk00_odd.kvf", gk, {{"classnum=0", "classnum=3"}}, gkSent, gkRefused, gkMessages},
-        {"GK30", 30, "gk30_odd.kvf", gk, {{"classnum=0", "classnum=3"}}, gkSent, gkRefused, gkMessages},
+        {"GK30", 30, "gk30_odd.kvf", gk, {{"classnum=0", "classnum=3"}}, gkSent, gkRefused, gkMessages,
+         {{0, 0, 201, 1}}},  // the composition's write marks it new
     };
 }
 
@@ -78,11 +80,12 @@ TEST_P(FlowOddCodes, ReadSavesTheMembersAndLoadedFilesGoOutAsTheyRead) {
     EXPECT_EQ(SaveFile(s), golden);
 
     // What was read goes back as read, the codes kept beside the members included.
-    const sim::InstrumentSim::Snapshot read = sim.Save();
+    sim::InstrumentSim::Snapshot read = sim.Save();
+    for (const SimReg& r : f.fixed) read.regs[r.addr] = r.value;
     sim.ClearAll();
     const std::vector<CRegPage*> pages = RegPages(s);
     EXPECT_EQ(WritePages(s), AllWritten(pages));
-    EXPECT_TRUE(SameInstrument(sim.Save(), read));
+    ExpectSameInstrument(sim.Save(), read);
 
     // A loaded file replaces what the read kept.
     sim.ClearAll();

@@ -48,7 +48,7 @@ TEST_F(FlowSectionsOdd, VE60ReadSavesTheRecordsAndLoadedSectionsGoOutAsTheyRead)
     const sim::InstrumentSim::Snapshot read = sim.Save();
     sim.ClearAll();
     EXPECT_EQ(WritePages(s, pages), AllWritten(pages));
-    EXPECT_TRUE(SameInstrument(sim.Save(), read));
+    ExpectSameInstrument(sim.Save(), read);
 
     // Loaded: device -56 goes out as 200, a folded minute as 30; the rest as read.
     sim.ClearAll();
