@@ -9,6 +9,7 @@
 #include "cfgfile/jlyv32cfgfile.h"
 #include "cfgfile/recordersections.h"
 #include "core/setcfgsheet.h"
+#include "pages/common/regfield.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void MeterSection(CKvLayout& lay, CLLV16MeterDlg& page, int flows) {
     for (int f = 0; f < flows; ++f) {
         CLLV16MeterDlg::Flow& r = page.m_flow[f];
         FlowBlock(lay, f, "[Flow %02d]")
-            .Int("Type", &r.Type).Range(kNone, 255)
+            .Int("Type", &r.Type).Range(-128, 127)
             .Int("DType", &r.DType).Range(kNone, 255)
             .Int("dType", &r.dType).Range(kNone, 255)
             .Int("KNum", &r.KNum).Range(0, 255);
@@ -153,7 +154,11 @@ void FluidSection(CKvLayout& lay, CLLV16FluidDlg& page, CLLV16COALGAS& gas, int 
 // "[Class Config]": the shift count (the list index + 1, 0 for none) and the five shifts.
 void ClassSection(CKvLayout& lay, CLLV16ClassDlg& page) {
     lay.Section("[Class Config]")
-        .Int("ClassSum", [&page] { return page.m_ClassSum + 1; }, [&page](int v) { page.m_ClassSum = v - 1; })
+        .Int("ClassSum", [&page] { return page.m_ClassSum + 1; },
+             [&page](int v) {
+                 page.m_ClassSum = v - 1;
+                 CRegField::ForgetCode(page.m_ClassSum);
+             })
         .Range(0, CLLV16ClassDlg::kShiftCounts.GetCount());
     const int minutes = CLLV16ClassDlg::kMinutes.GetCount() - 1;
     for (int i = 0; i < CLLV16ClassDlg::kShifts; ++i)

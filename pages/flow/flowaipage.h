@@ -2,7 +2,8 @@
 // select register 40 in the window 41..59; registers 41..58 hold the same
 // fields on every meter, register 59 is the page's own (unless a page
 // describes it, read and ignored, written as 0). The pages differ in their
-// lists per channel (entries may carry codes) and in whether the bar-graph
+// lists per channel (entries may carry codes, or a list may be the tail of a
+// full one, its codes the index plus an offset) and in whether the bar-graph
 // range has controls (without them it goes back as last read). "写入" is 1023.
 #pragma once
 
@@ -42,10 +43,14 @@ public:
     // The lists of channel ch (0-based) the default description uses; none: entry index = code.
     virtual const CListTable* ChannelSignals(int) const { return nullptr; }
     virtual const CListTable* ChannelUnits(int) const { return nullptr; }
+    // The code of entry 0 of a channel's list without codes (code = index + offset).
+    virtual int SignalOffset(int) const { return 0; }
+    virtual int UnitOffset(int) const { return 0; }
 
     // One element per channel; the configuration file carries them in "[AI Config]", one block
-    // per channel, under the member's name. Lists hold the entry index (-1 nothing chosen); a
-    // mapped list keeps a code it does not hold as CRegField::KeptCode(code).
+    // per channel, under the member's name. Lists hold the entry index (-1 nothing chosen), an
+    // offset list its code less the offset; a code read that the member cannot give back is
+    // kept beside it (see CRegField::AsList).
     int m_signal[N];
     int m_unit[N];
     int m_filter[N];
@@ -73,8 +78,9 @@ protected:
     CRegBlock& Channel(CPagePlan& item, int ch, const CListTable* signal, const CListTable* unit) {
         CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, ch);
         const int n = ch + 1;
-        w.List(41, m_signal[ch], "signal", ItemLabel("通道%d", n, "信号类型"), kSignalCtrl[ch], signal);
-        w.List(42, m_unit[ch], "unit", ItemLabel("通道%d", n, "单位"), kUnitCtrl[ch], unit);
+        w.List(41, m_signal[ch], "signal", ItemLabel("通道%d", n, "信号类型"), kSignalCtrl[ch], signal)
+            .Offset(-SignalOffset(ch));
+        w.List(42, m_unit[ch], "unit", ItemLabel("通道%d", n, "单位"), kUnitCtrl[ch], unit).Offset(-UnitOffset(ch));
         w.Byte(43, m_filter[ch], "filter", ItemLabel("通道%d", n, "滤波系数"), kFilterCtrl[ch]);
         w.List(44, m_point[ch], "point", ItemLabel("通道%d", n, "量程小数点"), kPointCtrl[ch]);
         w.Float(45, m_low[ch], "low", ItemLabel("通道%d", n, "测量量程下限"), kLowCtrl[ch]);

@@ -11,7 +11,7 @@ const int CLLV16ClassDlg::kEndHourIds[kShifts] = {1644, 1645, 1646, 1652, 1656};
 const int CLLV16ClassDlg::kEndMinuteIds[kShifts] = {1647, 1648, 1649, 1653, 1657};
 
 const CListTable CLLV16ClassDlg::kShiftCounts({"1班", "2班", "3班", "4班", "5班"}, {1, 2, 3, 4, 5});
-const CListTable CLLV16ClassDlg::kMinutes({"0", "30"}, {0, 30});
+const CListTable CLLV16ClassDlg::kMinutes({"0", "30"}, {0, 30}, 1);
 
 CLLV16ClassDlg::CLLV16ClassDlg() : CRegPage(IDD) {
     EnsurePageTemplate(IDD, &LLV16ClassDlgTemplate);

@@ -32,11 +32,11 @@ public:
     static int BaseRegister(int modelIndex);
 
     static const CListTable kShiftCounts;  // "1班" .. "5班", codes 1..5
-    static const CListTable kMinutes;      // "0", "30", codes 0 and 30
+    static const CListTable kMinutes;      // "0", "30", codes 0 and 30; any other minute reads as 1
 
     int m_ClassSum = -1;  // list index: shift count - 1
     int m_StartHour[kShifts];
-    int m_StartMinute[kShifts];  // 0: minute 0, 1: minute 30
+    int m_StartMinute[kShifts];  // 0: minute 0, 1: minute 30 (any other minute read)
     int m_EndHour[kShifts];
     int m_EndMinute[kShifts];
     int m_nBaseReg = 0;

@@ -2,6 +2,7 @@
 
 #include "pages/common/itemlabel.h"
 #include "pages/common/listtable.h"
+#include "pages/common/regfield.h"
 #include "resources/pagetemplates.h"
 
 const CListTable CLLV16MeterDlg::kDevices({"V01：法兰取压孔板", "V02：角接取压孔板", "V03：D和D/2取压孔板",
@@ -16,7 +17,10 @@ const CListTable CLLV16MeterDlg::kMaterials({"C01：A3钢、15钢", "C02：A3F�
                                             "C16：黄铜 ", "C17：灰口铸铁", "C18：自定义"});
 const CListTable CLLV16MeterDlg::kRootModes({"本机开方", "差变开方"});
 
-CLLV16MeterDlg::CLLV16MeterDlg() : CLLV16FlowRecords(IDD) { EnsurePageTemplate(IDD, &LLV16MeterDlgTemplate); }
+CLLV16MeterDlg::CLLV16MeterDlg() : CLLV16FlowRecords(IDD) {
+    EnsurePageTemplate(IDD, &LLV16MeterDlgTemplate);
+    ShowFlow(0);  // no segment count: nothing chosen
+}
 
 CLLV16MeterDlg::~CLLV16MeterDlg() = default;
 
@@ -42,7 +46,7 @@ void CLLV16MeterDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
     auto ctl = [controls](int id) { return controls ? id : 0; };
     plan.Select(m_nSelReg, n);
     CRegBlock& b = plan.Block(D, 17);
-    b.List(D, r.Type, "Type", FlowLabel(n, "测量装置"), ctl(1606));
+    b.SByte(D, r.Type, "Type", FlowLabel(n, "测量装置"), ctl(1606)).AsList();
     b.Float(D + 1, r.C, "C", FlowLabel(n, "流出系数"), ctl(1631));
     b.Float(D + 3, r.e, "e", FlowLabel(n, "膨胀系数"), ctl(1632));
     b.List(D + 5, r.DType, "DType", FlowLabel(n, "管道材质"), ctl(1607));
@@ -52,10 +56,20 @@ void CLLV16MeterDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
     b.Float(D + 11, r.AD, "AD", FlowLabel(n, "管道膨系"), ctl(1611));
     b.Float(D + 13, r.Ad, "Ad", FlowLabel(n, "节流膨系"), ctl(1612));
     b.List(D + 15, r.KFType, "KFType", FlowLabel(n, "开方类型"), ctl(1613));
-    if (controls)
+    if (controls) {
         b.List(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), 1614);
-    else
+    } else {
         b.Byte(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), 0);
+        // A count of 0 read (nothing chosen) goes back as read.
+        if (plan.IsRead())
+            plan.Call([&r](CPageLink&) {
+                if (r.KNum == 0)
+                    CRegField::KeepCode(r.KNum, 0);
+                else
+                    CRegField::ForgetCode(r.KNum);
+                return true;
+            });
+    }
     plan.Loop(Flow::kSegments, [&, n](CPagePlan& seg, int s) {
         CRegBlock& w = seg.SelectWindow(G, 4, s);
         w.Float(G + 1, r.qmax[s], "qmax", FlowLabel(n, ItemLabel("第%d段段上限", s + 1, "")), ctl(1615 + 2 * s));
@@ -64,9 +78,9 @@ void CLLV16MeterDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
 }
 
 bool CLLV16MeterDlg::CheckLoops(const CPagePlan& plan) {
-    // A record's segment count 0 is the list with nothing chosen.
+    // A record's segment count 0 is the list with nothing chosen, unless a read brought it.
     for (int n = 0; n < LoopsInUse(); ++n)
-        if (m_flow[n].KNum == 0) {
+        if (int code; m_flow[n].KNum == 0 && !CRegField::CodeKeptFor(m_flow[n].KNum, code, m_nOwnReadsAfter)) {
             MessageBox(CString::Formatted("请选择%s", FlowLabel(n, "系数段数").Text()), "错误", MB_OK | MB_ICONERROR);
             return false;
         }

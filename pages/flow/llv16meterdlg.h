@@ -9,7 +9,7 @@
 
 struct CLLV16MeterFlow {
     enum { kSegments = 8 };
-    int Type = -1;    // measuring-device code (the files carry it as a signed byte)
+    int Type = -1;    // measuring-device code, a signed byte (255 read is -1, kept beside it)
     float C = 0.0f;
     float e = 0.0f;
     int DType = -1;
@@ -47,4 +47,8 @@ protected:
     void Describe(CPagePlan& plan, int n, Flow& r, bool controls) override;
     void SetRegisters(int modelIndex) override;
     bool CheckLoops(const CPagePlan& plan) override;
+
+private:
+    // Reads after this one are the page's own (a segment count 0 read goes back as read).
+    const unsigned long long m_nOwnReadsAfter = CRegField::ReadSerial();
 };

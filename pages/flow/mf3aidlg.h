@@ -12,11 +12,13 @@ public:
     CMF3AiDlg();
     ~CMF3AiDlg() override;
 
-    // The lists of channel ch (0-based). Channel 1's lists are the tail of the full ones: their
-    // entries carry codes (signal type code = index + 18, unit code = index + 1); channel 1
-    // keeps a code its list does not hold as CRegField::KeptCode(code).
+    // The lists of channel ch (0-based), entry index = code. Channel 1's lists are the tail of
+    // the full ones: signal type code = index + 18, unit code = index + 1, the member the code
+    // less that offset (a code below it reads as a negative index).
     static const CListTable& SignalList(int ch);
     static const CListTable& UnitList(int ch);
-    const CListTable* ChannelSignals(int ch) const override { return &SignalList(ch); }
-    const CListTable* ChannelUnits(int ch) const override { return &UnitList(ch); }
+    static int SignalCodeOffset(int ch) { return ch == 0 ? 18 : 0; }
+    static int UnitCodeOffset(int ch) { return ch == 0 ? 1 : 0; }
+    int SignalOffset(int ch) const override { return SignalCodeOffset(ch); }
+    int UnitOffset(int ch) const override { return UnitCodeOffset(ch); }
 };

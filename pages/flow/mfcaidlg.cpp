@@ -10,10 +10,9 @@ const CListTable& MfcAiDlg::SignalList(int ch) {
 
 const CListTable& MfcAiDlg::UnitList(int ch) {
     static const CListTable flow({"Kgf",  "Pa",  "kPa", "MPa", "mmHg", "mmH20", "bar",  "Kg/h", "Kg/m", "Kg/s",
-                                  "t/h",  "t/m", "t/s", "L/h", "L/m",  "L/s",   "m3/h", "m3/m", "m3/s", "Hz"},
-                                 {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+                                  "t/h",  "t/m", "t/s", "L/h", "L/m",  "L/s",   "m3/h", "m3/m", "m3/s", "Hz"});
     static const CListTable temperature({"℃"});
-    static const CListTable pressure({"Kgf", "Pa", "kPa", "MPa", "mmHg", "mmH20", "bar"}, {1, 2, 3, 4, 5, 6, 7});
+    static const CListTable pressure({"Kgf", "Pa", "kPa", "MPa", "mmHg", "mmH20", "bar"});
     return ch == 0 ? flow : ch == 1 ? temperature : pressure;
 }
 

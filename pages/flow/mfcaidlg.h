@@ -14,9 +14,10 @@ public:
 
     // Signals: channels 1 and 2 as on the simple flow meter; channel 3 "0-20mA", "0-10mA",
     // "4-20mA", "无" (codes 20, 21, 22, 27). Units: channel 1 the flow and pressure units and
-    // "Hz" (codes 1..20), channel 2 "℃" (0), channel 3 the pressure units (codes 1..7).
+    // "Hz" (codes 1..20), channel 2 "℃" (0), channel 3 the pressure units (codes 1..7): the
+    // code is the index + 1 on channels 1 and 3.
     static const CListTable& SignalList(int ch);
     static const CListTable& UnitList(int ch);
     const CListTable* ChannelSignals(int ch) const override { return &SignalList(ch); }
-    const CListTable* ChannelUnits(int ch) const override { return &UnitList(ch); }
+    int UnitOffset(int ch) const override { return ch == 1 ? 0 : 1; }
 };

@@ -2,6 +2,7 @@
 
 #include "pages/common/itemlabel.h"
 #include "cfgfile/kvlayout.h"
+#include "pages/common/regfield.h"
 #include "resources/pagetemplates.h"
 
 const int CMfClassDlg::kStartHourCtrl[kShifts] = {1547, 1551, 1555};
@@ -10,7 +11,7 @@ const int CMfClassDlg::kEndHourCtrl[kShifts] = {1549, 1553, 1557};
 const int CMfClassDlg::kEndMinuteCtrl[kShifts] = {1550, 1554, 1558};
 
 const CListTable CMfClassDlg::kShiftCounts({"1班", "2班", "3班"}, {1, 2, 3});
-const CListTable CMfClassDlg::kMinutes({"0", "30"}, {0, 30});
+const CListTable CMfClassDlg::kMinutes({"0", "30"}, {0, 30}, 1);
 
 CMfClassDlg::CMfClassDlg() : CFlowPage(IDD) {
     EnsurePageTemplate(IDD, &MfClassDlgTemplate);
@@ -40,7 +41,10 @@ void CMfClassDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMfClassDlg::DescribeClassSection(CKvLayout& lay) {
-    lay.Section("[Class Config]").Int("classnum", [this] { return m_classnum + 1; }, [this](int v) { m_classnum = v - 1; });
+    lay.Section("[Class Config]").Int("classnum", [this] { return m_classnum + 1; }, [this](int v) {
+        m_classnum = v - 1;
+        CRegField::ForgetCode(m_classnum);
+    });
     for (int s = 0; s < kShifts; ++s)
         lay.Int("starthour", &m_starthour[s])
             .Int("startminute", &m_startminute[s])

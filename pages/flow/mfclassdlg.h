@@ -2,9 +2,9 @@
 // (register B) and each shift's start and end, behind the shift select B+1
 // (window B+2..B+5: start hour, start minute, end hour, end minute), all
 // three shifts whatever the count. B is 400 on the NW60, 202 elsewhere. A
-// minute is on the hour (0) or half past (30); another minute read shows
-// nothing chosen and goes back as read. A failure after the count shows what
-// arrived.
+// minute is on the hour (0) or half past (30); another minute read shows as
+// half past and goes back as read while it stays so. A failure after the
+// count shows what arrived.
 #pragma once
 
 #include "pages/common/listtable.h"
@@ -33,13 +33,13 @@ public:
     static int BaseRegister(int modelIndex) { return modelIndex == 21 ? 400 : 202; }
 
     static const CListTable kShiftCounts;  // "1班" .. "3班", codes 1..3
-    static const CListTable kMinutes;      // "0", "30", codes 0 and 30
+    static const CListTable kMinutes;      // "0", "30", codes 0 and 30; any other minute reads as 1
     static std::vector<CString> HourItems();
 
     // The configuration file carries them in "[Class Config]", the count as m_classnum + 1.
     int m_classnum = 0;  // list index: shift count - 1
     int m_starthour[kShifts] = {};
-    int m_startminute[kShifts] = {};  // 0: on the hour, 1: half past (see CRegField::KeptCode)
+    int m_startminute[kShifts] = {};  // 0: on the hour, 1: half past (any other minute read)
     int m_endhour[kShifts] = {};
     int m_endminute[kShifts] = {};
 };

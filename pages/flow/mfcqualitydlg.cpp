@@ -11,12 +11,12 @@ const CListTable& MfcQualityDlg::UnitList() {
 }
 
 const CListTable& MfcQualityDlg::ValveList() {
-    static const CListTable list({"单阀", "大小阀", "大小阀泵"}, {1, 2, 3});
+    static const CListTable list({"单阀", "大小阀", "大小阀泵"});
     return list;
 }
 
 const CListTable& MfcQualityDlg::PresetCountList() {
-    static const CListTable list({"1", "2", "3", "4", "5", "6", "7", "8"}, {1, 2, 3, 4, 5, 6, 7, 8});
+    static const CListTable list({"1", "2", "3", "4", "5", "6", "7", "8"});
     return list;
 }
 
@@ -34,14 +34,14 @@ void MfcQualityDlg::DescribeExchange(CPagePlan& plan) {
     q.Word(154, m_interval, "interval", "发料间隔", 2014);
 
     CRegBlock& v = plan.Block(160, 8);
-    v.List(160, m_valves, "valves", "阀门数量", 2015, &ValveList());
+    v.List(160, m_valves, "valves", "阀门数量", 2015).Offset(-1);
     v.Float(161, m_bigadvance, "bigadvance", "大阀提前", 2016);
     v.Float(163, m_smalladvance, "smalladvance", "小阀提前", 2017);
     v.Float(165, m_pumpadvance, "pumpadvance", "关泵提前", 2018);
     v.Word(167, m_pumpdelay, "pumpdelay", "开泵延时", 2019);
 
     CRegBlock& p = plan.Block(170, 17);
-    p.List(170, m_presets, "presets", "常用组数", 2020, &PresetCountList());
+    p.List(170, m_presets, "presets", "常用组数", 2020).Offset(-1);
     for (int i = 0; i < kPresets; ++i)
         p.Float(171 + 2 * i, m_preset[i], ItemLabel("preset%d", i + 1, ""), ItemLabel("常用量%d", i + 1, ""), kPresetCtrl[i]);
 }

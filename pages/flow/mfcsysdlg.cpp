@@ -18,7 +18,7 @@ const CListTable& MfcSysDlg::ParityList() {
 }
 
 const CListTable& MfcSysDlg::StopBitsList() {
-    static const CListTable list({"1位", "2位"}, {1, 2});
+    static const CListTable list({"1位", "2位"});
     return list;
 }
 
@@ -49,7 +49,7 @@ void MfcSysDlg::DescribeExchange(CPagePlan& plan) {
     b.Byte(81, m_addr, "addr", "设备地址", 1302);
     b.List(82, m_baud, "baud", "波特率", 1303);
     b.List(83, m_parity, "parity", "校验方式", 1305);
-    b.List(84, m_stopbits, "stopbits", "停止位", 1306, &StopBitsList());
+    b.List(84, m_stopbits, "stopbits", "停止位", 1306).Offset(-1);
     b.List(85, m_recint, "recint", "记录间隔", 1312);
     b.List(86, m_copies, "copies", "打印联数", 1308);
     b.List(87, m_cycdisp, "cycdisp", "巡显切换", 1309);

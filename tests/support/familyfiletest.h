@@ -22,9 +22,11 @@
 
 namespace filetest {
 
-// The golden folder beside a test source: GoldenDir(__FILE__) + "name.kvf".
+// The golden folder beside a test source: GoldenDir(__FILE__) + "name.kvf". A relative source
+// path (the compiler's, from the build folder) is made absolute here, before a test enters its
+// working folder: call it at start-up.
 inline std::string GoldenDir(const char* source) {
-    return (std::filesystem::path(source).parent_path() / "golden").string() + "/";
+    return std::filesystem::absolute(std::filesystem::path(source).parent_path() / "golden").string() + "/";
 }
 
 // The text a member prints in its line: "%d" or "%f", "?" where there is none.

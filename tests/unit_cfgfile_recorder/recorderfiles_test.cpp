@@ -28,7 +28,7 @@ namespace {
 using filetest::Slurp;
 using filetest::Spit;
 
-const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
+const std::string kGoldenDir = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
 
 struct Family {
     int model;

@@ -99,6 +99,10 @@ TEST_F(MF3AiPage, ReadSelectsEachChannelAndWriteSendsEachChannelWithItsIndex) {
 TEST_F(MF3AiPage, CodesNoListHoldsShowNothingAndGoBackUnchanged) {
     Load(kUnknown);
     Read();
+    // Channel 1's members hold the code less the offset: signal 5 - 18, unit 0 - 1.
+    EXPECT_EQ(page.m_signal[0], -13);
+    EXPECT_EQ(page.m_unit[0], -1);
+    EXPECT_EQ(page.m_signal[1], 30);
     for (int ch = 0; ch < 3; ++ch) {
         SCOPED_TRACE(ch);
         EXPECT_EQ(Selection(page, CMF3AiDlg::kSignalCtrl[ch]), -1);

@@ -1,6 +1,7 @@
 // The flow recorders' report page against the simulator, for both register
 // sets: the shift count and all five shifts with their index, packed hours
-// and minutes, codes no list holds kept as they came, and the failure rules.
+// and minutes, codes no list holds and minutes the list folds kept as they came, and the
+// failure rules.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +19,7 @@ using pagetest::SelectPdu;
 using pagetest::SelectWritePdu;
 using pagetest::WritePdu;
 
-// Start and end of shift k; shift 2 starts at 4:15, a minute no list holds.
+// Start and end of shift k; shift 2 starts at 4:15, a minute the list shows as half past.
 Regs ShiftRegs(int k) {
     const int start = 4 * k;
     return {static_cast<uint16_t>(start << 8 | (k == 1 ? 15 : 30)), static_cast<uint16_t>((start + 4) << 8)};
@@ -65,7 +66,8 @@ TEST_P(ClassPage, ReadsTheCountAndEveryShiftAndWritesThemBackAsTheyCame) {
     EXPECT_EQ(Selection(page, CLLV16ClassDlg::kCountId), 2);  // "3班"
     EXPECT_EQ(Selection(page, CLLV16ClassDlg::kStartHourIds[4]), 16);
     EXPECT_EQ(Selection(page, CLLV16ClassDlg::kStartMinuteIds[0]), 1);  // "30"
-    EXPECT_EQ(Selection(page, CLLV16ClassDlg::kStartMinuteIds[1]), -1);  // 15: no entry
+    EXPECT_EQ(Selection(page, CLLV16ClassDlg::kStartMinuteIds[1]), 1);  // 15 reads as half past
+    EXPECT_EQ(page.m_StartMinute[1], 1);
     EXPECT_EQ(Selection(page, CLLV16ClassDlg::kEndHourIds[2]), 12);
     EXPECT_EQ(Selection(page, CLLV16ClassDlg::kEndMinuteIds[2]), 0);
 

@@ -118,8 +118,8 @@ TEST_P(MeterPage, ReadsTheDeviceAndEverySegmentAndWritesThemBack) {
         r.Items(L().seg, 4, 8, [n](int s) { return SegmentRegs(n, s); });  // all eight, whatever the count
     });
     EXPECT_EQ(Pdus(), expected.reads);
-    EXPECT_EQ(Selection(page, 1606), -1);  // device code 255: no entry, kept
-    EXPECT_EQ(page.m_flow[0].Type, 255);
+    EXPECT_EQ(Selection(page, 1606), -1);  // device code 255: the signed byte -1, kept
+    EXPECT_EQ(page.m_flow[0].Type, -1);
     EXPECT_EQ(Selection(page, 1614), 2);   // "3段"
     EXPECT_EQ(page.m_flow[0].KNum, 3);
     EXPECT_EQ(Text(page, 1609), "150");
@@ -136,14 +136,22 @@ TEST_P(MeterPage, ReadsTheDeviceAndEverySegmentAndWritesThemBack) {
     EXPECT_EQ(sim.GetItemRegs(U(L().seg), 7, U(L().seg + 1), 4, L().flows - 1), SegmentRegs(L().flows - 1, 7));
 }
 
+// A segment count 0 read goes back as 0; one never read (or loaded as 0) stops the write.
 TEST_P(MeterPage, SegmentCountPickedIsTheCountAndNoneStopsTheWrite) {
-    Load(0);  // no segment count on the instrument
-    Read();
-    EXPECT_EQ(Selection(page, 1614), -1);
-    ClearRequests();
     Write();
     EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择流量1系数段数"}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+
+    Load(0);  // no segment count on the instrument
+    Read();
+    EXPECT_EQ(Selection(page, 1614), -1);
+    EXPECT_EQ(page.m_flow[0].KNum, 0);
+    Clear();
+    headless::ClearMessageBoxes();
+    Write();
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+    EXPECT_EQ(sim.GetItemReg(U(L().sel), 0, U(L().dev + 16)), 0);
+    EXPECT_EQ(sim.GetItemReg(U(L().sel), 0, U(L().dev)), 255);
 
     ASSERT_TRUE(headless::Pick(page, 1614, 7));
     ClearRequests();

@@ -272,7 +272,7 @@ protected:
 TEST_P(ShiftPage, EveryShiftIsReadAndWrittenWithItsIndexAndMinutesNoListHoldsGoBackAsRead) {
     sim.SetReg(static_cast<uint16_t>(B()), 1);  // one shift: all three still exchanged
     Shift(0, {8, 0, 16, 30});
-    Shift(1, {16, 15, 23, 0x0100});  // 15: no such entry, kept; the high byte is not a minute
+    Shift(1, {16, 15, 23, 0x0100});  // 15: shown as half past, kept; the high byte is not a minute
     Shift(2, {23, 30, 30, 0});       // hour 30: no such entry, kept
     Read(shifts);
     std::vector<Pdu> reads = {ModelCheckPdu(39), ReadPdu(B(), 1)};
@@ -284,7 +284,8 @@ TEST_P(ShiftPage, EveryShiftIsReadAndWrittenWithItsIndexAndMinutesNoListHoldsGoB
     EXPECT_EQ(Selection(shifts, 1546), 0);
     EXPECT_EQ(Selection(shifts, 1548), 0);  // "0"
     EXPECT_EQ(Selection(shifts, 1550), 1);  // "30"
-    EXPECT_EQ(Selection(shifts, 1552), -1);
+    EXPECT_EQ(Selection(shifts, 1552), 1);  // 15 reads as "30"
+    EXPECT_EQ(shifts.m_startminute[1], 1);
     EXPECT_EQ(Selection(shifts, 1554), 0);
     EXPECT_EQ(Selection(shifts, 1557), -1);
     EXPECT_EQ(Selection(shifts, 1555), 23);
@@ -298,9 +299,9 @@ TEST_P(ShiftPage, EveryShiftIsReadAndWrittenWithItsIndexAndMinutesNoListHoldsGoB
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
     for (int s = 0; s < 3; ++s) EXPECT_EQ(Held(s), want[s]) << "shift " << s;
 
-    ASSERT_TRUE(headless::Pick(shifts, 1552, 1));  // a minute chosen replaces the one kept
+    ASSERT_TRUE(headless::Pick(shifts, 1552, 0));  // a minute chosen replaces the one kept
     Write(shifts);
-    EXPECT_EQ(Held(1), (Regs{16, 30, 23, 0}));
+    EXPECT_EQ(Held(1), (Regs{16, 0, 23, 0}));
 }
 
 // A count of 0 shows nothing chosen and goes back as 0; a shift that fails still shows the
