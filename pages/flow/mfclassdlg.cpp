@@ -40,7 +40,7 @@ void CMfClassDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMfClassDlg::DescribeClassSection(CKvLayout& lay) {
-    lay.Section("[Class Config]").Int("classnum", [this] { return m_classnum + 1; }, [this](int v) { m_classnum = v - 1; });
+    lay.Page(this).Section("[Class Config]").Int("classnum", [this] { return m_classnum + 1; }, [this](int v) { m_classnum = v - 1; });
     for (int s = 0; s < kShifts; ++s)
         lay.Int("starthour", &m_starthour[s])
             .Int("startminute", &m_startminute[s])
