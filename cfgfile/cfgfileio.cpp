@@ -87,7 +87,9 @@ bool CCfgFileIo::Save(const CString& path, const std::string& bytes) {
     if (::stat(target.c_str(), &old) == 0 &&
         (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
         return false;
-    std::string tmpl = (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
+    // A short name of its own (created exclusively), so that it fits the folder whatever
+    // the target's name.
+    std::string tmpl = (slash == std::string::npos ? std::string() : folder) + ".tesmora-XXXXXX";
     std::vector<char> tmp(tmpl.begin(), tmpl.end());
     tmp.push_back('\0');
     int fd = ::mkstemp(tmp.data());

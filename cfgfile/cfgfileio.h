@@ -2,9 +2,10 @@
 // system as UTF-8. Only regular files of a bounded size are read, and
 // nothing is opened before it is known to be one, so a FIFO or a device
 // never blocks or floods the program. Saving writes a temporary file beside
-// the target and renames it over the target only when every byte was
-// written, so a failed save leaves the old file (or none) in place; a
-// symbolic link is saved through, replacing the file it names.
+// the target (a short name of its own, so that a target of the longest name
+// a folder allows saves too) and renames it over the target only when every
+// byte was written, so a failed save leaves the old file (or none) in place;
+// a symbolic link is saved through, replacing the file it names.
 #pragma once
 
 #include <cstddef>

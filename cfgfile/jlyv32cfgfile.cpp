@@ -6,6 +6,7 @@
 #include "pages/common/regpage.h"
 #include "platform/ddx.h"
 #include "platform/filedialog.h"
+#include "platform/tabctrl.h"
 #include "resources/pagetemplates.h"
 
 namespace {
@@ -67,22 +68,34 @@ const DispatchRow kDispatch[] = {
     {58, {&CJlyV32CfgFile::LoadXT00File, &CJlyV32CfgFile::SaveXT00File}},
 };
 
-// The label the sheet's pages give the field of member (without a member: of the first field
-// with that key), for the messages of a refused save; empty when no page knows it.
-std::string FieldLabel(const CSetCfgSheet* sheet, std::string_view key, const void* member) {
-    if (!sheet) return std::string();
-    std::string byKey;
+// The tab text the sheet shows for its page i (the page's caption before the sheet has a window).
+std::string TabText(CSetCfgSheet* sheet, int i) {
+    if (CTabCtrl* tab = sheet->GetTabControl()) return tab->GetItemText(i).str();
+    return sheet->GetPage(i)->GetCaption().str();
+}
+
+// The page and the label the sheet gives the field of member (without a member: the first
+// field with that key), for the messages of a refused save; a field no page describes is on
+// the page of its section. Empty where nothing is known.
+CCfgWriter::FieldPlace FieldLabel(CSetCfgSheet* sheet, std::string_view key, const void* member,
+                                  const CPropertyPage* sectionPage) {
+    if (!sheet) return {};
+    CCfgWriter::FieldPlace byKey;
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         auto* page = dynamic_cast<CRegPage*>(sheet->GetPage(i));
         if (!page) continue;
         CPagePlan plan(CPagePlan::kRead);
         page->DescribeExchange(plan);
         std::string found;
+        bool keyHere = false;
         plan.ForEachField([&](const CRegField& f) {
             auto label = [&f](const char* part) { return std::string(part ? part : (f.Label() ? f.Label() : "")); };
             if (!found.empty()) return;
             if (!member) {
-                if (byKey.empty() && f.Key() && key == f.Key()) byKey = label(nullptr);
+                if (byKey.field.empty() && f.Key() && key == f.Key()) {
+                    byKey.field = label(nullptr);
+                    keyHere = true;
+                }
                 return;
             }
             const CRegMemberRef own = f.FindMember(f.Key());
@@ -90,8 +103,12 @@ std::string FieldLabel(const CSetCfgSheet* sheet, std::string_view key, const vo
             for (const CRegField::PackedPart& part : f.Parts())
                 if (found.empty() && part.member == member) found = label(part.label);
         });
-        if (!found.empty()) return found;
+        if (!found.empty()) return {TabText(sheet, i), found};
+        if (keyHere) byKey.page = TabText(sheet, i);
     }
+    if (byKey.page.empty())
+        for (int i = 0; i < sheet->GetPageCount(); ++i)
+            if (sheet->GetPage(i) == sectionPage) byKey.page = TabText(sheet, i);
     return byKey;
 }
 
@@ -179,8 +196,8 @@ void CJlyV32CfgFile::OnSaveCfgFile() {
     if (path.IsEmpty()) return;
 
     CCfgWriter writer;
-    writer.SetFieldNames([sheet = Sheet()](std::string_view key, const void* member) {
-        return FieldLabel(sheet, key, member);
+    writer.SetFieldNames([sheet = Sheet()](std::string_view key, const void* member, const CPropertyPage* sectionPage) {
+        return FieldLabel(sheet, key, member, sectionPage);
     });
     (this->*family->save)(writer, model);
     // What the file could not carry, or its reader would refuse, is named and nothing is written.

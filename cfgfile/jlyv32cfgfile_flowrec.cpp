@@ -37,7 +37,7 @@ CKvLayout& FlowBlock(CKvLayout& lay, int f, const char* readFmt) { return lay.Bl
 // display switches, then the scaled values.
 void FlowSection(CKvLayout& lay, CLLV16CompDlg& page, int flows) {
     using Flow = CLLV16CompDlg::Flow;
-    lay.OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[Flow Config]");
+    lay.Page(&page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[Flow Config]");
     for (int f = 0; f < flows; ++f) {
         Flow& r = page.m_flow[f];
         FlowBlock(lay, f, "[Flow %d]");
@@ -72,7 +72,7 @@ void FlowSection(CKvLayout& lay, CLLV16CompDlg& page, int flows) {
 
 // "[LRAlm Config]": per flow its four alarms, flow and heat alternating in the alarm lines.
 void AlarmSection(CKvLayout& lay, CLLV16AlmDlg& page, int flows) {
-    lay.OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[LRAlm Config]");
+    lay.Page(&page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[LRAlm Config]");
     for (int f = 0; f < flows; ++f) {
         FlowBlock(lay, f, "[Flow %d]");
         for (int a = 0; a < CLLV16AlmDlg::Flow::kAlarms; ++a) {
@@ -97,7 +97,7 @@ void AlarmSection(CKvLayout& lay, CLLV16AlmDlg& page, int flows) {
 
 // "[Meter Config]": the device, its counts and values, then the eight coefficient segments.
 void MeterSection(CKvLayout& lay, CLLV16MeterDlg& page, int flows) {
-    lay.OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[Meter Config]");
+    lay.Page(&page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[Meter Config]");
     for (int f = 0; f < flows; ++f) {
         CLLV16MeterDlg::Flow& r = page.m_flow[f];
         FlowBlock(lay, f, "[Flow %02d]")
@@ -124,7 +124,7 @@ void MeterSection(CKvLayout& lay, CLLV16MeterDlg& page, int flows) {
 
 // "[Fluid Config]": the medium of the fluid page and the gas components of the gas page.
 void FluidSection(CKvLayout& lay, CLLV16FluidDlg& page, CLLV16COALGAS& gas, int flows) {
-    lay.OnWrite([&page, &gas] {
+    lay.Page(&page).OnWrite([&page, &gas] {
            page.StoreFlow(page.m_nCurFlow);
            gas.StoreFlow(gas.m_nCurFlow);
        }).Section("[Fluid Config]");
@@ -142,8 +142,9 @@ void FluidSection(CKvLayout& lay, CLLV16FluidDlg& page, CLLV16COALGAS& gas, int 
         for (int k = 0; k < 10; ++k) lay.PairCount((std::string(keys[k]) + "_point").c_str(), pairs[k]);
         lay.Int("Humid0", &r.Humid0).Range(-128, 127);
         for (int k = 0; k < 10; ++k) lay.PairValue(keys[k], pairs[k]);
+        lay.Page(&gas);
         for (float& component : gas.m_flow[f].Gasx) lay.Scaled("Gasx", &component);
-        lay.Blank();
+        lay.Page(&page).Blank();
     }
     lay.OnCommit([&page, &gas] {
         page.ShowFlow(page.m_nCurFlow);
@@ -153,7 +154,7 @@ void FluidSection(CKvLayout& lay, CLLV16FluidDlg& page, CLLV16COALGAS& gas, int 
 
 // "[Class Config]": the shift count (the list index + 1, 0 for none) and the five shifts.
 void ClassSection(CKvLayout& lay, CLLV16ClassDlg& page) {
-    lay.Section("[Class Config]")
+    lay.Page(&page).Section("[Class Config]")
         .Int("ClassSum", [&page] { return page.m_ClassSum + 1; },
              [&page](int v) {
                  page.m_ClassSum = v - 1;

@@ -36,7 +36,7 @@ void IoSections(CKvLayout& lay, Ai& ai, int channels, Ao& ao, Alm& alm, CLcdKbPa
     lcdsections::AiSection<false>(lay, ai, channels);
     lcdsections::AoSection<false>(lay, ao, 4);
     lcdsections::AlmSection(lay, alm, 6);
-    lay.Section("[KB Config]");
+    lay.Page(&kb).Section("[KB Config]");
     for (int i = 0; i < 8; ++i) lay.Float("b", &kb.m_b[i]).Float("k", &kb.m_k[i]).Blank();
     lay.OnCommit([&kb] { kb.EntriesLoaded(); });
 }
@@ -120,8 +120,8 @@ CKvLayout CJlyV32CfgFile::DescribeGE00File() {
     if (!s) return lay;
     SysSection(lay.Header("[QTVGE00 Config]"), s->m_lcdPidSysDlg, 2);
     IoSections(lay, s->m_lcdPidAiDlg, 2, s->m_lcdPidAoDlg, s->m_lcdPidAlmDlg, s->m_lcdPidKbDlg);
-    CtrlBlock(lay.Section("[Ctrl Config]"), s->m_lcdPidCtrlDlg);
-    SvBlock(lay.Section("[SV Config]"), s->m_lcdPidSvDlg, 62);
+    CtrlBlock(lay.Page(&s->m_lcdPidCtrlDlg).Section("[Ctrl Config]"), s->m_lcdPidCtrlDlg);
+    SvBlock(lay.Page(&s->m_lcdPidSvDlg).Section("[SV Config]"), s->m_lcdPidSvDlg, 62);
     return lay;
 }
 
@@ -132,8 +132,8 @@ static CKvLayout MultiLoopFile(CSetCfgSheet& s, const char* header, Ctrl (&ctrl)
     CKvLayout lay;
     SysSection(lay.Header(header), s.m_lcdJlySysCfgDlg, 4);
     IoSections(lay, s.m_lcdJlyAiCfg, 4, s.m_lcdMPidAoDlg, s.m_lcdMPidAlmDlg, s.m_lcdJlyKbCfgDlg);
-    for (int n = 0; n < 4; ++n) CtrlBlock(lay.Block("[Ctrl %02d Config]", n + 1), ctrl[n]);
-    for (int n = 0; n < 4; ++n) SvBlock(lay.Block("[SV %02d Config]", n + 1), sv[n], segments);
+    for (int n = 0; n < 4; ++n) CtrlBlock(lay.Page(&ctrl[n]).Block("[Ctrl %02d Config]", n + 1), ctrl[n]);
+    for (int n = 0; n < 4; ++n) SvBlock(lay.Page(&sv[n]).Block("[SV %02d Config]", n + 1), sv[n], segments);
     return lay;
 }
 
@@ -161,7 +161,7 @@ CKvLayout CJlyV32CfgFile::DescribeGH00File() {
     // layout's own: a fraction typed into the file rounds to nearest, and a value no int
     // holds is clamped.
     auto travel = std::make_shared<float>(0.0f);
-    lay.Section("[MAN Config]")
+    lay.Page(&m).Section("[MAN Config]")
         .Int("outtype", &m.m_outtype)
         .Int("zfzmode", &m.m_zfzmode)
         .Int("fatype", &m.m_fatype)
@@ -186,7 +186,7 @@ CKvLayout CJlyV32CfgFile::DescribeGK20File() {
     SysSection(lay.Header("[QTVGK20 Config]"), sys, 4);
     lay.Int("vunit", &sys.m_vunit).Int("munit", &sys.m_munit);
     IoSections(lay, s->m_lcdPidAiDlg, 4, s->m_lcdRjyAoDlg, s->m_lcdRjyAlmDlg, s->m_lcdPidKbDlg);
-    lay.Section("[Comp Config]");
+    lay.Page(&c).Section("[Comp Config]");
     for (int i = 0; i < 2; ++i) lay.Float("vk", &c.m_vk[i]).Float("vb", &c.m_vb[i]).Float("mk", &c.m_mk[i]).Float("mb", &c.m_mb[i]);
     return lay;
 }

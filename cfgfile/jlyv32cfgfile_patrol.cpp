@@ -48,7 +48,7 @@ void Channels8(CKvLayout& lay, CXjAi8Page& p, int firstNumber) {
 
 template <class Page>
 void Outputs(CKvLayout& lay, Page& p) {
-    lay.Section("[AO Config]");
+    lay.Page(&p).Section("[AO Config]");
     for (int i = 0; i < Page::kOutputs; ++i)
         lay.Block("[AO %02d]", i + 1)
             .Int("type", &p.m_type[i])
@@ -63,7 +63,7 @@ void Outputs(CKvLayout& lay, Page& p) {
 
 template <class Page>
 void Alarms(CKvLayout& lay, Page& p) {
-    lay.Section("[ALM Config]");
+    lay.Page(&p).Section("[ALM Config]");
     for (int i = 0; i < Page::kOutputs; ++i)
         lay.Block("[ALM %02d]", i + 1)
             .Int("almchan", &p.m_almchan[i])

@@ -62,7 +62,7 @@ void InputTwo(CKvLayout& lay, CLedValveMenuPage& b) {
 // "[SV Config]": unit, start, loop, then each segment's time and set value. The sixty-segment
 // file spells segment 51's time line "t5=1<time>" and carries no hysteresis.
 void Program(CKvLayout& lay, CLedProgramPage& p, int segments, bool hysteresis) {
-    lay.Section("[SV Config]")
+    lay.Page(&p).Section("[SV Config]")
         .Int("segunit", &p.m_segunit)
         .Int("segstart", &p.m_segstart)
         .Int("segloop", &p.m_segloop);

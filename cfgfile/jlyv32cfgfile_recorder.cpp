@@ -63,7 +63,7 @@ static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curv
     constexpr bool kSecondOutput = requires { ctrl.m_loop[0].OutMode2; };
     auto block = [&lay](int L) -> CKvLayout& { return lay.Block("[Ctrl %02d]", L + 1); };
 
-    lay.OnWrite([&ctrl] { ctrl.StoreLoop(ctrl.m_nCurLoop); }).Section("[Pid Config]");
+    lay.Page(&ctrl).OnWrite([&ctrl] { ctrl.StoreLoop(ctrl.m_nCurLoop); }).Section("[Pid Config]");
     for (int L = 0; L < loops; ++L) {
         auto& c = ctrl.m_loop[L];
         block(L).Int("PVin", &c.PVin).Range(kNone, 255);
@@ -75,7 +75,7 @@ static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curv
             .Int("D", &c.D).Range(0, 65535)
             .Blank();
     }
-    lay.OnWrite([&alarms] { alarms.StoreLoop(alarms.m_nCurLoop); }).Section("[CtrlALM Config]");
+    lay.Page(&alarms).OnWrite([&alarms] { alarms.StoreLoop(alarms.m_nCurLoop); }).Section("[CtrlALM Config]");
     for (int L = 0; L < loops; ++L) {
         block(L);
         for (CPidV16AlmDlg::Alarm& a : alarms.m_loop[L].alm) {
@@ -91,12 +91,12 @@ static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curv
         }
         lay.Blank();
     }
-    lay.Section("[Sel Config]");
+    lay.Page(&ctrl).Section("[Sel Config]");
     for (int L = 0; L < loops; ++L) {
         auto& c = ctrl.m_loop[L];
         block(L).Int("SvType", &c.SvType).Range(kNone, 255).Scaled("SV", &c.SV).Blank();
     }
-    lay.Section("[Man Config]");
+    lay.Page(&ctrl).Section("[Man Config]");
     for (int L = 0; L < loops; ++L) {
         auto& c = ctrl.m_loop[L];
         block(L).Int("T", &c.T).Range(0, 255);
@@ -114,7 +114,7 @@ static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curv
         ctrl.ShowLoop(ctrl.m_nCurLoop);
         alarms.ShowLoop(alarms.m_nCurLoop);
     });
-    lay.OnWrite([&curves] { curves.StoreLoop(curves.m_nCurLoop); }).Section("[SV Config]");
+    lay.Page(&curves).OnWrite([&curves] { curves.StoreLoop(curves.m_nCurLoop); }).Section("[SV Config]");
     for (int L = 0; L < loops; ++L) {
         CLoopCurve& c = curves.m_loop[L];
         block(L).Int("Post", &c.Post).Range(kNone, 255)

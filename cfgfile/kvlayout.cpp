@@ -7,13 +7,14 @@
 
 #include <algorithm>
 
+#include "cfgfile/recordersections.h"
 #include "core/maindlg.h"
 
 namespace {
 
 enum class Kind {
     Header, Literal, Blank, Block, Int, Float, Text, FixedText, TableText, Filler, Ints, PairCount, PairValue, OnWrite,
-    OnCommit
+    OnCommit, Page
 };
 
 constexpr float kPow10[] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
@@ -104,6 +105,7 @@ struct CKvLayout::Item {
     std::function<CString()> getText;
     std::function<void(const CString&)> setText;
     std::function<void()> fn;
+    const CPropertyPage* page = nullptr;
     std::vector<std::string> table;
     bool hasRange = false;
     int lo = 0, hi = 0;
@@ -337,6 +339,13 @@ CKvLayout& CKvLayout::Scaled(const char* key, float* member, const int* point) {
     return PairCount((std::string(key) + "_point").c_str(), h).PairValue(key, h);
 }
 
+CKvLayout& CKvLayout::Page(const CPropertyPage* page) {
+    Item& it = Add();
+    it.kind = Kind::Page;
+    it.page = page;
+    return *this;
+}
+
 CKvLayout& CKvLayout::OnWrite(std::function<void()> fn) {
     Item& it = Add();
     it.kind = Kind::OnWrite;
@@ -477,6 +486,9 @@ bool CKvLayout::Write(CCfgWriter& w) const {
         case Kind::OnWrite:
             it.fn();
             break;
+        case Kind::Page:
+            w.SetSectionPage(it.page);
+            break;
         case Kind::OnCommit:
             break;
         }
@@ -532,9 +544,11 @@ bool CKvLayout::Read(CCfgReader& r) const {
             break;
         }
         case Kind::Text: {
-            std::string text;
-            if (!r.Literal(it.key + "=") || !r.ReadText(text, it.maxBytes)) return false;
+            std::string line;
+            if (!r.Literal(it.key + "=") || !r.ReadText(line, -1)) return false;
             r.SkipSpace();  // as after every other line: empty lines and indents
+            // A longer text keeps what the instrument's reader keeps; the rest of its line is dropped.
+            const std::string text = recfile::CutGbk(CString(line), it.maxBytes).str();
             if (it.pText) r.Stage([p = it.pText, text] { *p = CString(text); });
             else if (it.pField)
                 r.Stage([p = it.pField, size = it.maxBytes + 1, text] {
@@ -618,6 +632,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
             break;
         }
         case Kind::OnWrite:
+        case Kind::Page:
             break;
         case Kind::OnCommit:
             r.Stage(it.fn);

@@ -11,7 +11,7 @@
 //      .Blank();
 //   for (int c = 0; c < 16; ++c)               // numbered blocks: plain loops
 //       lay.Block("[CHAN %02d]", c + 1).Int("enable", &ai.m_enable[c]).Range(0, 1).Blank();
-//   lay.Text("MachineName", &sys.m_MachineName, 13)        // at most 13 bytes
+//   lay.Text("MachineName", &sys.m_MachineName, 13)        // at most 13 bytes read back
 //      .Int("ClassSum", [&] { return cls.m_ClassSum + 1; }, [&](int v) { cls.m_ClassSum = v - 1; })
 //      .Scaled("D20", &meter.m_D20)           // D20_point=%d then D20=%d
 //      .OnCommit([&] { page.ShowFlow(page.m_nCurFlow); });
@@ -28,9 +28,9 @@
 // match the writer's text as a pattern (white space in the pattern, the
 // line end included, skips any run of white space; "%d" and "%f" skip white
 // space before the number), but the first line that does not match, a
-// number that does not fit its member or lies outside its Range, a text
-// longer than its limit, and an end of file before the layout is complete
-// all fail the read. What was read is only staged in the reader.
+// number that does not fit its member or lies outside its Range, and an end
+// of file before the layout is complete all fail the read. What was read is
+// only staged in the reader.
 //
 // Scaled integers are written rounded to nearest.
 #pragma once
@@ -82,8 +82,9 @@ public:
     // Ints line).
     CKvLayout& Range(int lo, int hi);
 
-    // key= and the text's bytes unchanged. Read: the bytes up to the line feed, at most
-    // maxBytes of them (a longer text fails the read).
+    // key= and the text's bytes unchanged, however long. Read: the bytes up to the line feed;
+    // of a longer text the member takes its first maxBytes (cut at the last whole character
+    // that fits) and the rest of the line is dropped.
     CKvLayout& Text(const char* key, CString* member, int maxBytes);
     // The same for a fixed field of fieldSize bytes: at most fieldSize - 1 bytes and a zero
     // byte; reading zero-fills the rest of the field.
@@ -118,6 +119,9 @@ public:
     CKvLayout& Scaled(const char* key, float* member);
     CKvLayout& Scaled(const char* key, float* member, const int* point);
 
+    // The page object whose section the lines that follow belong to, for the messages of a
+    // refused save (see CCfgWriter::SetSectionPage).
+    CKvLayout& Page(const CPropertyPage* page);
     // Runs fn when the writer reaches this point (a page storing its shown record first).
     CKvLayout& OnWrite(std::function<void()> fn);
     // Stages fn at this point of the read: it runs on commit after the values before it.

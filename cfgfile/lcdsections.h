@@ -10,7 +10,7 @@ namespace lcdsections {
 // "[Sys Config]" and its keys "coldb" .. "recint"; the family adds the channel names.
 template <class Sys>
 void SysHead(CKvLayout& lay, Sys& s) {
-    lay.Section("[Sys Config]")
+    lay.Page(&s).Section("[Sys Config]")
         .Float("coldb", &s.m_coldb)
         .Float("coldk", &s.m_coldk)
         .Int("addr", &s.m_addr)
@@ -27,7 +27,7 @@ void SysHead(CKvLayout& lay, Sys& s) {
 // range; sumfunc (where given) closes each block.
 template <bool Shift, class Ai>
 void AiSection(CKvLayout& lay, Ai& a, int channels, int* sumfunc = nullptr) {
-    lay.Section("[AI Config]");
+    lay.Page(&a).Section("[AI Config]");
     for (int i = 0; i < channels; ++i) {
         lay.Block("[CHAN %02d]", i + 1)
             .Int("signal", &a.m_signal[i])
@@ -46,7 +46,7 @@ void AiSection(CKvLayout& lay, Ai& a, int channels, int* sumfunc = nullptr) {
 // "[AO Config]": one "[AO nn]" block per output; Shift: the shift zero and ratio last.
 template <bool Shift, class Ao>
 void AoSection(CKvLayout& lay, Ao& a, int outputs) {
-    lay.Section("[AO Config]");
+    lay.Page(&a).Section("[AO Config]");
     for (int i = 0; i < outputs; ++i) {
         lay.Block("[AO %02d]", i + 1)
             .Int("signal", &a.m_signal[i])
@@ -61,7 +61,7 @@ void AoSection(CKvLayout& lay, Ao& a, int outputs) {
 // "[ALM Config]": one "[ALM nn]" block per contact, the hysteresis last.
 template <class Alm>
 void AlmSection(CKvLayout& lay, Alm& a, int contacts) {
-    lay.Section("[ALM Config]");
+    lay.Page(&a).Section("[ALM Config]");
     for (int i = 0; i < contacts; ++i)
         lay.Block("[ALM %02d]", i + 1)
             .Int("almchan", &a.m_almchan[i])

@@ -43,7 +43,7 @@ void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number, bo
     }
     auto indexed = [](const char* key, int j) { return std::string(key) + "[" + std::to_string(j) + "]"; };
 
-    lay.Block("[Channel %02d]", number)
+    lay.Page(&a).Block("[Channel %02d]", number)
         .Int("SType", &a.m_SType[c]).Range(kNone, 255)
         .Int("point", &a.m_point[c]).Range(0, 6)
         .Tenths("FilterK", &a.m_FilterK[c]).Range(0, 255)
@@ -52,8 +52,8 @@ void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number, bo
         FixedCutText(lay, "ChanName[14]", &a.m_ChanName[c], 14);
         FixedCutText(lay, "UnitName[8]", &a.m_UnitName[c], 8);
     } else {
-        CutText(lay, "ChanName[9]", &a.m_ChanName[c], 8);
-        CutText(lay, "UnitName[7]", &a.m_UnitName[c], 6);
+        // Written whole; read back as their first 8 and 6 bytes.
+        lay.Text("ChanName[9]", &a.m_ChanName[c], 8).Text("UnitName[7]", &a.m_UnitName[c], 6);
     }
     lay.Tenths("CutOff", &a.m_CutOff[c]).Range(-32768, 32767)
         .PairCount("Range_point", range)

@@ -14,8 +14,8 @@ namespace recfile {
 // The text cut to at most maxBytes bytes, at the last whole GBK character that fits.
 CString CutGbk(const CString& text, int maxBytes);
 
-// key= and the member's bytes, written cut to maxBytes (at a whole character) so that the
-// reader, which takes at most maxBytes, always reads it back.
+// key= and the member's bytes cut to maxBytes (at a whole character): a text the record's
+// field holds at most maxBytes of, written as the field would hold it.
 void CutText(CKvLayout& lay, const char* key, CString* member, int maxBytes);
 
 // key= and a fixed field of width bytes holding the member cut to width - 1 bytes at a whole

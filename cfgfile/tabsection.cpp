@@ -287,6 +287,11 @@ CTabSection& CTabSection::Label(std::function<std::string(int block)> label) {
     return *this;
 }
 
+CTabSection& CTabSection::Page(const CPropertyPage* page) {
+    m_page = page;
+    return *this;
+}
+
 CTabSection& CTabSection::OnWrite(std::function<void()> fn) {
     m_onWrite.push_back(std::move(fn));
     return *this;
@@ -308,22 +313,16 @@ const char kFloatMax[] = "3.40282e+38";
 
 bool CTabSection::Write(CCfgWriter& w) const {
     for (const auto& fn : m_onWrite) fn();
+    if (m_page) w.SetSectionPage(m_page);
     w.Line(m_lines.front());
     auto writeKey = [&w](const Key& k, int block) {
         // The field a refusal names: the key's label, or the writer's lookup.
         const std::string labelled = k.label ? k.label(block) : std::string();
-        auto name = [&](const void*& member) -> std::string {
-            if (labelled.empty()) return k.key;
-            member = nullptr;
-            return labelled;
-        };
         auto failRange = [&](const void* member, long long v, long long lo, long long hi) {
-            const std::string n = name(member);
-            w.FailRange(n, member, v, lo, hi);
+            w.FailRange(k.key, member, v, lo, hi, labelled);
         };
         auto failText = [&](const void* member, const std::string& lo, const std::string& hi) {
-            const std::string n = name(member);
-            w.FailRange(n, member, lo.c_str(), hi.c_str());
+            w.FailRange(k.key, member, lo.c_str(), hi.c_str(), labelled);
         };
         std::string value;
         switch (k.kind) {

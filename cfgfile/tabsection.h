@@ -99,6 +99,8 @@ public:
     // the name a refused save gives the field (otherwise the writer's lookup by key and member).
     CTabSection& Label(std::function<std::string(int block)> label);
 
+    // The page object the section belongs to, for the messages of a refused save.
+    CTabSection& Page(const CPropertyPage* page);
     // Runs when writing starts (a page storing its shown record first).
     CTabSection& OnWrite(std::function<void()> fn);
     // Staged after the section's values: runs on commit.
@@ -128,4 +130,5 @@ private:
     bool m_hasBlocks = false;
     std::vector<std::function<void()>> m_onWrite;
     std::vector<std::function<void()>> m_onCommit;
+    const CPropertyPage* m_page = nullptr;
 };

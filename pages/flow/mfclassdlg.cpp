@@ -41,7 +41,7 @@ void CMfClassDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMfClassDlg::DescribeClassSection(CKvLayout& lay) {
-    lay.Section("[Class Config]").Int("classnum", [this] { return m_classnum + 1; }, [this](int v) {
+    lay.Page(this).Section("[Class Config]").Int("classnum", [this] { return m_classnum + 1; }, [this](int v) {
         m_classnum = v - 1;
         CRegField::ForgetCode(m_classnum);
     });

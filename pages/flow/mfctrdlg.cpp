@@ -25,7 +25,7 @@ void CMFCtrDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMFCtrDlg::DescribeCtrlSection(CKvLayout& lay) {
-    lay.Section("[Ctrl Config]")
+    lay.Page(this).Section("[Ctrl Config]")
         .Int("onoff", &m_onoff)
         .Int("start", &m_start)
         .Int("out", &m_out)

@@ -33,7 +33,7 @@ void CMfFluidDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMfFluidDlg::DescribeFluidSection(CKvLayout& lay) {
-    lay.Section("[Fluid Config]")
+    lay.Page(this).Section("[Fluid Config]")
         .Int("fluidtype", &m_fluidtype)
         .Float("Pa", &m_Pa)
         .Int("T0", &m_T0)

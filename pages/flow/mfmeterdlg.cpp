@@ -37,7 +37,7 @@ void CMfMeterDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMfMeterDlg::DescribeMeterSection(CKvLayout& lay) {
-    lay.Section("[Meter Config]")
+    lay.Page(this).Section("[Meter Config]")
         .Int("metertype", &m_metertype)
         .Int("Dtype", &m_Dtype)
         .Int("dtype", &m_dtype)

@@ -51,7 +51,7 @@ void CMfPayDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMfPayDlg::DescribePaySection(CKvLayout& lay) {
-    lay.Section("[Pay Config]")
+    lay.Page(this).Section("[Pay Config]")
         .Int("seperate", &m_seperate)
         .Int("highstarthour", &m_highstarthour)
         .Int("highstartminute", &m_highstartminute)

@@ -33,7 +33,7 @@ void CMfTradeDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMfTradeDlg::DescribeTradeSection(CKvLayout& lay) {
-    lay.Section("[Trade Config]")
+    lay.Page(this).Section("[Trade Config]")
         .Int("flowunit", &m_flowunit)
         .Int("heatunit", &m_heatunit)
         .Float("lowlimit", &m_lowlimit)

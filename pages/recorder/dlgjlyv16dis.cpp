@@ -244,7 +244,7 @@ void CDlgJlyV16Dis::WriteToDevice() {
 // ---- configuration-file section -----------------------------------------------------------
 
 void CDlgJlyV16Dis::DescribeDisplaySection(CKvLayout& layout, CDlgJlyV16Dis2& second) {
-    layout.Section("[Display Config]")
+    layout.Page(this).Section("[Display Config]")
         .Int("LedOffType", &m_LedOffType)
         .Range(kFileMin, kFileMax)
         .Int("LoopTime", &m_LoopTime)

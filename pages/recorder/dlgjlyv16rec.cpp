@@ -221,7 +221,7 @@ BOOL CDlgJlyV16Rec::OnInitDialog() {
 // ---- configuration-file sections --------------------------------------------------------------
 
 void CDlgJlyV16Rec::DescribeRecordSection(CKvLayout& layout) {
-    layout.Section("[Record Config]")
+    layout.Page(this).Section("[Record Config]")
         .Int("RecMode", &m_RecMode)
         .Int("RecInt", &m_RecInt)
         .Int("RecData", &m_RecData)
@@ -242,6 +242,7 @@ void CDlgJlyV16Rec::DescribeRecordSection(CKvLayout& layout) {
 
 CTabSection CDlgJlyV16Rec::DescribeRecordTabSection() {
     CTabSection s("[REC Config]");
+    s.Page(this);
     s.Int("RecMode", &m_RecMode).Range(0, 1);
     s.Int("RecInt", &m_RecInt).Range(0, 8);
     s.Int("RecData", &m_RecData).Range(0, 3);

@@ -2,6 +2,7 @@
 
 #include "core/maindlg.h"
 #include "pages/common/pagelink.h"
+#include "pages/recorder/heldaddress.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
@@ -62,18 +63,18 @@ void CDlgJlyV16Sys::DescribeExchange(CPagePlan& plan) {
     a.Byte(4, m_Addr, "Addr", "设备地址", kAddrId);
     a.List(5, m_BurnMode, "BurnMode", "断偶处理", kBurnModeId);
     a.List(6, m_Baud, "Baud", "波特率", kBaudId);
-    // Two octets a register, the first in the high byte.
-    a.Packed(7, RegEnc::kWord, "IP地址")
-        .Part(m_IPAddr[0], 256, 256, 0, RegBind::kNone)
-        .Part(m_IPAddr[1], 1, 256, 0, RegBind::kNone);
-    a.Packed(8, RegEnc::kWord, "IP地址")
-        .Part(m_IPAddr[2], 256, 256, 0, RegBind::kNone)
-        .Part(m_IPAddr[3], 1, 256, 0, RegBind::kNone);
+    heldaddress::Registers(a, 7, m_IPAddr, "IP地址");
     a.Word(9, m_IPPort, "IPPort", "端口", kIPPortId);
     a.Word(10, m_TypeInt, "TypeInt", "打印间隔", kTypeIntId);
     a.List(11, m_TypeStartHour, "TypeStartHour", "开始时间", kTypeStartHourId);
     a.List(12, m_TypeStartMinute, "TypeStartMinute", "开始时间", kTypeStartMinuteId);
     a.List(13, m_AlmType, "AlmType", "报警打印", kAlmTypeId);
+    // The address read shows at once, whatever becomes of the name's block.
+    if (plan.IsRead())
+        plan.Call([this](CPageLink&) {
+            heldaddress::Show(m_IP, m_IPAddr);
+            return true;
+        });
 
     CRegBlock& b = plan.Block(180, 7);
     b.Text(180, kNameBytes, m_MachineName, "MachineName", "设备名称", kMachineNameId).CutToWidth();
@@ -103,7 +104,7 @@ BOOL CDlgJlyV16Sys::OnInitDialog() {
 
 void CDlgJlyV16Sys::DescribeSystemSection(CKvLayout& layout) {
     // Every value must fit the register it goes to; a list never chosen travels as -1.
-    layout.Section("[System Config]")
+    layout.Page(this).Section("[System Config]")
         .Int("Language", &m_Language).Range(-1, 255)
         .Text("MachineName", &m_MachineName, kNameBytes)
         .Int("TypeStartHour", &m_TypeStartHour).Range(-1, 255)
@@ -115,6 +116,7 @@ void CDlgJlyV16Sys::DescribeSystemSection(CKvLayout& layout) {
         .Int("Addr", &m_Addr).Range(0, 255)
         .Int("Baud", &m_Baud).Range(-1, 255)
         .Ints("IP=%d.%d.%d.%d", {&m_IPAddr[0], &m_IPAddr[1], &m_IPAddr[2], &m_IPAddr[3]}).Range(0, 255)
+        .OnCommit([this] { heldaddress::Show(m_IP, m_IPAddr); })  // the address loaded shows at once
         .Int("IPPort", &m_IPPort).Range(0, 65535)
         .Blank();
 }

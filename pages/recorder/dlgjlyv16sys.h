@@ -7,7 +7,8 @@
 //
 // The IP address is kept in the page (m_IPAddr) as well as shown in the
 // address control, so the page carries it to and from files and the
-// instrument whether or not its window was ever created.
+// instrument whether or not its window was ever created. An address read
+// or loaded shows in the control at once.
 #pragma once
 
 #include "cfgfile/cfgreader.h"

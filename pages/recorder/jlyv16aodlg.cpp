@@ -187,7 +187,7 @@ void CJlyV16AoDlg::WriteToDevice() {
 void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout) { DescribeAoSection(layout, kOutputs); }
 
 void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout, int outputs) {
-    layout.Section("[AO Config]");
+    layout.Page(this).Section("[AO Config]");
     for (int o = 0; o < outputs && o < kOutputs; ++o) {
         // A list never chosen travels as -1; a code must fit its register's low byte.
         layout.Block("[Ao %02d]", o + 1)

@@ -58,7 +58,7 @@ void CJlyV32AoDlg::DescribeExchange(CPagePlan& plan) {
 void CJlyV32AoDlg::DescribeAoSection(CKvLayout& layout) {
     // Blocks 15 to 18 belong to no output: written neutral (nothing chosen, zero values), read
     // and checked as the others, and stored nowhere.
-    layout.Section("[AO Config]");
+    layout.Page(this).Section("[AO Config]");
     for (int o = 0; o < 18; ++o) {
         layout.Block("[Ao %02d]", o + 1);
         if (o < kOutputs) {

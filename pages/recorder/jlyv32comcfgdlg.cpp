@@ -34,6 +34,7 @@ void CJlyV32ComCfgDlg::DescribeExchange(CPagePlan& plan) {
 
 CTabSection CJlyV32ComCfgDlg::DescribeSerialSection() {
     CTabSection s("[SERIAL Config]");
+    s.Page(this);
     s.Int("Address", &m_Address).Range(0, 254);
     s.Int("Baud", &m_Baudrate).Range(0, kBaudList.GetCount() - 1);
     s.Int("databits", &m_Data_bits).Range(0, kDataBitsList.GetCount() - 1);

@@ -114,7 +114,7 @@ void CJlyV32NetCfgDlg::DescribeNetSection(CKvLayout& layout) {
                 })
             .Range(0, 255);
     };
-    layout.Section("[Net Config]").Int("IPGet", &m_IPGet).Range(-1, 255);
+    layout.Page(this).Section("[Net Config]").Int("IPGet", &m_IPGet).Range(-1, 255);
     address("IP=%d.%d.%d.%d", &m_IP);
     address("NETMASK=%d.%d.%d.%d", &m_NETMASK);
     address("GATEWAY=%d.%d.%d.%d", &m_GATEWAY);

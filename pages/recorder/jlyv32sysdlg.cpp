@@ -30,7 +30,7 @@ void CJlyV32SysDlg::DescribeExchange(CPagePlan& plan) {
 
 void CJlyV32SysDlg::DescribeSystemSection(CKvLayout& layout) {
     // Every value must fit the register it goes to; a list never chosen travels as -1.
-    layout.Section("[System Config]").Int("Language", &m_Language).Range(-1, 255);
+    layout.Page(this).Section("[System Config]").Int("Language", &m_Language).Range(-1, 255);
     recfile::FixedCutText(layout, "MachineName", &m_MachineName, kNameBytes + 1);
     // No password travels: six digits fill its field.
     layout.Filler("Passwd", "000000")

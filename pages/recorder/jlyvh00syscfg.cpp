@@ -2,6 +2,7 @@
 
 #include "core/maindlg.h"
 #include "pages/common/pagelink.h"
+#include "pages/recorder/heldaddress.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
@@ -63,21 +64,13 @@ const CIPAddressCtrl& CJlyVH00SysCfg::AddressCtrl(int kind) const {
 
 std::vector<int> CJlyVH00SysCfg::GetAddressFields(int kind) const {
     if (kind < kIPAddress || kind > kGateway) return {0, 0, 0, 0};
-    const CIPAddressCtrl& c = AddressCtrl(kind);
-    if (c.m_hWnd) {
-        BYTE f[4] = {};
-        c.GetAddress(f[0], f[1], f[2], f[3]);
-        return {f[0], f[1], f[2], f[3]};
-    }
-    const int* a = m_nAddress[kind];
-    return {a[0], a[1], a[2], a[3]};
+    return heldaddress::Fields(AddressCtrl(kind), m_nAddress[kind]);
 }
 
 void CJlyVH00SysCfg::SetAddressFields(int kind, const std::vector<int>& fields) {
     if (kind < kIPAddress || kind > kGateway) return;
-    for (size_t i = 0; i < 4; ++i) m_nAddress[kind][i] = i < fields.size() ? fields[i] & 0xFF : 0;
     m_bAddressHeld[kind] = true;
-    ShowAddress(kind);
+    heldaddress::Set(AddressCtrl(kind), m_nAddress[kind], fields);
 }
 
 void CJlyVH00SysCfg::TakeAddresses() {
@@ -88,18 +81,10 @@ void CJlyVH00SysCfg::TakeAddresses() {
     }
 }
 
-void CJlyVH00SysCfg::ShowAddress(int kind) {
-    CIPAddressCtrl& c = AddressCtrl(kind);
-    const int* a = m_nAddress[kind];
-    if (c.m_hWnd)
-        c.SetAddress(static_cast<BYTE>(a[0]), static_cast<BYTE>(a[1]), static_cast<BYTE>(a[2]),
-                     static_cast<BYTE>(a[3]));
-}
+void CJlyVH00SysCfg::ShowAddress(int kind) { heldaddress::Show(AddressCtrl(kind), m_nAddress[kind]); }
 
 void CJlyVH00SysCfg::AddressField(CRegBlock& b, int reg, int kind, const char* label) {
-    int* a = m_nAddress[kind];
-    b.Packed(reg, RegEnc::kWord, label).Part(a[0], 256, 256, 0, RegBind::kNone).Part(a[1], 1, 256, 0, RegBind::kNone);
-    b.Packed(reg + 1, RegEnc::kWord, label).Part(a[2], 256, 256, 0, RegBind::kNone).Part(a[3], 1, 256, 0, RegBind::kNone);
+    heldaddress::Registers(b, reg, m_nAddress[kind], label);
 }
 
 // ---- exchange ----------------------------------------------------------------------------------
@@ -218,7 +203,7 @@ void CJlyVH00SysCfg::DescribeSystemSection(CKvLayout& layout) {
 void CJlyVH00SysCfg::DescribeSystemSection(CKvLayout& layout, const char* orderKey, const char* maskKey,
                                            const char* gatewayKey) {
     constexpr int kNone = -1;
-    layout.Section("[System Config]")
+    layout.Page(this).Section("[System Config]")
         .Int("Language", &m_Language).Range(kNone, 255)
         .Text("MachineName", &m_MachineName, kNameBytes)
         .Int("TypeStartHour", &m_TypeStartHour).Range(kNone, 255)

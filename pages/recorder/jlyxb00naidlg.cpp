@@ -161,6 +161,7 @@ CTabSection CJlyXB00NAiDlg::DescribeAiSection() {
     auto point = field(&XB00NChanRec::point);
 
     CTabSection s(SectionLine(m_nKind));
+    s.Page(this);
     s.Blocks("[Channel]", m_nChanCount < kStore ? m_nChanCount : kStore, true);
     s.IntAt("SType", field(&XB00NChanRec::SType));
     s.IntAt("point", point).Range(0, 5).Label(label("小数点"));

@@ -67,6 +67,7 @@ CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
         return [name](int o) { return std::string(ItemLabel(kRowFormat, o + 1, name)); };
     };
     CTabSection s("[AO Config]");
+    s.Page(this);
     s.Blocks("[Channel]", kOutputs, true);
     s.TextAt("Chan", [this](int o) { return &m_Chan[o]; }, kCodeBytes).Cut();
     // Every entry of the type list, "0～10V" included, loads back.

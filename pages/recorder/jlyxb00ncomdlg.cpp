@@ -28,6 +28,7 @@ CTabSection CJlyXB00NComDlg::DescribeSerialSection() {
     // The instrument's baud codes reach 6 (one more than the list shows); a code the list
     // lacks is kept and goes back unchanged.
     CTabSection s("[SERIAL Config]");
+    s.Page(this);
     s.Int("Baud", &m_Baud).Range(0, 6);
     s.Int("databits", &m_databits).Range(0, 1);
     s.Int("parity", &m_parity).Range(0, 2);

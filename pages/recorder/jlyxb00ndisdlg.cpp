@@ -92,6 +92,7 @@ void CJlyXB00NDisDlg::DescribeExchange(CPagePlan& plan) {
 
 CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
     CTabSection s("[DISP Config]");
+    s.Page(this);
     s.Int("CurveWidth", &m_CurveWidth).Range(0, 2);
     s.Int("CurveGrid", &m_CurveGrid).Range(0, 9);
     s.Int("BarDir", &m_BarDir).Range(0, 1);

@@ -50,6 +50,7 @@ CTabSection CJlyXB00NNetDlg::DescribeNetSection() {
         s.Ints(key, {&o[0], &o[1], &o[2], &o[3]}, {{0, 255}, {0, 255}, {0, 255}, {0, 255}}).Whole();
     };
     CTabSection s("[NET Config]");
+    s.Page(this);
     s.Int("net", &m_net).Range(0, 2);
     s.Int("IPGet", &m_IPGet).Range(0, 1);
     address(s, "IP", kIP);

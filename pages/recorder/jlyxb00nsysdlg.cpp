@@ -12,6 +12,7 @@ CJlyXB00NSysDlg::~CJlyXB00NSysDlg() = default;
 
 CTabSection CJlyXB00NSysDlg::DescribeSysSection() {
     CTabSection s("[SYS Config]");
+    s.Page(this);
     s.Int("Language", &m_Language).Range(0, 1);
     s.Text("MachineName", &m_MachineName);
     s.Int("TypeStartHour", &m_TypeStartHour).Range(0, 23);

@@ -83,6 +83,25 @@ TEST(CfgFileIo, FailedSaveLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(names, std::vector<std::string>{"a.kvf"});
 }
 
+// A name as long as a folder allows saves, loads and is replaced, directly and through a link;
+// no temporary file is left.
+TEST(CfgFileIo, LongestNameSaves) {
+    TempWorkDir dir("cfgio", false);
+    const long longest = pathconf(".", _PC_NAME_MAX);
+    ASSERT_GT(longest, 4);
+    const std::string name = std::string(static_cast<size_t>(longest) - 4, 'n') + ".kvf";
+    ASSERT_TRUE(CCfgFileIo::Save(name.c_str(), "old\n"));
+    std::string back;
+    ASSERT_EQ(CCfgFileIo::Load(name.c_str(), kBound, back), CCfgFileIo::kLoaded);
+    EXPECT_EQ(back, "old\n");
+    ASSERT_EQ(symlink(name.c_str(), "a.kvf"), 0);
+    ASSERT_TRUE(CCfgFileIo::Save("a.kvf", "new\n"));
+    EXPECT_EQ(Slurp(name), "new\n");
+    std::vector<std::string> names = Names(".");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.kvf", "data", name}));
+}
+
 TEST(CfgFileIo, SaveIntoAMissingFolderFails) {
     TempWorkDir dir("cfgio", false);
     EXPECT_FALSE(CCfgFileIo::Save("nofolder/a.kvf", "x\n"));

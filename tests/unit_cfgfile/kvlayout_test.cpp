@@ -104,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"GBK text at its limit (bytes)", Replace(G, "name=ab", "name=通道"), true, -3, 12.5f, "通道", 9},
         ReadCase{"empty text", Replace(G, "name=ab", "name="), true, -3, 12.5f, "", 9},
         ReadCase{"text keeps its blanks", Replace(G, "name=ab", "name= a "), true, -3, 12.5f, " a ", 9},
+        ReadCase{"text over its limit keeps its first bytes", Replace(G, "name=ab", "name=abcde"), true, -3, 12.5f,
+                 "abcd", 9},
+        ReadCase{"text far over its limit", Replace(G, "name=ab", "name=abcdefghij k"), true, -3, 12.5f, "abcd", 9},
+        ReadCase{"GBK text over its limit, cut at a whole character", Replace(G, "name=ab", "name=a通道"), true, -3,
+                 12.5f, "a通", 9},
         ReadCase{"range low end", Replace(G, "r=9", "r=0"), true, -3, 12.5f, "ab", 0},
         ReadCase{"last line without line feed", G.substr(0, G.size() - 1), true, -3, 12.5f, "ab", 9},
         ReadCase{"trailing lines after the layout", G + "\nmore=1\n", true, -3, 12.5f, "ab", 9},
@@ -127,7 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
         Bad("float not a number", Replace(G, "f=12.500000", "f=abc")),
         Bad("float nan", Replace(G, "f=12.500000", "f=nan")),
         Bad("float beyond float range", Replace(G, "f=12.500000", "f=1e39")),
-        Bad("text over its limit", Replace(G, "name=ab", "name=abcde")),
         Bad("value outside its range", Replace(G, "r=9", "r=10")),
         Bad("negative outside its range", Replace(G, "r=9", "r=-1")),
         Bad("section line misspelt", Replace(G, "[Level-2 Config]", "[Level-3 Config]")),
@@ -323,7 +327,6 @@ TEST(KvFields, BytesTenthsRunsAccessorsFieldsAndCommitOrder) {
         {"Humid=128\nFilterK=7\nIP=10.0.0.255\nClassSum=5\nFlowName=12345678\n", false},
         {"Humid=1\nFilterK=7\nIP=10.0.0.256\nClassSum=5\nFlowName=12345678\n", false},
         {"Humid=1\nFilterK=7\nIP=10.0.0\nClassSum=5\nFlowName=12345678\n", false},
-        {"Humid=1\nFilterK=7\nIP=10.0.0.1\nClassSum=5\nFlowName=123456789\n", false},
     };
     for (const Case& c : cases) {
         order.clear();

@@ -266,7 +266,7 @@ TEST_F(CfgFileTest, FilesThatCannotBeWrittenOrReadShowTheirPath) {
     s.m_ledx1Cfg2Dlg.m_pb = std::numeric_limits<float>::infinity();
     headless::AnswerMessageBox(IDYES);  // replace the existing file
     Save(s, "old.kvf");
-    EXPECT_EQ(headless::MessageBoxTexts().back(), "输入迁移零点超出范围(-3.40282e+38～3.40282e+38)");
+    EXPECT_EQ(headless::MessageBoxTexts().back(), "二级菜单：输入迁移零点超出范围(-3.40282e+38～3.40282e+38)");
     EXPECT_EQ(Slurp("old.kvf"), "old\n");
 }
 

@@ -121,7 +121,6 @@ TEST_P(RecorderGoldenTest, RefusedFilesChangeNothing) {
     edited("count out of range", "\nk_point=", "\nk_point=9\nx=");
     edited("IP field out of range", "\nIP=", "\nIP=300.");
     edited("filter does not fit its byte", "\nFilterK=", "\nFilterK=256\nx=");
-    edited("channel name too long", "\nChanName[9]=", "\nChanName[9]=ABCDEFGHI");
     // Loop and flow values that do not fit their registers or lists, where the file has them.
     auto value = [&](const char* key, const char* text, const char* after) {
         const size_t from = golden.find(after);
@@ -135,7 +134,6 @@ TEST_P(RecorderGoldenTest, RefusedFilesChangeNothing) {
     value("SF", "256", "[Pid Config]");
     value("T", "256", "[Man Config]");
     value("Start", "-1", "[SV Config]");
-    value("FlowName", "ABCDEFGHI", "[Flow Config]");
     value("Humid", "128", "[Fluid Config]");
     value("Dry", "-129", "[Fluid Config]");
     value("KNum", "256", "[Meter Config]");
@@ -156,6 +154,45 @@ TEST_P(RecorderGoldenTest, RefusedFilesChangeNothing) {
         Load(s, bytes);
         EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"});
         EXPECT_EQ(Save(s), before);
+    }
+}
+
+// A name, channel tag or unit at or beyond the length its reader keeps (13, 8 and 6 bytes)
+// loads as its first bytes, cut at a whole character, and the rest of the file loads with it:
+// saving then gives the golden file with those texts cut.
+TEST_P(RecorderGoldenTest, TextsAtAndBeyondTheirLimitLoadAsTheirFirstBytes) {
+    const Family& f = GetParam();
+    const std::string golden = Slurp(kGoldenDir + f.golden);
+    struct Case {
+        const char* name;
+        const char* nameKept;
+        const char* tag;
+        const char* tagKept;
+        const char* unit;
+        const char* unitKept;
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLM", "PT100-AB", "PT100-AB", "Nm3/hA", "Nm3/hA"},   // 14, 8, 6 bytes
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLM", "PT100-ABC", "PT100-AB", "Nm3/h/s", "Nm3/h/"},
+        {"记录仪温度记录仪", "记录仪温度记", "A温度温度", "A温度温", "Kg温度A", "Kg温度"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        auto edit = [&golden](const char* name, const char* tag, const char* unit) {
+            std::string file = golden;
+            auto replaceValue = [&file](const std::string& key, const char* text) {
+                const size_t at = file.find("\n" + key + "=") + key.size() + 2;
+                file.replace(at, file.find('\n', at) - at, text);
+            };
+            replaceValue("MachineName", name);
+            replaceValue("ChanName[9]", tag);
+            replaceValue("UnitName[7]", unit);
+            return file;
+        };
+        CSetCfgSheet& s = Open(f.model, f.version);
+        Load(s, edit(c.name, c.tag, c.unit));
+        EXPECT_TRUE(headless::MessageBoxTexts().empty());
+        EXPECT_EQ(Save(s), edit(c.nameKept, c.tagKept, c.unitKept));
     }
 }
 
@@ -251,30 +288,19 @@ TEST_F(RecorderFileTest, ValueEncodings) {
     EXPECT_EQ(LineOf(file, "ColdAdj"), "ColdAdj=-1");
 }
 
-// A text longer than its reader takes goes out cut at the last whole character that fits,
-// and the file loads back.
-TEST_F(RecorderFileTest, LongTextsAreCutAtAWholeCharacter) {
-    struct Case {
-        const char* name;
-        const char* written;
-    } cases[] = {
-        {"温度温度", "温度温度"}, {"温度温度温", "温度温度"}, {"A温度温度", "A温度温"}, {"ABC温度温度", "ABC温度"},
-        {"ABCDEFGHIJ", "ABCDEFGH"},
-    };
+// A longer channel tag or unit than its reader keeps is written whole, as the page holds it.
+TEST_F(RecorderFileTest, LongTextsAreWrittenWhole) {
     CSetCfgSheet& s = Open(50, "V1.00");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.written);
-        s.m_jlyV16AiDlg[1].m_ChanName[3] = c.name;  // channel 10
-        s.m_jlyV16AiDlg[1].m_UnitName[3] = c.name;
-        const std::string file = Save(s);
-        EXPECT_EQ(LineOf(file, "ChanName[9]", "[Channel 10]"), std::string("ChanName[9]=") + c.written);
-        const std::string unit = LineOf(file, "UnitName[7]", "[Channel 10]");
-        EXPECT_LE(unit.size(), std::string("UnitName[7]=").size() + 6);
-        CSetCfgSheet& back = Open(50, "V1.00");
-        Load(back, file);
-        EXPECT_TRUE(headless::MessageBoxTexts().empty());
-        EXPECT_EQ(back.m_jlyV16AiDlg[1].m_ChanName[3], CString(c.written));
-    }
+    s.m_jlyV16AiDlg[1].m_ChanName[3] = "ABC温度温度";  // channel 10
+    s.m_jlyV16AiDlg[1].m_UnitName[3] = "Nm3温度";
+    const std::string file = Save(s);
+    EXPECT_EQ(LineOf(file, "ChanName[9]", "[Channel 10]"), "ChanName[9]=ABC温度温度");
+    EXPECT_EQ(LineOf(file, "UnitName[7]", "[Channel 10]"), "UnitName[7]=Nm3温度");
+    CSetCfgSheet& back = Open(50, "V1.00");
+    Load(back, file);
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(back.m_jlyV16AiDlg[1].m_ChanName[3], CString("ABC温度"));
+    EXPECT_EQ(back.m_jlyV16AiDlg[1].m_UnitName[3], CString("Nm3温"));
 }
 
 // The system section the version selects: the V16 system page's or the one with parity,
@@ -401,6 +427,10 @@ TEST_F(RecorderFileTest, RegulatorRecorderLoops) {
     FileSheets::Save(s, "refused.kvf");
     ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
     EXPECT_NE(headless::MessageBoxTexts()[0].str().find("超出范围(0～255)"), std::string::npos);
+    // A loop record no control shows: named on the page whose section carries it.
+    const CString tab = s.GetTabControl()->GetItemText(s.GetPageIndex(&s.m_pidV16CtrlDlg));
+    EXPECT_FALSE(tab.IsEmpty());
+    EXPECT_EQ(headless::MessageBoxTexts()[0].Find(tab + "："), 0) << headless::MessageBoxTexts()[0].str();
     EXPECT_FALSE(std::filesystem::exists("refused.kvf"));
 }
 
@@ -462,9 +492,9 @@ TEST_F(RecorderFileTest, FlowRecorderFlows) {
     EXPECT_FLOAT_EQ(vh.m_jlyV16AiDlg[1].m_Range[0], ve.m_jlyV16AiDlg[1].m_Range[0]);
 }
 
-// A tag longer than the instrument's 8 bytes goes out cut at a whole character; a shift count or
-// minute index that the lists do not hold (which the page would refuse too) is refused on saving,
-// naming the field.
+// A tag longer than the record's 8 bytes goes out cut at a whole character, and a longer one
+// in a file loads as its first 8; a shift count or minute index that the lists do not hold
+// (which the page would refuse too) is refused on saving, naming the field.
 TEST_F(RecorderFileTest, FlowRecorderTagsAndShifts) {
     CSetCfgSheet& s = Open(48, "V1.00");
     s.m_LLV16CompDlg.m_flow[1].FlowName = "ABC温度温度";
@@ -473,7 +503,8 @@ TEST_F(RecorderFileTest, FlowRecorderTagsAndShifts) {
     std::string longer = file;
     longer.replace(longer.find("FlowName=ABC温度"), 16, "FlowName=ABCDEFGHI");
     Load(s, longer);
-    EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"});
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(s.m_LLV16CompDlg.m_flow[1].FlowName, CString("ABCDEFGH"));
 
     for (int* member : {&s.m_LLV16ClassDlg.m_ClassSum, &s.m_LLV16ClassDlg.m_StartMinute[2]}) {
         const int kept = *member;

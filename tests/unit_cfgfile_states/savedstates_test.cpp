@@ -70,15 +70,28 @@ protected:
                 if (CRegMemberRef m = page->FindMember(key.c_str()); m.pInt) return m.pInt;
         return nullptr;
     }
+    // The sheet's tab texts.
+    static std::vector<std::string> Tabs(CSetCfgSheet& s) {
+        std::vector<std::string> tabs;
+        for (int i = 0; i < s.GetPageCount(); ++i) tabs.push_back(s.GetTabControl()->GetItemText(i).str());
+        return tabs;
+    }
 
     std::optional<TempWorkDir> m_work;
 };
 
-// A refusal names a field: "请选择<field>" or "<field>超出范围(lo～hi)".
-bool NamesAField(const CString& box) {
-    const std::string s = box.str();
-    return (s.rfind("请选择", 0) == 0 && s.size() > std::string("请选择").size()) ||
-           (s.find("超出范围(") != std::string::npos && s.find("超出范围(") > 0);
+// A refusal names one of the sheet's pages and a field: "<tab>：请选择<field>" or
+// "<tab>：<field>超出范围(lo～hi)".
+bool NamesAField(const CString& box, const std::vector<std::string>& tabs) {
+    for (const std::string& tab : tabs) {
+        const std::string page = tab + "：";
+        if (tab.empty() || box.str().rfind(page, 0) != 0) continue;
+        const std::string s = box.str().substr(page.size());
+        if ((s.rfind("请选择", 0) == 0 && s.size() > std::string("请选择").size()) ||
+            (s.find("超出范围(") != std::string::npos && s.find("超出范围(") > 0))
+            return true;
+    }
+    return false;
 }
 
 TEST_F(SavedStatesTest, EveryFamilySavesOnlyWhatItLoadsBack) {
@@ -114,7 +127,7 @@ TEST_F(SavedStatesTest, EveryFamilySavesOnlyWhatItLoadsBack) {
                 if (!headless::MessageBoxTexts().empty()) {
                     ++refused;
                     ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
-                    EXPECT_TRUE(NamesAField(headless::MessageBoxTexts()[0])) << headless::MessageBoxTexts()[0].str();
+                    EXPECT_TRUE(NamesAField(headless::MessageBoxTexts()[0], Tabs(s))) << headless::MessageBoxTexts()[0].str();
                     EXPECT_FALSE(Exists("state.kvf"));
                     continue;
                 }
@@ -172,7 +185,7 @@ TEST_F(SavedStatesTest, ARefusedSaveLeavesTheOldFile) {
         ASSERT_FALSE(headless::MessageBoxTexts().empty());
         const CString box = headless::MessageBoxTexts().back();
         if (c.readOnly) EXPECT_EQ(box, CString("无法保存文件：old.kvf"));
-        else EXPECT_TRUE(NamesAField(box)) << box.str();
+        else EXPECT_TRUE(NamesAField(box, Tabs(s))) << box.str();
         EXPECT_EQ(Slurp("old.kvf"), "old\n");
         struct stat st;
         ASSERT_EQ(stat("old.kvf", &st), 0);

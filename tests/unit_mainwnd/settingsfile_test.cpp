@@ -452,6 +452,16 @@ TEST_F(SettingsFile, LinkIsReadAndWrittenThrough) {
     ASSERT_TRUE(fresh.Create());
     EXPECT_EQ(Look("data/Ravenda.ini").link, "new.ini");
     EXPECT_EQ(ReadSettings(), DefaultSettingsBytes());
+
+    // A file of the longest name a folder allows is written through its link as well.
+    headless::Install();
+    std::filesystem::remove("data/Ravenda.ini");
+    const std::string longest(static_cast<size_t>(pathconf("data", _PC_NAME_MAX)), 'i');
+    ASSERT_EQ(symlink(longest.c_str(), "data/Ravenda.ini"), 0);
+    CMainDlg third;
+    ASSERT_TRUE(third.Create());
+    EXPECT_EQ(Look("data/Ravenda.ini").link, longest);
+    EXPECT_EQ(ReadSettings(), DefaultSettingsBytes());
 }
 
 }  // namespace

@@ -150,7 +150,6 @@ TEST_F(SystemSection, ASectionThatStopsEarlyStraysOrHoldsWhatDoesNotFitFailsAndC
             {"octet 256", Replaced(full, "IP=192.168.1.20", "IP=192.168.1.256"), false},
             {"octet -1", Replaced(full, "IP=192.168.1.20", "IP=-1.168.1.20"), false},
             {"three octets", Replaced(full, "IP=192.168.1.20", "IP=192.168.1"), false},
-            {"name of 14 bytes", Replaced(full, "XD00-炉温A", "ABCDEFGHIJKLMN"), false},
             {"port 65535", Replaced(full, "IPPort=502", "IPPort=65535"), true},
             {"port 65536", Replaced(full, "IPPort=502", "IPPort=65536"), false},
             {"interval -1", Replaced(full, "TypeInt=60", "TypeInt=-1"), false},
@@ -167,6 +166,14 @@ TEST_F(SystemSection, ASectionThatStopsEarlyStraysOrHoldsWhatDoesNotFitFailsAndC
              EXPECT_EQ(Of(p), Of(CDlgJlyV16Sys())) << "a failed load stages, it never sets";
          },
          .loaded = [](const CDlgJlyV16Sys& p) { EXPECT_EQ(p.m_MachineName, "XD00-炉温A"); }});
+
+    // A name of 14 bytes or more is no damage: it loads as its first 13, the rest with it.
+    for (const char* name : {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLMNOPQRST"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Load(Replaced(full, "XD00-炉温A", name)));
+        EXPECT_EQ(b.m_MachineName, "ABCDEFGHIJKLM");
+        EXPECT_EQ(b.m_IPPort, 502);
+    }
 }
 
 // ---- "[AO Config]" ----------------------------------------------------------------------------

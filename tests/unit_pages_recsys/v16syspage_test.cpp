@@ -172,6 +172,7 @@ TEST_F(SysPage, AFailedSecondBlockEndsTheExchangeWithTheLinksMessageOnly) {
     EXPECT_EQ(page.m_Language, 1) << "what arrived is kept";
     EXPECT_EQ(page.m_MachineName, "");
     EXPECT_EQ(Selection(page, Page::kLanguageId), -1) << "but not shown";
+    EXPECT_EQ(ShownAddress(), 0xC0A80114u) << "but the address, which shows as soon as it arrives";
 
     // Writing: block 1-13 reaches the instrument, the name fails, no success.
     ASSERT_TRUE(headless::Click(page, 1087));
@@ -256,14 +257,51 @@ TEST_F(SysPage, TheAddressControlAndTheFileSectionMeetThroughThePage) {
     ASSERT_NE(page.SaveSystemSection(w), 0);
     EXPECT_NE(w.Bytes().find("\nIP=172.16.10.1\n"), std::string::npos);
 
-    // Loaded while another page is shown: the control shows it when the page is shown again.
+    // Loaded while another page is shown: the control shows it at once, and still when the
+    // page is shown again.
     std::string bytes = w.Bytes();
     bytes.replace(bytes.find("172.16.10.1"), 11, "10.0.0.254");
     CCfgReader r(bytes);
     ASSERT_TRUE(page.LoadSystemSection(r));
+    EXPECT_EQ(ShownAddress(), 0xAC100A01u) << "nothing shows before the file is committed";
     r.Commit();
+    EXPECT_EQ(ShownAddress(), 0x0A0000FEu);
     ASSERT_TRUE(host.SetActivePage(&page));
     EXPECT_EQ(ShownAddress(), 0x0A0000FEu);
+}
+
+// A name in a file at or beyond the 14 bytes its reader takes loads as its first 13 (at a whole
+// character), the rest of the section with it, and goes out so.
+TEST_F(SysPage, ALoadedLongNameGoesOutAsItsFirstThirteenBytes) {
+    Prepare(32);
+    LoadImage();
+    ASSERT_TRUE(headless::Click(page, 1087));
+    struct Case {
+        const char* name;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLM"},
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLM"},
+        {"温度温度温度温度", "温度温度温度"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string section = std::string("[System Config]\nLanguage=0\nMachineName=") + k.name +
+                                    "\nTypeStartHour=9\nTypeStartMinute=15\nAlmType=0\nTypeInt=30\nColdAdj=5\n"
+                                    "BurnMode=1\nAddr=9\nBaud=2\nIP=10.1.2.3\nIPPort=503\n\n";
+        CCfgReader r(section);
+        ASSERT_TRUE(page.LoadSystemSection(r));
+        r.Commit();
+        EXPECT_EQ(page.m_MachineName, k.sent);
+        EXPECT_EQ(page.m_IPPort, 503);
+        page.UpdateData(FALSE);  // as the page's activation shows what was loaded
+        headless::ClearMessageBoxes();
+        ASSERT_TRUE(headless::Click(page, 1022));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+        EXPECT_EQ(sim.GetRegs(180, 7), TextRegs(k.sent, 14));
+        EXPECT_EQ(sim.GetReg(9), 503);
+    }
 }
 
 TEST_F(SysPage, AnotherInstrumentGetsTheMismatchTextAndNothingElse) {

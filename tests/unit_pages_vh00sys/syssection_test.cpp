@@ -162,7 +162,6 @@ TEST_F(SysSection, LoadsThatFailChangeNothing) {
         {"interval below 0", Replace(full, "TypeInt=600", "TypeInt=-1")},
         {"tenths beyond 16 bits", Replace(full, "ColdAdj=-5", "ColdAdj=-32769")},
         {"list below -1", Replace(full, "Baud=2", "Baud=-2")},
-        {"name of 14 bytes", Replace(full, "记录仪A1", "ABCDEFGHIJKLMN")},
         {"no number", Replace(full, "Order=3", "Order=x")},
         {"Addr line missing", Replace(full, "Addr=17\n", "")},
         {"misspelt key", Replace(full, "Parity=", "parity=")},
@@ -195,6 +194,8 @@ TEST_F(SysSection, LoadsThatSucceed) {
         {"13-byte name", Replace(full, "记录仪A1", "东南西北中发A")},
         {"extremes", Replace(Replace(Replace(full, "IPPort=502", "IPPort=65535"), "Addr=17", "Addr=255"),
                              "Language=1", "Language=-1")},
+        {"14-byte name", Replace(full, "记录仪A1", "ABCDEFGHIJKLMN")},
+        {"longer name", Replace(full, "记录仪A1", "东南西北中发白ABCDEF")},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -212,6 +213,11 @@ TEST_F(SysSection, LoadsThatSucceed) {
     EXPECT_EQ(fresh.m_Addr, 255);
     EXPECT_EQ(fresh.m_IPPort, 65535);
     EXPECT_EQ(fresh.m_Language, -1);
+    // A longer name loads as its first 13 bytes, cut at a whole character.
+    ASSERT_TRUE(Load(fresh, cases[4].bytes));
+    EXPECT_EQ(fresh.m_MachineName, "ABCDEFGHIJKLM");
+    ASSERT_TRUE(Load(fresh, cases[5].bytes));
+    EXPECT_EQ(fresh.m_MachineName, "东南西北中发");
 }
 
 // ---- addresses in their controls ---------------------------------------------------------------
