@@ -104,9 +104,10 @@ static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curv
         lay.Int("FuncMode", &c.FuncMode).Range(kNone, 255).Int("OutMode", &c.OutMode).Range(kNone, 255);
         if constexpr (kSecondOutput) lay.Int("OutMode2", &c.OutMode2).Range(kNone, 255);
         // "PWMPoint" and "PidMode" are always 0 and carry nothing.
+        // The limits travel as 16 bits: what a read leaves (0..65535), or a signed file value.
         lay.Int("PWMPoint", [] { return 0; }, [](int) {})
-            .Int("Range", &c.Range).Range(-32768, 32767)
-            .Int("Low", &c.Low).Range(-32768, 32767)
+            .Int("Range", &c.Range).Range(-32768, 65535)
+            .Int("Low", &c.Low).Range(-32768, 65535)
             .Int("PidMode", [] { return 0; }, [](int) {})
             .Blank();
     }

@@ -24,6 +24,12 @@ const char kFloatMin[] = "-3.40282e+38";
 const char kFloatMax[] = "3.40282e+38";
 
 // The scaled integer of value with n decimals, when it fits an int.
+// A decimal-point choice as the file carries it: -1 (none) or what a register's low byte holds;
+// its low byte gives the decimals.
+constexpr int kPointMin = -1;
+constexpr int kPointMax = 255;
+signed char DecimalsOf(int point) { return static_cast<signed char>(point & 0xFF); }
+
 bool scaledInt(float value, int n, int& out) {
     float product = n >= 1 && n <= 6 ? value * kPow10[n] : value;
     if (!std::isfinite(product)) return false;
@@ -364,11 +370,12 @@ CKvLayout& CKvLayout::OnCommit(std::function<void()> fn) {
 
 namespace {
 
-// Decimal count and scaled integer of a pair as it stands; false when it cannot be written.
+// Decimal count and scaled integer of a pair as it stands; false when it cannot be written. By
+// point, the count is the point itself and its low byte the decimals (outside 1..6: unscaled).
 bool pairNow(const CKvLayout::PairDef& p, int& count, int& value) {
     if (p.point) {
-        count = static_cast<signed char>(*p.point & 0xFF);
-        return scaledInt(*p.member, count, value);
+        count = *p.point;
+        return scaledInt(*p.member, DecimalsOf(count), value);
     }
     signed char n = 0;
     int v = 0;
@@ -479,7 +486,8 @@ bool CKvLayout::Write(CCfgWriter& w) const {
                 if (std::isfinite(*pair.member) && pair.point) w.FailRange(it.key, pair.member, lo, hi);
                 else w.FailRange(it.key, pair.member, kFloatMin, kFloatMax);
             }
-            if (it.kind == Kind::PairCount && (count < 0 || count > 6)) w.FailRange(it.key, pair.point, count, 0, 6);
+            const int lo = pair.point ? kPointMin : 0, hi = pair.point ? kPointMax : 6;
+            if (it.kind == Kind::PairCount && (count < lo || count > hi)) w.FailRange(it.key, pair.point, count, lo, hi);
             w.Printf("%s=%d\n", it.key.c_str(), it.kind == Kind::PairCount ? count : value);
             break;
         }
@@ -616,8 +624,9 @@ bool CKvLayout::Read(CCfgReader& r) const {
             int v = 0;
             if (!r.Literal(it.key + "=") || !r.ReadInt(v) || !r.Literal("\n")) return false;
             PairRead& pr = pairs[static_cast<size_t>(it.number)];
+            const bool byPoint = m_pairs[static_cast<size_t>(it.number)]->point != nullptr;
             if (it.kind == Kind::PairCount) {
-                if (v < 0 || v > 6) return false;
+                if (byPoint ? v < kPointMin || v > kPointMax : v < 0 || v > 6) return false;
                 pr.haveCount = true;
                 pr.count = v;
             } else {
@@ -625,7 +634,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
                 pr.value = v;
             }
             if (pr.haveCount && pr.haveValue) {
-                float f = CMainDlg::UnscaleInt(pr.value, static_cast<signed char>(pr.count));
+                float f = CMainDlg::UnscaleInt(pr.value, DecimalsOf(pr.count));
                 r.Stage([p = m_pairs[static_cast<size_t>(it.number)]->member, f] { *p = f; });
                 pr = PairRead{};
             }

@@ -109,8 +109,9 @@ public:
     // A float carried as a decimal count n and a scaled integer v = value x 10^n, in two
     // key lines that may stand apart: Pair() makes the pair, PairCount() and PairValue()
     // place its two lines. Self-scaled: n by the size of the value (the five-digit rule with
-    // one more digit); by point: n is the low byte of *point. Read: both lines, then
-    // value = v / 10^n (n must be 0..6).
+    // one more digit); by point: the count line carries *point as it stands (-1..255) and n is
+    // its low byte, a value whose n lies outside 1..6 going unscaled. Read: both lines, then
+    // value = v / 10^n (a self-scaled count must be 0..6; by point, n outside 0..6: v itself).
     int Pair(float* member);
     int Pair(float* member, const int* point);
     CKvLayout& PairCount(const char* key, int pair);

@@ -30,7 +30,7 @@ void FixedCutText(CKvLayout& lay, const char* key, CString* member, int width) {
 }
 
 void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number, bool fixedTexts) {
-    constexpr int kNone = -1;  // a list never chosen
+    constexpr int kNone = -1;  // a list never chosen; a code read stands as it came (0..255)
     const int* point = &a.m_point[c];
     const int range = lay.Pair(&a.m_Range[c], point);
     const int low = lay.Pair(&a.m_Low[c], point);
@@ -45,7 +45,7 @@ void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number, bo
 
     lay.Page(&a).Block("[Channel %02d]", number)
         .Int("SType", &a.m_SType[c]).Range(kNone, 255)
-        .Int("point", &a.m_point[c]).Range(0, 6)
+        .Int("point", &a.m_point[c]).Range(kNone, 255)
         .Tenths("FilterK", &a.m_FilterK[c]).Range(0, 255)
         .Int("SumFlag", &a.m_SumFlag[c]).Range(kNone, 255);
     if (fixedTexts) {

@@ -25,8 +25,8 @@ void FixedCutText(CKvLayout& lay, const char* key, CString* member, int width);
 // "[Channel %02d]" block `number` of column c of an input page: type, decimals, filter,
 // totaliser, name, unit and cut-off, the counts (range, low, k, b, alarm values and dead
 // bands), alarm contacts and functions, then the values (alarms, k, b, range, low), and an
-// empty line. Range, low and the alarms are scaled by the column's decimals, k and b by
-// their own size. fixedTexts: name and unit as fixed fields ("ChanName[14]=", "UnitName[8]=").
+// empty line. Range, low and the alarms are scaled by the column's decimals (a decimals code
+// no list holds, as read, leaves them unscaled), k and b by their own size. fixedTexts: name and unit as fixed fields ("ChanName[14]=", "UnitName[8]=").
 void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& page, int c, int number, bool fixedTexts = false);
 
 // "[Input Config]" and channels 1 .. channels: channel n is column (n - 1) % 6 of page

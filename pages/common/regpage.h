@@ -70,6 +70,8 @@ protected:
     // Runs plan on the main window's link (pMain: that window, when the caller has it); codes
     // kept beside the members count only when this page read them.
     bool RunPlan(const CPagePlan& plan, CMainDlg* pMain = nullptr);
+    // Reads after this serial are the page's own (for codes a page keeps by hand).
+    unsigned long long ReadsBefore() const { return m_nReadsBefore; }
     void EnableButtons(BOOL enable);
 
     BYTE m_nModelReg = 29;               // model check register and mode

@@ -152,14 +152,22 @@ void CDlgJlyV16Rec::SetRecAlmChan(int number) {
 void CDlgJlyV16Rec::SetChannelText(const CString& text) {
     m_bKeptChan = false;
     m_RecAlmChan = text;
+    CRegField::ForgetCode(m_nAlmChanReg);
+}
+
+void CDlgJlyV16Rec::LoadChannel(int number) {
+    SetRecAlmChan(number);
+    CRegField::ForgetCode(m_nAlmChanReg);
 }
 
 void CDlgJlyV16Rec::DescribeExchange(CPagePlan& plan) {
     const int B = m_nRegBase;
     if (plan.IsWrite()) {
-        // A text that names no channel goes out as nothing chosen, which stops the write.
-        const int n = GetRecAlmChan();
-        m_nAlmChanReg = n < 0 ? -1 : n;
+        // A text that names no channel goes out as nothing chosen, which stops the write; a
+        // number read that names none goes back as read.
+        m_nAlmChanReg = GetRecAlmChan();
+        if (int code; m_nAlmChanReg < 0 && !CRegField::CodeKeptFor(m_nAlmChanReg, code, ReadsBefore()))
+            m_nAlmChanReg = -1;
     }
     CRegBlock& b = plan.Block(B, 15);
     b.List(B + 0, m_RecMode, "RecMode", "记录模式", kRecMode);
@@ -180,6 +188,7 @@ void CDlgJlyV16Rec::DescribeExchange(CPagePlan& plan) {
     if (plan.IsRead())
         plan.Call([this](CPageLink&) {
             SetRecAlmChan(m_nAlmChanReg);
+            if (m_bKeptChan) CRegField::KeepCode(m_nAlmChanReg, m_nAlmChanReg);
             return true;
         });
 }
@@ -227,7 +236,7 @@ void CDlgJlyV16Rec::DescribeRecordSection(CKvLayout& layout) {
         .Int("RecData", &m_RecData)
         .Int("RecCond", &m_RecCond)
         .Int("RecMan", &m_RecMan)
-        .Int("RecAlmChan", [this] { return GetRecAlmChan(); }, [this](int n) { SetRecAlmChan(n); })
+        .Int("RecAlmChan", [this] { return GetRecAlmChan(); }, [this](int n) { LoadChannel(n); })
         .Int("RecAlmNum", &m_RecAlmNum)
         .Int("RecRelay", &m_RecRelay)
         .Int("StartHour", &m_StartHour)

@@ -35,8 +35,9 @@ public:
     // the XT00 the channel-code number; negative when the text names no channel.
     int GetRecAlmChan() const;
     // m_RecAlmChan from a channel number. A number that no text names (a negative one, or on
-    // the XT00 one that is no channel code) shows as an empty text and is kept: it goes out
-    // again as it came while the text stays empty.
+    // the XT00 one that is no channel code) shows as an empty text and is kept while the text
+    // stays empty: files carry it again, and it goes out again as it came, a negative one only
+    // when the instrument gave it (from a file it names no channel and stops the write).
     void SetRecAlmChan(int number);
 
     // The record section at the writer's end / the reader's position: "[Record Config]", or
@@ -82,6 +83,7 @@ protected:
 private:
     int ModelIndex() const;
     void SetChannelText(const CString& text);  // a text from a file: nothing kept
+    void LoadChannel(int number);              // a number from a file: goes out as the text gives it
 
     int m_nAlmChanReg = -1;       // register 6 as it travels
     bool m_bKeptChan = false;     // a channel number no text names, kept while the text is empty

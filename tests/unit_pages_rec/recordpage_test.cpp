@@ -393,4 +393,30 @@ TEST_F(RecordSections, TabSectionRefusesToWriteWhatItCannotLoad) {
     EXPECT_EQ(w.Error(), "请选择RecMode");
 }
 
+// A channel number that names no channel goes back as the instrument gave it, a negative one
+// too; the same number from a file names no channel and stops the write.
+TEST_F(RecordPage, ANegativeChannelReadGoesBackAndTheSameFromAFileStopsTheWrite) {
+    Prepare(32);
+    const std::vector<uint16_t> regs = {1, 2, 0, 0, 1, 0, 0xFFFB, 0, 3, 0, 0, 0, 0, 0, 0};
+    sim.SetRegs(62, regs);
+    ASSERT_TRUE(headless::Click(page, 1087));
+    EXPECT_EQ(Text(page, 1578), "");
+    EXPECT_EQ(page.GetRecAlmChan(), -5);
+    sim.SetRegs(62, std::vector<uint16_t>(15, 0));
+    ASSERT_TRUE(headless::Click(page, 1022));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+    EXPECT_EQ(sim.GetRegs(62, 15), regs);
+
+    CCfgReader r(Replaced(kKeyValueSection, "RecAlmChan=0", "RecAlmChan=-5"));
+    ASSERT_TRUE(page.LoadRecordSection(r));
+    r.Commit();
+    EXPECT_EQ(page.GetRecAlmChan(), -5);
+    page.UpdateData(FALSE);
+    headless::ClearMessageBoxes();
+    ClearRequests();
+    ASSERT_TRUE(headless::Click(page, 1022));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择报警触发"}));
+    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+}
+
 }  // namespace
