@@ -5,6 +5,7 @@
 // damaged files that change nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -112,9 +113,19 @@ TEST_F(ZD00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
     ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
     EXPECT_NE(headless::MessageBoxTexts()[0].Find("波特率"), -1) << headless::MessageBoxTexts()[0].GetString();
 
+    // A decimals code no list holds, as a read leaves it, is carried (its values unscaled); a
+    // range that is no number cannot be.
     CSetCfgSheet& s = Open(42);
     Load(s, golden);
     s.m_jlyV16AiDlg[2].m_point[1] = 7;
+    const std::string seven = Save(s);
+    EXPECT_NE(seven.find("\nRange_point=7\n"), std::string::npos);
+    CSetCfgSheet& back = Open(42);
+    Load(back, seven);
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(back.m_jlyV16AiDlg[2].m_point[1], 7);
+    EXPECT_FLOAT_EQ(back.m_jlyV16AiDlg[2].m_Range[1], std::round(s.m_jlyV16AiDlg[2].m_Range[1]));
+    s.m_jlyV16AiDlg[2].m_Range[1] = std::nanf("");
     EXPECT_EQ(Save(s), "");
     EXPECT_EQ(headless::MessageBoxTexts().size(), 1u);
 }
