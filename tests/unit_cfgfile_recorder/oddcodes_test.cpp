@@ -15,6 +15,7 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/sheetfilesim.h"
+#include "tests/unit_cfgfile_recorder/recorderodd.h"
 
 namespace {
 
@@ -22,32 +23,7 @@ using pagetest::Concat;
 using pagetest::Regs;
 using pagetest::TextRegs;
 
-const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
-
-// A register after the writes: plain (sel -1) or of one item of a select bank.
-struct RegValue {
-    int sel;
-    int item, parentItem;
-    uint16_t addr;
-    uint16_t value;
-};
-
-struct OddFamily {
-    const char* name;
-    int model;
-    const char* version;
-    bool ultraThin;  // the system in registers 1-25 (the name at 19) and a touch sound; else the
-                     // system in 1-13 with the name at 180
-    const char* machineName;
-    uint16_t chanSel, aoSel, screen, record;
-    int channels, outputs;
-    const char* golden;  // what the read gives
-    const char* load;    // indexes past the lists, and negative ones
-    std::vector<std::pair<CRegPage* (*)(CSetCfgSheet&), const char*>> refusals;  // what a page cannot send
-    std::vector<RegValue> sent;                   // what the instrument then holds
-};
-
-void PrintTo(const OddFamily& f, std::ostream* os) { *os << f.name; }
+using namespace recorderodd;
 
 // Codes the pages' lists do not hold, and values that show the encodings around them.
 void HoldOddCodes(sim::InstrumentSim& sim, const OddFamily& f) {
@@ -82,12 +58,9 @@ void HoldOddCodes(sim::InstrumentSim& sim, const OddFamily& f) {
     sim.SetItemReg(R, 1, R + 9, 255);
     sim.SetItemReg(R, f.channels - 1, R + 5, 34);
     sim.SetItemReg(A, 3, A + 1, 2, f.channels - 1);
+    if (f.holdMore) f.holdMore(sim);
 }
 
-CRegPage* Record(CSetCfgSheet& s) { return &s.m_dlgJlyV16Rec; }
-CRegPage* Display(CSetCfgSheet& s) { return &s.m_dlgJlyV16Dis; }
-CRegPage* Display2(CSetCfgSheet& s) { return &s.m_dlgJlyV16Dis2; }
-CRegPage* Outputs(CSetCfgSheet& s) { return &s.m_jlyV16AoDlg; }
 
 const OddFamily kFamilies[] = {
     {"XD00", 32, "V2.17", false, "XD-ODD", 14, 42, 53, 62, 60, 12, "xd00_odd.kvf", "xd00_load.kvf",
@@ -111,13 +84,7 @@ const OddFamily kFamilies[] = {
       {100, 0, 0, 114, 0xFF},  {121, 0, 0, 123, 3}}},  // totalising, disabled here, goes out unchosen
 };
 
-class RecorderOddCodes : public SheetFileSimTest, public ::testing::WithParamInterface<OddFamily> {
-protected:
-    std::string Caption(CRegPage* page) {
-        return platform::GbkToUtf8(page->GetCaption().GetString()) + " (page " +
-               std::to_string(m_sheet->GetPageIndex(page)) + ")";
-    }
-};
+}  // namespace
 
 TEST_P(RecorderOddCodes, ReadSavedAsTheKeyTablesPrintThemAndLoadedIndexesSentOrRefused) {
     const OddFamily& f = GetParam();
@@ -152,7 +119,4 @@ TEST_P(RecorderOddCodes, ReadSavedAsTheKeyTablesPrintThemAndLoadedIndexesSentOrR
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Recorders, RecorderOddCodes, ::testing::ValuesIn(kFamilies),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-}  // namespace
+INSTANTIATE_TEST_SUITE_P(Recorders, RecorderOddCodes, ::testing::ValuesIn(kFamilies), RowName);
