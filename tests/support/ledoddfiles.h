@@ -7,40 +7,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/setcfgsheet.h"
 #include "pages/common/regpage.h"
-#include "tests/support/filesheets.h"
-#include "tests/support/pagesimfixture.h"
+#include "tests/support/sheetfilesim.h"
 
 namespace oddfiles {
-
-// A register of the instrument: flat (sel -1) or in item `item` of the select bank at sel.
-struct HeldReg {
-    int sel;
-    int item;
-    uint16_t reg;
-    uint16_t value;
-};
 
 struct OddCase {
     int model;
     const char* golden;            // under tests/: what a read of `held` saves, written by hand
-    std::vector<HeldReg> held;     // on an instrument otherwise all zeros
-    std::vector<HeldReg> sent;     // what the loaded file then sends where it differs from held
+    std::vector<filetest::SimReg> held;  // on an instrument otherwise all zeros
+    std::vector<filetest::SimReg> sent;  // what the loaded file then sends where it differs from held
 };
 void PrintTo(const OddCase& c, std::ostream* os);
 
-class OddCodesFileTest : public PageSimTest,
-                         protected filetest::FileSheets,
-                         public ::testing::WithParamInterface<OddCase> {
+class OddCodesFileTest : public SheetFileSimTest, public ::testing::WithParamInterface<OddCase> {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The family's sheet on the simulator, read from an instrument holding `held` (every other
     // register 0); its saved file equals the hand-written one.
@@ -53,13 +40,10 @@ protected:
     void ExpectNegativeIndexesRefused();
 
 private:
-    CSetCfgSheet& OpenSheet();
-    // Runs handler (OnRead, OnWrite) on every page, each showing `boxes`.
-    void OnEveryPage(CSetCfgSheet& s, void (CRegPage::*handler)(), const std::vector<CString>& boxes);
-    void Hold(const std::vector<HeldReg>& regs);
+    // Runs "读取" (or "写入") on every page: each shows `boxes`.
+    void OnEveryPage(bool write, const std::vector<CString>& boxes);
 
     std::string m_golden;
-    std::vector<std::unique_ptr<CSetCfgSheet>> m_onSim;
 };
 
 }  // namespace oddfiles

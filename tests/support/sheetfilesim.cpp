@@ -1,11 +1,8 @@
 #include "tests/support/sheetfilesim.h"
 
-#include <fstream>
-
 #include "pages/common/regpage.h"
 #include "platform/headless.h"
 #include "tests/sim/modelbanks.h"
-#include "tests/support/filebytes.h"
 
 void SheetFileSimTest::TearDown() {
     if (m_sheet && m_sheet->m_hWnd) m_sheet->DestroyWindow();
@@ -20,16 +17,28 @@ void SheetFileSimTest::UseType(int model, const char* version) {
 }
 
 CSetCfgSheet& SheetFileSimTest::Open() {
+    if (m_sheet && m_sheet->m_hWnd) m_sheet->DestroyWindow();
     m_sheet = std::make_unique<CSetCfgSheet>("参数设置", &main, 0);
     EXPECT_TRUE(m_sheet->Create());
     return *m_sheet;
 }
 
-SheetFileSimTest::PageBoxes SheetFileSimTest::OnEveryPage(bool write) {
+CSetCfgSheet& SheetFileSimTest::OpenOnSim(int model, const char* version) {
+    UseType(model, version);
+    sim.ClearAll();
+    return Open();
+}
+
+std::vector<CRegPage*> SheetFileSimTest::RegPages() const {
+    std::vector<CRegPage*> pages;
+    for (int i = 0; i < m_sheet->GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<CRegPage*>(m_sheet->GetPage(i))) pages.push_back(page);
+    return pages;
+}
+
+SheetFileSimTest::PageBoxes SheetFileSimTest::OnEveryPage(bool write, const std::vector<CRegPage*>& pages) {
     PageBoxes out;
-    for (int i = 0; i < m_sheet->GetPageCount(); ++i) {
-        auto* page = dynamic_cast<CRegPage*>(m_sheet->GetPage(i));
-        if (!page) continue;
+    for (CRegPage* page : pages.empty() ? RegPages() : pages) {
         EXPECT_TRUE(m_sheet->SetActivePage(page));
         headless::ClearMessageBoxes();
         if (write) page->OnWrite();
@@ -40,24 +49,33 @@ SheetFileSimTest::PageBoxes SheetFileSimTest::OnEveryPage(bool write) {
     return out;
 }
 
-SheetFileSimTest::PageBoxes SheetFileSimTest::ReadEveryPage() { return OnEveryPage(false); }
-SheetFileSimTest::PageBoxes SheetFileSimTest::WriteEveryPage() { return OnEveryPage(true); }
+SheetFileSimTest::PageBoxes SheetFileSimTest::ReadEveryPage(const std::vector<CRegPage*>& pages) {
+    return OnEveryPage(false, pages);
+}
+SheetFileSimTest::PageBoxes SheetFileSimTest::WriteEveryPage(const std::vector<CRegPage*>& pages) {
+    return OnEveryPage(true, pages);
+}
 
 std::string SheetFileSimTest::SaveFile() {
-    const std::string path = "sheet" + std::to_string(++m_files) + ".kvf";
     EXPECT_TRUE(m_sheet->SetActivePage(&m_sheet->m_jlyV32CfgFile));
-    headless::ClearMessageBoxes();
-    headless::AnswerFileDialog(path.c_str());
-    EXPECT_TRUE(headless::Click(m_sheet->m_jlyV32CfgFile, 1022));
-    std::ifstream written(path, std::ios::binary);
-    return written ? filetest::Slurp(path) : std::string();
+    return SaveNewFile(*m_sheet);
 }
 
 void SheetFileSimTest::LoadFile(const std::string& bytes) {
-    const std::string path = "sheet" + std::to_string(++m_files) + ".kvf";
-    filetest::Spit(path, bytes);
     EXPECT_TRUE(m_sheet->SetActivePage(&m_sheet->m_jlyV32CfgFile));
-    headless::ClearMessageBoxes();
-    headless::AnswerFileDialog(path.c_str());
-    EXPECT_TRUE(headless::Click(m_sheet->m_jlyV32CfgFile, 1087));
+    FileSheets::LoadFile(*m_sheet, bytes);
+}
+
+void SheetFileSimTest::Hold(const std::vector<filetest::SimReg>& regs) {
+    for (const filetest::SimReg& r : regs)
+        if (r.sel)
+            sim.SetItemReg(r.sel, r.item, r.addr, r.value, r.parent);
+        else
+            sim.SetReg(r.addr, r.value);
+}
+
+void SheetFileSimTest::ExpectHeld(const std::vector<filetest::SimReg>& regs) {
+    for (const filetest::SimReg& r : regs)
+        EXPECT_EQ(r.sel ? sim.GetItemReg(r.sel, r.item, r.addr, r.parent) : sim.GetReg(r.addr), r.value)
+            << "register " << r.addr << " of item " << r.item << "/" << r.parent;
 }

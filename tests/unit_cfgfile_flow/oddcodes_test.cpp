@@ -73,30 +73,30 @@ class FlowOddCodes : public filetest::SimFileSheetTest, public ::testing::WithPa
 
 TEST_P(FlowOddCodes, ReadSavesTheMembersAndLoadedFilesGoOutAsTheyRead) {
     const OddFamily& f = GetParam();
-    CSetCfgSheet& s = OpenOnSim(f.model, "V5.00");
+    OpenOnSim(f.model, "V5.00");
     Hold(f.odd);
-    ReadPages(s);
+    ReadPages();
     const std::string golden = filetest::Slurp(kGoldenDir + f.golden);
-    EXPECT_EQ(SaveFile(s), golden);
+    EXPECT_EQ(SaveFileQuietly(), golden);
 
     // What was read goes back as read, the codes kept beside the members included.
     sim::InstrumentSim::Snapshot read = sim.Save();
     for (const SimReg& r : f.fixed) read.regs[r.addr] = r.value;
     sim.ClearAll();
-    const std::vector<CRegPage*> pages = RegPages(s);
-    EXPECT_EQ(WritePages(s), AllWritten(pages));
+    const std::vector<CRegPage*> pages = RegPages();
+    EXPECT_EQ(WritePages(), AllWritten(pages));
     ExpectSameInstrument(sim.Save(), read);
 
     // A loaded file replaces what the read kept.
     sim.ClearAll();
-    LoadFile(s, Edited(golden, f.edits));
-    EXPECT_EQ(WritePages(s), AllWritten(pages));
+    LoadFileQuietly(Edited(golden, f.edits));
+    EXPECT_EQ(WritePages(), AllWritten(pages));
     ExpectHeld(f.sent);
 
     // An index a page refuses stops that page before it sends anything.
     sim.ClearAll();
-    LoadFile(s, Edited(golden, f.refusedEdits));
-    EXPECT_EQ(WritePages(s), WrittenBut(pages, f.refusals));
+    LoadFileQuietly(Edited(golden, f.refusedEdits));
+    EXPECT_EQ(WritePages(), WrittenBut(pages, f.refusals));
     EXPECT_EQ(sim.GetItemReg(40, 0, 41), 0);
     EXPECT_EQ(sim.GetReg(202), 0);
     EXPECT_EQ(sim.GetReg(102), 200);  // the other pages wrote

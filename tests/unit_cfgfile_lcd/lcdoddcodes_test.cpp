@@ -6,19 +6,19 @@
 namespace {
 
 using oddfiles::OddCase;
-using oddfiles::HeldReg;
+using filetest::SimReg;
 
 // Baud 255, channel name 1 code 200, input 2 signal 200 and unit 77, output 3 input 255, alarm 5 type 200.
-const std::vector<HeldReg> kRecorderCodes = {
-    {-1, 0, 79, 255}, {-1, 0, 86, 200}, {40, 1, 41, 200}, {40, 1, 42, 77}, {62, 2, 63, 255}, {55, 4, 57, 200}};
+const std::vector<SimReg> kRecorderCodes = {
+    {0, 0, 79, 255}, {0, 0, 86, 200}, {40, 1, 41, 200}, {40, 1, 42, 77}, {62, 2, 63, 255}, {55, 4, 57, 200}};
 
 // Baud 255, input 2 signal 200 and unit 77, output 1 input 255, alarm 1 type 200.
-const std::vector<HeldReg> kCodes = {{-1, 0, 79, 255}, {40, 1, 41, 200}, {40, 1, 42, 77}, {62, 0, 63, 255}, {55, 0, 57, 200}};
+const std::vector<SimReg> kCodes = {{0, 0, 79, 255}, {40, 1, 41, 200}, {40, 1, 42, 77}, {62, 0, 63, 255}, {55, 0, 57, 200}};
 
 // And loop 2's control algorithm 200, behind the loop select of each controller.
-std::vector<HeldReg> WithLoopCode(int select) {
-    std::vector<HeldReg> held = kCodes;
-    held.push_back({select, 1, static_cast<uint16_t>(select + 1), 200});
+std::vector<SimReg> WithLoopCode(int select) {
+    std::vector<SimReg> held = kCodes;
+    held.push_back({static_cast<uint16_t>(select), 1, static_cast<uint16_t>(select + 1), 200});
     return held;
 }
 

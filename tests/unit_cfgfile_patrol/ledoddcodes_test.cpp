@@ -7,15 +7,15 @@ namespace {
 
 using oddfiles::OddCase;
 
-const std::vector<oddfiles::HeldReg> kLj00Codes = {
-    {-1, 0, 32, 255}, {42, 2, 44, 200}, {42, 11, 44, 200}, {74, 1, 75, 77}, {66, 5, 67, 200}};
+const std::vector<filetest::SimReg> kLj00Codes = {
+    {0, 0, 32, 255}, {42, 2, 44, 200}, {42, 11, 44, 200}, {74, 1, 75, 77}, {66, 5, 67, 200}};
 
 const OddCase kCases[] = {
     {13, "unit_cfgfile_patrol/golden/lj00_odd.kvf", kLj00Codes, {}},
     {15, "unit_cfgfile_patrol/golden/lj00_odd.kvf", kLj00Codes, {}},
     {16, "unit_cfgfile_patrol/golden/lj00_odd.kvf", kLj00Codes, {}},
     {14, "unit_cfgfile_patrol/golden/lj40_odd.kvf",
-     {{-1, 0, 32, 255}, {-1, 0, 86, 77}, {42, 2, 44, 200}, {74, 1, 75, 77}, {66, 5, 67, 200}}, {}},
+     {{0, 0, 32, 255}, {0, 0, 86, 77}, {42, 2, 44, 200}, {74, 1, 75, 77}, {66, 5, 67, 200}}, {}},
 };
 
 }  // namespace

@@ -40,23 +40,23 @@ TEST_F(FlowSectionsOdd, VE60ReadSavesTheRecordsAndLoadedSectionsGoOutAsTheyRead)
           {700, 1, 704, 9, 0},
           {721, 0, 722, 0x080F},
           {721, 1, 723, 0x172D}});
-    ReadPages(s, pages);
+    ReadPages(pages);
     const std::string golden = filetest::Slurp(kGoldenDir + "ve60_flows_odd.kvf");
-    const std::string saved = SaveFile(s);
+    const std::string saved = SaveFileQuietly();
     EXPECT_EQ(FlowSections(saved), golden);
 
     const sim::InstrumentSim::Snapshot read = sim.Save();
     sim.ClearAll();
-    EXPECT_EQ(WritePages(s, pages), AllWritten(pages));
+    EXPECT_EQ(WritePages(pages), AllWritten(pages));
     ExpectSameInstrument(sim.Save(), read);
 
     // Loaded: device -56 goes out as 200, a folded minute as 30; the rest as read.
     sim.ClearAll();
-    LoadFile(s, filetest::Replaced(saved, golden,
+    LoadFileQuietly(filetest::Replaced(saved, golden,
                                    Edited(golden, {{"[Meter Config]\n[Flow 01]\nType=-1\n", "[Meter Config]\n[Flow 01]\nType=-56\n"},
                                                    {"KNum=0", "KNum=2"},
                                                    {"ClassSum=0", "ClassSum=2"}})));
-    EXPECT_EQ(WritePages(s, pages), AllWritten(pages));
+    EXPECT_EQ(WritePages(pages), AllWritten(pages));
     ExpectHeld({{400, 0, 407, 10},
                 {400, 0, 500, 200},
                 {400, 0, 516, 2},
@@ -69,8 +69,8 @@ TEST_F(FlowSectionsOdd, VE60ReadSavesTheRecordsAndLoadedSectionsGoOutAsTheyRead)
 
     // Loaded, a segment count 0 and a shift count 0 are nothing chosen.
     sim.ClearAll();
-    LoadFile(s, saved);
-    EXPECT_EQ(WritePages(s, pages), WrittenBut(pages, {"装置参数: 请选择流量1系数段数", "报表组态: 请选择班次总数"}));
+    LoadFileQuietly(saved);
+    EXPECT_EQ(WritePages(pages), WrittenBut(pages, {"装置参数: 请选择流量1系数段数", "报表组态: 请选择班次总数"}));
     EXPECT_EQ(sim.GetItemReg(400, 1, 500), 0);
     EXPECT_EQ(sim.GetItemReg(400, 0, 407), 10);  // the other pages wrote
 }
