@@ -74,7 +74,8 @@ void HoldFlows12(sim::InstrumentSim& sim) {
 
 // What every family's load file gives the common pages, as oddcodes_test.cpp checks for the
 // VB10: language 7, minute 60, baud 5, parity 3, order 4; display 5, touch sound 2, the first
-// curve's channel 5; channel 1's signal 99, decimals 7, no totalising, alarm number 3.
+// curve's channel 5; channel 1's signal 99, decimals 7, no totalising, alarm number 3. The
+// record and output pages refuse, so record mode 3 and output channel 98 stay.
 std::vector<RegValue> CommonSent(std::vector<RegValue> more) {
     std::vector<RegValue> sent = {{-1, 0, 0, 1, 7},       {-1, 0, 0, 4, 5},      {-1, 0, 0, 5, 3},
                                   {-1, 0, 0, 6, 4},       {-1, 0, 0, 17, 60},    {-1, 0, 0, 300, 3},
