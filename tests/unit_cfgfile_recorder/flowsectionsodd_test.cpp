@@ -52,10 +52,11 @@ TEST_F(FlowSectionsOdd, VE60ReadSavesTheRecordsAndLoadedSectionsGoOutAsTheyRead)
 
     // Loaded: device -56 goes out as 200, a folded minute as 30; the rest as read.
     sim.ClearAll();
-    LoadFileQuietly(filetest::Replaced(saved, golden,
-                                   Edited(golden, {{"[Meter Config]\n[Flow 01]\nType=-1\n", "[Meter Config]\n[Flow 01]\nType=-56\n"},
-                                                   {"KNum=0", "KNum=2"},
-                                                   {"ClassSum=0", "ClassSum=2"}})));
+    LoadFileQuietly(filetest::Replaced(
+        saved, golden,
+        Edited(golden, {{"[Meter Config]\n[Flow 01]\nType=-1\n", "[Meter Config]\n[Flow 01]\nType=-56\n"},
+                        {"KNum=0", "KNum=2"},
+                        {"ClassSum=0", "ClassSum=2"}})));
     EXPECT_EQ(WritePages(pages), AllWritten(pages));
     ExpectHeld({{400, 0, 407, 10},
                 {400, 0, 500, 200},
