@@ -17,14 +17,15 @@ CRegPage* Inputs(CSetCfgSheet& s, int page) { return &s.m_jlyV16AiDlg[page]; }
 void HoldXD00CSystem(sim::InstrumentSim& sim) { sim.SetRegs(190, {9, 4, 0xFFFF, 0xFF00, 0xC0A8, 0x0101}); }
 
 // XF00 loops behind 77: loop 1 on channel 99, control type 9, output type 200, period 255 and
-// set-value input 7; loop 8 with action mode 5, power-on mode 9 and time unit 5; the third
-// alarm of loop 1 with function 50 on contact 30.
+// set-value input 7; loop 2 with output limits -1.0 and 120.0; loop 8 with action mode 5,
+// power-on mode 9 and time unit 5; the third alarm of loop 1 with function 50 on contact 30.
 void HoldXF00Loops(sim::InstrumentSim& sim) {
     sim.SetItemReg(77, 0, 78, 99);
     sim.SetItemReg(77, 0, 79, 9);
     sim.SetItemReg(77, 0, 81, 200);
     sim.SetItemReg(77, 0, 82, 255);
     sim.SetItemReg(77, 0, 86, 7);
+    sim.SetItemRegs(77, 1, 83, {0xFFF6, 1200});
     sim.SetItemReg(77, 7, 80, 5);
     sim.SetItemReg(77, 7, 93, 9);
     sim.SetItemReg(77, 7, 96, 5);
@@ -95,6 +96,8 @@ const OddFamily kFamilies[] = {
                                    {77, 0, 0, 79, 9},
                                    {77, 0, 0, 81, 9},
                                    {77, 0, 0, 82, 255},
+                                   {77, 1, 0, 83, 0xFFEC},
+                                   {77, 1, 0, 84, 1200},
                                    {77, 7, 0, 80, 6},
                                    {77, 7, 0, 93, 9},  // the curve page refused: as held
                                    {101, 2, 0, 102, 50}}),
