@@ -49,8 +49,8 @@ void HoldXP00Flows(sim::InstrumentSim& sim) {
     sim.SetItemReg(177, 1, 179, 0x172D);
 }
 
-// What the XD00 load sends on every V16 family, the name apart (loaded "XD-LOAD"'s first
-// and last registers are the family's own).
+// What the lines the loads share with the XD00 load send: system, record, display, outputs 1
+// and `lastOutput` + 1, channels 1 and 7; the name's first register is the family's own.
 std::vector<RegValue> CommonSent(uint16_t nameFirst, uint16_t lastOutput) {
     return {{-1, 0, 0, 1, 7},        {-1, 0, 0, 3, 0xFFF0},      {-1, 0, 0, 4, 18},    {-1, 0, 0, 5, 4},
             {-1, 0, 0, 6, 7},        {-1, 0, 0, 7, 0x0A01},      {-1, 0, 0, 8, 0x0203}, {-1, 0, 0, 9, 503},
