@@ -6,8 +6,11 @@
 // loaded are written by hand.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "pages/controller/looppage.h"
+#include "platform/headless.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/unit_cfgfile_recorder/recorderodd.h"
 
@@ -128,3 +131,68 @@ const OddFamily kFamilies[] = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(VHGA, RecorderOddCodes, ::testing::ValuesIn(kFamilies), RowName);
+
+namespace {
+
+// The second loop or flow shown on every page that shows one at a time: the records the read
+// brought stay as they are (a control kind that loop 2's list lacks, codes past the lists), so
+// the file and the instrument get them back unchanged.
+struct SecondShown {
+    const char* name;
+    int model;
+    void (*hold)(sim::InstrumentSim&);
+    std::vector<CRegPage* (*)(CSetCfgSheet&)> pages;
+    int button;  // the second record's
+    const char* load;
+    std::vector<RegValue> sent;  // the second records' codes the file gave
+};
+
+class SecondRecordShown : public SheetFileSimTest, public ::testing::WithParamInterface<SecondShown> {
+protected:
+    std::string Caption(CRegPage* page) { return platform::GbkToUtf8(page->GetCaption().GetString()); }
+};
+
+TEST_P(SecondRecordShown, KeepsWhatTheReadBrought) {
+    const SecondShown& c = GetParam();
+    UseType(c.model, "V1.00");
+    c.hold(sim);
+    CSetCfgSheet& sheet = Open();
+    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << Caption(page);
+    const std::string first = SaveFile();
+    const sim::InstrumentSim::Snapshot read = sim.Save();
+    for (auto pageOf : c.pages) {
+        CRegPage* page = pageOf(sheet);
+        ASSERT_TRUE(sheet.SetActivePage(page));
+        EXPECT_TRUE(headless::Click(*page, c.button)) << Caption(page);
+        EXPECT_EQ(dynamic_cast<CLoopPage&>(*page).m_nCurLoop, 1) << Caption(page);
+    }
+    EXPECT_EQ(SaveFile(), first);
+    for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{"写入成功"}) << Caption(page);
+    EXPECT_EQ(sim.Save().cells, read.cells);
+    EXPECT_EQ(sim.Save().regs, read.regs);
+
+    LoadFile(filetest::Slurp(kGoldenDir + c.load));
+    ASSERT_TRUE(Boxes().empty()) << Boxes()[0].str();
+    for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes.size(), 1u) << Caption(page);
+    for (const RegValue& r : c.sent)
+        EXPECT_EQ(sim.GetItemReg(static_cast<uint16_t>(r.sel), r.item, r.addr, r.parentItem), r.value)
+            << "register " << r.addr << " of item " << r.item << "/" << r.parentItem;
+}
+
+const SecondShown kSecond[] = {
+    {"VH30", 52, HoldLoops,
+     {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_VH30CtrlDlg; }, Alarms,
+      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_VH30SVsDlg; }},
+     1651, "vh30_load.kvf", {{400, 1, 0, 404, 1}, {400, 1, 0, 401, 3}, {446, 35, 1, 449, 4464}}},
+    {"VH60", 51, HoldFlows,
+     {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16CompDlg; },
+      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16MeterDlg; },
+      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16FluidDlg; },
+      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16COALGAS; }, FlowAlarms},
+     1587, "vh60_load.kvf", {{400, 1, 0, 500, 200}, {400, 1, 0, 516, 3}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(VHGA, SecondRecordShown, ::testing::ValuesIn(kSecond),
+                         [](const ::testing::TestParamInfo<SecondShown>& i) { return std::string(i.param.name); });
+
+}  // namespace
