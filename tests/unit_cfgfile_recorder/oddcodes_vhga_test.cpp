@@ -6,7 +6,9 @@
 // loaded are written by hand.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pages/controller/looppage.h"
@@ -194,5 +196,33 @@ const SecondShown kSecond[] = {
 
 INSTANTIATE_TEST_SUITE_P(VHGA, SecondRecordShown, ::testing::ValuesIn(kSecond),
                          [](const ::testing::TestParamInfo<SecondShown>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A file the read saved, loaded into a fresh sheet and written to a fresh instrument: every page
+// sends what the file filled, so reading that instrument saves the same file again. A negative
+// alarm channel, a device -1, a segment count 0 and a shift count 0 from a file choose nothing,
+// which their pages refuse: here channel 4, device 200, two segments and two shifts.
+class SavedFileRoundTrip : public RecorderOddCodes {};
+
+TEST_P(SavedFileRoundTrip, WrittenAndReadBackSavesTheSameFile) {
+    const OddFamily& f = GetParam();
+    UseType(f.model, f.version);
+    Open();
+    std::string golden = filetest::Slurp(kGoldenDir + f.golden);
+    for (const auto& [from, to] : {std::pair{"\nRecAlmChan=-5\n", "\nRecAlmChan=3\n"}, {"\nKNum=0\n", "\nKNum=2\n"},
+                                   {"[Flow 01]\nType=-1\n", "[Flow 01]\nType=-56\n"}, {"\nClassSum=0\n", "\nClassSum=2\n"}})
+        if (const size_t at = golden.find(from); at != std::string::npos) golden.replace(at, std::strlen(from), to);
+    LoadFile(golden);
+    ASSERT_TRUE(Boxes().empty()) << Boxes()[0].str();
+    for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{"写入成功"}) << Caption(page);
+    Open();
+    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << Caption(page);
+    EXPECT_EQ(SaveFile(), golden);
+}
+
+INSTANTIATE_TEST_SUITE_P(VHGA, SavedFileRoundTrip, ::testing::ValuesIn(kFamilies), RowName);
 
 }  // namespace
