@@ -1,7 +1,8 @@
 // The odd-code test of the recorders (oddcodes_test.cpp) over the other V16 families: the
 // NZ10 and XD00C of the XD00's file, the XF00 with its loops and the XP00 with its flows. The
 // families' own pages get codes of their own (holdMore); their goldens are hand-edited copies
-// of the families' hand-written files.
+// of the families' hand-written files. The XD00C and XP00 also run in the version whose sheet
+// shows the other system page.
 #include <gtest/gtest.h>
 
 #include "tests/unit_cfgfile_recorder/recorderodd.h"
@@ -12,9 +13,18 @@ using namespace recorderodd;
 
 CRegPage* Inputs(CSetCfgSheet& s, int page) { return &s.m_jlyV16AiDlg[page]; }
 
-// XD00C from its newer version: the system page's second block, parity 9 and byte order 4 of
-// no list, a mask and a gateway.
-void HoldXD00CSystem(sim::InstrumentSim& sim) { sim.SetRegs(190, {9, 4, 0xFFFF, 0xFF00, 0xC0A8, 0x0101}); }
+// The newer system page's second block: parity 9 and byte order 4 of no list, a mask and a
+// gateway. The XD00C reads it from its newer version on; the older page leaves it alone.
+const std::vector<uint16_t> kSecondSystemBlock = {9, 4, 0xFFFF, 0xFF00, 0xC0A8, 0x0101};
+void HoldXD00CSystem(sim::InstrumentSim& sim) { sim.SetRegs(190, kSecondSystemBlock); }
+
+// The second block as held.
+std::vector<RegValue> SecondBlockHeld() {
+    std::vector<RegValue> held;
+    for (uint16_t k = 0; k < kSecondSystemBlock.size(); ++k)
+        held.push_back({-1, 0, 0, static_cast<uint16_t>(190 + k), kSecondSystemBlock[k]});
+    return held;
+}
 
 // XF00 loops behind 77: loop 1 on channel 99, control type 9, output type 200, period 255 and
 // set-value input 7; loop 2 with output limits -1.0 and 120.0; loop 8 with action mode 5,
@@ -49,13 +59,25 @@ void HoldXP00Flows(sim::InstrumentSim& sim) {
     sim.SetItemReg(177, 1, 179, 0x172D);
 }
 
-// What the lines the loads share with the XD00 load send: system, record, display, outputs 1
-// and `lastOutput` + 1, channels 1 and 7; the name's first register is the family's own.
-std::vector<RegValue> CommonSent(uint16_t nameFirst, uint16_t lastOutput) {
+// XP00 from its newer version: the flows, and the system page's second block.
+void HoldXP00FlowsAndSystem(sim::InstrumentSim& sim) {
+    HoldXP00Flows(sim);
+    HoldXD00CSystem(sim);
+}
+
+// What the system lines the loads share with the XD00 load send; the name's first register is
+// the family's own.
+std::vector<RegValue> SystemSent(uint16_t nameFirst) {
     return {{-1, 0, 0, 1, 7},        {-1, 0, 0, 3, 0xFFF0},      {-1, 0, 0, 4, 18},    {-1, 0, 0, 5, 4},
             {-1, 0, 0, 6, 7},        {-1, 0, 0, 7, 0x0A01},      {-1, 0, 0, 8, 0x0203}, {-1, 0, 0, 9, 503},
             {-1, 0, 0, 10, 61},      {-1, 0, 0, 11, 24},         {-1, 0, 0, 12, 60},   {-1, 0, 0, 13, 2},
-            {-1, 0, 0, 180, nameFirst}, {-1, 0, 0, 183, 0x4400}, {-1, 0, 0, 68, 0xFFFB}, {-1, 0, 0, 53, 9},
+            {-1, 0, 0, 180, nameFirst}, {-1, 0, 0, 183, 0x4400}};
+}
+
+// What the other lines they share send: record, display, outputs 1 and `lastOutput` + 1,
+// channels 1 and 7.
+std::vector<RegValue> RestSent(uint16_t lastOutput) {
+    return {{-1, 0, 0, 68, 0xFFFB}, {-1, 0, 0, 53, 9},
             {56, 5, 0, 57, 3},       {58, 0, 5, 59, 61},         {58, 5, 5, 59, 62},   {58, 5, 9, 61, 6},
             {42, 0, 0, 43, 60},      {42, 0, 0, 44, 7},          {42, lastOutput, 0, 43, 255},
             {42, lastOutput, 0, 44, 8},
@@ -68,6 +90,43 @@ std::vector<RegValue> With(std::vector<RegValue> a, const std::vector<RegValue>&
     return a;
 }
 
+std::vector<RegValue> CommonSent(uint16_t nameFirst, uint16_t lastOutput) {
+    return With(SystemSent(nameFirst), RestSent(lastOutput));
+}
+
+// The system block as HoldOddCodes holds it, name "XP-ODD".
+std::vector<RegValue> XP00SystemHeld() {
+    const uint16_t regs[] = {5, 0, 0xFFF1, 17, 9, 200, 0xC0A8, 0x0114, 502, 60, 30, 77, 5};
+    std::vector<RegValue> held;
+    for (uint16_t k = 0; k < 13; ++k) held.push_back({-1, 0, 0, static_cast<uint16_t>(1 + k), regs[k]});
+    held.push_back({-1, 0, 0, 180, 0x5850});
+    held.push_back({-1, 0, 0, 183, 0});
+    return held;
+}
+
+// What the XP00 flow and shift lines of its loads send.
+const std::vector<RegValue> kXP00FlowsSent = {
+    {35, 2, 12, 37, 0},        {77, 0, 0, 84, 99},        {77, 7, 0, 82, 60},  {77, 0, 0, 117, 200},
+    {77, 0, 0, 133, 2},        {77, 1, 0, 133, 3},
+    {77, 0, 0, 139, 30},  // the fluid page refused: as held
+    {-1, 0, 0, 176, 2},        {177, 0, 0, 178, 0x081E}, {177, 1, 0, 179, 0x171E}};
+
+using Refusals = decltype(OddFamily::refusals);
+
+const Refusals kXD00CRefusals = {{Record, "请选择报警触发"},
+                                 {Display, "请选择循环间隔"},
+                                 {[](CSetCfgSheet& s) { return Inputs(s, 1); }, "请选择通道7信号类型"},
+                                 {[](CSetCfgSheet& s) { return Inputs(s, 2); }, "请选择通道13上限触点"},
+                                 {[](CSetCfgSheet& s) { return Inputs(s, 5); }, "请选择通道32小数点"}};
+
+const Refusals kXP00Refusals = {
+    {Record, "请选择报警触发"},
+    {Display, "请选择循环间隔"},
+    {[](CSetCfgSheet& s) { return Inputs(s, 1); }, "请选择通道7信号类型"},
+    {[](CSetCfgSheet& s) { return Inputs(s, 2); }, "请选择通道13上限触点"},
+    {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16AlmDlg; }, "请选择流量8热量上限报警触点"},
+    {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16FluidDlg; }, "请选择流量2测量介质"}};
+
 const OddFamily kFamilies[] = {
     {"NZ10", 39, "V1.05", false, "NZ-ODD", 14, 42, 53, 62, 12, 6, "nz10_odd.kvf", "nz10_load.kvf",
      {{Record, "请选择报警触发"},
@@ -75,14 +134,15 @@ const OddFamily kFamilies[] = {
       {[](CSetCfgSheet& s) { return Inputs(s, 1); }, "请选择通道7信号类型"}},
      CommonSent(0x4E5A, 5)},
     {"XD00C", 36, "V2.00", false, "XC-ODD", 14, 42, 53, 62, 32, 12, "xd00c_odd.kvf", "xd00c_load.kvf",
-     {{Record, "请选择报警触发"},
-      {Display, "请选择循环间隔"},
-      {[](CSetCfgSheet& s) { return Inputs(s, 1); }, "请选择通道7信号类型"},
-      {[](CSetCfgSheet& s) { return Inputs(s, 2); }, "请选择通道13上限触点"},
-      {[](CSetCfgSheet& s) { return Inputs(s, 5); }, "请选择通道32小数点"}},
+     kXD00CRefusals,
      With(CommonSent(0x5843, 11), {{-1, 0, 0, 190, 6},      {-1, 0, 0, 191, 5},      {-1, 0, 0, 192, 0xFFFF},
                                    {-1, 0, 0, 193, 0x0000}, {-1, 0, 0, 194, 0x0A01}, {-1, 0, 0, 195, 0x02FE},
                                    {35, 2, 12, 37, 0},      {14, 31, 0, 19, 34}}),
+     HoldXD00CSystem},
+    // The older system page: the file has no second block, and the instrument's stays as held.
+    {"XD00C_V100", 36, "V1.00", false, "XC-ODD", 14, 42, 53, 62, 32, 12, "xd00c_v100_odd.kvf",
+     "xd00c_v100_load.kvf", kXD00CRefusals,
+     With(With(CommonSent(0x5843, 11), {{35, 2, 12, 37, 0}, {14, 31, 0, 19, 34}}), SecondBlockHeld()),
      HoldXD00CSystem},
     {"XF00", 35, "V3.10", false, "XF-ODD", 14, 42, 53, 62, 24, 12, "xf00_odd.kvf", "xf00_load.kvf",
      {{Record, "请选择报警触发"},
@@ -103,23 +163,15 @@ const OddFamily kFamilies[] = {
                                    {101, 2, 0, 102, 50}}),
      HoldXF00Loops},
     {"XP00", 33, "V4.13", false, "XP-ODD", 14, 42, 53, 62, 24, 12, "xp00_odd.kvf", "xp00_load.kvf",
-     {{Record, "请选择报警触发"},
-      {Display, "请选择循环间隔"},
-      {[](CSetCfgSheet& s) { return Inputs(s, 1); }, "请选择通道7信号类型"},
-      {[](CSetCfgSheet& s) { return Inputs(s, 2); }, "请选择通道13上限触点"},
-      {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16AlmDlg; }, "请选择流量8热量上限报警触点"},
-      {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16FluidDlg; }, "请选择流量2测量介质"}},
-     With(CommonSent(0x5850, 11), {{35, 2, 12, 37, 0},
-                                   {77, 0, 0, 84, 99},
-                                   {77, 7, 0, 82, 60},
-                                   {77, 0, 0, 117, 200},
-                                   {77, 0, 0, 133, 2},
-                                   {77, 1, 0, 133, 3},
-                                   {77, 0, 0, 139, 30},   // the fluid page refused: as held
-                                   {-1, 0, 0, 176, 2},
-                                   {177, 0, 0, 178, 0x081E},
-                                   {177, 1, 0, 179, 0x171E}}),
-     HoldXP00Flows},
+     kXP00Refusals, With(CommonSent(0x5850, 11), kXP00FlowsSent), HoldXP00Flows},
+    // The newer system page, which the file does not carry: its section is the older page's,
+    // which this sheet neither reads nor shows, so it saves as that page stands and loads into
+    // it. The instrument's system stays as read, and a list that section leaves unchosen
+    // refuses no write.
+    {"XP00_V430", 33, "V4.30", false, "XP-ODD", 14, 42, 53, 62, 24, 12, "xp00_v430_odd.kvf",
+     "xp00_v430_load.kvf", kXP00Refusals,
+     With(With(With(XP00SystemHeld(), SecondBlockHeld()), RestSent(11)), kXP00FlowsSent),
+     HoldXP00FlowsAndSystem},
 };
 
 }  // namespace
