@@ -31,15 +31,16 @@ CKvLayout CJlyV32CfgFile::DescribeZD00File() {
     s->m_dlgJlyV16Rec.DescribeRecordSection(lay);
     s->m_dlgJlyV16Dis.DescribeDisplaySection(lay, s->m_dlgJlyV16Dis2);
 
-    // A list never chosen has no table entry: the save names it and writes nothing.
+    // A list never chosen has no table entry: the save names it and writes nothing. A code
+    // read that no entry holds goes out as an empty field (it loads as the entry count).
     CJlyV32ComCfgDlg& com = s->m_jlyV32ComCfgDlg;
     lay.Section("[Com Config]")
         .Int("Address", &com.m_Address).Range(0, 255)
-        .TableText("Baudrate", &com.m_Baudrate, kBaudTexts, 7)
-        .TableText("Data_bits", &com.m_Data_bits, kDataBitsTexts, 2)
-        .TableText("Parity", &com.m_Parity, kParityTexts, 5)
-        .TableText("Stop_bits", &com.m_Stop_bits, kStopBitsTexts, 4)
-        .TableText("Data_order", &com.m_Data_order, kDataOrderTexts, 8)
+        .TableText("Baudrate", &com.m_Baudrate, kBaudTexts, 7).Range(0, 255)
+        .TableText("Data_bits", &com.m_Data_bits, kDataBitsTexts, 2).Range(0, 255)
+        .TableText("Parity", &com.m_Parity, kParityTexts, 5).Range(0, 255)
+        .TableText("Stop_bits", &com.m_Stop_bits, kStopBitsTexts, 4).Range(0, 255)
+        .TableText("Data_order", &com.m_Data_order, kDataOrderTexts, 8).Range(0, 255)
         .Blank();
 
     s->m_jlyV32NetCfgDlg.DescribeNetSection(lay);

@@ -229,7 +229,7 @@ CKvLayout& CKvLayout::Ints(const char* pattern, std::function<std::vector<int>()
 CKvLayout& CKvLayout::Range(int lo, int hi) {
     for (auto i = m_items.rbegin(); i != m_items.rend(); ++i) {
         Item& it = **i;
-        if (it.kind == Kind::Int || it.kind == Kind::Ints) {
+        if (it.kind == Kind::Int || it.kind == Kind::Ints || it.kind == Kind::TableText) {
             it.hasRange = true;
             it.lo = it.pByte ? std::max(lo, -128) : lo;
             it.hi = it.pByte ? std::min(hi, 127) : hi;
@@ -444,11 +444,15 @@ bool CKvLayout::Write(CCfgWriter& w) const {
             break;
         }
         case Kind::TableText: {
+            // An index no entry holds goes out as an empty field, which reads back as no entry.
             std::string field;
-            if (*it.pInt >= 0 && static_cast<size_t>(*it.pInt) < it.table.size())
-                field = it.table[static_cast<size_t>(*it.pInt)].substr(0, static_cast<size_t>(it.maxBytes));
-            else
-                w.FailRange(it.key, it.pInt, *it.pInt, 0, static_cast<long long>(it.table.size()) - 1);
+            const int v = *it.pInt;
+            const int lo = it.hasRange ? it.lo : 0;
+            if (v >= 0 && static_cast<size_t>(v) < it.table.size())
+                field = it.table[static_cast<size_t>(v)].substr(0, static_cast<size_t>(it.maxBytes));
+            else if (v < lo || (it.hasRange && v > it.hi))
+                w.FailRange(it.key, it.pInt, v, lo,
+                            it.hasRange ? it.hi : static_cast<long long>(it.table.size()) - 1);
             field.resize(static_cast<size_t>(it.maxBytes), '\0');
             w.Append(it.key + "=");
             w.Line(field);
@@ -582,11 +586,9 @@ bool CKvLayout::Read(CCfgReader& r) const {
             r.SkipSpace();
             for (size_t k = field.size(); k > 1 && field[k - 1] == ' '; --k) field[k - 1] = '\0';
             std::string text = field.substr(0, field.find('\0'));
-            int index = -1;
-            for (size_t k = 0; k < it.table.size() && index < 0; ++k)
-                if (it.table[k] == text) index = static_cast<int>(k);
-            if (index < 0) return false;
-            r.StageInt(it.pInt, index);
+            size_t index = 0;  // a text no entry holds: the number of entries, which selects nothing
+            while (index < it.table.size() && it.table[index] != text) ++index;
+            r.StageInt(it.pInt, static_cast<int>(index));
             break;
         }
         case Kind::Filler: {

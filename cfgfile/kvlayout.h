@@ -79,7 +79,7 @@ public:
     CKvLayout& Ints(const char* pattern, std::function<std::vector<int>()> get,
                     std::function<void(const std::vector<int>&)> set);
     // The last integer line (Int, Byte, Ints) accepts only lo..hi on reading (every number of an
-    // Ints line).
+    // Ints line); of a TableText, the indexes the writer takes.
     CKvLayout& Range(int lo, int hi);
 
     // key= and the text's bytes unchanged, however long. Read: the bytes up to the line feed;
@@ -99,9 +99,10 @@ public:
     CKvLayout& FixedText(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
                          int width);
     // key= and the width-byte entry `*member` of a table of texts (each padded with zero
-    // bytes); an index outside the table cannot be written. Read: width bytes, trailing blanks
-    // dropped; the member takes the index of the entry with that text, and a text the table
-    // does not hold fails the read.
+    // bytes); an index no entry holds (a code read as it came) is written as width zero bytes,
+    // and one below 0 (-1: nothing chosen) or outside a Range cannot be written. Read: width
+    // bytes, trailing blanks dropped; the member takes the index of the entry with that text,
+    // or the number of entries for a text the table does not hold.
     CKvLayout& TableText(const char* key, int* member, std::vector<std::string> table, int width);
     // key= and fixed bytes that carry nothing (a filler); read: as many bytes, dropped.
     CKvLayout& Filler(const char* key, std::string bytes);

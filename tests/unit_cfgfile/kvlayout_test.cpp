@@ -389,7 +389,8 @@ TEST(KvFixedFields, FixedTextTableTextAndFiller) {
         {"MachineName=ABCDEF\nBaudrate=19200  \nPasswd=123456\nx=3\n"s, true, "ABCDE", 4},
         {"MachineName=A\nB\0\0\nBaudrate=1200   \nPasswd=\0\0\0\0\0\0\nx=3\n"s, true, "A\nB", 0},
         {"MachineName=ABC\nBaudrate=9600\0\0\0\nPasswd=000000\nx=3\n"s, false, "", 0},
-        {"MachineName=ABCDEF\nBaudrate=9601   \nPasswd=000000\nx=3\n"s, false, "", 0},
+        {"MachineName=ABCDEF\nBaudrate=9601   \nPasswd=000000\nx=3\n"s, true, "ABCDE", 5},  // no entry: the count
+        {"MachineName=ABCDEF\nBaudrate=\0\0\0\0\0\0\0\nPasswd=000000\nx=3\n"s, true, "ABCDE", 5},
         {"MachineName=ABCDEF\nBaudrate=9600   \nPasswd=00\n"s, false, "", 0},
     };
     for (const Case& c : cases) {
@@ -404,11 +405,25 @@ TEST(KvFixedFields, FixedTextTableTextAndFiller) {
         EXPECT_EQ(b, c.baud);
     }
 
+    // An index no entry holds goes out as an empty field; nothing chosen, or an index outside
+    // the Range, cannot go out.
+    int past = 9;
+    CKvLayout kept;
+    kept.TableText("Baudrate", &past, bauds, 7).Range(0, 255);
+    CCfgWriter w2;
+    ASSERT_TRUE(kept.Write(w2));
+    EXPECT_EQ(w2.Bytes(), "Baudrate=\0\0\0\0\0\0\0\n"s);
+    for (int refused : {-1, 256}) {
+        past = refused;
+        CCfgWriter w3;
+        EXPECT_FALSE(kept.Write(w3)) << refused;
+        EXPECT_EQ(w3.Error(), refused == -1 ? "请选择Baudrate" : "Baudrate超出范围(0～255)");
+    }
     int none = -1;
     CKvLayout bad;
     bad.TableText("Baudrate", &none, bauds, 7);
-    CCfgWriter w2;
-    EXPECT_FALSE(bad.Write(w2));
+    CCfgWriter w4;
+    EXPECT_FALSE(bad.Write(w4));
 }
 
 }  // namespace

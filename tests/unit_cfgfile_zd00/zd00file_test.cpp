@@ -113,6 +113,25 @@ TEST_F(ZD00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
     ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
     EXPECT_NE(headless::MessageBoxTexts()[0].Find("波特率"), -1) << headless::MessageBoxTexts()[0].GetString();
 
+    // A serial code no table holds, as a read leaves it, goes out as an empty field and loads
+    // back as the table's entry count; one that no register holds is refused.
+    CSetCfgSheet& com = Open(42);
+    Load(com, golden);
+    com.m_jlyV32ComCfgDlg.m_Baudrate = 9;
+    com.m_jlyV32ComCfgDlg.m_Data_bits = 4;
+    const std::string kept = Save(com);
+    EXPECT_EQ(kept, Edited(std::string("Baudrate=115200\0\nData_bits=8\0", 29),
+                           std::string("Baudrate=\0\0\0\0\0\0\0\nData_bits=\0\0", 29)));
+    Load(com, kept);
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(com.m_jlyV32ComCfgDlg.m_Baudrate, 8);
+    EXPECT_EQ(com.m_jlyV32ComCfgDlg.m_Data_bits, 4);
+    com.m_jlyV32ComCfgDlg.m_Stop_bits = 256;
+    EXPECT_EQ(Save(com), "");
+    ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
+    EXPECT_NE(headless::MessageBoxTexts()[0].Find("停止位超出范围(0～255)"), -1)
+        << headless::MessageBoxTexts()[0].GetString();
+
     // A decimals code no list holds, as a read leaves it, is carried (its values unscaled); a
     // range that is no number cannot be.
     CSetCfgSheet& s = Open(42);
@@ -137,10 +156,9 @@ TEST_F(ZD00FileTest, DamagedFilesChangeNothing) {
         {"header", Edited("[QTVZD00 Config]", "[QTVXD00 Config]")},
         {"IP octet", Edited("IP=192.168.1.100", "IP=192.168.1.256")},
         {"DNS octet", Edited("DNS1=8.8.8.8", "DNS1=8.-1.8.8")},
-        {"table text", Edited(std::string("Parity=EVEN\0", 12), "Parity=MARK ")},
         {"neutral output block", Edited("[Ao 17]\nChannel=-1", "[Ao 17]\nChannel=300")},
         {"output count", Edited("[Ao 18]\nChannel=-1\nType=-1\nRange_point=1", "[Ao 18]\nChannel=-1\nType=-1\nRange_point=9")},
-        {"fixed field short", Edited(std::string("Data_bits=8\0\n", 13), "Data_bits=8\n")},
+        {"fixed field short", Edited(std::string("Data_bits=8\0\n", 13), "Data_bits=\n")},
         {"filter", Edited("FilterK=6\n", "FilterK=256\n")},
     };
     CSetCfgSheet& s = Open(42);
@@ -153,10 +171,19 @@ TEST_F(ZD00FileTest, DamagedFilesChangeNothing) {
         EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"});
         EXPECT_EQ(Save(s), before);
     }
-    // A table text padded with blanks is the entry it names.
+    // A table text padded with blanks is the entry it names; one no entry holds selects nothing
+    // (the number of entries).
     Load(s, Edited(std::string("Baudrate=115200\0", 16), "Baudrate=9600   "));
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_EQ(s.m_jlyV32ComCfgDlg.m_Baudrate, 3);
+    Load(s, Edited(std::string("Parity=EVEN\0", 12), "Parity=MARK "));
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(s.m_jlyV32ComCfgDlg.m_Parity, 3);
+    // A field one byte short takes the line feed as its last byte: no entry.
+    Load(s, Edited(std::string("Data_bits=8\0\n", 13), "Data_bits=8\n"));
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(s.m_jlyV32ComCfgDlg.m_Data_bits, 4);
+    EXPECT_EQ(s.m_jlyV32ComCfgDlg.m_Parity, 2);
 }
 
 }  // namespace
