@@ -481,13 +481,13 @@ bool CKvLayout::Write(CCfgWriter& w) const {
             int count = 0, value = 0;
             const PairDef& pair = *m_pairs[static_cast<size_t>(it.number)];
             if (!pairNow(pair, count, value)) {
-                // Fixed decimals: the value times 10^n must fit an int.
+                // The value times 10^n must fit an int (n fixed, or 0 at the least).
                 const int n = pair.point ? (*pair.point & 0xFF) : 0;
                 const double scale = n >= 1 && n <= 6 ? static_cast<double>(kPow10[n]) : 1.0;
                 char lo[48], hi[48];
                 std::snprintf(lo, sizeof lo, "%.*f", n <= 6 ? n : 0, -2147483648.0 / scale);
                 std::snprintf(hi, sizeof hi, "%.*f", n <= 6 ? n : 0, 2147483647.0 / scale);
-                if (std::isfinite(*pair.member) && pair.point) w.FailRange(it.key, pair.member, lo, hi);
+                if (std::isfinite(*pair.member)) w.FailRange(it.key, pair.member, lo, hi);
                 else w.FailRange(it.key, pair.member, kFloatMin, kFloatMax);
             }
             const int lo = pair.point ? kPointMin : 0, hi = pair.point ? kPointMax : 6;

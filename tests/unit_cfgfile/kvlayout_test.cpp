@@ -227,22 +227,28 @@ TEST(KvPairs, CountOutsideZeroToSixFails) {
     EXPECT_FLOAT_EQ(v, 1.234567f);
 }
 
+// The message names the range the file's integer can carry at the decimals the value has (or
+// could have); a value that is no number, the float range.
 TEST(KvWrite, ValueThatCannotBeWrittenFailsTheWriter) {
-    float huge = 1e12f;
+    float huge = 1e12f, big = 3e9f, nan = std::nanf("");
     int point = 6;
     CString twoLines = "a\nb";
-    {
+    const struct {
+        float* value;
+        int* point;
+        const char* error;
+    } cases[] = {
+        {&huge, &point, "v_point超出范围(-2147.483648～2147.483647)"},
+        {&big, nullptr, "v_point超出范围(-2147483648～2147483647)"},
+        {&nan, nullptr, "v_point超出范围(-3.40282e+38～3.40282e+38)"},
+    };
+    for (const auto& c : cases) {
         CKvLayout lay;
-        lay.Scaled("v", &huge, &point);
+        if (c.point) lay.Scaled("v", c.value, c.point);
+        else lay.Scaled("v", c.value);
         CCfgWriter w;
         EXPECT_FALSE(lay.Write(w));
-    }
-    {
-        float nan = std::nanf("");
-        CKvLayout lay;
-        lay.Scaled("v", &nan);
-        CCfgWriter w;
-        EXPECT_FALSE(lay.Write(w));
+        EXPECT_EQ(w.Error(), c.error);
     }
     {
         CKvLayout lay;
