@@ -1,5 +1,7 @@
 #include "pages/recorder/jlyxb00naodlg.h"
 
+#include <climits>
+
 #include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
@@ -62,7 +64,7 @@ void CJlyXB00NAoDlg::DescribeExchange(CPagePlan& plan) {
 
 CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
     constexpr int kCodeBytes = 7;
-    constexpr int kMost = 999999;
+    constexpr int kMost = 999999;  // what reading takes; a save writes any float an int carries
     auto label = [](const char* name) {
         return [name](int o) { return std::string(ItemLabel(kRowFormat, o + 1, name)); };
     };
@@ -73,13 +75,24 @@ CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
     // Every entry of the type list, "0～10V" included, loads back.
     s.IntAt("Type", [this](int o) { return &m_Type[o]; })
         .Range(0, kOutputTypes.GetCount() - 1)
+        .Sends(0, 255)
         .Label(label("输出类型"));
     s.ScaledAt("Range_point", "Range", [this](int o) { return &m_Range[o]; })
         .Range(-kMost, kMost)
+        .Sends(INT_MIN, INT_MAX)
         .Label(label("输出上限"));
-    s.ScaledAt("Low_point", "Low", [this](int o) { return &m_Low[o]; }).Range(-kMost, kMost).Label(label("输出下限"));
-    s.ScaledAt("k_point", "k", [this](int o) { return &m_k[o]; }).Range(-kMost, kMost).Label(label("迁移系数"));
-    s.ScaledAt("b_point", "b", [this](int o) { return &m_b[o]; }).Range(-kMost, kMost).Label(label("迁移零点"));
+    s.ScaledAt("Low_point", "Low", [this](int o) { return &m_Low[o]; })
+        .Range(-kMost, kMost)
+        .Sends(INT_MIN, INT_MAX)
+        .Label(label("输出下限"));
+    s.ScaledAt("k_point", "k", [this](int o) { return &m_k[o]; })
+        .Range(-kMost, kMost)
+        .Sends(INT_MIN, INT_MAX)
+        .Label(label("迁移系数"));
+    s.ScaledAt("b_point", "b", [this](int o) { return &m_b[o]; })
+        .Range(-kMost, kMost)
+        .Sends(INT_MIN, INT_MAX)
+        .Label(label("迁移零点"));
     return s;
 }
 

@@ -91,21 +91,26 @@ void CJlyXB00NDisDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
+    // A save writes every code and count the page sends (one read goes back as it came);
+    // reading keeps the file's ranges.
+    constexpr int kByte = 255;
     CTabSection s("[DISP Config]");
     s.Page(this);
-    s.Int("CurveWidth", &m_CurveWidth).Range(0, 2);
-    s.Int("CurveGrid", &m_CurveGrid).Range(0, 9);
-    s.Int("BarDir", &m_BarDir).Range(0, 1);
-    s.Int("GroupTime", &m_GroupTime).Range(0, 4);
-    s.Int("LedOff", &m_LedOff).Range(0, 4);
-    s.Int("TouchBeep", &m_TouchBeep).Range(0, 1);
-    s.Int("PiconPower", &m_PiconPower).Range(0, 6);
+    s.Int("CurveWidth", &m_CurveWidth).Range(0, 2).Sends(0, kByte);
+    s.Int("CurveGrid", &m_CurveGrid).Range(0, 9).Sends(0, kByte);
+    s.Int("BarDir", &m_BarDir).Range(0, 1).Sends(0, kByte);
+    s.Int("GroupTime", &m_GroupTime).Range(0, 4).Sends(0, kByte);
+    s.Int("LedOff", &m_LedOff).Range(0, 4).Sends(0, kByte);
+    s.Int("TouchBeep", &m_TouchBeep).Range(0, 1).Sends(0, kByte);
+    s.Int("PiconPower", &m_PiconPower).Range(0, 6).Sends(0, kByte);
     s.Blocks("[Group]", kGroups);
     s.IntAt("Enable", [this](int g) { return &m_group[g].Enable; })
         .Range(0, 1)
+        .Sends(0, kByte)
         .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "启用").Text()); });
     s.IntAt("ChanCount", [this](int g) { return &m_group[g].ChanCount; })
         .Range(0, kSlots)
+        .Sends(0, kByte)
         .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "通道数").Text()); });
     s.TextAt("GroupName", [this](int g) { return &m_group[g].GroupName; }, kFileNameBytes).Cut();
     s.TextsAt("Chan",
