@@ -53,10 +53,17 @@ void CJlyXB00NAoDlg::DescribeExchange(CPagePlan& plan) {
         w.Float(87, m_k[o], nullptr, ItemLabel(kRowFormat, o + 1, "迁移系数"), KId(o));
         w.Float(89, m_b[o], nullptr, ItemLabel(kRowFormat, o + 1, "迁移零点"), BId(o));
         if (plan.IsRead())
-            // A number that is no channel leaves the output's channel text as it was.
+            // A number that is no channel leaves the output's channel text as it was, and is
+            // kept to go back as read.
             item.Call([this, o](CPageLink&) {
                 char code[8];
-                if (ChanNumberToCode(code, static_cast<short>(m_nChanNum[o]))) m_Chan[o] = code;
+                m_bKeptChan[o] = !ChanNumberToCode(code, static_cast<short>(m_nChanNum[o]));
+                if (m_bKeptChan[o]) {
+                    m_nKeptChan[o] = m_nChanNum[o];
+                    m_strKeptText[o] = m_Chan[o];
+                } else {
+                    m_Chan[o] = code;
+                }
                 return true;
             });
     });
@@ -93,6 +100,9 @@ CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
         .Range(-kMost, kMost)
         .Sends(INT_MIN, INT_MAX)
         .Label(label("迁移零点"));
+    s.OnCommit([this] {
+        for (bool& kept : m_bKeptChan) kept = false;
+    });
     return s;
 }
 
@@ -146,6 +156,11 @@ void CJlyXB00NAoDlg::ReadFromDevice() {
 void CJlyXB00NAoDlg::WriteToDevice() {
     if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
     for (int o = 0; o < kOutputs; ++o) {
+        if (m_bKeptChan[o] && m_Chan[o] == m_strKeptText[o]) {
+            m_nChanNum[o] = m_nKeptChan[o];
+            continue;
+        }
+        m_bKeptChan[o] = false;
         const short n = ChanCodeToNumber(m_Chan[o]);
         if (n < 0) {
             MessageBox(CString::Formatted("请选择%s", ItemLabel(kRowFormat, o + 1, "输入通道").Text()), "错误",

@@ -53,9 +53,14 @@ void HoldOddCodes(sim::InstrumentSim& sim) {
     sim.SetRegs(160, {3, 2, 0xC0A8, 0x0114, 0xFFFF, 0xFF00, 0xC0A8, 0x0101, 2, 0x0808, 0x0808, 0, 0});
     sim.SetRegs(173, TextRegs("xt-odd", 24));
     sim.SetReg(217, 65535);
-    // Outputs: a channel code each; types 9 and 7 past the list; output 1's range 2000000.
+    // Outputs: a channel code each but outputs 6 and 7 (0 and 0xFFFF name no channel); types 9
+    // and 7 past the list; output 1's range 2000000.
     for (int o = 0; o < 12; ++o) {
-        const uint16_t chan = o == 0 ? 5 : o == 11 ? 201 : static_cast<uint16_t>(101 + o);
+        const uint16_t chan = o == 0    ? 5
+                              : o == 11 ? 201
+                              : o == 5  ? 0
+                              : o == 6  ? 0xFFFF
+                                        : static_cast<uint16_t>(101 + o);
         const uint16_t type = o == 0 ? 9 : o == 11 ? 7 : static_cast<uint16_t>(o % 7);
         sim.SetItemRegs(kOutSel, o, 81, {chan, type});
         sim.SetItemFloat(kOutSel, o, 85, o == 0 ? 2000000.0f : 20.0f);
