@@ -37,11 +37,17 @@ void HoldOddCodes(sim::InstrumentSim& sim) {
     sim.SetRegs(130, {3, 20, 7, 4, 9, 2, 0xFFFB, 6, 99, 24, 61, 99, 200, 60, 255});
     // Screen: grid 9, width 3, bar 2, screen-off 5, touch sound 2, cycle 4, start-up screen 7.
     sim.SetRegs(100, {9, 3, 2, 5, 2, 4, 7});
-    // Groups: valid codes in every slot (a number that is no code goes back as 1); group 1
-    // enabled with 2 and 11 channels, group 2 with a count of 0, group 3 enabled with 255.
+    // Groups: group 1 enabled with 2 and 11 channels, group 2 with a count of 0, group 3
+    // enabled with 255; slot numbers that name no channel in group 3 past its count (301) and
+    // in group 50 within it (0 and 33).
     for (int g = 0; g < 50; ++g) {
         std::vector<uint16_t> slots;
         for (int j = 0; j < 10; ++j) slots.push_back(static_cast<uint16_t>((g + j) % 32 + 1));
+        if (g == 2) slots[5] = 301;
+        if (g == 49) {
+            slots[8] = 0;
+            slots[9] = 33;
+        }
         const uint16_t enable = g == 0 ? 2 : g == 2 ? 255 : static_cast<uint16_t>(g % 2);
         const uint16_t count = g == 0 ? 11 : g == 1 ? 0 : static_cast<uint16_t>(g % 10 + 1);
         sim.SetItemRegs(kGroupSel, g, 108,
