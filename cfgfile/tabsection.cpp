@@ -92,6 +92,8 @@ struct CTabSection::Key {
     int maxBytes = -1;
     bool hasRange = false;
     int lo = 0, hi = 0;
+    bool hasSends = false;
+    int sendLo = 0, sendHi = 0;
     // fixed and scaled numbers
     float* pFloat = nullptr;
     std::function<std::vector<float*>(int)> floatsAt;
@@ -178,6 +180,16 @@ CTabSection& CTabSection::Range(int lo, int hi) {
         k.hasRange = true;
         k.lo = lo;
         k.hi = hi;
+    }
+    return *this;
+}
+
+CTabSection& CTabSection::Sends(int lo, int hi) {
+    if (!m_keys.empty()) {
+        Key& k = *m_keys.back();
+        k.hasSends = true;
+        k.sendLo = lo;
+        k.sendHi = hi;
     }
     return *this;
 }
@@ -329,7 +341,8 @@ bool CTabSection::Write(CCfgWriter& w) const {
         case KeyKind::Int: {
             const int v = k.IntValue(block);
             const void* member = k.pInt ? k.pInt : k.intAt ? k.intAt(block) : nullptr;
-            if (k.hasRange && (v < k.lo || v > k.hi)) failRange(member, v, k.lo, k.hi);  // reading refuses it
+            if (k.hasSends ? v < k.sendLo || v > k.sendHi : k.hasRange && (v < k.lo || v > k.hi))
+                failRange(member, v, k.hasSends ? k.sendLo : k.lo, k.hasSends ? k.sendHi : k.hi);
             value = std::to_string(v);
             break;
         }
@@ -345,9 +358,9 @@ bool CTabSection::Write(CCfgWriter& w) const {
             for (size_t i = 0; i < ptrs.size(); ++i) {
                 if (i) value.push_back(' ');
                 const int v = *ptrs[i];
-                const bool has = i < k.ranges.size() || k.hasRange;
-                const int lo = i < k.ranges.size() ? k.ranges[i].first : k.lo;
-                const int hi = i < k.ranges.size() ? k.ranges[i].second : k.hi;
+                const bool has = k.hasSends || i < k.ranges.size() || k.hasRange;
+                const int lo = k.hasSends ? k.sendLo : i < k.ranges.size() ? k.ranges[i].first : k.lo;
+                const int hi = k.hasSends ? k.sendHi : i < k.ranges.size() ? k.ranges[i].second : k.hi;
                 if (has && (v < lo || v > hi)) failRange(ptrs[i], v, lo, hi);
                 value += std::to_string(v);
             }
@@ -363,8 +376,9 @@ bool CTabSection::Write(CCfgWriter& w) const {
                 if (!scaledInt(*ptrs[i], n, v)) {
                     if (std::isfinite(*ptrs[i])) failText(ptrs[i], decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n));
                     else failText(ptrs[i], kFloatMin, kFloatMax);
-                } else if (k.hasRange && (v < k.lo || v > k.hi)) {
-                    failText(ptrs[i], decimalText(k.lo / scale, n), decimalText(k.hi / scale, n));
+                } else if (k.hasSends || k.hasRange) {
+                    const int lo = k.hasSends ? k.sendLo : k.lo, hi = k.hasSends ? k.sendHi : k.hi;
+                    if (v < lo || v > hi) failText(ptrs[i], decimalText(lo / scale, n), decimalText(hi / scale, n));
                 }
                 value += std::to_string(v);
             }
@@ -376,10 +390,15 @@ bool CTabSection::Write(CCfgWriter& w) const {
             int v = 0;
             CMainDlg::FloatToScaled(*member, &v, &n, true);
             int fits = 0;
-            if (!scaledInt(*member, n, fits)) failText(member, kFloatMin, kFloatMax);
-            else if (k.hasRange && (v < k.lo || v > k.hi)) {
-                const double scale = static_cast<double>(kPow10[n]);
-                failText(member, decimalText(k.lo / scale, n), decimalText(k.hi / scale, n));
+            const double scale = static_cast<double>(kPow10[n]);
+            if (!scaledInt(*member, n, fits)) {
+                if (std::isfinite(*member))
+                    failText(member, decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n));
+                else
+                    failText(member, kFloatMin, kFloatMax);
+            } else if (k.hasSends || k.hasRange) {
+                const int lo = k.hasSends ? k.sendLo : k.lo, hi = k.hasSends ? k.sendHi : k.hi;
+                if (v < lo || v > hi) failText(member, decimalText(lo / scale, n), decimalText(hi / scale, n));
             }
             w.Line(k.pointKey + "\t" + std::to_string(n));
             value = std::to_string(v);

@@ -60,6 +60,10 @@ public:
     CTabSection& Ints(const char* key, std::vector<int*> members, std::vector<std::pair<int, int>> ranges = {});
     // The last key accepts only lo..hi (an Ints key: every number without a range of its own).
     CTabSection& Range(int lo, int hi);
+    // What the page sends of the last key's member(s) (a register's values), when more than
+    // reading accepts: a save writes any of them as it stands and refuses only the rest.
+    // Without it a save refuses what reading would.
+    CTabSection& Sends(int lo, int hi);
 
     // Numbered blocks: see above. Only one block run per section.
     CTabSection& Blocks(const char* blockLine, int count, bool blankAfterEach = false);
@@ -107,8 +111,8 @@ public:
     CTabSection& OnCommit(std::function<void()> fn);
 
     // Section line, keys (and blocks), "[END]"; false when a text holds a line end or is
-    // longer than its limit, or a number lies outside its range (the writer then holds the
-    // message naming the key): what reading would refuse is never written.
+    // longer than its limit, or a number lies outside what the key sends (its Sends, else its
+    // range; the writer then holds the message naming the key).
     bool Write(CCfgWriter& w) const;
     bool Read(CCfgReader& r) const;
 

@@ -250,19 +250,24 @@ void CDlgJlyV16Rec::DescribeRecordSection(CKvLayout& layout) {
 }
 
 CTabSection CDlgJlyV16Rec::DescribeRecordTabSection() {
+    // A save writes every code the page sends (one read goes back as it came); reading keeps
+    // the file's ranges.
+    constexpr int kByte = 255;
     CTabSection s("[REC Config]");
     s.Page(this);
-    s.Int("RecMode", &m_RecMode).Range(0, 1);
-    s.Int("RecInt", &m_RecInt).Range(0, 8);
-    s.Int("RecData", &m_RecData).Range(0, 3);
-    s.Int("RecCond", &m_RecCond).Range(0, 4);
-    s.Int("RecMan", &m_RecMan).Range(0, 1);
+    s.Int("RecMode", &m_RecMode).Range(0, 1).Sends(0, kByte);
+    s.Int("RecInt", &m_RecInt).Range(0, 8).Sends(0, kByte);
+    s.Int("RecData", &m_RecData).Range(0, 3).Sends(0, kByte);
+    s.Int("RecCond", &m_RecCond).Range(0, 4).Sends(0, kByte);
+    s.Int("RecMan", &m_RecMan).Range(0, 1).Sends(0, kByte);
     s.Text("RecAlmChan", [this] { return m_RecAlmChan; }, [this](const CString& t) { SetChannelText(t); });
-    s.Int("RecAlmNum", &m_RecAlmNum).Range(0, 3);
-    s.Int("RecRelay", &m_RecRelay).Range(0, 24);
-    s.Ints("StartTime", {&m_StartHour, &m_StartMinute, &m_StartSecond}, {{0, 23}, {0, 59}, {0, 59}});
-    s.Ints("EndTime", {&m_EndHour, &m_EndMinute, &m_EndSecond}, {{0, 23}, {0, 59}, {0, 59}});
-    s.Int("PowerOnRec", &m_PowerOnRec).Range(0, 1);
+    s.Int("RecAlmNum", &m_RecAlmNum).Range(0, 3).Sends(0, kByte);
+    s.Int("RecRelay", &m_RecRelay).Range(0, 24).Sends(0, kByte);
+    s.Ints("StartTime", {&m_StartHour, &m_StartMinute, &m_StartSecond}, {{0, 23}, {0, 59}, {0, 59}})
+        .Sends(0, kByte);
+    s.Ints("EndTime", {&m_EndHour, &m_EndMinute, &m_EndSecond}, {{0, 23}, {0, 59}, {0, 59}})
+        .Sends(0, kByte);
+    s.Int("PowerOnRec", &m_PowerOnRec).Range(0, 1).Sends(0, kByte);
     return s;
 }
 

@@ -160,18 +160,23 @@ CTabSection CJlyXB00NAiDlg::DescribeAiSection() {
     auto one = [this](float XB00NChanRec::*f) { return [this, f](int n) { return std::vector<float*>{&(m_chan[n].*f)}; }; };
     auto point = field(&XB00NChanRec::point);
 
+    // A save writes what the page sends (decimals, filter and cut-off as a read brought them;
+    // values scaled by decimals beyond 6 go unscaled); reading keeps the file's ranges.
     CTabSection s(SectionLine(m_nKind));
     s.Page(this);
     s.Blocks("[Channel]", m_nChanCount < kStore ? m_nChanCount : kStore, true);
     s.IntAt("SType", field(&XB00NChanRec::SType));
-    s.IntAt("point", point).Range(0, 5).Label(label("小数点"));
-    s.IntAt("FilterK", field(&XB00NChanRec::FilterK)).Range(0, 10).Label(label("滤波系数"));
+    s.IntAt("point", point).Range(0, 5).Sends(0, 255).Label(label("小数点"));
+    s.IntAt("FilterK", field(&XB00NChanRec::FilterK)).Range(0, 10).Sends(0, 255).Label(label("滤波系数"));
     s.IntAt("red", field(&XB00NChanRec::red)).Range(0, 255).Label(label("显示颜色"));
     s.IntAt("green", field(&XB00NChanRec::green)).Range(0, 255).Label(label("显示颜色"));
     s.IntAt("blue", field(&XB00NChanRec::blue)).Range(0, 255).Label(label("显示颜色"));
     s.ScaledAt("k_point", "k", [this](int n) { return &m_chan[n].k; }).Label(label("输入迁移比例"));
     s.ScaledAt("b_point", "b", [this](int n) { return &m_chan[n].b; }).Label(label("输入迁移零点"));
-    s.IntAt("CutOff", field(&XB00NChanRec::CutOff)).Range(-255, 1000).Label(label("小信号切除"));
+    s.IntAt("CutOff", field(&XB00NChanRec::CutOff))
+        .Range(-255, 1000)
+        .Sends(-32768, 32767)
+        .Label(label("小信号切除"));
     s.TextAt("UnitName", [this](int n) { return &m_chan[n].UnitName; }, kFileUnitBytes).Cut();
     s.TextAt("ChanName", [this](int n) { return &m_chan[n].ChanName; }, kFileTagBytes).Cut();
     s.IntsAt("AlmType", four(&XB00NChanRec::AlmType));

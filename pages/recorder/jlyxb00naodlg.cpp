@@ -1,5 +1,7 @@
 #include "pages/recorder/jlyxb00naodlg.h"
 
+#include <climits>
+
 #include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
@@ -51,10 +53,17 @@ void CJlyXB00NAoDlg::DescribeExchange(CPagePlan& plan) {
         w.Float(87, m_k[o], nullptr, ItemLabel(kRowFormat, o + 1, "迁移系数"), KId(o));
         w.Float(89, m_b[o], nullptr, ItemLabel(kRowFormat, o + 1, "迁移零点"), BId(o));
         if (plan.IsRead())
-            // A number that is no channel leaves the output's channel text as it was.
+            // A number that is no channel leaves the output's channel text as it was, and is
+            // kept to go back as read.
             item.Call([this, o](CPageLink&) {
                 char code[8];
-                if (ChanNumberToCode(code, static_cast<short>(m_nChanNum[o]))) m_Chan[o] = code;
+                m_bKeptChan[o] = !ChanNumberToCode(code, static_cast<short>(m_nChanNum[o]));
+                if (m_bKeptChan[o]) {
+                    m_nKeptChan[o] = m_nChanNum[o];
+                    m_strKeptText[o] = m_Chan[o];
+                } else {
+                    m_Chan[o] = code;
+                }
                 return true;
             });
     });
@@ -62,7 +71,7 @@ void CJlyXB00NAoDlg::DescribeExchange(CPagePlan& plan) {
 
 CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
     constexpr int kCodeBytes = 7;
-    constexpr int kMost = 999999;
+    constexpr int kMost = 999999;  // what reading takes; a save writes any float an int carries
     auto label = [](const char* name) {
         return [name](int o) { return std::string(ItemLabel(kRowFormat, o + 1, name)); };
     };
@@ -73,13 +82,27 @@ CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
     // Every entry of the type list, "0～10V" included, loads back.
     s.IntAt("Type", [this](int o) { return &m_Type[o]; })
         .Range(0, kOutputTypes.GetCount() - 1)
+        .Sends(0, 255)
         .Label(label("输出类型"));
     s.ScaledAt("Range_point", "Range", [this](int o) { return &m_Range[o]; })
         .Range(-kMost, kMost)
+        .Sends(INT_MIN, INT_MAX)
         .Label(label("输出上限"));
-    s.ScaledAt("Low_point", "Low", [this](int o) { return &m_Low[o]; }).Range(-kMost, kMost).Label(label("输出下限"));
-    s.ScaledAt("k_point", "k", [this](int o) { return &m_k[o]; }).Range(-kMost, kMost).Label(label("迁移系数"));
-    s.ScaledAt("b_point", "b", [this](int o) { return &m_b[o]; }).Range(-kMost, kMost).Label(label("迁移零点"));
+    s.ScaledAt("Low_point", "Low", [this](int o) { return &m_Low[o]; })
+        .Range(-kMost, kMost)
+        .Sends(INT_MIN, INT_MAX)
+        .Label(label("输出下限"));
+    s.ScaledAt("k_point", "k", [this](int o) { return &m_k[o]; })
+        .Range(-kMost, kMost)
+        .Sends(INT_MIN, INT_MAX)
+        .Label(label("迁移系数"));
+    s.ScaledAt("b_point", "b", [this](int o) { return &m_b[o]; })
+        .Range(-kMost, kMost)
+        .Sends(INT_MIN, INT_MAX)
+        .Label(label("迁移零点"));
+    s.OnCommit([this] {
+        for (bool& kept : m_bKeptChan) kept = false;
+    });
     return s;
 }
 
@@ -133,6 +156,11 @@ void CJlyXB00NAoDlg::ReadFromDevice() {
 void CJlyXB00NAoDlg::WriteToDevice() {
     if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
     for (int o = 0; o < kOutputs; ++o) {
+        if (m_bKeptChan[o] && m_Chan[o] == m_strKeptText[o]) {
+            m_nChanNum[o] = m_nKeptChan[o];
+            continue;
+        }
+        m_bKeptChan[o] = false;
         const short n = ChanCodeToNumber(m_Chan[o]);
         if (n < 0) {
             MessageBox(CString::Formatted("请选择%s", ItemLabel(kRowFormat, o + 1, "输入通道").Text()), "错误",

@@ -34,8 +34,9 @@ public:
     void OnRead() override;
     void OnWrite() override;
     // Outputs 1 to 12, one at a time; a read shows what arrived also after a failure. A write
-    // takes the controls and refuses a channel text that is no channel code, or any other value
-    // that cannot go out, before any request.
+    // takes the controls and refuses a channel text that is no channel code (but one a read left
+    // beside a number that names no channel, which goes back as read), or any other value that
+    // cannot go out, before any request.
     void ReadFromDevice();
     void WriteToDevice();
 
@@ -61,4 +62,9 @@ protected:
 
 private:
     int m_nChanNum[kOutputs];  // register 81 of each output as it travels
+    // A number read that names no channel goes back as read while the output's text is what
+    // that read left; a text typed or loaded replaces it.
+    bool m_bKeptChan[kOutputs] = {};
+    int m_nKeptChan[kOutputs] = {};
+    CString m_strKeptText[kOutputs];
 };

@@ -79,11 +79,19 @@ void CJlyXB00NDisDlg::DescribeExchange(CPagePlan& plan) {
             w.Byte(R + 8, r.ChanCount, nullptr, ItemLabel(kGroupFormat, g + 1, "通道数"), 0).Range(1, kSlots);
             for (int j = 0; j < kSlots; ++j) w.Word(R + 9 + j, m_nChanNum[g][j], nullptr, SlotLabel(g, j), 0);
             if (read)
-                // A number that is no channel leaves the slot's code as it was.
+                // A number that is no channel leaves the slot's code as it was, and is kept to go
+                // back as read.
                 item.Call([this, g](CPageLink&) {
                     char code[8];
-                    for (int j = 0; j < kSlots; ++j)
-                        if (ChanNumberToCode(code, static_cast<short>(m_nChanNum[g][j]))) m_group[g].Chan[j] = code;
+                    for (int j = 0; j < kSlots; ++j) {
+                        m_bKeptChan[g][j] = !ChanNumberToCode(code, static_cast<short>(m_nChanNum[g][j]));
+                        if (m_bKeptChan[g][j]) {
+                            m_nKeptChan[g][j] = m_nChanNum[g][j];
+                            m_strKeptText[g][j] = m_group[g].Chan[j];
+                        } else {
+                            m_group[g].Chan[j] = code;
+                        }
+                    }
                     return true;
                 });
         });
@@ -91,21 +99,26 @@ void CJlyXB00NDisDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
+    // A save writes every code and count the page sends (one read goes back as it came);
+    // reading keeps the file's ranges.
+    constexpr int kByte = 255;
     CTabSection s("[DISP Config]");
     s.Page(this);
-    s.Int("CurveWidth", &m_CurveWidth).Range(0, 2);
-    s.Int("CurveGrid", &m_CurveGrid).Range(0, 9);
-    s.Int("BarDir", &m_BarDir).Range(0, 1);
-    s.Int("GroupTime", &m_GroupTime).Range(0, 4);
-    s.Int("LedOff", &m_LedOff).Range(0, 4);
-    s.Int("TouchBeep", &m_TouchBeep).Range(0, 1);
-    s.Int("PiconPower", &m_PiconPower).Range(0, 6);
+    s.Int("CurveWidth", &m_CurveWidth).Range(0, 2).Sends(0, kByte);
+    s.Int("CurveGrid", &m_CurveGrid).Range(0, 9).Sends(0, kByte);
+    s.Int("BarDir", &m_BarDir).Range(0, 1).Sends(0, kByte);
+    s.Int("GroupTime", &m_GroupTime).Range(0, 4).Sends(0, kByte);
+    s.Int("LedOff", &m_LedOff).Range(0, 4).Sends(0, kByte);
+    s.Int("TouchBeep", &m_TouchBeep).Range(0, 1).Sends(0, kByte);
+    s.Int("PiconPower", &m_PiconPower).Range(0, 6).Sends(0, kByte);
     s.Blocks("[Group]", kGroups);
     s.IntAt("Enable", [this](int g) { return &m_group[g].Enable; })
         .Range(0, 1)
+        .Sends(0, kByte)
         .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "启用").Text()); });
     s.IntAt("ChanCount", [this](int g) { return &m_group[g].ChanCount; })
         .Range(0, kSlots)
+        .Sends(0, kByte)
         .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "通道数").Text()); });
     s.TextAt("GroupName", [this](int g) { return &m_group[g].GroupName; }, kFileNameBytes).Cut();
     s.TextsAt("Chan",
@@ -117,7 +130,11 @@ CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
               kCodeBytes)
         .Cut()
         .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "通道").Text()); });
-    s.OnCommit([this] { ShowGroupPage(m_nCurPage); });
+    s.OnCommit([this] {
+        for (auto& slots : m_bKeptChan)
+            for (bool& kept : slots) kept = false;
+        ShowGroupPage(m_nCurPage);
+    });
     return s;
 }
 
@@ -221,6 +238,11 @@ bool CJlyXB00NDisDlg::CheckCodes(int firstPage, int pages) {
     for (int g = 5 * firstPage; g < 5 * (firstPage + pages) && g < kGroups; ++g) {
         const XB00NGroupRec& r = m_group[g];
         for (int j = 0; j < kSlots; ++j) {
+            if (m_bKeptChan[g][j] && r.Chan[j] == m_strKeptText[g][j]) {
+                m_nChanNum[g][j] = m_nKeptChan[g][j];
+                continue;
+            }
+            m_bKeptChan[g][j] = false;
             const short n = ChanCodeToNumber(r.Chan[j]);
             // Slots past the group's count are not shown; what they hold that is no code goes as 1.
             if (n < 0 && j < r.ChanCount) {

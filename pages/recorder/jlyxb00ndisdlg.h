@@ -103,10 +103,16 @@ protected:
 private:
     void Exchange(CPagePlan::Direction dir, int firstPage, int pages);
     void SetFrameCaptions();
-    // False with the message shown when a channel text of a group's used slots is no code.
+    // False with the message shown when a channel text of a group's used slots is no code (but
+    // one a read left beside a number that names no channel, which goes back as read).
     bool CheckCodes(int firstPage, int pages);
 
     int m_nFirstPage = 0;
     int m_nPageCount = kPages;
     int m_nChanNum[kGroups][kSlots] = {};  // the channel numbers as they travel
+    // A number read that names no channel, kept while the slot's text is what that read left;
+    // a text typed or loaded replaces it.
+    bool m_bKeptChan[kGroups][kSlots] = {};
+    int m_nKeptChan[kGroups][kSlots] = {};
+    CString m_strKeptText[kGroups][kSlots];
 };

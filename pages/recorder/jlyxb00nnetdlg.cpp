@@ -49,14 +49,15 @@ CTabSection CJlyXB00NNetDlg::DescribeNetSection() {
         int* o = m_Octets[a];
         s.Ints(key, {&o[0], &o[1], &o[2], &o[3]}, {{0, 255}, {0, 255}, {0, 255}, {0, 255}}).Whole();
     };
+    // A save writes every code the page sends (one read goes back as it came).
     CTabSection s("[NET Config]");
     s.Page(this);
-    s.Int("net", &m_net).Range(0, 2);
-    s.Int("IPGet", &m_IPGet).Range(0, 1);
+    s.Int("net", &m_net).Range(0, 2).Sends(0, 255);
+    s.Int("IPGet", &m_IPGet).Range(0, 1).Sends(0, 255);
     address(s, "IP", kIP);
     address(s, "NetMask", kNetMask);
     address(s, "GateWay", kGateWay);
-    s.Int("DNSGet", &m_DNSGet).Range(0, 1);
+    s.Int("DNSGet", &m_DNSGet).Range(0, 1).Sends(0, 255);
     address(s, "DNS1", kDNS1);
     address(s, "DNS2", kDNS2);
     s.Text("hostname", &m_hostname);

@@ -34,6 +34,34 @@ TEST(TabWrite, SectionLineKeysAndEnd) {
     EXPECT_EQ(w.Bytes(), "[REC Config]\nRecMode\t1\nRecAlmChan\t0101\nRecRelay\t7\nStartTime\t1 2 3\n[END]\n");
 }
 
+// A key's Sends widens what a save writes (what the page sends), not what reading takes.
+TEST(TabWrite, SendsBoundsTheSaveAndRangeTheRead) {
+    int mode = 7, minute = 60, hour = 1, second = 2;
+    auto describe = [&] {
+        CTabSection sec("[REC Config]");
+        sec.Int("RecMode", &mode).Range(0, 1).Sends(0, 255);
+        sec.Ints("StartTime", {&hour, &minute, &second}, {{0, 23}, {0, 59}, {0, 59}}).Sends(0, 255);
+        return sec;
+    };
+    CCfgWriter w;
+    ASSERT_TRUE(describe().Write(w));
+    EXPECT_EQ(w.Bytes(), "[REC Config]\nRecMode\t7\nStartTime\t1 60 2\n[END]\n");
+    CCfgReader r(w.Bytes());
+    EXPECT_FALSE(describe().Read(r));
+
+    struct Case {
+        int mode, minute;
+        const char* error;
+    } cases[] = {{-1, 0, "请选择RecMode"}, {256, 0, "RecMode超出范围(0～255)"}, {0, 256, "StartTime超出范围(0～255)"}};
+    for (const Case& c : cases) {
+        mode = c.mode;
+        minute = c.minute;
+        CCfgWriter refused;
+        EXPECT_FALSE(describe().Write(refused));
+        EXPECT_EQ(refused.Error(), c.error);
+    }
+}
+
 struct TabCase {
     const char* what;
     std::string file;

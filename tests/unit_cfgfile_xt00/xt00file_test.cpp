@@ -222,7 +222,9 @@ TEST_F(XT00FileTest, LongTextsAreCutToTheirFieldsAtAWholeCharacter) {
     EXPECT_EQ(Save(t), saved);
 }
 
-// What a reader would refuse is refused by the save first, naming the field; nothing is written.
+// What the page would not send, or the file cannot carry, is refused by the save, naming the
+// field; nothing is written. Codes and numbers past what reading takes that the page sends are
+// saved (the odd-code test).
 TEST_F(XT00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
     {
         CSetCfgSheet& fresh = Open(58);
@@ -235,22 +237,22 @@ TEST_F(XT00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"print interval", [](CSetCfgSheet& s) { s.m_jlyXB00NSysDlg.m_TypeInt = 10000; }, "系统组态：打印间隔超出范围(0～9999)"},
-        {"cold junction", [](CSetCfgSheet& s) { s.m_jlyXB00NSysDlg.m_ColdAdj = 100.1f; }, "系统组态：冷端调整超出范围(-100.0～100.0)"},
-        {"address", [](CSetCfgSheet& s) { s.m_jlyXB00NSysDlg.m_Address = 255; }, "系统组态：设备地址超出范围(0～254)"},
+        {"print interval", [](CSetCfgSheet& s) { s.m_jlyXB00NSysDlg.m_TypeInt = 65536; }, "系统组态：打印间隔超出范围(0～65535)"},
+        {"cold junction", [](CSetCfgSheet& s) { s.m_jlyXB00NSysDlg.m_ColdAdj = 3276.8f; }, "系统组态：冷端调整超出范围(-3276.8～3276.7)"},
+        {"address", [](CSetCfgSheet& s) { s.m_jlyXB00NSysDlg.m_Address = 256; }, "系统组态：设备地址超出范围(0～255)"},
         {"record interval", [](CSetCfgSheet& s) { s.m_dlgJlyV16Rec.m_RecInt = -1; }, nullptr},
         {"group enable", [](CSetCfgSheet& s) { s.m_jlyXB00NDisDlg.m_group[2].Enable = -1; }, "显示组态：请选择组合3启用"},
-        {"group count", [](CSetCfgSheet& s) { s.m_jlyXB00NDisDlg.m_group[3].ChanCount = 11; }, "显示组态：组合4通道数超出范围(0～10)"},
+        {"group count", [](CSetCfgSheet& s) { s.m_jlyXB00NDisDlg.m_group[3].ChanCount = 256; }, "显示组态：组合4通道数超出范围(0～255)"},
         {"code with a blank", [](CSetCfgSheet& s) { s.m_jlyXB00NDisDlg.m_group[0].Chan[0] = "00 1"; }, "显示组态：请选择组合1通道"},
         {"IP octet", [](CSetCfgSheet& s) { s.m_jlyXB00NNetDlg.m_Octets[CJlyXB00NNetDlg::kIP][3] = 256; }, "网络组态：IP地址超出范围(0～255)"},
         {"network kind", [](CSetCfgSheet& s) { s.m_jlyXB00NNetDlg.m_net = -1; }, "网络组态：请选择网络选择"},
         {"baud", [](CSetCfgSheet& s) { s.m_jlyXB00NComDlg.m_Baud = -1; }, "串口组态：请选择波特率"},
-        {"filter", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgAnalog.m_chan[4].FilterK = 11; }, "模拟输入：模拟输入通道5滤波系数超出范围(0～10)"},
-        {"cut-off", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgDigital.m_chan[0].CutOff = -256; }, "数字输入：数字输入通道1小信号切除超出范围(-255～1000)"},
-        {"decimals", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgCustom.m_chan[99].point = 6; }, "自定义输入：自定义输入通道100小数点超出范围(0～5)"},
+        {"filter", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgAnalog.m_chan[4].FilterK = 256; }, "模拟输入：模拟输入通道5滤波系数超出范围(0～255)"},
+        {"cut-off", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgDigital.m_chan[0].CutOff = -32769; }, "数字输入：数字输入通道1小信号切除超出范围(-32768～32767)"},
+        {"decimals", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgCustom.m_chan[99].point = 256; }, "自定义输入：自定义输入通道100小数点超出范围(0～255)"},
         {"range too large", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgAnalog.m_chan[0].Range = 3e9f; }, nullptr},
         {"output type", [](CSetCfgSheet& s) { s.m_jlyXB00NAoDlg.m_Type[1] = -1; }, "模拟输出：请选择输出通道2输出类型"},
-        {"output range", [](CSetCfgSheet& s) { s.m_jlyXB00NAoDlg.m_Range[0] = 2e6f; }, "模拟输出：输出通道1输出上限超出范围(-999999～999999)"},
+        {"output range", [](CSetCfgSheet& s) { s.m_jlyXB00NAoDlg.m_Range[0] = 3e9f; }, "模拟输出：输出通道1输出上限超出范围(-2147483648～2147483647)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

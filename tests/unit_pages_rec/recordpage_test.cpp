@@ -360,9 +360,9 @@ TEST_F(RecordSections, TabSectionLoadsValuesInRangeAndFailsOnTheFirstOutside) {
          }});
 }
 
-// What this section's reading refuses, its writing refuses first, naming the key: a page never
-// read (lists at nothing chosen) and a code no list holds.
-TEST_F(RecordSections, TabSectionRefusesToWriteWhatItCannotLoad) {
+// Writing takes every code the page sends, those past what reading takes too (a read brings
+// them); it refuses, naming the key, a list at nothing chosen and what no register holds.
+TEST_F(RecordSections, TabSectionWritesWhatThePageSendsAndRefusesTheRest) {
     main.m_nModelIndex = 58;
     struct Case {
         const char* what;
@@ -371,9 +371,11 @@ TEST_F(RecordSections, TabSectionRefusesToWriteWhatItCannotLoad) {
     };
     const Case cases[] = {
         {"never read", [](CDlgJlyV16Rec& p) { p.m_RecMode = -1; }, "请选择RecMode"},
-        {"code 7", [](CDlgJlyV16Rec& p) { p.m_RecMode = 7; }, "RecMode超出范围(0～1)"},
-        {"relay 25", [](CDlgJlyV16Rec& p) { p.m_RecRelay = 25; }, "RecRelay超出范围(0～24)"},
-        {"start minute 60", [](CDlgJlyV16Rec& p) { p.m_StartMinute = 60; }, "StartTime超出范围(0～59)"},
+        {"code 7", [](CDlgJlyV16Rec& p) { p.m_RecMode = 7; }, nullptr},
+        {"relay 25", [](CDlgJlyV16Rec& p) { p.m_RecRelay = 25; }, nullptr},
+        {"start minute 60", [](CDlgJlyV16Rec& p) { p.m_StartMinute = 60; }, nullptr},
+        {"code 256", [](CDlgJlyV16Rec& p) { p.m_RecInt = 256; }, "RecInt超出范围(0～255)"},
+        {"end second 256", [](CDlgJlyV16Rec& p) { p.m_EndSecond = 256; }, "EndTime超出范围(0～255)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -382,10 +384,22 @@ TEST_F(RecordSections, TabSectionRefusesToWriteWhatItCannotLoad) {
         Fill(page);
         c.change(page);
         CCfgWriter w;
-        EXPECT_EQ(page.SaveRecordSection(w), 0);
-        EXPECT_FALSE(w.Ok());
-        EXPECT_EQ(w.Error(), c.error);
+        EXPECT_EQ(page.SaveRecordSection(w), c.error ? 0 : 1);
+        EXPECT_EQ(w.Ok(), !c.error);
+        EXPECT_EQ(w.Error(), c.error ? c.error : "");
     }
+    CDlgJlyV16Rec odd;
+    odd.SetMainDlg(&main);
+    Fill(odd);
+    odd.m_RecMode = 7;
+    odd.m_RecRelay = 25;
+    odd.m_StartMinute = 60;
+    odd.m_RecAlmChan = "H001";
+    const std::string saved =
+        Replaced(Replaced(Replaced(kTabSection, "RecMode\t1", "RecMode\t7"), "RecRelay\t24", "RecRelay\t25"),
+                 "StartTime\t23 59 0", "StartTime\t23 60 0");
+    EXPECT_EQ(Save(odd), saved);
+    EXPECT_FALSE(Load(saved)) << "reading keeps the file's ranges";
     CDlgJlyV16Rec blank;
     blank.SetMainDlg(&main);
     CCfgWriter w;

@@ -1,6 +1,7 @@
 // The XT00 analog output page against the simulator's output select bank
 // (register 80): the request sequence, channel codes both ways, a read that
-// keeps a channel text the instrument does not name, failures part-way, and
+// keeps a channel text the instrument does not name (its number going back as
+// read), failures part-way, and
 // channel texts that are no code refused before anything goes out.
 #include <gtest/gtest.h>
 
@@ -86,7 +87,8 @@ TEST_F(XtAoPage, ReadsAndWritesEachOutputBehindRegister80) {
     EXPECT_EQ(Stored(7)[0], 300);
 }
 
-TEST_F(XtAoPage, ANumberThatIsNoChannelKeepsTheText) {
+// The number goes back as read while the text is what the read left; a code typed replaces it.
+TEST_F(XtAoPage, ANumberThatIsNoChannelKeepsTheTextAndGoesBackAsRead) {
     for (int o = 0; o < 12; ++o) Store(o, Sample(o));
     ASSERT_TRUE(headless::Click(page, 1087));
     for (uint16_t n : {0, 33, 100, 113, 301, 0xFFFF}) {
@@ -95,7 +97,18 @@ TEST_F(XtAoPage, ANumberThatIsNoChannelKeepsTheText) {
         ASSERT_TRUE(headless::Click(page, 1087));
         EXPECT_EQ(page.m_Chan[2], "H017");
         EXPECT_EQ(page.m_Type[2], 1) << "the rest of the output is read";
+        Store(2, Regs(10, 0));
+        headless::ClearMessageBoxes();
+        ASSERT_TRUE(headless::Click(page, 1022));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+        EXPECT_EQ(Stored(2), Output(n, 1, 0, 0, 0, 0));
     }
+    ASSERT_TRUE(headless::Type(page, Page::ChanId(2), "0007"));
+    ASSERT_TRUE(headless::Click(page, 1022));
+    EXPECT_EQ(Stored(2)[0], 7);
+    ASSERT_TRUE(headless::Type(page, Page::ChanId(2), "H017"));
+    ASSERT_TRUE(headless::Click(page, 1022));
+    EXPECT_EQ(Stored(2)[0], 217) << "the kept number went with the typed code";
 }
 
 TEST_F(XtAoPage, FailuresPartWay) {

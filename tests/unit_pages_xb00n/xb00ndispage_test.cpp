@@ -79,10 +79,8 @@ TEST_F(XtDisPage, ReadsEveryPageOfGroupsAndWritesThemBack) {
     ASSERT_TRUE(headless::Click(page, Page::kWriteAllId));
     ASSERT_EQ(Pdus().size(), 1u + 10 * 6);
     EXPECT_EQ(Pdus()[1], WritePdu(100, kScreen));
-    // Slots past the count hold no code and go out as channel 1.
-    Regs g7 = GroupRegs(7);
-    for (size_t s = 12; s < g7.size(); ++s) g7[s] = 1;
-    EXPECT_EQ(Pdus()[2 + 6 + 2], SelectWritePdu(107, 7, g7));
+    // Slots past the count hold no code: the 0 read goes back as read.
+    EXPECT_EQ(Pdus()[2 + 6 + 2], SelectWritePdu(107, 7, GroupRegs(7)));
     EXPECT_EQ(sim.GetRegs(100, 7), kScreen);
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
 }
@@ -185,8 +183,8 @@ TEST_F(XtDisPage, WhatCannotGoOutStopsTheWriteBeforeAnyRequest) {
 
 namespace {
 
-// Screen codes and a group's enable code that no list entry shows survive a switch of group
-// pages and go back unchanged.
+// Screen codes, a group's enable code that no list entry shows and slot numbers that name no
+// channel survive a switch of group pages and go back unchanged.
 TEST_F(XtDisPage, CodesNoListShowsAreWrittenBackUnchanged) {
     const Regs odd = {9, 1, 0, 4, 1, 3, 6};  // a grid of 9 the list lacks
     sim.SetRegs(100, odd);
@@ -203,9 +201,26 @@ TEST_F(XtDisPage, CodesNoListShowsAreWrittenBackUnchanged) {
     ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
     ASSERT_GE(Pdus().size(), 3u) << (Boxes().empty() ? CString() : Boxes()[0]).str();
     EXPECT_EQ(Pdus()[1], WritePdu(100, odd));
-    Regs sent = g0;
-    for (size_t s = 12; s < sent.size(); ++s) sent[s] = 1;
-    EXPECT_EQ(Pdus()[2], SelectWritePdu(107, 0, sent));
+    EXPECT_EQ(Pdus()[2], SelectWritePdu(107, 0, g0)) << "slot numbers that name no channel too";
+
+    // A code typed over such a slot goes out; one cleared to nothing goes out as channel 1
+    // past the count and is refused within it.
+    ASSERT_TRUE(headless::Type(page, Page::ChanId(0, 0), ""));
+    ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
+    EXPECT_EQ(Boxes().back(), CString("请选择组合1通道1"));
+    page.m_group[0].Chan[0] = "0002";
+    page.m_group[0].Chan[5] = "0009";
+    page.m_group[0].Chan[6] = "";
+    page.ShowGroupPage(0);
+    page.UpdateData(FALSE);
+    ClearRequests();
+    ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
+    ASSERT_GE(Pdus().size(), 3u);
+    Regs edited = g0;  // slot j in register 117 + j
+    edited[9] = 2;
+    edited[14] = 9;
+    ASSERT_EQ(edited[15], 0) << "slot 7: its text the read left, back as read";
+    EXPECT_EQ(Pdus()[2], SelectWritePdu(107, 0, edited));
 }
 
 }  // namespace
