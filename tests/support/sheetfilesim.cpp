@@ -2,6 +2,7 @@
 
 #include "pages/common/regpage.h"
 #include "platform/headless.h"
+#include "platform/textcodec.h"
 #include "tests/sim/modelbanks.h"
 
 void SheetFileSimTest::TearDown() {
@@ -64,6 +65,34 @@ std::string SheetFileSimTest::SaveFile() {
 void SheetFileSimTest::LoadFile(const std::string& bytes) {
     EXPECT_TRUE(m_sheet->SetActivePage(&m_sheet->m_jlyV32CfgFile));
     FileSheets::LoadFile(*m_sheet, bytes);
+}
+
+std::string SheetFileSimTest::PageName(CRegPage* page) const {
+    return platform::GbkToUtf8(page->GetCaption().GetString()) + " (page " + std::to_string(m_sheet->GetPageIndex(page)) +
+           ")";
+}
+
+void SheetFileSimTest::ExpectReadWrittenBackAndSaved(const std::string& golden) {
+    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << PageName(page);
+    const sim::InstrumentSim::Snapshot read = sim.Save();
+    for (const auto& [page, boxes] : WriteEveryPage())
+        EXPECT_EQ(boxes, std::vector<CString>{"写入成功"}) << PageName(page);
+    EXPECT_EQ(sim.Save().cells, read.cells);
+    EXPECT_EQ(sim.Save().regs, read.regs);
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(SaveFile(), golden);
+    EXPECT_EQ(Boxes(), std::vector<CString>{});
+}
+
+void SheetFileSimTest::ExpectLoadedAndWritten(const std::string& file, const Refusals& refusals) {
+    LoadFile(file);
+    ASSERT_EQ(Boxes(), std::vector<CString>{});
+    for (const auto& [page, boxes] : WriteEveryPage()) {
+        CString expected = "写入成功";
+        for (const auto& [refusing, message] : refusals)
+            if (refusing == page) expected = message.c_str();
+        EXPECT_EQ(boxes, std::vector<CString>{expected}) << PageName(page);
+    }
 }
 
 void SheetFileSimTest::Hold(const std::vector<filetest::SimReg>& regs) {

@@ -49,6 +49,16 @@ protected:
     std::string SaveFile();
     void LoadFile(const std::string& bytes);
 
+    // A page's tab text and place in the sheet, for failure messages.
+    std::string PageName(CRegPage* page) const;
+    // Every page reads with no message; written back, the instrument holds what it held; the
+    // file saved then equals golden.
+    void ExpectReadWrittenBackAndSaved(const std::string& golden);
+    // file loads with no message, and every page then writes ("写入成功") but the pages in
+    // refusals, which show their message instead.
+    using Refusals = std::vector<std::pair<CRegPage*, std::string>>;
+    void ExpectLoadedAndWritten(const std::string& file, const Refusals& refusals);
+
     // The instrument holds the values; holds them still.
     void Hold(const std::vector<filetest::SimReg>& regs);
     void ExpectHeld(const std::vector<filetest::SimReg>& regs);

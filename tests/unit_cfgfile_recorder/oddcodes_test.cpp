@@ -91,27 +91,10 @@ TEST_P(RecorderOddCodes, ReadSavedAsTheKeyTablesPrintThemAndLoadedIndexesSentOrR
     UseType(f.model, f.version);
     HoldOddCodes(sim, f);
     CSetCfgSheet& sheet = Open();
-    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << Caption(page);
-
-    // Written back unchanged: the instrument holds what it held.
-    const sim::InstrumentSim::Snapshot read = sim.Save();
-    for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{"写入成功"}) << Caption(page);
-    EXPECT_EQ(sim.Save().cells, read.cells);
-    EXPECT_EQ(sim.Save().regs, read.regs);
-
-    const std::string golden = filetest::Slurp(kGoldenDir + f.golden);
-    ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(SaveFile(), golden);
-    EXPECT_EQ(Boxes(), std::vector<CString>{});
-
-    LoadFile(filetest::Slurp(kGoldenDir + f.load));
-    ASSERT_TRUE(Boxes().empty()) << Boxes()[0].str();
-    for (const auto& [page, boxes] : WriteEveryPage()) {
-        const char* expected = "写入成功";
-        for (const auto& [refusing, message] : f.refusals)
-            if (refusing(sheet) == page) expected = message;
-        EXPECT_EQ(boxes, std::vector<CString>{expected}) << Caption(page);
-    }
+    ExpectReadWrittenBackAndSaved(filetest::Slurp(kGoldenDir + f.golden));
+    Refusals refusals;
+    for (const auto& [page, message] : f.refusals) refusals.emplace_back(page(sheet), message);
+    ExpectLoadedAndWritten(filetest::Slurp(kGoldenDir + f.load), refusals);
     for (const RegValue& r : f.sent) {
         const uint16_t held = r.sel < 0 ? sim.GetReg(r.addr)
                                         : sim.GetItemReg(static_cast<uint16_t>(r.sel), r.item, r.addr, r.parentItem);

@@ -149,33 +149,30 @@ struct SecondShown {
     std::vector<RegValue> sent;  // the second records' codes the file gave
 };
 
-class SecondRecordShown : public SheetFileSimTest, public ::testing::WithParamInterface<SecondShown> {
-protected:
-    std::string Caption(CRegPage* page) { return platform::GbkToUtf8(page->GetCaption().GetString()); }
-};
+class SecondRecordShown : public SheetFileSimTest, public ::testing::WithParamInterface<SecondShown> {};
 
 TEST_P(SecondRecordShown, KeepsWhatTheReadBrought) {
     const SecondShown& c = GetParam();
     UseType(c.model, "V1.00");
     c.hold(sim);
     CSetCfgSheet& sheet = Open();
-    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << Caption(page);
+    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << PageName(page);
     const std::string first = SaveFile();
     const sim::InstrumentSim::Snapshot read = sim.Save();
     for (auto pageOf : c.pages) {
         CRegPage* page = pageOf(sheet);
         ASSERT_TRUE(sheet.SetActivePage(page));
-        EXPECT_TRUE(headless::Click(*page, c.button)) << Caption(page);
-        EXPECT_EQ(dynamic_cast<CLoopPage&>(*page).m_nCurLoop, 1) << Caption(page);
+        EXPECT_TRUE(headless::Click(*page, c.button)) << PageName(page);
+        EXPECT_EQ(dynamic_cast<CLoopPage&>(*page).m_nCurLoop, 1) << PageName(page);
     }
     EXPECT_EQ(SaveFile(), first);
-    for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{"写入成功"}) << Caption(page);
+    for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{"写入成功"}) << PageName(page);
     EXPECT_EQ(sim.Save().cells, read.cells);
     EXPECT_EQ(sim.Save().regs, read.regs);
 
     LoadFile(filetest::Slurp(kGoldenDir + c.load));
     ASSERT_TRUE(Boxes().empty()) << Boxes()[0].str();
-    for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes.size(), 1u) << Caption(page);
+    for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes.size(), 1u) << PageName(page);
     for (const RegValue& r : c.sent)
         EXPECT_EQ(sim.GetItemReg(static_cast<uint16_t>(r.sel), r.item, r.addr, r.parentItem), r.value)
             << "register " << r.addr << " of item " << r.item << "/" << r.parentItem;
@@ -217,9 +214,9 @@ TEST_P(SavedFileRoundTrip, WrittenAndReadBackSavesTheSameFile) {
         if (const size_t at = golden.find(from); at != std::string::npos) golden.replace(at, std::strlen(from), to);
     LoadFile(golden);
     ASSERT_TRUE(Boxes().empty()) << Boxes()[0].str();
-    for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{"写入成功"}) << Caption(page);
+    for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{"写入成功"}) << PageName(page);
     Open();
-    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << Caption(page);
+    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << PageName(page);
     EXPECT_EQ(SaveFile(), golden);
 }
 

@@ -57,10 +57,4 @@ inline CRegPage* Outputs(CSetCfgSheet& s) { return &s.m_jlyV16AoDlg; }
 
 }  // namespace recorderodd
 
-class RecorderOddCodes : public SheetFileSimTest, public ::testing::WithParamInterface<recorderodd::OddFamily> {
-protected:
-    std::string Caption(CRegPage* page) {
-        return platform::GbkToUtf8(page->GetCaption().GetString()) + " (page " +
-               std::to_string(m_sheet->GetPageIndex(page)) + ")";
-    }
-};
+class RecorderOddCodes : public SheetFileSimTest, public ::testing::WithParamInterface<recorderodd::OddFamily> {};

@@ -105,45 +105,19 @@ struct RegValue {
     uint16_t value;
 };
 
-class XT00OddCodes : public SheetFileSimTest {
-protected:
-    std::string Caption(CRegPage* page) {
-        return platform::GbkToUtf8(page->GetCaption().GetString()) + " (page " +
-               std::to_string(m_sheet->GetPageIndex(page)) + ")";
-    }
-};
+using XT00OddCodes = SheetFileSimTest;
 
 TEST_F(XT00OddCodes, ReadSavedAsTheKeyTablesPrintThemAndLoadedIndexesSentOrRefused) {
     UseType(58, "V1.00");
     HoldOddCodes(sim);
     CSetCfgSheet& sheet = Open();
-    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << Caption(page);
-
-    // Written back unchanged: the instrument holds what it held.
-    const sim::InstrumentSim::Snapshot read = sim.Save();
-    for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{"写入成功"}) << Caption(page);
-    EXPECT_EQ(sim.Save().cells, read.cells);
-    EXPECT_EQ(sim.Save().regs, read.regs);
-
-    const std::string golden = filetest::Slurp(kGoldenDir + "xt00_odd.kvf");
-    ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(SaveFile(), golden);
-    EXPECT_EQ(Boxes(), std::vector<CString>{});
+    ExpectReadWrittenBackAndSaved(filetest::Slurp(kGoldenDir + "xt00_odd.kvf"));
 
     // Indexes past the lists (baud 6, grid 9, cycle 4, relay 24, alarm functions 3, 4 and 7)
     // go out as the file gives them; a negative signal type stops its page's write.
-    LoadFile(filetest::Slurp(kGoldenDir + "xt00_load.kvf"));
-    ASSERT_TRUE(Boxes().empty()) << Boxes()[0].str();
-    const std::vector<std::pair<CRegPage*, const char*>> refusals = {
-        {&sheet.m_jlyXB00NAiDlgDigital, "通道3信号类型超出范围(0～255)"},
-        {&sheet.m_jlyXB00NAiDlgCustom, "请选择通道3信号类型"},
-    };
-    for (const auto& [page, boxes] : WriteEveryPage()) {
-        const char* expected = "写入成功";
-        for (const auto& [refusing, message] : refusals)
-            if (refusing == page) expected = message;
-        EXPECT_EQ(boxes, std::vector<CString>{expected}) << Caption(page);
-    }
+    ExpectLoadedAndWritten(filetest::Slurp(kGoldenDir + "xt00_load.kvf"),
+                           {{&sheet.m_jlyXB00NAiDlgDigital, "通道3信号类型超出范围(0～255)"},
+                            {&sheet.m_jlyXB00NAiDlgCustom, "请选择通道3信号类型"}});
     const RegValue sent[] = {
         {-1, 0, 0, 1, 1},           {-1, 0, 0, 14, 0xFFF1},     {-1, 0, 0, 17, 600},        {-1, 0, 0, 22, 3},
         {-1, 0, 0, 138, 24},        {-1, 0, 0, 136, 105},       {-1, 0, 0, 100, 9},         {-1, 0, 0, 105, 4},

@@ -84,13 +84,7 @@ const RegValue kSent[] = {
     {-1, 0, 137, 3},    {kMail, 1, kMail + 1, 0x6161},
 };
 
-class ZD00OddCodes : public SheetFileSimTest {
-protected:
-    std::string Caption(CRegPage* page) {
-        return platform::GbkToUtf8(page->GetCaption().GetString()) + " (page " +
-               std::to_string(m_sheet->GetPageIndex(page)) + ")";
-    }
-};
+using ZD00OddCodes = SheetFileSimTest;
 
 TEST_F(ZD00OddCodes, ReadSavedAsTheKeyTablePrintsItAndLoadedIndexesSentOrRefused) {
     UseType(42, "V5.00");
@@ -98,31 +92,11 @@ TEST_F(ZD00OddCodes, ReadSavedAsTheKeyTablePrintsItAndLoadedIndexesSentOrRefused
     CSetCfgSheet& sheet = Open();
     LoadFile(filetest::Slurp(kGoldenDir + "zd00.kvf"));
     ASSERT_TRUE(Boxes().empty()) << Boxes()[0].str();
-    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << Caption(page);
+    ExpectReadWrittenBackAndSaved(filetest::Slurp(kGoldenDir + "zd00_odd.kvf"));
 
-    // Written back unchanged: the instrument holds what it held.
-    const sim::InstrumentSim::Snapshot read = sim.Save();
-    for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{"写入成功"}) << Caption(page);
-    EXPECT_EQ(sim.Save().cells, read.cells);
-    EXPECT_EQ(sim.Save().regs, read.regs);
-
-    const std::string golden = filetest::Slurp(kGoldenDir + "zd00_odd.kvf");
-    ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(SaveFile(), golden);
-    EXPECT_EQ(Boxes(), std::vector<CString>{});
-
-    LoadFile(filetest::Slurp(kGoldenDir + "zd00_load.kvf"));
-    ASSERT_TRUE(Boxes().empty()) << Boxes()[0].str();
-    const std::pair<CRegPage*, const char*> refusals[] = {
-        {&sheet.m_dlgJlyV16Rec, "请选择报警触发"},  // a negative channel names no channel
-        {&sheet.m_jlyV32AoDlg, "请选择输出通道7输出类型"},
-    };
-    for (const auto& [page, boxes] : WriteEveryPage()) {
-        const char* expected = "写入成功";
-        for (const auto& [refusing, message] : refusals)
-            if (refusing == page) expected = message;
-        EXPECT_EQ(boxes, std::vector<CString>{expected}) << Caption(page);
-    }
+    ExpectLoadedAndWritten(filetest::Slurp(kGoldenDir + "zd00_load.kvf"),
+                           {{&sheet.m_dlgJlyV16Rec, "请选择报警触发"},  // a negative channel names no channel
+                            {&sheet.m_jlyV32AoDlg, "请选择输出通道7输出类型"}});
     for (const RegValue& r : kSent) {
         const uint16_t held = r.sel < 0 ? sim.GetReg(r.addr) : sim.GetItemReg(static_cast<uint16_t>(r.sel), r.item, r.addr);
         EXPECT_EQ(held, r.value) << "register " << r.addr << " of item " << r.item;
