@@ -68,20 +68,20 @@ const OddFamily kFamilies[] = {
       {Display, "请选择循环间隔"},
       {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_jlyV16AiDlg[1]; }, "请选择通道7信号类型"},
       {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_jlyV16AiDlg[2]; }, "请选择通道13上限触点"}},
-     {{-1, 0, 0, 1, 7},          {-1, 0, 0, 3, 0xFFF0},     {-1, 0, 0, 4, 18},     {-1, 0, 0, 5, 4},
-      {-1, 0, 0, 6, 7},          {-1, 0, 0, 7, 0x0A01},     {-1, 0, 0, 8, 0x0203}, {-1, 0, 0, 9, 503},
-      {-1, 0, 0, 10, 61},        {-1, 0, 0, 11, 24},        {-1, 0, 0, 12, 60},    {-1, 0, 0, 13, 2},
-      {-1, 0, 0, 180, 0x5844},   {-1, 0, 0, 183, 0x4400},   {-1, 0, 0, 68, 0xFFFB}, {-1, 0, 0, 53, 9},
-      {56, 5, 0, 57, 3},         {58, 0, 5, 59, 61},        {58, 5, 5, 59, 62},    {58, 5, 9, 61, 6},
-      {42, 0, 0, 43, 60},        {42, 0, 0, 44, 7},         {42, 11, 0, 43, 255},  {42, 11, 0, 44, 8},
-      {14, 0, 0, 19, 34},        {14, 0, 0, 23, 4},         {35, 0, 0, 37, 19},    {35, 1, 0, 36, 2},
-      {14, 6, 0, 19, 4},         {35, 2, 12, 37, 0},        {14, 59, 0, 19, 34}}},
+     {{0, 0, 1, 7},          {0, 0, 3, 0xFFF0},     {0, 0, 4, 18},     {0, 0, 5, 4},
+      {0, 0, 6, 7},          {0, 0, 7, 0x0A01},     {0, 0, 8, 0x0203}, {0, 0, 9, 503},
+      {0, 0, 10, 61},        {0, 0, 11, 24},        {0, 0, 12, 60},    {0, 0, 13, 2},
+      {0, 0, 180, 0x5844},   {0, 0, 183, 0x4400},   {0, 0, 68, 0xFFFB}, {0, 0, 53, 9},
+      {56, 5, 57, 3},         {58, 0, 59, 61, 5},        {58, 5, 59, 62, 5},    {58, 5, 61, 6, 9},
+      {42, 0, 43, 60},        {42, 0, 44, 7},         {42, 11, 43, 255},  {42, 11, 44, 8},
+      {14, 0, 19, 34},        {14, 0, 23, 4},         {35, 0, 37, 19},    {35, 1, 36, 2},
+      {14, 6, 19, 4},         {35, 2, 37, 0, 12},        {14, 59, 19, 34}}},
     {"VB10", 44, "V1.00", true, "VB-ODD", 100, 200, 250, 300, 4, 1, "vb10_odd.kvf", "vb10_load.kvf",
      {{Record, "请选择记录模式"}, {Display2, "请选择曲线组合8启用"}, {Outputs, "请选择输出通道1输入通道"}},
-     {{-1, 0, 0, 1, 7},        {-1, 0, 0, 4, 5},       {-1, 0, 0, 5, 3},     {-1, 0, 0, 6, 4},
-      {-1, 0, 0, 17, 60},      {-1, 0, 0, 300, 3},     {-1, 0, 0, 250, 5},   {-1, 0, 0, 259, 2},
-      {255, 0, 0, 256, 5},     {200, 0, 0, 201, 98},   {100, 0, 0, 105, 99}, {100, 0, 0, 109, 7},
-      {100, 0, 0, 114, 0xFF},  {121, 0, 0, 123, 3}}},  // totalising, disabled here, goes out unchosen
+     {{0, 0, 1, 7},        {0, 0, 4, 5},       {0, 0, 5, 3},     {0, 0, 6, 4},
+      {0, 0, 17, 60},      {0, 0, 300, 3},     {0, 0, 250, 5},   {0, 0, 259, 2},
+      {255, 0, 256, 5},     {200, 0, 201, 98},   {100, 0, 105, 99}, {100, 0, 109, 7},
+      {100, 0, 114, 0xFF},  {121, 0, 123, 3}}},  // totalising, disabled here, goes out unchosen
 };
 
 }  // namespace
@@ -95,11 +95,7 @@ TEST_P(RecorderOddCodes, ReadSavedAsTheKeyTablesPrintThemAndLoadedIndexesSentOrR
     Refusals refusals;
     for (const auto& [page, message] : f.refusals) refusals.emplace_back(page(sheet), message);
     ExpectLoadedAndWritten(filetest::Slurp(kGoldenDir + f.load), refusals);
-    for (const RegValue& r : f.sent) {
-        const uint16_t held = r.sel < 0 ? sim.GetReg(r.addr)
-                                        : sim.GetItemReg(static_cast<uint16_t>(r.sel), r.item, r.addr, r.parentItem);
-        EXPECT_EQ(held, r.value) << "register " << r.addr << " of item " << r.item << "/" << r.parentItem;
-    }
+    ExpectHeld(f.sent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorders, RecorderOddCodes, ::testing::ValuesIn(kFamilies), RowName);

@@ -19,10 +19,10 @@ const std::vector<uint16_t> kSecondSystemBlock = {9, 4, 0xFFFF, 0xFF00, 0xC0A8, 
 void HoldXD00CSystem(sim::InstrumentSim& sim) { sim.SetRegs(190, kSecondSystemBlock); }
 
 // The second block as held.
-std::vector<RegValue> SecondBlockHeld() {
-    std::vector<RegValue> held;
+std::vector<SimReg> SecondBlockHeld() {
+    std::vector<SimReg> held;
     for (uint16_t k = 0; k < kSecondSystemBlock.size(); ++k)
-        held.push_back({-1, 0, 0, static_cast<uint16_t>(190 + k), kSecondSystemBlock[k]});
+        held.push_back({0, 0, static_cast<uint16_t>(190 + k), kSecondSystemBlock[k]});
     return held;
 }
 
@@ -67,49 +67,49 @@ void HoldXP00FlowsAndSystem(sim::InstrumentSim& sim) {
 
 // What the system lines the loads share with the XD00 load send; the name's first register is
 // the family's own.
-std::vector<RegValue> SystemSent(uint16_t nameFirst) {
-    return {{-1, 0, 0, 1, 7},        {-1, 0, 0, 3, 0xFFF0},      {-1, 0, 0, 4, 18},    {-1, 0, 0, 5, 4},
-            {-1, 0, 0, 6, 7},        {-1, 0, 0, 7, 0x0A01},      {-1, 0, 0, 8, 0x0203}, {-1, 0, 0, 9, 503},
-            {-1, 0, 0, 10, 61},      {-1, 0, 0, 11, 24},         {-1, 0, 0, 12, 60},   {-1, 0, 0, 13, 2},
-            {-1, 0, 0, 180, nameFirst}, {-1, 0, 0, 183, 0x4400}};
+std::vector<SimReg> SystemSent(uint16_t nameFirst) {
+    return {{0, 0, 1, 7},        {0, 0, 3, 0xFFF0},      {0, 0, 4, 18},    {0, 0, 5, 4},
+            {0, 0, 6, 7},        {0, 0, 7, 0x0A01},      {0, 0, 8, 0x0203}, {0, 0, 9, 503},
+            {0, 0, 10, 61},      {0, 0, 11, 24},         {0, 0, 12, 60},   {0, 0, 13, 2},
+            {0, 0, 180, nameFirst}, {0, 0, 183, 0x4400}};
 }
 
 // What the other lines they share send: record, display, outputs 1 and `lastOutput` + 1,
 // channels 1 and 7.
-std::vector<RegValue> RestSent(uint16_t lastOutput) {
-    return {{-1, 0, 0, 68, 0xFFFB}, {-1, 0, 0, 53, 9},
-            {56, 5, 0, 57, 3},       {58, 0, 5, 59, 61},         {58, 5, 5, 59, 62},   {58, 5, 9, 61, 6},
-            {42, 0, 0, 43, 60},      {42, 0, 0, 44, 7},          {42, lastOutput, 0, 43, 255},
-            {42, lastOutput, 0, 44, 8},
-            {14, 0, 0, 19, 34},      {14, 0, 0, 23, 4},          {35, 0, 0, 37, 19},   {35, 1, 0, 36, 2},
-            {14, 6, 0, 19, 4}};
+std::vector<SimReg> RestSent(uint16_t lastOutput) {
+    return {{0, 0, 68, 0xFFFB}, {0, 0, 53, 9},
+            {56, 5, 57, 3},       {58, 0, 59, 61, 5},         {58, 5, 59, 62, 5},   {58, 5, 61, 6, 9},
+            {42, 0, 43, 60},      {42, 0, 44, 7},          {42, lastOutput, 43, 255},
+            {42, lastOutput, 44, 8},
+            {14, 0, 19, 34},      {14, 0, 23, 4},          {35, 0, 37, 19},   {35, 1, 36, 2},
+            {14, 6, 19, 4}};
 }
 
-std::vector<RegValue> With(std::vector<RegValue> a, const std::vector<RegValue>& b) {
+std::vector<SimReg> With(std::vector<SimReg> a, const std::vector<SimReg>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-std::vector<RegValue> CommonSent(uint16_t nameFirst, uint16_t lastOutput) {
+std::vector<SimReg> CommonSent(uint16_t nameFirst, uint16_t lastOutput) {
     return With(SystemSent(nameFirst), RestSent(lastOutput));
 }
 
 // The system block as HoldOddCodes holds it, name "XP-ODD".
-std::vector<RegValue> XP00SystemHeld() {
+std::vector<SimReg> XP00SystemHeld() {
     const uint16_t regs[] = {5, 0, 0xFFF1, 17, 9, 200, 0xC0A8, 0x0114, 502, 60, 30, 77, 5};
-    std::vector<RegValue> held;
-    for (uint16_t k = 0; k < 13; ++k) held.push_back({-1, 0, 0, static_cast<uint16_t>(1 + k), regs[k]});
-    held.push_back({-1, 0, 0, 180, 0x5850});
-    held.push_back({-1, 0, 0, 183, 0});
+    std::vector<SimReg> held;
+    for (uint16_t k = 0; k < 13; ++k) held.push_back({0, 0, static_cast<uint16_t>(1 + k), regs[k]});
+    held.push_back({0, 0, 180, 0x5850});
+    held.push_back({0, 0, 183, 0});
     return held;
 }
 
 // What the XP00 flow and shift lines of its loads send.
-const std::vector<RegValue> kXP00FlowsSent = {
-    {35, 2, 12, 37, 0},        {77, 0, 0, 84, 99},        {77, 7, 0, 82, 60},  {77, 0, 0, 117, 200},
-    {77, 0, 0, 133, 2},        {77, 1, 0, 133, 3},
-    {77, 0, 0, 139, 30},  // the fluid page refused: as held
-    {-1, 0, 0, 176, 2},        {177, 0, 0, 178, 0x081E}, {177, 1, 0, 179, 0x171E}};
+const std::vector<SimReg> kXP00FlowsSent = {
+    {35, 2, 37, 0, 12},        {77, 0, 84, 99},        {77, 7, 82, 60},  {77, 0, 117, 200},
+    {77, 0, 133, 2},        {77, 1, 133, 3},
+    {77, 0, 139, 30},  // the fluid page refused: as held
+    {0, 0, 176, 2},        {177, 0, 178, 0x081E}, {177, 1, 179, 0x171E}};
 
 using Refusals = decltype(OddFamily::refusals);
 
@@ -135,14 +135,14 @@ const OddFamily kFamilies[] = {
      CommonSent(0x4E5A, 5)},
     {"XD00C", 36, "V2.00", false, "XC-ODD", 14, 42, 53, 62, 32, 12, "xd00c_odd.kvf", "xd00c_load.kvf",
      kXD00CRefusals,
-     With(CommonSent(0x5843, 11), {{-1, 0, 0, 190, 6},      {-1, 0, 0, 191, 5},      {-1, 0, 0, 192, 0xFFFF},
-                                   {-1, 0, 0, 193, 0x0000}, {-1, 0, 0, 194, 0x0A01}, {-1, 0, 0, 195, 0x02FE},
-                                   {35, 2, 12, 37, 0},      {14, 31, 0, 19, 34}}),
+     With(CommonSent(0x5843, 11), {{0, 0, 190, 6},      {0, 0, 191, 5},      {0, 0, 192, 0xFFFF},
+                                   {0, 0, 193, 0x0000}, {0, 0, 194, 0x0A01}, {0, 0, 195, 0x02FE},
+                                   {35, 2, 37, 0, 12},      {14, 31, 19, 34}}),
      HoldXD00CSystem},
     // The older system page: the file has no second block, and the instrument's stays as held.
     {"XD00C_V100", 36, "V1.00", false, "XC-ODD", 14, 42, 53, 62, 32, 12, "xd00c_v100_odd.kvf",
      "xd00c_v100_load.kvf", kXD00CRefusals,
-     With(With(CommonSent(0x5843, 11), {{35, 2, 12, 37, 0}, {14, 31, 0, 19, 34}}), SecondBlockHeld()),
+     With(With(CommonSent(0x5843, 11), {{35, 2, 37, 0, 12}, {14, 31, 19, 34}}), SecondBlockHeld()),
      HoldXD00CSystem},
     {"XF00", 35, "V3.10", false, "XF-ODD", 14, 42, 53, 62, 24, 12, "xf00_odd.kvf", "xf00_load.kvf",
      {{Record, "请选择报警触发"},
@@ -151,16 +151,16 @@ const OddFamily kFamilies[] = {
       {[](CSetCfgSheet& s) { return Inputs(s, 2); }, "请选择通道13上限触点"},
       {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_pidV16AlmDlg; }, "请选择回路8报警4报警功能"},
       {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_pidV16SVsCfg; }, "请选择回路2时间单位"}},
-     With(CommonSent(0x5846, 11), {{35, 2, 12, 37, 0},
-                                   {77, 0, 0, 78, 30},
-                                   {77, 0, 0, 79, 9},
-                                   {77, 0, 0, 81, 9},
-                                   {77, 0, 0, 82, 255},
-                                   {77, 1, 0, 83, 0xFFEC},
-                                   {77, 1, 0, 84, 1200},
-                                   {77, 7, 0, 80, 6},
-                                   {77, 7, 0, 93, 9},  // the curve page refused: as held
-                                   {101, 2, 0, 102, 50}}),
+     With(CommonSent(0x5846, 11), {{35, 2, 37, 0, 12},
+                                   {77, 0, 78, 30},
+                                   {77, 0, 79, 9},
+                                   {77, 0, 81, 9},
+                                   {77, 0, 82, 255},
+                                   {77, 1, 83, 0xFFEC},
+                                   {77, 1, 84, 1200},
+                                   {77, 7, 80, 6},
+                                   {77, 7, 93, 9},  // the curve page refused: as held
+                                   {101, 2, 102, 50}}),
      HoldXF00Loops},
     {"XP00", 33, "V4.13", false, "XP-ODD", 14, 42, 53, 62, 24, 12, "xp00_odd.kvf", "xp00_load.kvf",
      kXP00Refusals, With(CommonSent(0x5850, 11), kXP00FlowsSent), HoldXP00Flows},

@@ -61,12 +61,12 @@ CRegPage* Alarms(CSetCfgSheet& s) { return &s.m_pidV16AlmDlg; }
 CRegPage* FlowAlarms(CSetCfgSheet& s) { return &s.m_LLV16AlmDlg; }
 
 // What every ultra-thin file below loads into the system, record and display pages.
-const std::vector<RegValue> kSystemSent = {
-    {-1, 0, 0, 1, 7}, {-1, 0, 0, 4, 5}, {-1, 0, 0, 5, 3}, {-1, 0, 0, 6, 4}, {-1, 0, 0, 17, 60}, {-1, 0, 0, 300, 3},
-    {-1, 0, 0, 250, 5}};
+const std::vector<SimReg> kSystemSent = {
+    {0, 0, 1, 7}, {0, 0, 4, 5}, {0, 0, 5, 3}, {0, 0, 6, 4}, {0, 0, 17, 60}, {0, 0, 300, 3},
+    {0, 0, 250, 5}};
 
-std::vector<RegValue> With(std::vector<RegValue> more) {
-    std::vector<RegValue> all = kSystemSent;
+std::vector<SimReg> With(std::vector<SimReg> more) {
+    std::vector<SimReg> all = kSystemSent;
     all.insert(all.end(), more.begin(), more.end());
     return all;
 }
@@ -74,59 +74,59 @@ std::vector<RegValue> With(std::vector<RegValue> more) {
 const OddFamily kFamilies[] = {
     {"VH10", 50, "V1.00", true, "VH-ODD", 100, 200, 250, 300, 10, 4, "vh10_odd.kvf", "vh10_load.kvf",
      {{Record, "请选择记录模式"}, {Display2, "请选择曲线组合8启用"}, {Outputs, "请选择输出通道1输入通道"}},
-     With({{-1, 0, 0, 259, 2},
-           {255, 0, 0, 256, 11},
-           {100, 0, 0, 105, 99},
-           {100, 0, 0, 109, 7},
-           {100, 0, 0, 114, 0xFF},
-           {121, 0, 0, 123, 6},
-           {100, 6, 0, 105, 40},
-           {121, 3, 9, 122, 5}})},
+     With({{0, 0, 259, 2},
+           {255, 0, 256, 11},
+           {100, 0, 105, 99},
+           {100, 0, 109, 7},
+           {100, 0, 114, 0xFF},
+           {121, 0, 123, 6},
+           {100, 6, 105, 40},
+           {121, 3, 122, 5, 9}})},
     {"GA00T", 56, "V1.00", true, "GA-ODD", 100, 200, 250, 300, 8, 4, "ga00t_odd.kvf", "ga00t_load.kvf",
      {{Record, "请选择记录模式"}, {Display2, "请选择曲线组合8启用"}, {Outputs, "请选择输出通道1输入通道"}},
-     With({{-1, 0, 0, 259, 5},  // no touch sound: what the instrument held
-           {255, 0, 0, 256, 9},
-           {255, 3, 0, 256, 8},
-           {255, 5, 0, 256, 0},  // four curves a group
-           {100, 0, 0, 105, 99},
-           {100, 0, 0, 109, 7},
-           {100, 0, 0, 114, 0xFF},
-           {121, 0, 0, 123, 6},
-           {100, 6, 0, 105, 40},
-           {121, 3, 7, 122, 5}})},
+     With({{0, 0, 259, 5},  // no touch sound: what the instrument held
+           {255, 0, 256, 9},
+           {255, 3, 256, 8},
+           {255, 5, 256, 0},  // four curves a group
+           {100, 0, 105, 99},
+           {100, 0, 109, 7},
+           {100, 0, 114, 0xFF},
+           {121, 0, 123, 6},
+           {100, 6, 105, 40},
+           {121, 3, 122, 5, 7}})},
     {"VH30", 52, "V1.00", true, "VH30-ODD", 100, 200, 250, 300, 4, 2, "vh30_odd.kvf", "vh30_load.kvf",
      {{Record, "请选择记录模式"}, {Display2, "请选择曲线组合8启用"}, {Alarms, "请选择回路2报警4报警触点"}},
-     With({{-1, 0, 0, 259, 2},
-           {255, 0, 0, 256, 5},
-           {200, 0, 0, 201, 5},
-           {200, 1, 0, 201, 60},
-           {100, 0, 0, 105, 99},
-           {100, 3, 0, 105, 34},
-           {400, 0, 0, 401, 11},
-           {400, 0, 0, 404, 7},
-           {400, 0, 0, 405, 50},
-           {400, 0, 0, 408, 9},
-           {400, 0, 0, 419, 7},  // the second PID set as read
-           {400, 0, 0, 422, 0x3FC0},
-           {400, 1, 0, 404, 1},
-           {400, 0, 0, 440, 9},
-           {400, 0, 0, 443, 5},
-           {400, 0, 0, 445, 0x3F40},  // the segment hysteresis as read
-           {446, 35, 1, 449, 4464}}),
+     With({{0, 0, 259, 2},
+           {255, 0, 256, 5},
+           {200, 0, 201, 5},
+           {200, 1, 201, 60},
+           {100, 0, 105, 99},
+           {100, 3, 105, 34},
+           {400, 0, 401, 11},
+           {400, 0, 404, 7},
+           {400, 0, 405, 50},
+           {400, 0, 408, 9},
+           {400, 0, 419, 7},  // the second PID set as read
+           {400, 0, 422, 0x3FC0},
+           {400, 1, 404, 1},
+           {400, 0, 440, 9},
+           {400, 0, 443, 5},
+           {400, 0, 445, 0x3F40},  // the segment hysteresis as read
+           {446, 35, 449, 4464, 1}}),
      HoldLoops},
     {"VH60", 51, "V1.00", true, "VH60-ODD", 100, 200, 250, 300, 8, 2, "vh60_odd.kvf", "vh60_load.kvf",
      {{Record, "请选择记录模式"}, {Display2, "请选择曲线组合8启用"}, {FlowAlarms, "请选择流量2流量下限报警触点"}},
-     With({{-1, 0, 0, 259, 2},
-           {255, 0, 0, 256, 13},
-           {200, 0, 0, 201, 5},
-           {100, 0, 0, 105, 99},
-           {100, 7, 0, 105, 31},
-           {400, 0, 0, 407, 12},
-           {400, 0, 0, 500, 200},
-           {400, 0, 0, 516, 2},
-           {-1, 0, 0, 720, 2},
-           {721, 0, 0, 722, 0x081E},
-           {721, 1, 0, 723, 0x171E}}),
+     With({{0, 0, 259, 2},
+           {255, 0, 256, 13},
+           {200, 0, 201, 5},
+           {100, 0, 105, 99},
+           {100, 7, 105, 31},
+           {400, 0, 407, 12},
+           {400, 0, 500, 200},
+           {400, 0, 516, 2},
+           {0, 0, 720, 2},
+           {721, 0, 722, 0x081E},
+           {721, 1, 723, 0x171E}}),
      HoldFlows},
 };
 
@@ -146,7 +146,7 @@ struct SecondShown {
     std::vector<CRegPage* (*)(CSetCfgSheet&)> pages;
     int button;  // the second record's
     const char* load;
-    std::vector<RegValue> sent;  // the second records' codes the file gave
+    std::vector<SimReg> sent;  // the second records' codes the file gave
 };
 
 class SecondRecordShown : public SheetFileSimTest, public ::testing::WithParamInterface<SecondShown> {};
@@ -173,22 +173,20 @@ TEST_P(SecondRecordShown, KeepsWhatTheReadBrought) {
     LoadFile(filetest::Slurp(kGoldenDir + c.load));
     ASSERT_TRUE(Boxes().empty()) << Boxes()[0].str();
     for (const auto& [page, boxes] : WriteEveryPage()) EXPECT_EQ(boxes.size(), 1u) << PageName(page);
-    for (const RegValue& r : c.sent)
-        EXPECT_EQ(sim.GetItemReg(static_cast<uint16_t>(r.sel), r.item, r.addr, r.parentItem), r.value)
-            << "register " << r.addr << " of item " << r.item << "/" << r.parentItem;
+    ExpectHeld(c.sent);
 }
 
 const SecondShown kSecond[] = {
     {"VH30", 52, HoldLoops,
      {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_VH30CtrlDlg; }, Alarms,
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_VH30SVsDlg; }},
-     1651, "vh30_load.kvf", {{400, 1, 0, 404, 1}, {400, 1, 0, 401, 3}, {446, 35, 1, 449, 4464}}},
+     1651, "vh30_load.kvf", {{400, 1, 404, 1}, {400, 1, 401, 3}, {446, 35, 449, 4464, 1}}},
     {"VH60", 51, HoldFlows,
      {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16CompDlg; },
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16MeterDlg; },
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16FluidDlg; },
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16COALGAS; }, FlowAlarms},
-     1587, "vh60_load.kvf", {{400, 1, 0, 500, 200}, {400, 1, 0, 516, 3}}},
+     1587, "vh60_load.kvf", {{400, 1, 500, 200}, {400, 1, 516, 3}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(VHGA, SecondRecordShown, ::testing::ValuesIn(kSecond),

@@ -22,13 +22,7 @@ namespace recorderodd {
 // The golden folder of this test binary.
 inline const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
 
-// A register after the writes: plain (sel -1) or of one item of a select bank.
-struct RegValue {
-    int sel;
-    int item, parentItem;
-    uint16_t addr;
-    uint16_t value;
-};
+using filetest::SimReg;
 
 struct OddFamily {
     const char* name;
@@ -42,7 +36,7 @@ struct OddFamily {
     const char* golden;  // what the read gives
     const char* load;    // indexes past the lists, and negative ones
     std::vector<std::pair<CRegPage* (*)(CSetCfgSheet&), const char*>> refusals;  // what a page cannot send
-    std::vector<RegValue> sent;                   // what the instrument then holds
+    std::vector<SimReg> sent;                     // what the instrument then holds
     // Codes of the family's own pages, held after the common ones (none when null).
     void (*holdMore)(sim::InstrumentSim&) = nullptr;
 };

@@ -97,14 +97,6 @@ void HoldOddCodes(sim::InstrumentSim& sim) {
     sim.SetItemReg(kChanSel, kCustom + 99, 55, 255);
 }
 
-// A register after the writes: plain (sel -1) or of one item of a select bank.
-struct RegValue {
-    int sel;
-    int item, parentItem;
-    uint16_t addr;
-    uint16_t value;
-};
-
 using XT00OddCodes = SheetFileSimTest;
 
 TEST_F(XT00OddCodes, ReadSavedAsTheKeyTablesPrintThemAndLoadedIndexesSentOrRefused) {
@@ -118,20 +110,16 @@ TEST_F(XT00OddCodes, ReadSavedAsTheKeyTablesPrintThemAndLoadedIndexesSentOrRefus
     ExpectLoadedAndWritten(filetest::Slurp(kGoldenDir + "xt00_load.kvf"),
                            {{&sheet.m_jlyXB00NAiDlgDigital, "通道3信号类型超出范围(0～255)"},
                             {&sheet.m_jlyXB00NAiDlgCustom, "请选择通道3信号类型"}});
-    const RegValue sent[] = {
-        {-1, 0, 0, 1, 1},           {-1, 0, 0, 14, 0xFFF1},     {-1, 0, 0, 17, 600},        {-1, 0, 0, 22, 3},
-        {-1, 0, 0, 138, 24},        {-1, 0, 0, 136, 105},       {-1, 0, 0, 100, 9},         {-1, 0, 0, 105, 4},
-        {-1, 0, 0, 150, 6},         {-1, 0, 0, 160, 1},         {-1, 0, 0, 163, 0x010A},    {-1, 0, 0, 217, 8883},
-        {kGroupSel, 0, 0, 116, 1},  {kGroupSel, 0, 0, 117, 4},  {kGroupSel, 0, 0, 118, 1},  {kOutSel, 0, 0, 81, 6},
-        {kOutSel, 5, 0, 82, 6},     {kChanSel, 0, 0, 48, 7},    {kChanSel, 0, 0, 55, 7},    {kChanSel, 0, 0, 56, 0xFFCC},
-        {kAlarmSel, 1, 0, 65, 3},   {kAlarmSel, 2, 0, 65, 4},   {kAlarmSel, 3, 0, 65, 7},   {kAlarmSel, 0, 0, 66, 7},
-        {kChanSel, kDigital, 0, 48, 2}, {kChanSel, kCustom + 99, 0, 48, 9},  // refused: as read
+    const std::vector<filetest::SimReg> sent = {
+        {0, 0, 1, 1},           {0, 0, 14, 0xFFF1},     {0, 0, 17, 600},        {0, 0, 22, 3},
+        {0, 0, 138, 24},        {0, 0, 136, 105},       {0, 0, 100, 9},         {0, 0, 105, 4},
+        {0, 0, 150, 6},         {0, 0, 160, 1},         {0, 0, 163, 0x010A},    {0, 0, 217, 8883},
+        {kGroupSel, 0, 116, 1},  {kGroupSel, 0, 117, 4},  {kGroupSel, 0, 118, 1},  {kOutSel, 0, 81, 6},
+        {kOutSel, 5, 82, 6},     {kChanSel, 0, 48, 7},    {kChanSel, 0, 55, 7},    {kChanSel, 0, 56, 0xFFCC},
+        {kAlarmSel, 1, 65, 3},   {kAlarmSel, 2, 65, 4},   {kAlarmSel, 3, 65, 7},   {kAlarmSel, 0, 66, 7},
+        {kChanSel, kDigital, 48, 2}, {kChanSel, kCustom + 99, 48, 9},  // refused: as read
     };
-    for (const RegValue& r : sent) {
-        const uint16_t held = r.sel < 0 ? sim.GetReg(r.addr)
-                                        : sim.GetItemReg(static_cast<uint16_t>(r.sel), r.item, r.addr, r.parentItem);
-        EXPECT_EQ(held, r.value) << "register " << r.addr << " of item " << r.item << "/" << r.parentItem;
-    }
+    ExpectHeld(sent);
 }
 
 }  // namespace

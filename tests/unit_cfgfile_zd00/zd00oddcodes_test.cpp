@@ -67,21 +67,13 @@ void HoldOddCodes(sim::InstrumentSim& sim) {
     sim.SetItemReg(kLevel, 3, kLevel + 2, 30, 105);
 }
 
-// A register after the writes: plain (sel -1) or of one item of a select bank.
-struct RegValue {
-    int sel;
-    int item;
-    uint16_t addr;
-    uint16_t value;
-};
-
 // What the pages send after zd00_load.kvf: the values it gives, serial texts no table holds
 // as the entry counts.
-const RegValue kSent[] = {
-    {-1, 0, 1, 2},      {-1, 0, 9, 0xFFF1},  {-1, 0, 10, 4},  {-1, 0, 11, 2},   {-1, 0, 12, 3},  {-1, 0, 13, 120},
-    {-1, 0, 14, 25},    {-1, 0, 15, 59},     {-1, 0, 120, 0}, {-1, 0, 121, 8},  {-1, 0, 122, 4}, {-1, 0, 123, 3},
-    {-1, 0, 124, 2},    {-1, 0, 125, 4},     {-1, 0, 130, 2}, {-1, 0, 131, 0xC0A8}, {-1, 0, 132, 0x0164},
-    {-1, 0, 137, 3},    {kMail, 1, kMail + 1, 0x6161},
+const std::vector<filetest::SimReg> kSent = {
+    {0, 0, 1, 2},      {0, 0, 9, 0xFFF1},  {0, 0, 10, 4},  {0, 0, 11, 2},   {0, 0, 12, 3},  {0, 0, 13, 120},
+    {0, 0, 14, 25},    {0, 0, 15, 59},     {0, 0, 120, 0}, {0, 0, 121, 8},  {0, 0, 122, 4}, {0, 0, 123, 3},
+    {0, 0, 124, 2},    {0, 0, 125, 4},     {0, 0, 130, 2}, {0, 0, 131, 0xC0A8}, {0, 0, 132, 0x0164},
+    {0, 0, 137, 3},    {kMail, 1, kMail + 1, 0x6161},
 };
 
 using ZD00OddCodes = SheetFileSimTest;
@@ -97,10 +89,7 @@ TEST_F(ZD00OddCodes, ReadSavedAsTheKeyTablePrintsItAndLoadedIndexesSentOrRefused
     ExpectLoadedAndWritten(filetest::Slurp(kGoldenDir + "zd00_load.kvf"),
                            {{&sheet.m_dlgJlyV16Rec, "请选择报警触发"},  // a negative channel names no channel
                             {&sheet.m_jlyV32AoDlg, "请选择输出通道7输出类型"}});
-    for (const RegValue& r : kSent) {
-        const uint16_t held = r.sel < 0 ? sim.GetReg(r.addr) : sim.GetItemReg(static_cast<uint16_t>(r.sel), r.item, r.addr);
-        EXPECT_EQ(held, r.value) << "register " << r.addr << " of item " << r.item;
-    }
+    ExpectHeld(kSent);
     // The refusing pages sent nothing.
     EXPECT_EQ(sim.GetReg(100), 3);
     EXPECT_EQ(sim.GetItemReg(kOut, 0, kOut + 1), 200);
