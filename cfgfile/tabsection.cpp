@@ -106,6 +106,14 @@ struct CTabSection::Key {
     bool whole = false;
     std::function<std::string(int)> label;
 
+    // What a save writes of number i: its Sends, else what reading takes; false: anything.
+    bool WriteBounds(size_t i, int& from, int& to) const {
+        const bool own = !hasSends && i < ranges.size();
+        from = hasSends ? sendLo : own ? ranges[i].first : lo;
+        to = hasSends ? sendHi : own ? ranges[i].second : hi;
+        return hasSends || own || hasRange;
+    }
+
     int IntValue(int block) const {
         if (pInt) return *pInt;
         if (intAt) return *intAt(block);
@@ -336,13 +344,25 @@ bool CTabSection::Write(CCfgWriter& w) const {
         auto failText = [&](const void* member, const std::string& lo, const std::string& hi) {
             w.FailRange(k.key, member, lo.c_str(), hi.c_str(), labelled);
         };
+        auto checkInt = [&](const void* member, int v, size_t i) {
+            int lo = 0, hi = 0;
+            if (k.WriteBounds(i, lo, hi) && (v < lo || v > hi)) failRange(member, v, lo, hi);
+        };
+        // A float as the integer v of n decimals (fits: scaledInt held it).
+        auto checkScaled = [&](const float* member, bool fits, int v, int n, double scale) {
+            int lo = 0, hi = 0;
+            if (!fits && std::isfinite(*member))
+                failText(member, decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n));
+            else if (!fits)
+                failText(member, kFloatMin, kFloatMax);
+            else if (k.WriteBounds(0, lo, hi) && (v < lo || v > hi))
+                failText(member, decimalText(lo / scale, n), decimalText(hi / scale, n));
+        };
         std::string value;
         switch (k.kind) {
         case KeyKind::Int: {
             const int v = k.IntValue(block);
-            const void* member = k.pInt ? k.pInt : k.intAt ? k.intAt(block) : nullptr;
-            if (k.hasSends ? v < k.sendLo || v > k.sendHi : k.hasRange && (v < k.lo || v > k.hi))
-                failRange(member, v, k.hasSends ? k.sendLo : k.lo, k.hasSends ? k.sendHi : k.hi);
+            checkInt(k.pInt ? k.pInt : k.intAt ? k.intAt(block) : nullptr, v, 0);
             value = std::to_string(v);
             break;
         }
@@ -357,12 +377,8 @@ bool CTabSection::Write(CCfgWriter& w) const {
             const std::vector<int*> ptrs = k.intsAt ? k.intsAt(block) : k.ints;
             for (size_t i = 0; i < ptrs.size(); ++i) {
                 if (i) value.push_back(' ');
-                const int v = *ptrs[i];
-                const bool has = k.hasSends || i < k.ranges.size() || k.hasRange;
-                const int lo = k.hasSends ? k.sendLo : i < k.ranges.size() ? k.ranges[i].first : k.lo;
-                const int hi = k.hasSends ? k.sendHi : i < k.ranges.size() ? k.ranges[i].second : k.hi;
-                if (has && (v < lo || v > hi)) failRange(ptrs[i], v, lo, hi);
-                value += std::to_string(v);
+                checkInt(ptrs[i], *ptrs[i], i);
+                value += std::to_string(*ptrs[i]);
             }
             break;
         }
@@ -373,13 +389,8 @@ bool CTabSection::Write(CCfgWriter& w) const {
             for (size_t i = 0; i < ptrs.size(); ++i) {
                 if (i) value.push_back(' ');
                 int v = 0;
-                if (!scaledInt(*ptrs[i], n, v)) {
-                    if (std::isfinite(*ptrs[i])) failText(ptrs[i], decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n));
-                    else failText(ptrs[i], kFloatMin, kFloatMax);
-                } else if (k.hasSends || k.hasRange) {
-                    const int lo = k.hasSends ? k.sendLo : k.lo, hi = k.hasSends ? k.sendHi : k.hi;
-                    if (v < lo || v > hi) failText(ptrs[i], decimalText(lo / scale, n), decimalText(hi / scale, n));
-                }
+                const bool fits = scaledInt(*ptrs[i], n, v);
+                checkScaled(ptrs[i], fits, v, n, scale);
                 value += std::to_string(v);
             }
             break;
@@ -389,17 +400,9 @@ bool CTabSection::Write(CCfgWriter& w) const {
             signed char n = 0;
             int v = 0;
             CMainDlg::FloatToScaled(*member, &v, &n, true);
-            int fits = 0;
-            const double scale = static_cast<double>(kPow10[n]);
-            if (!scaledInt(*member, n, fits)) {
-                if (std::isfinite(*member))
-                    failText(member, decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n));
-                else
-                    failText(member, kFloatMin, kFloatMax);
-            } else if (k.hasSends || k.hasRange) {
-                const int lo = k.hasSends ? k.sendLo : k.lo, hi = k.hasSends ? k.sendHi : k.hi;
-                if (v < lo || v > hi) failText(member, decimalText(lo / scale, n), decimalText(hi / scale, n));
-            }
+            int held = 0;
+            const bool fits = scaledInt(*member, n, held);
+            checkScaled(member, fits, v, n, static_cast<double>(kPow10[n]));
             w.Line(k.pointKey + "\t" + std::to_string(n));
             value = std::to_string(v);
             break;
