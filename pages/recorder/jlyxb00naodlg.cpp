@@ -56,14 +56,7 @@ void CJlyXB00NAoDlg::DescribeExchange(CPagePlan& plan) {
             // A number that is no channel leaves the output's channel text as it was, and is
             // kept to go back as read.
             item.Call([this, o](CPageLink&) {
-                char code[8];
-                m_bKeptChan[o] = !ChanNumberToCode(code, static_cast<short>(m_nChanNum[o]));
-                if (m_bKeptChan[o]) {
-                    m_nKeptChan[o] = m_nChanNum[o];
-                    m_strKeptText[o] = m_Chan[o];
-                } else {
-                    m_Chan[o] = code;
-                }
+                m_readChan[o].Read(m_nChanNum[o], m_Chan[o]);
                 return true;
             });
     });
@@ -101,7 +94,7 @@ CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
         .Sends(INT_MIN, INT_MAX)
         .Label(label("迁移零点"));
     s.OnCommit([this] {
-        for (bool& kept : m_bKeptChan) kept = false;
+        for (CReadChanNumber& read : m_readChan) read.Forget();
     });
     return s;
 }
@@ -156,11 +149,7 @@ void CJlyXB00NAoDlg::ReadFromDevice() {
 void CJlyXB00NAoDlg::WriteToDevice() {
     if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
     for (int o = 0; o < kOutputs; ++o) {
-        if (m_bKeptChan[o] && m_Chan[o] == m_strKeptText[o]) {
-            m_nChanNum[o] = m_nKeptChan[o];
-            continue;
-        }
-        m_bKeptChan[o] = false;
+        if (m_readChan[o].Held(m_Chan[o], m_nChanNum[o])) continue;
         const short n = ChanCodeToNumber(m_Chan[o]);
         if (n < 0) {
             MessageBox(CString::Formatted("请选择%s", ItemLabel(kRowFormat, o + 1, "输入通道").Text()), "错误",

@@ -9,6 +9,7 @@
 #include "cfgfile/tabsection.h"
 #include "pages/common/listtable.h"
 #include "pages/common/regpage.h"
+#include "pages/recorder/readchannumber.h"
 #include "platform/combobox.h"
 
 class CJlyXB00NAoDlg : public CRegPage {
@@ -62,9 +63,5 @@ protected:
 
 private:
     int m_nChanNum[kOutputs];  // register 81 of each output as it travels
-    // A number read that names no channel goes back as read while the output's text is what
-    // that read left; a text typed or loaded replaces it.
-    bool m_bKeptChan[kOutputs] = {};
-    int m_nKeptChan[kOutputs] = {};
-    CString m_strKeptText[kOutputs];
+    CReadChanNumber m_readChan[kOutputs];  // register 81 read beside the output's text
 };

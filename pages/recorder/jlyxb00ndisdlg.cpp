@@ -82,16 +82,7 @@ void CJlyXB00NDisDlg::DescribeExchange(CPagePlan& plan) {
                 // A number that is no channel leaves the slot's code as it was, and is kept to go
                 // back as read.
                 item.Call([this, g](CPageLink&) {
-                    char code[8];
-                    for (int j = 0; j < kSlots; ++j) {
-                        m_bKeptChan[g][j] = !ChanNumberToCode(code, static_cast<short>(m_nChanNum[g][j]));
-                        if (m_bKeptChan[g][j]) {
-                            m_nKeptChan[g][j] = m_nChanNum[g][j];
-                            m_strKeptText[g][j] = m_group[g].Chan[j];
-                        } else {
-                            m_group[g].Chan[j] = code;
-                        }
-                    }
+                    for (int j = 0; j < kSlots; ++j) m_readChan[g][j].Read(m_nChanNum[g][j], m_group[g].Chan[j]);
                     return true;
                 });
         });
@@ -131,8 +122,8 @@ CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
         .Cut()
         .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "通道").Text()); });
     s.OnCommit([this] {
-        for (auto& slots : m_bKeptChan)
-            for (bool& kept : slots) kept = false;
+        for (auto& slots : m_readChan)
+            for (CReadChanNumber& read : slots) read.Forget();
         ShowGroupPage(m_nCurPage);
     });
     return s;
@@ -238,11 +229,7 @@ bool CJlyXB00NDisDlg::CheckCodes(int firstPage, int pages) {
     for (int g = 5 * firstPage; g < 5 * (firstPage + pages) && g < kGroups; ++g) {
         const XB00NGroupRec& r = m_group[g];
         for (int j = 0; j < kSlots; ++j) {
-            if (m_bKeptChan[g][j] && r.Chan[j] == m_strKeptText[g][j]) {
-                m_nChanNum[g][j] = m_nKeptChan[g][j];
-                continue;
-            }
-            m_bKeptChan[g][j] = false;
+            if (m_readChan[g][j].Held(r.Chan[j], m_nChanNum[g][j])) continue;
             const short n = ChanCodeToNumber(r.Chan[j]);
             // Slots past the group's count are not shown; what they hold that is no code goes as 1.
             if (n < 0 && j < r.ChanCount) {

@@ -9,6 +9,7 @@
 #include "cfgfile/cfgwriter.h"
 #include "cfgfile/tabsection.h"
 #include "pages/common/regpage.h"
+#include "pages/recorder/readchannumber.h"
 #include "platform/combobox.h"
 
 // One curve group of the store.
@@ -110,9 +111,5 @@ private:
     int m_nFirstPage = 0;
     int m_nPageCount = kPages;
     int m_nChanNum[kGroups][kSlots] = {};  // the channel numbers as they travel
-    // A number read that names no channel, kept while the slot's text is what that read left;
-    // a text typed or loaded replaces it.
-    bool m_bKeptChan[kGroups][kSlots] = {};
-    int m_nKeptChan[kGroups][kSlots] = {};
-    CString m_strKeptText[kGroups][kSlots];
+    CReadChanNumber m_readChan[kGroups][kSlots];  // the numbers read beside the slots' texts
 };
