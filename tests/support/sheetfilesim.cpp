@@ -95,13 +95,15 @@ void SheetFileSimTest::ExpectLoadedAndWritten(const std::string& file, const Ref
     }
 }
 
-void SheetFileSimTest::Hold(const std::vector<filetest::SimReg>& regs) {
-    for (const filetest::SimReg& r : regs)
+void filetest::HoldRegs(sim::InstrumentSim& sim, const std::vector<SimReg>& regs) {
+    for (const SimReg& r : regs)
         if (r.sel)
             sim.SetItemReg(r.sel, r.item, r.addr, r.value, r.parent);
         else
             sim.SetReg(r.addr, r.value);
 }
+
+void SheetFileSimTest::Hold(const std::vector<filetest::SimReg>& regs) { filetest::HoldRegs(sim, regs); }
 
 void SheetFileSimTest::ExpectHeld(const std::vector<filetest::SimReg>& regs) {
     for (const filetest::SimReg& r : regs)

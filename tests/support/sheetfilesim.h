@@ -24,6 +24,9 @@ struct SimReg {
     int parent = 0;
 };
 
+// The simulator holds the values.
+void HoldRegs(sim::InstrumentSim& sim, const std::vector<SimReg>& regs);
+
 }  // namespace filetest
 
 class SheetFileSimTest : public PageSimTest, protected filetest::FileSheets {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/simfilesheet.h"
+#include "tests/unit_cfgfile_recorder/recorderodd.h"
 
 namespace {
 
@@ -31,15 +32,7 @@ TEST_F(FlowSectionsOdd, VE60ReadSavesTheRecordsAndLoadedSectionsGoOutAsTheyRead)
     // Flow 1: input channel 10 of 6, device 255 with no segment count, medium 30 of 26,
     // humidity 200, contact 9 of 5 on its flow upper-limit alarm; flow 2: device 200 and three
     // segments; no shift count, shift 1 from 8:15, shift 2 until 23:45.
-    Hold({{400, 0, 407, 10},
-          {400, 0, 500, 255},
-          {400, 1, 500, 200},
-          {400, 1, 516, 3},
-          {400, 0, 600, 30},
-          {400, 0, 606, 200},
-          {700, 1, 704, 9, 0},
-          {721, 0, 722, 0x080F},
-          {721, 1, 723, 0x172D}});
+    Hold(recorderodd::kFlowsOddCodes);
     ReadPages(pages);
     const std::string golden = filetest::Slurp(kGoldenDir + "ve60_flows_odd.kvf");
     const std::string saved = SaveFileQuietly();

@@ -40,18 +40,7 @@ void HoldLoops12(sim::InstrumentSim& sim) {
     sim.SetItemReg(460, 3, 463, 7, 1);
 }
 
-// Flow 1 (select 400, item 0): input channel 10, device 255 with no segment count, medium 30,
-// humidity 200, contact 9 on its flow upper-limit alarm (select 700); no shift count, shift 1
-// from 8:15, shift 2 until 23:45.
-void HoldFlow1(sim::InstrumentSim& sim) {
-    sim.SetItemReg(400, 0, 407, 10);
-    sim.SetItemReg(400, 0, 500, 255);
-    sim.SetItemReg(400, 0, 600, 30);
-    sim.SetItemReg(400, 0, 606, 200);
-    sim.SetItemReg(700, 1, 704, 9, 0);
-    sim.SetItemReg(721, 0, 722, 0x080F);
-    sim.SetItemReg(721, 1, 723, 0x172D);
-}
+void HoldFlow1(sim::InstrumentSim& sim) { filetest::HoldRegs(sim, kFlow1OddCodes); }
 
 // The same, and flow 1's unit 40, decimals 9, pipe material 30, root mode 4, reference
 // temperature 5 and the function 7 of its flow lower-limit alarm.
@@ -65,12 +54,7 @@ void HoldFlow1More(sim::InstrumentSim& sim) {
     sim.SetItemReg(700, 0, 701, 7, 0);
 }
 
-// HoldFlow1, and flow 2: device 200 and three segments.
-void HoldFlows12(sim::InstrumentSim& sim) {
-    HoldFlow1(sim);
-    sim.SetItemReg(400, 1, 500, 200);
-    sim.SetItemReg(400, 1, 516, 3);
-}
+void HoldFlows12(sim::InstrumentSim& sim) { filetest::HoldRegs(sim, kFlowsOddCodes); }
 
 // What every family's load file gives the common pages, as oddcodes_test.cpp checks for the
 // VB10: language 7, minute 60, baud 5, parity 3, order 4; display 5, touch sound 2, the first

@@ -42,20 +42,8 @@ void HoldLoops(sim::InstrumentSim& sim) {
     sim.SetItemReg(446, 35, 449, 40000, 1);
 }
 
-// Two flows of the VH60: flow 1 an input channel 10 of 8, device 255 with no segment count,
-// medium 30 of 26, humidity 200, contact 9 of 5 on its second alarm; flow 2 device 200
-// and three segments; no shift count, shift 1 from 8:15, shift 2 until 23:45.
-void HoldFlows(sim::InstrumentSim& sim) {
-    sim.SetItemReg(400, 0, 407, 10);
-    sim.SetItemReg(400, 0, 500, 255);
-    sim.SetItemReg(400, 1, 500, 200);
-    sim.SetItemReg(400, 1, 516, 3);
-    sim.SetItemReg(400, 0, 600, 30);
-    sim.SetItemReg(400, 0, 606, 200);
-    sim.SetItemReg(700, 1, 704, 9, 0);
-    sim.SetItemReg(721, 0, 722, 0x080F);
-    sim.SetItemReg(721, 1, 723, 0x172D);
-}
+// Two flows of the VH60 (channel 10 of 8, medium 30 of 26, contact 9 of 5 on its second alarm).
+void HoldFlows(sim::InstrumentSim& sim) { filetest::HoldRegs(sim, kFlowsOddCodes); }
 
 CRegPage* Alarms(CSetCfgSheet& s) { return &s.m_pidV16AlmDlg; }
 CRegPage* FlowAlarms(CSetCfgSheet& s) { return &s.m_LLV16AlmDlg; }
