@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "pages/common/regfield.h"
+#include "pages/common/regpage.h"
 
 namespace {
 
@@ -132,18 +132,18 @@ bool CCfgReader::ReadTabLine(std::string& line) {
     return true;
 }
 
-void CCfgReader::StageInt(int* member, int v) {
-    Stage([member, v] {
+void CCfgReader::StageInt(int* member, int v, CRegPage* owner) {
+    Stage([member, v, owner] {
         *member = v;
-        CRegField::ForgetCode(*member);
+        CRegPage::ForgetRead(owner, *member);
     });
 }
 
-void CCfgReader::StageInts(std::vector<int*> members, std::vector<int> values) {
-    Stage([members = std::move(members), values = std::move(values)] {
+void CCfgReader::StageInts(std::vector<int*> members, std::vector<int> values, CRegPage* owner) {
+    Stage([members = std::move(members), values = std::move(values), owner] {
         for (size_t k = 0; k < members.size() && k < values.size(); ++k) {
             *members[k] = values[k];
-            CRegField::ForgetCode(*members[k]);
+            CRegPage::ForgetRead(owner, *members[k]);
         }
     });
 }

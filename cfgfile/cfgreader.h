@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+class CRegPage;
+
 class CCfgReader {
 public:
     explicit CCfgReader(std::string_view bytes);
@@ -57,9 +59,9 @@ public:
 
     // A change to apply when the whole file was read; changes run in the order staged.
     void Stage(std::function<void()> change);
-    // An int member set to v; a code a read kept beside it no longer goes back.
-    void StageInt(int* member, int v);
-    void StageInts(std::vector<int*> members, std::vector<int> values);
+    // An int member set to v; on commit the owner page's last read no longer speaks for it.
+    void StageInt(int* member, int v, CRegPage* owner = nullptr);
+    void StageInts(std::vector<int*> members, std::vector<int> values, CRegPage* owner = nullptr);
     // Applies the staged changes (once).
     void Commit();
     size_t StagedCount() const { return m_staged.size(); }

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "cfgfile/recordersections.h"
-#include "core/maindlg.h"
+#include "core/numcodec.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ enum class Kind {
     OnCommit, Page
 };
 
-constexpr float kPow10[] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
+using numcodec::kPow10;
 
 // The range a float member's message gives when it is not finite.
 const char kFloatMin[] = "-3.40282e+38";
@@ -30,14 +30,6 @@ constexpr int kPointMin = -1;
 constexpr int kPointMax = 255;
 signed char DecimalsOf(int point) { return static_cast<signed char>(point & 0xFF); }
 
-bool scaledInt(float value, int n, int& out) {
-    float product = n >= 1 && n <= 6 ? value * kPow10[n] : value;
-    if (!std::isfinite(product)) return false;
-    float r = std::round(product);
-    if (r >= 2147483648.0f || r < -2147483648.0f) return false;
-    out = static_cast<int>(r);
-    return true;
-}
 
 // "[CHAN %02d]" split around its conversion; width 0 when the conversion gives none.
 struct BlockFormat {
@@ -375,13 +367,13 @@ namespace {
 bool pairNow(const CKvLayout::PairDef& p, int& count, int& value) {
     if (p.point) {
         count = *p.point;
-        return scaledInt(*p.member, DecimalsOf(count), value);
+        return numcodec::ScaledInt(*p.member, DecimalsOf(count), value);
     }
-    signed char n = 0;
+    int n = 0;
     int v = 0;
-    CMainDlg::FloatToScaled(*p.member, &v, &n, true);
+    numcodec::SelfScaled(*p.member, v, n, true);
     count = n;
-    return scaledInt(*p.member, n, value);
+    return numcodec::ScaledInt(*p.member, n, value);
 }
 
 }  // namespace
@@ -412,11 +404,11 @@ bool CKvLayout::Write(CCfgWriter& w) const {
             if (it.pInt) v = *it.pInt;
             else if (it.pByte) v = *it.pByte;
             else if (it.tenths) {
-                scaledInt(*it.pFloat, 1, v);
+                numcodec::ScaledInt(*it.pFloat, 1, v);
             } else if (it.getInt) v = it.getInt();
             const void* member = it.pInt ? static_cast<const void*>(it.pInt)
                                          : it.pByte ? static_cast<const void*>(it.pByte) : it.pFloat;
-            if (it.tenths && !scaledInt(*it.pFloat, 1, v)) w.FailRange(it.key, member, "-214748364.8", "214748364.7");
+            if (it.tenths && !numcodec::ScaledInt(*it.pFloat, 1, v)) w.FailRange(it.key, member, "-214748364.8", "214748364.7");
             if (it.hasRange && (v < it.lo || v > it.hi)) w.FailRange(it.key, member, v, it.lo, it.hi);  // reading refuses it
             w.Printf("%s=%d\n", it.key.c_str(), v);
             break;
@@ -560,7 +552,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
             if (!r.Literal(it.key + "=") || !r.ReadText(line, -1)) return false;
             r.SkipSpace();  // as after every other line: empty lines and indents
             // A longer text keeps what the instrument's reader keeps; the rest of its line is dropped.
-            const std::string text = recfile::CutGbk(CString(line), it.maxBytes).str();
+            const std::string text = numcodec::CutGbk(CString(line), it.maxBytes).str();
             if (it.pText) r.Stage([p = it.pText, text] { *p = CString(text); });
             else if (it.pField)
                 r.Stage([p = it.pField, size = it.maxBytes + 1, text] {
@@ -636,7 +628,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
                 pr.value = v;
             }
             if (pr.haveCount && pr.haveValue) {
-                float f = CMainDlg::UnscaleInt(pr.value, DecimalsOf(pr.count));
+                float f = numcodec::Unscale(pr.value, DecimalsOf(pr.count));
                 r.Stage([p = m_pairs[static_cast<size_t>(it.number)]->member, f] { *p = f; });
                 pr = PairRead{};
             }

@@ -2,30 +2,20 @@
 
 #include <string>
 
+#include "core/numcodec.h"
 #include "pages/recorder/jlyv16aidlg.h"
 
 namespace recfile {
 
-CString CutGbk(const CString& text, int maxBytes) {
-    const std::string& s = text.str();
-    size_t n = 0;
-    while (n < s.size()) {
-        const size_t len = CString::IsLeadByte(static_cast<unsigned char>(s[n])) && n + 1 < s.size() ? 2 : 1;
-        if (n + len > static_cast<size_t>(maxBytes)) break;
-        n += len;
-    }
-    return CString(s.substr(0, n));
-}
-
 void CutText(CKvLayout& lay, const char* key, CString* member, int maxBytes) {
     lay.Text(
-        key, [member, maxBytes] { return CutGbk(*member, maxBytes); }, [member](const CString& t) { *member = t; },
+        key, [member, maxBytes] { return numcodec::CutGbk(*member, maxBytes); }, [member](const CString& t) { *member = t; },
         maxBytes);
 }
 
 void FixedCutText(CKvLayout& lay, const char* key, CString* member, int width) {
     lay.FixedText(
-        key, [member, width] { return CutGbk(*member, width - 1); }, [member](const CString& t) { *member = t; },
+        key, [member, width] { return numcodec::CutGbk(*member, width - 1); }, [member](const CString& t) { *member = t; },
         width);
 }
 

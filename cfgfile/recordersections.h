@@ -11,9 +11,6 @@ class CJlyV16AiDlg;
 
 namespace recfile {
 
-// The text cut to at most maxBytes bytes, at the last whole GBK character that fits.
-CString CutGbk(const CString& text, int maxBytes);
-
 // key= and the member's bytes cut to maxBytes (at a whole character): a text the record's
 // field holds at most maxBytes of, written as the field would hold it.
 void CutText(CKvLayout& lay, const char* key, CString* member, int maxBytes);

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "cfgfile/recordersections.h"
-#include "core/maindlg.h"
+#include "core/numcodec.h"
 
 namespace {
 
@@ -32,17 +32,8 @@ bool leadingInt(std::string_view text, int& value) {
     return true;
 }
 
-constexpr float kPow10[] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
+using numcodec::kPow10;
 
-// value x 10^n (n 1..6; otherwise unscaled) rounded to nearest, when it fits an int.
-bool scaledInt(float value, int n, int& out) {
-    const float product = n >= 1 && n <= 6 ? value * kPow10[n] : value;
-    if (!std::isfinite(product)) return false;
-    const float r = std::round(product);
-    if (r >= 2147483648.0f || r < -2147483648.0f) return false;
-    out = static_cast<int>(r);
-    return true;
-}
 
 std::string decimalText(double v, int n) {
     char buf[64];
@@ -368,7 +359,7 @@ bool CTabSection::Write(CCfgWriter& w) const {
         }
         case KeyKind::Text: {
             const CString text = k.TextValue(block);
-            value = (k.cut && k.maxBytes >= 0 ? recfile::CutGbk(text, k.maxBytes) : text).str();
+            value = (k.cut && k.maxBytes >= 0 ? numcodec::CutGbk(text, k.maxBytes) : text).str();
             if (value.find_first_of("\r\n") != std::string::npos) w.Fail();
             if (k.maxBytes >= 0 && value.size() > static_cast<size_t>(k.maxBytes)) w.Fail();
             break;
@@ -389,7 +380,7 @@ bool CTabSection::Write(CCfgWriter& w) const {
             for (size_t i = 0; i < ptrs.size(); ++i) {
                 if (i) value.push_back(' ');
                 int v = 0;
-                const bool fits = scaledInt(*ptrs[i], n, v);
+                const bool fits = numcodec::ScaledInt(*ptrs[i], n, v);
                 checkScaled(ptrs[i], fits, v, n, scale);
                 value += std::to_string(v);
             }
@@ -397,11 +388,11 @@ bool CTabSection::Write(CCfgWriter& w) const {
         }
         case KeyKind::Scaled: {
             float* member = k.floatAt ? k.floatAt(block) : k.pFloat;
-            signed char n = 0;
+            int n = 0;
             int v = 0;
-            CMainDlg::FloatToScaled(*member, &v, &n, true);
+            numcodec::SelfScaled(*member, v, n, true);
             int held = 0;
-            const bool fits = scaledInt(*member, n, held);
+            const bool fits = numcodec::ScaledInt(*member, n, held);
             checkScaled(member, fits, v, n, static_cast<double>(kPow10[n]));
             w.Line(k.pointKey + "\t" + std::to_string(n));
             value = std::to_string(v);
@@ -411,7 +402,7 @@ bool CTabSection::Write(CCfgWriter& w) const {
             const std::vector<CString*> ptrs = k.textsAt(block);
             for (size_t i = 0; i < ptrs.size(); ++i) {
                 if (i) value.push_back(' ');
-                std::string t = (k.cut && k.maxBytes >= 0 ? recfile::CutGbk(*ptrs[i], k.maxBytes) : *ptrs[i]).str();
+                std::string t = (k.cut && k.maxBytes >= 0 ? numcodec::CutGbk(*ptrs[i], k.maxBytes) : *ptrs[i]).str();
                 if (t.find_first_of("\r\n") != std::string::npos) w.Fail();
                 if (k.maxBytes >= 0 && t.size() > static_cast<size_t>(k.maxBytes)) w.Fail();
                 // Reading splits at spaces: only the last text may hold one.
@@ -553,7 +544,7 @@ bool CTabSection::Read(CCfgReader& r) const {
             std::vector<float> floats;
             for (int v : values) {
                 if (!inRange(k->hasRange, k->lo, k->hi, v)) return false;
-                floats.push_back(CMainDlg::UnscaleInt(v, static_cast<signed char>(n)));
+                floats.push_back(numcodec::Unscale(v, static_cast<signed char>(n)));
             }
             r.Stage([ptrs, floats] {
                 for (size_t i = 0; i < ptrs.size(); ++i) *ptrs[i] = floats[i];
@@ -565,7 +556,7 @@ bool CTabSection::Read(CCfgReader& r) const {
             int v = 0;
             // No decimal count of its own before it: the value cannot be placed.
             if (count == counts.end() || !leadingInt(value, v) || !inRange(k->hasRange, k->lo, k->hi, v)) return false;
-            const float f = CMainDlg::UnscaleInt(v, static_cast<signed char>(count->second));
+            const float f = numcodec::Unscale(v, static_cast<signed char>(count->second));
             r.Stage([p = k->floatAt ? k->floatAt(at) : k->pFloat, f] { *p = f; });
             break;
         }

@@ -85,7 +85,7 @@ public:
     CTabSection& FixedAt(const char* key, std::function<std::vector<float*>(int block)> members,
                          std::function<int*(int block)> point);
     // pointKey<TAB>n, then key<TAB>v: the decimal count (0 to 5) and the integer that
-    // CMainDlg::FloatToScaled gives for the member with one more digit; read: v / 10^n, n from the
+    // numcodec::SelfScaled gives for the member with one more digit; read: v / 10^n, n from the
     // same block's pointKey line (a value line without one before it fails). Range() bounds v.
     CTabSection& Scaled(const char* pointKey, const char* key, float* member);
     CTabSection& ScaledAt(const char* pointKey, const char* key, std::function<float*(int block)> member);

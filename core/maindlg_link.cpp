@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/modeltable.h"
+#include "core/numcodec.h"
 #include "core/setcfgsheet.h"
 #include "platform/input.h"
 
@@ -26,8 +27,6 @@ constexpr std::array<BYTE, 256> MakeCrcTable(bool bHigh) {
 constexpr std::array<BYTE, 256> kCrcHiTable = MakeCrcTable(true);
 constexpr std::array<BYTE, 256> kCrcLoTable = MakeCrcTable(false);
 static_assert(kCrcHiTable[1] == 0xC1 && kCrcLoTable[1] == 0xC0 && kCrcHiTable[255] == 0x40 && kCrcLoTable[255] == 0x40);
-
-constexpr float kPow10[7] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
 
 constexpr int kPortCount = 8;
 constexpr int kExceptionFrameLen = 5;  // address, function | 0x80, code, CRC
@@ -280,19 +279,9 @@ bool CMainDlg::CheckModelId(int nId, int nMode) {
 
 // ---- register value encodings ------------------------------------------------------------
 
-BYTE* CMainDlg::SwapWordBytes(const void* in, void* out) {
-    const BYTE* s = static_cast<const BYTE*>(in);
-    const BYTE t[4] = {s[1], s[0], s[3], s[2]};
-    std::memcpy(out, t, 4);
-    return static_cast<BYTE*>(out);
-}
+BYTE* CMainDlg::SwapWordBytes(const void* in, void* out) { return numcodec::SwapWordBytes(in, out); }
 
-BYTE* CMainDlg::ReverseBytes4(const void* in, void* out) {
-    const BYTE* s = static_cast<const BYTE*>(in);
-    const BYTE t[4] = {s[3], s[2], s[1], s[0]};
-    std::memcpy(out, t, 4);
-    return static_cast<BYTE*>(out);
-}
+BYTE* CMainDlg::ReverseBytes4(const void* in, void* out) { return numcodec::ReverseBytes4(in, out); }
 
 short CMainDlg::GetBE16(const BYTE* bytes) {
     return static_cast<short>(static_cast<WORD>((bytes[0] << 8) | bytes[1]));
@@ -304,82 +293,24 @@ void CMainDlg::PutBE16(BYTE* out, short value) {
     out[1] = LOBYTE(w);
 }
 
-int CMainDlg::RoundToInt(float value) {
-    if (std::isnan(value)) return 0;
-    const float r = std::round(value);
-    if (r >= 2147483648.0f) return INT_MAX;
-    if (r < -2147483648.0f) return INT_MIN;
-    return static_cast<int>(r);
-}
+int CMainDlg::RoundToInt(float value) { return numcodec::RoundToInt(value); }
 
-int CMainDlg::ScaleFloat(float value, signed char n) {
-    if (n >= 1 && n <= 6) value = value * kPow10[n];
-    return RoundToInt(value);
-}
+int CMainDlg::ScaleFloat(float value, signed char n) { return numcodec::ScaleFloat(value, n); }
 
-int CMainDlg::ScaleFloat3(float value, signed char n) {
-    if (n >= 1 && n <= 3) value = value * kPow10[n];
-    return RoundToInt(value);
-}
+int CMainDlg::ScaleFloat3(float value, signed char n) { return numcodec::ScaleFloat(value, n, 3); }
 
-float CMainDlg::UnscaleInt(int value, signed char n) {
-    const float f = static_cast<float>(value);
-    if (n < 0 || n > 6) return f;
-    return f / kPow10[n];
-}
+float CMainDlg::UnscaleInt(int value, signed char n) { return numcodec::Unscale(value, n); }
 
-float CMainDlg::UnscaleShort(short value, signed char n) {
-    const float f = static_cast<float>(value);
-    if (n < 0 || n > 3) return f;
-    return f / kPow10[n];
-}
+float CMainDlg::UnscaleShort(short value, signed char n) { return numcodec::Unscale(value, n, 3); }
 
 void CMainDlg::FloatToScaled(float x, int* pValue, char* pDecimals, bool bExtra) {
-    signed char decimals = 0;
-    FloatToScaled(x, pValue, &decimals, bExtra);
+    int decimals = 0;
+    numcodec::SelfScaled(x, *pValue, decimals, bExtra);
     *pDecimals = static_cast<char>(decimals);
 }
 
 void CMainDlg::FloatToScaled(float x, int* pValue, signed char* pDecimals, bool bExtra) {
-    if (std::isnan(x)) {
-        *pValue = 0;
-        *pDecimals = 0;
-        return;
-    }
-    int n;
-    bool bRoom = true;  // room for one more decimal
-    if (x <= -10000.0f) {
-        n = 0;
-        bRoom = false;
-    } else if (x <= -1000.0f) {
-        n = 0;
-    } else if (x <= -100.0f) {
-        n = 1;
-    } else if (x <= -10.0f) {
-        n = 2;
-    } else if (x < 0.0f) {
-        n = 3;
-    } else if (x == 0.0f) {
-        n = 0;
-    } else if (x < 10.0f) {
-        n = 4;
-    } else if (x < 100.0f) {
-        n = 3;
-    } else if (x < 1000.0f) {
-        n = 2;
-    } else if (x < 10000.0f) {
-        n = 1;
-    } else if (x < 100000.0f) {
-        n = 0;
-    } else {
-        n = 0;
-        bRoom = false;
-    }
-    float product = x * kPow10[n];
-    if (bExtra && bRoom) {
-        product = product * 10.0f;
-        ++n;
-    }
-    *pValue = RoundToInt(product);
-    *pDecimals = static_cast<signed char>(n);
+    int decimals = 0;
+    numcodec::SelfScaled(x, *pValue, decimals, bExtra);
+    *pDecimals = static_cast<signed char>(decimals);
 }

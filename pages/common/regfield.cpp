@@ -6,14 +6,14 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "core/maindlg.h"
+#include "core/numcodec.h"
 #include "pages/common/listtable.h"
 #include "platform/ddx.h"
 
 namespace {
 
-const float kPow10[] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
-constexpr int kMaxDecimals = 6;
+using numcodec::kMaxDecimals;
+using numcodec::kPow10;
 
 const char kRangeFormat[] = "%s超出范围(%s～%s)";
 const char kChooseFormat[] = "请选择%s";
@@ -53,12 +53,12 @@ long long ReadInt(RegEnc enc, const BYTE* d) {
     case RegEnc::kSByte: return static_cast<int8_t>(d[1]);
     case RegEnc::kLong: {
         int32_t v;
-        CMainDlg::SwapWordBytes(d, &v);
+        numcodec::SwapWordBytes(d, &v);
         return v;
     }
     case RegEnc::kLongBE: {
         int32_t v;
-        CMainDlg::ReverseBytes4(d, &v);
+        numcodec::ReverseBytes4(d, &v);
         return v;
     }
     default: return 0;
@@ -80,12 +80,12 @@ void WriteInt(RegEnc enc, long long value, BYTE* d) {
         break;
     case RegEnc::kLong: {
         int32_t v = static_cast<int32_t>(value);
-        CMainDlg::SwapWordBytes(&v, d);
+        numcodec::SwapWordBytes(&v, d);
         break;
     }
     case RegEnc::kLongBE: {
         int32_t v = static_cast<int32_t>(value);
-        CMainDlg::ReverseBytes4(&v, d);
+        numcodec::ReverseBytes4(&v, d);
         break;
     }
     default: break;
@@ -115,17 +115,6 @@ void ExchangeList(CDataExchange* pDX, int ctrl, int& member) {
         int shown = member;  // no entry for it: nothing chosen
         DDX_CBIndex(pDX, ctrl, shown);
     }
-}
-
-// Bytes of text that fit width without splitting a double-byte character.
-int WholeCharsWithin(const CString& text, int width) {
-    int n = 0;
-    while (n < text.GetLength()) {
-        const int len = CString::IsLeadByte(static_cast<unsigned char>(text[n])) && n + 1 < text.GetLength() ? 2 : 1;
-        if (n + len > width) break;
-        n += len;
-    }
-    return n;
 }
 
 void ExchangeInt(CDataExchange* pDX, int ctrl, RegBind bind, int& member) {
@@ -301,10 +290,10 @@ int CRegField::EffectiveDecimals() const {
 void CRegField::Decode(const BYTE* data) const {
     switch (m_enc) {
     case RegEnc::kFloat:
-        if (m_pFloat) CMainDlg::SwapWordBytes(data, m_pFloat);
+        if (m_pFloat) numcodec::SwapWordBytes(data, m_pFloat);
         break;
     case RegEnc::kFloatBE:
-        if (m_pFloat) CMainDlg::ReverseBytes4(data, m_pFloat);
+        if (m_pFloat) numcodec::ReverseBytes4(data, m_pFloat);
         break;
     case RegEnc::kScaled:
         if (m_pFloat) {
@@ -354,14 +343,14 @@ void CRegField::Decode(const BYTE* data) const {
 void CRegField::Encode(BYTE* data) const {
     switch (m_enc) {
     case RegEnc::kFloat:
-        if (m_pFloat) CMainDlg::SwapWordBytes(m_pFloat, data);
+        if (m_pFloat) numcodec::SwapWordBytes(m_pFloat, data);
         break;
     case RegEnc::kFloatBE:
-        if (m_pFloat) CMainDlg::ReverseBytes4(m_pFloat, data);
+        if (m_pFloat) numcodec::ReverseBytes4(m_pFloat, data);
         break;
     case RegEnc::kScaled:
         if (m_pFloat) {
-            const int raw = CMainDlg::RoundToInt(*m_pFloat * kPow10[EffectiveDecimals()]);
+            const int raw = numcodec::RoundToInt(*m_pFloat * kPow10[EffectiveDecimals()]);
             WriteInt(m_raw, raw, data);
             NoteSent(raw);
         }
@@ -380,7 +369,7 @@ void CRegField::Encode(BYTE* data) const {
         std::memset(data, 0, static_cast<size_t>(RegCount() * 2));
         if (m_pText) {
             int n = m_pText->GetLength() < m_width ? m_pText->GetLength() : m_width;
-            if (m_cut) n = WholeCharsWithin(*m_pText, m_width);
+            if (m_cut) n = numcodec::WholeCharsWithin(*m_pText, m_width);
             std::memcpy(data, m_pText->GetString(), static_cast<size_t>(n));
         }
         break;

@@ -173,6 +173,8 @@ bool CRegPage::CheckFields(const CPagePlan& plan) {
     return ok;
 }
 
+void CRegPage::ForgetRead(CRegPage* /*owner*/, const int& member) { CRegField::ForgetCode(member); }
+
 CRegMemberRef CRegPage::FindMember(const char* key) {
     CPagePlan fresh(CPagePlan::kRead);
     const CPagePlan& plan = PlanFor(CPagePlan::kRead, fresh);

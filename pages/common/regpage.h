@@ -45,6 +45,10 @@ public:
     // The page's exchange for one direction.
     virtual void DescribeExchange(CPagePlan& plan) = 0;
 
+    // A file load put a value into member of owner (null: a member no page owns): what the
+    // page's last read left there no longer goes back as read.
+    static void ForgetRead(CRegPage* owner, const int& member);
+
     // The member that carries a configuration-file key (empty when the page has none).
     CRegMemberRef FindMember(const char* key);
 

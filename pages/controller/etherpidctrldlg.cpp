@@ -1,6 +1,7 @@
 #include "pages/controller/etherpidctrldlg.h"
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "platform/ddx.h"
@@ -214,8 +215,8 @@ void CEtherPIDCtrlDlg::StoreLoop(int loop) {
     c.action = e.action;
     c.outputType = e.outputType;
     c.outputPeriod = e.outputPeriod;
-    c.outputLow = CMainDlg::RoundToInt(e.outputLow * 10.0f);
-    c.outputHigh = CMainDlg::RoundToInt(e.outputHigh * 10.0f);
+    c.outputLow = numcodec::RoundToInt(e.outputLow * 10.0f);
+    c.outputHigh = numcodec::RoundToInt(e.outputHigh * 10.0f);
     c.suppression = e.suppression;
     c.setValue = e.setValue;
     c.propBand = e.propBand;

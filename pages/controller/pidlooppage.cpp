@@ -1,6 +1,7 @@
 #include "pages/controller/pidlooppage.h"
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 #include "pages/common/itemlabel.h"
 #include "platform/ddx.h"
 #include "pages/controller/looptemplate.h"
@@ -35,8 +36,8 @@ void CPidLoopPage::StorePid(CPidV16CtrlLoop& r) const {
     r.FuncMode = m_FuncMode;
     r.OutMode = m_OutMode;
     r.T = m_T;
-    r.Low = CMainDlg::RoundToInt(m_Low * 10.0f);
-    r.Range = CMainDlg::RoundToInt(m_Range * 10.0f);
+    r.Low = numcodec::RoundToInt(m_Low * 10.0f);
+    r.Range = numcodec::RoundToInt(m_Range * 10.0f);
     r.SF = m_SF;
     r.SvType = m_SvType;
     r.SV = m_SV;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 #include "core/setcfgsheet.h"
 #include "platform/ddx.h"
 
@@ -154,11 +155,11 @@ void COrderInitPage::ShowDone() { MessageBox(kInitDone); }
 void COrderInitPage::ShowSet() { MessageBox(kSetDone); }
 
 int ScaledRange(float value, int decimals) {
-    return CMainDlg::ScaleFloat(value, static_cast<signed char>(decimals));
+    return numcodec::ScaleFloat(value, static_cast<signed char>(decimals));
 }
 
 int ScaledRange3(float value, int decimals) {
-    return CMainDlg::ScaleFloat3(value, static_cast<signed char>(decimals));
+    return numcodec::ScaleFloat(value, static_cast<signed char>(decimals), 3);
 }
 
 // ---- LED order-code fields ----------------------------------------------------------------

@@ -109,8 +109,8 @@ private:
     CMainDlg* m_pMainDlg = nullptr;
 };
 
-// A range as it goes out: value x 10^decimals to the nearest integer (CMainDlg::ScaleFloat,
-// decimals 1 to 6; ScaledRange3: CMainDlg::ScaleFloat3, 1 to 3; other counts leave it unscaled).
+// A range as it goes out: value x 10^decimals to the nearest integer (numcodec::ScaleFloat,
+// decimals 1 to 6; ScaledRange3: 1 to 3; other counts leave it unscaled).
 int ScaledRange(float value, int decimals);
 int ScaledRange3(float value, int decimals);
 

@@ -1,0 +1,107 @@
+#include "core/numcodec.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace numcodec {
+
+int RoundToInt(float value) {
+    if (std::isnan(value)) return 0;
+    const float r = std::round(value);
+    if (r >= 2147483648.0f) return INT_MAX;
+    if (r < -2147483648.0f) return INT_MIN;
+    return static_cast<int>(r);
+}
+
+int ScaleFloat(float value, int n, int maxN) {
+    if (n >= 1 && n <= maxN && n <= kMaxDecimals) value = value * kPow10[n];
+    return RoundToInt(value);
+}
+
+float Unscale(int value, int n, int maxN) {
+    const float f = static_cast<float>(value);
+    if (n < 0 || n > maxN || n > kMaxDecimals) return f;
+    return f / kPow10[n];
+}
+
+bool ScaledInt(float value, int n, int& out) {
+    const float product = n >= 1 && n <= kMaxDecimals ? value * kPow10[n] : value;
+    if (!std::isfinite(product)) return false;
+    const float r = std::round(product);
+    if (r >= 2147483648.0f || r < -2147483648.0f) return false;
+    out = static_cast<int>(r);
+    return true;
+}
+
+void SelfScaled(float x, int& value, int& decimals, bool extra) {
+    if (std::isnan(x)) {
+        value = 0;
+        decimals = 0;
+        return;
+    }
+    int n;
+    bool room = true;  // room for one more decimal
+    if (x <= -10000.0f) {
+        n = 0;
+        room = false;
+    } else if (x <= -1000.0f) {
+        n = 0;
+    } else if (x <= -100.0f) {
+        n = 1;
+    } else if (x <= -10.0f) {
+        n = 2;
+    } else if (x < 0.0f) {
+        n = 3;
+    } else if (x == 0.0f) {
+        n = 0;
+    } else if (x < 10.0f) {
+        n = 4;
+    } else if (x < 100.0f) {
+        n = 3;
+    } else if (x < 1000.0f) {
+        n = 2;
+    } else if (x < 10000.0f) {
+        n = 1;
+    } else if (x < 100000.0f) {
+        n = 0;
+    } else {
+        n = 0;
+        room = false;
+    }
+    float product = x * kPow10[n];
+    if (extra && room) {
+        product = product * 10.0f;
+        ++n;
+    }
+    value = RoundToInt(product);
+    decimals = n;
+}
+
+BYTE* SwapWordBytes(const void* in, void* out) {
+    const BYTE* s = static_cast<const BYTE*>(in);
+    const BYTE t[4] = {s[1], s[0], s[3], s[2]};
+    std::memcpy(out, t, 4);
+    return static_cast<BYTE*>(out);
+}
+
+BYTE* ReverseBytes4(const void* in, void* out) {
+    const BYTE* s = static_cast<const BYTE*>(in);
+    const BYTE t[4] = {s[3], s[2], s[1], s[0]};
+    std::memcpy(out, t, 4);
+    return static_cast<BYTE*>(out);
+}
+
+int WholeCharsWithin(const CString& text, int width) {
+    int n = 0;
+    while (n < text.GetLength()) {
+        const int len = CString::IsLeadByte(static_cast<unsigned char>(text[n])) && n + 1 < text.GetLength() ? 2 : 1;
+        if (n + len > width) break;
+        n += len;
+    }
+    return n;
+}
+
+CString CutGbk(const CString& text, int maxBytes) { return text.Left(WholeCharsWithin(text, maxBytes)); }
+
+}  // namespace numcodec

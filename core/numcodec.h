@@ -1,0 +1,40 @@
+// Numbers and texts as registers and files carry them: powers of ten, scaled integers,
+// rounding, byte orders of 32-bit values, GBK texts cut at whole characters. Pages, files
+// and the link all convert through here.
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+namespace numcodec {
+
+// Decimal counts a scaled value can carry.
+constexpr int kMaxDecimals = 6;
+// 10^n for n 0..kMaxDecimals.
+constexpr float kPow10[kMaxDecimals + 1] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};
+
+// Float to int: nearest, halves away from zero; NaN gives 0, out of range the limit.
+int RoundToInt(float value);
+// value x 10^n rounded to nearest (saturated); n outside 1..maxN leaves the value unscaled.
+int ScaleFloat(float value, int n, int maxN = kMaxDecimals);
+// value / 10^n for n 0..maxN; any other n gives the value unscaled.
+float Unscale(int value, int n, int maxN = kMaxDecimals);
+// value x 10^n (n 1..6; otherwise unscaled) rounded to nearest, when the result is finite and
+// fits an int; false (out untouched) when it does not.
+bool ScaledInt(float value, int n, int& out);
+// An integer and a decimal count for a display of five positions (one more decimal with
+// extra), so that value / 10^decimals shows x. NaN gives 0 with 0 decimals.
+void SelfScaled(float x, int& value, int& decimals, bool extra);
+
+// 32-bit value between host order and two registers, low-order word first: out = in[1],
+// in[0], in[3], in[2]. in and out may be the same bytes.
+BYTE* SwapWordBytes(const void* in, void* out);
+// 32-bit value between host order and big-endian order.
+BYTE* ReverseBytes4(const void* in, void* out);
+
+// Bytes of text that fit width without splitting a double-byte character.
+int WholeCharsWithin(const CString& text, int width);
+// The text cut to at most maxBytes at the last whole character that fits.
+CString CutGbk(const CString& text, int maxBytes);
+
+}  // namespace numcodec
