@@ -92,10 +92,10 @@ bool PickItem(WndState& ctl, int index) {
     return true;
 }
 
-bool SetAddress(WndState& ctl, DWORD address) {
+bool SetAddress(WndState& ctl, DWORD address, bool blank) {
     if (!reachable(ctl) || ctl.kind != WndKind::IpAddress) return false;
-    ctl.address = address;
-    ctl.addressBlank = false;
+    ctl.address = blank ? 0 : address;
+    ctl.addressBlank = blank;
     Runtime::Get().changed(ctl, WndChange::Address);
     return true;
 }

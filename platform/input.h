@@ -18,8 +18,8 @@ bool Click(WndState& ctl);
 bool EditText(WndState& ctl, const CString& text);
 // The user chose entry `index` of a combo: CBN_SELCHANGE, then CBN_SELENDOK.
 bool PickItem(WndState& ctl, int index);
-// The user filled the four fields of an IP-address control.
-bool SetAddress(WndState& ctl, DWORD address);
+// The user filled the four fields of an IP-address control, or emptied them all (blank).
+bool SetAddress(WndState& ctl, DWORD address, bool blank = false);
 // Enter (VK_RETURN) or Esc (VK_ESCAPE) in a top-level window or a page in it.
 bool Key(WndState& wnd, int vk);
 // The title bar's close box: WM_CLOSE.

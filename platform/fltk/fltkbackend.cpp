@@ -108,6 +108,7 @@ bool IsContainer(WndKind k) { return k == WndKind::Window || k == WndKind::Dialo
 
 const char* kNoGbkText = "这个字符没有GBK编码，不能输入。";
 const char* kNoGbkFileName = "文件名中有的字符没有GBK编码，请换一个文件名。";
+const char* kIpFieldRange = "请输入0～255之间的数值。";
 
 class FltkBackend;
 FltkBackend* g_backend = nullptr;
@@ -483,8 +484,17 @@ void OnAddress(Fl_Widget* w, void*) {
     auto* ip = dynamic_cast<IpAddressInput*>(w->parent());
     if (!node || !ip) return;
     DWORD a = 0;
-    if (!ip->GetAddress(a)) return;
-    Report(node, [a](WndState& n) { platform::input::SetAddress(n, a); });
+    const bool blank = !ip->GetAddress(a);
+    Fl_Widget_Tracker alive(ip);
+    ip->typing = true;
+    Report(node, [a, blank](WndState& n) { platform::input::SetAddress(n, a, blank); });
+    if (alive.exists()) ip->typing = false;
+}
+
+// A field typed above 255 was set to 255: the user is told the range.
+void OnAddressRange(IpAddressInput& ip) {
+    WndState* node = NodeOf(&ip);
+    if (node && g_backend) g_backend->MessageBox(node->TopLevel(), kIpFieldRange, "错误", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void OnTab(Fl_Widget* w, void*) {
@@ -572,7 +582,8 @@ Fl_Widget* FltkBackend::MakeWidget(WndState& wnd) {
     case WndKind::Group: return new GroupFrame(x, y, w, h);
     case WndKind::IpAddress: {
         auto* ip = new IpAddressInput(x, y, w, h);
-        for (Fl_Int_Input* f : ip->fields) {
+        ip->outOfRange = OnAddressRange;
+        for (EditInput* f : ip->fields) {
             f->when(FL_WHEN_CHANGED);
             f->callback(OnAddress);
         }

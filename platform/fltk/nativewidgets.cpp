@@ -1,6 +1,7 @@
 #include "platform/fltk/nativewidgets.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
 #include <FL/fl_utf8.h>
 
@@ -17,6 +18,10 @@ namespace fltkui {
 namespace {
 
 bool IsEnter(int key) { return key == FL_Enter || key == FL_KP_Enter; }
+
+// A single-line edit's text starts this much further in than FLTK puts it, leaving room for
+// the caret before it.
+constexpr int kTextIndent = 1;
 
 WndState* NodeOf(Fl_Widget* w) { return static_cast<WndState*>(w->user_data()); }
 
@@ -127,6 +132,35 @@ int EditInput::handle(int event) {
         return 1;
     }
     return Fl_Input::handle(event);
+}
+
+void EditInput::draw() {
+    if (input_type() != FL_NORMAL_INPUT && input_type() != FL_INT_INPUT) {
+        Fl_Input::draw();
+        return;
+    }
+    // FLTK's own cursor is two pixels wide from where the next character's cell begins, so the
+    // first character of a text ("-" of "-50") hides behind it. A single line is drawn without
+    // it, one pixel further in, and gets a one-pixel caret: before the text a pixel apart from
+    // it, else at the left edge of the next character's cell, as the system's edit draws it.
+    const bool caret = Fl::focus() == this && position() == mark();
+    clear_damage(FL_DAMAGE_ALL);  // whole: FLTK's partial redraws erase only where its cursor was
+    draw_box(box(), color());
+    const int bx = x() + Fl::box_dx(box()), by = y() + Fl::box_dy(box());
+    const int bw = w() - Fl::box_dw(box()), bh = h() - Fl::box_dh(box());
+    if (caret) Fl::focus_ = nullptr;  // FLTK draws a cursor for the focused widget only
+    drawtext(bx + kTextIndent, by, bw - kTextIndent, bh);
+    if (!caret) return;
+    Fl::focus_ = this;
+    fl_font(textfont(), textsize());
+    const int lh = fl_height();
+    // drawtext places the text one pixel into the area it is given, scrolled by xscroll().
+    int cx = bx;
+    if (position() > 0) cx = bx + kTextIndent + 1 - xscroll() + static_cast<int>(fl_width(value(), position()) + 0.5);
+    fl_push_clip(bx, by, bw, bh);
+    fl_color(active_r() ? cursor_color() : fl_inactive(cursor_color()));
+    fl_rectf(cx, by + (bh - lh) / 2, 1, lh);
+    fl_pop_clip();
 }
 
 // --- StaticText
@@ -250,25 +284,123 @@ void ComboEdit::resize(int x, int y, int w, int h) {
 
 namespace {
 
-class IpField : public Fl_Int_Input {
+unsigned FieldNumber(const char* text) { return static_cast<unsigned>(std::strtoul(text, nullptr, 10)); }
+
+// Pasted text a field takes: digits, trailing blanks and line ends left out.
+bool OnlyDigits(const char* text, int len) {
+    while (len > 0 && static_cast<unsigned char>(text[len - 1]) <= ' ') --len;
+    if (len == 0) return false;
+    for (int i = 0; i < len; ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+class IpField : public EditInput {
 public:
-    IpField(int x, int y, int w, int h) : Fl_Int_Input(x, y, w, h) {
+    IpField(int x, int y, int w, int h) : EditInput(x, y, w, h) {
+        type(FL_INT_INPUT);
         maximum_size(3);
         box(FL_FLAT_BOX);
     }
+    // Entered by the move after the previous field's third digit: the '.' a person types next
+    // belongs to that field and is passed over.
+    bool movedIn = false;
+
     int handle(int event) override {
-        if (event == FL_KEYBOARD && (Fl::event_key() == '.' || Fl::event_key() == FL_KP + '.')) {
-            Fl_Group* g = parent();
-            int i = g->find(this);
-            if (size() > 0) {
-                for (int k = i + 1; k < g->children(); ++k) {
-                    if (dynamic_cast<IpField*>(g->child(k))) { g->child(k)->take_focus(); break; }
+        auto& ip = *static_cast<IpAddressInput*>(parent());
+        const int i = ip.IndexOf(this);
+        switch (event) {
+        case FL_KEYBOARD: {
+            const bool moved = movedIn;
+            movedIn = false;
+            if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) break;
+            const int key = Fl::event_key();
+            const bool noSelection = position() == mark();
+            if (key == FL_BackSpace || key == FL_Left) {
+                if (noSelection && position() == 0 && i > 0) {
+                    ip.Enter(i - 1, IpAddressInput::Caret::End);
+                    return 1;
                 }
+                break;
             }
+            if (key == FL_Right) {
+                if (noSelection && position() == size() && i < 3) {
+                    ip.Enter(i + 1, IpAddressInput::Caret::Start);
+                    return 1;
+                }
+                break;
+            }
+            const char c = Fl::event_length() > 0 ? Fl::event_text()[0] : 0;
+            if (c == '.') {
+                if (size() > 0 && !moved && i < 3) ip.Enter(i + 1, IpAddressInput::Caret::SelectAll);
+                return 1;
+            }
+            if (c >= '0' && c <= '9') {
+                if (noSelection && size() >= 3) {
+                    // A full field: at its end the digit starts the next field.
+                    if (position() == size() && i < 3) {
+                        ip.Enter(i + 1, IpAddressInput::Caret::SelectAll);
+                        return ip.fields[static_cast<size_t>(i + 1)]->handle(event);
+                    }
+                    fl_beep();
+                    return 1;
+                }
+                const bool third = noSelection && position() == size() && size() == 2;
+                Fl_Widget_Tracker alive(this);
+                EditInput::handle(event);
+                if (!alive.exists() || ip.Constrain(i)) return 1;
+                if (third && size() == 3 && i < 3) {
+                    ip.Enter(i + 1, IpAddressInput::Caret::SelectAll);
+                    static_cast<IpField*>(ip.fields[static_cast<size_t>(i + 1)])->movedIn = true;
+                }
+                return 1;
+            }
+            if (static_cast<unsigned char>(c) >= ' ' && c != '\x7f') {
+                fl_beep();  // only digits
+                return 1;
+            }
+            break;
+        }
+        case FL_PASTE: {
+            if (!OnlyDigits(Fl::event_text(), Fl::event_length())) {
+                fl_beep();
+                return 1;
+            }
+            Fl_Widget_Tracker alive(this);
+            EditInput::handle(event);
+            if (alive.exists()) ip.Constrain(i);
             return 1;
         }
-        return Fl_Int_Input::handle(event);
+        case FL_PUSH:
+            movedIn = false;
+            if (Fl::event_button() == FL_LEFT_MOUSE && ip.FocusedField() < 0) {
+                // Clicked into from outside the control: the field's text is selected, and
+                // the rest of the click leaves it so.
+                int r = EditInput::handle(event);
+                if (Fl::focus() == this) {
+                    position(size(), 0);
+                    m_clickSelected = true;
+                }
+                return r;
+            }
+            break;
+        case FL_DRAG:
+            if (m_clickSelected) return 1;
+            break;
+        case FL_RELEASE:
+            if (m_clickSelected) {
+                m_clickSelected = false;
+                return 1;
+            }
+            break;
+        case FL_UNFOCUS: movedIn = false; break;
+        default: break;
+        }
+        return EditInput::handle(event);
     }
+
+private:
+    bool m_clickSelected = false;
 };
 
 class IpDot : public Fl_Widget {
@@ -314,13 +446,15 @@ void IpAddressInput::resize(int x, int y, int w, int h) {
 
 void IpAddressInput::SetAddress(DWORD address, bool blank) {
     for (int i = 0; i < 4; ++i) {
-        Fl_Int_Input* f = fields[static_cast<size_t>(i)];
+        EditInput* f = fields[static_cast<size_t>(i)];
         if (blank) {
             if (f->size() > 0) f->value("");
             continue;
         }
+        const unsigned want = (address >> (24 - 8 * i)) & 0xFF;
+        if (typing && std::min(FieldNumber(f->value()), 255u) == want) continue;  // above 255: Constrain's
         char buf[8];
-        std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>((address >> (24 - 8 * i)) & 0xFF));
+        std::snprintf(buf, sizeof buf, "%u", want);
         if (std::strcmp(f->value(), buf) != 0) f->value(buf);
     }
 }
@@ -333,8 +467,7 @@ bool IpAddressInput::GetAddress(DWORD& address) const {
         unsigned n = 0;
         if (*v) {
             any = true;
-            n = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
-            if (n > 255) n = 255;
+            n = std::min(FieldNumber(v), 255u);
         }
         address |= static_cast<DWORD>(n) << (24 - 8 * i);
     }
@@ -342,10 +475,42 @@ bool IpAddressInput::GetAddress(DWORD& address) const {
 }
 
 void IpAddressInput::SetTextFont(Fl_Font font, int size) {
-    for (Fl_Int_Input* f : fields) {
+    for (EditInput* f : fields) {
         f->textfont(font);
         f->textsize(static_cast<Fl_Fontsize>(size));
     }
+}
+
+int IpAddressInput::IndexOf(const Fl_Widget* field) const {
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i] == field) return static_cast<int>(i);
+    return -1;
+}
+
+int IpAddressInput::FocusedField() const { return IndexOf(Fl::focus()); }
+
+void IpAddressInput::Enter(int index, Caret caret) {
+    if (index < 0 || index >= static_cast<int>(fields.size())) return;
+    EditInput* f = fields[static_cast<size_t>(index)];
+    f->take_focus();
+    switch (caret) {
+    case Caret::SelectAll: f->position(f->size(), 0); break;
+    case Caret::Start: f->position(0); break;
+    case Caret::End: f->position(f->size()); break;
+    }
+}
+
+bool IpAddressInput::Constrain(int index) {
+    if (index < 0 || index >= static_cast<int>(fields.size())) return false;
+    EditInput* f = fields[static_cast<size_t>(index)];
+    if (FieldNumber(f->value()) <= 255) return false;
+    f->value("255");
+    Fl_Widget_Tracker alive(this);
+    f->do_callback();
+    if (alive.exists() && outOfRange) outOfRange(*this);
+    // Back in the field after the message, its text selected for typing over.
+    if (alive.exists()) Enter(index, Caret::SelectAll);
+    return true;
 }
 
 // --- ColorSwatch

@@ -9,7 +9,6 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Input.H>
-#include <FL/Fl_Int_Input.H>
 #include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Tabs.H>
@@ -32,11 +31,13 @@ public:
 };
 
 // Edit box. A multi-line edit leaves Enter to the dialog (Ctrl+Enter starts
-// a new line), as dialog edits do.
+// a new line), as dialog edits do. In focus, a single line (also a number
+// field) shows a thin caret between characters, never over one.
 class EditInput : public Fl_Input {
 public:
     EditInput(int x, int y, int w, int h);
     int handle(int event) override;
+    void draw() override;
 };
 
 // Static text: drawn as plain text (no label symbols), wrapped at the width
@@ -88,16 +89,33 @@ public:
     void resize(int x, int y, int w, int h) override;
 };
 
-// Four-field IP address; '.' moves to the next field.
+// Four-field IP address, typed as into the system's address control: a field entered by '.',
+// by the move after its third digit or by Tab, or clicked into from outside the control, has
+// its text selected, so typing replaces it; a digit typed at the end of a full field goes on
+// into the next one; Backspace at a field's start and the arrows at its ends cross into the
+// neighbour field. A field above 255 is set to 255 and `outOfRange` is told.
 class IpAddressInput : public Fl_Group {
 public:
     IpAddressInput(int x, int y, int w, int h);
-    std::array<Fl_Int_Input*, 4> fields{};
+    std::array<EditInput*, 4> fields{};
+    void (*outOfRange)(IpAddressInput& ip) = nullptr;
     void resize(int x, int y, int w, int h) override;
+    // While the model takes what the user typed (`typing`), fields that mean the number it
+    // holds keep their text: blank, or "08".
     void SetAddress(DWORD address, bool blank);
-    // Fields as typed (blank as 0, above 255 as 255); false when all are blank.
+    bool typing = false;
+    // Fields as typed (blank as 0); false when all are blank.
     bool GetAddress(DWORD& address) const;
     void SetTextFont(Fl_Font font, int size);
+
+    // Field index of a child field, -1 for none; the field holding the focus, -1 for none.
+    int IndexOf(const Fl_Widget* field) const;
+    int FocusedField() const;
+    enum class Caret { SelectAll, Start, End };
+    // Moves the focus into field `index` (0..3) with its caret or selection placed.
+    void Enter(int index, Caret caret);
+    // A field above 255 becomes 255 and is selected, then `outOfRange` is told; true when it was.
+    bool Constrain(int index);
 };
 
 // Button that shows a colour.

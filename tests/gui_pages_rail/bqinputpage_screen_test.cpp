@@ -4,6 +4,7 @@
 // the values, a code the list does not hold as nothing chosen. The page fits
 // a common screen; the picture is saved as bq30_input_page.ppm in the
 // directory the test starts in.
+#include <FL/Fl.H>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +57,36 @@ TEST_F(BqInputPageOnScreen, SheetOpensOnTheInputPageAndReadShowsTheChannels) {
     EXPECT_TRUE(page.GetDlgItem(1022)->IsWindowEnabled());
 
     Picture("bq30_input_page.ppm");
+}
+
+// The operator is in channel 3's lower range when "读取" fills it with -50: the caret stands
+// before the sign, which stays whole on the screen.
+TEST_F(BqInputPageOnScreen, ReadShowsTheSignOfTheFocusedField) {
+    sim::InstrumentSim& inst = Instrument(54);
+    ASSERT_TRUE(sim::AddModelBank(inst, 54, 40));
+    for (int k = 0; k < 16; ++k) {
+        inst.SetItemRegs(40, k, 41, {24, 3, static_cast<uint16_t>(k), 1});
+        inst.SetItemFloat(40, k, 45, k == 2 ? -50.0f : 0.0f);
+        inst.SetItemFloat(40, k, 47, 100.0f);
+    }
+    ASSERT_TRUE(OpenSheet(54, g_strModelNames[54] + g_strAppVersion));
+    BQ30AiCfgDlg& page = Sheet().m_BQ30AiCfgDlg;
+    const int lowRange3 = 1898 + 6 * 2;
+    Fl_Widget* edit = fltkui::WidgetOf(*page.m_hWnd->Child(lowRange3));
+    ASSERT_TRUE(edit->take_focus());
+    ASSERT_TRUE(ClickButton(page, 1087));
+    ASSERT_EQ(EditShows(page, lowRange3), "-50");
+    ASSERT_EQ(Fl::focus(), edit);
+
+    const fltkui::Screenshot focused = SaveShot(Sheet(), "bq30_focused_sign.ppm");
+    fltkui::WidgetOf(*page.m_hWnd->Child(lowRange3 + 1))->take_focus();
+    fltkui::PumpEvents();
+    fltkui::Screenshot away;
+    ASSERT_TRUE(fltkui::CaptureWindow(*Sheet().m_hWnd, away));
+    const CaretColumns cols = CaretAndText(away, focused, EditInside(*page.m_hWnd->Child(lowRange3)));
+    ASSERT_FALSE(cols.text.empty());
+    ASSERT_FALSE(cols.caret.empty()) << "no caret drawn";
+    EXPECT_LT(*cols.caret.rbegin(), *cols.text.begin() - 1) << "the caret stands before the sign, apart from it";
 }
 
 }  // namespace

@@ -201,6 +201,31 @@ TEST_F(FltkWidgets, IpAddressFieldsGiveTheFirstOctetInTheHighByte) {
     EXPECT_EQ(std::string(ip->fields[3]->value()), "7");
 }
 
+TEST_F(FltkWidgets, IpAddressFieldsEmptiedByTheUserKeepTheirTextAndAllEmptyIsBlank) {
+    auto* ip = Widget<fltkui::IpAddressInput>(kIp);
+    auto& ctl = *static_cast<CIPAddressCtrl*>(dlg.GetDlgItem(kIp));
+    ctl.SetAddress(10, 1, 2, 3);
+    // An emptied field reads as 0 and stays empty while the others are typed in.
+    ip->fields[1]->value("");
+    ip->fields[1]->do_callback();
+    ip->fields[2]->value("08");
+    ip->fields[2]->do_callback();
+    DWORD a = 0;
+    EXPECT_EQ(ctl.GetAddress(a), 4);
+    EXPECT_EQ(a, 0x0A000803u);
+    EXPECT_EQ(std::string(ip->fields[1]->value()), "");
+    EXPECT_EQ(std::string(ip->fields[2]->value()), "08");
+    for (auto* f : {ip->fields[0], ip->fields[2], ip->fields[3]}) {
+        f->value("");
+        f->do_callback();
+    }
+    EXPECT_TRUE(ctl.IsBlank());
+    EXPECT_EQ(ctl.GetAddress(a), 0);
+    // The program's address shows whole again.
+    ctl.SetAddress(10, 0, 0, 7);
+    EXPECT_EQ(std::string(ip->fields[1]->value()), "0");
+}
+
 TEST_F(FltkWidgets, ProgramChangesShowInTheWidgets) {
     auto& list = *static_cast<CComboBox*>(dlg.GetDlgItem(kList));
     auto* choice = Widget<Fl_Choice>(kList);

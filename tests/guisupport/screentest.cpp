@@ -7,6 +7,7 @@
 #include <FL/Fl_Window.H>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -106,6 +107,33 @@ int DarkPixels(const fltkui::Screenshot& s, const CRect& r) {
     return n;
 }
 
+CaretColumns CaretAndText(const fltkui::Screenshot& away, const fltkui::Screenshot& focused, const CRect& inner) {
+    CaretColumns c;
+    auto at = [](const fltkui::Screenshot& s, int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * s.width + x) * 3;
+        return std::array<int, 3>{s.rgb[i], s.rgb[i + 1], s.rgb[i + 2]};
+    };
+    if (away.width != focused.width || away.height != focused.height) return c;
+    const std::array<int, 3> paper = at(away, inner.left, inner.top);  // the edit's own colour
+    for (int x = std::max(0, static_cast<int>(inner.left)); x < std::min(away.width, static_cast<int>(inner.right)); ++x)
+        for (int y = std::max(0, static_cast<int>(inner.top)); y < std::min(away.height, static_cast<int>(inner.bottom)); ++y) {
+            const std::array<int, 3> a = at(away, x, y);
+            if (a != at(focused, x, y)) c.caret.insert(x);
+            const int ink = std::abs(a[0] - paper[0]) + std::abs(a[1] - paper[1]) + std::abs(a[2] - paper[2]);
+            if (ink >= 120) c.text.insert(x);
+            if (ink >= 400) c.strokes.insert(x);
+        }
+    return c;
+}
+
+CRect EditInside(const WndState& edit) {
+    CRect r = InTopLevel(edit);
+    if (Fl_Widget* w = fltkui::WidgetOf(edit))
+        r.SetRect(r.left + Fl::box_dx(w->box()), r.top + Fl::box_dy(w->box()), r.right - Fl::box_dx(w->box()),
+                  r.bottom - Fl::box_dy(w->box()));
+    return r;
+}
+
 void ExpectLabelsDraw(const fltkui::Screenshot& shot, CWnd& page, int minLabels) {
     ASSERT_NE(page.m_hWnd, nullptr);
     EXPECT_LE(shot.width, 1280);
@@ -192,8 +220,10 @@ void MessageBoxAnswers::Poll(void* self) {
         answers->m_answered = nullptr;
         std::string text;
         Fl_Window* box = Fl::modal();
+        const std::string caption = box && box->label() ? box->label() : "";
         if (AnswerShownBox(&text)) {
             answers->m_texts.push_back(text);
+            answers->m_captions.push_back(caption);
             answers->m_answered = box;
         }
     }

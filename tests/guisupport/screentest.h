@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,16 @@ void WritePpm(const std::string& path, const fltkui::Screenshot& shot);
 CRect InTopLevel(const WndState& wnd);
 // Pixels of a picture darker than the dialog background inside a rectangle: ink of text.
 int DarkPixels(const fltkui::Screenshot& shot, const CRect& r);
+// A focused edit's caret against its text: inside `inner` (the edit within its frame, window
+// pixels), the columns where the picture with the focus differs from one without it (the
+// caret), the columns holding any ink of the text without it, and those holding its strokes
+// (dark ink, not the faint edges of smoothed glyphs).
+struct CaretColumns {
+    std::set<int> caret, text, strokes;
+};
+CaretColumns CaretAndText(const fltkui::Screenshot& away, const fltkui::Screenshot& focused, const CRect& inner);
+// The edit of a control within its frame, in its top-level window's coordinates.
+CRect EditInside(const WndState& edit);
 // The page fits a common screen (1280 x 1024) and every visible, enabled label of it drew ink
 // inside its own rectangle (no label cut off or hidden behind a control); at least `minLabels`
 // of them.
@@ -66,8 +77,8 @@ void AnswerNextMessageBox(std::string* text = nullptr);
 // Presses the first button of the next message box as soon as it is up; its text (GBK) goes
 // into *text, which must outlive the box.
 void AnswerMessageBox(CString* text);
-// While it lives, every message box that opens is answered as above; Texts() holds their
-// texts (UTF-8) in the order they opened.
+// While it lives, every message box that opens is answered as above; Texts() and Captions()
+// hold their texts and captions (UTF-8) in the order they opened.
 class MessageBoxAnswers {
 public:
     MessageBoxAnswers();
@@ -75,10 +86,11 @@ public:
     MessageBoxAnswers(const MessageBoxAnswers&) = delete;
     MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
     const std::vector<std::string>& Texts() const { return m_texts; }
+    const std::vector<std::string>& Captions() const { return m_captions; }
 
 private:
     static void Poll(void* self);
-    std::vector<std::string> m_texts;
+    std::vector<std::string> m_texts, m_captions;
     const void* m_answered = nullptr;  // the box last answered while it is still modal
 };
 // Text a static control shows, "<no static>" when the control is no static.

@@ -1,0 +1,176 @@
+// The main window's IP address control (1727) typed into as a person does: X key and button
+// events sent to the real window one at a time, each handled before the next. An address typed
+// over the one shown, field by field, is the address typed, and what the tool then connects to.
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/maindlg.h"
+#include "platform/fltk/fltkbackend.h"
+#include "platform/fltk/nativewidgets.h"
+#include "platform/fltk/textcodec.h"
+#include "tests/guisupport/screentest.h"
+
+// Last: Xlib's macros would clash with the names above.
+#include <FL/x.H>
+#include <X11/keysym.h>
+
+namespace {
+
+constexpr int kIp = 1727;
+constexpr int kBusAddress = 2017;
+
+DWORD Dotted(int a, int b, int c, int d) {
+    return (static_cast<DWORD>(a) << 24) | (static_cast<DWORD>(b) << 16) | (static_cast<DWORD>(c) << 8) | d;
+}
+
+std::string DottedText(DWORD a) {
+    char buf[20];
+    std::snprintf(buf, sizeof buf, "%u.%u.%u.%u", a >> 24, (a >> 16) & 0xFF, (a >> 8) & 0xFF, a & 0xFF);
+    return buf;
+}
+
+// The four fields as the control shows them, dotted.
+std::string Shown(const fltkui::IpAddressInput& ip) {
+    std::string dotted;
+    for (size_t i = 0; i < ip.fields.size(); ++i) dotted += (i ? "." : "") + std::string(ip.fields[i]->value());
+    return dotted;
+}
+
+std::string U8(const char* gbk) { return fltkui::GbkToUtf8(gbk); }
+
+// Lets the window handle what was sent, then waits a moment, as a quick typist does between keys.
+void Settle() {
+    XSync(fl_display, False);
+    Fl::check();
+    for (int i = 0; i < 3; ++i) Fl::wait(0.01);
+}
+
+void SendKeysym(Fl_Window* win, KeySym sym) {
+    for (int type : {KeyPress, KeyRelease}) {
+        XEvent ev{};
+        ev.xkey.type = type;
+        ev.xkey.display = fl_display;
+        ev.xkey.window = fl_xid(win);
+        ev.xkey.root = RootWindow(fl_display, fl_screen);
+        ev.xkey.time = CurrentTime;
+        ev.xkey.keycode = XKeysymToKeycode(fl_display, sym);
+        ev.xkey.same_screen = True;
+        XSendEvent(fl_display, fl_xid(win), False, NoEventMask, &ev);
+        Settle();
+    }
+}
+
+// Keys as typed: digits and '.', '\b' Backspace, '\t' Tab, '>' End.
+void Type(Fl_Window* win, const std::string& keys) {
+    for (char c : keys) {
+        KeySym sym = c == '.' ? XK_period : c == '\b' ? XK_BackSpace : c == '\t' ? XK_Tab : c == '>' ? XK_End
+                                                                                   : static_cast<KeySym>(c);
+        SendKeysym(win, sym);
+    }
+}
+
+void Click(Fl_Window* win, const Fl_Widget& w) {
+    const int x = w.x() + w.w() / 2, y = w.y() + w.h() / 2;
+    for (int type : {ButtonPress, ButtonRelease}) {
+        XEvent ev{};
+        ev.xbutton.type = type;
+        ev.xbutton.window = fl_xid(win);
+        ev.xbutton.root = RootWindow(fl_display, fl_screen);
+        ev.xbutton.x = x;
+        ev.xbutton.y = y;
+        ev.xbutton.x_root = win->x() + x;
+        ev.xbutton.y_root = win->y() + y;
+        ev.xbutton.button = Button1;
+        ev.xbutton.same_screen = True;
+        ev.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+        XSendEvent(fl_display, fl_xid(win), False, NoEventMask, &ev);
+        Settle();
+    }
+}
+
+struct TypeCase {
+    const char* name;
+    DWORD shown;
+    int clickedField;
+    const char* keys;
+    DWORD expected;
+    int rangeMessages;
+};
+
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
+
+class IpTypedOverShown : public ScreenTest, public ::testing::WithParamInterface<TypeCase> {
+protected:
+    const char* WorkName() const override { return "ipscreen"; }
+
+    // The main window as the settings file leaves it: Modbus/TCP to `ip`.
+    void WriteSettings(DWORD ip) {
+        std::ofstream out("data/Ravenda.ini", std::ios::binary);
+        using namespace std::string_literals;
+        const std::string text = "[Ravenda Config]\r\nunittype=0\r\nadno=0\r\ncommutype=1\r\ncom=COM1\0\0\r\n"s +
+                                 "baud=3\r\nparity=0\r\nstopbits=0\r\nip=" + std::to_string(static_cast<int>(ip)) +
+                                 "\r\naddress=1\r\n\r\n";
+        out << text;
+    }
+};
+
+TEST_P(IpTypedOverShown, GivesTheAddressTyped) {
+    const TypeCase& c = GetParam();
+    WriteSettings(c.shown);
+    CMainDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    Fl_Window* win = fltkui::WidgetOf(*dlg.m_hWnd)->as_window();
+    win->wait_for_expose();
+    auto* ip = dynamic_cast<fltkui::IpAddressInput*>(fltkui::WidgetOf(*dlg.m_hWnd->Child(kIp)));
+    ASSERT_NE(ip, nullptr);
+    ASSERT_TRUE(ip->active());
+    ASSERT_EQ(Shown(*ip), DottedText(c.shown));
+
+    MessageBoxAnswers boxes;
+    // The focus is elsewhere (the bus address), then the field is clicked.
+    Click(win, *fltkui::WidgetOf(*dlg.m_hWnd->Child(kBusAddress)));
+    ASSERT_LT(ip->FocusedField(), 0);
+    Click(win, *ip->fields[static_cast<size_t>(c.clickedField)]);
+    ASSERT_EQ(ip->FocusedField(), c.clickedField);
+    Type(win, c.keys);
+
+    EXPECT_EQ(Shown(*ip), DottedText(c.expected));
+    DWORD kept = 0;
+    EXPECT_EQ(dlg.m_ipAddress.GetAddress(kept), 4);
+    EXPECT_EQ(DottedText(kept), DottedText(c.expected));
+    ASSERT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(DottedText(dlg.m_dwIp), DottedText(c.expected));  // what "参数设置" connects to
+    ASSERT_EQ(static_cast<int>(boxes.Texts().size()), c.rangeMessages);
+    for (size_t i = 0; i < boxes.Texts().size(); ++i) {
+        EXPECT_NE(boxes.Texts()[i].find(U8("0～255")), std::string::npos) << boxes.Texts()[i];
+        EXPECT_EQ(boxes.Captions()[i], U8("错误"));
+    }
+    dlg.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, IpTypedOverShown,
+    ::testing::Values(
+        TypeCase{"SameAddressAgain", Dotted(127, 0, 0, 58), 0, "127.0.0.58", Dotted(127, 0, 0, 58), 0},
+        TypeCase{"ShorterFieldsOverOne", Dotted(127, 0, 0, 1), 0, "127.3.20.7", Dotted(127, 3, 20, 7), 0},
+        TypeCase{"ShortFieldsOverFull", Dotted(127, 100, 200, 250), 0, "127.0.0.58", Dotted(127, 0, 0, 58), 0},
+        TypeCase{"ThreeDigitFieldsEachMoveOn", Dotted(10, 1, 2, 3), 0, "192.168.1.20", Dotted(192, 168, 1, 20), 0},
+        // 300 becomes 255 with the message; the field stays selected and typing goes on.
+        TypeCase{"AboveTheRange", Dotted(127, 0, 0, 1), 0, "127.300.0.1", Dotted(127, 255, 0, 1), 1},
+        TypeCase{"AboveTheRangeInTheLastField", Dotted(127, 0, 0, 1), 3, "256", Dotted(127, 0, 0, 255), 1},
+        TypeCase{"TabSelectsTheNextField", Dotted(127, 0, 0, 1), 0, "10\t5\t6\t7", Dotted(10, 5, 6, 7), 0},
+        // A digit at the end of a full field, nothing selected, starts the next field.
+        TypeCase{"DigitAfterAFullField", Dotted(127, 0, 0, 1), 0, ">5", Dotted(127, 5, 0, 1), 0},
+        // Backspace empties the selected field, then goes back into the previous one; "." in an
+        // empty field does nothing.
+        TypeCase{"BackspaceAndDotInAnEmptyField", Dotted(127, 0, 0, 1), 0, "127\b\b\b8..5", Dotted(128, 5, 0, 1), 0},
+        TypeCase{"ClickIntoALaterField", Dotted(127, 0, 0, 58), 2, "9.60", Dotted(127, 0, 9, 60), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
