@@ -50,6 +50,17 @@ int MsUntil(long long deadline) {
     return left > INT_MAX ? INT_MAX : static_cast<int>(left);
 }
 
+// "device: reason" in the program's text; a link shows as "link -> target".
+CString DescribeFailure(const CString& path, int err) {
+    std::string device = path.str();
+    char target[PATH_MAX];
+    const ssize_t n = readlink(path, target, sizeof target - 1);
+    if (n > 0) device += " -> " + std::string(target, static_cast<size_t>(n));
+    // File names and the library's texts are UTF-8 (or plain ASCII); the program's text is GBK.
+    auto gbk = [](const std::string& utf8) { return platform::Utf8ToGbk(utf8).value_or(utf8); };
+    return CString((gbk(device) + ": " + gbk(std::strerror(err))).c_str());
+}
+
 }  // namespace
 
 CComm::CComm() : m_hComm(-1), m_dwReadTotalConstant(kReadTotalConstant), m_llLastByteMs(0) {}
@@ -76,12 +87,28 @@ CString CComm::DevicePath(const CString& strPort) {
 BOOL CComm::Open(CString strPort, DWORD dwBaud, int nStopBits, int nParity) {
     Close();
     m_strOpenDevice.Empty();
+    m_dwReadTotalConstant = kReadTotalConstant;
 
     CString path = DevicePath(strPort);
     if (path.IsEmpty()) return FALSE;
+    m_bKept = true;
+    m_strKeptPath = path;
+    m_dwKeptBaud = dwBaud;
+    m_nKeptStopBits = nStopBits;
+    m_nKeptParity = nParity;
+    return OpenDevice(path);
+}
+
+BOOL CComm::Reopen() {
+    if (!m_bKept) return FALSE;
+    CloseFd();
+    return OpenDevice(m_strKeptPath);
+}
+
+BOOL CComm::OpenDevice(const CString& path) {
     m_strOpenDevice = path;
     speed_t speed;
-    if (!BaudConstant(dwBaud, &speed)) {
+    if (!BaudConstant(m_dwKeptBaud, &speed)) {
         errno = EINVAL;
         return FailOpen(-1);
     }
@@ -104,14 +131,14 @@ BOOL CComm::Open(CString strPort, DWORD dwBaud, int nStopBits, int nParity) {
     tio.c_cflag |= CLOCAL | CREAD;
     tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB);
     tio.c_cflag |= CS8;
-    if (nParity == 0) {
+    if (m_nKeptParity == 0) {
         tio.c_iflag &= ~INPCK;
     } else {
         tio.c_cflag |= PARENB;
-        if (nParity == 1) tio.c_cflag |= PARODD;
+        if (m_nKeptParity == 1) tio.c_cflag |= PARODD;
         tio.c_iflag |= INPCK;
     }
-    if (nStopBits != 0) tio.c_cflag |= CSTOPB;
+    if (m_nKeptStopBits != 0) tio.c_cflag |= CSTOPB;
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
     struct termios check;
@@ -125,13 +152,14 @@ BOOL CComm::Open(CString strPort, DWORD dwBaud, int nStopBits, int nParity) {
     tcflush(fd, TCIOFLUSH);
 
     m_hComm = fd;
-    m_dwReadTotalConstant = kReadTotalConstant;
     m_strOpenDevice.Empty();
     return TRUE;
 }
 
 BOOL CComm::FailOpen(int fd) {
     m_nOpenError = errno;
+    m_strFailDevice = m_strOpenDevice;
+    m_nFailError = m_nOpenError;
     if (fd >= 0) {
         ioctl(fd, TIOCNXCL);
         ::close(fd);
@@ -141,22 +169,37 @@ BOOL CComm::FailOpen(int fd) {
 
 CString CComm::OpenFailure() const {
     if (m_strOpenDevice.IsEmpty()) return CString();
-    std::string device = m_strOpenDevice.str();
-    char target[PATH_MAX];
-    const ssize_t n = readlink(m_strOpenDevice, target, sizeof target - 1);
-    if (n > 0) device += " -> " + std::string(target, static_cast<size_t>(n));
-    // File names and the library's texts are UTF-8 (or plain ASCII); the program's text is GBK.
-    auto gbk = [](const std::string& utf8) { return platform::Utf8ToGbk(utf8).value_or(utf8); };
-    return CString(("\n" + gbk(device) + ": " + gbk(std::strerror(m_nOpenError))).c_str());
+    return "\n" + DescribeFailure(m_strOpenDevice, m_nOpenError);
 }
 
+CString CComm::LinkFailure() const { return DescribeFailure(m_strFailDevice, m_nFailError); }
+
 BOOL CComm::Close() {
+    m_bKept = false;
+    return CloseFd();
+}
+
+BOOL CComm::CloseFd() {
     if (m_hComm < 0) return FALSE;
     ioctl(m_hComm, TIOCNXCL);
     int rc = ::close(m_hComm);
     // The descriptor number is given up: the system hands it out again.
     m_hComm = -1;
     return rc == 0 ? TRUE : FALSE;
+}
+
+void CComm::Lose(int err) {
+    CloseFd();
+    m_strFailDevice = m_strKeptPath;
+    m_nFailError = err;
+}
+
+bool CComm::HungUp() {
+    if (m_hComm < 0) return false;
+    struct pollfd pfd = {m_hComm, POLLOUT, 0};
+    if (::poll(&pfd, 1, 0) <= 0 || !(pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) return false;
+    Lose(EIO);  // what the system answers on a hung-up terminal
+    return true;
 }
 
 int CComm::Read(BYTE* buf, int count) { return ReadBytes(buf, count, false); }
@@ -194,7 +237,10 @@ int CComm::ReadBytes(BYTE* buf, int count, bool bContinue, FrameDone done, const
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        break;  // hang-up or device error: what arrived so far counts
+        // A hang-up or device error: what arrived so far counts, and the port is lost.
+        if (n < 0) Lose(errno);
+        else if (pfd.revents & (POLLERR | POLLHUP | POLLNVAL)) Lose(EIO);
+        break;
     }
     return got;
 }
@@ -212,17 +258,23 @@ BOOL CComm::Write(BYTE* buf, int count) {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) return FALSE;
+        if (n < 0 && errno != EAGAIN) {
+            Lose(errno);
+            return FALSE;
+        }
         struct pollfd pfd = {m_hComm, POLLOUT, 0};
         int rc = WaitForFds(&pfd, 1, MsUntil(deadline));
-        if (rc == 0) return FALSE;
+        if (rc == 0) return FALSE;  // a time-out: the port stays
         if (rc < 0 && errno != EINTR) return FALSE;
-        if (rc > 0 && (pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) return FALSE;
+        if (rc > 0 && (pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+            Lose(EIO);
+            return FALSE;
+        }
     }
     return TRUE;
 }
 
 void CComm::SetReadTimeout(DWORD ms) {
-    if (m_hComm < 0) return;
+    if (m_hComm < 0 && !m_bKept) return;
     m_dwReadTotalConstant = ms;
 }

@@ -1,5 +1,7 @@
 // Serial port: one tty opened exclusively, raw 8-bit, with synchronous
-// reads and writes bounded by the time-outs below.
+// reads and writes bounded by the time-outs below. A port whose device hangs
+// up or reports an error is closed as lost and keeps its settings, so that
+// Reopen can open the same device again.
 #pragma once
 
 #include "platform/cstring.h"
@@ -17,8 +19,22 @@ public:
     // rate itself; a rate the line cannot be set to fails. Stop bits: index
     // 0 one, else two. Parity: 0 none, 1 odd, else even. A port already
     // held here is closed first; a port that another program holds fails.
+    // The settings are kept for Reopen, also when the open fails.
     BOOL Open(CString strPort, DWORD dwBaud, int nStopBits, int nParity);
+    // Closes the port and forgets the settings: nothing opens it again.
     BOOL Close();
+    // True while the port is closed with settings to open it again: a hang-up or device error on
+    // read or write (or HungUp) closed it, or the last Open or Reopen failed.
+    bool Lost() const { return m_hComm < 0 && m_bKept; }
+    // The open port's device has hung up or reports an error (checked without waiting); it is
+    // then closed as lost.
+    bool HungUp();
+    // Opens the device of the last Open again (a link is resolved anew) at its rate, parity and
+    // stop bits; the read time-out stays as it was. FALSE when nothing is kept or it fails.
+    BOOL Reopen();
+    // After Lost(): the device (a link as "link -> target") and the system's reason, of the loss
+    // or of the open that failed since.
+    CString LinkFailure() const;
     // After an Open that failed: "\n" and the device it tried (a link as "link -> target")
     // with the system's reason, to follow the first line of a message; empty when Open tried
     // no device (a name that is no port) or did not fail.
@@ -42,7 +58,7 @@ public:
     // time-outs; TRUE only when every byte went out.
     BOOL Write(BYTE* buf, int count);
 
-    // Read total time-out constant of the open port; no effect on a closed one.
+    // Read total time-out constant of the open or lost port; no effect on a closed one.
     void SetReadTimeout(DWORD ms);
     DWORD GetReadTimeout() const { return m_dwReadTotalConstant; }
 
@@ -59,6 +75,10 @@ public:
     static constexpr DWORD kWriteTotalConstant = 5000;
 
 private:
+    BOOL OpenDevice(const CString& path);
+    // Closes the descriptor as lost (errno err), keeping the settings.
+    void Lose(int err);
+    BOOL CloseFd();
     int ReadBytes(BYTE* buf, int count, bool bContinue, FrameDone done = nullptr, const void* ctx = nullptr);
 
     // Gives up a descriptor Open could not use; the reason is errno's at the call.
@@ -67,5 +87,13 @@ private:
     DWORD m_dwReadTotalConstant;
     CString m_strOpenDevice;  // what the last Open tried, empty when it opened or tried nothing
     int m_nOpenError = 0;     // errno of its failure
+    // What Open was given, for Reopen: the device path it resolved and the line settings.
+    bool m_bKept = false;
+    CString m_strKeptPath;
+    DWORD m_dwKeptBaud = 0;
+    int m_nKeptStopBits = 0;
+    int m_nKeptParity = 0;
+    CString m_strFailDevice;  // device of the last loss or failed open
+    int m_nFailError = 0;     // its errno
     long long m_llLastByteMs;  // when the last read got its last byte; 0 when it got none
 };

@@ -3,12 +3,21 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "cfgfile/cfgfileio.h"
+#include "core/exitsignal.h"
 #include "core/modeltable.h"
+#include "platform/backend.h"
 #include "resources/coretemplates.h"
+
+namespace {
+constexpr UINT_PTR kExitSignalTimer = 4;
+constexpr UINT kExitSignalPeriodMs = 200;
+constexpr DWORD kExitGraceMs = 3000;
+}  // namespace
 
 CMainDlg::CMainDlg(CWnd* pParent)
     : CDialog(IDD, pParent),
@@ -96,6 +105,7 @@ BOOL CMainDlg::OnInitDialog() {
 
     SetWindowText("仪表设置" + g_strAppVersion);
     UpdateData(FALSE);
+    SetTimer(kExitSignalTimer, kExitSignalPeriodMs);
     return TRUE;
 }
 
@@ -145,7 +155,7 @@ void CMainDlg::OnCancel() {}
 
 void CMainDlg::OnClose() {
     if (CWnd::FindWindow(nullptr, "一次标定")) return;
-    m_pCalSheet.reset();
+    // The sheets stay until the main window goes: a handler of theirs may still run below.
     EndDialog(IDCANCEL);
 }
 
@@ -156,8 +166,34 @@ void CMainDlg::OnTimer(UINT_PTR nIDEvent) {
     case 2: OnConnectTick(); break;
     case 1:
     case 3: OnLiveTick(nIDEvent); break;
+    case kExitSignalTimer: OnExitSignalTick(); break;
     default: break;
     }
+}
+
+void CMainDlg::OnExitSignalTick() {
+    if (exitsignal::Caught() == 0) return;
+    if (m_bExiting) {
+        if (GetTickCount() - m_dwExitAskedMs < kExitGraceMs) return;
+        // A box (or a handler after it) holds a loop that cannot end without its answer.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    m_bExiting = true;
+    m_dwExitAskedMs = GetTickCount();
+    for (CComm& comm : m_comm) comm.Close();
+    CloseAuxPorts();
+    m_tcp.Close();
+    for (UINT_PTR id : {1, 2, 3}) KillTimer(id);
+    // Inner loops first in effect: each handler that runs one returns before the main one ends.
+    for (WndState* w : platform::TopLevelWindows()) {
+        if (w->modal && !w->modalDone) {
+            w->modalDone = true;
+            w->modalResult = IDCANCEL;
+        }
+    }
+    // The sheets stay until the main window goes: a handler of theirs may still run below.
+    EndDialog(IDCANCEL);
 }
 
 void CMainDlg::DoLogin() {

@@ -35,8 +35,15 @@ public:
     void OnExit();
     void OnParamSettings();                 // "参数设置"
     void OnRealData();                      // "实时数据"
-    // Timer 2: one TCP connection attempt; timers 1 and 3: live data.
+    // Timer 2: one TCP connection attempt; timers 1 and 3: live data; timer 4: exit signals.
     void OnTimer(UINT_PTR nIDEvent);
+    // After SIGTERM, SIGINT or SIGHUP (core/exitsignal.h): closes every port at once (the
+    // tty's exclusive mode cleared), stops the timers, ends every modal loop as cancelled and
+    // the main window as "退出" does; requests sent from here on fail without a box. Should a
+    // message box still wait for its answer a few seconds later, the process ends there.
+    void OnExitSignalTick();
+    bool m_bExiting = false;
+    DWORD m_dwExitAskedMs = 0;
     void OnConnectTick();
     void OnLiveTick(UINT_PTR nIDEvent);
     void OnSelTypeChanged();                // fills the channel and version lists
@@ -62,6 +69,12 @@ public:
     // On success the reply stands in buf from byte 0. Failures show their box and return
     // FALSE; on Ethernet without a connection, "仪表连接失败!" once per command while the
     // configuration sheet is open, else FALSE comes back silently.
+    // A lost link (a serial device that hung up or reports an error, a connection the peer
+    // closed or reset, a port or connection that did not open with its sheet) is opened again,
+    // once, before the request goes out: the same device at the same settings, or one
+    // connection attempt to the same address. When that fails, or the link was lost by an
+    // exchange of this command, nothing is sent; the box, once per command, says on a second
+    // line that the link is lost and why. A time-out alone loses nothing.
     BOOL Transact(BYTE* buf, int replyLen, int reqLen, int port);
     // The same exchange on instrument port 0, without any box.
     BOOL TransactQuiet(BYTE* buf, int replyLen, int reqLen, int port);
@@ -70,7 +83,10 @@ public:
     // failure), so that the caller may answer a refusal itself or show the box (ShowLinkError).
     BOOL TransactSilently(BYTE* buf, int replyLen, int reqLen, int port, CString* pError, int* pException);
     void ShowLinkError(const CString& strError);
-    std::uint64_t m_nNotConnectedShownIn = 0;  // the command that last said the link is not connected
+    // Per instrument port, then the TCP link (kTcpLink): the command that last found the link
+    // down and said so.
+    static constexpr int kTcpLink = 8;
+    std::uint64_t m_nLinkDownIn[kTcpLink + 1] = {};
     // The bus address every command that talks to the instrument checks first: false with
     // "仪表地址超出范围(1～255)" outside 1 to 255 (0 would reach every instrument on the bus,
     // above 255 only the low byte would go out).
@@ -204,6 +220,13 @@ private:
     BOOL Exchange(BYTE* buf, int replyLen, int reqLen, int port, CString* pError);
     BOOL ExchangeSerial(BYTE* buf, int replyLen, int reqLen, int port, CString* pError);
     BOOL ExchangeTcp(BYTE* buf, int replyLen, int reqLen, CString* pError);
+    // Before a request on link (a port, or kTcpLink): false when the link is down and did not
+    // open again, *pError the box text (empty when this command said it already).
+    bool Relink(int link, const char* pszUsual, CString* pError);
+    // A failed exchange: *pError is the text, with the lost-link line when the link was lost.
+    BOOL FailExchange(int link, const char* pszText, CString* pError);
+    // "\n" and the line that says the link is lost and why.
+    CString LostLine(int link) const;
     // False when a complete function 3 or 16 reply does not answer its request (byte count
     // against registers asked for; start and count confirmed).
     static BOOL ReplyAnswers(const BYTE* request, int reqLen, const BYTE* reply, int replyLen);

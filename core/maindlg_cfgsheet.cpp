@@ -46,7 +46,7 @@ void CMainDlg::OnParamSettings() {
         m_connectDlg.DoModal();
         // The attempts said it already: what the new sheet sends in this command says it no more.
         if (m_nConnectTries >= kConnectAttempts && !m_tcp.m_bConnected)
-            m_nNotConnectedShownIn = platform::input::CurrentCommand();
+            m_nLinkDownIn[kTcpLink] = platform::input::CurrentCommand();
     }
 
     m_pCfgSheet->Create();

@@ -38,6 +38,7 @@ const char kReplyError[] = "接收数据错误";
 const char kExceptionFormat[] = "仪表返回异常码%d";
 const char kErrorCaption[] = "错误";
 const char kNotConnected[] = "仪表连接失败!";
+const char kLinkLost[] = "与仪表的连接已断开: ";
 
 // What a serial reply must be: its function and its length with the CRC.
 struct SerialReply {
@@ -79,12 +80,6 @@ BOOL CMainDlg::TransactSilently(BYTE* buf, int replyLen, int reqLen, int port, C
 
 void CMainDlg::ShowLinkError(const CString& strError) {
     if (strError.IsEmpty()) return;
-    if (strError == kNotConnected) {
-        // A command that sends many requests on the unconnected link says so once.
-        const std::uint64_t command = platform::input::CurrentCommand();
-        if (command != 0 && command == m_nNotConnectedShownIn) return;
-        m_nNotConnectedShownIn = command;
-    }
     CWnd* pOwner = AfxGetMainWnd();
     if (pOwner == nullptr) pOwner = this;
     pOwner->MessageBox(strError, kErrorCaption, MB_OK | MB_ICONERROR);
@@ -104,6 +99,7 @@ BOOL CMainDlg::TransactQuiet(BYTE* buf, int replyLen, int reqLen, int /*port*/) 
 BOOL CMainDlg::Exchange(BYTE* buf, int replyLen, int reqLen, int port, CString* pError) {
     buf[0] = static_cast<BYTE>(m_nAddress & 0xFF);
     m_nLastException = 0;
+    if (m_bExiting) return FALSE;  // the ports are closed for good
     // The reply overwrites the request: keep what it must answer to.
     BYTE request[6] = {};
     std::memcpy(request, buf, static_cast<size_t>(reqLen < 6 ? (reqLen > 0 ? reqLen : 0) : 6));
@@ -138,12 +134,10 @@ BOOL CMainDlg::ExchangeSerial(BYTE* buf, int replyLen, int reqLen, int port, CSt
     const BYTE address = buf[0];
     const BYTE function = buf[1];
     CComm& comm = m_comm[port];
+    if (!Relink(port, kSendError, pError)) return FALSE;
 
     CalcCrc16(buf, buf + reqLen, reqLen);
-    if (!comm.Write(buf, reqLen + 2)) {
-        *pError = kSendError;
-        return FALSE;
-    }
+    if (!comm.Write(buf, reqLen + 2)) return FailExchange(port, kSendError, pError);
 
     // One read takes the whole reply as it arrives; it ends early only at a frame that is
     // complete by itself (an exception, a read reply of another length), so neither waits out
@@ -151,6 +145,7 @@ BOOL CMainDlg::ExchangeSerial(BYTE* buf, int replyLen, int reqLen, int port, CSt
     const int want = replyLen + 2;
     const SerialReply expect = {function, want};
     int got = comm.ReadFrame(buf, want, &SerialReplyDone, &expect);
+    if (comm.Lost()) return FailExchange(port, kReplyError, pError);  // cut short by a hang-up
     if (got < 3) {
         *pError = kTimeout;
         return FALSE;
@@ -182,9 +177,14 @@ BOOL CMainDlg::ExchangeSerial(BYTE* buf, int replyLen, int reqLen, int port, CSt
 }
 
 BOOL CMainDlg::ExchangeTcp(BYTE* buf, int replyLen, int reqLen, CString* pError) {
+    if (!Relink(kTcpLink, kNotConnected, pError)) return FALSE;
     if (!m_tcp.m_bConnected) {
-        // The sheet opened after the connection attempts failed: its commands say so.
-        if (m_pCfgSheet && m_pCfgSheet->GetSafeHwnd()) *pError = kNotConnected;
+        // Never connected: the sheet's commands say so, once each.
+        const std::uint64_t command = platform::input::CurrentCommand();
+        if (m_pCfgSheet && m_pCfgSheet->GetSafeHwnd() && (command == 0 || command != m_nLinkDownIn[kTcpLink])) {
+            *pError = kNotConnected;
+            m_nLinkDownIn[kTcpLink] = command;
+        }
         return FALSE;
     }
     const int kHeader = CTcpComm::kHeaderLen;
@@ -205,11 +205,9 @@ BOOL CMainDlg::ExchangeTcp(BYTE* buf, int replyLen, int reqLen, CString* pError)
     frame[5] = static_cast<BYTE>(reqLen & 0xFF);
     std::memcpy(frame + kHeader, buf, static_cast<size_t>(reqLen));
     m_tcp.m_nLen = reqLen + kHeader;
-    if (!m_tcp.Send()) {
-        *pError = kReplyError;
-        return FALSE;
-    }
+    if (!m_tcp.Send()) return FailExchange(kTcpLink, kReplyError, pError);
     m_tcp.Receive();
+    if (m_tcp.Lost()) return FailExchange(kTcpLink, kReplyError, pError);
 
     const int got = m_tcp.m_nLen;
     if (got < kHeader + 2 || frame[2] != 0 || frame[3] != 0 || frame[kHeader] != address) {
@@ -228,6 +226,39 @@ BOOL CMainDlg::ExchangeTcp(BYTE* buf, int replyLen, int reqLen, CString* pError)
     }
     std::memcpy(buf, frame + kHeader, static_cast<size_t>(replyLen));
     return TRUE;
+}
+
+bool CMainDlg::Relink(int link, const char* pszUsual, CString* pError) {
+    const bool bTcp = link == kTcpLink;
+    // A device or peer that went away since the last request is found before this one goes out.
+    if (bTcp) m_tcp.PeerGone();
+    else m_comm[link].HungUp();
+    if (!(bTcp ? m_tcp.Lost() : m_comm[link].Lost())) return true;
+
+    const std::uint64_t command = platform::input::CurrentCommand();
+    if (command != 0 && command == m_nLinkDownIn[link]) {
+        pError->Empty();  // this command said so already
+        return false;
+    }
+    if (bTcp) m_tcp.Reconnect();
+    else m_comm[link].Reopen();
+    if (!(bTcp ? m_tcp.Lost() : m_comm[link].Lost())) return true;
+    *pError = CString(pszUsual) + LostLine(link);
+    m_nLinkDownIn[link] = command;
+    return false;
+}
+
+BOOL CMainDlg::FailExchange(int link, const char* pszText, CString* pError) {
+    *pError = pszText;
+    if (link == kTcpLink ? m_tcp.Lost() : m_comm[link].Lost()) {
+        *pError += LostLine(link);
+        m_nLinkDownIn[link] = platform::input::CurrentCommand();
+    }
+    return FALSE;
+}
+
+CString CMainDlg::LostLine(int link) const {
+    return CString("\n") + kLinkLost + (link == kTcpLink ? m_tcp.LinkFailure() : m_comm[link].LinkFailure());
 }
 
 void CMainDlg::CalcCrc16(const BYTE* data, BYTE* out, int length) {

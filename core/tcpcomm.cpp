@@ -42,8 +42,9 @@ bool SetTimeout(int fd, int opt, int ms) {
 }
 
 // Waits for input and takes what there is, up to n bytes, before the deadline. The byte count,
-// 0 when the peer closed, -1 on error or time-out.
-int RecvSome(int fd, BYTE* p, int n, long long deadline) {
+// 0 when the peer closed, -1 on error or time-out (*pErr: the connection's errno, 0 on time-out).
+int RecvSome(int fd, BYTE* p, int n, long long deadline, int* pErr) {
+    *pErr = 0;
     for (;;) {
         // A peer that keeps sending must not hold the exchange past its deadline.
         if (NowMs() >= deadline) return -1;
@@ -53,7 +54,10 @@ int RecvSome(int fd, BYTE* p, int n, long long deadline) {
         if (rc <= 0) return -1;
         ssize_t r = recv(fd, p, static_cast<size_t>(n), MSG_DONTWAIT);
         if (r >= 0) return static_cast<int>(r);
-        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            *pErr = errno;
+            return -1;
+        }
     }
 }
 
@@ -67,17 +71,22 @@ CTcpComm::~CTcpComm() { Close(); }
 
 void CTcpComm::Connect(DWORD dwIp, int nPort) {
     m_bConnected = 0;
-    Close();
+    CloseSocket();
+    m_bKept = true;
+    m_dwKeptIp = dwIp;
+    m_nKeptPort = nPort;
+    auto fail = [this](int err) {
+        m_nFailError = err;
+        CloseSocket();
+    };
 
     m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_socket < 0) {
         m_socket = -1;
+        m_nFailError = errno;
         return;
     }
-    if (!SetBlocking(m_socket, false)) {
-        Close();
-        return;
-    }
+    if (!SetBlocking(m_socket, false)) return fail(errno);
 
     struct sockaddr_in addr;
     std::memset(&addr, 0, sizeof addr);
@@ -85,41 +94,70 @@ void CTcpComm::Connect(DWORD dwIp, int nPort) {
     addr.sin_port = htons(static_cast<uint16_t>(nPort));
     addr.sin_addr.s_addr = htonl(dwIp);
     if (connect(m_socket, reinterpret_cast<struct sockaddr*>(&addr), sizeof addr) != 0) {
-        if (errno != EINPROGRESS) {
-            Close();
-            return;
-        }
+        if (errno != EINPROGRESS) return fail(errno);
         struct pollfd pfd = {m_socket, POLLOUT, 0};
         int rc;
         do {
             rc = WaitForFds(&pfd, 1, kConnectTimeoutMs);
         } while (rc < 0 && errno == EINTR);
+        if (rc < 0) return fail(errno);
+        if (rc == 0) return fail(ETIMEDOUT);
         // Writable also means "failed": only a socket without error is connected.
         int err = 0;
         socklen_t len = sizeof err;
-        if (rc <= 0 || getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) {
-            Close();
-            return;
-        }
+        if (getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &err, &len) != 0) return fail(errno);
+        if (err != 0) return fail(err);
     }
 
     // A request goes out at once, whatever is still unacknowledged.
     int one = 1;
     if (!SetBlocking(m_socket, true) || setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one) != 0 ||
         !SetTimeout(m_socket, SO_SNDTIMEO, kSendTimeoutMs) ||
-        !SetTimeout(m_socket, SO_RCVTIMEO, kReceiveTimeoutMs)) {
-        Close();
-        return;
-    }
+        !SetTimeout(m_socket, SO_RCVTIMEO, kReceiveTimeoutMs))
+        return fail(errno);
     m_bConnected = 1;
     m_bStale = false;
 }
 
+void CTcpComm::Reconnect() {
+    if (m_bKept) Connect(m_dwKeptIp, m_nKeptPort);
+}
+
 void CTcpComm::Close() {
+    m_bKept = false;
+    m_bConnected = 0;
+    CloseSocket();
+}
+
+void CTcpComm::CloseSocket() {
     if (m_socket >= 0) {
         ::close(m_socket);
         m_socket = -1;
     }
+}
+
+void CTcpComm::Lose(int err) {
+    m_bConnected = 0;
+    m_nFailError = err;
+    CloseSocket();
+}
+
+bool CTcpComm::PeerGone() {
+    if (m_socket < 0 || !m_bConnected) return false;
+    struct pollfd pfd = {m_socket, POLLIN | POLLRDHUP, 0};
+    if (::poll(&pfd, 1, 0) <= 0 || !(pfd.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL))) return false;
+    int err = 0;
+    socklen_t len = sizeof err;
+    getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &err, &len);
+    Lose(err);
+    return true;
+}
+
+CString CTcpComm::LinkFailure() const {
+    CString text = CString::Formatted("%u.%u.%u.%u:%d: ", (m_dwKeptIp >> 24) & 0xFF, (m_dwKeptIp >> 16) & 0xFF,
+                                      (m_dwKeptIp >> 8) & 0xFF, m_dwKeptIp & 0xFF, m_nKeptPort);
+    // The library's texts are plain ASCII.
+    return text + (m_nFailError != 0 ? std::strerror(m_nFailError) : "对方关闭了连接");
 }
 
 BOOL CTcpComm::Send() {
@@ -131,7 +169,11 @@ BOOL CTcpComm::Send() {
         while (NowMs() < m_llDeadline) {
             ssize_t n = recv(m_socket, stale, sizeof stale, MSG_DONTWAIT);
             if (n > 0 || (n < 0 && errno == EINTR)) continue;
-            drained = true;  // nothing more waiting, the peer closed, or an error the send will meet
+            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+                Lose(n == 0 ? 0 : errno);  // the peer closed or reset the connection
+                return FALSE;
+            }
+            drained = true;  // nothing more waiting
             break;
         }
         if (!drained) return FALSE;
@@ -145,7 +187,10 @@ BOOL CTcpComm::Send() {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) break;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            Lose(errno);  // reset, or no route any more
+            return FALSE;
+        }
         struct pollfd pfd = {m_socket, POLLOUT, 0};
         int rc = WaitForFds(&pfd, 1, MsUntil(m_llDeadline));
         if (rc == 0 || (rc < 0 && errno != EINTR)) break;  // the deadline passed, or an error
@@ -187,9 +232,12 @@ void CTcpComm::Receive() {
             have = avail;
             start = 0;
         }
-        const int n = RecvSome(m_socket, m_buf + have, kBufSize - have, m_llDeadline);
+        int err = 0;
+        const int n = RecvSome(m_socket, m_buf + have, kBufSize - have, m_llDeadline, &err);
         if (n <= 0) {
             m_nLen = n;
+            // A time-out leaves the connection; a close or reset by the peer loses it.
+            if (n == 0 || err != 0) Lose(err);
             return;
         }
         have += n;

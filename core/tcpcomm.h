@@ -1,7 +1,9 @@
 // Modbus/TCP client: one socket and one buffer that holds first the request
-// and then the reply frame.
+// and then the reply frame. A connection the peer closes or resets is closed
+// as lost and keeps its address, so that Reconnect can try it again.
 #pragma once
 
+#include "platform/cstring.h"
 #include "platform/types.h"
 
 class CTcpComm {
@@ -13,9 +15,21 @@ public:
 
     // One connection attempt to dwIp (first octet in the high byte): at most
     // kConnectTimeoutMs of waiting; m_bConnected tells the result. A socket
-    // still open from before is closed first.
+    // still open from before is closed first. The address is kept for Reconnect, also when the
+    // attempt fails.
     void Connect(DWORD dwIp, int nPort);
+    // Closes the socket and forgets the address: nothing connects again.
     void Close();
+    // True while unconnected with an address to try again: the peer closed or reset the
+    // connection (or PeerGone found so), or the last attempt failed.
+    bool Lost() const { return !m_bConnected && m_bKept; }
+    // The connection was closed or reset by the peer (checked without waiting); it is then
+    // closed as lost. Bytes merely waiting are no sign of it.
+    bool PeerGone();
+    // One connection attempt to the kept address; nothing without one.
+    void Reconnect();
+    // After Lost(): "address:port: reason" of the loss or of the attempt that failed since.
+    CString LinkFailure() const;
 
     // Starts an exchange: from here kReceiveTimeoutMs bound it whole (the
     // send and the reply), whatever the peer sends. After an exchange that
@@ -44,6 +58,14 @@ public:
     BYTE m_buf[kBufSize];
 
 private:
+    void CloseSocket();
+    // Closes the socket as lost: errno err, 0 when the peer closed it.
+    void Lose(int err);
+
+    bool m_bKept = false;  // an address to connect to again
+    DWORD m_dwKeptIp = 0;
+    int m_nKeptPort = 0;
+    int m_nFailError = 0;  // errno of the last loss or failed attempt; 0: closed by the peer
     long long m_llDeadline;  // monotonic ms at which the current exchange times out
     bool m_bStale;           // bytes of an earlier exchange may wait on the socket
 };

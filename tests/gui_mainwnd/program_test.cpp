@@ -1,15 +1,22 @@
 // The real program under a private X server: it starts in an empty working
 // directory, writes its settings file, shows the main window with its labels,
-// and ends when the window's close box is used.
+// and ends when the window's close box is used, or on a signal that ends it,
+// with its serial port released.
 #include <gtest/gtest.h>
 // After gtest: Xlib's macros (None, Status...) would clash with its names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +24,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "tests/sim/instrumentsim.h"
 
 namespace fs = std::filesystem;
 
@@ -267,6 +276,120 @@ TEST(Program, StartsShowsTheMainWindowAndEndsWhenClosed) {
 
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+// A mouse click at window pixel (x, y), delivered to the innermost window there.
+void SendClick(Display* d, Window top, int x, int y) {
+    Window target = top, child = 0;
+    int tx = x, ty = y;
+    while (XTranslateCoordinates(d, top, target, x, y, &tx, &ty, &child) && child) target = child;
+    XTranslateCoordinates(d, top, target, x, y, &tx, &ty, &child);
+    int rx = 0, ry = 0;
+    XTranslateCoordinates(d, top, DefaultRootWindow(d), x, y, &rx, &ry, &child);
+    for (int type : {ButtonPress, ButtonRelease}) {
+        XEvent e{};
+        e.xbutton.type = type;
+        e.xbutton.window = target;
+        e.xbutton.root = DefaultRootWindow(d);
+        e.xbutton.x = tx;
+        e.xbutton.y = ty;
+        e.xbutton.x_root = rx;
+        e.xbutton.y_root = ry;
+        e.xbutton.button = Button1;
+        e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+        e.xbutton.same_screen = True;
+        e.xbutton.time = CurrentTime;
+        XSendEvent(d, target, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
+        XFlush(d);
+        usleep(50 * 1000);
+    }
+}
+
+// The tty's exclusive mode, seen through a descriptor of our own; -1 when it cannot be asked.
+int Exclusive(const std::string& tty) {
+    int fd = open(tty.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    int excl = -1;
+    if (ioctl(fd, TIOCGEXCL, &excl) != 0) excl = -1;
+    close(fd);
+    return excl;
+}
+
+// Opens the tty as a normal user would (the exclusive mode does not stop root): 0, or errno.
+int OpenAsUser(const std::string& tty) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(125);
+        int fd = open(tty.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        _exit(fd >= 0 ? 0 : errno);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// SIGTERM (a service stop), SIGINT (Ctrl-C) and SIGHUP (the terminal that started it closed)
+// end the program with its configuration sheet open: it releases the serial port so that the
+// next start opens it, and leaves its settings file whole.
+TEST(Program, EndsOnSignalsWithItsSerialPortReleased) {
+    const fs::path program = ProgramPath();
+    ASSERT_TRUE(fs::exists(program)) << program;
+    PrivateDisplay x;
+    ASSERT_TRUE(x.Start()) << "no private X server";
+    Display* d = x.display();
+
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
+        char tmpl[] = "/tmp/tesmorasig.XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const fs::path dir = tmpl;
+        fs::create_directories(dir / "data");
+        sim::InstrumentSim instrument(44, 1);
+        const std::string tty = instrument.StartPty();
+        ASSERT_FALSE(tty.empty());
+        ASSERT_TRUE(instrument.LinkCom(1, (dir / "data").string()));
+        ASSERT_EQ(chmod(tty.c_str(), 0666), 0);
+        ASSERT_EQ(OpenAsUser(tty), 0);
+        static const char kSettings[] = "[Ravenda Config]\r\nunittype=44\r\nadno=0\r\ncommutype=0\r\ncom=COM1\0\0\r\n"
+                                        "baud=3\r\nparity=0\r\nstopbits=0\r\nip=0\r\naddress=1\r\n\r\n";
+        const std::string settings(kSettings, sizeof kSettings - 1);
+        std::ofstream(dir / "data/Ravenda.ini", std::ios::binary) << settings;
+
+        Child app;
+        app.pid = fork();
+        if (app.pid == 0) {
+            if (chdir(dir.c_str()) != 0) _exit(126);
+            setenv("DISPLAY", x.name().c_str(), 1);
+            freopen("output.txt", "w", stdout);
+            freopen("output.txt", "a", stderr);
+            execl(program.c_str(), "tesmora", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ASSERT_GT(app.pid, 0);
+        Window w = 0;
+        ASSERT_TRUE(WaitFor([&] { return app.Exited() || (w = FindWindow(d, app.pid, kTitle)) != 0; }) && w)
+            << std::ifstream(dir / "output.txt").rdbuf();
+
+        // "参数设置" opens COM1 exclusively and shows the sheet.
+        ASSERT_TRUE(WaitFor([&] {
+            SendClick(d, w, 375, 139);
+            return WaitFor([&] { return Exclusive(tty) == 1; }, 1000);
+        }, 10000));
+        EXPECT_EQ(OpenAsUser(tty), EBUSY);
+
+        ASSERT_EQ(kill(app.pid, sig), 0);
+        ASSERT_TRUE(WaitFor([&] { return app.Exited(); }, 10000)) << "the program did not end";
+        EXPECT_TRUE(WIFEXITED(app.status));
+        EXPECT_EQ(WEXITSTATUS(app.status), 0);
+        EXPECT_EQ(Exclusive(tty), 0);
+        EXPECT_EQ(OpenAsUser(tty), 0);
+        std::ifstream in(dir / "data/Ravenda.ini", std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), settings);
+
+        instrument.Stop();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
 }
 
 }  // namespace

@@ -247,4 +247,76 @@ TEST_F(CommTest, TheTotalTimeoutFollowsSetReadTimeoutUntilTheNextOpen) {
     t2.join();
 }
 
+// The other end of the line goes away (a simulator stopped, an adapter pulled): however it is
+// found, the port is closed as lost and opens again on what its link names now, as it was set.
+TEST_F(CommTest, AHungUpDeviceIsLostAndReopensAtItsSettingsOnWhatTheLinkNamesNow) {
+    enum How { kWrite, kRead, kCheck };
+    for (How how : {kWrite, kRead, kCheck}) {
+        SCOPED_TRACE(how);
+        RawPty first;
+        ASSERT_TRUE(first.Ok());
+        LinkPort(4, first.path);
+        CComm comm;
+        ASSERT_TRUE(comm.Open("COM4", 19200, 1, 2));
+        comm.SetReadTimeout(300);
+        BYTE buf[4] = {1, 2, 3, 4};
+        // A time-out alone loses nothing.
+        EXPECT_EQ(comm.Read(buf, 2), 0);
+        EXPECT_FALSE(comm.HungUp());
+        EXPECT_FALSE(comm.Lost());
+
+        close(first.master);
+        first.master = -1;
+        switch (how) {
+        case kWrite: EXPECT_FALSE(comm.Write(buf, 4)); break;
+        case kRead: EXPECT_EQ(comm.Read(buf, 2), 0); break;
+        case kCheck: EXPECT_TRUE(comm.HungUp()); break;
+        }
+        EXPECT_TRUE(comm.Lost());
+        EXPECT_EQ(comm.m_hComm, -1);
+        EXPECT_EQ(comm.LinkFailure().str(), "data/dev/COM4 -> " + first.path + ": " + std::strerror(EIO));
+
+        // Nothing there yet: the open fails and says why; the port stays lost.
+        LinkPort(4, "/nonexistent/ttyUSB0");
+        EXPECT_FALSE(comm.Reopen());
+        EXPECT_TRUE(comm.Lost());
+        EXPECT_EQ(comm.LinkFailure().str(), "data/dev/COM4 -> /nonexistent/ttyUSB0: " + std::string(std::strerror(ENOENT)));
+
+        RawPty second;
+        LinkPort(4, second.path);
+        ASSERT_TRUE(comm.Reopen());
+        EXPECT_FALSE(comm.Lost());
+        struct termios tio;
+        ASSERT_EQ(tcgetattr(comm.m_hComm, &tio), 0);
+        EXPECT_EQ(cfgetospeed(&tio), static_cast<speed_t>(B19200));
+        EXPECT_TRUE(tio.c_cflag & CSTOPB);  // a pseudo-terminal keeps no parity flags to look at
+        EXPECT_EQ(comm.GetReadTimeout(), 300u);
+        ASSERT_TRUE(comm.Write(buf, 4));
+        EXPECT_EQ(second.Drain(), (std::vector<unsigned char>{1, 2, 3, 4}));
+
+        // Closed on purpose, a port is not opened again.
+        EXPECT_TRUE(comm.Close());
+        EXPECT_FALSE(comm.Lost());
+        EXPECT_FALSE(comm.Reopen());
+    }
+}
+
+// A port whose first open failed is lost too: it opens once the device is there.
+TEST_F(CommTest, APortThatDidNotOpenOpensLaterWithTheSameSettings) {
+    LinkPort(6, "/nonexistent/device");
+    CComm comm;
+    ASSERT_FALSE(comm.Open("COM6", 4800, 1, 1));
+    EXPECT_TRUE(comm.Lost());
+    LinkPort(6, pty.path);
+    ASSERT_TRUE(comm.Reopen());
+    struct termios tio;
+    ASSERT_EQ(tcgetattr(comm.m_hComm, &tio), 0);
+    EXPECT_EQ(cfgetospeed(&tio), static_cast<speed_t>(B4800));
+    EXPECT_TRUE(tio.c_cflag & CSTOPB);
+    // A name that is no port keeps nothing to open.
+    CComm none;
+    EXPECT_FALSE(none.Open("LPT1", 9600, 0, 0));
+    EXPECT_FALSE(none.Lost());
+}
+
 }  // namespace

@@ -6,7 +6,9 @@
 #include <poll.h>
 
 #include <time.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -261,18 +263,25 @@ TEST_P(TcpTransactTest, ALateReplyArrivingDuringTheNextRequestIsDropped) {
     EXPECT_EQ(CMainDlg::GetBE16(buf + 3), 0x2222);
 }
 
-TEST_P(TcpTransactTest, APeerThatHungUpFailsTheExchangeAndNothingElse) {
-    // Sending on a connection the peer closed must not raise a signal that ends the program.
+TEST_P(TcpTransactTest, APeerThatHungUpIsConnectedAgainAndRaisesNoSignal) {
     ASSERT_TRUE(ReadOne(29));  // the simulator has taken the connection
     sim.DropTcpClients();
     ASSERT_TRUE(WaitInput());  // the end of the stream has arrived
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(ReadOne(29));
-    ASSERT_FALSE(Boxes().empty());
-    for (const CString& box : Boxes()) EXPECT_EQ(box, CString("接收数据错误"));
-    // A new connection works again.
-    dlg.m_tcp.Connect(dlg.m_dwIp, 502);
-    ASSERT_EQ(dlg.m_tcp.m_bConnected, 1);
+    // Sending on a connection the peer closed must not raise a signal that ends the program:
+    // the peer's reset makes a send fail, and the connection is lost.
+    const BYTE request[] = {0, 1, 0, 0, 0, 6, 1, 3, 0, 29, 0, 1};
+    for (int i = 0; i < 5 && !dlg.m_tcp.Lost(); ++i) {
+        std::memcpy(dlg.m_tcp.m_buf, request, sizeof request);
+        dlg.m_tcp.m_nLen = sizeof request;
+        dlg.m_tcp.Send();
+        usleep(50 * 1000);
+    }
+    EXPECT_TRUE(dlg.m_tcp.Lost());
+    EXPECT_EQ(dlg.m_tcp.m_socket, -1);
+    // The next exchange connects to the same address again.
     EXPECT_TRUE(ReadOne(29));
+    EXPECT_TRUE(dlg.m_tcp.m_bConnected);
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_P(TcpTransactTest, TheReplyIsAwaitedUntilTheDeadlineAndNoLonger) {
@@ -366,8 +375,12 @@ TEST_F(TransactNoLinkTest, ARefusedConnectionIsNoConnection) {
     EXPECT_EQ(dlg.m_tcp.m_socket, -1);
     dlg.m_nCommType = 1;
     BYTE buf[16] = {0, 0x03, 0, 0, 0, 1};
+    // The exchange tries the address once more and names it with the reason.
     EXPECT_FALSE(dlg.Transact(buf, 5, 6, 0));
-    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(headless::MessageBoxTexts(),
+              std::vector<CString>{CString(("仪表连接失败!\n与仪表的连接已断开: 127.0.0.254:502: " +
+                                            std::string(std::strerror(ECONNREFUSED))).c_str())});
+    EXPECT_EQ(dlg.m_tcp.m_socket, -1);
 }
 
 }  // namespace

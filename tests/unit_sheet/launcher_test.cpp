@@ -348,13 +348,15 @@ TEST_F(LauncherTest, TenFailedAttemptsAreReportedOnceAndTheSheetOpensUnconnected
     EXPECT_EQ(Main().m_nConnectTries, 10);
     EXPECT_EQ(headless::MessageBoxes().size(), 1u);
 
-    // A command on the unconnected sheet says so, once however many requests it sends.
+    // A command on the unconnected sheet tries once more and says so, once however many
+    // requests it sends.
     CPropertyPage* page = Sheet()->GetActivePage();
     ASSERT_NE(page, nullptr);
     for (int n = 2; n <= 3; ++n) {
         ASSERT_TRUE(headless::Click(*page, 1087));  // "读取"
         ASSERT_EQ(headless::MessageBoxes().size(), static_cast<size_t>(n));
-        EXPECT_EQ(headless::MessageBoxes().back().text, "仪表连接失败!");
+        EXPECT_EQ(headless::MessageBoxes().back().text.str(),
+                  "仪表连接失败!\n与仪表的连接已断开: " + ip + ":502: " + std::strerror(ECONNREFUSED));
         EXPECT_EQ(headless::MessageBoxes().back().caption, "错误");
         EXPECT_EQ(headless::MessageBoxes().back().Icon(), static_cast<UINT>(MB_ICONERROR));
     }
