@@ -164,15 +164,19 @@ void CJlyV32CfgFile::OnOpenCfgFile() {
     if (dlg.DoModal() != IDOK) return;
     CString path = dlg.GetPathName();
     if (path.IsEmpty()) return;
-    m_strFilePath = path;
 
+    // A file refused or unread changes nothing, the path shown included.
     std::string bytes;
     switch (CCfgFileIo::Load(path, kMaxFileBytes, bytes)) {
     case CCfgFileIo::kLoaded: {
         // After the family's last key only blank lines may follow.
         CCfgReader reader(bytes);
-        if ((this->*family->load)(reader, model) && !reader.SkipSpace()) reader.Commit();
-        else Message(kBadFormat);
+        if ((this->*family->load)(reader, model) && !reader.SkipSpace()) {
+            reader.Commit();
+            m_strFilePath = path;
+        } else {
+            Message(kBadFormat);
+        }
         break;
     }
     case CCfgFileIo::kTooLarge: Message(kBadFormat); break;  // no saved file comes near the bound

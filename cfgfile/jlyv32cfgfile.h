@@ -143,7 +143,7 @@ public:
     CKvLayout DescribeFlowRecorderFile(int model);
     CKvLayout DescribeZD00File();  // jlyv32cfgfile_zd00.cpp
 
-    CString m_strFilePath;  // file last chosen for loading (edit 1725)
+    CString m_strFilePath;  // the file that last loaded (edit 1725); saving leaves it
 
     DECLARE_MESSAGE_MAP()
 

@@ -369,6 +369,9 @@ public:
 
     // Element of m_jlyV16AiDlg whose values the next paste on such a page copies.
     int m_nCopySource;
+    // Element of m_jlyV32AiDlg whose channels the next paste on such a page copies; none before
+    // the first copy. The sheet owns the page, so it lasts as long as the sheet.
+    const CJlyV32AiDlg* m_pZd00CopySource = nullptr;
 
     DECLARE_MESSAGE_MAP()
 

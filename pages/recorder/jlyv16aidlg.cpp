@@ -8,6 +8,7 @@
 #include "pages/common/contactlist.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/alarmlevels.h"
+#include "pages/recorder/chanpaste.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
@@ -247,24 +248,6 @@ void CJlyV16AiDlg::OnPaste() {
     const int from = sheet->m_nCopySource;
     if (from < 0 || from >= static_cast<int>(std::size(sheet->m_jlyV16AiDlg))) return;
     const CJlyV16AiDlg& src = sheet->m_jlyV16AiDlg[from];
-    for (int c = 0; c < m_nChanCount && c < kColumns; ++c) {
-        m_ChanName[c] = src.m_ChanName[c];
-        m_SType[c] = src.m_SType[c];
-        m_UnitName[c] = src.m_UnitName[c];
-        m_point[c] = src.m_point[c];
-        m_Range[c] = src.m_Range[c];
-        m_Low[c] = src.m_Low[c];
-        m_SumFlag[c] = src.m_SumFlag[c];
-        m_FilterK[c] = src.m_FilterK[c];
-        m_CutOff[c] = src.m_CutOff[c];
-        m_k[c] = src.m_k[c];
-        m_b[c] = src.m_b[c];
-        for (int L = 0; L < kLevels; ++L) {
-            m_AlmFunc[c][L] = src.m_AlmFunc[c][L];
-            m_AlmNumber[c][L] = src.m_AlmNumber[c][L];
-            m_AlmValue[c][L] = src.m_AlmValue[c][L];
-            m_AlmDBand[c][L] = src.m_AlmDBand[c][L];
-        }
-    }
+    chanpaste::Channels(*this, src, m_nChanCount < kColumns ? m_nChanCount : kColumns, src.ReadsBefore());
     UpdateData(FALSE);
 }

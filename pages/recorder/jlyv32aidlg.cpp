@@ -1,5 +1,7 @@
 #include "pages/recorder/jlyv32aidlg.h"
 
+#include "core/setcfgsheet.h"
+#include "pages/recorder/chanpaste.h"
 #include "resources/pagetemplates.h"
 
 const CListTable CJlyV32AiDlg::kContactList({"无",   "DO1",  "DO2",  "DO3",  "DO4",  "DO5",  "DO6",
@@ -19,6 +21,11 @@ CV32ChanIds CJlyV32AiDlg::IdsOf(int c) {
     return id;
 }
 
+BEGIN_MESSAGE_MAP(CJlyV32AiDlg, CJlyV32ChanPage)
+    ON_BN_CLICKED(kCopyId, &CJlyV32AiDlg::OnCopy)
+    ON_BN_CLICKED(kPasteId, &CJlyV32AiDlg::OnPaste)
+END_MESSAGE_MAP()
+
 CJlyV32AiDlg::CJlyV32AiDlg() : CJlyV32ChanPage(IDD, kChans, 0, &IdsOf, "通道%d") {
     EnsurePageTemplate(IDD, &JlyV32AiDlgTemplate);
     for (CString& label : m_strChanLabel) label = "通道01";
@@ -29,4 +36,17 @@ CJlyV32AiDlg::~CJlyV32AiDlg() = default;
 BOOL CJlyV32AiDlg::OnInitDialog() {
     for (int c = 0; c < kChans; ++c) SetDlgItemText(kTitleId + c, m_strChanLabel[c]);
     return CJlyV32ChanPage::OnInitDialog();
+}
+
+// The source's members stand as its controls were: the sheet takes a page's controls when it is left.
+void CJlyV32AiDlg::OnCopy() {
+    if (auto* sheet = dynamic_cast<CSetCfgSheet*>(GetSheet())) sheet->m_pZd00CopySource = this;
+}
+
+void CJlyV32AiDlg::OnPaste() {
+    auto* sheet = dynamic_cast<CSetCfgSheet*>(GetSheet());
+    const CJlyV32AiDlg* src = sheet ? sheet->m_pZd00CopySource : nullptr;
+    if (!src || src == this) return;
+    chanpaste::Channels(*this, *src, kChans, src->ReadsBefore());
+    UpdateData(FALSE);
 }

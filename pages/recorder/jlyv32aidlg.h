@@ -1,6 +1,8 @@
 // Input page "输入组态" (dialog 384) of the ZD00 large recorder: seven
 // consecutive input channels, m_nFirstChan to m_nFirstChan + 6. The sheet
-// holds fourteen of these pages, channels 0 to 97.
+// holds fourteen of these pages, channels 0 to 97. "拷贝" makes this page
+// the sheet's copy source; "粘帖" copies the source's seven channels into
+// this page's (nothing before a copy, nothing sent).
 #pragma once
 
 #include "pages/recorder/jlyv32chanpage.h"
@@ -19,6 +21,11 @@ public:
 
     // Given by the sheet when its window starts, before the page is first shown.
     CString m_strChanLabel[kChans];  // column heads
+
+    void OnCopy();
+    void OnPaste();
+
+    DECLARE_MESSAGE_MAP()
 
 protected:
     BOOL OnInitDialog() override;

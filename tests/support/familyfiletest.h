@@ -135,10 +135,11 @@ protected:
     }
 
     // Each file is refused with the one message "文件格式有误！" (caption "错误", owned by the
-    // sheet) and changes nothing the members print.
+    // sheet) and changes nothing the members print, nor the path the file page shows.
     template <class ValuesOf>
     void ExpectRefused(CSetCfgSheet& s, const BadFiles& bad, ValuesOf values) {
         const std::vector<std::string> before = values(s);
+        const CString path = s.m_jlyV32CfgFile.m_strFilePath;
         for (const auto& [what, bytes] : bad) {
             SCOPED_TRACE(what);
             headless::ClearMessageBoxes();
@@ -148,6 +149,7 @@ protected:
             EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
             EXPECT_EQ(headless::MessageBoxes()[0].owner, &s);
             ASSERT_EQ(values(s), before);
+            EXPECT_EQ(s.m_jlyV32CfgFile.m_strFilePath, path);
         }
     }
 

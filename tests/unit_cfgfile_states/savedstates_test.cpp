@@ -1,7 +1,8 @@
 // What the configuration-file page saves it loads back: for every type the file page
 // dispatches, pages holding unusual states (a list at nothing chosen, codes kept from the
 // instrument that no list holds) either save and load back unchanged, or the save is
-// refused naming the field and writes nothing. And a file that may not be written stays.
+// refused naming the field and writes nothing. And a file that may not be written stays; the
+// path the file page shows is that of the file that last loaded.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -192,6 +193,55 @@ TEST_F(SavedStatesTest, ARefusedSaveLeavesTheOldFile) {
         EXPECT_EQ(st.st_mode & 0777, c.readOnly ? 0444u : 0644u);
         chmod("old.kvf", 0644);
     }
+}
+
+// Edit 1725 names the file that last loaded: a refused file, and a save, whether it fails or
+// writes, leave it as it was.
+TEST_F(SavedStatesTest, ThePathShownIsTheFileThatLastLoaded) {
+    CSetCfgSheet& s = Open(2);
+    CJlyV32CfgFile& page = s.m_jlyV32CfgFile;
+    auto shown = [&page] {
+        CString text;
+        page.GetDlgItem(1725)->GetWindowText(text);
+        return text;
+    };
+    Save(s, "good.kvf");
+    EXPECT_EQ(shown(), "");
+    Load(s, "good.kvf");
+    ASSERT_TRUE(headless::MessageBoxTexts().empty());
+    ASSERT_EQ(shown(), "good.kvf");
+
+    Spit("bad.kvf", "[QTVRB00 Config]\nVersion=1.0\n\nnonsense\n");
+    Spit("large.kvf", std::string(CJlyV32CfgFile::kMaxFileBytes + 1, '\n'));
+    Spit("ro.kvf", "old\n");
+    chmod("ro.kvf", 0444);
+    struct Case {
+        const char* what;
+        bool save;
+        const char* path;
+        const char* message;  // "": none
+    } cases[] = {
+        {"refused file", false, "bad.kvf", "文件格式有误！"},
+        {"file too large", false, "large.kvf", "文件格式有误！"},
+        {"failed save", true, "ro.kvf", "无法保存文件：ro.kvf"},
+        {"save", true, "new.kvf", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::ClearMessageBoxes();
+        if (c.save) {
+            if (Exists(c.path)) headless::AnswerMessageBox(IDYES);  // replace it
+            Save(s, c.path);
+        } else {
+            Load(s, c.path);
+        }
+        const std::vector<CString>& boxes = headless::MessageBoxTexts();
+        EXPECT_EQ(boxes.empty() ? CString() : boxes.back(), CString(c.message));
+        EXPECT_EQ(page.m_strFilePath, "good.kvf");
+        EXPECT_EQ(shown(), "good.kvf");
+    }
+    EXPECT_EQ(Slurp("ro.kvf"), "old\n");
+    chmod("ro.kvf", 0644);
 }
 
 }  // namespace

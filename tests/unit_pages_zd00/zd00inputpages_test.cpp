@@ -2,12 +2,14 @@
 // whose channel bank (select 30, registers 31-54) holds an alarm bank
 // (select 55, registers 56-61) per channel: request sequences, decoding into
 // the columns, the write's requests and encodings, texts at and over their
-// widths, the stop rules, refusals before anything is sent, codes kept.
+// widths, the stop rules, refusals before anything is sent, codes kept;
+// copy and paste between the sheet's input pages.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/setcfgsheet.h"
 #include "pages/recorder/jlyv32aidlg.h"
 #include "pages/recorder/jlyv32didlg.h"
 #include "platform/headless.h"
@@ -318,6 +320,153 @@ TEST_F(ZD00InputPages, DigitalInputsAreChannels100To105AndKeepCodesTheirListsLac
     EXPECT_EQ(sim.GetItemReg(30, 103, 38), 5) << "an unknown code goes back unchanged";
     EXPECT_EQ(sim.GetItemReg(55, 0, 57, 103), 19);
     EXPECT_EQ(sim.GetItemReg(55, 3, 57, 104), 18);
+}
+
+// "拷贝" names the page the sheet's copy source, "粘帖" on another input page takes the source's
+// seven channels as they stand (its controls are taken when it is left) and sends nothing.
+class ZD00InputCopyPaste : public ZD00InputPages {
+protected:
+    static constexpr int kFirstTab = 7;  // behind the seven pages before the inputs
+
+    // Every member of every channel, from the source's column c and level k.
+    static void ExpectSameChannels(const CJlyV32ChanPage& to, const CJlyV32ChanPage& from) {
+        for (int c = 0; c < CJlyV32AiDlg::kChans; ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(to.m_ChanName[c], from.m_ChanName[c]);
+            EXPECT_EQ(to.m_SType[c], from.m_SType[c]);
+            EXPECT_EQ(to.m_UnitName[c], from.m_UnitName[c]);
+            EXPECT_EQ(to.m_point[c], from.m_point[c]);
+            EXPECT_EQ(to.m_Low[c], from.m_Low[c]);
+            EXPECT_EQ(to.m_Range[c], from.m_Range[c]);
+            EXPECT_EQ(to.m_FilterK[c], from.m_FilterK[c]);
+            EXPECT_EQ(to.m_CutOff[c], from.m_CutOff[c]);
+            EXPECT_EQ(to.m_SumFlag[c], from.m_SumFlag[c]);
+            EXPECT_EQ(to.m_b[c], from.m_b[c]);
+            EXPECT_EQ(to.m_k[c], from.m_k[c]);
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_EQ(to.m_AlmFunc[c][k], from.m_AlmFunc[c][k]) << k;
+                EXPECT_EQ(to.m_AlmValue[c][k], from.m_AlmValue[c][k]) << k;
+                EXPECT_EQ(to.m_AlmDBand[c][k], from.m_AlmDBand[c][k]) << k;
+                EXPECT_EQ(to.m_AlmNumber[c][k], from.m_AlmNumber[c][k]) << k;
+            }
+        }
+    }
+};
+
+TEST_F(ZD00InputCopyPaste, PasteHoldsTheCopiedPagesSevenChannelsAndSendsNothing) {
+    CSetCfgSheet sheet("ZD00", &main, 0);
+    ASSERT_TRUE(sheet.Create());
+    CJlyV32AiDlg* pages = sheet.m_jlyV32AiDlg;
+    CJlyV32AiDlg& src = pages[1];
+    CJlyV32AiDlg& dst = pages[3];
+    for (int c = 0; c < 7; ++c) {
+        src.m_ChanName[c] = CString::Formatted("SRC%d", c);
+        src.m_SType[c] = c == 3 ? 40 : c;  // 40: a code the list lacks, kept through the take
+        src.m_UnitName[c] = "m3/h";
+        src.m_point[c] = c % 4;
+        src.m_Low[c] = -1.5f - c;
+        src.m_Range[c] = 100.25f + c;
+        src.m_FilterK[c] = 0.5f + c;
+        src.m_CutOff[c] = -0.5f;
+        src.m_SumFlag[c] = 1;
+        src.m_b[c] = 0.125f * c;
+        src.m_k[c] = 1.5f;
+        for (int k = 0; k < 4; ++k) {
+            src.m_AlmFunc[c][k] = (c + k) % 2;
+            src.m_AlmValue[c][k] = 10.0f * k + c;
+            src.m_AlmDBand[c][k] = 0.5f * k;
+            src.m_AlmNumber[c][k] = 3 * c + k;
+        }
+        dst.m_ChanName[c] = "old";
+    }
+
+    ASSERT_TRUE(headless::SelectTab(sheet, kFirstTab + 3));
+    ASSERT_TRUE(headless::Click(dst, CJlyV32AiDlg::kPasteId));
+    EXPECT_EQ(dst.m_ChanName[0], "old") << "nothing is pasted before a copy";
+    EXPECT_EQ(dst.m_SType[0], -1);
+
+    ASSERT_TRUE(headless::SelectTab(sheet, kFirstTab + 1));
+    ASSERT_TRUE(headless::Click(src, CJlyV32AiDlg::kCopyId));
+    const CV32ChanIds id6 = CJlyV32AiDlg::IdsOf(6);
+    ASSERT_TRUE(headless::Type(src, id6.tag, "typed"));
+    ASSERT_TRUE(headless::Click(src, CJlyV32AiDlg::kPasteId));
+    EXPECT_EQ(Text(src, id6.tag), "typed") << "a paste on the copied page itself changes nothing";
+
+    ASSERT_TRUE(headless::SelectTab(sheet, kFirstTab + 3));
+    ASSERT_TRUE(headless::Click(dst, CJlyV32AiDlg::kPasteId));
+    EXPECT_EQ(src.m_ChanName[6], "typed");
+    ExpectSameChannels(dst, src);
+    EXPECT_EQ(Text(dst, id6.tag), "typed") << "the pasted values are shown";
+    EXPECT_EQ(Text(dst, CJlyV32AiDlg::IdsOf(2).range), "102.25");
+    EXPECT_EQ(Text(dst, CJlyV32AiDlg::IdsOf(6).almNumber[2]), "DO20");
+    EXPECT_EQ(Selection(dst, CJlyV32AiDlg::IdsOf(3).stype), -1);
+    EXPECT_EQ(dst.m_nFirstChan, 21) << "the page keeps its own channels";
+    EXPECT_TRUE(sim.Requests().empty()) << "copy and paste send nothing";
+    sheet.DestroyWindow();
+}
+
+TEST_F(ZD00InputCopyPaste, AWriteAfterPasteSendsThePastedChannels) {
+    CSetCfgSheet sheet("ZD00", &main, 0);
+    ASSERT_TRUE(sheet.Create());
+    CJlyV32AiDlg& src = sheet.m_jlyV32AiDlg[1];  // channels 7 to 13
+    CJlyV32AiDlg& dst = sheet.m_jlyV32AiDlg[3];  // channels 21 to 27
+    for (int c = 0; c < 7; ++c) {
+        const int ch = 7 + c;
+        sim.SetItemRegs(30, ch, 31, TextRegs(CString::Formatted("S%d", ch).GetString(), 14));
+        sim.SetItemReg(30, ch, 38, c == 2 ? 40 : c);  // 40: no such signal type
+        sim.SetItemRegs(30, ch, 39, TextRegs("kPa", 8));
+        sim.SetItemReg(30, ch, 43, c % 4);
+        sim.SetItemFloat(30, ch, 44, -10.0f * c);
+        sim.SetItemFloat(30, ch, 46, 500.5f + c);
+        sim.SetItemReg(30, ch, 48, 1);
+        sim.SetItemReg(30, ch, 49, 20 + c);
+        sim.SetItemReg(30, ch, 50, 0xFFF0 + c);
+        sim.SetItemFloat(30, ch, 51, 1.25f);
+        sim.SetItemFloat(30, ch, 53, 0.75f * c);
+        for (int k = 0; k < 4; ++k)
+            sim.SetItemRegs(55, k, 56,
+                            pagetest::Concat({{static_cast<uint16_t>(k % 2), static_cast<uint16_t>(c == 4 ? 30 : k + c)},
+                                              FloatRegs(90.0f + k + c), FloatRegs(0.5f * k)}),
+                            ch);
+        // The target's own channels hold other values, its signal one its list lacks too.
+        sim.SetItemReg(30, 21 + c, 38, 50);
+        sim.SetItemReg(30, 21 + c, 43, c % 4);
+        sim.SetItemFloat(30, 21 + c, 46, -1.0f);
+    }
+    ASSERT_TRUE(headless::SelectTab(sheet, kFirstTab + 3));
+    ASSERT_TRUE(headless::Click(dst, 1087));
+    ASSERT_EQ(dst.m_SType[0], 50);
+    // A code a read kept beside the target's member (as a list with codes keeps one its
+    // entry cannot give back) does not outlive the paste, even where the value pasted is alike.
+    ASSERT_EQ(dst.m_point[5], 1);
+    CRegField::KeepCode(dst.m_point[5], 9);
+    ASSERT_TRUE(headless::SelectTab(sheet, kFirstTab + 1));
+    ASSERT_TRUE(headless::Click(src, 1087));
+    ASSERT_TRUE(headless::Click(src, CJlyV32AiDlg::kCopyId));
+    ASSERT_TRUE(headless::SelectTab(sheet, kFirstTab + 3));
+    ClearRequests();
+    ASSERT_TRUE(headless::Click(dst, CJlyV32AiDlg::kPasteId));
+    EXPECT_TRUE(sim.Requests().empty());
+
+    ASSERT_TRUE(headless::Click(dst, 1022));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+    for (int c = 0; c < 7; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(sim.GetItemRegs(30, 21 + c, 31, 24), sim.GetItemRegs(30, 7 + c, 31, 24));
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(sim.GetItemRegs(55, k, 56, 6, 21 + c), sim.GetItemRegs(55, k, 56, 6, 7 + c));
+    }
+    EXPECT_EQ(sim.GetItemReg(30, 23, 38), 40) << "the source's code, not the one the target read";
+    EXPECT_EQ(sim.GetItemReg(55, 1, 57, 25), 30);
+    EXPECT_EQ(sim.GetItemReg(30, 26, 43), 1);
+
+    // A code kept beside the source's member goes out from the target as the source would send it.
+    CRegField::KeepCode(src.m_AlmFunc[0][0], 7);
+    ASSERT_TRUE(headless::Click(dst, CJlyV32AiDlg::kPasteId));
+    headless::ClearMessageBoxes();
+    ASSERT_TRUE(headless::Click(dst, 1022));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+    EXPECT_EQ(sim.GetItemReg(55, 0, 56, 21), 7);
+    sheet.DestroyWindow();
 }
 
 }  // namespace
