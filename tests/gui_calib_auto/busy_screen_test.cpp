@@ -15,6 +15,7 @@
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/calscreen.h"
 #include "tests/guisupport/screentest.h"
+#include "tests/guisupport/xevents.h"
 #include "tests/sim/auxsim.h"
 #include "tests/sim/calsim.h"
 #include "tests/sim/instrumentsim.h"
@@ -44,7 +45,7 @@ std::vector<unsigned long> OnScreen(CWnd& top, const WndState& ctl) {
     return px;
 }
 
-// What the window manager sends for the close box, and a click at (x, y) of the window.
+// What the window manager sends for the close box.
 void SendClose(Fl_Window* win) {
     XEvent ev{};
     ev.xclient.type = ClientMessage;
@@ -53,24 +54,6 @@ void SendClose(Fl_Window* win) {
     ev.xclient.format = 32;
     ev.xclient.data.l[0] = static_cast<long>(XInternAtom(fl_display, "WM_DELETE_WINDOW", False));
     XSendEvent(fl_display, fl_xid(win), False, NoEventMask, &ev);
-}
-
-void SendClick(Fl_Window* win, int x, int y) {
-    for (int type : {ButtonPress, ButtonRelease}) {
-        XEvent ev{};
-        ev.xbutton.type = type;
-        ev.xbutton.window = fl_xid(win);
-        ev.xbutton.root = RootWindow(fl_display, fl_screen);
-        ev.xbutton.x = x;
-        ev.xbutton.y = y;
-        ev.xbutton.x_root = win->x() + x;
-        ev.xbutton.y_root = win->y() + y;
-        ev.xbutton.button = Button1;
-        ev.xbutton.same_screen = True;
-        ev.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-        XSendEvent(fl_display, fl_xid(win), False, NoEventMask, &ev);
-    }
-    XFlush(fl_display);
 }
 
 // What an FLTK timeout sees while the run goes on (it fires only when the run lets events in).

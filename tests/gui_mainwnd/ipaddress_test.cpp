@@ -15,6 +15,7 @@
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/screentest.h"
+#include "tests/guisupport/xevents.h"
 
 // Last: Xlib's macros would clash with the names above.
 #include <FL/x.H>
@@ -51,48 +52,16 @@ void Settle() {
     for (int i = 0; i < 3; ++i) Fl::wait(0.01);
 }
 
-void SendKeysym(Fl_Window* win, KeySym sym) {
-    for (int type : {KeyPress, KeyRelease}) {
-        XEvent ev{};
-        ev.xkey.type = type;
-        ev.xkey.display = fl_display;
-        ev.xkey.window = fl_xid(win);
-        ev.xkey.root = RootWindow(fl_display, fl_screen);
-        ev.xkey.time = CurrentTime;
-        ev.xkey.keycode = XKeysymToKeycode(fl_display, sym);
-        ev.xkey.same_screen = True;
-        XSendEvent(fl_display, fl_xid(win), False, NoEventMask, &ev);
-        Settle();
-    }
-}
-
 // Keys as typed: digits and '.', '\b' Backspace, '\t' Tab, '>' End.
 void Type(Fl_Window* win, const std::string& keys) {
     for (char c : keys) {
         KeySym sym = c == '.' ? XK_period : c == '\b' ? XK_BackSpace : c == '\t' ? XK_Tab : c == '>' ? XK_End
                                                                                    : static_cast<KeySym>(c);
-        SendKeysym(win, sym);
+        SendKeysym(win, sym, Settle);
     }
 }
 
-void Click(Fl_Window* win, const Fl_Widget& w) {
-    const int x = w.x() + w.w() / 2, y = w.y() + w.h() / 2;
-    for (int type : {ButtonPress, ButtonRelease}) {
-        XEvent ev{};
-        ev.xbutton.type = type;
-        ev.xbutton.window = fl_xid(win);
-        ev.xbutton.root = RootWindow(fl_display, fl_screen);
-        ev.xbutton.x = x;
-        ev.xbutton.y = y;
-        ev.xbutton.x_root = win->x() + x;
-        ev.xbutton.y_root = win->y() + y;
-        ev.xbutton.button = Button1;
-        ev.xbutton.same_screen = True;
-        ev.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-        XSendEvent(fl_display, fl_xid(win), False, NoEventMask, &ev);
-        Settle();
-    }
-}
+void Click(Fl_Window* win, const Fl_Widget& w) { SendClick(win, w.x() + w.w() / 2, w.y() + w.h() / 2, Settle); }
 
 struct TypeCase {
     const char* name;
