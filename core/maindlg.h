@@ -225,6 +225,7 @@ private:
     bool Relink(int link, const char* pszUsual, CString* pError);
     // A failed exchange: *pError is the text, with the lost-link line when the link was lost.
     BOOL FailExchange(int link, const char* pszText, CString* pError);
+    bool LinkLost(int link) const;
     // "\n" and the line that says the link is lost and why.
     CString LostLine(int link) const;
     // False when a complete function 3 or 16 reply does not answer its request (byte count

@@ -233,7 +233,7 @@ bool CMainDlg::Relink(int link, const char* pszUsual, CString* pError) {
     // A device or peer that went away since the last request is found before this one goes out.
     if (bTcp) m_tcp.PeerGone();
     else m_comm[link].HungUp();
-    if (!(bTcp ? m_tcp.Lost() : m_comm[link].Lost())) return true;
+    if (!LinkLost(link)) return true;
 
     const std::uint64_t command = platform::input::CurrentCommand();
     if (command != 0 && command == m_nLinkDownIn[link]) {
@@ -242,7 +242,7 @@ bool CMainDlg::Relink(int link, const char* pszUsual, CString* pError) {
     }
     if (bTcp) m_tcp.Reconnect();
     else m_comm[link].Reopen();
-    if (!(bTcp ? m_tcp.Lost() : m_comm[link].Lost())) return true;
+    if (!LinkLost(link)) return true;
     *pError = CString(pszUsual) + LostLine(link);
     m_nLinkDownIn[link] = command;
     return false;
@@ -250,12 +250,14 @@ bool CMainDlg::Relink(int link, const char* pszUsual, CString* pError) {
 
 BOOL CMainDlg::FailExchange(int link, const char* pszText, CString* pError) {
     *pError = pszText;
-    if (link == kTcpLink ? m_tcp.Lost() : m_comm[link].Lost()) {
+    if (LinkLost(link)) {
         *pError += LostLine(link);
         m_nLinkDownIn[link] = platform::input::CurrentCommand();
     }
     return FALSE;
 }
+
+bool CMainDlg::LinkLost(int link) const { return link == kTcpLink ? m_tcp.Lost() : m_comm[link].Lost(); }
 
 CString CMainDlg::LostLine(int link) const {
     return CString("\n") + kLinkLost + (link == kTcpLink ? m_tcp.LinkFailure() : m_comm[link].LinkFailure());

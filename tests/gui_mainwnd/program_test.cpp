@@ -10,10 +10,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -205,6 +203,22 @@ void SendClose(Display* d, Window w) {
     XFlush(d);
 }
 
+// Starts the program in dir on the private display (its output to dir/output.txt) and waits
+// for its main window; false when none came.
+bool StartProgram(const fs::path& program, const fs::path& dir, const PrivateDisplay& x, Child& app, Window& w) {
+    app.pid = fork();
+    if (app.pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        setenv("DISPLAY", x.name().c_str(), 1);
+        freopen("output.txt", "w", stdout);
+        freopen("output.txt", "a", stderr);
+        execl(program.c_str(), "tesmora", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (app.pid < 0) return false;
+    return WaitFor([&] { return app.Exited() || (w = FindWindow(x.display(), app.pid, kTitle)) != 0; }) && w;
+}
+
 TEST(Program, StartsShowsTheMainWindowAndEndsWhenClosed) {
     const fs::path program = ProgramPath();
     ASSERT_TRUE(fs::exists(program)) << program;
@@ -218,21 +232,9 @@ TEST(Program, StartsShowsTheMainWindowAndEndsWhenClosed) {
     fs::create_directories(dir / "data");
 
     Child app;
-    app.pid = fork();
-    if (app.pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(126);
-        setenv("DISPLAY", x.name().c_str(), 1);
-        freopen("output.txt", "w", stdout);
-        freopen("output.txt", "a", stderr);
-        execl(program.c_str(), "tesmora", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    ASSERT_GT(app.pid, 0);
-
     Window w = 0;
-    ASSERT_TRUE(WaitFor([&] { return app.Exited() || (w = FindWindow(d, app.pid, kTitle)) != 0; }) && w)
-        << "no main window; the program said:\n"
-        << std::ifstream(dir / "output.txt").rdbuf();
+    ASSERT_TRUE(StartProgram(program, dir, x, app, w)) << "no main window; the program said:\n"
+                                                       << std::ifstream(dir / "output.txt").rdbuf();
 
     // Start-up wrote the defaults to the settings file in the working directory.
     std::ifstream in(dir / "data/Ravenda.ini", std::ios::binary);
@@ -305,16 +307,6 @@ void SendClick(Display* d, Window top, int x, int y) {
     }
 }
 
-// The tty's exclusive mode, seen through a descriptor of our own; -1 when it cannot be asked.
-int Exclusive(const std::string& tty) {
-    int fd = open(tty.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return -1;
-    int excl = -1;
-    if (ioctl(fd, TIOCGEXCL, &excl) != 0) excl = -1;
-    close(fd);
-    return excl;
-}
-
 // Opens the tty as a normal user would (the exclusive mode does not stop root): 0, or errno.
 int OpenAsUser(const std::string& tty) {
     pid_t pid = fork();
@@ -356,24 +348,13 @@ TEST(Program, EndsOnSignalsWithItsSerialPortReleased) {
         std::ofstream(dir / "data/Ravenda.ini", std::ios::binary) << settings;
 
         Child app;
-        app.pid = fork();
-        if (app.pid == 0) {
-            if (chdir(dir.c_str()) != 0) _exit(126);
-            setenv("DISPLAY", x.name().c_str(), 1);
-            freopen("output.txt", "w", stdout);
-            freopen("output.txt", "a", stderr);
-            execl(program.c_str(), "tesmora", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        ASSERT_GT(app.pid, 0);
         Window w = 0;
-        ASSERT_TRUE(WaitFor([&] { return app.Exited() || (w = FindWindow(d, app.pid, kTitle)) != 0; }) && w)
-            << std::ifstream(dir / "output.txt").rdbuf();
+        ASSERT_TRUE(StartProgram(program, dir, x, app, w)) << std::ifstream(dir / "output.txt").rdbuf();
 
         // "参数设置" opens COM1 exclusively and shows the sheet.
         ASSERT_TRUE(WaitFor([&] {
             SendClick(d, w, 375, 139);
-            return WaitFor([&] { return Exclusive(tty) == 1; }, 1000);
+            return WaitFor([&] { return instrument.PtyExclusive() == 1; }, 1000);
         }, 10000));
         EXPECT_EQ(OpenAsUser(tty), EBUSY);
 
@@ -381,7 +362,7 @@ TEST(Program, EndsOnSignalsWithItsSerialPortReleased) {
         ASSERT_TRUE(WaitFor([&] { return app.Exited(); }, 10000)) << "the program did not end";
         EXPECT_TRUE(WIFEXITED(app.status));
         EXPECT_EQ(WEXITSTATUS(app.status), 0);
-        EXPECT_EQ(Exclusive(tty), 0);
+        EXPECT_EQ(instrument.PtyExclusive(), 0);
         EXPECT_EQ(OpenAsUser(tty), 0);
         std::ifstream in(dir / "data/Ravenda.ini", std::ios::binary);
         EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), settings);

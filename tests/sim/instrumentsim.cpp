@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -727,6 +728,12 @@ std::string InstrumentSim::StartPty() {
     m_ptyStop = false;
     m_ptyThread = std::thread([this] { RunPty(); });
     return m_ptyPath;
+}
+
+int InstrumentSim::PtyExclusive() const {
+    int excl = -1;
+    if (m_ptySlave < 0 || ::ioctl(m_ptySlave, TIOCGEXCL, &excl) != 0) return -1;
+    return excl;
 }
 
 bool InstrumentSim::LinkCom(int n, const std::string& dataDir) {

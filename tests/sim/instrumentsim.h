@@ -79,6 +79,9 @@ public:
     // path (e.g. /dev/pts/5) for the client to open. Empty string on failure.
     std::string StartPty();
     std::string PtyPath() const { return m_ptyPath; }
+    // The pseudo-terminal's exclusive mode (TIOCEXCL, which a client sets and clears): 1 or 0,
+    // -1 without a pseudo-terminal.
+    int PtyExclusive() const;
     // Makes <dataDir>/dev/COMn a symlink to the pseudo-terminal (creating <dataDir>/dev).
     bool LinkCom(int n, const std::string& dataDir);
     // Listens for Modbus/TCP on ip:port (several clients at once). False if bind/listen fails.

@@ -3,11 +3,7 @@
 // exclusive mode cleared) and ends the modal loops as "退出" does, the settings
 // file as it was.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -21,16 +17,6 @@ namespace {
 
 constexpr int kParamSettings = 1068;
 constexpr int kModel = 44;
-
-// The tty's exclusive mode through a descriptor of our own; -1 when it cannot be asked.
-int Exclusive(const std::string& tty) {
-    int fd = open(tty.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return -1;
-    int excl = -1;
-    if (ioctl(fd, TIOCGEXCL, &excl) != 0) excl = -1;
-    close(fd);
-    return excl;
-}
 
 DWORD IpOf(const std::string& dotted) {
     unsigned a = 0, b = 0, c = 0, d = 0;
@@ -71,7 +57,7 @@ TEST_F(ExitSignalTest, EachSignalReleasesTheSerialPortAndEndsTheMainWindow) {
             ASSERT_TRUE(headless::PickText(dlg, 1097, "COM1"));
             ASSERT_TRUE(headless::Click(dlg, kParamSettings));
             sheetOpen = dlg.m_pCfgSheet && dlg.m_pCfgSheet->m_hWnd;
-            exclusiveBefore = Exclusive(tty);
+            exclusiveBefore = instrument.PtyExclusive();
             settings = ReadSettings();
             raise(sig);  // the process goes on: only the flag is set
         });
@@ -83,7 +69,7 @@ TEST_F(ExitSignalTest, EachSignalReleasesTheSerialPortAndEndsTheMainWindow) {
         EXPECT_TRUE(sheetOpen);
         EXPECT_EQ(exclusiveBefore, 1);
         // Released by the tick itself, not only when the window object goes.
-        EXPECT_EQ(Exclusive(tty), 0);
+        EXPECT_EQ(instrument.PtyExclusive(), 0);
         EXPECT_EQ(dlg.m_comm[0].m_hComm, -1);
         CComm again;
         EXPECT_TRUE(again.Open("COM1", 9600, 0, 0));
