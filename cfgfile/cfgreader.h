@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+class CPropertyPage;
 class CRegPage;
 
 class CCfgReader {
@@ -71,3 +72,7 @@ private:
     size_t m_pos = 0;
     std::vector<std::function<void()>> m_staged;
 };
+
+// The page a file section names as its members' owner, when it is a page that reads the
+// instrument (null otherwise).
+CRegPage* ReadingPage(const CPropertyPage* page);

@@ -9,7 +9,7 @@
 #include "cfgfile/jlyv32cfgfile.h"
 #include "cfgfile/recordersections.h"
 #include "core/setcfgsheet.h"
-#include "pages/common/regfield.h"
+#include "pages/common/regpage.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ void ClassSection(CKvLayout& lay, CLLV16ClassDlg& page) {
         .Int("ClassSum", [&page] { return page.m_ClassSum + 1; },
              [&page](int v) {
                  page.m_ClassSum = v - 1;
-                 CRegField::ForgetCode(page.m_ClassSum);
+                 CRegPage::ForgetRead(&page, page.m_ClassSum);
              })
         .Range(0, CLLV16ClassDlg::kShiftCounts.GetCount());
     const int minutes = CLLV16ClassDlg::kMinutes.GetCount() - 1;

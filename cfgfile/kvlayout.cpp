@@ -510,6 +510,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
     std::vector<PairRead> pairs(m_pairs.size());
     auto inRange = [](const Item& it, int v) { return !it.hasRange || (v >= it.lo && v <= it.hi); };
 
+    CRegPage* owner = nullptr;  // the page of the items that follow
     for (const auto& ptr : m_items) {
         const Item& it = *ptr;
         switch (it.kind) {
@@ -535,7 +536,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
         case Kind::Int: {
             int v = 0;
             if (!r.Literal(it.key + "=") || !r.ReadInt(v) || !r.Literal("\n") || !inRange(it, v)) return false;
-            if (it.pInt) r.StageInt(it.pInt, v);
+            if (it.pInt) r.StageInt(it.pInt, v, owner);
             else if (it.pByte) r.Stage([p = it.pByte, v] { *p = static_cast<signed char>(v); });
             else if (it.tenths) r.Stage([p = it.pFloat, v] { *p = static_cast<float>(v) / 10.0f; });
             else if (it.setInt) r.Stage([set = it.setInt, v] { set(v); });
@@ -580,7 +581,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
             std::string text = field.substr(0, field.find('\0'));
             size_t index = 0;  // a text no entry holds: the number of entries, which selects nothing
             while (index < it.table.size() && it.table[index] != text) ++index;
-            r.StageInt(it.pInt, static_cast<int>(index));
+            r.StageInt(it.pInt, static_cast<int>(index), owner);
             break;
         }
         case Kind::Filler: {
@@ -610,7 +611,7 @@ bool CKvLayout::Read(CCfgReader& r) const {
             if (static_cast<int>(values.size()) != countConversions(pat)) return false;
             if (it.setInts) r.Stage([set = it.setInts, values] { set(values); });
             else
-                r.StageInts(it.ints, values);
+                r.StageInts(it.ints, values, owner);
             break;
         }
         case Kind::PairCount:
@@ -634,8 +635,10 @@ bool CKvLayout::Read(CCfgReader& r) const {
             }
             break;
         }
-        case Kind::OnWrite:
         case Kind::Page:
+            owner = ReadingPage(it.page);
+            break;
+        case Kind::OnWrite:
             break;
         case Kind::OnCommit:
             r.Stage(it.fn);

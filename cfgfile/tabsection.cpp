@@ -502,11 +502,11 @@ bool CTabSection::Read(CCfgReader& r) const {
             if (!leadingInt(value, v) || !inRange(k->hasRange, k->lo, k->hi, v)) return false;
             if (k->pInt) {
                 ints[k->pInt] = v;
-                r.StageInt(k->pInt, v);
+                r.StageInt(k->pInt, v, ReadingPage(m_page));
             } else if (k->intAt) {
                 int* p = k->intAt(at);
                 ints[p] = v;
-                r.StageInt(p, v);
+                r.StageInt(p, v, ReadingPage(m_page));
             } else if (k->setInt) {
                 r.Stage([set = k->setInt, at, v] { set(at, v); });
             }
@@ -532,7 +532,7 @@ bool CTabSection::Read(CCfgReader& r) const {
                 if (!inRange(has, lo, hi, values[i])) return false;
                 ints[ptrs[i]] = values[i];
             }
-            r.StageInts(ptrs, values);
+            r.StageInts(ptrs, values, ReadingPage(m_page));
             break;
         }
         case KeyKind::Fixed: {

@@ -279,6 +279,7 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
     } else {
         bool valid = index >= 0 && index < static_cast<int>(c->items.size());
         c->curSel = valid ? index : -1;
+        c->picked = false;
         if (valid)
             c->text = c->items[static_cast<size_t>(index)];
         else if (c->kind == WndKind::ComboList)
@@ -286,6 +287,8 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
         Runtime::Get().changed(*c, WndChange::Selection);
     }
 }
+
+bool DDX_CBPicked(CDataExchange* pDX, int id) { return pDX->PrepareCtrl(id)->picked; }
 
 void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
     HWND c = pDX->PrepareCtrl(id);

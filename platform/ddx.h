@@ -15,6 +15,8 @@ void DDX_Text(CDataExchange* pDX, int id, float& value);
 void DDX_Text(CDataExchange* pDX, int id, double& value);
 // Selected entry index; -1 when nothing is chosen. An index beyond the entries chooses nothing.
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
+// Whether the user picked an entry (the one shown included) since DDX_CBIndex last showed one.
+bool DDX_CBPicked(CDataExchange* pDX, int id);
 // Drop-down list: the selected entry's text (showing selects the entry equal to it).
 // Drop-down combo: the edit text.
 void DDX_CBString(CDataExchange* pDX, int id, CString& value);

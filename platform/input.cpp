@@ -85,6 +85,7 @@ bool PickItem(WndState& ctl, int index) {
     if (ctl.kind != WndKind::ComboList && ctl.kind != WndKind::ComboEdit) return false;
     if (index < 0 || index >= static_cast<int>(ctl.items.size())) return false;
     ctl.curSel = index;
+    ctl.picked = true;
     ctl.text = ctl.items[static_cast<size_t>(index)];
     Runtime::Get().changed(ctl, WndChange::Selection);
     notifyParent(ctl, CBN_SELCHANGE);

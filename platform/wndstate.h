@@ -60,6 +60,7 @@ struct WndState {
     FontSpec font;                   // face empty: the dialog's font
     std::vector<CString> items;      // combo entries, or tab texts of a tab strip
     int curSel = -1;                 // combo selection or current tab; -1 none
+    bool picked = false;             // the user picked a combo entry since data exchange showed it
     int check = 0;                   // BST_* of check boxes and radios
     DWORD address = 0;               // IP address, first octet in the high byte
     bool addressBlank = true;

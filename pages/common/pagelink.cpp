@@ -54,7 +54,7 @@ bool CPageLink::Read(const CRegBlock& block) {
         if (block.FailureHook()) block.FailureHook()(buf.data());
         return false;
     }
-    block.Decode(&buf[3]);
+    block.Decode(&buf[3], m_pSnapshot);
     return true;
 }
 
@@ -65,7 +65,7 @@ bool CPageLink::Write(const CRegBlock& block) {
     PutRegNumber(&buf[2], block.Start());
     PutRegNumber(&buf[4], n);
     buf[6] = static_cast<BYTE>(2 * n);
-    block.Encode(&buf[7]);
+    block.Encode(&buf[7], m_pSnapshot);
     if (Transact(&block, buf.data(), 6, 7 + 2 * n)) return true;
     if (block.FailureHook()) block.FailureHook()(buf.data());
     return false;

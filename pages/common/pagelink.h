@@ -1,16 +1,20 @@
 // Runs a page's exchange plan on instrument port 0 of the main window:
 // one request per block or select, request buffers sized from the block,
-// the stop rules of the plan's loops.
+// the stop rules of the plan's loops. Reads note in the snapshot of the page
+// the link runs for, and writes send what it holds (see CRegField).
 #pragma once
 
 #include "pages/common/pageplan.h"
 #include "platform/types.h"
 
 class CMainDlg;
+class CReadSnapshot;
 
 class CPageLink {
 public:
-    explicit CPageLink(CMainDlg* pMainDlg, int port = 0) : m_pMainDlg(pMainDlg), m_nPort(port) {}
+    // snapshot: the page's own (CRegPage::Link gives a page's link); null for a plan of no page.
+    CPageLink(CMainDlg* pMainDlg, CReadSnapshot* snapshot, int port = 0)
+        : m_pMainDlg(pMainDlg), m_pSnapshot(snapshot), m_nPort(port) {}
 
     CMainDlg* GetMainDlg() const { return m_pMainDlg; }
 
@@ -34,5 +38,6 @@ private:
     Outcome RunStep(const CPagePlan& plan, const CPagePlan::Step& step);
 
     CMainDlg* m_pMainDlg;
+    CReadSnapshot* m_pSnapshot;
     int m_nPort;
 };

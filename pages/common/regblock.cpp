@@ -107,12 +107,13 @@ CRegField& CRegBlock::Const(int reg, int value) {
     return Placed(Add(RegEnc::kConst, reg, nullptr, nullptr, 0).Value(value));
 }
 
-void CRegBlock::Decode(const BYTE* regs) const {
+void CRegBlock::Decode(const BYTE* regs, CReadSnapshot* snapshot) const {
     for (int pass = 0; pass < 2; ++pass)
         for (const CRegField& f : m_fields)
-            if ((f.Encoding() == RegEnc::kScaled) == (pass == 1)) f.Decode(regs + 2 * (f.Register() - m_start));
+            if ((f.Encoding() == RegEnc::kScaled) == (pass == 1))
+                f.Decode(regs + 2 * (f.Register() - m_start), snapshot);
 }
 
-void CRegBlock::Encode(BYTE* regs) const {
-    for (const CRegField& f : m_fields) f.Encode(regs + 2 * (f.Register() - m_start));
+void CRegBlock::Encode(BYTE* regs, const CReadSnapshot* snapshot) const {
+    for (const CRegField& f : m_fields) f.Encode(regs + 2 * (f.Register() - m_start), snapshot);
 }

@@ -153,10 +153,11 @@ public:
     int RefusalCode() const { return m_nRefusalCode; }
     const std::function<void()>& RefusalAnswer() const { return m_onRefusal; }
 
-    // regs: the block's first register in a reply (byte 3) or a write request (byte 7).
-    // Scaled fields come last, so a decimal count decoded from the same block applies.
-    void Decode(const BYTE* regs) const;
-    void Encode(BYTE* regs) const;
+    // regs: the block's first register in a reply (byte 3) or a write request (byte 7);
+    // snapshot: the page's (see CRegField::Decode). Scaled fields come last, so a decimal count
+    // decoded from the same block applies.
+    void Decode(const BYTE* regs, CReadSnapshot* snapshot) const;
+    void Encode(BYTE* regs, const CReadSnapshot* snapshot) const;
 
     PLANPOOL_NEW_DELETE
 

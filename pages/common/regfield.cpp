@@ -4,10 +4,10 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 
 #include "core/numcodec.h"
 #include "pages/common/listtable.h"
+#include "pages/common/readsnapshot.h"
 #include "platform/ddx.h"
 
 namespace {
@@ -17,32 +17,6 @@ using numcodec::kPow10;
 
 const char kRangeFormat[] = "%s超出范围(%s～%s)";
 const char kChooseFormat[] = "请选择%s";
-
-// Register values that reads brought into the members of fields with a Range, by member. The
-// serial tells a page the reads made after it from those into a member that was at the same
-// address before it.
-struct ReadValue {
-    long long raw;
-    unsigned long long serial;
-};
-std::unordered_map<const void*, ReadValue>& ReadValues() {
-    static std::unordered_map<const void*, ReadValue> values;
-    return values;
-}
-unsigned long long g_readSerial = 0;
-
-// Codes reads brought into list members that the members cannot give back, by member: the code,
-// what the read left in the member, and the read's serial.
-struct KeptRead {
-    int code;
-    int member;
-    unsigned long long serial;
-};
-std::unordered_map<const int*, KeptRead>& KeptReads() {
-    static std::unordered_map<const int*, KeptRead> kept;
-    return kept;
-}
-unsigned long long g_keptFloor = 0;
 
 long long ReadInt(RegEnc enc, const BYTE* d) {
     switch (enc) {
@@ -106,23 +80,49 @@ CString RangeError(const char* label, const CString& lo, const CString& hi) {
     return CString::Formatted(kRangeFormat, label, lo.GetString(), hi.GetString());
 }
 
-void ExchangeList(CDataExchange* pDX, int ctrl, int& member) {
-    if (pDX->m_bSaveAndValidate) {
+// The control into member through exchange; a value that differs from what the member held
+// (or a pick, for a list) drops what the snapshot holds for it.
+template <class T, class Fn>
+void Take(CDataExchange* pDX, T& member, CReadSnapshot* snapshot, Fn&& exchange) {
+    if (!pDX->m_bSaveAndValidate || !snapshot) {
+        exchange();
+        return;
+    }
+    const T was = member;
+    const bool picked = exchange();
+    if (picked || std::memcmp(&was, &member, sizeof was) != 0) snapshot->Forget(&member);
+}
+
+void ExchangeList(CDataExchange* pDX, int ctrl, int& member, CReadSnapshot* snapshot) {
+    if (!pDX->m_bSaveAndValidate) {
+        int shown = member;  // no entry for it: nothing chosen
+        DDX_CBIndex(pDX, ctrl, shown);
+        return;
+    }
+    Take(pDX, member, snapshot, [&] {
         int sel = -1;
         DDX_CBIndex(pDX, ctrl, sel);
         if (sel >= 0) member = sel;  // nothing chosen keeps what the member holds
-    } else {
-        int shown = member;  // no entry for it: nothing chosen
-        DDX_CBIndex(pDX, ctrl, shown);
-    }
+        return DDX_CBPicked(pDX, ctrl);
+    });
 }
 
-void ExchangeInt(CDataExchange* pDX, int ctrl, RegBind bind, int& member) {
+void ExchangeInt(CDataExchange* pDX, int ctrl, RegBind bind, int& member, CReadSnapshot* snapshot) {
     if (ctrl == 0) return;
     switch (bind) {
-    case RegBind::kList: ExchangeList(pDX, ctrl, member); break;
-    case RegBind::kCheck: DDX_Check(pDX, ctrl, member); break;
-    case RegBind::kEditInt: DDX_Text(pDX, ctrl, member); break;
+    case RegBind::kList: ExchangeList(pDX, ctrl, member, snapshot); break;
+    case RegBind::kCheck:
+        Take(pDX, member, snapshot, [&] {
+            DDX_Check(pDX, ctrl, member);
+            return false;
+        });
+        break;
+    case RegBind::kEditInt:
+        Take(pDX, member, snapshot, [&] {
+            DDX_Text(pDX, ctrl, member);
+            return false;
+        });
+        break;
     default: break;
     }
 }
@@ -287,7 +287,7 @@ int CRegField::EffectiveDecimals() const {
     return n >= 0 && n <= kMaxDecimals ? n : 0;  // a count it cannot be leaves the value unscaled
 }
 
-void CRegField::Decode(const BYTE* data) const {
+void CRegField::Decode(const BYTE* data, CReadSnapshot* snapshot) const {
     switch (m_enc) {
     case RegEnc::kFloat:
         if (m_pFloat) numcodec::SwapWordBytes(data, m_pFloat);
@@ -299,7 +299,7 @@ void CRegField::Decode(const BYTE* data) const {
         if (m_pFloat) {
             const long long raw = ReadInt(m_raw, data);
             *m_pFloat = static_cast<float>(raw) / kPow10[EffectiveDecimals()];
-            NoteRead(raw);
+            NoteRead(raw, snapshot);
         }
         break;
     case RegEnc::kPacked: {
@@ -309,7 +309,7 @@ void CRegField::Decode(const BYTE* data) const {
             if (p.modulus > 0) part %= p.modulus;
             if (p.codes) {
                 *p.member = p.codes->IndexOfCode(static_cast<int>(part));
-                NoteListRead(*p.member, static_cast<int>(part), p.codes, 0);
+                NoteListRead(*p.member, static_cast<int>(part), p.codes, 0, snapshot);
             } else {
                 *p.member = static_cast<int>(part);
             }
@@ -329,18 +329,20 @@ void CRegField::Decode(const BYTE* data) const {
         if (m_bind == RegBind::kList && m_codes) {
             const int code = static_cast<int>(ReadInt(m_enc, data));
             *m_pInt = m_codes->IndexOfCode(code);
-            NoteListRead(*m_pInt, code, m_codes, 0);
+            NoteListRead(*m_pInt, code, m_codes, 0, snapshot);
         } else {
             const long long raw = ReadInt(m_enc, data);
             *m_pInt = static_cast<int>(raw + m_offset);
-            NoteRead(raw);
-            if (m_bind == RegBind::kList) NoteListRead(*m_pInt, static_cast<int>(raw), nullptr, m_offset);
+            if (m_bind == RegBind::kList && !m_hasRange)
+                NoteListRead(*m_pInt, static_cast<int>(raw), nullptr, m_offset, snapshot);
+            else
+                NoteRead(raw, snapshot);  // a ranged list too: it goes back as read
         }
         break;
     }
 }
 
-void CRegField::Encode(BYTE* data) const {
+void CRegField::Encode(BYTE* data, const CReadSnapshot* snapshot) const {
     switch (m_enc) {
     case RegEnc::kFloat:
         if (m_pFloat) numcodec::SwapWordBytes(m_pFloat, data);
@@ -349,17 +351,12 @@ void CRegField::Encode(BYTE* data) const {
         if (m_pFloat) numcodec::ReverseBytes4(m_pFloat, data);
         break;
     case RegEnc::kScaled:
-        if (m_pFloat) {
-            const int raw = numcodec::RoundToInt(*m_pFloat * kPow10[EffectiveDecimals()]);
-            WriteInt(m_raw, raw, data);
-            NoteSent(raw);
-        }
+        if (m_pFloat) WriteInt(m_raw, numcodec::RoundToInt(*m_pFloat * kPow10[EffectiveDecimals()]), data);
         break;
     case RegEnc::kPacked: {
         long long v = 0;
         for (const PackedPart& p : m_parts) {
-            int code = *p.member;
-            if (p.codes && !CodeKeptFor(*p.member, code)) ListCode(*p.member, p.codes, 0, code);
+            const int code = p.codes ? ListSent(*p.member, p.codes, 0, snapshot) : *p.member;
             v += static_cast<long long>(code) * p.weight;
         }
         WriteInt(m_raw, v, data);
@@ -377,16 +374,10 @@ void CRegField::Encode(BYTE* data) const {
     case RegEnc::kConst: WriteInt(RegEnc::kWord, m_const, data); break;
     default:
         if (!m_pInt) break;
-        if (m_bind == RegBind::kList && m_codes) {
-            int code;
-            if (!CodeKeptFor(*m_pInt, code)) ListCode(*m_pInt, m_codes, 0, code);
-            WriteInt(m_enc, code, data);
-        } else if (int code; m_bind == RegBind::kList && CodeKeptFor(*m_pInt, code)) {
-            WriteInt(m_enc, code, data);
-        } else {
+        if (m_bind == RegBind::kList)
+            WriteInt(m_enc, ListSent(*m_pInt, m_codes, m_offset, snapshot), data);
+        else
             WriteInt(m_enc, static_cast<long long>(*m_pInt) - m_offset, data);
-            NoteSent(static_cast<long long>(*m_pInt) - m_offset);
-        }
         break;
     }
 }
@@ -397,30 +388,21 @@ bool CRegField::CheckInt(long long value, long long lo, long long hi, CString& e
     return false;
 }
 
-unsigned long long CRegField::ReadSerial() { return g_readSerial; }
-
-const void* CRegField::ReadKey() const {
-    if (m_pInt) return m_pInt;
-    return m_pFloat;
+void CRegField::NoteRead(long long raw, CReadSnapshot* snapshot) const {
+    if (!m_hasRange || !snapshot) return;
+    if (m_pInt) snapshot->Note(*m_pInt, raw);
+    else if (m_pFloat) snapshot->Note(*m_pFloat, raw);
 }
 
-void CRegField::NoteRead(long long raw) const {
-    if (m_hasRange && ReadKey()) ReadValues()[ReadKey()] = ReadValue{raw, ++g_readSerial};
+bool CRegField::AsRead(long long raw, const CReadSnapshot* snapshot) const {
+    if (!m_hasRange || !snapshot) return false;
+    long long read = 0;
+    if (m_pInt) return snapshot->AsRead(*m_pInt, read) && read == raw;
+    return m_pFloat && snapshot->AsRead(*m_pFloat, read) && read == raw;
 }
 
-void CRegField::NoteSent(long long raw) const {
-    if (!m_hasRange) return;
-    auto it = ReadValues().find(ReadKey());
-    if (it != ReadValues().end() && it->second.raw != raw) ReadValues().erase(it);  // no longer what it holds
-}
-
-bool CRegField::AsRead(long long raw, unsigned long long readSince) const {
-    if (!m_hasRange || readSince == kNoReads) return false;
-    auto it = ReadValues().find(ReadKey());
-    return it != ReadValues().end() && it->second.serial > readSince && it->second.raw == raw;
-}
-
-bool CRegField::Check(CString& error, unsigned long long readSince) const {
+bool CRegField::Check(CString& error, const CReadSnapshot* snapshot) const {
+    long long read = 0;
     switch (m_enc) {
     case RegEnc::kFloat:
     case RegEnc::kFloatBE:
@@ -434,7 +416,7 @@ bool CRegField::Check(CString& error, unsigned long long readSince) const {
         if (!m_pFloat) return true;
         const int n = EffectiveDecimals();
         const double scaled = static_cast<double>(*m_pFloat * kPow10[n]);
-        const bool ranged = m_hasRange && !(std::isfinite(scaled) && AsRead(std::llround(scaled), readSince));
+        const bool ranged = m_hasRange && !(std::isfinite(scaled) && AsRead(std::llround(scaled), snapshot));
         const long long lo = ranged ? m_lo : RawMin();
         const long long hi = ranged ? m_hi : RawMax();
         if (std::isfinite(scaled) && std::llround(scaled) >= lo && std::llround(scaled) <= hi) return true;
@@ -446,9 +428,8 @@ bool CRegField::Check(CString& error, unsigned long long readSince) const {
         for (const PackedPart& p : m_parts) {
             const int v = *p.member;
             const char* label = p.label ? p.label : Label();
-            int code = v;
-            if (p.codes && CodeKeptFor(v, code, readSince)) {
-                total += static_cast<long long>(code) * p.weight;
+            if (p.codes && snapshot && snapshot->AsRead(*p.member, read)) {
+                total += read * p.weight;
                 continue;
             }
             if (p.bind == RegBind::kList && v == -1) {
@@ -456,6 +437,7 @@ bool CRegField::Check(CString& error, unsigned long long readSince) const {
                 return false;
             }
             const long long top = p.modulus > 0 ? p.modulus - 1 : RawMax() / p.weight;
+            int code = v;
             if (p.codes) {
                 if (!ListCode(v, p.codes, 0, code)) {
                     error = RangeError(label, "0", CString::Formatted("%d", p.codes->GetCount() - 1));
@@ -483,7 +465,7 @@ bool CRegField::Check(CString& error, unsigned long long readSince) const {
     if (!m_pInt) return true;
     const int v = *m_pInt;
     if (m_bind == RegBind::kList) {
-        if (int code; CodeKeptFor(*m_pInt, code, readSince)) return true;  // goes back as read
+        if (snapshot && snapshot->AsRead(*m_pInt, read)) return true;  // goes back as read
         if (v == -1) {
             error = CString::Formatted(kChooseFormat, Label());
             return false;
@@ -491,11 +473,11 @@ bool CRegField::Check(CString& error, unsigned long long readSince) const {
         if (m_codes) return CheckInt(v, 0, m_codes->GetCount() - 1, error);
         return CheckInt(v, RawMin() + m_offset, RawMax() + m_offset, error);
     }
-    const bool ranged = m_hasRange && !AsRead(static_cast<long long>(v) - m_offset, readSince);
+    const bool ranged = m_hasRange && !AsRead(static_cast<long long>(v) - m_offset, snapshot);
     return CheckInt(v, ranged ? m_lo : RawMin() + m_offset, ranged ? m_hi : RawMax() + m_offset, error);
 }
 
-bool CRegField::ListCode(int member, const CListTable* codes, int offset, int& code) const {
+bool CRegField::ListCode(int member, const CListTable* codes, int offset, int& code) {
     if (!codes) {
         code = member - offset;
         return member != -1;
@@ -505,47 +487,40 @@ bool CRegField::ListCode(int member, const CListTable* codes, int offset, int& c
     return entry;
 }
 
-void CRegField::NoteListRead(int& member, int code, const CListTable* codes, int offset) const {
+void CRegField::NoteListRead(const int& member, int code, const CListTable* codes, int offset,
+                             CReadSnapshot* snapshot) {
+    if (!snapshot) return;
     int back;
     if (ListCode(member, codes, offset, back) && back == code)
-        ForgetCode(member);
+        snapshot->Forget(&member);
     else
-        KeepCode(member, code);
+        snapshot->Note(member, code);
 }
 
-bool CRegField::CodeKeptFor(const int& member, int& code, unsigned long long since) {
-    const auto& kept = KeptReads();
-    if (kept.empty()) return false;
-    const auto it = kept.find(&member);
-    if (it == kept.end()) return false;
-    const unsigned long long floor = since == kNoReads ? g_keptFloor : since;
-    if (it->second.serial <= floor || it->second.member != member) return false;
-    code = it->second.code;
-    return true;
+int CRegField::ListSent(const int& member, const CListTable* codes, int offset, const CReadSnapshot* snapshot) {
+    if (long long read; snapshot && snapshot->AsRead(member, read)) return static_cast<int>(read);
+    int code;
+    ListCode(member, codes, offset, code);
+    return code;
 }
 
-void CRegField::KeepCode(const int& member, int code) { KeptReads()[&member] = KeptRead{code, member, ++g_readSerial}; }
-
-void CRegField::ForgetCode(const int& member) {
-    auto& kept = KeptReads();
-    if (!kept.empty()) kept.erase(&member);
+void CRegField::ExchangeKeptList(CDataExchange* pDX, int ctrl, int& member, CReadSnapshot* snapshot) {
+    ExchangeList(pDX, ctrl, member, snapshot);
 }
 
-CRegField::KeptScope::KeptScope(unsigned long long floor) : m_was(g_keptFloor) { g_keptFloor = floor; }
-CRegField::KeptScope::~KeptScope() { g_keptFloor = m_was; }
-
-void CRegField::ExchangeKeptList(CDataExchange* pDX, int ctrl, int& member) { ExchangeList(pDX, ctrl, member); }
-
-void CRegField::Exchange(CDataExchange* pDX) const {
+void CRegField::Exchange(CDataExchange* pDX, CReadSnapshot* snapshot) const {
     if (m_enc == RegEnc::kPacked) {
-        for (const PackedPart& p : m_parts) ExchangeInt(pDX, p.ctrl, p.bind, *p.member);
+        for (const PackedPart& p : m_parts) ExchangeInt(pDX, p.ctrl, p.bind, *p.member, snapshot);
         return;
     }
     if (m_ctrl == 0) return;
     if (m_pInt) {
-        ExchangeInt(pDX, m_ctrl, m_bind, *m_pInt);
+        ExchangeInt(pDX, m_ctrl, m_bind, *m_pInt, snapshot);
     } else if (m_pFloat) {
-        DDX_Text(pDX, m_ctrl, *m_pFloat);
+        Take(pDX, *m_pFloat, snapshot, [&] {
+            DDX_Text(pDX, m_ctrl, *m_pFloat);
+            return false;
+        });
     } else if (m_pText) {
         DDX_Text(pDX, m_ctrl, *m_pText);
         if (!m_cut || !pDX->m_bSaveAndValidate) DDV_MaxChars(pDX, *m_pText, m_width);

@@ -1,6 +1,10 @@
 // One value of a page as it travels in the instrument's registers: where it
 // lies, how its bytes encode it, the member it lives in, the control that
 // shows it, its label (for messages) and its configuration-file key.
+//
+// A member unchanged since the page's last read goes back as that read gave it: reads note in
+// the page's CReadSnapshot what they brought, and the exchange with the controls, a committed
+// file load or a later read drop it.
 #pragma once
 
 #include <vector>
@@ -11,6 +15,7 @@
 
 class CDataExchange;
 class CListTable;
+class CReadSnapshot;
 
 // How the registers carry a value.
 enum class RegEnc {
@@ -70,8 +75,7 @@ public:
     // Shown in a drop-down list. With codes the member is the entry index and the register the
     // entry's code; without, the member is the code itself (plus an Offset). A code read that
     // the member cannot give back (one no entry holds, one the table folds, one that lands on
-    // -1) is kept beside the member and goes back as read while the member still holds what
-    // that read gave it (see CodeKeptFor).
+    // -1) goes back as read while the member is unchanged since that read.
     CRegField& AsList(const CListTable* codes = nullptr);
     CRegField& AsCheck();
     // Narrows the accepted values (integers: the member; scaled: the register integer).
@@ -117,64 +121,40 @@ public:
 
     // ---- exchange ---------------------------------------------------------------------------
     // data: the field's first register in a reply or request (two bytes per register).
-    void Decode(const BYTE* data) const;
-    void Encode(BYTE* data) const;
+    // snapshot: the page's (null: nothing noted, every member goes out as it holds).
+    void Decode(const BYTE* data, CReadSnapshot* snapshot) const;
+    void Encode(BYTE* data, const CReadSnapshot* snapshot) const;
     // False with the operator's message when the member cannot go out as it stands:
     // "%s超出范围(%s～%s)" or, for a list with nothing chosen, "请选择%s". A Range holds for
-    // values typed or loaded: a member that would go out as the register value a read made
-    // after readSince (a ReadSerial()) brought into it needs only fit the register, so what the
-    // instrument holds goes back as read.
-    static constexpr unsigned long long kNoReads = ~0ULL;
-    bool Check(CString& error, unsigned long long readSince = kNoReads) const;
-    // Serial of the last read into a field with a Range.
-    static unsigned long long ReadSerial();
+    // values typed or loaded: a member that goes back as the page's last read gave it needs
+    // only fit the register.
+    bool Check(CString& error, const CReadSnapshot* snapshot) const;
     // Binds the control(s). A list shows nothing chosen when the member holds no entry (a code
     // the list does not know, or -1); taking the controls keeps such a member while the
-    // operator has chosen nothing, so an unknown code read from the instrument goes back
-    // unchanged.
-    void Exchange(CDataExchange* pDX) const;
+    // operator has chosen nothing. Taking a control whose value differs from the member, or a
+    // list the operator picked an entry of (the one shown included), drops what the snapshot
+    // holds for the member.
+    void Exchange(CDataExchange* pDX, CReadSnapshot* snapshot) const;
 
-    // A list bound by index the way fields bind theirs, for pages that bind their own controls:
-    // a member no entry shows is kept while the operator has chosen nothing.
-    static void ExchangeKeptList(CDataExchange* pDX, int ctrl, int& member);
-
-    // ---- codes kept beside list members ----------------------------------------------------
-    // The code a read brought into member that the member itself cannot give back, while the
-    // member still holds what that read gave it (and the read came after `since`, a
-    // ReadSerial(); kNoReads: the current scope's floor).
-    static bool CodeKeptFor(const int& member, int& code, unsigned long long since = kNoReads);
-    // Remembers code for member, which a read has just set (for pages that decode by hand).
-    static void KeepCode(const int& member, int code);
-    // A value typed or loaded replaces what a read brought: member goes out as it holds.
-    static void ForgetCode(const int& member);
-    // Kept codes count only when read after floor while the scope lasts (a page's writes: its
-    // members' reads, not those of a page that was at the same address before).
-    class KeptScope {
-    public:
-        explicit KeptScope(unsigned long long floor);
-        ~KeptScope();
-        KeptScope(const KeptScope&) = delete;
-        KeptScope& operator=(const KeptScope&) = delete;
-
-    private:
-        unsigned long long m_was;
-    };
+    // A list bound by index the way fields bind theirs, for pages that bind their own controls.
+    static void ExchangeKeptList(CDataExchange* pDX, int ctrl, int& member, CReadSnapshot* snapshot);
 
 private:
     long long RawMin() const;
     long long RawMax() const;
     int EffectiveDecimals() const;
     bool CheckInt(long long value, long long lo, long long hi, CString& error) const;
-    // A Range's field: the register value read into its member (Decode), kept while what goes
-    // out (Encode) is that value.
-    const void* ReadKey() const;
-    void NoteRead(long long raw) const;
-    void NoteSent(long long raw) const;
-    bool AsRead(long long raw, unsigned long long readSince) const;
-    // A list member's code as the page's write step gives it (no kept code), and whether it can
-    // go out so; the code read that the member gives back unchanged, after Decode.
-    bool ListCode(int member, const CListTable* codes, int offset, int& code) const;
-    void NoteListRead(int& member, int code, const CListTable* codes, int offset) const;
+    // A Range's field: the register value read into its member, noted; whether raw goes out as
+    // the last read gave it.
+    void NoteRead(long long raw, CReadSnapshot* snapshot) const;
+    bool AsRead(long long raw, const CReadSnapshot* snapshot) const;
+    // A list member's code as the member gives it (nothing read), and whether it can go out so;
+    // a code read that the member cannot give back, noted after Decode.
+    static bool ListCode(int member, const CListTable* codes, int offset, int& code);
+    static void NoteListRead(const int& member, int code, const CListTable* codes, int offset,
+                             CReadSnapshot* snapshot);
+    // The code a list member goes out as: the read's while the member is unchanged, else its own.
+    static int ListSent(const int& member, const CListTable* codes, int offset, const CReadSnapshot* snapshot);
 
     RegEnc m_enc;
     RegEnc m_raw;

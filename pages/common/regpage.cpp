@@ -25,23 +25,23 @@ struct MemberValue {
 };
 
 // f's control into its member(s); true when a member now holds another value.
-bool TakeChanges(const CRegField& f, CDataExchange* pDX) {
+bool TakeChanges(const CRegField& f, CDataExchange* pDX, CReadSnapshot* snapshot) {
     if (f.Encoding() == RegEnc::kPacked) {
         std::vector<int> was;
         was.reserve(f.Parts().size());
         for (const CRegField::PackedPart& p : f.Parts()) was.push_back(*p.member);
-        f.Exchange(pDX);
+        f.Exchange(pDX, snapshot);
         for (size_t k = 0; k < was.size(); ++k)
             if (*f.Parts()[k].member != was[k]) return true;
         return false;
     }
     const CRegMemberRef m = f.Member();
     if (!m || f.Control() == 0) {
-        f.Exchange(pDX);
+        f.Exchange(pDX, snapshot);
         return false;
     }
     const MemberValue was(m);
-    f.Exchange(pDX);
+    f.Exchange(pDX, snapshot);
     return !(MemberValue(m) == was);
 }
 }  // namespace
@@ -151,10 +151,7 @@ void CRegPage::OnWrite() {
     if (ok) MessageBox(kWriteDone);
 }
 
-bool CRegPage::RunPlan(const CPagePlan& plan, CMainDlg* pMain) {
-    CRegField::KeptScope kept(m_nReadsBefore);
-    return CPageLink(pMain ? pMain : GetMainDlg()).Run(plan);
-}
+bool CRegPage::RunPlan(const CPagePlan& plan, CMainDlg* pMain) { return Link(pMain).Run(plan); }
 
 bool CRegPage::CheckFields(const CPagePlan& plan) {
     CString error;
@@ -167,13 +164,11 @@ bool CRegPage::CheckFields(const CPagePlan& plan) {
             CWnd* ctl = GetDlgItem(f.Control());
             if (ctl && (!ctl->IsWindowVisible() || !ctl->IsWindowEnabled())) return;
         }
-        if (!f.Check(error, m_nReadsBefore)) ok = false;
+        if (!f.Check(error, &m_snapshot)) ok = false;
     });
     if (!ok) MessageBox(error, kErrorCaption, MB_OK | MB_ICONERROR);
     return ok;
 }
-
-void CRegPage::ForgetRead(CRegPage* /*owner*/, const int& member) { CRegField::ForgetCode(member); }
 
 CRegMemberRef CRegPage::FindMember(const char* key) {
     CPagePlan fresh(CPagePlan::kRead);
@@ -187,12 +182,12 @@ CRegMemberRef CRegPage::FindMember(const char* key) {
 
 void CRegPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
-    auto exchange = [pDX](const CRegField& f) { f.Exchange(pDX); };
+    auto exchange = [this, pDX](const CRegField& f) { f.Exchange(pDX, &m_snapshot); };
     if (m_pShownPlan && m_pTakeChanged && pDX->m_bSaveAndValidate) {
         bool& changed = *m_pTakeChanged;
         changed = false;
-        m_pShownPlan->ForEachField([pDX, &changed](const CRegField& f) {
-            if (TakeChanges(f, pDX)) changed = true;
+        m_pShownPlan->ForEachField([this, pDX, &changed](const CRegField& f) {
+            if (TakeChanges(f, pDX, &m_snapshot)) changed = true;
         });
         return;
     }

@@ -14,13 +14,18 @@
 // A click describes the page once. A page with a key keeps its plans; one
 // without takes the controls through the write plan described for the click
 // and describes it again only when the take changed a value.
+//
+// The page owns the snapshot its reads fill (see CRegField): every plan it
+// runs, every check and every take of its controls goes through it.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "pages/common/pagelink.h"
 #include "pages/common/pageplan.h"
+#include "pages/common/readsnapshot.h"
 #include "platform/propertypage.h"
 
 class CMainDlg;
@@ -47,7 +52,9 @@ public:
 
     // A file load put a value into member of owner (null: a member no page owns): what the
     // page's last read left there no longer goes back as read.
-    static void ForgetRead(CRegPage* owner, const int& member);
+    static void ForgetRead(CRegPage* owner, const int& member) { ForgetRead(owner, &member); }
+    static void ForgetRead(CRegPage* owner, const float& member) { ForgetRead(owner, &member); }
+    static void ForgetRead(CRegPage* owner, const CString& member) { ForgetRead(owner, &member); }
 
     // The member that carries a configuration-file key (empty when the page has none).
     CRegMemberRef FindMember(const char* key);
@@ -71,11 +78,12 @@ protected:
     void ShowPlan(const CPagePlan& plan);
     // False with the message shown (caption "错误") when a field of the plan cannot go out.
     bool CheckFields(const CPagePlan& plan);
-    // Runs plan on the main window's link (pMain: that window, when the caller has it); codes
-    // kept beside the members count only when this page read them.
+    // Runs plan on the page's link (pMain: the main window, when the caller has it).
     bool RunPlan(const CPagePlan& plan, CMainDlg* pMain = nullptr);
-    // Reads after this serial are the page's own (for codes a page keeps by hand).
-    unsigned long long ReadsBefore() const { return m_nReadsBefore; }
+    // The main window's link, with the page's snapshot.
+    CPageLink Link(CMainDlg* pMain = nullptr) { return CPageLink(pMain ? pMain : GetMainDlg(), &m_snapshot); }
+    // What the page's reads left (for pages that decode, bind or check by hand).
+    CReadSnapshot& Snapshot() { return m_snapshot; }
     void EnableButtons(BOOL enable);
 
     BYTE m_nModelReg = 29;               // model check register and mode
@@ -94,9 +102,11 @@ protected:
 
 private:
     bool ModelMatches(CMainDlg* pMain) const;
+    static void ForgetRead(CRegPage* owner, const void* member) {
+        if (owner) owner->m_snapshot.Forget(member);
+    }
 
-    // Reads after this one are the page's own (see CRegField::Check).
-    const unsigned long long m_nReadsBefore = CRegField::ReadSerial();
+    CReadSnapshot m_snapshot{this};
 
     CMainDlg* m_pMainDlg = nullptr;
     const CPagePlan* m_pShownPlan = nullptr;  // the plan the controls are exchanged through now

@@ -37,7 +37,8 @@ void CBqInitPage::DoDataExchange(CDataExchange* pDX) {
     v.List(m_aocount, "模拟输出通道数", 1105);
     v.List(m_almcount, "报警通道数", 1106);
     if (m_bHasLoopCount) v.List(m_loopcount, "控制回路数", kLoopCount);
-    for (const CRegField& f : v.Fields()) f.Exchange(pDX);
+    // The page reads nothing: no snapshot.
+    for (const CRegField& f : v.Fields()) f.Exchange(pDX, nullptr);
     DDX_Control(pDX, kInitButton, m_btnInit);
     if (m_bHasLoopCount) DDX_Control(pDX, kLoopCount, m_cbLoopCount);
 }

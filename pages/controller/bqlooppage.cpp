@@ -25,7 +25,7 @@ CBqLoopPage::CBqLoopPage(UINT idTemplate) : CLoopPage(idTemplate) {
 int CBqLoopPage::LoopButton(int k) const { return BqLoopButton(k); }
 
 void CBqLoopPage::ExchangeList(CDataExchange* pDX, int ctrl, int& member) {
-    CRegField(RegEnc::kByte, 0, nullptr, nullptr, ctrl).Bind(member).AsList().Exchange(pDX);
+    CRegField::ExchangeKeptList(pDX, ctrl, member, &Snapshot());
 }
 
 CItemLabel CBqLoopPage::LoopLabel(int n, const CItemLabel& label) { return ItemLabel("回路%d", n + 1, label); }

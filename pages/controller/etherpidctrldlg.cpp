@@ -144,8 +144,8 @@ const char* AlarmBitLabel(int bit) {
 
 // A list of the loop shown: an entry index, or a code read that the list does not hold, which
 // stays while the operator chooses nothing.
-void ExchangeList(CDataExchange* pDX, int ctrl, int& member) {
-    CRegField(RegEnc::kByte, 0, nullptr, nullptr, ctrl).Bind(member).AsList().Exchange(pDX);
+void ExchangeList(CDataExchange* pDX, int ctrl, int& member, CReadSnapshot* snapshot) {
+    CRegField::ExchangeKeptList(pDX, ctrl, member, snapshot);
 }
 
 }  // namespace
@@ -429,8 +429,8 @@ void CEtherPIDCtrlDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, 1658, m_strLoopName);
 
     EtherPidLoopInput& in = m_editInput;
-    ExchangeList(pDX, 1762, in.signalType);
-    ExchangeList(pDX, 1763, in.decimals);
+    ExchangeList(pDX, 1762, in.signalType, &Snapshot());
+    ExchangeList(pDX, 1763, in.decimals, &Snapshot());
     DDX_Text(pDX, 1764, in.rangeLow);
     DDX_Text(pDX, 1765, in.rangeHigh);
     DDX_Text(pDX, 1766, in.filter);
@@ -438,21 +438,21 @@ void CEtherPIDCtrlDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, 1769, in.shiftRatio);
     DDX_Text(pDX, 1768, in.zeroShift);
     for (int k = 0; k < 4; ++k) {
-        ExchangeList(pDX, 1730 + 2 * k, in.measAlmFunction[k]);
-        ExchangeList(pDX, 1731 + 2 * k, in.measAlmOutput[k]);
+        ExchangeList(pDX, 1730 + 2 * k, in.measAlmFunction[k], &Snapshot());
+        ExchangeList(pDX, 1731 + 2 * k, in.measAlmOutput[k], &Snapshot());
         DDX_Text(pDX, 1738 + k, in.measAlmValue[k]);
         DDX_Text(pDX, 1742 + k, in.measAlmHyst[k]);
     }
     DDX_Text(pDX, 1782, in.outerDevAlarm);
     DDX_Text(pDX, 1783, in.innerDevAlarm);
-    ExchangeList(pDX, 1778, in.breakAlmFunction);
-    ExchangeList(pDX, 1779, in.breakAlmOutput);
+    ExchangeList(pDX, 1778, in.breakAlmFunction, &Snapshot());
+    ExchangeList(pDX, 1779, in.breakAlmOutput, &Snapshot());
 
     EtherPidLoopCtrlOf<float>& c = m_editCtrl;
-    ExchangeList(pDX, 1729, c.ctrlFunction);
-    ExchangeList(pDX, 1668, c.ctrlType);
-    ExchangeList(pDX, 1661, c.action);
-    ExchangeList(pDX, 1662, c.outputType);
+    ExchangeList(pDX, 1729, c.ctrlFunction, &Snapshot());
+    ExchangeList(pDX, 1668, c.ctrlType, &Snapshot());
+    ExchangeList(pDX, 1661, c.action, &Snapshot());
+    ExchangeList(pDX, 1662, c.outputType, &Snapshot());
     DDX_Text(pDX, 1663, c.outputPeriod);
     DDX_Text(pDX, 1664, c.outputLow);
     DDX_Text(pDX, 1665, c.outputHigh);
@@ -462,9 +462,9 @@ void CEtherPIDCtrlDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, 1589, c.integralTime);
     DDX_Text(pDX, 1590, c.derivativeTime);
     for (int k = 0; k < 4; ++k) {
-        ExchangeList(pDX, 1746 + 2 * k, c.almFunction[k]);
-        ExchangeList(pDX, 1747 + 2 * k, c.almOutput[k]);
-        ExchangeList(pDX, 1770 + k, c.almType[k]);
+        ExchangeList(pDX, 1746 + 2 * k, c.almFunction[k], &Snapshot());
+        ExchangeList(pDX, 1747 + 2 * k, c.almOutput[k], &Snapshot());
+        ExchangeList(pDX, 1770 + k, c.almType[k], &Snapshot());
         DDX_Text(pDX, 1754 + k, c.almValue[k]);
         DDX_Text(pDX, 1758 + k, c.almHyst[k]);
     }

@@ -66,7 +66,7 @@ void CLoopCurvePage::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, 1658, m_strCurLoop);
     CPagePlan shown(CPagePlan::kRead);
     DescribeCurve(shown, ShownCurve(), m_nCurLoop);
-    shown.ForEachField([pDX](const CRegField& f) { f.Exchange(pDX); });
+    shown.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
     for (int k = 0; k < RecordsHeld() && k < kMaxLoops; ++k) DDX_Control(pDX, kFirstLoopButton + k, m_btnLoop[k]);
 }
 

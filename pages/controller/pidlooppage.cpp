@@ -47,7 +47,7 @@ void CPidLoopPage::StorePid(CPidV16CtrlLoop& r) const {
 }
 
 void CPidLoopPage::ExchangeList(CDataExchange* pDX, int ctrl, int& member) {
-    CRegField(RegEnc::kByte, 0, nullptr, nullptr, ctrl).Bind(member).AsList().Exchange(pDX);
+    CRegField::ExchangeKeptList(pDX, ctrl, member, &Snapshot());
 }
 
 bool CPidLoopPage::CheckLoops(const CPagePlan& plan) {

@@ -52,7 +52,7 @@ protected:
 
     // A list of the loop shown: an entry index, or a code read that the list does not hold,
     // which stays while the operator chooses nothing.
-    static void ExchangeList(CDataExchange* pDX, int ctrl, int& member);
+    void ExchangeList(CDataExchange* pDX, int ctrl, int& member);
 
     void DoDataExchange(CDataExchange* pDX) override;
     // "输入通道": "通道1" ..; "设定输入": "固定值", "设定曲线", the channels, then "回路1" ...

@@ -79,7 +79,7 @@ void CPidV16AlmDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, 1658, m_strCurLoop);
     CPagePlan shown(CPagePlan::kRead);
     DescribeAlarms(shown, m_alm, m_nCurLoop);
-    shown.ForEachField([pDX](const CRegField& f) { f.Exchange(pDX); });
+    shown.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
     for (int k = 0; k < kMaxLoops; ++k) DDX_Control(pDX, kFirstLoopButton + k, m_btnLoop[k]);
     for (int k = 0; k < kAlarms; ++k) DDX_Control(pDX, kPointCtrl[k], m_cbContact[k]);
 }

@@ -60,8 +60,8 @@ void CLLV16CompDlg::StoreFlow(int n) {
     CRegField field(RegEnc::kText, 0, nullptr, nullptr, 0);
     field.Bytes(kTagBytes).CutToWidth().Bind(tag);
     BYTE bytes[kTagBytes] = {};
-    field.Encode(bytes);
-    field.Decode(bytes);
+    field.Encode(bytes, nullptr);
+    field.Decode(bytes, nullptr);
 }
 
 void CLLV16CompDlg::InitFlowControls() {

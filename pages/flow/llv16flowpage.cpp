@@ -65,7 +65,7 @@ void CLLV16FlowPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, kCurFlowLabel, m_strCurFlow);
     CPagePlan plan(CPagePlan::kRead);
     DescribeShown(plan);
-    plan.ForEachField([pDX](const CRegField& f) { f.Exchange(pDX); });
+    plan.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
 }
 
 CRegMemberRef CLLV16FlowPage::FindMember(int flow, const char* key, int index) {

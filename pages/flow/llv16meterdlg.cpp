@@ -62,11 +62,11 @@ void CLLV16MeterDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
         b.Byte(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), 0);
         // A count of 0 read (nothing chosen) goes back as read.
         if (plan.IsRead())
-            plan.Call([&r](CPageLink&) {
+            plan.Call([this, &r](CPageLink&) {
                 if (r.KNum == 0)
-                    CRegField::KeepCode(r.KNum, 0);
+                    Snapshot().Note(r.KNum, 0);
                 else
-                    CRegField::ForgetCode(r.KNum);
+                    Snapshot().Forget(&r.KNum);
                 return true;
             });
     }
@@ -80,7 +80,7 @@ void CLLV16MeterDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
 bool CLLV16MeterDlg::CheckLoops(const CPagePlan& plan) {
     // A record's segment count 0 is the list with nothing chosen, unless a read brought it.
     for (int n = 0; n < LoopsInUse(); ++n)
-        if (int code; m_flow[n].KNum == 0 && !CRegField::CodeKeptFor(m_flow[n].KNum, code, m_nOwnReadsAfter)) {
+        if (long long read; m_flow[n].KNum == 0 && !Snapshot().AsRead(m_flow[n].KNum, read)) {
             MessageBox(CString::Formatted("请选择%s", FlowLabel(n, "系数段数").Text()), "错误", MB_OK | MB_ICONERROR);
             return false;
         }

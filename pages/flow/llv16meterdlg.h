@@ -47,8 +47,4 @@ protected:
     void Describe(CPagePlan& plan, int n, Flow& r, bool controls) override;
     void SetRegisters(int modelIndex) override;
     bool CheckLoops(const CPagePlan& plan) override;
-
-private:
-    // Reads after this one are the page's own (a segment count 0 read goes back as read).
-    const unsigned long long m_nOwnReadsAfter = CRegField::ReadSerial();
 };

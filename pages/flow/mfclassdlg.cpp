@@ -43,7 +43,7 @@ void CMfClassDlg::DescribeExchange(CPagePlan& plan) {
 void CMfClassDlg::DescribeClassSection(CKvLayout& lay) {
     lay.Page(this).Section("[Class Config]").Int("classnum", [this] { return m_classnum + 1; }, [this](int v) {
         m_classnum = v - 1;
-        CRegField::ForgetCode(m_classnum);
+        CRegPage::ForgetRead(this, m_classnum);
     });
     for (int s = 0; s < kShifts; ++s)
         lay.Int("starthour", &m_starthour[s])

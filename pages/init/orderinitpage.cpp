@@ -73,7 +73,8 @@ void COrderInitPage::DoDataExchange(CDataExchange* pDX) {
     DescribeValues(values);
     for (size_t i = 0; i < values.FunctionControls().size(); ++i)
         DDX_Control(pDX, values.FunctionIds()[i], *values.FunctionControls()[i]);
-    for (const CRegField& f : values.Fields()) f.Exchange(pDX);
+    // The page reads nothing: no snapshot.
+    for (const CRegField& f : values.Fields()) f.Exchange(pDX, nullptr);
 }
 
 void COrderInitPage::ShowMode(bool byOrderCode) {
@@ -137,7 +138,7 @@ bool COrderInitPage::CheckValues(bool withRanges) {
     CString error;
     for (const CRegField& f : values.Fields()) {
         if (!withRanges && std::find(functions.begin(), functions.end(), f.Control()) == functions.end()) continue;
-        if (f.Check(error)) continue;
+        if (f.Check(error, nullptr)) continue;
         MessageBox(error, kErrorCaption, MB_OK | MB_ICONERROR);
         return false;
     }

@@ -72,7 +72,7 @@ protected:
         auto row = [](const CRegField* f) { return f->Register() == 60 ? 0 : f->Register() - 55; };
         std::stable_sort(fields.begin(), fields.end(),
                          [&row](const CRegField* a, const CRegField* b) { return row(a) < row(b); });
-        for (const CRegField* f : fields) f->Exchange(pDX);
+        for (const CRegField* f : fields) f->Exchange(pDX, &this->Snapshot());
     }
 
 private:

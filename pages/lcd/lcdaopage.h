@@ -69,7 +69,7 @@ protected:
         plan.ForEachField([&fields](const CRegField& f) { fields.push_back(&f); });
         std::stable_sort(fields.begin(), fields.end(),
                          [](const CRegField* a, const CRegField* b) { return a->Register() < b->Register(); });
-        for (const CRegField* f : fields) f->Exchange(pDX);
+        for (const CRegField* f : fields) f->Exchange(pDX, &this->Snapshot());
     }
 
 private:

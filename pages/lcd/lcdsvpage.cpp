@@ -77,7 +77,7 @@ void CLcdSvPage::DescribeExchange(CPagePlan& plan) {
 void CLcdSvPage::OnRead() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain || !pMain->CheckModel(m_nModelReg, m_nModelMode)) return;
-    CPageLink link(pMain);
+    CPageLink link = Link(pMain);
     CPagePlan head(CPagePlan::kRead);
     DescribeHeader(head);
     if (!link.Run(head)) return;  // nothing shown
@@ -95,7 +95,7 @@ void CLcdSvPage::OnWrite() {
     CPagePlan all(CPagePlan::kWrite);
     DescribeExchange(all);
     if (!CheckFields(all)) return;
-    CPageLink link(pMain);
+    CPageLink link = Link(pMain);
     CPagePlan head(CPagePlan::kWrite);
     DescribeHeader(head);
     if (!link.Run(head)) return;
@@ -114,7 +114,7 @@ void CLcdSvPage::DoDataExchange(CDataExchange* pDX) {
     plan.ForEachField([&byCtrl](const CRegField& f) { byCtrl.emplace(f.Control(), &f); });
     auto exchange = [&](int ctrl) {
         auto it = byCtrl.find(ctrl);
-        if (it != byCtrl.end()) it->second->Exchange(pDX);
+        if (it != byCtrl.end()) it->second->Exchange(pDX, &Snapshot());
     };
 
     ExchangeHeading(pDX);

@@ -188,7 +188,7 @@ void CDlgJlyV16Dis::DoDataExchange(CDataExchange* pDX) {
     if (!ExchangesTouchBeep(ModelIndex())) {
         CRegField beep(RegEnc::kByte, 0, "TouchBeep", "触摸声音", kTouchBeepId);
         beep.Bind(m_TouchBeep).AsList();
-        beep.Exchange(pDX);
+        beep.Exchange(pDX, &Snapshot());
     }
 }
 

@@ -125,39 +125,38 @@ int CDlgJlyV16Rec::ModelIndex() const {
     return pMain ? pMain->m_nModelIndex : -1;
 }
 
+CString CDlgJlyV16Rec::ChannelText(int number) const {
+    if (ModelIndex() == kXt00) {
+        char code[8] = "";
+        if (number >= -32768 && number <= 32767 && ChanNumberToCode(code, static_cast<short>(number))) return code;
+    } else if (number >= 0 && number < 32767) {
+        return CString::Formatted("%s%d", kChannelPrefix, number + 1);
+    }
+    return CString();
+}
+
 int CDlgJlyV16Rec::GetRecAlmChan() const {
-    if (m_bKeptChan && m_RecAlmChan.IsEmpty()) return m_nKeptChan;
+    // An empty text beside a number no text names stands for that number.
+    if (m_RecAlmChan.IsEmpty() && ChannelText(m_nAlmChanReg).IsEmpty()) return m_nAlmChanReg;
     if (ModelIndex() == kXt00) return ChanCodeToNumber(m_RecAlmChan);
     int n = 0;
     return ParseChannelText(m_RecAlmChan, n) ? n - 1 : -1;
 }
 
 void CDlgJlyV16Rec::SetRecAlmChan(int number) {
-    m_bKeptChan = false;
-    if (ModelIndex() == kXt00) {
-        char code[8] = "";
-        if (number >= -32768 && number <= 32767 && ChanNumberToCode(code, static_cast<short>(number))) {
-            m_RecAlmChan = code;
-            return;
-        }
-    } else if (number >= 0 && number < 32767) {
-        m_RecAlmChan = CString::Formatted("%s%d", kChannelPrefix, number + 1);
-        return;
-    }
-    m_RecAlmChan.Empty();
-    m_bKeptChan = true;
-    m_nKeptChan = number;
+    m_nAlmChanReg = number;
+    m_RecAlmChan = ChannelText(number);
 }
 
 void CDlgJlyV16Rec::SetChannelText(const CString& text) {
-    m_bKeptChan = false;
     m_RecAlmChan = text;
-    CRegField::ForgetCode(m_nAlmChanReg);
+    m_nAlmChanReg = -1;
+    ForgetRead(this, m_nAlmChanReg);
 }
 
 void CDlgJlyV16Rec::LoadChannel(int number) {
     SetRecAlmChan(number);
-    CRegField::ForgetCode(m_nAlmChanReg);
+    ForgetRead(this, m_nAlmChanReg);
 }
 
 void CDlgJlyV16Rec::DescribeExchange(CPagePlan& plan) {
@@ -166,8 +165,7 @@ void CDlgJlyV16Rec::DescribeExchange(CPagePlan& plan) {
         // A text that names no channel goes out as nothing chosen, which stops the write; a
         // number read that names none goes back as read.
         m_nAlmChanReg = GetRecAlmChan();
-        if (int code; m_nAlmChanReg < 0 && !CRegField::CodeKeptFor(m_nAlmChanReg, code, ReadsBefore()))
-            m_nAlmChanReg = -1;
+        if (long long read; m_nAlmChanReg < 0 && !Snapshot().AsRead(m_nAlmChanReg, read)) m_nAlmChanReg = -1;
     }
     CRegBlock& b = plan.Block(B, 15);
     b.List(B + 0, m_RecMode, "RecMode", "记录模式", kRecMode);
@@ -188,7 +186,7 @@ void CDlgJlyV16Rec::DescribeExchange(CPagePlan& plan) {
     if (plan.IsRead())
         plan.Call([this](CPageLink&) {
             SetRecAlmChan(m_nAlmChanReg);
-            if (m_bKeptChan) CRegField::KeepCode(m_nAlmChanReg, m_nAlmChanReg);
+            if (m_RecAlmChan.IsEmpty()) Snapshot().Note(m_nAlmChanReg, m_nAlmChanReg);  // goes back as read
             return true;
         });
 }
@@ -198,7 +196,13 @@ void CDlgJlyV16Rec::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kAlmNum, m_cbAlmNum);
     DDX_Control(pDX, kRelay, m_cbRelay);
     CRegPage::DoDataExchange(pDX);
+    const CString was = m_RecAlmChan;
     DDX_Text(pDX, kAlmChan, m_RecAlmChan);
+    if (pDX->m_bSaveAndValidate && m_RecAlmChan != was) {
+        // A channel typed or picked: the number read beside the text no longer stands.
+        m_nAlmChanReg = -1;
+        ForgetRead(this, m_nAlmChanReg);
+    }
 }
 
 BOOL CDlgJlyV16Rec::OnInitDialog() {

@@ -85,7 +85,8 @@ private:
     void SetChannelText(const CString& text);  // a text from a file: nothing kept
     void LoadChannel(int number);              // a number from a file: goes out as the text gives it
 
-    int m_nAlmChanReg = -1;       // register 6 as it travels
-    bool m_bKeptChan = false;     // a channel number no text names, kept while the text is empty
-    int m_nKeptChan = 0;
+    // The text naming channel number; empty when none does.
+    CString ChannelText(int number) const;
+
+    int m_nAlmChanReg = -1;  // register 6 as it travels; beside an empty text, a number no text names
 };

@@ -129,7 +129,7 @@ void CJlyV16AoDlg::DoDataExchange(CDataExchange* pDX) {
     // never exchanged with the instrument.
     CRegBlock rest(m_nSelReg + 1, 10);
     for (int o = OutputsInUse(); o < kOutputs; ++o) DescribeOutput(rest, m_nSelReg, o);
-    for (const CRegField& f : rest.Fields()) f.Exchange(pDX);
+    for (const CRegField& f : rest.Fields()) f.Exchange(pDX, &Snapshot());
 }
 
 BOOL CJlyV16AoDlg::OnInitDialog() {

@@ -118,7 +118,7 @@ void CJlyV32DisDlg::DoDataExchange(CDataExchange* pDX) {
             shown.List(0, m_nShowColor[i], nullptr, "颜色", id.color[c]);
         }
     }
-    for (const CRegField& f : shown.Fields()) f.Exchange(pDX);
+    for (const CRegField& f : shown.Fields()) f.Exchange(pDX, &Snapshot());
 }
 
 void CJlyV32DisDlg::CaptionFrames() {

@@ -291,9 +291,9 @@ void CJlyXB00NAiDlg::DoDataExchange(CDataExchange* pDX) {
     for (int c = 0; c < kColumns; ++c) {
         DDX_Text(pDX, HeadId(c), m_strColHead[c]);
         DDX_Text(pDX, TagId(c), m_strColTag[c]);
-        CRegField::ExchangeKeptList(pDX, TypeId(c), m_nColType[c]);
+        CRegField::ExchangeKeptList(pDX, TypeId(c), m_nColType[c], &Snapshot());
         DDX_Text(pDX, UnitId(c), m_strColUnit[c]);
-        CRegField::ExchangeKeptList(pDX, PointId(c), m_nColPoint[c]);
+        CRegField::ExchangeKeptList(pDX, PointId(c), m_nColPoint[c], &Snapshot());
         DDX_Text(pDX, LowId(c), m_fColLow[c]);
         DDX_Text(pDX, RangeId(c), m_fColRange[c]);
         DDX_Text(pDX, FilterId(c), m_nColFilter[c]);
@@ -302,8 +302,8 @@ void CJlyXB00NAiDlg::DoDataExchange(CDataExchange* pDX) {
         DDX_Text(pDX, ShiftZeroId(c), m_fColB[c]);
         DDX_Text(pDX, ShiftRatioId(c), m_fColK[c]);
         for (int a = 0; a < kAlarms; ++a) {
-            CRegField::ExchangeKeptList(pDX, AlmTypeId(c, a), m_nColAlmType[c][a]);
-            CRegField::ExchangeKeptList(pDX, AlmDOId(c, a), m_nColAlmDO[c][a]);
+            CRegField::ExchangeKeptList(pDX, AlmTypeId(c, a), m_nColAlmType[c][a], &Snapshot());
+            CRegField::ExchangeKeptList(pDX, AlmDOId(c, a), m_nColAlmDO[c][a], &Snapshot());
             DDX_Text(pDX, AlmValueId(c, a), m_fColAlmValue[c][a]);
             DDX_Text(pDX, AlmDBandId(c, a), m_fColAlmDBand[c][a]);
         }

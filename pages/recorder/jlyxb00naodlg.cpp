@@ -6,6 +6,7 @@
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/chancode.h"
+#include "pages/recorder/readchannumber.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
@@ -56,7 +57,7 @@ void CJlyXB00NAoDlg::DescribeExchange(CPagePlan& plan) {
             // A number that is no channel leaves the output's channel text as it was, and is
             // kept to go back as read.
             item.Call([this, o](CPageLink&) {
-                m_readChan[o].Read(m_nChanNum[o], m_Chan[o]);
+                ReadChanNumber(Snapshot(), m_nChanNum[o], m_Chan[o]);
                 return true;
             });
     });
@@ -94,7 +95,7 @@ CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
         .Sends(INT_MIN, INT_MAX)
         .Label(label("迁移零点"));
     s.OnCommit([this] {
-        for (CReadChanNumber& read : m_readChan) read.Forget();
+        for (const CString& chan : m_Chan) ForgetRead(this, chan);
     });
     return s;
 }
@@ -106,7 +107,9 @@ int CJlyXB00NAoDlg::LoadAoSection(CCfgReader& r) { return DescribeAoSection().Re
 void CJlyXB00NAoDlg::DoDataExchange(CDataExchange* pDX) {
     for (int o = 0; o < kOutputs; ++o) {
         DDX_Control(pDX, ChanId(o), m_cbChan[o]);
+        const CString was = m_Chan[o];
         DDX_Text(pDX, ChanId(o), m_Chan[o]);
+        if (pDX->m_bSaveAndValidate && m_Chan[o] != was) ForgetRead(this, m_Chan[o]);  // typed or picked
     }
     CRegPage::DoDataExchange(pDX);
 }
@@ -149,7 +152,7 @@ void CJlyXB00NAoDlg::ReadFromDevice() {
 void CJlyXB00NAoDlg::WriteToDevice() {
     if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
     for (int o = 0; o < kOutputs; ++o) {
-        if (m_readChan[o].Held(m_Chan[o], m_nChanNum[o])) continue;
+        if (HeldChanNumber(Snapshot(), m_Chan[o], m_nChanNum[o])) continue;
         const short n = ChanCodeToNumber(m_Chan[o]);
         if (n < 0) {
             MessageBox(CString::Formatted("请选择%s", ItemLabel(kRowFormat, o + 1, "输入通道").Text()), "错误",

@@ -9,7 +9,6 @@
 #include "cfgfile/tabsection.h"
 #include "pages/common/listtable.h"
 #include "pages/common/regpage.h"
-#include "pages/recorder/readchannumber.h"
 #include "platform/combobox.h"
 
 class CJlyXB00NAoDlg : public CRegPage {
@@ -63,5 +62,4 @@ protected:
 
 private:
     int m_nChanNum[kOutputs];  // register 81 of each output as it travels
-    CReadChanNumber m_readChan[kOutputs];  // register 81 read beside the output's text
 };

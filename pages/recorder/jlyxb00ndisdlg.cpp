@@ -4,6 +4,7 @@
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/chancode.h"
+#include "pages/recorder/readchannumber.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
@@ -82,7 +83,7 @@ void CJlyXB00NDisDlg::DescribeExchange(CPagePlan& plan) {
                 // A number that is no channel leaves the slot's code as it was, and is kept to go
                 // back as read.
                 item.Call([this, g](CPageLink&) {
-                    for (int j = 0; j < kSlots; ++j) m_readChan[g][j].Read(m_nChanNum[g][j], m_group[g].Chan[j]);
+                    for (int j = 0; j < kSlots; ++j) ReadChanNumber(Snapshot(), m_nChanNum[g][j], m_group[g].Chan[j]);
                     return true;
                 });
         });
@@ -122,8 +123,8 @@ CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
         .Cut()
         .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "通道").Text()); });
     s.OnCommit([this] {
-        for (auto& slots : m_readChan)
-            for (CReadChanNumber& read : slots) read.Forget();
+        for (const XB00NGroupRec& r : m_group)
+            for (const CString& chan : r.Chan) ForgetRead(this, chan);
         ShowGroupPage(m_nCurPage);
     });
     return s;
@@ -153,7 +154,10 @@ void CJlyXB00NDisDlg::StoreGroupPage(int page) {
         r.Enable = m_nShowEnable[i];
         r.GroupName = m_strShowName[i];
         r.ChanCount = m_nShowCount[i] + 1;
-        for (int j = 0; j < kSlots; ++j) r.Chan[j] = m_strShowChan[i][j];
+        for (int j = 0; j < kSlots; ++j) {
+            if (r.Chan[j] != m_strShowChan[i][j]) ForgetRead(this, r.Chan[j]);  // typed or picked
+            r.Chan[j] = m_strShowChan[i][j];
+        }
     }
 }
 
@@ -166,17 +170,17 @@ void CJlyXB00NDisDlg::DoDataExchange(CDataExchange* pDX) {
     for (int i = 0; i < kShown; ++i)
         for (int j = 0; j < kSlots; ++j) DDX_Control(pDX, ChanId(i, j), m_cbChan[i][j]);
     // Lists keep a code no entry shows (one read from the instrument or loaded) while nothing is chosen.
-    CRegField::ExchangeKeptList(pDX, kCurveGridId, m_CurveGrid);
-    CRegField::ExchangeKeptList(pDX, kCurveWidthId, m_CurveWidth);
-    CRegField::ExchangeKeptList(pDX, kBarDirId, m_BarDir);
-    CRegField::ExchangeKeptList(pDX, kLedOffId, m_LedOff);
-    CRegField::ExchangeKeptList(pDX, kGroupTimeId, m_GroupTime);
-    CRegField::ExchangeKeptList(pDX, kPiconPowerId, m_PiconPower);
-    CRegField::ExchangeKeptList(pDX, kTouchBeepId, m_TouchBeep);
+    CRegField::ExchangeKeptList(pDX, kCurveGridId, m_CurveGrid, &Snapshot());
+    CRegField::ExchangeKeptList(pDX, kCurveWidthId, m_CurveWidth, &Snapshot());
+    CRegField::ExchangeKeptList(pDX, kBarDirId, m_BarDir, &Snapshot());
+    CRegField::ExchangeKeptList(pDX, kLedOffId, m_LedOff, &Snapshot());
+    CRegField::ExchangeKeptList(pDX, kGroupTimeId, m_GroupTime, &Snapshot());
+    CRegField::ExchangeKeptList(pDX, kPiconPowerId, m_PiconPower, &Snapshot());
+    CRegField::ExchangeKeptList(pDX, kTouchBeepId, m_TouchBeep, &Snapshot());
     for (int i = 0; i < kShown; ++i) {
-        CRegField::ExchangeKeptList(pDX, EnableId(i), m_nShowEnable[i]);
+        CRegField::ExchangeKeptList(pDX, EnableId(i), m_nShowEnable[i], &Snapshot());
         DDX_Text(pDX, NameId(i), m_strShowName[i]);
-        CRegField::ExchangeKeptList(pDX, CountId(i), m_nShowCount[i]);
+        CRegField::ExchangeKeptList(pDX, CountId(i), m_nShowCount[i], &Snapshot());
         for (int j = 0; j < kSlots; ++j) DDX_Text(pDX, ChanId(i, j), m_strShowChan[i][j]);
     }
 }
@@ -229,7 +233,7 @@ bool CJlyXB00NDisDlg::CheckCodes(int firstPage, int pages) {
     for (int g = 5 * firstPage; g < 5 * (firstPage + pages) && g < kGroups; ++g) {
         const XB00NGroupRec& r = m_group[g];
         for (int j = 0; j < kSlots; ++j) {
-            if (m_readChan[g][j].Held(r.Chan[j], m_nChanNum[g][j])) continue;
+            if (HeldChanNumber(Snapshot(), r.Chan[j], m_nChanNum[g][j])) continue;
             const short n = ChanCodeToNumber(r.Chan[j]);
             // Slots past the group's count are not shown; what they hold that is no code goes as 1.
             if (n < 0 && j < r.ChanCount) {

@@ -9,7 +9,6 @@
 #include "cfgfile/cfgwriter.h"
 #include "cfgfile/tabsection.h"
 #include "pages/common/regpage.h"
-#include "pages/recorder/readchannumber.h"
 #include "platform/combobox.h"
 
 // One curve group of the store.
@@ -111,5 +110,4 @@ private:
     int m_nFirstPage = 0;
     int m_nPageCount = kPages;
     int m_nChanNum[kGroups][kSlots] = {};  // the channel numbers as they travel
-    CReadChanNumber m_readChan[kGroups][kSlots];  // the numbers read beside the slots' texts
 };

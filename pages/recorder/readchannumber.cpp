@@ -1,20 +1,21 @@
 #include "pages/recorder/readchannumber.h"
 
+#include "pages/common/readsnapshot.h"
 #include "pages/recorder/chancode.h"
 
-void CReadChanNumber::Read(int number, CString& text) {
+void ReadChanNumber(CReadSnapshot& snapshot, int number, CString& text) {
     char code[8];
-    m_held = !ChanNumberToCode(code, static_cast<short>(number));
-    if (m_held) {
-        m_number = number;
-        m_text = text;
-    } else {
+    if (ChanNumberToCode(code, static_cast<short>(number))) {
         text = code;
+        snapshot.Forget(&text);
+    } else {
+        snapshot.Note(text, number);
     }
 }
 
-bool CReadChanNumber::Held(const CString& text, int& number) {
-    m_held = m_held && text == m_text;
-    if (m_held) number = m_number;
-    return m_held;
+bool HeldChanNumber(const CReadSnapshot& snapshot, const CString& text, int& number) {
+    long long read = 0;
+    if (!snapshot.AsRead(text, read)) return false;
+    number = static_cast<int>(read);
+    return true;
 }

@@ -4,18 +4,10 @@
 
 #include "platform/cstring.h"
 
-// A channel number read beside a channel text: text takes the number's code, or, for a number
-// that is no channel, keeps what it showed while the number is held to go back as read until
-// the text changes (a text typed or loaded replaces it).
-class CReadChanNumber {
-public:
-    void Read(int number, CString& text);
-    // The number held while text is what the read left; false (and nothing held) otherwise.
-    bool Held(const CString& text, int& number);
-    void Forget() { m_held = false; }
+class CReadSnapshot;
 
-private:
-    bool m_held = false;
-    int m_number = 0;
-    CString m_text;
-};
+// text takes the code of the number read; a number that is no channel leaves text as it was
+// and goes back as read while text is unchanged (noted in the page's snapshot).
+void ReadChanNumber(CReadSnapshot& snapshot, int number, CString& text);
+// The number read beside text, while text is what that read left.
+bool HeldChanNumber(const CReadSnapshot& snapshot, const CString& text, int& number);

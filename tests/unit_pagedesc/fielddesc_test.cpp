@@ -26,9 +26,9 @@ TEST(FieldList, FieldsStayPutAndInOrderWhileMoreAreAdded) {
     members[0] = 6;
     members[99] = 7;
     CString error;
-    EXPECT_FALSE(made[0]->Check(error));
+    EXPECT_FALSE(made[0]->Check(error, nullptr));
     EXPECT_EQ(error, "值超出范围(0～5)");
-    EXPECT_TRUE(made[99]->Check(error));
+    EXPECT_TRUE(made[99]->Check(error, nullptr));
 }
 
 TEST(FieldList, CopiedBlockKeepsItsOwnFields) {
@@ -42,10 +42,10 @@ TEST(FieldList, CopiedBlockKeepsItsOwnFields) {
     EXPECT_EQ(b.Fields().size(), 9u);
     ASSERT_EQ(copy.Fields().size(), 20u);
     CString error;
-    EXPECT_FALSE(added.Check(error));
+    EXPECT_FALSE(added.Check(error, nullptr));
     EXPECT_EQ(error, "乙超出范围(0～1)");
     BYTE regs[40] = {};
-    copy.Encode(regs);
+    copy.Encode(regs, nullptr);
     EXPECT_EQ(regs[1], 1);   // register 10 from a
     EXPECT_EQ(regs[19], 2);  // register 19 from c
     EXPECT_TRUE(CRegBlock(0, 1).Fields().empty());
@@ -67,7 +67,7 @@ TEST(ItemLabels, PiecesReadAsFormattedInMessagesAndKeys) {
     EXPECT_EQ(f.FindMember("t3").pInt, &t);
     EXPECT_FALSE(f.FindMember("t4"));
     CString error;
-    EXPECT_FALSE(f.Check(error));
+    EXPECT_FALSE(f.Check(error, nullptr));
     EXPECT_EQ(error, "第3段时间超出范围(0～65535)");
     // The same pieces give the same kept text.
     EXPECT_EQ(ItemLabel("第%d段", 3, "时间").Text(), f.Label());

@@ -48,7 +48,7 @@ void Flatten(const CPagePlan& plan, std::string& out) {
             }
             if (s->kind == CPagePlan::Step::kBlock) {
                 std::vector<BYTE> regs(2 * static_cast<size_t>(b.Count()), 0);
-                b.Encode(regs.data());
+                b.Encode(regs.data(), nullptr);
                 for (BYTE r : regs) out += std::to_string(r) + ",";
                 out += "\n";
             }
@@ -69,7 +69,7 @@ void Scramble(const CPagePlan& plan, std::mt19937& gen) {
         if (s->block && s->kind == CPagePlan::Step::kBlock) {
             std::vector<BYTE> regs(2 * static_cast<size_t>(s->block->Count()));
             for (BYTE& r : regs) r = static_cast<BYTE>(gen());
-            s->block->Decode(regs.data());
+            s->block->Decode(regs.data(), nullptr);
         }
         for (const CPagePlan& item : s->items) Scramble(item, gen);
     }
@@ -152,7 +152,7 @@ TEST(KeptPlans, OfTheXt00InputPageAreMadeAgainForOtherChannelsKindOrRegisters) {
         EXPECT_EQ(window.Start(), c.selectReg) << c.what;
         EXPECT_EQ(window.Fields().front().Register(), c.selectReg) << c.what;
         std::vector<BYTE> regs(2 * static_cast<size_t>(window.Count()));
-        window.Encode(regs.data());
+        window.Encode(regs.data(), nullptr);
         EXPECT_EQ(regs[0] << 8 | regs[1], c.firstSelect) << c.what;
     }
     EXPECT_TRUE(unused.Steps().empty());

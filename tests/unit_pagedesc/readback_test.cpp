@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/common/readsnapshot.h"
 #include "pages/common/regblock.h"
 #include "pages/flow/mffluiddlg.h"
 #include "pages/recorder/jlyxb00naidlg.h"
@@ -52,35 +53,36 @@ TEST(ReadBack, AFieldTakesBackWhatItsPageReadWhileItsMemberHoldsIt) {
                        : kind == "offset" ? b.SWord(0, count, nullptr, "数", 0).Offset(1).Range(1, 8)
                                           : b.Scaled(0, RegEnc::kSWord, 1, value, nullptr, "数", 0).Range(-100, 100);
         auto put = [&](int v) { kind == "scaled" ? void(value = static_cast<float>(v) / 10.0f) : void(count = v); };
-        const unsigned long long pageMade = CRegField::ReadSerial();
-        f.Decode(c.reg);
+        CReadSnapshot page(&b);
+        f.Decode(c.reg, &page);
         const int read = kind == "scaled" ? static_cast<int>(value * 10.0f) : count;
         CString error;
-        EXPECT_TRUE(f.Check(error, pageMade)) << error.str();
+        EXPECT_TRUE(f.Check(error, &page)) << error.str();
         BYTE out[2] = {0xEE, 0xEE};
-        f.Encode(out);
+        f.Encode(out, &page);
         EXPECT_EQ(out[0], c.reg[0]);
         EXPECT_EQ(out[1], c.reg[1]);
-        EXPECT_TRUE(f.Check(error, pageMade)) << "written once, still what the instrument holds";
+        EXPECT_TRUE(f.Check(error, &page)) << "written once, still what the instrument holds";
 
-        // Checked without reads, or by a page made after the read (a member at the address of
+        // Checked without reads, or by a page that did not read (a member at the address of
         // one read before it), the range holds.
-        for (unsigned long long since : {CRegField::kNoReads, CRegField::ReadSerial()}) {
+        const CReadSnapshot another(&b);
+        for (const CReadSnapshot* s : {static_cast<const CReadSnapshot*>(nullptr), &another}) {
             error.Empty();
-            EXPECT_FALSE(f.Check(error, since));
+            EXPECT_FALSE(f.Check(error, s));
             EXPECT_EQ(error, c.refusal);
         }
         // Another value outside the range is the operator's; the value read again is not once
-        // something else has gone out.
+        // a value was typed or loaded.
         put(c.other);
-        EXPECT_FALSE(f.Check(error, pageMade));
+        EXPECT_FALSE(f.Check(error, &page));
         put(read);
-        EXPECT_TRUE(f.Check(error, pageMade));
+        EXPECT_TRUE(f.Check(error, &page));
         put(c.fine);
-        EXPECT_TRUE(f.Check(error, pageMade));
-        f.Encode(out);
+        EXPECT_TRUE(f.Check(error, &page));
+        page.Forget(kind == "scaled" ? static_cast<const void*>(&value) : &count);
         put(read);
-        EXPECT_FALSE(f.Check(error, pageMade));
+        EXPECT_FALSE(f.Check(error, &page));
         EXPECT_EQ(error, c.refusal);
     }
 }

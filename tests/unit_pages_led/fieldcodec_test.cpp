@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pages/common/listtable.h"
+#include "pages/common/readsnapshot.h"
 #include "pages/common/regblock.h"
 
 namespace {
@@ -100,10 +101,11 @@ TEST_P(FieldCodec, DecodesAndEncodesBack) {
     Members m;
     CRegBlock block(10, static_cast<int>(c.wire.size() / 2));
     c.describe(block, m);
-    block.Decode(c.wire.data());
+    CReadSnapshot snapshot(&m);
+    block.Decode(c.wire.data(), &snapshot);
     c.expectDecoded(m);
     std::vector<BYTE> out(c.wire.size(), 0xEE);
-    block.Encode(out.data());
+    block.Encode(out.data(), &snapshot);
     EXPECT_EQ(out, c.written);
 }
 
@@ -162,7 +164,7 @@ TEST_P(FieldCheck, RefusesWhatTheRegisterCannotHold) {
     c.describe(block, m);
     c.set(m);
     CString error;
-    bool ok = block.Fields().front().Check(error);
+    bool ok = block.Fields().front().Check(error, nullptr);
     if (c.message) {
         EXPECT_FALSE(ok);
         EXPECT_EQ(error, c.message);
@@ -175,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Checks, FieldCheck, ::testing::ValuesIn(CheckCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A code read that the member cannot give back: the member holds what the list's mapping gives,
-// the code goes back while the member is unchanged, and a value typed or loaded goes out as the
-// mapping sends it.
+// the code goes back while the member is unchanged, and a value typed or loaded (or checked by
+// another page, with a snapshot of its own) goes out as the mapping sends it.
 struct KeptCase {
     const char* name;
     std::function<void(CRegBlock&, Members&)> describe;  // one register at 10; the list member is m.i
@@ -215,38 +217,37 @@ TEST_P(KeptCode, GoesBackAsReadUntilTheMemberIsSetAgain) {
     Members m;
     CRegBlock block(10, 1);
     c.describe(block, m);
-    const unsigned long long before = CRegField::ReadSerial();
+    CReadSnapshot snapshot(&m);
     const BYTE wire[2] = {0x00, c.read};
-    block.Decode(wire);
+    block.Decode(wire, &snapshot);
     EXPECT_EQ(m.i, c.member);
 
     const CRegField& f = block.Fields().front();
     CString error;
     BYTE out[2] = {0xEE, 0xEE};
-    EXPECT_TRUE(f.Check(error, before)) << error.GetString();
-    block.Encode(out);
+    EXPECT_TRUE(f.Check(error, &snapshot)) << error.GetString();
+    block.Encode(out, &snapshot);
     EXPECT_EQ(out[1], c.read);
 
     // What goes out once the value no longer counts as read.
-    auto expectTyped = [&](unsigned long long since) {
+    auto expectTyped = [&](const CReadSnapshot* s) {
         CString refused;
-        const bool taken = f.Check(refused, since);
+        const bool taken = f.Check(refused, s);
         if (c.message) {
             EXPECT_FALSE(taken);
             EXPECT_EQ(refused, c.message);
         } else {
             EXPECT_TRUE(taken) << refused.GetString();
-            block.Encode(out);
+            block.Encode(out, s);
             EXPECT_EQ(out[1], c.typedOut);
         }
     };
     {
-        // A page made after the read does not send what was read into a member at its address.
-        CRegField::KeptScope later(CRegField::ReadSerial());
-        expectTyped(CRegField::kNoReads);
+        CReadSnapshot another(&m);  // a page at the same address that read nothing
+        expectTyped(&another);
     }
-    CRegField::ForgetCode(m.i);  // the same value typed or loaded
-    expectTyped(before);
+    snapshot.Forget(&m.i);  // the same value typed or loaded
+    expectTyped(&snapshot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, KeptCode, ::testing::ValuesIn(KeptCases()),
@@ -257,19 +258,20 @@ TEST(KeptCodeLife, AnotherReadOrValueReplacesIt) {
     Members m;
     CRegBlock block(10, 1);
     block.List(10, m.i, "k", "类型", 0, &kCodes);
+    CReadSnapshot snapshot(&m);
     const BYTE odd[2] = {0x00, 8}, known[2] = {0x00, 5};
-    block.Decode(odd);
-    block.Decode(known);
+    block.Decode(odd, &snapshot);
+    block.Decode(known, &snapshot);
     EXPECT_EQ(m.i, 0);
     m.i = -1;
     CString error;
-    EXPECT_FALSE(block.Fields().front().Check(error, 0));
+    EXPECT_FALSE(block.Fields().front().Check(error, &snapshot));
     EXPECT_EQ(error, "请选择类型");
 
-    block.Decode(odd);
+    block.Decode(odd, &snapshot);
     m.i = 1;  // picked
     BYTE out[2] = {};
-    block.Encode(out);
+    block.Encode(out, &snapshot);
     EXPECT_EQ(out[1], 7);
 }
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 
+#include "cfgfile/cfgreader.h"
+#include "pages/common/listtable.h"
 #include "pages/common/pagelink.h"
 #include "pages/common/regpage.h"
 #include "platform/headless.h"
@@ -32,9 +35,22 @@ public:
     void DescribeExchange(CPagePlan& plan) override { describe(plan); }
     void Lock() { m_lockButtons = {1087, 1022}; }
     void ShowAfterFailedRead() { m_bShowAfterFailedRead = true; }
+    // A read and a write without the controls: through RunPlan, or on the page's link directly.
+    bool Read(CMainDlg* pMain) {
+        CPagePlan plan(CPagePlan::kRead);
+        DescribeExchange(plan);
+        return RunPlan(plan, pMain);
+    }
+    bool Write(CMainDlg* pMain, bool direct) {
+        CPagePlan plan(CPagePlan::kWrite);
+        DescribeExchange(plan);
+        if (!CheckFields(plan)) return false;
+        return direct ? Link(pMain).Run(plan) : RunPlan(plan, pMain);
+    }
 
     std::function<void(CPagePlan&)> describe;
     int m_code = -1;
+    int m_minute = -1;
     int m_count = 0;
     float m_value = 0.0f;
 };
@@ -78,7 +94,7 @@ TEST_P(LoopRules, FailedRequestEndsWhatTheRuleSays) {
     plan.Loop(3, [&](CPagePlan& item, int i) { item.SelectWindow(20, 2, i).Byte(21, sink[i], "v", "值", 0); }, c.rule);
     plan.Block(30, 1).Byte(30, after, "after", "后", 0);
     if (c.failAt >= 0) sim.InjectFault({sim::Fault::kException, 4, 50, 0, c.failAt});
-    CPageLink link(&main);
+    CPageLink link(&main, nullptr);
     EXPECT_EQ(link.Run(plan), c.ok);
     std::vector<int> selects;
     bool readAfter = false;
@@ -109,7 +125,7 @@ TEST_F(PageMechanism, SelectWindowWritesTheSelectValueInsideTheBlock) {
         w.Byte(56, a, "a", "甲", 0);
         w.Word(57, b, "b", "乙", 0);
     });
-    ASSERT_TRUE(CPageLink(&main).Run(plan));
+    ASSERT_TRUE(CPageLink(&main, nullptr).Run(plan));
     std::vector<uint8_t> first = {0x10, 0, 55, 0, 3, 6, 0, 8, 0, 7, 0x12, 0x34};
     std::vector<uint8_t> second = {0x10, 0, 55, 0, 3, 6, 0, 9, 0, 7, 0x12, 0x34};
     EXPECT_EQ(Pdus(), (std::vector<std::vector<uint8_t>>{first, second}));
@@ -122,12 +138,12 @@ TEST_F(PageMechanism, RequestBuffersFollowTheBlock) {
     CPagePlan read(CPagePlan::kRead);
     CRegBlock& b = read.Block(200, 100);
     for (int i = 0; i < 100; ++i) b.Word(200 + i, v[static_cast<size_t>(i)], "w", "字", 0);
-    ASSERT_TRUE(CPageLink(&main).Run(read));
+    ASSERT_TRUE(CPageLink(&main, nullptr).Run(read));
     EXPECT_EQ(v[99], 1099);
     CPagePlan write(CPagePlan::kWrite);
     CRegBlock& w = write.Block(400, 100);
     for (int i = 0; i < 100; ++i) w.Word(400 + i, v[static_cast<size_t>(i)], "w", "字", 0);
-    ASSERT_TRUE(CPageLink(&main).Run(write));
+    ASSERT_TRUE(CPageLink(&main, nullptr).Run(write));
     EXPECT_EQ(sim.GetReg(499), 1099);
     EXPECT_EQ(Pdus().back().size(), 6u + 200u);
 }
@@ -207,6 +223,92 @@ TEST_F(PageMechanism, MembersReachableByFileKey) {
     EXPECT_EQ(*ref.pInt, 12);
     EXPECT_EQ(page.FindMember("value").pFloat, &page.m_value);
     EXPECT_FALSE(page.FindMember("nothing"));
+}
+
+// ---- what a page's reads left ---------------------------------------------------------------
+
+const CListTable kHalfHours({"0", "30"}, {0, 30}, 1);  // other minutes read as half past
+
+// Registers 40..42: a list of codes 5, 7, 9, a list of minutes that folds, a count kept to 1..10.
+void DescribeOdd(PlanPage& p, CPagePlan& plan) {
+    static const CListTable kCodes({"甲", "乙", "丙"}, {5, 7, 9});
+    CRegBlock& b = plan.Block(40, 3);
+    b.List(40, p.m_code, "code", "类型", 0, &kCodes);
+    b.List(41, p.m_minute, "minute", "分", 0, &kHalfHours);
+    b.Byte(42, p.m_count, "count", "次数", 0).Range(1, 10);
+}
+
+TEST_F(PageSimTest, APageThatNeverReadSendsNoneOfTheCodesAnEarlierPageAtItsAddressRead) {
+    UseModel(2);
+    alignas(PlanPage) unsigned char storage[sizeof(PlanPage)];
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "its own link" : "RunPlan");
+        sim.SetRegs(40, {8, 15, 0});  // an unknown code, a minute the list folds, a count below its range
+        PlanPage* a = new (storage) PlanPage;
+        a->describe = [a](CPagePlan& plan) { DescribeOdd(*a, plan); };
+        ASSERT_TRUE(a->Read(&main));
+        ASSERT_EQ(a->m_code, -1);
+        ASSERT_EQ(a->m_minute, 1);
+        ASSERT_TRUE(a->Write(&main, direct)) << "the page that read sends it back";
+        EXPECT_EQ(sim.GetRegs(40, 3), (std::vector<uint16_t>{8, 15, 0}));
+        a->~PlanPage();
+
+        PlanPage* b = new (storage) PlanPage;  // the same members, never read
+        ASSERT_EQ(static_cast<void*>(b), static_cast<void*>(a));
+        b->describe = [b](CPagePlan& plan) { DescribeOdd(*b, plan); };
+        b->m_minute = 1;
+        headless::ClearMessageBoxes();
+        EXPECT_FALSE(b->Write(&main, direct));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择类型"}));
+        b->m_code = 2;
+        headless::ClearMessageBoxes();
+        EXPECT_FALSE(b->Write(&main, direct));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"次数超出范围(1～10)"}));
+        b->m_count = 3;
+        ASSERT_TRUE(b->Write(&main, direct));
+        EXPECT_EQ(sim.GetRegs(40, 3), (std::vector<uint16_t>{9, 30, 3})) << "its own members";
+        b->~PlanPage();
+    }
+}
+
+TEST_F(PageMechanism, AListSetBackToNothingChosenByAFileLoadAsksForAnEntry) {
+    page.describe = [this](CPagePlan& plan) {
+        static const CListTable kCodes({"甲", "乙", "丙"}, {5, 7, 9});
+        CRegBlock& b = plan.Block(40, 2);
+        b.List(40, page.m_code, "code", "类型", kList, &kCodes);
+        b.Byte(41, page.m_count, "count", "次数", kEdit);
+    };
+    sim.SetRegs(40, {8, 3});
+    ASSERT_TRUE(headless::Click(page, 1087));
+    ASSERT_EQ(page.m_code, -1) << "code 8 is no entry";
+    ASSERT_TRUE(headless::Click(page, 1022));
+    EXPECT_EQ(sim.GetReg(40), 8) << "nothing chosen since the read: as read";
+
+    ASSERT_TRUE(headless::Pick(page, kList, 1));
+    CCfgReader r("");
+    r.StageInt(&page.m_code, -1, &page);
+    r.Commit();
+    page.UpdateData(FALSE);
+    ClearRequests();
+    headless::ClearMessageBoxes();
+    ASSERT_TRUE(headless::Click(page, 1022));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择类型"}));
+    EXPECT_EQ(Pdus(), (std::vector<std::vector<uint8_t>>{ModelCheckPdu()}));
+}
+
+TEST_F(PageMechanism, PickingTheEntryShownSendsItsCode) {
+    page.describe = [this](CPagePlan& plan) {
+        CRegBlock& b = plan.Block(40, 1);
+        b.List(40, page.m_minute, "minute", "分", kList, &kHalfHours);
+    };
+    sim.SetReg(40, 15);
+    ASSERT_TRUE(headless::Click(page, 1087));
+    ASSERT_EQ(Selection(page, kList), 1) << "minute 15 shows as 30";
+    ASSERT_TRUE(headless::Click(page, 1022));
+    EXPECT_EQ(sim.GetReg(40), 15) << "taken without a pick: as read";
+    ASSERT_TRUE(headless::Pick(page, kList, 1));
+    ASSERT_TRUE(headless::Click(page, 1022));
+    EXPECT_EQ(sim.GetReg(40), 30) << "the entry picked, though it was the one shown";
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ TEST_F(SimpleRegulatorMenu, SampleFilterShowsTheNumberTheInstrumentHolds) {
     EXPECT_EQ(sim.GetReg(43), 3);
     // Nothing chosen that no read brought stops the write.
     page.m_sampfilter = -1;
-    CRegField::ForgetCode(page.m_sampfilter);
+    CRegPage::ForgetRead(&page, page.m_sampfilter);  // as a file load does
     page.UpdateData(FALSE);
     headless::ClearMessageBoxes();
     Write();
