@@ -59,6 +59,11 @@ public:
     // The member that carries a configuration-file key (empty when the page has none).
     CRegMemberRef FindMember(const char* key);
 
+    // What the page's reads left (for pages that decode, bind or check by hand, and a paste
+    // that carries another page's reads).
+    CReadSnapshot& Snapshot() { return m_snapshot; }
+    const CReadSnapshot& Snapshot() const { return m_snapshot; }
+
     DECLARE_MESSAGE_MAP()
 
 protected:
@@ -82,8 +87,6 @@ protected:
     bool RunPlan(const CPagePlan& plan, CMainDlg* pMain = nullptr);
     // The main window's link, with the page's snapshot.
     CPageLink Link(CMainDlg* pMain = nullptr) { return CPageLink(pMain ? pMain : GetMainDlg(), &m_snapshot); }
-    // What the page's reads left (for pages that decode, bind or check by hand).
-    CReadSnapshot& Snapshot() { return m_snapshot; }
     void EnableButtons(BOOL enable);
 
     BYTE m_nModelReg = 29;               // model check register and mode

@@ -248,6 +248,6 @@ void CJlyV16AiDlg::OnPaste() {
     const int from = sheet->m_nCopySource;
     if (from < 0 || from >= static_cast<int>(std::size(sheet->m_jlyV16AiDlg))) return;
     const CJlyV16AiDlg& src = sheet->m_jlyV16AiDlg[from];
-    chanpaste::Channels(*this, src, m_nChanCount < kColumns ? m_nChanCount : kColumns, src.ReadsBefore());
+    chanpaste::Channels(*this, src, m_nChanCount < kColumns ? m_nChanCount : kColumns, Snapshot(), src.Snapshot());
     UpdateData(FALSE);
 }

@@ -47,6 +47,6 @@ void CJlyV32AiDlg::OnPaste() {
     auto* sheet = dynamic_cast<CSetCfgSheet*>(GetSheet());
     const CJlyV32AiDlg* src = sheet ? sheet->m_pZd00CopySource : nullptr;
     if (!src || src == this) return;
-    chanpaste::Channels(*this, *src, kChans, src->ReadsBefore());
+    chanpaste::Channels(*this, *src, kChans, Snapshot(), src->Snapshot());
     UpdateData(FALSE);
 }

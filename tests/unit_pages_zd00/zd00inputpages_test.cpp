@@ -439,7 +439,7 @@ TEST_F(ZD00InputCopyPaste, AWriteAfterPasteSendsThePastedChannels) {
     // A code a read kept beside the target's member (as a list with codes keeps one its
     // entry cannot give back) does not outlive the paste, even where the value pasted is alike.
     ASSERT_EQ(dst.m_point[5], 1);
-    CRegField::KeepCode(dst.m_point[5], 9);
+    dst.Snapshot().Note(dst.m_point[5], 9);
     ASSERT_TRUE(headless::SelectTab(sheet, kFirstTab + 1));
     ASSERT_TRUE(headless::Click(src, 1087));
     ASSERT_TRUE(headless::Click(src, CJlyV32AiDlg::kCopyId));
@@ -460,7 +460,7 @@ TEST_F(ZD00InputCopyPaste, AWriteAfterPasteSendsThePastedChannels) {
     EXPECT_EQ(sim.GetItemReg(30, 26, 43), 1);
 
     // A code kept beside the source's member goes out from the target as the source would send it.
-    CRegField::KeepCode(src.m_AlmFunc[0][0], 7);
+    src.Snapshot().Note(src.m_AlmFunc[0][0], 7);
     ASSERT_TRUE(headless::Click(dst, CJlyV32AiDlg::kPasteId));
     headless::ClearMessageBoxes();
     ASSERT_TRUE(headless::Click(dst, 1022));
