@@ -45,7 +45,11 @@ inline const std::map<int, Golden>& GoldenFiles() {
     return files;
 }
 
-// The tests/ folder of the source tree, where the golden files' paths start.
-inline std::filesystem::path TestsDir() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
+// The tests/ folder of the source tree, where the golden files' paths start. A relative source
+// path (the compiler's, from the build folder) is made absolute at start-up, before a test
+// enters its working folder.
+inline const std::filesystem::path kTestsFolder =
+    std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path().parent_path());
+inline std::filesystem::path TestsDir() { return kTestsFolder; }
 
 }  // namespace filetest

@@ -29,7 +29,7 @@ namespace {
 using filetest::Slurp;
 using filetest::Spit;
 
-const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
+const std::string kGoldenDir = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
 
 // One carried member: its key and where it lives.
 struct Carried {

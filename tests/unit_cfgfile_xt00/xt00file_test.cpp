@@ -24,7 +24,7 @@ namespace {
 
 using filetest::Slurp;
 
-const std::string kGolden = (std::filesystem::path(__FILE__).parent_path() / "golden" / "xt00.kvf").string();
+const std::string kGolden = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "golden" / "xt00.kvf").string();
 
 class XT00FileTest : public filetest::FamilyFileTest {
 protected:

@@ -24,7 +24,7 @@ using filetest::Slurp;
 using filetest::Spit;
 
 const std::string kGolden =
-    (std::filesystem::path(__FILE__).parent_path() / "golden" / "zd00.kvf").string();
+    std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "golden" / "zd00.kvf").string();
 
 class ZD00FileTest : public filetest::FamilyFileTest {
 protected:
