@@ -558,6 +558,14 @@ CKvLayout& CKvLayout::Key(const char* key, int item) {
     return Add(std::make_unique<MissingLine>());
 }
 
+CKvLayout& CKvLayout::KeyOr(const char* key, int item, int* fileOnly) {
+    return m_fields && m_fields->Find(key, item) ? Key(key, item) : Int(key, fileOnly);
+}
+
+CKvLayout& CKvLayout::KeyOr(const char* key, int item, float* fileOnly) {
+    return m_fields && m_fields->Find(key, item) ? Key(key, item) : Float(key, fileOnly);
+}
+
 CKvLayout& CKvLayout::Keys(std::initializer_list<const char*> keys, int item) {
     for (const char* k : keys) Key(k, item);
     return *this;

@@ -83,6 +83,10 @@ public:
     // a text member (read back cut to the field's width). A key no field carries fails both the
     // write and the read (see MissingKeys).
     CKvLayout& Key(const char* key, int item = 0);
+    // Key(key, item) where a field of that page carries it; else the line of the member the
+    // page holds for the file alone (an item the page does not exchange), as Int or Float.
+    CKvLayout& KeyOr(const char* key, int item, int* fileOnly);
+    CKvLayout& KeyOr(const char* key, int item, float* fileOnly);
     // Key(k, item) for each of keys, in order.
     CKvLayout& Keys(std::initializer_list<const char*> keys, int item = 0);
 
