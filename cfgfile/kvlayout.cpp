@@ -553,7 +553,6 @@ CKvLayout& CKvLayout::Key(const char* key, int item) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     if (f && f->member.pInt) return Add(intOf(key, f->member.pInt, f->page, f->label));
     if (f && f->member.pFloat) return Add(std::make_unique<FloatLine>(key, f->member.pFloat, f->label));
-    if (f && f->member.pText && f->width > 0) return Text(key, f->member.pText, f->width);
     m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
     return Add(std::make_unique<MissingLine>());
 }

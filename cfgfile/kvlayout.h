@@ -38,8 +38,8 @@
 //
 // Each kind of line is one codec that writes and reads it (kvlayout.cpp); a
 // key line that names a page field takes the field's member, its kind (an
-// int, a float or a text) and its label, and a load of it tells the page
-// that its last read no longer speaks for the member.
+// int or a float) and its label, and a load of it tells the page that its
+// last read no longer speaks for the member.
 #pragma once
 
 #include <functional>
@@ -79,9 +79,9 @@ public:
     // they are (see Page).
     CKvLayout& Fields(CRegPage& page);
     // The key line of the item-th field of that page carrying key (0 the first; one field per
-    // channel or loop): key=%d of an int member, key=%f of a float member, key= and the text of
-    // a text member (read back cut to the field's width). A key no field carries fails both the
-    // write and the read (see MissingKeys).
+    // channel or loop): key=%d of an int member, key=%f of a float member. A key no field
+    // carries, or whose field holds a text (a text's line states the form the file cuts it to:
+    // Text, FixedText), fails both the write and the read (see MissingKeys).
     CKvLayout& Key(const char* key, int item = 0);
     // Key(key, item) where a field of that page carries it; else the line of the member the
     // page holds for the file alone (an item the page does not exchange), as Int or Float.
