@@ -231,19 +231,28 @@ std::unique_ptr<IntLine> intOf(const char* key, int* member, CRegPage* owner, st
     return l;
 }
 
-// key=%d of member x 10 rounded to nearest.
+// key=%d of member x 10 rounded to nearest, within an optional range of that integer.
 struct TenthsLine : Line {
     std::string key;
     float* member;
+    bool hasRange = false;
+    int lo = 0, hi = 0;
     TenthsLine(std::string k, float* m) : key(std::move(k)), member(m) {}
+
+    bool SetRange(int l, int h) override {
+        hasRange = true, lo = l, hi = h;
+        return true;
+    }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         int v = 0;
         if (!numcodec::ScaledInt(*member, 1, v)) w.FailRange(key, member, "-214748364.8", "214748364.7");
+        if (hasRange && (v < lo || v > hi)) w.FailRange(key, member, v, lo, hi);  // reading refuses it
         w.Printf("%s=%d\n", key.c_str(), v);
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
         int v = 0;
         if (!readKey(r, key) || !r.ReadInt(v) || !r.Literal("\n")) return false;
+        if (hasRange && (v < lo || v > hi)) return false;
         const float f = static_cast<float>(v) / 10.0f;
         int again = 0;
         if (!numcodec::ScaledInt(f, 1, again)) return false;  // the writer could not write it again
