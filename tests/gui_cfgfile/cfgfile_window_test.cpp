@@ -31,6 +31,9 @@
 
 namespace {
 
+// This source's folder, made absolute at start-up (before a test enters its working folder).
+const std::filesystem::path kSourceDir = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path());
+
 std::string Slurp(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     std::stringstream ss;
@@ -214,7 +217,7 @@ TEST_F(CfgFileWindowTest, OpenChooserListsTheFilesAndLoadsThePickedOne) {
 // saving writes the same file back.
 TEST_F(CfgFileWindowTest, XT00FileReachesPagesNotShownYetAndSavesBack) {
     const std::string golden =
-        Slurp((std::filesystem::path(__FILE__).parent_path().parent_path() / "unit_cfgfile_xt00/golden/xt00.kvf").string());
+        Slurp((kSourceDir.parent_path() / "unit_cfgfile_xt00/golden/xt00.kvf").string());
     ASSERT_FALSE(golden.empty());
     const std::string in = Work().Path() + "/xt00.kvf";
     const std::string out = Work().Path() + "/xt00_saved.kvf";

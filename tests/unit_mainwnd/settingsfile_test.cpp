@@ -19,6 +19,9 @@
 
 namespace {
 
+// This source's folder, made absolute at start-up (before a test enters its working folder).
+const std::filesystem::path kSourceDir = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path());
+
 // Every member the file holds.
 struct Values {
     int model = 0, channel = 0, commType = 0;
@@ -282,7 +285,7 @@ TEST_F(SettingsFile, EveryFieldRoundTripsByteForByte) {
         ASSERT_TRUE(dlg.UpdateData(TRUE));
         dlg.SaveSettings();
     }
-    std::ifstream golden(std::filesystem::path(__FILE__).parent_path() / "golden_settings.ini", std::ios::binary);
+    std::ifstream golden(kSourceDir / "golden_settings.ini", std::ios::binary);
     ASSERT_TRUE(golden.good());
     const std::string want((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
     EXPECT_EQ(ReadSettings(), want);
