@@ -133,6 +133,7 @@ bool CCfgReader::ReadTabLine(std::string& line) {
 }
 
 void CCfgReader::StageInt(int* member, int v, CRegPage* owner) {
+    m_stagedInts.emplace_back(member, v);
     Stage([member, v, owner] {
         *member = v;
         CRegPage::ForgetRead(owner, *member);
@@ -140,6 +141,7 @@ void CCfgReader::StageInt(int* member, int v, CRegPage* owner) {
 }
 
 void CCfgReader::StageInts(std::vector<int*> members, std::vector<int> values, CRegPage* owner) {
+    for (size_t k = 0; k < members.size() && k < values.size(); ++k) m_stagedInts.emplace_back(members[k], values[k]);
     Stage([members = std::move(members), values = std::move(values), owner] {
         for (size_t k = 0; k < members.size() && k < values.size(); ++k) {
             *members[k] = values[k];
@@ -149,6 +151,12 @@ void CCfgReader::StageInts(std::vector<int*> members, std::vector<int> values, C
 }
 
 void CCfgReader::Stage(std::function<void()> change) { m_staged.push_back(std::move(change)); }
+
+int CCfgReader::StagedInt(const int& member) const {
+    for (auto i = m_stagedInts.rbegin(); i != m_stagedInts.rend(); ++i)
+        if (i->first == &member) return i->second;
+    return member;
+}
 
 void CCfgReader::Commit() {
     std::vector<std::function<void()>> changes;

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CPropertyPage;
@@ -63,6 +64,9 @@ public:
     // An int member set to v; on commit the owner page's last read no longer speaks for it.
     void StageInt(int* member, int v, CRegPage* owner = nullptr);
     void StageInts(std::vector<int*> members, std::vector<int> values, CRegPage* owner = nullptr);
+    // What member holds once the staged changes are applied, as far as StageInt and StageInts
+    // tell (a value read earlier in the file), else what it holds now.
+    int StagedInt(const int& member) const;
     // Applies the staged changes (once).
     void Commit();
     size_t StagedCount() const { return m_staged.size(); }
@@ -71,6 +75,7 @@ private:
     std::string m_bytes;
     size_t m_pos = 0;
     std::vector<std::function<void()>> m_staged;
+    std::vector<std::pair<const int*, int>> m_stagedInts;  // in the order staged
 };
 
 // The page a file section names as its members' owner, when it is a page that reads the

@@ -14,21 +14,18 @@
 namespace {
 
 // "[Sys Config]": the common keys, channel names 1..3 (and 4), then the display keys.
-void FlowSysSection(CKvLayout& lay, CFlowSysPage& s, int* channame4) {
+void FlowSysSection(CKvLayout& lay, CRegPage& s, bool channame4) {
     lcdsections::SysHead(lay, s);
-    lay.Int("channame1", &s.m_channame1).Int("channame2", &s.m_channame2).Int("channame3", &s.m_channame3);
-    if (channame4) lay.Int("channame4", channame4);
-    lay.Int("autopage", &s.m_autopage);
-    int* const lines[] = {&s.m_fp1line1, &s.m_fp1line2, &s.m_fp1line3, &s.m_fp1line4,
-                          &s.m_fp2line1, &s.m_fp2line2, &s.m_fp2line3, &s.m_fp2line4};
-    for (int i = 0; i < 8; ++i) lay.Int(("fp" + std::to_string(i / 4 + 1) + "line" + std::to_string(i % 4 + 1)).c_str(), lines[i]);
-    lay.Int("popage", &s.m_popage).Int("copy", &s.m_copy);
+    lay.Keys({"channame1", "channame2", "channame3"});
+    if (channame4) lay.Key("channame4");
+    lay.Keys({"autopage", "fp1line1", "fp1line2", "fp1line3", "fp1line4", "fp2line1", "fp2line2", "fp2line3",
+              "fp2line4", "popage", "copy"});
 }
 
 // "[Coal Config]": the composition's components, one "x" line each, and an empty line.
-void CompositionSection(CKvLayout& lay, float* x, int components) {
-    lay.Section("[Coal Config]");
-    for (int i = 0; i < components; ++i) lay.Float("x", &x[i]);
+void CompositionSection(CKvLayout& lay, CRegPage& page, int components) {
+    lay.Fields(page).Section("[Coal Config]");
+    for (int i = 0; i < components; ++i) lay.Key("x", i);
     lay.Blank();
 }
 
@@ -39,13 +36,13 @@ CKvLayout CJlyV32CfgFile::DescribeNW00File() {
     CSetCfgSheet* s = Sheet();
     if (!s) return lay;
     lay.Header("[QTVNW00 Config]");
-    FlowSysSection(lay, s->m_MF3SysDlg, nullptr);
-    lcdsections::AiSection<true>(lay, s->m_MF3AiDlg, 3);
-    lcdsections::AoSection<true>(lay, s->m_MF3AoDlg, 2);
+    FlowSysSection(lay, s->m_MF3SysDlg, false);
+    lcdsections::AiSection(lay, s->m_MF3AiDlg, 3, true);
+    lcdsections::AoSection(lay, s->m_MF3AoDlg, 2, true);
     lcdsections::AlmSection(lay, s->m_MF3AlmDlg, 2);
     s->m_mfMeterDlg.DescribeMeterSection(lay);
     s->m_mfFluidDlg.DescribeFluidSection(lay);
-    CompositionSection(lay, s->m_dlgCoalGas.m_x, CDlgCoalGas::kComponents);
+    CompositionSection(lay, s->m_dlgCoalGas, CDlgCoalGas::kComponents);
     s->m_mfClassDlg.DescribeClassSection(lay);
     s->m_mfPayDlg.DescribePaySection(lay);
     s->m_mfTradeDlg.DescribeTradeSection(lay);
@@ -59,16 +56,16 @@ CKvLayout CJlyV32CfgFile::DescribeGK00File(int model) {
     if (!s) return lay;
     const bool gas = model == 30;
     lay.Header(gas ? "[QTVGK30 Config]" : "[QTVGK00 Config]");
-    FlowSysSection(lay, s->m_mfSysDlg, &s->m_mfSysDlg.m_channame4);
-    lcdsections::AiSection<true>(lay, s->m_mfAiDlg, 4, s->m_mfAiDlg.m_sumfunc);
-    lcdsections::AoSection<true>(lay, s->m_mfAoDlg, 4);
+    FlowSysSection(lay, s->m_mfSysDlg, true);
+    lcdsections::AiSection(lay, s->m_mfAiDlg, 4, true, true);
+    lcdsections::AoSection(lay, s->m_mfAoDlg, 4, true);
     lcdsections::AlmSection(lay, s->m_lcdLLAlmDlg, 6);
     s->m_mfMeterDlg.DescribeMeterSection(lay);
     s->m_mfFluidDlg.DescribeFluidSection(lay);
     if (gas)
-        CompositionSection(lay, s->m_dlgFluidGasX.m_x, CDlgFluidGasX::kComponents);
+        CompositionSection(lay, s->m_dlgFluidGasX, CDlgFluidGasX::kComponents);
     else
-        CompositionSection(lay, s->m_dlgCoalGas.m_x, CDlgCoalGas::kComponents);
+        CompositionSection(lay, s->m_dlgCoalGas, CDlgCoalGas::kComponents);
     s->m_mfClassDlg.DescribeClassSection(lay);
     if (!gas) s->m_mfPayDlg.DescribePaySection(lay);
     s->m_mfTradeDlg.DescribeTradeSection(lay);

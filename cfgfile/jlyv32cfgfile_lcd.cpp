@@ -15,7 +15,8 @@
 
 namespace {
 
-// "[Sys Config]": `names` channel names; no empty line after it.
+// "[Sys Config]": `names` channel names (those the page does not exchange from the members it
+// holds for the file); no empty line after it.
 template <class Sys>
 void SysSection(CKvLayout& lay, Sys& s, int names) {
     lcdsections::SysHead(lay, s);
@@ -24,20 +25,20 @@ void SysSection(CKvLayout& lay, Sys& s, int names) {
         channames[2] = &s.m_channame3;
         channames[3] = &s.m_channame4;
     }
-    for (int i = 0; i < names && channames[i]; ++i)
-        lay.Int(("channame" + std::to_string(i + 1)).c_str(), channames[i]);
+    for (int i = 0; i < names && channames[i]; ++i) lay.KeyOr(("channame" + std::to_string(i + 1)).c_str(), 0, channames[i]);
 }
 
 // The sections after the system's: `channels` inputs, four outputs, six alarm contacts, and
 // "[KB Config]" with eight b/k pairs (inputs 1-4, outputs 1-4), each followed by an empty line.
 // A loaded file fills every trim entry, those without a row on the page too.
-template <class Ai, class Ao, class Alm>
-void IoSections(CKvLayout& lay, Ai& ai, int channels, Ao& ao, Alm& alm, CLcdKbPage& kb) {
-    lcdsections::AiSection<false>(lay, ai, channels);
-    lcdsections::AoSection<false>(lay, ao, 4);
+template <class Ai, class Ao>
+void IoSections(CKvLayout& lay, Ai& ai, int channels, Ao& ao, CRegPage& alm, CLcdKbPage& kb) {
+    lcdsections::AiSection(lay, ai, channels, false);
+    lcdsections::AoSection(lay, ao, 4, false);
     lcdsections::AlmSection(lay, alm, 6);
-    lay.Page(&kb).Section("[KB Config]");
-    for (int i = 0; i < 8; ++i) lay.Float("b", &kb.m_b[i]).Float("k", &kb.m_k[i]).Blank();
+    lay.Fields(kb).Section("[KB Config]");
+    // By entry, not in the order the page's read walks them.
+    for (int i = 0; i < CLcdKbPage::kEntries; ++i) lay.Float("b", &kb.m_b[i]).Float("k", &kb.m_k[i]).Blank();
     lay.OnCommit([&kb] { kb.EntriesLoaded(); });
 }
 
@@ -45,46 +46,21 @@ void IoSections(CKvLayout& lay, Ai& ai, int channels, Ao& ao, Alm& alm, CLcdKbPa
 // add theirs.
 template <class Ctrl>
 void CtrlBlock(CKvLayout& lay, Ctrl& c) {
-    lay.Int("ctrltype", &c.m_ctrltype)
-        .Int("pidtime", &c.m_pidtime)
-        .Int("pidtype", &c.m_pidtype)
-        .Int("outtype", &c.m_outtype)
-        .Int("zfzmode", &c.m_zfzmode)
-        .Float("outlow", &c.m_outlow)
-        .Float("outrange", &c.m_outrange)
-        .Int("outtime", &c.m_outtime)
-        .Float("P", &c.m_P)
-        .Int("I", &c.m_I)
-        .Int("D", &c.m_D)
-        .Int("alltime", &c.m_alltime)
-        .Float("outdv", &c.m_outdv)
-        .Int("SF", &c.m_SF)
-        .Int("Aut", &c.m_Aut);
+    lay.Keys({"ctrltype", "pidtime", "pidtype", "outtype", "zfzmode", "outlow", "outrange",
+              "outtime", "P", "I", "D", "alltime", "outdv", "SF", "Aut"});
     if constexpr (requires { c.m_HCmode; })
-        lay.Int("HCmode", &c.m_HCmode)
-            .Int("outtype2", &c.m_outtype2)
-            .Int("outtime2", &c.m_outtime2)
-            .Float("P2", &c.m_P2)
-            .Int("I2", &c.m_I2)
-            .Int("D2", &c.m_D2)
-            .Int("SF2", &c.m_SF2)
-            .Int("ffin", &c.m_ffin)
-            .Float("ffk", &c.m_ffk)
-            .Float("ffb", &c.m_ffb);
+        lay.Keys({"HCmode", "outtype2", "outtime2", "P2", "I2", "D2", "SF2", "ffin", "ffk", "ffb"});
 }
 
 // The keys of a set-value block, after its section or block line, and its first `segments`
-// segments; the pages with a set-value scale add its gain and zero.
+// segments (the fields after the block's own "SV"); the pages with a set-value scale add its
+// gain and zero.
 template <class Sv>
 void SvBlock(CKvLayout& lay, Sv& v, int segments) {
-    lay.Int("svtype", &v.m_svtype).Float("SV", &v.m_SV);
-    if constexpr (requires { v.m_svk; }) lay.Float("svk", &v.m_svk).Float("svb", &v.m_svb);
-    lay.Int("m_potype", &v.m_m_potype)
-        .Int("unit", &v.m_unit)
-        .Int("start", &v.m_start)
-        .Int("loop", &v.m_loop)
-        .Section("[SEG Value]");
-    for (int j = 0; j < segments; ++j) lay.Float("SV", &v.m_segSV[j]).Int("time", &v.m_segtime[j]);
+    lay.Keys({"svtype", "SV"});
+    if constexpr (requires { v.m_svk; }) lay.Keys({"svk", "svb"});
+    lay.Keys({"m_potype", "unit", "start", "loop"}).Section("[SEG Value]");
+    for (int j = 0; j < segments; ++j) lay.Key("SV", j + 1).Key("time", j);
 }
 
 // A float read from a file as an int: rounded to nearest, clamped to the int range.
@@ -120,8 +96,8 @@ CKvLayout CJlyV32CfgFile::DescribeGE00File() {
     if (!s) return lay;
     SysSection(lay.Header("[QTVGE00 Config]"), s->m_lcdPidSysDlg, 2);
     IoSections(lay, s->m_lcdPidAiDlg, 2, s->m_lcdPidAoDlg, s->m_lcdPidAlmDlg, s->m_lcdPidKbDlg);
-    CtrlBlock(lay.Page(&s->m_lcdPidCtrlDlg).Section("[Ctrl Config]"), s->m_lcdPidCtrlDlg);
-    SvBlock(lay.Page(&s->m_lcdPidSvDlg).Section("[SV Config]"), s->m_lcdPidSvDlg, 62);
+    CtrlBlock(lay.Fields(s->m_lcdPidCtrlDlg).Section("[Ctrl Config]"), s->m_lcdPidCtrlDlg);
+    SvBlock(lay.Fields(s->m_lcdPidSvDlg).Section("[SV Config]"), s->m_lcdPidSvDlg, 62);
     return lay;
 }
 
@@ -132,8 +108,8 @@ static CKvLayout MultiLoopFile(CSetCfgSheet& s, const char* header, Ctrl (&ctrl)
     CKvLayout lay;
     SysSection(lay.Header(header), s.m_lcdJlySysCfgDlg, 4);
     IoSections(lay, s.m_lcdJlyAiCfg, 4, s.m_lcdMPidAoDlg, s.m_lcdMPidAlmDlg, s.m_lcdJlyKbCfgDlg);
-    for (int n = 0; n < 4; ++n) CtrlBlock(lay.Page(&ctrl[n]).Block("[Ctrl %02d Config]", n + 1), ctrl[n]);
-    for (int n = 0; n < 4; ++n) SvBlock(lay.Page(&sv[n]).Block("[SV %02d Config]", n + 1), sv[n], segments);
+    for (int n = 0; n < 4; ++n) CtrlBlock(lay.Fields(ctrl[n]).Block("[Ctrl %02d Config]", n + 1), ctrl[n]);
+    for (int n = 0; n < 4; ++n) SvBlock(lay.Fields(sv[n]).Block("[SV %02d Config]", n + 1), sv[n], segments);
     return lay;
 }
 
@@ -161,19 +137,12 @@ CKvLayout CJlyV32CfgFile::DescribeGH00File() {
     // layout's own: a fraction typed into the file rounds to nearest, and a value no int
     // holds is clamped.
     auto travel = std::make_shared<float>(0.0f);
-    lay.Page(&m).Section("[MAN Config]")
-        .Int("outtype", &m.m_outtype)
-        .Int("zfzmode", &m.m_zfzmode)
-        .Int("fatype", &m.m_fatype)
-        .Float("ah", &m.m_ah)
-        .Float("outlow", &m.m_outlow)
-        .Float("outrange", &m.m_outrange)
-        .Int("mani", &m.m_mani)
+    lay.Fields(m).Section("[MAN Config]")
+        .Keys({"outtype", "zfzmode", "fatype", "ah", "outlow", "outrange", "mani"})
         .OnWrite([travel, &m] { *travel = static_cast<float>(m.m_alltime); })
         .Float("alltime", travel.get())
         .OnCommit([travel, &m] { m.m_alltime = WholeNumber(*travel); })
-        .Float("outdv", &m.m_outdv)
-        .Int("post", &m.m_post);
+        .Keys({"outdv", "post"});
     return lay;
 }
 
@@ -181,13 +150,12 @@ CKvLayout CJlyV32CfgFile::DescribeGK20File() {
     CKvLayout lay;
     CSetCfgSheet* s = Sheet();
     if (!s) return lay;
-    CLcdRjySysDlg& sys = s->m_lcdRjySysDlg;
     CLcdRjyCompDlg& c = s->m_lcdRjyCompDlg;
-    SysSection(lay.Header("[QTVGK20 Config]"), sys, 4);
-    lay.Int("vunit", &sys.m_vunit).Int("munit", &sys.m_munit);
+    SysSection(lay.Header("[QTVGK20 Config]"), s->m_lcdRjySysDlg, 4);
+    lay.Keys({"vunit", "munit"});
     IoSections(lay, s->m_lcdPidAiDlg, 4, s->m_lcdRjyAoDlg, s->m_lcdRjyAlmDlg, s->m_lcdPidKbDlg);
-    lay.Page(&c).Section("[Comp Config]");
-    for (int i = 0; i < 2; ++i) lay.Float("vk", &c.m_vk[i]).Float("vb", &c.m_vb[i]).Float("mk", &c.m_mk[i]).Float("mb", &c.m_mb[i]);
+    lay.Fields(c).Section("[Comp Config]");
+    for (int i = 0; i < 2; ++i) lay.Keys({"vk", "vb", "mk", "mb"}, i);
     return lay;
 }
 

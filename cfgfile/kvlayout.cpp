@@ -7,15 +7,11 @@
 
 #include <algorithm>
 
-#include "cfgfile/recordersections.h"
+#include "cfgfile/pagekeys.h"
+#include "pages/common/regpage.h"
 #include "core/numcodec.h"
 
 namespace {
-
-enum class Kind {
-    Header, Literal, Blank, Block, Int, Float, Text, FixedText, TableText, Filler, Ints, PairCount, PairValue, OnWrite,
-    OnCommit, Page
-};
 
 using numcodec::kPow10;
 
@@ -83,219 +79,616 @@ struct CKvLayout::PairDef {
     const int* point = nullptr;  // null: self-scaled
 };
 
-struct CKvLayout::Item {
-    Kind kind = Kind::Literal;
-    std::string key;    // key, section line, header line, pattern
-    std::string extra;  // version line
-    int number = 0;     // block number, pair index
-    int* pInt = nullptr;
-    signed char* pByte = nullptr;
-    float* pFloat = nullptr;
-    bool tenths = false;
-    CString* pText = nullptr;
-    char* pField = nullptr;
-    int maxBytes = -1;
-    std::vector<int*> ints;
-    std::function<int()> getInt;
-    std::function<void(int)> setInt;
-    std::function<std::vector<int>()> getInts;
-    std::function<void(const std::vector<int>&)> setInts;
-    std::function<CString()> getText;
-    std::function<void(const CString&)> setText;
+namespace {
+// What a read carries from line to line: the halves of the pairs read so far.
+struct PairRead {
+    bool haveCount = false, haveValue = false;
+    int count = 0, value = 0;
+};
+struct ReadState {
+    std::vector<PairRead> pairs;
+};
+}  // namespace
+
+// One line of the file (or a step between lines): how it is written and how it is read back.
+struct CKvLayout::Line {
+    virtual ~Line() = default;
+    virtual void Write(CCfgWriter& w, const CKvLayout& lay) const = 0;
+    virtual bool Read(CCfgReader& r, const CKvLayout& lay, ReadState& s) const = 0;
+    // Takes a Range (the lines of integers); false for the others.
+    virtual bool SetRange(int /*lo*/, int /*hi*/) { return false; }
+};
+
+namespace {
+
+using Line = CKvLayout::Line;
+
+// A key line's "key=" on reading.
+bool readKey(CCfgReader& r, const std::string& key) { return r.Literal(key + "="); }
+
+// ---- fixed lines ----
+
+struct HeaderLine : Line {
+    std::string header, version;
+    HeaderLine(std::string h, std::string v) : header(std::move(h)), version(std::move(v)) {}
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
+        w.Line(header);
+        w.Line(version);
+        w.Line("");
+    }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        if (!r.HeaderLine(header) || !r.HeaderLine(version)) return false;
+        r.SkipSpace();  // the empty line
+        return true;
+    }
+};
+
+struct LiteralLine : Line {
+    std::string text;
+    explicit LiteralLine(std::string t) : text(std::move(t)) {}
+    void Write(CCfgWriter& w, const CKvLayout&) const override { w.Line(text); }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override { return r.Literal(text + "\n"); }
+};
+
+struct BlankLine : Line {
+    void Write(CCfgWriter& w, const CKvLayout&) const override { w.Line(""); }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        r.SkipSpace();
+        return true;
+    }
+};
+
+struct BlockLine : Line {
+    std::string fmt, readFmt;
+    int number;
+    BlockLine(std::string f, int n, std::string rf) : fmt(std::move(f)), readFmt(std::move(rf)), number(n) {}
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
+        char buf[128];
+        std::snprintf(buf, sizeof buf, fmt.c_str(), number);
+        w.Line(buf);
+    }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        const std::string& pattern = readFmt.empty() ? fmt : readFmt;
+        BlockFormat f = splitBlock(pattern);
+        if (!r.Literal(f.before)) return false;
+        int ignored = 0;
+        if (pattern.find('%') != std::string::npos && !r.ReadInt(ignored, f.width)) return false;
+        return r.Literal(f.after + "\n");
+    }
+};
+
+// ---- steps between lines ----
+
+struct OnWriteStep : Line {
     std::function<void()> fn;
-    const CPropertyPage* page = nullptr;
-    std::vector<std::string> table;
+    explicit OnWriteStep(std::function<void()> f) : fn(std::move(f)) {}
+    void Write(CCfgWriter&, const CKvLayout&) const override { fn(); }
+    bool Read(CCfgReader&, const CKvLayout&, ReadState&) const override { return true; }
+};
+
+struct OnCommitStep : Line {
+    std::function<void()> fn;
+    explicit OnCommitStep(std::function<void()> f) : fn(std::move(f)) {}
+    void Write(CCfgWriter&, const CKvLayout&) const override {}
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        r.Stage(fn);
+        return true;
+    }
+};
+
+struct PageStep : Line {
+    const CPropertyPage* page;
+    explicit PageStep(const CPropertyPage* p) : page(p) {}
+    void Write(CCfgWriter& w, const CKvLayout&) const override { w.SetSectionPage(page); }
+    bool Read(CCfgReader&, const CKvLayout&, ReadState&) const override { return true; }
+};
+
+// A key no field of the page carries: nothing can be written or read.
+struct MissingLine : Line {
+    void Write(CCfgWriter& w, const CKvLayout&) const override { w.Fail(); }
+    bool Read(CCfgReader&, const CKvLayout&, ReadState&) const override { return false; }
+};
+
+// ---- numbers ----
+
+// key=%d; the value comes from get and goes to stage, within an optional range.
+struct IntLine : Line {
+    std::string key;
+    std::function<int()> get;
+    std::function<void(CCfgReader&, int)> stage;
+    const void* member = nullptr;  // for the messages of a refused save
+    std::string label;
+    bool hasRange = false, byte = false;
+    int lo = 0, hi = 0;
+
+    bool SetRange(int l, int h) override {
+        hasRange = true;
+        lo = byte ? std::max(l, -128) : l;
+        hi = byte ? std::min(h, 127) : h;
+        return true;
+    }
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
+        const int v = get();
+        if (hasRange && (v < lo || v > hi)) w.FailRange(key, member, v, lo, hi, label);  // reading refuses it
+        w.Printf("%s=%d\n", key.c_str(), v);
+    }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        int v = 0;
+        if (!readKey(r, key) || !r.ReadInt(v) || !r.Literal("\n")) return false;
+        if (hasRange && (v < lo || v > hi)) return false;
+        stage(r, v);
+        return true;
+    }
+};
+
+std::unique_ptr<IntLine> intOf(const char* key, int* member, CRegPage* owner, std::string label) {
+    auto l = std::make_unique<IntLine>();
+    l->key = key;
+    l->member = member;
+    l->label = std::move(label);
+    l->get = [member] { return *member; };
+    l->stage = [member, owner](CCfgReader& r, int v) { r.StageInt(member, v, owner); };
+    return l;
+}
+
+// key=%d of member x 10 rounded to nearest, within an optional range of that integer.
+struct TenthsLine : Line {
+    std::string key;
+    float* member;
     bool hasRange = false;
     int lo = 0, hi = 0;
+    TenthsLine(std::string k, float* m) : key(std::move(k)), member(m) {}
+
+    bool SetRange(int l, int h) override {
+        hasRange = true, lo = l, hi = h;
+        return true;
+    }
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
+        int v = 0;
+        if (!numcodec::ScaledInt(*member, 1, v)) w.FailRange(key, member, "-214748364.8", "214748364.7");
+        if (hasRange && (v < lo || v > hi)) w.FailRange(key, member, v, lo, hi);  // reading refuses it
+        w.Printf("%s=%d\n", key.c_str(), v);
+    }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        int v = 0;
+        if (!readKey(r, key) || !r.ReadInt(v) || !r.Literal("\n")) return false;
+        if (hasRange && (v < lo || v > hi)) return false;
+        const float f = static_cast<float>(v) / 10.0f;
+        int again = 0;
+        if (!numcodec::ScaledInt(f, 1, again)) return false;  // the writer could not write it again
+        r.Stage([p = member, f] { *p = f; });
+        return true;
+    }
 };
+
+// key=%f.
+struct FloatLine : Line {
+    std::string key;
+    float* member;
+    std::string label;
+    FloatLine(std::string k, float* m, std::string lab) : key(std::move(k)), member(m), label(std::move(lab)) {}
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
+        if (!std::isfinite(*member)) w.FailRange(key, member, kFloatMin, kFloatMax, label);  // "inf" would not read back
+        w.Printf("%s=%f\n", key.c_str(), static_cast<double>(*member));
+    }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        float v = 0;
+        if (!readKey(r, key) || !r.ReadFloat(v) || !r.Literal("\n")) return false;
+        r.Stage([p = member, v] { *p = v; });
+        return true;
+    }
+};
+
+// A line of several "%d" numbers ("IP=%d.%d.%d.%d").
+struct IntsLine : Line {
+    std::string pattern;
+    std::function<std::vector<int>()> get;
+    std::function<void(CCfgReader&, std::vector<int>)> stage;
+    std::vector<int*> members;  // for the messages, when known
+    bool hasRange = false;
+    int lo = 0, hi = 0;
+
+    bool SetRange(int l, int h) override {
+        hasRange = true, lo = l, hi = h;
+        return true;
+    }
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
+        const std::vector<int> values = get();
+        for (size_t k = 0; k < values.size(); ++k) {
+            const int v = values[k];
+            const void* member = k < members.size() ? members[k] : nullptr;
+            if (hasRange && (v < lo || v > hi)) w.FailRange(pattern.substr(0, pattern.find('=')), member, v, lo, hi);
+        }
+        w.Line(fillPattern(pattern, values));
+    }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        std::vector<int> values;
+        size_t start = 0;
+        for (size_t i = 0; i <= pattern.size(); ++i) {
+            bool conv = i + 1 < pattern.size() && pattern[i] == '%' && pattern[i + 1] == 'd';
+            if (conv || i == pattern.size()) {
+                if (!r.Literal(pattern.substr(start, i - start))) return false;
+                if (conv) {
+                    int v = 0;
+                    if (!r.ReadInt(v) || (hasRange && (v < lo || v > hi))) return false;
+                    values.push_back(v);
+                    ++i;
+                    start = i + 1;
+                }
+            }
+        }
+        if (!r.Literal("\n")) return false;
+        if (static_cast<int>(values.size()) != countConversions(pattern)) return false;
+        stage(r, std::move(values));
+        return true;
+    }
+};
+
+// ---- texts ----
+
+// key= and the text up to the line feed; read back cut to maxBytes at a whole character.
+struct TextLine : Line {
+    std::string key;
+    std::function<std::string()> get;
+    std::function<void(CCfgReader&, std::string)> stage;
+    int maxBytes = -1;
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
+        const std::string text = get();
+        if (text.find('\n') != std::string::npos) w.Fail();
+        w.Append(key);
+        w.Append("=");
+        w.Line(text);
+    }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        std::string line;
+        if (!readKey(r, key) || !r.ReadText(line, -1)) return false;
+        r.SkipSpace();  // as after every other line: empty lines and indents
+        // A longer text keeps what the instrument's reader keeps; the rest of its line is dropped.
+        stage(r, numcodec::CutGbk(CString(line), maxBytes).str());
+        return true;
+    }
+};
+
+// key= and exactly width bytes, zero-padded.
+struct FixedTextLine : Line {
+    std::string key;
+    std::function<CString()> get;
+    std::function<void(const CString&)> set;
+    int width = 0;
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
+        std::string field = get().str().substr(0, static_cast<size_t>(width));
+        field.resize(static_cast<size_t>(width), '\0');
+        w.Append(key + "=");
+        w.Line(field);
+    }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        std::string field;
+        if (!readKey(r, key) || !r.ReadBytes(field, static_cast<size_t>(width))) return false;
+        r.SkipSpace();
+        std::string text = field.substr(0, static_cast<size_t>(std::max(0, width - 1)));
+        text = text.substr(0, text.find('\0'));
+        r.Stage([set = set, text] { set(CString(text)); });
+        return true;
+    }
+};
+
+// key= and the width-byte entry of a table of texts that an index member picks.
+struct TableTextLine : Line {
+    std::string key;
+    int* member;
+    std::vector<std::string> table;
+    int width;
+    bool hasRange = false;
+    int lo = 0, hi = 0;
+    TableTextLine(std::string k, int* m, std::vector<std::string> t, int wd)
+        : key(std::move(k)), member(m), table(std::move(t)), width(wd) {}
+
+    bool SetRange(int l, int h) override {
+        hasRange = true, lo = l, hi = h;
+        return true;
+    }
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
+        // An index no entry holds goes out as an empty field, which reads back as no entry.
+        std::string field;
+        const int v = *member;
+        const int least = hasRange ? lo : 0;
+        if (v >= 0 && static_cast<size_t>(v) < table.size())
+            field = table[static_cast<size_t>(v)].substr(0, static_cast<size_t>(width));
+        else if (v < least || (hasRange && v > hi))
+            w.FailRange(key, member, v, least, hasRange ? hi : static_cast<long long>(table.size()) - 1);
+        field.resize(static_cast<size_t>(width), '\0');
+        w.Append(key + "=");
+        w.Line(field);
+    }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        std::string field;
+        if (!readKey(r, key) || !r.ReadBytes(field, static_cast<size_t>(width))) return false;
+        r.SkipSpace();
+        for (size_t k = field.size(); k > 1 && field[k - 1] == ' '; --k) field[k - 1] = '\0';
+        std::string text = field.substr(0, field.find('\0'));
+        size_t index = 0;  // a text no entry holds: the number of entries, which selects nothing
+        while (index < table.size() && table[index] != text) ++index;
+        r.StageInt(member, static_cast<int>(index));
+        return true;
+    }
+};
+
+// key= and bytes that carry nothing.
+struct FillerLine : Line {
+    std::string key, bytes;
+    FillerLine(std::string k, std::string b) : key(std::move(k)), bytes(std::move(b)) {}
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
+        w.Append(key + "=");
+        w.Line(bytes);
+    }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        std::string field;
+        if (!readKey(r, key) || !r.ReadBytes(field, bytes.size())) return false;
+        r.SkipSpace();
+        return true;
+    }
+};
+
+// ---- decimal-count pairs ----
+
+// The decimal count and scaled integer a self-scaled pair writes for x: the count by the size of
+// the value as it reads back after rounding (a value whose scaled integer is 0 as a zero), so
+// that what is written reads back as a value written the same way. False when x cannot be
+// written (not finite, or too large for an int).
+bool selfScaled(float x, int& n, int& v) {
+    for (int step = 0; step < 4; ++step) {
+        int unused = 0;
+        numcodec::SelfScaled(x, unused, n, true);
+        if (!numcodec::ScaledInt(x, n, v)) return false;
+        const float back = numcodec::Unscale(v, n);
+        int n2 = 0, v2 = 0;
+        numcodec::SelfScaled(back, unused, n2, true);
+        if (numcodec::ScaledInt(back, n2, v2) && n2 == n && v2 == v) return true;
+        x = back;
+    }
+    return false;
+}
+
+// Decimal count and scaled integer of a pair as it stands; false when it cannot be written. By
+// point, the count is the point itself and its low byte the decimals (outside 1..6: unscaled).
+bool pairNow(const CKvLayout::PairDef& p, int& count, int& value) {
+    if (p.point) {
+        count = *p.point;
+        return numcodec::ScaledInt(*p.member, DecimalsOf(count), value);
+    }
+    return selfScaled(*p.member, count, value);
+}
+
+// One of the two lines of a pair: its count (key_point=%d) or its scaled value (key=%d).
+struct PairLine : Line {
+    std::string key;
+    int pair;
+    bool count;
+    PairLine(std::string k, int p, bool c) : key(std::move(k)), pair(p), count(c) {}
+    void Write(CCfgWriter& w, const CKvLayout& lay) const override;
+    bool Read(CCfgReader& r, const CKvLayout& lay, ReadState& s) const override;
+};
+
+}  // namespace
+
+void PairLine::Write(CCfgWriter& w, const CKvLayout& lay) const {
+    int n = 0, value = 0;
+    const CKvLayout::PairDef& p = lay.PairAt(pair);
+    if (!pairNow(p, n, value)) {
+        // The value times 10^n must fit an int (n fixed, or 0 at the least).
+        const int d = p.point ? (*p.point & 0xFF) : 0;
+        const double scale = d >= 1 && d <= 6 ? static_cast<double>(kPow10[d]) : 1.0;
+        char lo[48], hi[48];
+        std::snprintf(lo, sizeof lo, "%.*f", d <= 6 ? d : 0, -2147483648.0 / scale);
+        std::snprintf(hi, sizeof hi, "%.*f", d <= 6 ? d : 0, 2147483647.0 / scale);
+        if (std::isfinite(*p.member)) w.FailRange(key, p.member, lo, hi);
+        else w.FailRange(key, p.member, kFloatMin, kFloatMax);
+    }
+    const int lo = p.point ? kPointMin : 0, hi = p.point ? kPointMax : 6;
+    if (count && (n < lo || n > hi)) w.FailRange(key, p.point, n, lo, hi);
+    w.Printf("%s=%d\n", key.c_str(), count ? n : value);
+}
+
+bool PairLine::Read(CCfgReader& r, const CKvLayout& lay, ReadState& s) const {
+    int v = 0;
+    if (!readKey(r, key) || !r.ReadInt(v) || !r.Literal("\n")) return false;
+    const CKvLayout::PairDef& p = lay.PairAt(pair);
+    PairRead& pr = s.pairs[static_cast<size_t>(pair)];
+    if (count) {
+        if (p.point ? v < kPointMin || v > kPointMax : v < 0 || v > 6) return false;
+        pr.haveCount = true;
+        pr.count = v;
+    } else {
+        pr.haveValue = true;
+        pr.value = v;
+    }
+    if (pr.haveCount && pr.haveValue) {
+        const float f = numcodec::Unscale(pr.value, DecimalsOf(pr.count));
+        // What the writer could not write again is refused: by point, at the decimals the
+        // channel holds once the file is in.
+        int n = 0, scaled = 0;
+        if (p.point ? !numcodec::ScaledInt(f, DecimalsOf(r.StagedInt(*p.point)), scaled) : !selfScaled(f, n, scaled))
+            return false;
+        r.Stage([m = p.member, f] { *m = f; });
+        pr = PairRead{};
+    }
+    return true;
+}
+
+// ---- the layout ----
 
 CKvLayout::CKvLayout() = default;
 CKvLayout::~CKvLayout() = default;
 CKvLayout::CKvLayout(CKvLayout&&) noexcept = default;
 CKvLayout& CKvLayout::operator=(CKvLayout&&) noexcept = default;
 
-CKvLayout::Item& CKvLayout::Add() {
-    m_items.push_back(std::make_unique<Item>());
-    return *m_items.back();
+CKvLayout& CKvLayout::Add(std::unique_ptr<Line> line) {
+    m_lines.push_back(std::move(line));
+    return *this;
 }
 
-int CKvLayout::Size() const { return static_cast<int>(m_items.size()); }
+int CKvLayout::Size() const { return static_cast<int>(m_lines.size()); }
+
+std::vector<std::string> CKvLayout::MissingKeys() const { return m_missing; }
+
+const CKvLayout::PairDef& CKvLayout::PairAt(int pair) const { return *m_pairs[static_cast<size_t>(pair)]; }
 
 CKvLayout& CKvLayout::Header(const char* headerLine, const char* versionLine) {
-    Item& it = Add();
-    it.kind = Kind::Header;
-    it.key = headerLine;
-    it.extra = versionLine;
-    return *this;
+    return Add(std::make_unique<HeaderLine>(headerLine, versionLine));
 }
 
-CKvLayout& CKvLayout::Section(const char* line) {
-    Item& it = Add();
-    it.kind = Kind::Literal;
-    it.key = line;
-    return *this;
-}
+CKvLayout& CKvLayout::Section(const char* line) { return Add(std::make_unique<LiteralLine>(line)); }
 
-CKvLayout& CKvLayout::Blank() {
-    Add().kind = Kind::Blank;
-    return *this;
-}
+CKvLayout& CKvLayout::Blank() { return Add(std::make_unique<BlankLine>()); }
 
-CKvLayout& CKvLayout::Block(const char* fmt, int number) {
-    Item& it = Add();
-    it.kind = Kind::Block;
-    it.key = fmt;
-    it.number = number;
-    return *this;
-}
+CKvLayout& CKvLayout::Block(const char* fmt, int number) { return Add(std::make_unique<BlockLine>(fmt, number, "")); }
 
 CKvLayout& CKvLayout::Block(const char* fmt, int number, const char* readFmt) {
-    Block(fmt, number);
-    m_items.back()->extra = readFmt;
+    return Add(std::make_unique<BlockLine>(fmt, number, readFmt));
+}
+
+CKvLayout& CKvLayout::Fields(CRegPage& page) {
+    m_fields = nullptr;
+    for (const auto& p : m_pages)
+        if (&p->Page() == &page) m_fields = p.get();
+    if (!m_fields) {
+        m_pages.push_back(std::make_unique<CPageKeys>(page));
+        m_fields = m_pages.back().get();
+    }
+    return Page(&page);
+}
+
+CKvLayout& CKvLayout::Key(const char* key, int item) {
+    const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
+    if (f && f->member.pInt) return Add(intOf(key, f->member.pInt, f->page, f->label));
+    if (f && f->member.pFloat) return Add(std::make_unique<FloatLine>(key, f->member.pFloat, f->label));
+    m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
+    return Add(std::make_unique<MissingLine>());
+}
+
+CKvLayout& CKvLayout::KeyOr(const char* key, int item, int* fileOnly) {
+    return m_fields && m_fields->Find(key, item) ? Key(key, item) : Int(key, fileOnly);
+}
+
+CKvLayout& CKvLayout::KeyOr(const char* key, int item, float* fileOnly) {
+    return m_fields && m_fields->Find(key, item) ? Key(key, item) : Float(key, fileOnly);
+}
+
+CKvLayout& CKvLayout::Keys(std::initializer_list<const char*> keys, int item) {
+    for (const char* k : keys) Key(k, item);
     return *this;
 }
 
-CKvLayout& CKvLayout::Int(const char* key, int* member) {
-    Item& it = Add();
-    it.kind = Kind::Int;
-    it.key = key;
-    it.pInt = member;
-    return *this;
-}
+CKvLayout& CKvLayout::Int(const char* key, int* member) { return Add(intOf(key, member, nullptr, {})); }
 
 CKvLayout& CKvLayout::Int(const char* key, std::function<int()> get, std::function<void(int)> set) {
-    Item& it = Add();
-    it.kind = Kind::Int;
-    it.key = key;
-    it.getInt = std::move(get);
-    it.setInt = std::move(set);
-    return *this;
+    auto l = std::make_unique<IntLine>();
+    l->key = key;
+    l->get = std::move(get);
+    l->stage = [set = std::move(set)](CCfgReader& r, int v) { r.Stage([set, v] { set(v); }); };
+    return Add(std::move(l));
 }
 
 CKvLayout& CKvLayout::Byte(const char* key, signed char* member) {
-    Item& it = Add();
-    it.kind = Kind::Int;
-    it.key = key;
-    it.pByte = member;
-    it.hasRange = true;
-    it.lo = -128;
-    it.hi = 127;
-    return *this;
+    auto l = std::make_unique<IntLine>();
+    l->key = key;
+    l->member = member;
+    l->byte = true;
+    l->SetRange(-128, 127);
+    l->get = [member] { return static_cast<int>(*member); };
+    l->stage = [member](CCfgReader& r, int v) { r.Stage([member, v] { *member = static_cast<signed char>(v); }); };
+    return Add(std::move(l));
 }
 
 CKvLayout& CKvLayout::Float(const char* key, float* member) {
-    Item& it = Add();
-    it.kind = Kind::Float;
-    it.key = key;
-    it.pFloat = member;
-    return *this;
+    return Add(std::make_unique<FloatLine>(key, member, ""));
 }
 
-CKvLayout& CKvLayout::Tenths(const char* key, float* member) {
-    Item& it = Add();
-    it.kind = Kind::Int;
-    it.key = key;
-    it.pFloat = member;
-    it.tenths = true;
-    return *this;
-}
+CKvLayout& CKvLayout::Tenths(const char* key, float* member) { return Add(std::make_unique<TenthsLine>(key, member)); }
 
 CKvLayout& CKvLayout::Ints(const char* pattern, std::vector<int*> members) {
-    Item& it = Add();
-    it.kind = Kind::Ints;
-    it.key = pattern;
-    it.ints = std::move(members);
-    return *this;
+    auto l = std::make_unique<IntsLine>();
+    l->pattern = pattern;
+    l->members = members;
+    l->get = [members] {
+        std::vector<int> values;
+        for (int* p : members) values.push_back(*p);
+        return values;
+    };
+    l->stage = [members](CCfgReader& r, std::vector<int> values) { r.StageInts(members, std::move(values)); };
+    return Add(std::move(l));
 }
 
 CKvLayout& CKvLayout::Ints(const char* pattern, std::function<std::vector<int>()> get,
                            std::function<void(const std::vector<int>&)> set) {
-    Item& it = Add();
-    it.kind = Kind::Ints;
-    it.key = pattern;
-    it.getInts = std::move(get);
-    it.setInts = std::move(set);
-    return *this;
+    auto l = std::make_unique<IntsLine>();
+    l->pattern = pattern;
+    l->get = std::move(get);
+    l->stage = [set = std::move(set)](CCfgReader& r, std::vector<int> values) {
+        r.Stage([set, values = std::move(values)] { set(values); });
+    };
+    return Add(std::move(l));
 }
 
 CKvLayout& CKvLayout::Range(int lo, int hi) {
-    for (auto i = m_items.rbegin(); i != m_items.rend(); ++i) {
-        Item& it = **i;
-        if (it.kind == Kind::Int || it.kind == Kind::Ints || it.kind == Kind::TableText) {
-            it.hasRange = true;
-            it.lo = it.pByte ? std::max(lo, -128) : lo;
-            it.hi = it.pByte ? std::min(hi, 127) : hi;
-            break;
-        }
-    }
+    for (auto i = m_lines.rbegin(); i != m_lines.rend(); ++i)
+        if ((*i)->SetRange(lo, hi)) break;
     return *this;
 }
 
 CKvLayout& CKvLayout::Text(const char* key, CString* member, int maxBytes) {
-    Item& it = Add();
-    it.kind = Kind::Text;
-    it.key = key;
-    it.pText = member;
-    it.maxBytes = maxBytes;
-    return *this;
+    auto l = std::make_unique<TextLine>();
+    l->key = key;
+    l->maxBytes = maxBytes;
+    l->get = [member] { return member->str(); };
+    l->stage = [member](CCfgReader& r, std::string text) { r.Stage([member, text] { *member = CString(text); }); };
+    return Add(std::move(l));
 }
 
 CKvLayout& CKvLayout::Text(const char* key, char* field, int fieldSize) {
-    Item& it = Add();
-    it.kind = Kind::Text;
-    it.key = key;
-    it.pField = field;
-    it.maxBytes = fieldSize - 1;
-    return *this;
+    auto l = std::make_unique<TextLine>();
+    l->key = key;
+    l->maxBytes = fieldSize - 1;
+    l->get = [field, fieldSize] { return std::string(field, strnlen(field, static_cast<size_t>(fieldSize - 1))); };
+    l->stage = [field, fieldSize](CCfgReader& r, std::string text) {
+        r.Stage([field, fieldSize, text] {
+            std::memset(field, 0, static_cast<size_t>(fieldSize));
+            std::memcpy(field, text.data(), text.size());
+        });
+    };
+    return Add(std::move(l));
 }
 
 CKvLayout& CKvLayout::Text(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
                            int maxBytes) {
-    Item& it = Add();
-    it.kind = Kind::Text;
-    it.key = key;
-    it.getText = std::move(get);
-    it.setText = std::move(set);
-    it.maxBytes = maxBytes;
-    return *this;
+    auto l = std::make_unique<TextLine>();
+    l->key = key;
+    l->maxBytes = maxBytes;
+    l->get = [get = std::move(get)] { return get().str(); };
+    l->stage = [set = std::move(set)](CCfgReader& r, std::string text) { r.Stage([set, text] { set(CString(text)); }); };
+    return Add(std::move(l));
 }
 
 CKvLayout& CKvLayout::FixedText(const char* key, CString* member, int width) {
-    Item& it = Add();
-    it.kind = Kind::FixedText;
-    it.key = key;
-    it.pText = member;
-    it.maxBytes = width;
-    return *this;
+    return FixedText(key, [member] { return *member; }, [member](const CString& t) { *member = t; }, width);
 }
 
 CKvLayout& CKvLayout::FixedText(const char* key, std::function<CString()> get,
                                 std::function<void(const CString&)> set, int width) {
-    Item& it = Add();
-    it.kind = Kind::FixedText;
-    it.key = key;
-    it.getText = std::move(get);
-    it.setText = std::move(set);
-    it.maxBytes = width;
-    return *this;
+    auto l = std::make_unique<FixedTextLine>();
+    l->key = key;
+    l->get = std::move(get);
+    l->set = std::move(set);
+    l->width = width;
+    return Add(std::move(l));
 }
 
 CKvLayout& CKvLayout::TableText(const char* key, int* member, std::vector<std::string> table, int width) {
-    Item& it = Add();
-    it.kind = Kind::TableText;
-    it.key = key;
-    it.pInt = member;
-    it.table = std::move(table);
-    it.maxBytes = width;
-    return *this;
+    return Add(std::make_unique<TableTextLine>(key, member, std::move(table), width));
 }
 
 CKvLayout& CKvLayout::Filler(const char* key, std::string bytes) {
-    Item& it = Add();
-    it.kind = Kind::Filler;
-    it.key = key;
-    it.extra = std::move(bytes);
-    return *this;
+    return Add(std::make_unique<FillerLine>(key, std::move(bytes)));
 }
 
 int CKvLayout::Pair(float* member) {
@@ -311,21 +704,9 @@ int CKvLayout::Pair(float* member, const int* point) {
     return h;
 }
 
-CKvLayout& CKvLayout::PairCount(const char* key, int pair) {
-    Item& it = Add();
-    it.kind = Kind::PairCount;
-    it.key = key;
-    it.number = pair;
-    return *this;
-}
+CKvLayout& CKvLayout::PairCount(const char* key, int pair) { return Add(std::make_unique<PairLine>(key, pair, true)); }
 
-CKvLayout& CKvLayout::PairValue(const char* key, int pair) {
-    Item& it = Add();
-    it.kind = Kind::PairValue;
-    it.key = key;
-    it.number = pair;
-    return *this;
-}
+CKvLayout& CKvLayout::PairValue(const char* key, int pair) { return Add(std::make_unique<PairLine>(key, pair, false)); }
 
 CKvLayout& CKvLayout::Scaled(const char* key, float* member) {
     int h = Pair(member);
@@ -337,313 +718,21 @@ CKvLayout& CKvLayout::Scaled(const char* key, float* member, const int* point) {
     return PairCount((std::string(key) + "_point").c_str(), h).PairValue(key, h);
 }
 
-CKvLayout& CKvLayout::Page(const CPropertyPage* page) {
-    Item& it = Add();
-    it.kind = Kind::Page;
-    it.page = page;
-    return *this;
-}
+CKvLayout& CKvLayout::Page(const CPropertyPage* page) { return Add(std::make_unique<PageStep>(page)); }
 
-CKvLayout& CKvLayout::OnWrite(std::function<void()> fn) {
-    Item& it = Add();
-    it.kind = Kind::OnWrite;
-    it.fn = std::move(fn);
-    return *this;
-}
+CKvLayout& CKvLayout::OnWrite(std::function<void()> fn) { return Add(std::make_unique<OnWriteStep>(std::move(fn))); }
 
-CKvLayout& CKvLayout::OnCommit(std::function<void()> fn) {
-    Item& it = Add();
-    it.kind = Kind::OnCommit;
-    it.fn = std::move(fn);
-    return *this;
-}
-
-// ---- writing ------------------------------------------------------------------------------
-
-namespace {
-
-// Decimal count and scaled integer of a pair as it stands; false when it cannot be written. By
-// point, the count is the point itself and its low byte the decimals (outside 1..6: unscaled).
-bool pairNow(const CKvLayout::PairDef& p, int& count, int& value) {
-    if (p.point) {
-        count = *p.point;
-        return numcodec::ScaledInt(*p.member, DecimalsOf(count), value);
-    }
-    int n = 0;
-    int v = 0;
-    numcodec::SelfScaled(*p.member, v, n, true);
-    count = n;
-    return numcodec::ScaledInt(*p.member, n, value);
-}
-
-}  // namespace
+CKvLayout& CKvLayout::OnCommit(std::function<void()> fn) { return Add(std::make_unique<OnCommitStep>(std::move(fn))); }
 
 bool CKvLayout::Write(CCfgWriter& w) const {
-    for (const auto& ptr : m_items) {
-        const Item& it = *ptr;
-        switch (it.kind) {
-        case Kind::Header:
-            w.Line(it.key);
-            w.Line(it.extra);
-            w.Line("");
-            break;
-        case Kind::Literal:
-            w.Line(it.key);
-            break;
-        case Kind::Blank:
-            w.Line("");
-            break;
-        case Kind::Block: {
-            char buf[128];
-            std::snprintf(buf, sizeof buf, it.key.c_str(), it.number);
-            w.Line(buf);
-            break;
-        }
-        case Kind::Int: {
-            int v = 0;
-            if (it.pInt) v = *it.pInt;
-            else if (it.pByte) v = *it.pByte;
-            else if (it.tenths) {
-                numcodec::ScaledInt(*it.pFloat, 1, v);
-            } else if (it.getInt) v = it.getInt();
-            const void* member = it.pInt ? static_cast<const void*>(it.pInt)
-                                         : it.pByte ? static_cast<const void*>(it.pByte) : it.pFloat;
-            if (it.tenths && !numcodec::ScaledInt(*it.pFloat, 1, v)) w.FailRange(it.key, member, "-214748364.8", "214748364.7");
-            if (it.hasRange && (v < it.lo || v > it.hi)) w.FailRange(it.key, member, v, it.lo, it.hi);  // reading refuses it
-            w.Printf("%s=%d\n", it.key.c_str(), v);
-            break;
-        }
-        case Kind::Float:
-            if (!std::isfinite(*it.pFloat)) w.FailRange(it.key, it.pFloat, kFloatMin, kFloatMax);  // "inf" would not read back
-            w.Printf("%s=%f\n", it.key.c_str(), static_cast<double>(*it.pFloat));
-            break;
-        case Kind::Text: {
-            std::string text;
-            if (it.pText) text = it.pText->str();
-            else if (it.pField) text.assign(it.pField, strnlen(it.pField, static_cast<size_t>(it.maxBytes)));
-            else if (it.getText) text = it.getText().str();
-            if (text.find('\n') != std::string::npos) w.Fail();
-            w.Append(it.key);
-            w.Append("=");
-            w.Line(text);
-            break;
-        }
-        case Kind::FixedText: {
-            std::string field = (it.pText ? it.pText->str() : it.getText().str()).substr(0, static_cast<size_t>(it.maxBytes));
-            field.resize(static_cast<size_t>(it.maxBytes), '\0');
-            w.Append(it.key + "=");
-            w.Line(field);
-            break;
-        }
-        case Kind::TableText: {
-            // An index no entry holds goes out as an empty field, which reads back as no entry.
-            std::string field;
-            const int v = *it.pInt;
-            const int lo = it.hasRange ? it.lo : 0;
-            if (v >= 0 && static_cast<size_t>(v) < it.table.size())
-                field = it.table[static_cast<size_t>(v)].substr(0, static_cast<size_t>(it.maxBytes));
-            else if (v < lo || (it.hasRange && v > it.hi))
-                w.FailRange(it.key, it.pInt, v, lo,
-                            it.hasRange ? it.hi : static_cast<long long>(it.table.size()) - 1);
-            field.resize(static_cast<size_t>(it.maxBytes), '\0');
-            w.Append(it.key + "=");
-            w.Line(field);
-            break;
-        }
-        case Kind::Filler:
-            w.Append(it.key + "=");
-            w.Line(it.extra);
-            break;
-        case Kind::Ints: {
-            std::vector<int> values;
-            if (it.getInts) values = it.getInts();
-            else
-                for (int* p : it.ints) values.push_back(*p);
-            for (size_t k = 0; k < values.size(); ++k) {
-                const int v = values[k];
-                const void* member = k < it.ints.size() ? it.ints[k] : nullptr;
-                if (it.hasRange && (v < it.lo || v > it.hi))
-                    w.FailRange(it.key.substr(0, it.key.find('=')), member, v, it.lo, it.hi);
-            }
-            w.Line(fillPattern(it.key, values));
-            break;
-        }
-        case Kind::PairCount:
-        case Kind::PairValue: {
-            int count = 0, value = 0;
-            const PairDef& pair = *m_pairs[static_cast<size_t>(it.number)];
-            if (!pairNow(pair, count, value)) {
-                // The value times 10^n must fit an int (n fixed, or 0 at the least).
-                const int n = pair.point ? (*pair.point & 0xFF) : 0;
-                const double scale = n >= 1 && n <= 6 ? static_cast<double>(kPow10[n]) : 1.0;
-                char lo[48], hi[48];
-                std::snprintf(lo, sizeof lo, "%.*f", n <= 6 ? n : 0, -2147483648.0 / scale);
-                std::snprintf(hi, sizeof hi, "%.*f", n <= 6 ? n : 0, 2147483647.0 / scale);
-                if (std::isfinite(*pair.member)) w.FailRange(it.key, pair.member, lo, hi);
-                else w.FailRange(it.key, pair.member, kFloatMin, kFloatMax);
-            }
-            const int lo = pair.point ? kPointMin : 0, hi = pair.point ? kPointMax : 6;
-            if (it.kind == Kind::PairCount && (count < lo || count > hi)) w.FailRange(it.key, pair.point, count, lo, hi);
-            w.Printf("%s=%d\n", it.key.c_str(), it.kind == Kind::PairCount ? count : value);
-            break;
-        }
-        case Kind::OnWrite:
-            it.fn();
-            break;
-        case Kind::Page:
-            w.SetSectionPage(it.page);
-            break;
-        case Kind::OnCommit:
-            break;
-        }
-    }
+    for (const auto& line : m_lines) line->Write(w, *this);
     return w.Ok();
 }
 
-// ---- reading ------------------------------------------------------------------------------
-
 bool CKvLayout::Read(CCfgReader& r) const {
-    struct PairRead {
-        bool haveCount = false, haveValue = false;
-        int count = 0, value = 0;
-    };
-    std::vector<PairRead> pairs(m_pairs.size());
-    auto inRange = [](const Item& it, int v) { return !it.hasRange || (v >= it.lo && v <= it.hi); };
-
-    CRegPage* owner = nullptr;  // the page of the items that follow
-    for (const auto& ptr : m_items) {
-        const Item& it = *ptr;
-        switch (it.kind) {
-        case Kind::Header:
-            if (!r.HeaderLine(it.key) || !r.HeaderLine(it.extra)) return false;
-            r.SkipSpace();  // the empty line
-            break;
-        case Kind::Literal:
-            if (!r.Literal(it.key + "\n")) return false;
-            break;
-        case Kind::Blank:
-            r.SkipSpace();
-            break;
-        case Kind::Block: {
-            const std::string& fmt = it.extra.empty() ? it.key : it.extra;
-            BlockFormat f = splitBlock(fmt);
-            if (!r.Literal(f.before)) return false;
-            int ignored = 0;
-            if (fmt.find('%') != std::string::npos && !r.ReadInt(ignored, f.width)) return false;
-            if (!r.Literal(f.after + "\n")) return false;
-            break;
-        }
-        case Kind::Int: {
-            int v = 0;
-            if (!r.Literal(it.key + "=") || !r.ReadInt(v) || !r.Literal("\n") || !inRange(it, v)) return false;
-            if (it.pInt) r.StageInt(it.pInt, v, owner);
-            else if (it.pByte) r.Stage([p = it.pByte, v] { *p = static_cast<signed char>(v); });
-            else if (it.tenths) r.Stage([p = it.pFloat, v] { *p = static_cast<float>(v) / 10.0f; });
-            else if (it.setInt) r.Stage([set = it.setInt, v] { set(v); });
-            break;
-        }
-        case Kind::Float: {
-            float v = 0;
-            if (!r.Literal(it.key + "=") || !r.ReadFloat(v) || !r.Literal("\n")) return false;
-            r.Stage([p = it.pFloat, v] { *p = v; });
-            break;
-        }
-        case Kind::Text: {
-            std::string line;
-            if (!r.Literal(it.key + "=") || !r.ReadText(line, -1)) return false;
-            r.SkipSpace();  // as after every other line: empty lines and indents
-            // A longer text keeps what the instrument's reader keeps; the rest of its line is dropped.
-            const std::string text = numcodec::CutGbk(CString(line), it.maxBytes).str();
-            if (it.pText) r.Stage([p = it.pText, text] { *p = CString(text); });
-            else if (it.pField)
-                r.Stage([p = it.pField, size = it.maxBytes + 1, text] {
-                    std::memset(p, 0, static_cast<size_t>(size));
-                    std::memcpy(p, text.data(), text.size());
-                });
-            else if (it.setText) r.Stage([set = it.setText, text] { set(CString(text)); });
-            break;
-        }
-        case Kind::FixedText: {
-            std::string field;
-            if (!r.Literal(it.key + "=") || !r.ReadBytes(field, static_cast<size_t>(it.maxBytes))) return false;
-            r.SkipSpace();
-            std::string text = field.substr(0, static_cast<size_t>(std::max(0, it.maxBytes - 1)));
-            text = text.substr(0, text.find('\0'));
-            if (it.pText) r.Stage([p = it.pText, text] { *p = CString(text); });
-            else r.Stage([set = it.setText, text] { set(CString(text)); });
-            break;
-        }
-        case Kind::TableText: {
-            std::string field;
-            if (!r.Literal(it.key + "=") || !r.ReadBytes(field, static_cast<size_t>(it.maxBytes))) return false;
-            r.SkipSpace();
-            for (size_t k = field.size(); k > 1 && field[k - 1] == ' '; --k) field[k - 1] = '\0';
-            std::string text = field.substr(0, field.find('\0'));
-            size_t index = 0;  // a text no entry holds: the number of entries, which selects nothing
-            while (index < it.table.size() && it.table[index] != text) ++index;
-            r.StageInt(it.pInt, static_cast<int>(index), owner);
-            break;
-        }
-        case Kind::Filler: {
-            std::string field;
-            if (!r.Literal(it.key + "=") || !r.ReadBytes(field, it.extra.size())) return false;
-            r.SkipSpace();
-            break;
-        }
-        case Kind::Ints: {
-            std::vector<int> values;
-            const std::string& pat = it.key;
-            size_t start = 0;
-            for (size_t i = 0; i <= pat.size(); ++i) {
-                bool conv = i + 1 < pat.size() && pat[i] == '%' && pat[i + 1] == 'd';
-                if (conv || i == pat.size()) {
-                    if (!r.Literal(pat.substr(start, i - start))) return false;
-                    if (conv) {
-                        int v = 0;
-                        if (!r.ReadInt(v) || !inRange(it, v)) return false;
-                        values.push_back(v);
-                        ++i;
-                        start = i + 1;
-                    }
-                }
-            }
-            if (!r.Literal("\n")) return false;
-            if (static_cast<int>(values.size()) != countConversions(pat)) return false;
-            if (it.setInts) r.Stage([set = it.setInts, values] { set(values); });
-            else
-                r.StageInts(it.ints, values, owner);
-            break;
-        }
-        case Kind::PairCount:
-        case Kind::PairValue: {
-            int v = 0;
-            if (!r.Literal(it.key + "=") || !r.ReadInt(v) || !r.Literal("\n")) return false;
-            PairRead& pr = pairs[static_cast<size_t>(it.number)];
-            const bool byPoint = m_pairs[static_cast<size_t>(it.number)]->point != nullptr;
-            if (it.kind == Kind::PairCount) {
-                if (byPoint ? v < kPointMin || v > kPointMax : v < 0 || v > 6) return false;
-                pr.haveCount = true;
-                pr.count = v;
-            } else {
-                pr.haveValue = true;
-                pr.value = v;
-            }
-            if (pr.haveCount && pr.haveValue) {
-                float f = numcodec::Unscale(pr.value, DecimalsOf(pr.count));
-                r.Stage([p = m_pairs[static_cast<size_t>(it.number)]->member, f] { *p = f; });
-                pr = PairRead{};
-            }
-            break;
-        }
-        case Kind::Page:
-            owner = ReadingPage(it.page);
-            break;
-        case Kind::OnWrite:
-            break;
-        case Kind::OnCommit:
-            r.Stage(it.fn);
-            break;
-        }
-    }
+    ReadState s;
+    s.pairs.resize(m_pairs.size());
+    for (const auto& line : m_lines)
+        if (!line->Read(r, *this, s)) return false;
     return true;
 }

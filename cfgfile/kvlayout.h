@@ -15,6 +15,8 @@
 //      .Int("ClassSum", [&] { return cls.m_ClassSum + 1; }, [&](int v) { cls.m_ClassSum = v - 1; })
 //      .Scaled("D20", &meter.m_D20)           // D20_point=%d then D20=%d
 //      .OnCommit([&] { page.ShowFlow(page.m_nCurFlow); });
+//   lay.Fields(cfg2).Keys({"signal", "point"})  // member, kind and label from cfg2's fields
+//      .Key("almtype", 2);                   // the third field carrying "almtype"
 //
 //   CCfgWriter w; lay.Write(w);               // false: a value could not be written
 //   CCfgReader r(bytes); if (lay.Read(r)) r.Commit();
@@ -33,16 +35,25 @@
 // only staged in the reader.
 //
 // Scaled integers are written rounded to nearest.
+//
+// Each kind of line is one codec that writes and reads it (kvlayout.cpp); a
+// key line that names a page field takes the field's member, its kind (an
+// int or a float) and its label, and a load of it tells the page that its
+// last read no longer speaks for the member.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
 #include "platform/cstring.h"
+
+class CPageKeys;
+class CRegPage;
 
 class CKvLayout {
 public:
@@ -64,6 +75,21 @@ public:
     // The same read with another pattern ("[Flow %d]" for a block written "[Flow %02d]").
     CKvLayout& Block(const char* fmt, int number, const char* readFmt);
 
+    // The page whose fields the key lines that follow (Key, Keys) come from, and whose section
+    // they are (see Page).
+    CKvLayout& Fields(CRegPage& page);
+    // The key line of the item-th field of that page carrying key (0 the first; one field per
+    // channel or loop): key=%d of an int member, key=%f of a float member. A key no field
+    // carries, or whose field holds a text (a text's line states the form the file cuts it to:
+    // Text, FixedText), fails both the write and the read (see MissingKeys).
+    CKvLayout& Key(const char* key, int item = 0);
+    // Key(key, item) where a field of that page carries it; else the line of the member the
+    // page holds for the file alone (an item the page does not exchange), as Int or Float.
+    CKvLayout& KeyOr(const char* key, int item, int* fileOnly);
+    CKvLayout& KeyOr(const char* key, int item, float* fileOnly);
+    // Key(k, item) for each of keys, in order.
+    CKvLayout& Keys(std::initializer_list<const char*> keys, int item = 0);
+
     // key=%d of an int member (a list index, -1 for none, or a number).
     CKvLayout& Int(const char* key, int* member);
     // key=%d through accessors (a value converted on the way: shown +1, a channel number).
@@ -72,7 +98,8 @@ public:
     CKvLayout& Byte(const char* key, signed char* member);
     // key=%f of a float member (six decimals).
     CKvLayout& Float(const char* key, float* member);
-    // key=%d holding member x 10 rounded to nearest; read: the integer / 10.
+    // key=%d holding member x 10 rounded to nearest; read: the integer / 10, failing where that
+    // value x 10 would not fit an int.
     CKvLayout& Tenths(const char* key, float* member);
     // Several integers in one line: pattern with "%d" conversions ("IP=%d.%d.%d.%d").
     CKvLayout& Ints(const char* pattern, std::vector<int*> members);
@@ -109,10 +136,13 @@ public:
 
     // A float carried as a decimal count n and a scaled integer v = value x 10^n, in two
     // key lines that may stand apart: Pair() makes the pair, PairCount() and PairValue()
-    // place its two lines. Self-scaled: n by the size of the value (the five-digit rule with
-    // one more digit); by point: the count line carries *point as it stands (-1..255) and n is
-    // its low byte, a value whose n lies outside 1..6 going unscaled. Read: both lines, then
-    // value = v / 10^n (a self-scaled count must be 0..6; by point, n outside 0..6: v itself).
+    // place its two lines. Self-scaled: n by the size of the value as it reads back after
+    // rounding (the five-digit rule with one more digit; a value whose integer rounds to 0 goes
+    // out as 0 does), so that a saved file loads and saves again byte for byte; by point: the
+    // count line carries *point as it stands (-1..255) and n is its low byte, a value whose n
+    // lies outside 1..6 going unscaled. Read: both lines, then value = v / 10^n (a self-scaled
+    // count must be 0..6; by point, n outside 0..6: v itself); a value the writer could not
+    // write again fails the read (by point: at the decimals *point holds once the file is in).
     int Pair(float* member);
     int Pair(float* member, const int* point);
     CKvLayout& PairCount(const char* key, int pair);
@@ -140,12 +170,19 @@ public:
 
     // Number of lines described (for tests and counts).
     int Size() const;
+    // The keys of Key lines that no field of their page carries.
+    std::vector<std::string> MissingKeys() const;
 
-    struct Item;
+    struct Line;
     struct PairDef;
+    // The pair Pair() returned as h (for the lines that carry it).
+    const PairDef& PairAt(int h) const;
 
 private:
-    Item& Add();
-    std::vector<std::unique_ptr<Item>> m_items;
+    CKvLayout& Add(std::unique_ptr<Line> line);
+    std::vector<std::unique_ptr<Line>> m_lines;
     std::vector<std::unique_ptr<PairDef>> m_pairs;
+    std::vector<std::unique_ptr<CPageKeys>> m_pages;  // described once per layout
+    const CPageKeys* m_fields = nullptr;              // the page of Fields()
+    std::vector<std::string> m_missing;
 };

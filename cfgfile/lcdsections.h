@@ -1,74 +1,62 @@
 // Sections the LCD and flow-meter files share: the system keys up to the
 // record interval, and the numbered input, output and alarm blocks, each
-// block followed by an empty line.
+// block followed by an empty line. Each names its keys; the page given
+// carries them (a block's keys: the block's item of the page's loop). An
+// item the page does not exchange still goes to the file, from the member
+// the page holds for it.
 #pragma once
 
 #include "cfgfile/kvlayout.h"
+#include "pages/common/regpage.h"
 
 namespace lcdsections {
 
 // "[Sys Config]" and its keys "coldb" .. "recint"; the family adds the channel names.
-template <class Sys>
-void SysHead(CKvLayout& lay, Sys& s) {
-    lay.Page(&s).Section("[Sys Config]")
-        .Float("coldb", &s.m_coldb)
-        .Float("coldk", &s.m_coldk)
-        .Int("addr", &s.m_addr)
-        .Int("baud", &s.m_baud)
-        .Int("printer", &s.m_printer)
-        .Int("printint", &s.m_printint)
-        .Int("starthour", &s.m_starthour)
-        .Int("startminute", &s.m_startminute)
-        .Int("almprint", &s.m_almprint)
-        .Int("recint", &s.m_recint);
+inline void SysHead(CKvLayout& lay, CRegPage& s) {
+    lay.Fields(s).Section("[Sys Config]");
+    lay.Keys({"coldb", "coldk", "addr", "baud", "printer", "printint", "starthour", "startminute", "almprint", "recint"});
 }
 
-// "[AI Config]": one "[CHAN nn]" block per channel; Shift: the shift zero and ratio after the
-// range; sumfunc (where given) closes each block.
-template <bool Shift, class Ai>
-void AiSection(CKvLayout& lay, Ai& a, int channels, int* sumfunc = nullptr) {
-    lay.Page(&a).Section("[AI Config]");
+// "[AI Config]": one "[CHAN nn]" block per channel; shift: the shift zero and ratio after the
+// range; sumfunc closes each block where asked.
+template <class Ai>
+void AiSection(CKvLayout& lay, Ai& a, int channels, bool shift, bool sumfunc = false) {
+    lay.Fields(a).Section("[AI Config]");
     for (int i = 0; i < channels; ++i) {
         lay.Block("[CHAN %02d]", i + 1)
-            .Int("signal", &a.m_signal[i])
-            .Int("unit", &a.m_unit[i])
-            .Int("filter", &a.m_filter[i])
-            .Int("point", &a.m_point[i])
-            .Float("low", &a.m_low[i])
-            .Float("range", &a.m_range[i]);
-        if constexpr (Shift) lay.Float("b", &a.m_b[i]).Float("k", &a.m_k[i]);
-        lay.Float("banglow", &a.m_banglow[i]).Float("bangrange", &a.m_bangrange[i]).Float("cutoff", &a.m_cutoff[i]);
-        if (sumfunc) lay.Int("sumfunc", &sumfunc[i]);
+            .KeyOr("signal", i, &a.m_signal[i])
+            .KeyOr("unit", i, &a.m_unit[i])
+            .KeyOr("filter", i, &a.m_filter[i])
+            .KeyOr("point", i, &a.m_point[i])
+            .KeyOr("low", i, &a.m_low[i])
+            .KeyOr("range", i, &a.m_range[i]);
+        if (shift) lay.Keys({"b", "k"}, i);
+        lay.KeyOr("banglow", i, &a.m_banglow[i]).KeyOr("bangrange", i, &a.m_bangrange[i]).KeyOr("cutoff", i, &a.m_cutoff[i]);
+        if (sumfunc) lay.Key("sumfunc", i);
         lay.Blank();
     }
 }
 
-// "[AO Config]": one "[AO nn]" block per output; Shift: the shift zero and ratio last.
-template <bool Shift, class Ao>
-void AoSection(CKvLayout& lay, Ao& a, int outputs) {
-    lay.Page(&a).Section("[AO Config]");
+// "[AO Config]": one "[AO nn]" block per output; shift: the shift zero and ratio last.
+template <class Ao>
+void AoSection(CKvLayout& lay, Ao& a, int outputs, bool shift) {
+    lay.Fields(a).Section("[AO Config]");
     for (int i = 0; i < outputs; ++i) {
         lay.Block("[AO %02d]", i + 1)
-            .Int("signal", &a.m_signal[i])
-            .Int("type", &a.m_type[i])
-            .Float("outlow", &a.m_outlow[i])
-            .Float("outrange", &a.m_outrange[i]);
-        if constexpr (Shift) lay.Float("b", &a.m_b[i]).Float("k", &a.m_k[i]);
+            .KeyOr("signal", i, &a.m_signal[i])
+            .KeyOr("type", i, &a.m_type[i])
+            .KeyOr("outlow", i, &a.m_outlow[i])
+            .KeyOr("outrange", i, &a.m_outrange[i]);
+        if (shift) lay.Keys({"b", "k"}, i);
         lay.Blank();
     }
 }
 
 // "[ALM Config]": one "[ALM nn]" block per contact, the hysteresis last.
-template <class Alm>
-void AlmSection(CKvLayout& lay, Alm& a, int contacts) {
-    lay.Page(&a).Section("[ALM Config]");
+inline void AlmSection(CKvLayout& lay, CRegPage& a, int contacts) {
+    lay.Fields(a).Section("[ALM Config]");
     for (int i = 0; i < contacts; ++i)
-        lay.Block("[ALM %02d]", i + 1)
-            .Int("almchan", &a.m_almchan[i])
-            .Int("almtype", &a.m_almtype[i])
-            .Float("almvalue", &a.m_almvalue[i])
-            .Float("almband", &a.m_almband[i])
-            .Blank();
+        lay.Block("[ALM %02d]", i + 1).Keys({"almchan", "almtype", "almvalue", "almband"}, i).Blank();
 }
 
 }  // namespace lcdsections

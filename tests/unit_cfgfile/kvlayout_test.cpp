@@ -227,6 +227,77 @@ TEST(KvPairs, CountOutsideZeroToSixFails) {
     EXPECT_FLOAT_EQ(v, 1.234567f);
 }
 
+// A save is a fixed point: what a self-scaled pair writes, loaded and written again, is the
+// same bytes, the count chosen after rounding (a value whose integer rounds to 0 goes out as a
+// zero does, one that rounds up to the next power of ten with the count of its new size).
+TEST(KvPairs, SaveLoadSaveIsByteIdentical) {
+    const struct {
+        float value;
+        const char* first;  // the first save; null: only the round trip is checked
+    } cases[] = {
+        {0.0f, "v_point=1\nv=0\n"},
+        {0.000004f, "v_point=1\nv=0\n"},
+        {-0.0000004f, "v_point=1\nv=0\n"},
+        {0.00001f, "v_point=5\nv=1\n"},
+        {9.999996f, "v_point=4\nv=100000\n"},
+        {-9.99996f, "v_point=3\nv=-10000\n"},
+        {99999.96f, nullptr},
+        {-99999.6f, nullptr},
+        {123456.7f, nullptr},
+        {1e-30f, "v_point=1\nv=0\n"},
+        {2147483520.0f, nullptr},
+        {-2147483648.0f, nullptr},
+    };
+    for (const auto& c : cases) {
+        float v = c.value, back = 42.0f;
+        CKvLayout lay, again;
+        lay.Scaled("v", &v);
+        again.Scaled("v", &back);
+        CCfgWriter first, second;
+        ASSERT_TRUE(lay.Write(first)) << c.value;
+        if (c.first) {
+            EXPECT_EQ(first.Bytes(), c.first) << c.value;
+        }
+        CCfgReader r(first.Bytes());
+        ASSERT_TRUE(again.Read(r)) << c.value;
+        r.Commit();
+        ASSERT_TRUE(again.Write(second)) << c.value;
+        EXPECT_EQ(second.Bytes(), first.Bytes()) << c.value;
+    }
+}
+
+// A file holding a value its own writer could not write again is refused whole: a pair's
+// integer that lands outside an int, a count line other than the channel's decimals (read
+// earlier in the same file) at which the channel cannot carry the value, tenths too large.
+TEST(KvPairs, ValueTheWriterCouldNotWriteAgainIsRefused) {
+    const struct {
+        const char* file;
+        bool ok;
+    } cases[] = {
+        {"pt=2\nv_point=0\nv=2147483647\nw_point=2\nw=1\nt=1\n", false},
+        {"pt=2\nv_point=0\nv=-2147483648\nw_point=2\nw=1\nt=1\n", true},
+        {"pt=6\nv_point=1\nv=1\nw_point=1\nw=100000000\nt=1\n", false},
+        {"pt=6\nv_point=1\nv=1\nw_point=6\nw=100000000\nt=1\n", true},
+        {"pt=1\nv_point=1\nv=1\nw_point=6\nw=2000000000\nt=1\n", true},
+        {"pt=2\nv_point=1\nv=1\nw_point=0\nw=30000000\nt=1\n", false},
+        {"pt=2\nv_point=1\nv=1\nw_point=2\nw=1\nt=2147483647\n", false},
+        {"pt=2\nv_point=1\nv=1\nw_point=2\nw=1\nt=-2147483647\n", true},
+        {"pt=2\nv_point=1\nv=1\nw_point=2\nw=1\nt=214748364\n", true},
+    };
+    for (const auto& c : cases) {
+        int point = 0;
+        float v = 5.0f, w = 6.0f, t = 7.0f;
+        CKvLayout lay;
+        lay.Int("pt", &point).Scaled("v", &v).Scaled("w", &w, &point).Tenths("t", &t);
+        CCfgReader r(c.file);
+        ASSERT_EQ(lay.Read(r), c.ok) << c.file;
+        if (!c.ok) continue;
+        r.Commit();
+        CCfgWriter again;
+        EXPECT_TRUE(lay.Write(again)) << c.file;
+    }
+}
+
 // The message names the range the file's integer can carry at the decimals the value has (or
 // could have); a value that is no number, the float range.
 TEST(KvWrite, ValueThatCannotBeWrittenFailsTheWriter) {
