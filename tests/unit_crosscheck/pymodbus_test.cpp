@@ -39,7 +39,9 @@ namespace fs = std::filesystem;
 
 const char kPython[] = "/usr/bin/python3";
 
-std::string ScriptPath() { return (fs::path(__FILE__).parent_path() / "pymodbus_server.py").string(); }
+// Made absolute at start-up, before a test enters its working folder.
+const fs::path kScript = fs::absolute(fs::path(__FILE__).parent_path() / "pymodbus_server.py");
+std::string ScriptPath() { return kScript.string(); }
 
 bool PymodbusInstalled() {
     std::string cmd = std::string(kPython) + " -c 'import pymodbus' >/dev/null 2>&1";
