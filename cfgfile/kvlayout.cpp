@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "cfgfile/pagekeys.h"
-#include "pages/common/regpage.h"
 #include "core/numcodec.h"
+#include "pages/common/regpage.h"
 
 namespace {
 
@@ -378,10 +378,11 @@ struct TableTextLine : Line {
     int* member;
     std::vector<std::string> table;
     int width;
+    CRegPage* owner;
     bool hasRange = false;
     int lo = 0, hi = 0;
-    TableTextLine(std::string k, int* m, std::vector<std::string> t, int wd)
-        : key(std::move(k)), member(m), table(std::move(t)), width(wd) {}
+    TableTextLine(std::string k, int* m, std::vector<std::string> t, int wd, CRegPage* o)
+        : key(std::move(k)), member(m), table(std::move(t)), width(wd), owner(o) {}
 
     bool SetRange(int l, int h) override {
         hasRange = true, lo = l, hi = h;
@@ -408,7 +409,7 @@ struct TableTextLine : Line {
         std::string text = field.substr(0, field.find('\0'));
         size_t index = 0;  // a text no entry holds: the number of entries, which selects nothing
         while (index < table.size() && table[index] != text) ++index;
-        r.StageInt(member, static_cast<int>(index));
+        r.StageInt(member, static_cast<int>(index), owner);
         return true;
     }
 };
@@ -579,7 +580,7 @@ CKvLayout& CKvLayout::Keys(std::initializer_list<const char*> keys, int item) {
     return *this;
 }
 
-CKvLayout& CKvLayout::Int(const char* key, int* member) { return Add(intOf(key, member, nullptr, {})); }
+CKvLayout& CKvLayout::Int(const char* key, int* member) { return Add(intOf(key, member, m_owner, {})); }
 
 CKvLayout& CKvLayout::Int(const char* key, std::function<int()> get, std::function<void(int)> set) {
     auto l = std::make_unique<IntLine>();
@@ -615,7 +616,9 @@ CKvLayout& CKvLayout::Ints(const char* pattern, std::vector<int*> members) {
         for (int* p : members) values.push_back(*p);
         return values;
     };
-    l->stage = [members](CCfgReader& r, std::vector<int> values) { r.StageInts(members, std::move(values)); };
+    l->stage = [members, owner = m_owner](CCfgReader& r, std::vector<int> values) {
+        r.StageInts(members, std::move(values), owner);
+    };
     return Add(std::move(l));
 }
 
@@ -684,7 +687,7 @@ CKvLayout& CKvLayout::FixedText(const char* key, std::function<CString()> get,
 }
 
 CKvLayout& CKvLayout::TableText(const char* key, int* member, std::vector<std::string> table, int width) {
-    return Add(std::make_unique<TableTextLine>(key, member, std::move(table), width));
+    return Add(std::make_unique<TableTextLine>(key, member, std::move(table), width, m_owner));
 }
 
 CKvLayout& CKvLayout::Filler(const char* key, std::string bytes) {
@@ -718,7 +721,10 @@ CKvLayout& CKvLayout::Scaled(const char* key, float* member, const int* point) {
     return PairCount((std::string(key) + "_point").c_str(), h).PairValue(key, h);
 }
 
-CKvLayout& CKvLayout::Page(const CPropertyPage* page) { return Add(std::make_unique<PageStep>(page)); }
+CKvLayout& CKvLayout::Page(const CPropertyPage* page) {
+    m_owner = ReadingPage(page);
+    return Add(std::make_unique<PageStep>(page));
+}
 
 CKvLayout& CKvLayout::OnWrite(std::function<void()> fn) { return Add(std::make_unique<OnWriteStep>(std::move(fn))); }
 

@@ -184,5 +184,6 @@ private:
     std::vector<std::unique_ptr<PairDef>> m_pairs;
     std::vector<std::unique_ptr<CPageKeys>> m_pages;  // described once per layout
     const CPageKeys* m_fields = nullptr;              // the page of Fields()
+    CRegPage* m_owner = nullptr;                      // the page of Page(), whose reads a load drops
     std::vector<std::string> m_missing;
 };
