@@ -17,6 +17,7 @@ struct CPageKey {
     std::string label;  // names the field in the messages of a refused save
     CRegPage* page = nullptr;
     int width = 0;  // of a text member: the bytes it takes (0: not known)
+    long long lo = 0, hi = 0;  // the integers the field's register carries
 };
 
 class CPageKeys {

@@ -69,7 +69,7 @@ CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
         return [name](int o) { return std::string(ItemLabel(kRowFormat, o + 1, name)); };
     };
     CTabSection s("[AO Config]");
-    s.Page(this);
+    s.Page(*this);
     s.Blocks("[Channel]", kOutputs, true);
     s.TextAt("Chan", [this](int o) { return &m_Chan[o]; }, kCodeBytes).Cut();
     // Every entry of the type list, "0～10V" included, loads back.
@@ -98,10 +98,6 @@ CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
     });
     return s;
 }
-
-int CJlyXB00NAoDlg::SaveAoSection(CCfgWriter& w) { return DescribeAoSection().Write(w) ? 1 : 0; }
-
-int CJlyXB00NAoDlg::LoadAoSection(CCfgReader& r) { return DescribeAoSection().Read(r) ? 1 : 0; }
 
 void CJlyXB00NAoDlg::DoDataExchange(CDataExchange* pDX) {
     for (int o = 0; o < kOutputs; ++o) {

@@ -326,7 +326,7 @@ TEST_F(RecordSections, TabSectionOfTheXt00RoundTripsWithTheChannelCode) {
     a.m_RecAlmChan = "H001";
     EXPECT_EQ(Save(a), kTabSection);
     CCfgWriter w;
-    EXPECT_EQ(a.SaveRecordTabSection(w), 1);
+    EXPECT_TRUE(a.DescribeRecordTabSection().Write(w));
     EXPECT_EQ(w.Bytes(), kTabSection);
     ASSERT_TRUE(Load(kTabSection));
     EXPECT_EQ(Values(b), Values(a));
