@@ -1,5 +1,6 @@
 #include "cfgfile/tabsection.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -436,6 +437,61 @@ CTabSection& CTabSection::Fixed(const char* key, int decimals) {
     c.label = always(f->label);
     c.hasSends = true;
     c.sendLo = f->lo, c.sendHi = f->hi;
+    return *this;
+}
+
+bool CTabSection::BlockFields(const char* key, std::vector<const CPageKey*>& fields) {
+    fields.clear();
+    for (int b = 0; b < m_blockCount; ++b) {
+        const CPageKey* f = m_fields ? m_fields->Find(key, b) : nullptr;
+        if (!f) {
+            m_missing.push_back(std::string(key) + "#" + std::to_string(b));
+            Add(codec<MissingCodec>(key, true));
+            return false;
+        }
+        fields.push_back(f);
+    }
+    return true;
+}
+
+// The label of each block's field.
+static std::function<std::string(int)> labelsOf(const std::vector<const CPageKey*>& fields) {
+    std::vector<std::string> labels;
+    for (const CPageKey* f : fields) labels.push_back(f->label);
+    return [labels](int b) { return labels[static_cast<size_t>(b)]; };
+}
+
+CTabSection& CTabSection::KeyAt(const char* key) {
+    std::vector<const CPageKey*> fields;
+    if (!BlockFields(key, fields)) return *this;
+    std::vector<int*> members;
+    for (const CPageKey* f : fields) members.push_back(f->member.pInt);
+    if (fields.empty() || std::find(members.begin(), members.end(), nullptr) != members.end()) {
+        m_missing.emplace_back(key);
+        return Add(codec<MissingCodec>(key, true));
+    }
+    IntAt(key, [members](int b) { return members[static_cast<size_t>(b)]; });
+    Codec& c = *m_keys.back();
+    c.label = labelsOf(fields);
+    c.hasSends = true;
+    c.sendLo = fields.front()->lo, c.sendHi = fields.front()->hi;
+    return *this;
+}
+
+CTabSection& CTabSection::ScaledAt(const char* pointKey, const char* key) {
+    std::vector<const CPageKey*> fields;
+    if (!BlockFields(key, fields)) return *this;
+    std::vector<float*> members;
+    for (const CPageKey* f : fields) members.push_back(f->member.pFloat);
+    if (fields.empty() || std::find(members.begin(), members.end(), nullptr) != members.end()) {
+        m_missing.emplace_back(key);
+        return Add(codec<MissingCodec>(key, true));
+    }
+    ScaledAt(pointKey, key, [members](int b) { return members[static_cast<size_t>(b)]; });
+    Codec& c = *m_keys.back();
+    c.label = labelsOf(fields);
+    c.hasSends = true;
+    c.sendLo = INT_MIN, c.sendHi = INT_MAX;
     return *this;
 }
 

@@ -48,6 +48,7 @@
 #include "platform/cstring.h"
 
 class CPageKeys;
+struct CPageKey;
 class CRegPage;
 
 class CTabSection {
@@ -93,6 +94,12 @@ public:
 
     // Numbered blocks: see above. Only one block run per section.
     CTabSection& Blocks(const char* blockLine, int count, bool blankAfterEach = false);
+    // In each block b: the key of the b-th field of the page of Fields() carrying key (one per
+    // channel or output), an int member as Key gives it.
+    CTabSection& KeyAt(const char* key);
+    // In each block b: ScaledAt of the float member of the b-th field carrying key; a save
+    // writes any value a scaled int carries.
+    CTabSection& ScaledAt(const char* pointKey, const char* key);
     CTabSection& IntAt(const char* key, std::function<int*(int block)> member);
     CTabSection& TextAt(const char* key, std::function<CString*(int block)> member, int maxBytes = -1);
     CTabSection& IntAt(const char* key, std::function<int(int block)> get, std::function<void(int block, int)> set);
@@ -158,6 +165,8 @@ public:
 
 private:
     CTabSection& Add(std::unique_ptr<Codec> codec);
+    // The fields carrying key, one per block; false (a missing key added) when a block has none.
+    bool BlockFields(const char* key, std::vector<const CPageKey*>& fields);
     std::vector<std::string> m_lines;
     std::vector<std::unique_ptr<Codec>> m_keys;
     std::unique_ptr<CPageKeys> m_fields;
