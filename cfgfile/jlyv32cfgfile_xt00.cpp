@@ -1,6 +1,8 @@
 // File of the XT00 recorder, in the tab-separated form: a header of three
-// lines, then the sections of the sheet's pages one after the other, each
-// written and read by the page that owns it.
+// lines, then the sections of the sheet's pages in file order, each
+// described by the page that owns it.
+#include <vector>
+
 #include "cfgfile/jlyv32cfgfile.h"
 #include "cfgfile/tabsection.h"
 #include "core/setcfgsheet.h"
@@ -11,28 +13,36 @@ const char kHeader[] = "[XB00N config]";
 const char kFileType[] = "qvz";
 const char kVersion[] = "1.0";
 
+// The file's sections in the order they stand.
+std::vector<CTabSection> Sections(CSetCfgSheet& s) {
+    std::vector<CTabSection> all;
+    all.push_back(s.m_jlyXB00NSysDlg.DescribeSysSection());
+    all.push_back(s.m_dlgJlyV16Rec.DescribeRecordTabSection());
+    all.push_back(s.m_jlyXB00NDisDlg.DescribeDispSection());
+    all.push_back(s.m_jlyXB00NNetDlg.DescribeNetSection());
+    all.push_back(s.m_jlyXB00NComDlg.DescribeSerialSection());
+    all.push_back(s.m_jlyXB00NAiDlgAnalog.DescribeAiSection());
+    all.push_back(s.m_jlyXB00NAiDlgDigital.DescribeAiSection());
+    all.push_back(s.m_jlyXB00NAiDlgCustom.DescribeAiSection());
+    all.push_back(s.m_jlyXB00NAoDlg.DescribeAoSection());
+    return all;
+}
+
 }  // namespace
 
 int CJlyV32CfgFile::SaveXT00File(CCfgWriter& w, int) {
     CSetCfgSheet* s = Sheet();
     if (!s) return 0;
     CTabSection::WriteFileHeader(w, kHeader, kFileType, kVersion);
-    const bool ok = s->m_jlyXB00NSysDlg.SaveSysSection(w) && s->m_dlgJlyV16Rec.SaveRecordTabSection(w) &&
-                    s->m_jlyXB00NDisDlg.SaveDispSection(w) && s->m_jlyXB00NNetDlg.SaveNetSection(w) &&
-                    s->m_jlyXB00NComDlg.SaveSerialSection(w) && s->m_jlyXB00NAiDlgAnalog.SaveAiSection(w) &&
-                    s->m_jlyXB00NAiDlgDigital.SaveAiSection(w) && s->m_jlyXB00NAiDlgCustom.SaveAiSection(w) &&
-                    s->m_jlyXB00NAoDlg.SaveAoSection(w);
-    return ok && w.Ok() ? 1 : 0;
+    for (const CTabSection& section : Sections(*s))
+        if (!section.Write(w)) return 0;
+    return w.Ok() ? 1 : 0;
 }
 
 int CJlyV32CfgFile::LoadXT00File(CCfgReader& r, int) {
     CSetCfgSheet* s = Sheet();
     if (!s || !CTabSection::ReadFileHeader(r, kHeader, kFileType, kVersion)) return 0;
-    return s->m_jlyXB00NSysDlg.LoadSysSection(r) && s->m_dlgJlyV16Rec.LoadRecordTabSection(r) &&
-                   s->m_jlyXB00NDisDlg.LoadDispSection(r) && s->m_jlyXB00NNetDlg.LoadNetSection(r) &&
-                   s->m_jlyXB00NComDlg.LoadSerialSection(r) && s->m_jlyXB00NAiDlgAnalog.LoadAiSection(r) &&
-                   s->m_jlyXB00NAiDlgDigital.LoadAiSection(r) && s->m_jlyXB00NAiDlgCustom.LoadAiSection(r) &&
-                   s->m_jlyXB00NAoDlg.LoadAoSection(r)
-               ? 1
-               : 0;
+    for (const CTabSection& section : Sections(*s))
+        if (!section.Read(r)) return 0;
+    return 1;
 }

@@ -432,23 +432,6 @@ struct FillerLine : Line {
 
 // ---- decimal-count pairs ----
 
-// The decimal count and scaled integer a self-scaled pair writes for x: the count by the size of
-// the value as it reads back after rounding (a value whose scaled integer is 0 as a zero), so
-// that what is written reads back as a value written the same way. False when x cannot be
-// written (not finite, or too large for an int).
-bool selfScaled(float x, int& n, int& v) {
-    for (int step = 0; step < 4; ++step) {
-        int unused = 0;
-        numcodec::SelfScaled(x, unused, n, true);
-        if (!numcodec::ScaledInt(x, n, v)) return false;
-        const float back = numcodec::Unscale(v, n);
-        int n2 = 0, v2 = 0;
-        numcodec::SelfScaled(back, unused, n2, true);
-        if (numcodec::ScaledInt(back, n2, v2) && n2 == n && v2 == v) return true;
-        x = back;
-    }
-    return false;
-}
 
 // Decimal count and scaled integer of a pair as it stands; false when it cannot be written. By
 // point, the count is the point itself and its low byte the decimals (outside 1..6: unscaled).
@@ -457,7 +440,7 @@ bool pairNow(const CKvLayout::PairDef& p, int& count, int& value) {
         count = *p.point;
         return numcodec::ScaledInt(*p.member, DecimalsOf(count), value);
     }
-    return selfScaled(*p.member, count, value);
+    return numcodec::FixedSelfScaled(*p.member, count, value);
 }
 
 // One of the two lines of a pair: its count (key_point=%d) or its scaled value (key=%d).
@@ -508,7 +491,7 @@ bool PairLine::Read(CCfgReader& r, const CKvLayout& lay, ReadState& s) const {
         // What the writer could not write again is refused: by point, at the decimals the
         // channel holds once the file is in.
         int n = 0, scaled = 0;
-        if (p.point ? !numcodec::ScaledInt(f, DecimalsOf(r.StagedInt(*p.point)), scaled) : !selfScaled(f, n, scaled))
+        if (p.point ? !numcodec::ScaledInt(f, DecimalsOf(r.StagedInt(*p.point)), scaled) : !numcodec::FixedSelfScaled(f, n, scaled))
             return false;
         r.Stage([m = p.member, f] { *m = f; });
         pr = PairRead{};

@@ -1,7 +1,6 @@
 // The fields of a page by file key: what a configuration file's key line
-// takes from the page field that declares the key (its member and label),
-// so that a file layout, a key=value or a tab-separated one, names only the
-// key.
+// takes from the page field that declares the key (its member, label and
+// text width), so that a file layout names only the key.
 #pragma once
 
 #include <string>
@@ -17,6 +16,8 @@ struct CPageKey {
     CRegMemberRef member;
     std::string label;  // names the field in the messages of a refused save
     CRegPage* page = nullptr;
+    int width = 0;  // of a text member: the bytes it takes (0: not known)
+    long long lo = 0, hi = 0;  // the integers the field's register carries
 };
 
 class CPageKeys {

@@ -1,16 +1,16 @@
 #include "cfgfile/tabsection.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <map>
 
-#include "cfgfile/recordersections.h"
+#include "cfgfile/pagekeys.h"
 #include "core/numcodec.h"
+#include "pages/common/regpage.h"
 
 namespace {
-
-enum class KeyKind { Int, Text, Ints, Fixed, Scaled, Texts };
 
 // The leading decimal integer of text: white space, sign, digits; no digits give 0.
 // False when the number does not fit an int.
@@ -32,14 +32,14 @@ bool leadingInt(std::string_view text, int& value) {
     return true;
 }
 
-using numcodec::kPow10;
-
-
 std::string decimalText(double v, int n) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", n >= 0 && n <= 6 ? n : 0, v);
     return buf;
 }
+
+const char kFloatMin[] = "-3.40282e+38";
+const char kFloatMax[] = "3.40282e+38";
 
 // A run of numbers read whole: exactly `count` decimal numbers separated by white space.
 bool wholeInts(const std::string& value, size_t count, std::vector<int>& out) {
@@ -61,61 +61,307 @@ bool wholeInts(const std::string& value, size_t count, std::vector<int>& out) {
     return p == value.size();
 }
 
+// A run of numbers split at single spaces (each but the last ends at the next one).
+bool splitInts(const std::string& value, size_t count, std::vector<int>& out) {
+    out.clear();
+    size_t start = 0;
+    for (size_t i = 0; i < count; ++i) {
+        size_t stop = i + 1 == count ? value.size() : value.find(' ', start);
+        if (stop == std::string::npos) stop = value.size();
+        int v = 0;
+        const std::string_view piece =
+            start <= value.size() ? std::string_view(value).substr(start, stop - start) : std::string_view();
+        if (!leadingInt(piece, v)) return false;
+        out.push_back(v);
+        start = stop < value.size() ? stop + 1 : value.size() + 1;
+    }
+    return true;
+}
+
+// Texts separated by single spaces: with s spaces (at most count - 1), the first s texts and the
+// rest of the value in the last.
+std::vector<CString> splitTexts(const std::string& value, size_t count) {
+    std::vector<CString> texts(count);
+    size_t start = 0;
+    for (size_t i = 0; i + 1 < count; ++i) {
+        const size_t stop = value.find(' ', start);
+        if (stop == std::string::npos) break;
+        texts[i] = CString(value.substr(start, stop - start));
+        start = stop + 1;
+    }
+    if (count) texts.back() = CString(value.substr(start));
+    return texts;
+}
+
 }  // namespace
 
-struct CTabSection::Key {
-    KeyKind kind = KeyKind::Int;
+// What a read carries from line to line: the decimal counts read so far (by key and block).
+struct TabReadState {
+    std::map<std::pair<const void*, int>, int> counts;
+};
+
+// One key of the section: how its line is written and how it is read back. What every kind
+// shares: the range reading takes, what a save writes (Sends; else that range), the label a
+// refusal gives.
+struct CTabSection::Codec {
     std::string key;
     bool inBlock = false;
-    // plain members
-    int* pInt = nullptr;
-    CString* pText = nullptr;
-    std::vector<int*> ints;
-    std::function<std::vector<int*>(int)> intsAt;
-    std::vector<std::pair<int, int>> ranges;
-    // accessors (block index first for keys in blocks; -1 outside blocks)
-    std::function<int*(int)> intAt;
-    std::function<CString*(int)> textAt;
-    std::function<int(int)> getInt;
-    std::function<void(int, int)> setInt;
-    std::function<CString(int)> getText;
-    std::function<void(int, const CString&)> setText;
-    int maxBytes = -1;
-    bool hasRange = false;
+    bool hasRange = false, hasSends = false;
     int lo = 0, hi = 0;
-    bool hasSends = false;
-    int sendLo = 0, sendHi = 0;
-    // fixed and scaled numbers
-    float* pFloat = nullptr;
-    std::function<std::vector<float*>(int)> floatsAt;
-    std::function<float*(int)> floatAt;
-    std::function<int*(int)> pointAt;
-    int decimals = 0;
-    std::string pointKey;
-    std::function<std::vector<CString*>(int)> textsAt;
-    bool cut = false;
-    bool whole = false;
+    long long sendLo = 0, sendHi = 0;
+    int maxBytes = -1;
+    bool cut = false, whole = false;
     std::function<std::string(int)> label;
+    CRegPage* owner = nullptr;
 
-    // What a save writes of number i: its Sends, else what reading takes; false: anything.
-    bool WriteBounds(size_t i, int& from, int& to) const {
-        const bool own = !hasSends && i < ranges.size();
-        from = hasSends ? sendLo : own ? ranges[i].first : lo;
-        to = hasSends ? sendHi : own ? ranges[i].second : hi;
-        return hasSends || own || hasRange;
-    }
+    virtual ~Codec() = default;
+    // The value of the key's line (other lines before it may be written too).
+    virtual std::string Write(CCfgWriter& w, int block) const = 0;
+    // value: the rest of the line after the first tab.
+    virtual bool Read(CCfgReader& r, const std::string& value, int block, TabReadState& s) const = 0;
+    // A line that is not the key's but carries a part of it (a decimal count).
+    virtual bool ReadsAlso(const std::string&) const { return false; }
+    virtual bool ReadOther(const std::string&, int, TabReadState&) const { return false; }
 
-    int IntValue(int block) const {
-        if (pInt) return *pInt;
-        if (intAt) return *intAt(block);
-        return getInt ? getInt(block) : 0;
+    bool InRange(int v) const { return !hasRange || (v >= lo && v <= hi); }
+    // What a save writes: its Sends, else what reading takes; false: anything.
+    bool WriteBounds(long long& from, long long& to) const {
+        from = hasSends ? sendLo : lo;
+        to = hasSends ? sendHi : hi;
+        return hasSends || hasRange;
     }
-    CString TextValue(int block) const {
-        if (pText) return *pText;
-        if (textAt) return *textAt(block);
-        return getText ? getText(block) : CString();
+    std::string Label(int block) const { return label ? label(block) : std::string(); }
+    void FailRange(CCfgWriter& w, int block, const void* member, long long v, long long from, long long to) const {
+        w.FailRange(key, member, v, from, to, Label(block));
+    }
+    void FailText(CCfgWriter& w, int block, const void* member, const std::string& from, const std::string& to) const {
+        w.FailRange(key, member, from.c_str(), to.c_str(), Label(block));
+    }
+    void CheckInt(CCfgWriter& w, int block, const void* member, int v, long long from, long long to, bool bound) const {
+        if (bound && (v < from || v > to)) FailRange(w, block, member, v, from, to);
+    }
+    // A float as the integer v of n decimals; fits: the scaled value fits an int.
+    void CheckScaled(CCfgWriter& w, int block, const float* member, bool fits, int v, int n) const {
+        const double scale = n >= 1 && n <= 6 ? static_cast<double>(numcodec::kPow10[n]) : 1.0;
+        long long from = 0, to = 0;
+        if (!fits && std::isfinite(*member))
+            FailText(w, block, member, decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n));
+        else if (!fits)
+            FailText(w, block, member, kFloatMin, kFloatMax);
+        else if (WriteBounds(from, to) && (v < from || v > to))
+            FailText(w, block, member, decimalText(from / scale, n), decimalText(to / scale, n));
+    }
+    // A text as written: cut to its limit when asked; a line end or a longer text fails.
+    std::string TextOut(CCfgWriter& w, const CString& text) const {
+        std::string t = (cut && maxBytes >= 0 ? numcodec::CutGbk(text, maxBytes) : text).str();
+        if (t.find_first_of("\r\n") != std::string::npos) w.Fail();
+        if (maxBytes >= 0 && t.size() > static_cast<size_t>(maxBytes)) w.Fail();
+        return t;
+    }
+    bool Fits(const std::string& text) const { return maxBytes < 0 || text.size() <= static_cast<size_t>(maxBytes); }
+    bool ReadRun(const std::string& value, size_t count, std::vector<int>& out) const {
+        return whole ? wholeInts(value, count, out) : splitInts(value, count, out);
     }
 };
+
+namespace {
+
+using Codec = CTabSection::Codec;
+
+// key<TAB>%d of an int member, or through accessors.
+struct IntCodec : Codec {
+    std::function<int*(int)> member;  // null: get and set
+    std::function<int(int)> get;
+    std::function<void(int, int)> set;
+    std::string Write(CCfgWriter& w, int block) const override {
+        int* m = member ? member(block) : nullptr;
+        const int v = m ? *m : get(block);
+        long long from = 0, to = 0;
+        const bool bound = WriteBounds(from, to);
+        CheckInt(w, block, m, v, from, to, bound);
+        return std::to_string(v);
+    }
+    bool Read(CCfgReader& r, const std::string& value, int block, TabReadState&) const override {
+        int v = 0;
+        if (!leadingInt(value, v) || !InRange(v)) return false;
+        if (member) r.StageInt(member(block), v, owner);
+        else r.Stage([set = set, block, v] { set(block, v); });
+        return true;
+    }
+};
+
+// key<TAB>text: written as held, read as the rest of the line.
+struct TextCodec : Codec {
+    std::function<CString*(int)> member;  // null: get and set
+    std::function<CString(int)> get;
+    std::function<void(int, const CString&)> set;
+    std::string Write(CCfgWriter& w, int block) const override {
+        return TextOut(w, member ? *member(block) : get(block));
+    }
+    bool Read(CCfgReader& r, const std::string& value, int block, TabReadState&) const override {
+        if (!Fits(value)) return false;
+        const CString text(value);
+        if (member) r.Stage([p = member(block), text] { *p = text; });
+        else r.Stage([set = set, block, text] { set(block, text); });
+        return true;
+    }
+};
+
+// key<TAB>n1 n2 ...: a run of int members, each in its own range or the key's.
+struct IntsCodec : Codec {
+    std::function<std::vector<int*>(int)> members;
+    std::vector<std::pair<int, int>> ranges;
+    bool Bounds(size_t i, long long& from, long long& to) const {
+        if (hasSends || i >= ranges.size()) return WriteBounds(from, to);
+        from = ranges[i].first, to = ranges[i].second;
+        return true;
+    }
+    std::string Write(CCfgWriter& w, int block) const override {
+        std::string value;
+        const std::vector<int*> ptrs = members(block);
+        for (size_t i = 0; i < ptrs.size(); ++i) {
+            if (i) value.push_back(' ');
+            long long from = 0, to = 0;
+            const bool bound = Bounds(i, from, to);
+            CheckInt(w, block, ptrs[i], *ptrs[i], from, to, bound);
+            value += std::to_string(*ptrs[i]);
+        }
+        return value;
+    }
+    bool Read(CCfgReader& r, const std::string& value, int block, TabReadState&) const override {
+        const std::vector<int*> ptrs = members(block);
+        std::vector<int> values;
+        if (!ReadRun(value, ptrs.size(), values)) return false;
+        for (size_t i = 0; i < ptrs.size(); ++i) {
+            const bool own = i < ranges.size();
+            if (own ? values[i] < ranges[i].first || values[i] > ranges[i].second : !InRange(values[i])) return false;
+        }
+        r.StageInts(ptrs, values, owner);
+        return true;
+    }
+};
+
+// key<TAB>v1 v2 ...: float members times 10^n, n fixed or what a point member holds.
+struct FixedCodec : Codec {
+    std::function<std::vector<float*>(int)> members;
+    std::function<int*(int)> point;  // null: decimals
+    int decimals = 0;
+    std::string Write(CCfgWriter& w, int block) const override {
+        std::string value;
+        const std::vector<float*> ptrs = members(block);
+        const int n = point ? *point(block) : decimals;
+        for (size_t i = 0; i < ptrs.size(); ++i) {
+            if (i) value.push_back(' ');
+            int v = 0;
+            const bool fits = numcodec::ScaledInt(*ptrs[i], n, v);
+            CheckScaled(w, block, ptrs[i], fits, v, n);
+            value += std::to_string(v);
+        }
+        return value;
+    }
+    bool Read(CCfgReader& r, const std::string& value, int block, TabReadState&) const override {
+        const std::vector<float*> ptrs = members(block);
+        const int n = point ? r.StagedInt(*point(block)) : decimals;
+        std::vector<int> values;
+        if (!ReadRun(value, ptrs.size(), values)) return false;
+        std::vector<float> floats;
+        for (int v : values) {
+            if (!InRange(v)) return false;
+            const float f = numcodec::Unscale(v, static_cast<signed char>(n));
+            int again = 0;
+            if (!numcodec::ScaledInt(f, n, again)) return false;  // the writer could not write it again
+            floats.push_back(f);
+        }
+        r.Stage([ptrs, floats] {
+            for (size_t i = 0; i < ptrs.size(); ++i) *ptrs[i] = floats[i];
+        });
+        return true;
+    }
+};
+
+// pointKey<TAB>n then key<TAB>v: a self-scaled float.
+struct ScaledCodec : Codec {
+    std::string pointKey;
+    std::function<float*(int)> member;
+    std::string Write(CCfgWriter& w, int block) const override {
+        float* m = member(block);
+        int n = 0, v = 0;
+        const bool fits = numcodec::FixedSelfScaled(*m, n, v);
+        CheckScaled(w, block, m, fits, v, n);
+        w.Line(pointKey + "\t" + std::to_string(n));
+        return std::to_string(v);
+    }
+    bool ReadsAlso(const std::string& k) const override { return k == pointKey; }
+    bool ReadOther(const std::string& value, int block, TabReadState& s) const override {
+        int n = 0;
+        if (!leadingInt(value, n) || n < 0 || n > 5) return false;
+        s.counts[{this, inBlock ? block : -1}] = n;
+        return true;
+    }
+    bool Read(CCfgReader& r, const std::string& value, int block, TabReadState& s) const override {
+        const auto count = s.counts.find({this, inBlock ? block : -1});
+        int v = 0;
+        // No decimal count of its own before it: the value cannot be placed.
+        if (count == s.counts.end() || !leadingInt(value, v) || !InRange(v)) return false;
+        const float f = numcodec::Unscale(v, static_cast<signed char>(count->second));
+        int n = 0, again = 0;
+        if (!numcodec::FixedSelfScaled(f, n, again)) return false;  // the writer could not write it again
+        r.Stage([p = member(block), f] { *p = f; });
+        return true;
+    }
+};
+
+// key<TAB>t1 t2 ...: texts separated by single spaces.
+struct TextsCodec : Codec {
+    std::function<std::vector<CString*>(int)> members;
+    std::string Write(CCfgWriter& w, int block) const override {
+        std::string value;
+        const std::vector<CString*> ptrs = members(block);
+        for (size_t i = 0; i < ptrs.size(); ++i) {
+            if (i) value.push_back(' ');
+            const std::string t = TextOut(w, *ptrs[i]);
+            // Reading splits at spaces: only the last text may hold one.
+            if (i + 1 < ptrs.size() && t.find(' ') != std::string::npos) FailRange(w, block, ptrs[i], -1, 0, 0);
+            value += t;
+        }
+        return value;
+    }
+    bool Read(CCfgReader& r, const std::string& value, int block, TabReadState&) const override {
+        const std::vector<CString*> ptrs = members(block);
+        const std::vector<CString> texts = splitTexts(value, ptrs.size());
+        for (const CString& t : texts)
+            if (!Fits(t.str())) return false;
+        r.Stage([ptrs, texts] {
+            for (size_t i = 0; i < ptrs.size(); ++i) *ptrs[i] = texts[i];
+        });
+        return true;
+    }
+};
+
+// A key no field of the page carries: nothing can be written or read.
+struct MissingCodec : Codec {
+    std::string Write(CCfgWriter& w, int) const override {
+        w.Fail();
+        return {};
+    }
+    bool Read(CCfgReader&, const std::string&, int, TabReadState&) const override { return false; }
+};
+
+template <class T>
+std::unique_ptr<T> codec(const char* key, bool inBlock) {
+    auto c = std::make_unique<T>();
+    c->key = key;
+    c->inBlock = inBlock;
+    return c;
+}
+
+// The same member in every block.
+template <class T>
+std::function<T(int)> always(T v) {
+    return [v](int) { return v; };
+}
+
+}  // namespace
 
 CTabSection::CTabSection(const char* sectionLine) { m_lines.emplace_back(sectionLine); }
 CTabSection::~CTabSection() = default;
@@ -127,68 +373,180 @@ CTabSection& CTabSection::Accept(const char* sectionLine) {
     return *this;
 }
 
-CTabSection::Key& CTabSection::Add(const char* key, bool inBlock) {
-    m_keys.push_back(std::make_unique<Key>());
-    Key& k = *m_keys.back();
-    k.key = key;
-    k.inBlock = inBlock;
-    return k;
+CTabSection& CTabSection::Add(std::unique_ptr<Codec> c) {
+    c->owner = m_owner;
+    m_keys.push_back(std::move(c));
+    return *this;
+}
+
+CTabSection& CTabSection::Fields(CRegPage& page) {
+    m_fields = std::make_unique<CPageKeys>(page);
+    return Page(page);
+}
+
+CTabSection& CTabSection::Key(const char* key) {
+    const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
+    if (f && f->member.pInt) {
+        Int(key, f->member.pInt);
+    } else if (f && f->member.pText) {
+        Text(key, f->member.pText);
+    } else {
+        m_missing.emplace_back(key);
+        return Add(codec<MissingCodec>(key, m_hasBlocks));
+    }
+    Codec& c = *m_keys.back();
+    c.label = always(f->label);
+    if (f->member.pInt) {
+        c.hasSends = true;
+        c.sendLo = f->lo, c.sendHi = f->hi;
+    }
+    return *this;
+}
+
+CTabSection& CTabSection::Ints(const char* key, std::initializer_list<const char*> keys,
+                               std::vector<std::pair<int, int>> ranges) {
+    std::vector<int*> members;
+    const CPageKey* first = nullptr;
+    for (const char* k : keys) {
+        const CPageKey* f = m_fields ? m_fields->Find(k) : nullptr;
+        if (!f || !f->member.pInt) {
+            m_missing.emplace_back(k);
+            return Add(codec<MissingCodec>(key, m_hasBlocks));
+        }
+        if (!first) first = f;
+        members.push_back(f->member.pInt);
+    }
+    Ints(key, std::move(members), std::move(ranges));
+    if (first) {
+        Codec& c = *m_keys.back();
+        c.label = always(first->label);
+        c.hasSends = true;
+        c.sendLo = first->lo, c.sendHi = first->hi;
+    }
+    return *this;
+}
+
+CTabSection& CTabSection::Fixed(const char* key, int decimals) {
+    const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
+    if (!f || !f->member.pFloat) {
+        m_missing.emplace_back(key);
+        return Add(codec<MissingCodec>(key, m_hasBlocks));
+    }
+    Fixed(key, f->member.pFloat, decimals);
+    Codec& c = *m_keys.back();
+    c.label = always(f->label);
+    c.hasSends = true;
+    c.sendLo = f->lo, c.sendHi = f->hi;
+    return *this;
+}
+
+bool CTabSection::BlockFields(const char* key, std::vector<const CPageKey*>& fields) {
+    fields.clear();
+    for (int b = 0; b < m_blockCount; ++b) {
+        const CPageKey* f = m_fields ? m_fields->Find(key, b) : nullptr;
+        if (!f) {
+            m_missing.push_back(std::string(key) + "#" + std::to_string(b));
+            Add(codec<MissingCodec>(key, true));
+            return false;
+        }
+        fields.push_back(f);
+    }
+    return true;
+}
+
+// The label of each block's field.
+static std::function<std::string(int)> labelsOf(const std::vector<const CPageKey*>& fields) {
+    std::vector<std::string> labels;
+    for (const CPageKey* f : fields) labels.push_back(f->label);
+    return [labels](int b) { return labels[static_cast<size_t>(b)]; };
+}
+
+CTabSection& CTabSection::KeyAt(const char* key) {
+    std::vector<const CPageKey*> fields;
+    if (!BlockFields(key, fields)) return *this;
+    std::vector<int*> members;
+    for (const CPageKey* f : fields) members.push_back(f->member.pInt);
+    if (fields.empty() || std::find(members.begin(), members.end(), nullptr) != members.end()) {
+        m_missing.emplace_back(key);
+        return Add(codec<MissingCodec>(key, true));
+    }
+    IntAt(key, [members](int b) { return members[static_cast<size_t>(b)]; });
+    Codec& c = *m_keys.back();
+    c.label = labelsOf(fields);
+    c.hasSends = true;
+    c.sendLo = fields.front()->lo, c.sendHi = fields.front()->hi;
+    return *this;
+}
+
+CTabSection& CTabSection::ScaledAt(const char* pointKey, const char* key) {
+    std::vector<const CPageKey*> fields;
+    if (!BlockFields(key, fields)) return *this;
+    std::vector<float*> members;
+    for (const CPageKey* f : fields) members.push_back(f->member.pFloat);
+    if (fields.empty() || std::find(members.begin(), members.end(), nullptr) != members.end()) {
+        m_missing.emplace_back(key);
+        return Add(codec<MissingCodec>(key, true));
+    }
+    ScaledAt(pointKey, key, [members](int b) { return members[static_cast<size_t>(b)]; });
+    Codec& c = *m_keys.back();
+    c.label = labelsOf(fields);
+    c.hasSends = true;
+    c.sendLo = INT_MIN, c.sendHi = INT_MAX;
+    return *this;
 }
 
 CTabSection& CTabSection::Int(const char* key, int* member) {
-    Add(key, false).pInt = member;
-    return *this;
+    auto c = codec<IntCodec>(key, false);
+    c->member = always(member);
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::Int(const char* key, std::function<int()> get, std::function<void(int)> set) {
-    Key& k = Add(key, false);
-    k.getInt = [get = std::move(get)](int) { return get(); };
-    k.setInt = [set = std::move(set)](int, int v) { set(v); };
-    return *this;
+    auto c = codec<IntCodec>(key, false);
+    c->get = [get = std::move(get)](int) { return get(); };
+    c->set = [set = std::move(set)](int, int v) { set(v); };
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::Text(const char* key, CString* member, int maxBytes) {
-    Key& k = Add(key, false);
-    k.kind = KeyKind::Text;
-    k.pText = member;
-    k.maxBytes = maxBytes;
-    return *this;
+    auto c = codec<TextCodec>(key, false);
+    c->member = always(member);
+    c->maxBytes = maxBytes;
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::Text(const char* key, std::function<CString()> get,
                                std::function<void(const CString&)> set, int maxBytes) {
-    Key& k = Add(key, false);
-    k.kind = KeyKind::Text;
-    k.getText = [get = std::move(get)](int) { return get(); };
-    k.setText = [set = std::move(set)](int, const CString& v) { set(v); };
-    k.maxBytes = maxBytes;
-    return *this;
+    auto c = codec<TextCodec>(key, false);
+    c->get = [get = std::move(get)](int) { return get(); };
+    c->set = [set = std::move(set)](int, const CString& v) { set(v); };
+    c->maxBytes = maxBytes;
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::Ints(const char* key, std::vector<int*> members, std::vector<std::pair<int, int>> ranges) {
-    Key& k = Add(key, false);
-    k.kind = KeyKind::Ints;
-    k.ints = std::move(members);
-    k.ranges = std::move(ranges);
-    return *this;
+    auto c = codec<IntsCodec>(key, false);
+    c->members = always(std::move(members));
+    c->ranges = std::move(ranges);
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::Range(int lo, int hi) {
     if (!m_keys.empty()) {
-        Key& k = *m_keys.back();
-        k.hasRange = true;
-        k.lo = lo;
-        k.hi = hi;
+        Codec& c = *m_keys.back();
+        c.hasRange = true;
+        c.lo = lo;
+        c.hi = hi;
     }
     return *this;
 }
 
 CTabSection& CTabSection::Sends(int lo, int hi) {
     if (!m_keys.empty()) {
-        Key& k = *m_keys.back();
-        k.hasSends = true;
-        k.sendLo = lo;
-        k.sendHi = hi;
+        Codec& c = *m_keys.back();
+        c.hasSends = true;
+        c.sendLo = lo;
+        c.sendHi = hi;
     }
     return *this;
 }
@@ -202,85 +560,78 @@ CTabSection& CTabSection::Blocks(const char* blockLine, int count, bool blankAft
 }
 
 CTabSection& CTabSection::IntAt(const char* key, std::function<int*(int block)> member) {
-    Add(key, true).intAt = std::move(member);
-    return *this;
+    auto c = codec<IntCodec>(key, true);
+    c->member = std::move(member);
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::TextAt(const char* key, std::function<CString*(int block)> member, int maxBytes) {
-    Key& k = Add(key, true);
-    k.kind = KeyKind::Text;
-    k.textAt = std::move(member);
-    k.maxBytes = maxBytes;
-    return *this;
+    auto c = codec<TextCodec>(key, true);
+    c->member = std::move(member);
+    c->maxBytes = maxBytes;
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::IntAt(const char* key, std::function<int(int block)> get,
                                 std::function<void(int block, int)> set) {
-    Key& k = Add(key, true);
-    k.getInt = std::move(get);
-    k.setInt = std::move(set);
-    return *this;
+    auto c = codec<IntCodec>(key, true);
+    c->get = std::move(get);
+    c->set = std::move(set);
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::TextAt(const char* key, std::function<CString(int block)> get,
                                  std::function<void(int block, const CString&)> set, int maxBytes) {
-    Key& k = Add(key, true);
-    k.kind = KeyKind::Text;
-    k.getText = std::move(get);
-    k.setText = std::move(set);
-    k.maxBytes = maxBytes;
-    return *this;
+    auto c = codec<TextCodec>(key, true);
+    c->get = std::move(get);
+    c->set = std::move(set);
+    c->maxBytes = maxBytes;
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::IntsAt(const char* key, std::function<std::vector<int*>(int block)> members,
                                  std::vector<std::pair<int, int>> ranges) {
-    Key& k = Add(key, true);
-    k.kind = KeyKind::Ints;
-    k.intsAt = std::move(members);
-    k.ranges = std::move(ranges);
-    return *this;
+    auto c = codec<IntsCodec>(key, true);
+    c->members = std::move(members);
+    c->ranges = std::move(ranges);
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::Fixed(const char* key, float* member, int decimals) {
-    Key& k = Add(key, false);
-    k.kind = KeyKind::Fixed;
-    k.pFloat = member;
-    k.decimals = decimals;
-    return *this;
+    auto c = codec<FixedCodec>(key, false);
+    c->members = always(std::vector<float*>{member});
+    c->decimals = decimals;
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::FixedAt(const char* key, std::function<std::vector<float*>(int block)> members,
                                   std::function<int*(int block)> point) {
-    Key& k = Add(key, true);
-    k.kind = KeyKind::Fixed;
-    k.floatsAt = std::move(members);
-    k.pointAt = std::move(point);
-    return *this;
+    auto c = codec<FixedCodec>(key, true);
+    c->members = std::move(members);
+    c->point = std::move(point);
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::Scaled(const char* pointKey, const char* key, float* member) {
-    Key& k = Add(key, false);
-    k.kind = KeyKind::Scaled;
-    k.pointKey = pointKey;
-    k.pFloat = member;
-    return *this;
+    auto c = codec<ScaledCodec>(key, false);
+    c->pointKey = pointKey;
+    c->member = always(member);
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::ScaledAt(const char* pointKey, const char* key, std::function<float*(int block)> member) {
-    Key& k = Add(key, true);
-    k.kind = KeyKind::Scaled;
-    k.pointKey = pointKey;
-    k.floatAt = std::move(member);
-    return *this;
+    auto c = codec<ScaledCodec>(key, true);
+    c->pointKey = pointKey;
+    c->member = std::move(member);
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::TextsAt(const char* key, std::function<std::vector<CString*>(int block)> members,
                                   int maxBytes) {
-    Key& k = Add(key, true);
-    k.kind = KeyKind::Texts;
-    k.textsAt = std::move(members);
-    k.maxBytes = maxBytes;
-    return *this;
+    auto c = codec<TextsCodec>(key, true);
+    c->members = std::move(members);
+    c->maxBytes = maxBytes;
+    return Add(std::move(c));
 }
 
 CTabSection& CTabSection::Cut() {
@@ -298,8 +649,10 @@ CTabSection& CTabSection::Label(std::function<std::string(int block)> label) {
     return *this;
 }
 
-CTabSection& CTabSection::Page(const CPropertyPage* page) {
-    m_page = page;
+CTabSection& CTabSection::Page(CRegPage& page) {
+    m_page = &page;
+    m_owner = &page;
+    for (auto& c : m_keys) c->owner = m_owner;
     return *this;
 }
 
@@ -313,122 +666,27 @@ CTabSection& CTabSection::OnCommit(std::function<void()> fn) {
     return *this;
 }
 
-// ---- writing ------------------------------------------------------------------------------
-
-namespace {
-
-const char kFloatMin[] = "-3.40282e+38";
-const char kFloatMax[] = "3.40282e+38";
-
-}  // namespace
-
 bool CTabSection::Write(CCfgWriter& w) const {
     for (const auto& fn : m_onWrite) fn();
     if (m_page) w.SetSectionPage(m_page);
     w.Line(m_lines.front());
-    auto writeKey = [&w](const Key& k, int block) {
-        // The field a refusal names: the key's label, or the writer's lookup.
-        const std::string labelled = k.label ? k.label(block) : std::string();
-        auto failRange = [&](const void* member, long long v, long long lo, long long hi) {
-            w.FailRange(k.key, member, v, lo, hi, labelled);
-        };
-        auto failText = [&](const void* member, const std::string& lo, const std::string& hi) {
-            w.FailRange(k.key, member, lo.c_str(), hi.c_str(), labelled);
-        };
-        auto checkInt = [&](const void* member, int v, size_t i) {
-            int lo = 0, hi = 0;
-            if (k.WriteBounds(i, lo, hi) && (v < lo || v > hi)) failRange(member, v, lo, hi);
-        };
-        // A float as the integer v of n decimals (fits: scaledInt held it).
-        auto checkScaled = [&](const float* member, bool fits, int v, int n, double scale) {
-            int lo = 0, hi = 0;
-            if (!fits && std::isfinite(*member))
-                failText(member, decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n));
-            else if (!fits)
-                failText(member, kFloatMin, kFloatMax);
-            else if (k.WriteBounds(0, lo, hi) && (v < lo || v > hi))
-                failText(member, decimalText(lo / scale, n), decimalText(hi / scale, n));
-        };
-        std::string value;
-        switch (k.kind) {
-        case KeyKind::Int: {
-            const int v = k.IntValue(block);
-            checkInt(k.pInt ? k.pInt : k.intAt ? k.intAt(block) : nullptr, v, 0);
-            value = std::to_string(v);
-            break;
-        }
-        case KeyKind::Text: {
-            const CString text = k.TextValue(block);
-            value = (k.cut && k.maxBytes >= 0 ? numcodec::CutGbk(text, k.maxBytes) : text).str();
-            if (value.find_first_of("\r\n") != std::string::npos) w.Fail();
-            if (k.maxBytes >= 0 && value.size() > static_cast<size_t>(k.maxBytes)) w.Fail();
-            break;
-        }
-        case KeyKind::Ints: {
-            const std::vector<int*> ptrs = k.intsAt ? k.intsAt(block) : k.ints;
-            for (size_t i = 0; i < ptrs.size(); ++i) {
-                if (i) value.push_back(' ');
-                checkInt(ptrs[i], *ptrs[i], i);
-                value += std::to_string(*ptrs[i]);
-            }
-            break;
-        }
-        case KeyKind::Fixed: {
-            const std::vector<float*> ptrs = k.floatsAt ? k.floatsAt(block) : std::vector<float*>{k.pFloat};
-            const int n = k.pointAt ? *k.pointAt(block) : k.decimals;
-            const double scale = n >= 1 && n <= 6 ? static_cast<double>(kPow10[n]) : 1.0;
-            for (size_t i = 0; i < ptrs.size(); ++i) {
-                if (i) value.push_back(' ');
-                int v = 0;
-                const bool fits = numcodec::ScaledInt(*ptrs[i], n, v);
-                checkScaled(ptrs[i], fits, v, n, scale);
-                value += std::to_string(v);
-            }
-            break;
-        }
-        case KeyKind::Scaled: {
-            float* member = k.floatAt ? k.floatAt(block) : k.pFloat;
-            int n = 0;
-            int v = 0;
-            numcodec::SelfScaled(*member, v, n, true);
-            int held = 0;
-            const bool fits = numcodec::ScaledInt(*member, n, held);
-            checkScaled(member, fits, v, n, static_cast<double>(kPow10[n]));
-            w.Line(k.pointKey + "\t" + std::to_string(n));
-            value = std::to_string(v);
-            break;
-        }
-        case KeyKind::Texts: {
-            const std::vector<CString*> ptrs = k.textsAt(block);
-            for (size_t i = 0; i < ptrs.size(); ++i) {
-                if (i) value.push_back(' ');
-                std::string t = (k.cut && k.maxBytes >= 0 ? numcodec::CutGbk(*ptrs[i], k.maxBytes) : *ptrs[i]).str();
-                if (t.find_first_of("\r\n") != std::string::npos) w.Fail();
-                if (k.maxBytes >= 0 && t.size() > static_cast<size_t>(k.maxBytes)) w.Fail();
-                // Reading splits at spaces: only the last text may hold one.
-                if (i + 1 < ptrs.size() && t.find(' ') != std::string::npos) failRange(ptrs[i], -1, 0, 0);
-                value += t;
-            }
-            break;
-        }
-        }
-        w.Line(k.key + "\t" + value);
+    auto writeKey = [&w](const Codec& c, int block) {
+        const std::string value = c.Write(w, block);
+        w.Line(c.key + "\t" + value);
     };
-    for (const auto& k : m_keys)
-        if (!k->inBlock) writeKey(*k, -1);
+    for (const auto& c : m_keys)
+        if (!c->inBlock) writeKey(*c, -1);
     if (m_hasBlocks) {
         for (int b = 0; b < m_blockCount; ++b) {
             w.Line(m_blockLine + "\t" + std::to_string(b + 1));
-            for (const auto& k : m_keys)
-                if (k->inBlock) writeKey(*k, b);
+            for (const auto& c : m_keys)
+                if (c->inBlock) writeKey(*c, b);
             if (m_blankAfterBlock) w.Line("");
         }
     }
     w.Line("[END]");
     return w.Ok();
 }
-
-// ---- reading ------------------------------------------------------------------------------
 
 bool CTabSection::Read(CCfgReader& r) const {
     std::string line;
@@ -438,146 +696,29 @@ bool CTabSection::Read(CCfgReader& r) const {
     if (!known) return false;
 
     int block = 0;
-    auto inRange = [](bool has, int lo, int hi, int v) { return !has || (v >= lo && v <= hi); };
-    // What this section has read so far: int members (by address) and decimal counts (by key
-    // and block), for the lines scaled by them.
-    std::map<const int*, int> ints;
-    std::map<std::pair<const Key*, int>, int> counts;
-    auto pointOf = [&ints](const int* p) {
-        const auto it = ints.find(p);
-        return it != ints.end() ? it->second : *p;
-    };
-    // A run of numbers split at single spaces (each but the last ends at the next one).
-    auto splitInts = [](const std::string& value, size_t count, std::vector<int>& out) {
-        out.clear();
-        size_t start = 0;
-        for (size_t i = 0; i < count; ++i) {
-            const bool last = i + 1 == count;
-            size_t stop = last ? value.size() : value.find(' ', start);
-            if (stop == std::string::npos) stop = value.size();
-            int v = 0;
-            const std::string_view piece =
-                start <= value.size() ? std::string_view(value).substr(start, stop - start) : std::string_view();
-            if (!leadingInt(piece, v)) return false;
-            out.push_back(v);
-            start = stop < value.size() ? stop + 1 : value.size() + 1;
-        }
-        return true;
-    };
+    TabReadState state;
     while (r.ReadTabLine(line)) {
         if (line == "[END]") break;
-        size_t tab = line.find('\t');
+        const size_t tab = line.find('\t');
         if (tab == std::string::npos) continue;
-        std::string key = line.substr(0, tab);
-        std::string value = line.substr(tab + 1);
+        const std::string key = line.substr(0, tab);
+        const std::string value = line.substr(tab + 1);
         if (m_hasBlocks && key == m_blockLine) {
             int n = 0;
             if (!leadingInt(value, n) || n < 1 || n > m_blockCount) return false;
             block = n - 1;
             continue;
         }
-        const Key* k = nullptr;
-        const Key* countOf = nullptr;  // a scaled key whose decimal count this line gives
-        for (const auto& cand : m_keys) {
-            if (cand->key == key) {
-                k = cand.get();
+        for (const auto& c : m_keys) {
+            const int at = c->inBlock ? block : -1;
+            if (c->key == key) {
+                if (!c->Read(r, value, at, state)) return false;
                 break;
             }
-            if (cand->kind == KeyKind::Scaled && cand->pointKey == key) {
-                countOf = cand.get();
+            if (c->ReadsAlso(key)) {
+                if (!c->ReadOther(value, at, state)) return false;
                 break;
             }
-        }
-        if (countOf) {
-            int n = 0;
-            if (!leadingInt(value, n) || n < 0 || n > 5) return false;
-            counts[{countOf, countOf->inBlock ? block : -1}] = n;
-            continue;
-        }
-        if (!k) continue;
-        int at = k->inBlock ? block : -1;
-        switch (k->kind) {
-        case KeyKind::Int: {
-            int v = 0;
-            if (!leadingInt(value, v) || !inRange(k->hasRange, k->lo, k->hi, v)) return false;
-            if (k->pInt) {
-                ints[k->pInt] = v;
-                r.StageInt(k->pInt, v, ReadingPage(m_page));
-            } else if (k->intAt) {
-                int* p = k->intAt(at);
-                ints[p] = v;
-                r.StageInt(p, v, ReadingPage(m_page));
-            } else if (k->setInt) {
-                r.Stage([set = k->setInt, at, v] { set(at, v); });
-            }
-            break;
-        }
-        case KeyKind::Text: {
-            if (k->maxBytes >= 0 && value.size() > static_cast<size_t>(k->maxBytes)) return false;
-            CString text(value);
-            if (k->pText) r.Stage([p = k->pText, text] { *p = text; });
-            else if (k->textAt) r.Stage([p = k->textAt(at), text] { *p = text; });
-            else if (k->setText) r.Stage([set = k->setText, at, text] { set(at, text); });
-            break;
-        }
-        case KeyKind::Ints: {
-            const std::vector<int*> ptrs = k->intsAt ? k->intsAt(at) : k->ints;
-            std::vector<int> values;
-            if (!(k->whole ? wholeInts(value, ptrs.size(), values) : splitInts(value, ptrs.size(), values)))
-                return false;
-            for (size_t i = 0; i < ptrs.size(); ++i) {
-                const bool has = i < k->ranges.size() || k->hasRange;
-                const int lo = i < k->ranges.size() ? k->ranges[i].first : k->lo;
-                const int hi = i < k->ranges.size() ? k->ranges[i].second : k->hi;
-                if (!inRange(has, lo, hi, values[i])) return false;
-                ints[ptrs[i]] = values[i];
-            }
-            r.StageInts(ptrs, values, ReadingPage(m_page));
-            break;
-        }
-        case KeyKind::Fixed: {
-            const std::vector<float*> ptrs = k->floatsAt ? k->floatsAt(at) : std::vector<float*>{k->pFloat};
-            const int n = k->pointAt ? pointOf(k->pointAt(at)) : k->decimals;
-            std::vector<int> values;
-            if (!(k->whole ? wholeInts(value, ptrs.size(), values) : splitInts(value, ptrs.size(), values)))
-                return false;
-            std::vector<float> floats;
-            for (int v : values) {
-                if (!inRange(k->hasRange, k->lo, k->hi, v)) return false;
-                floats.push_back(numcodec::Unscale(v, static_cast<signed char>(n)));
-            }
-            r.Stage([ptrs, floats] {
-                for (size_t i = 0; i < ptrs.size(); ++i) *ptrs[i] = floats[i];
-            });
-            break;
-        }
-        case KeyKind::Scaled: {
-            const auto count = counts.find({k, at});
-            int v = 0;
-            // No decimal count of its own before it: the value cannot be placed.
-            if (count == counts.end() || !leadingInt(value, v) || !inRange(k->hasRange, k->lo, k->hi, v)) return false;
-            const float f = numcodec::Unscale(v, static_cast<signed char>(count->second));
-            r.Stage([p = k->floatAt ? k->floatAt(at) : k->pFloat, f] { *p = f; });
-            break;
-        }
-        case KeyKind::Texts: {
-            const std::vector<CString*> ptrs = k->textsAt(at);
-            std::vector<CString> texts(ptrs.size());
-            size_t start = 0;
-            for (size_t i = 0; i + 1 < ptrs.size(); ++i) {
-                const size_t stop = value.find(' ', start);
-                if (stop == std::string::npos) break;
-                texts[i] = CString(value.substr(start, stop - start));
-                start = stop + 1;
-            }
-            if (!ptrs.empty()) texts.back() = CString(value.substr(start));
-            for (const CString& t : texts)
-                if (k->maxBytes >= 0 && t.str().size() > static_cast<size_t>(k->maxBytes)) return false;
-            r.Stage([ptrs, texts] {
-                for (size_t i = 0; i < ptrs.size(); ++i) *ptrs[i] = texts[i];
-            });
-            break;
-        }
         }
     }
     for (const auto& fn : m_onCommit) r.Stage(fn);

@@ -1,14 +1,22 @@
-// One section of the tab-separated configuration file, described as a key
-// table: the section line, keys bound to members (numbers with ranges,
-// texts, runs of numbers), optional numbered blocks, and "[END]". The same
-// description writes the section and reads it back.
+// One section of the tab-separated configuration file, described as the
+// keys it holds: the section line, keys bound to members (numbers with
+// ranges, texts, runs of numbers), optional numbered blocks, and "[END]".
+// The same description writes the section and reads it back; each kind of
+// key is one codec that does both (tabsection.cpp).
 //
 //   CTabSection s("[REC Config]");
-//   s.Int("RecMode", &m_RecMode).Range(0, 1)
-//    .Text("RecAlmChan", &m_RecAlmChan)
-//    .Ints("StartTime", {&m_StartHour, &m_StartMinute, &m_StartSecond}, {{0, 23}, {0, 59}, {0, 59}});
+//   s.Fields(page)                               // keys below come from page's fields
+//    .Key("RecMode").Range(0, 1)                 // member, label, what it sends: the field's
+//    .Ints("StartTime", {"StartHour", "StartMinute", "StartSecond"}, {{0, 23}, {0, 59}, {0, 59}})
+//    .Text("RecAlmChan", &m_RecAlmChan);         // a key no field carries
 //   s.Write(w);                      // section line, key<TAB>value lines, "[END]"
 //   bool ok = s.Read(r);             // staged in r; the family commits
+//
+// A key taken from a page field writes what the field sends to the
+// instrument (its register's integers: a code read goes back as it came)
+// and names the field by its label when a save is refused; the section
+// states only what the file form adds (the range reading takes, runs of
+// numbers, decimals, text limits).
 //
 // Blocks: Blocks("[Channel]", n) starts the per-block part; the keys added
 // after it bind through accessors of the block index (0-based). Writing
@@ -24,10 +32,12 @@
 // first tab into key and value; an empty line, a line without a tab and an
 // unknown key (keys compare exactly) are skipped. A number is the value's
 // leading decimal integer (white space, sign, digits; no digits give 0);
-// one outside its range, or too long for an int, fails the section.
+// one outside its range, or too long for an int, fails the section, and so
+// does a value the section's writer could not write again.
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,6 +46,10 @@
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
 #include "platform/cstring.h"
+
+class CPageKeys;
+struct CPageKey;
+class CRegPage;
 
 class CTabSection {
 public:
@@ -46,6 +60,19 @@ public:
 
     // A further section line that reading accepts (writing prints the first).
     CTabSection& Accept(const char* sectionLine);
+
+    // The page whose fields the keys that follow (Key, Ints by keys, Fixed by key) come from;
+    // the section is its section (see Page).
+    CTabSection& Fields(CRegPage& page);
+    // key<TAB>%d of the page field carrying key (an int member), or key<TAB>text (a text
+    // member). A save writes any integer the field's register carries; Range() bounds reading.
+    // A key no field carries fails both the write and the read.
+    CTabSection& Key(const char* key);
+    // key<TAB>n1 n2 ... of the fields carrying keys (see Ints).
+    CTabSection& Ints(const char* key, std::initializer_list<const char*> keys, std::vector<std::pair<int, int>> ranges);
+    // key<TAB>the field's float member times 10^decimals (see Fixed below); a save writes what
+    // the field's register carries.
+    CTabSection& Fixed(const char* key, int decimals);
 
     // key<TAB>%d.
     CTabSection& Int(const char* key, int* member);
@@ -67,6 +94,12 @@ public:
 
     // Numbered blocks: see above. Only one block run per section.
     CTabSection& Blocks(const char* blockLine, int count, bool blankAfterEach = false);
+    // In each block b: the key of the b-th field of the page of Fields() carrying key (one per
+    // channel or output), an int member as Key gives it.
+    CTabSection& KeyAt(const char* key);
+    // In each block b: ScaledAt of the float member of the b-th field carrying key; a save
+    // writes any value a scaled int carries.
+    CTabSection& ScaledAt(const char* pointKey, const char* key);
     CTabSection& IntAt(const char* key, std::function<int*(int block)> member);
     CTabSection& TextAt(const char* key, std::function<CString*(int block)> member, int maxBytes = -1);
     CTabSection& IntAt(const char* key, std::function<int(int block)> get, std::function<void(int block, int)> set);
@@ -84,9 +117,11 @@ public:
     // 10^point, point being what the block's point member holds (as this section has read it).
     CTabSection& FixedAt(const char* key, std::function<std::vector<float*>(int block)> members,
                          std::function<int*(int block)> point);
-    // pointKey<TAB>n, then key<TAB>v: the decimal count (0 to 5) and the integer that
-    // numcodec::SelfScaled gives for the member with one more digit; read: v / 10^n, n from the
-    // same block's pointKey line (a value line without one before it fails). Range() bounds v.
+    // pointKey<TAB>n, then key<TAB>v: the decimal count (0 to 5) by the size of the value as it
+    // reads back after rounding (numcodec::FixedSelfScaled: a value whose integer rounds to 0
+    // goes out as 0 does), so that a saved file loads and saves again byte for byte; read:
+    // v / 10^n, n from the same block's pointKey line (a value line without one before it
+    // fails). Range() bounds v.
     CTabSection& Scaled(const char* pointKey, const char* key, float* member);
     CTabSection& ScaledAt(const char* pointKey, const char* key, std::function<float*(int block)> member);
     // In each block: texts separated by single spaces. Read: with s spaces (at most one fewer
@@ -103,8 +138,9 @@ public:
     // the name a refused save gives the field (otherwise the writer's lookup by key and member).
     CTabSection& Label(std::function<std::string(int block)> label);
 
-    // The page object the section belongs to, for the messages of a refused save.
-    CTabSection& Page(const CPropertyPage* page);
+    // The page the section belongs to, for the messages of a refused save; a load of its int
+    // members tells it that its last read no longer speaks for them.
+    CTabSection& Page(CRegPage& page);
     // Runs when writing starts (a page storing its shown record first).
     CTabSection& OnWrite(std::function<void()> fn);
     // Staged after the section's values: runs on commit.
@@ -122,12 +158,19 @@ public:
     static void WriteFileHeader(CCfgWriter& w, const char* header, const char* fileType, const char* version);
     static bool ReadFileHeader(CCfgReader& r, const char* header, const char* fileType, const char* version);
 
-    struct Key;
+    // The keys that no field of their page carries.
+    const std::vector<std::string>& MissingKeys() const { return m_missing; }
+
+    struct Codec;
 
 private:
-    Key& Add(const char* key, bool inBlock);
+    CTabSection& Add(std::unique_ptr<Codec> codec);
+    // The fields carrying key, one per block; false (a missing key added) when a block has none.
+    bool BlockFields(const char* key, std::vector<const CPageKey*>& fields);
     std::vector<std::string> m_lines;
-    std::vector<std::unique_ptr<Key>> m_keys;
+    std::vector<std::unique_ptr<Codec>> m_keys;
+    std::unique_ptr<CPageKeys> m_fields;
+    std::vector<std::string> m_missing;
     std::string m_blockLine;
     int m_blockCount = 0;
     bool m_blankAfterBlock = false;
@@ -135,4 +178,5 @@ private:
     std::vector<std::function<void()>> m_onWrite;
     std::vector<std::function<void()>> m_onCommit;
     const CPropertyPage* m_page = nullptr;
+    CRegPage* m_owner = nullptr;
 };

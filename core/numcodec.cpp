@@ -78,6 +78,20 @@ void SelfScaled(float x, int& value, int& decimals, bool extra) {
     decimals = n;
 }
 
+bool FixedSelfScaled(float x, int& decimals, int& value) {
+    for (int step = 0; step < 4; ++step) {
+        int unused = 0;
+        SelfScaled(x, unused, decimals, true);
+        if (!ScaledInt(x, decimals, value)) return false;
+        const float back = Unscale(value, decimals);
+        int n2 = 0, v2 = 0;
+        SelfScaled(back, unused, n2, true);
+        if (ScaledInt(back, n2, v2) && n2 == decimals && v2 == value) return true;
+        x = back;
+    }
+    return false;
+}
+
 BYTE* SwapWordBytes(const void* in, void* out) {
     const BYTE* s = static_cast<const BYTE*>(in);
     const BYTE t[4] = {s[1], s[0], s[3], s[2]};

@@ -25,6 +25,11 @@ bool ScaledInt(float value, int n, int& out);
 // An integer and a decimal count for a display of five positions (one more decimal with
 // extra), so that value / 10^decimals shows x. NaN gives 0 with 0 decimals.
 void SelfScaled(float x, int& value, int& decimals, bool extra);
+// The decimal count and scaled integer a file's self-scaled pair carries for x: the count by
+// the size of the value as it reads back after rounding (SelfScaled with one more digit; a value
+// whose integer rounds to 0 as a zero), so that what is written reads back as a value written the
+// same way. False when x cannot be written (not finite, or too large for an int).
+bool FixedSelfScaled(float x, int& decimals, int& value);
 
 // 32-bit value between host order and two registers, low-order word first: out = in[1],
 // in[0], in[3], in[2]. in and out may be the same bytes.

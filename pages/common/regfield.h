@@ -118,6 +118,9 @@ public:
     CRegMemberRef FindMember(const char* key) const;
     // The field's own member (none for a packed or constant field: see Parts()).
     CRegMemberRef Member() const { return {m_pInt, m_pFloat, m_pText}; }
+    // The integers the field's register carries (of a scaled field: the scaled integer).
+    long long RegisterMin() const { return RawMin(); }
+    long long RegisterMax() const { return RawMax(); }
 
     // ---- exchange ---------------------------------------------------------------------------
     // data: the field's first register in a reply or request (two bytes per register).

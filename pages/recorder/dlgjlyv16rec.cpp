@@ -254,41 +254,32 @@ void CDlgJlyV16Rec::DescribeRecordSection(CKvLayout& layout) {
 }
 
 CTabSection CDlgJlyV16Rec::DescribeRecordTabSection() {
-    // A save writes every code the page sends (one read goes back as it came); reading keeps
-    // the file's ranges.
-    constexpr int kByte = 255;
     CTabSection s("[REC Config]");
-    s.Page(this);
-    s.Int("RecMode", &m_RecMode).Range(0, 1).Sends(0, kByte);
-    s.Int("RecInt", &m_RecInt).Range(0, 8).Sends(0, kByte);
-    s.Int("RecData", &m_RecData).Range(0, 3).Sends(0, kByte);
-    s.Int("RecCond", &m_RecCond).Range(0, 4).Sends(0, kByte);
-    s.Int("RecMan", &m_RecMan).Range(0, 1).Sends(0, kByte);
-    s.Text("RecAlmChan", [this] { return m_RecAlmChan; }, [this](const CString& t) { SetChannelText(t); });
-    s.Int("RecAlmNum", &m_RecAlmNum).Range(0, 3).Sends(0, kByte);
-    s.Int("RecRelay", &m_RecRelay).Range(0, 24).Sends(0, kByte);
-    s.Ints("StartTime", {&m_StartHour, &m_StartMinute, &m_StartSecond}, {{0, 23}, {0, 59}, {0, 59}})
-        .Sends(0, kByte);
-    s.Ints("EndTime", {&m_EndHour, &m_EndMinute, &m_EndSecond}, {{0, 23}, {0, 59}, {0, 59}})
-        .Sends(0, kByte);
-    s.Int("PowerOnRec", &m_PowerOnRec).Range(0, 1).Sends(0, kByte);
+    s.Fields(*this)
+        .Key("RecMode").Range(0, 1)
+        .Key("RecInt").Range(0, 8)
+        .Key("RecData").Range(0, 3)
+        .Key("RecCond").Range(0, 4)
+        .Key("RecMan").Range(0, 1)
+        .Text("RecAlmChan", [this] { return m_RecAlmChan; }, [this](const CString& t) { SetChannelText(t); })
+        .Key("RecAlmNum").Range(0, 3)
+        .Key("RecRelay").Range(0, 24)
+        .Ints("StartTime", {"StartHour", "StartMinute", "StartSecond"}, {{0, 23}, {0, 59}, {0, 59}})
+        .Ints("EndTime", {"EndHour", "EndMinute", "EndSecond"}, {{0, 23}, {0, 59}, {0, 59}})
+        .Key("PowerOnRec").Range(0, 1);
     return s;
 }
 
 int CDlgJlyV16Rec::SaveRecordSection(CCfgWriter& w) {
-    if (ModelIndex() == kXt00) return SaveRecordTabSection(w);
+    if (ModelIndex() == kXt00) return DescribeRecordTabSection().Write(w) ? 1 : 0;
     CKvLayout layout;
     DescribeRecordSection(layout);
     return layout.Write(w) ? 1 : 0;
 }
 
 BOOL CDlgJlyV16Rec::LoadRecordSection(CCfgReader& r) {
-    if (ModelIndex() == kXt00) return LoadRecordTabSection(r) != 0;
+    if (ModelIndex() == kXt00) return DescribeRecordTabSection().Read(r) ? TRUE : FALSE;
     CKvLayout layout;
     DescribeRecordSection(layout);
     return layout.Read(r) ? TRUE : FALSE;
 }
-
-int CDlgJlyV16Rec::SaveRecordTabSection(CCfgWriter& w) { return DescribeRecordTabSection().Write(w) ? 1 : 0; }
-
-int CDlgJlyV16Rec::LoadRecordTabSection(CCfgReader& r) { return DescribeRecordTabSection().Read(r) ? 1 : 0; }

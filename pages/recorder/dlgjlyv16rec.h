@@ -45,8 +45,6 @@ public:
     // values are staged in the reader (the family commits them); FALSE for a malformed section.
     int SaveRecordSection(CCfgWriter& w);
     BOOL LoadRecordSection(CCfgReader& r);
-    int SaveRecordTabSection(CCfgWriter& w);
-    int LoadRecordTabSection(CCfgReader& r);
     // The two sections as descriptions, for composing a whole file.
     void DescribeRecordSection(CKvLayout& layout);
     CTabSection DescribeRecordTabSection();

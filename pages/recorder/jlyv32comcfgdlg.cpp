@@ -31,19 +31,3 @@ void CJlyV32ComCfgDlg::DescribeExchange(CPagePlan& plan) {
     b.List(R + 4, m_Stop_bits, "Stop_bits", "停止位", kStopBitsId);
     b.List(R + 5, m_Data_order, "Data_order", "字节顺序", kOrderId);
 }
-
-CTabSection CJlyV32ComCfgDlg::DescribeSerialSection() {
-    CTabSection s("[SERIAL Config]");
-    s.Page(this);
-    s.Int("Address", &m_Address).Range(0, 254);
-    s.Int("Baud", &m_Baudrate).Range(0, kBaudList.GetCount() - 1);
-    s.Int("databits", &m_Data_bits).Range(0, kDataBitsList.GetCount() - 1);
-    s.Int("parity", &m_Parity).Range(0, kParityList.GetCount() - 1);
-    s.Int("stopbits", &m_Stop_bits).Range(0, kStopBitsList.GetCount() - 1);
-    s.Int("byteorder", &m_Data_order).Range(0, kOrderList.GetCount() - 1);
-    return s;
-}
-
-int CJlyV32ComCfgDlg::SaveSerialSection(CCfgWriter& w) { return DescribeSerialSection().Write(w) ? 1 : 0; }
-
-int CJlyV32ComCfgDlg::LoadSerialSection(CCfgReader& r) { return DescribeSerialSection().Read(r) ? 1 : 0; }

@@ -163,7 +163,7 @@ CTabSection CJlyXB00NAiDlg::DescribeAiSection() {
     // A save writes what the page sends (decimals, filter and cut-off as a read brought them;
     // values scaled by decimals beyond 6 go unscaled); reading keeps the file's ranges.
     CTabSection s(SectionLine(m_nKind));
-    s.Page(this);
+    s.Page(*this);
     s.Blocks("[Channel]", m_nChanCount < kStore ? m_nChanCount : kStore, true);
     s.IntAt("SType", field(&XB00NChanRec::SType));
     s.IntAt("point", point).Range(0, 5).Sends(0, 255).Label(label("小数点"));
@@ -188,10 +188,6 @@ CTabSection CJlyXB00NAiDlg::DescribeAiSection() {
     s.OnCommit([this] { ShowGroup(m_nCurGroup); });
     return s;
 }
-
-int CJlyXB00NAiDlg::SaveAiSection(CCfgWriter& w) { return DescribeAiSection().Write(w) ? 1 : 0; }
-
-int CJlyXB00NAiDlg::LoadAiSection(CCfgReader& r) { return DescribeAiSection().Read(r) ? 1 : 0; }
 
 void CJlyXB00NAiDlg::ClearColumn(int c) {
     m_strColHead[c].Empty();

@@ -96,10 +96,8 @@ public:
     void WriteChannels(int first, int count);
 
     // The section of the page's kind ("[AI Config]", "[DI Config]", "[HMI_Chan Config]") with a
-    // block per channel: nonzero when written / read (staged; the caller commits). A load accepts
-    // only its own kind's section and shows the current group again.
-    int SaveAiSection(CCfgWriter& w);
-    int LoadAiSection(CCfgReader& r);
+    // block per channel. A load accepts only its own kind's section and shows the current group
+    // again.
     CTabSection DescribeAiSection();
     static const char* SectionLine(int kind);
 

@@ -1,7 +1,5 @@
 #include "pages/recorder/jlyxb00naodlg.h"
 
-#include <climits>
-
 #include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
@@ -48,11 +46,11 @@ void CJlyXB00NAoDlg::DescribeExchange(CPagePlan& plan) {
     plan.Loop(kOutputs, [this, &plan](CPagePlan& item, int o) {
         CRegBlock& w = item.SelectWindow(kSelReg, 10, o);
         w.Word(81, m_nChanNum[o], nullptr, ItemLabel(kRowFormat, o + 1, "输入通道"), 0);
-        w.List(82, m_Type[o], nullptr, ItemLabel(kRowFormat, o + 1, "输出类型"), TypeId(o));
-        w.Float(83, m_Low[o], nullptr, ItemLabel(kRowFormat, o + 1, "输出下限"), LowId(o));
-        w.Float(85, m_Range[o], nullptr, ItemLabel(kRowFormat, o + 1, "输出上限"), RangeId(o));
-        w.Float(87, m_k[o], nullptr, ItemLabel(kRowFormat, o + 1, "迁移系数"), KId(o));
-        w.Float(89, m_b[o], nullptr, ItemLabel(kRowFormat, o + 1, "迁移零点"), BId(o));
+        w.List(82, m_Type[o], "Type", ItemLabel(kRowFormat, o + 1, "输出类型"), TypeId(o));
+        w.Float(83, m_Low[o], "Low", ItemLabel(kRowFormat, o + 1, "输出下限"), LowId(o));
+        w.Float(85, m_Range[o], "Range", ItemLabel(kRowFormat, o + 1, "输出上限"), RangeId(o));
+        w.Float(87, m_k[o], "k", ItemLabel(kRowFormat, o + 1, "迁移系数"), KId(o));
+        w.Float(89, m_b[o], "b", ItemLabel(kRowFormat, o + 1, "迁移零点"), BId(o));
         if (plan.IsRead())
             // A number that is no channel leaves the output's channel text as it was, and is
             // kept to go back as read.
@@ -65,44 +63,21 @@ void CJlyXB00NAoDlg::DescribeExchange(CPagePlan& plan) {
 
 CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
     constexpr int kCodeBytes = 7;
-    constexpr int kMost = 999999;  // what reading takes; a save writes any float an int carries
-    auto label = [](const char* name) {
-        return [name](int o) { return std::string(ItemLabel(kRowFormat, o + 1, name)); };
-    };
+    constexpr int kMost = 999999;  // what reading takes
     CTabSection s("[AO Config]");
-    s.Page(this);
-    s.Blocks("[Channel]", kOutputs, true);
+    s.Fields(*this).Blocks("[Channel]", kOutputs, true);
     s.TextAt("Chan", [this](int o) { return &m_Chan[o]; }, kCodeBytes).Cut();
     // Every entry of the type list, "0～10V" included, loads back.
-    s.IntAt("Type", [this](int o) { return &m_Type[o]; })
-        .Range(0, kOutputTypes.GetCount() - 1)
-        .Sends(0, 255)
-        .Label(label("输出类型"));
-    s.ScaledAt("Range_point", "Range", [this](int o) { return &m_Range[o]; })
-        .Range(-kMost, kMost)
-        .Sends(INT_MIN, INT_MAX)
-        .Label(label("输出上限"));
-    s.ScaledAt("Low_point", "Low", [this](int o) { return &m_Low[o]; })
-        .Range(-kMost, kMost)
-        .Sends(INT_MIN, INT_MAX)
-        .Label(label("输出下限"));
-    s.ScaledAt("k_point", "k", [this](int o) { return &m_k[o]; })
-        .Range(-kMost, kMost)
-        .Sends(INT_MIN, INT_MAX)
-        .Label(label("迁移系数"));
-    s.ScaledAt("b_point", "b", [this](int o) { return &m_b[o]; })
-        .Range(-kMost, kMost)
-        .Sends(INT_MIN, INT_MAX)
-        .Label(label("迁移零点"));
+    s.KeyAt("Type").Range(0, kOutputTypes.GetCount() - 1);
+    s.ScaledAt("Range_point", "Range").Range(-kMost, kMost);
+    s.ScaledAt("Low_point", "Low").Range(-kMost, kMost);
+    s.ScaledAt("k_point", "k").Range(-kMost, kMost);
+    s.ScaledAt("b_point", "b").Range(-kMost, kMost);
     s.OnCommit([this] {
         for (const CString& chan : m_Chan) ForgetRead(this, chan);
     });
     return s;
 }
-
-int CJlyXB00NAoDlg::SaveAoSection(CCfgWriter& w) { return DescribeAoSection().Write(w) ? 1 : 0; }
-
-int CJlyXB00NAoDlg::LoadAoSection(CCfgReader& r) { return DescribeAoSection().Read(r) ? 1 : 0; }
 
 void CJlyXB00NAoDlg::DoDataExchange(CDataExchange* pDX) {
     for (int o = 0; o < kOutputs; ++o) {

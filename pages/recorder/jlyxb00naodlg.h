@@ -40,10 +40,7 @@ public:
     void ReadFromDevice();
     void WriteToDevice();
 
-    // "[AO Config]": nonzero when written / read (staged; the caller commits). The channel
-    // texts are written cut to 7 bytes at a whole character.
-    int SaveAoSection(CCfgWriter& w);
-    int LoadAoSection(CCfgReader& r);
+    // "[AO Config]". The channel texts are written cut to 7 bytes at a whole character.
     CTabSection DescribeAoSection();
 
     static const CListTable kOutputTypes;

@@ -25,17 +25,8 @@ void CJlyXB00NComDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 CTabSection CJlyXB00NComDlg::DescribeSerialSection() {
-    // The instrument's baud codes reach 6 (one more than the list shows); a code the list
-    // lacks is kept and goes back unchanged, and a save writes it as read.
+    // The instrument's baud codes reach 6 (one more than the list shows).
     CTabSection s("[SERIAL Config]");
-    s.Page(this);
-    s.Int("Baud", &m_Baud).Range(0, 6).Sends(0, 255);
-    s.Int("databits", &m_databits).Range(0, 1).Sends(0, 255);
-    s.Int("parity", &m_parity).Range(0, 2).Sends(0, 255);
-    s.Int("stopbits", &m_stopbits).Range(0, 1).Sends(0, 255);
+    s.Fields(*this).Key("Baud").Range(0, 6).Key("databits").Range(0, 1).Key("parity").Range(0, 2).Key("stopbits").Range(0, 1);
     return s;
 }
-
-int CJlyXB00NComDlg::SaveSerialSection(CCfgWriter& w) { return DescribeSerialSection().Write(w) ? 1 : 0; }
-
-int CJlyXB00NComDlg::LoadSerialSection(CCfgReader& r) { return DescribeSerialSection().Read(r) ? 1 : 0; }

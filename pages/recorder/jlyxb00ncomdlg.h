@@ -19,9 +19,7 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
-    // "[SERIAL Config]": nonzero when written / read (staged; the caller commits).
-    int SaveSerialSection(CCfgWriter& w);
-    int LoadSerialSection(CCfgReader& r);
+    // "[SERIAL Config]".
     CTabSection DescribeSerialSection();
 
     static const CListTable kBaudList;      // "2400" .. "57600"

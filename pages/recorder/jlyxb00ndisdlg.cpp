@@ -91,18 +91,18 @@ void CJlyXB00NDisDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
-    // A save writes every code and count the page sends (one read goes back as it came);
-    // reading keeps the file's ranges.
+    // A group's codes and count go back as a read brought them (a byte each); reading keeps
+    // the file's ranges.
     constexpr int kByte = 255;
     CTabSection s("[DISP Config]");
-    s.Page(this);
-    s.Int("CurveWidth", &m_CurveWidth).Range(0, 2).Sends(0, kByte);
-    s.Int("CurveGrid", &m_CurveGrid).Range(0, 9).Sends(0, kByte);
-    s.Int("BarDir", &m_BarDir).Range(0, 1).Sends(0, kByte);
-    s.Int("GroupTime", &m_GroupTime).Range(0, 4).Sends(0, kByte);
-    s.Int("LedOff", &m_LedOff).Range(0, 4).Sends(0, kByte);
-    s.Int("TouchBeep", &m_TouchBeep).Range(0, 1).Sends(0, kByte);
-    s.Int("PiconPower", &m_PiconPower).Range(0, 6).Sends(0, kByte);
+    s.Fields(*this)
+        .Key("CurveWidth").Range(0, 2)
+        .Key("CurveGrid").Range(0, 9)
+        .Key("BarDir").Range(0, 1)
+        .Key("GroupTime").Range(0, 4)
+        .Key("LedOff").Range(0, 4)
+        .Key("TouchBeep").Range(0, 1)
+        .Key("PiconPower").Range(0, 6);
     s.Blocks("[Group]", kGroups);
     s.IntAt("Enable", [this](int g) { return &m_group[g].Enable; })
         .Range(0, 1)
@@ -129,10 +129,6 @@ CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
     });
     return s;
 }
-
-int CJlyXB00NDisDlg::SaveDispSection(CCfgWriter& w) { return DescribeDispSection().Write(w) ? 1 : 0; }
-
-int CJlyXB00NDisDlg::LoadDispSection(CCfgReader& r) { return DescribeDispSection().Read(r) ? 1 : 0; }
 
 void CJlyXB00NDisDlg::ShowGroupPage(int page) {
     for (int i = 0; i < kShown; ++i) {

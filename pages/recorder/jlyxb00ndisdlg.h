@@ -67,10 +67,8 @@ public:
     void ShowGroupPage(int page);
     void StoreGroupPage(int page);
 
-    // "[DISP Config]": nonzero when written / read (staged; the caller commits). The store is
-    // what is written; a load shows the current page of groups again.
-    int SaveDispSection(CCfgWriter& w);
-    int LoadDispSection(CCfgReader& r);
+    // "[DISP Config]". The store is what is written; a load shows the current page of groups
+    // again.
     CTabSection DescribeDispSection();
 
     BOOL OnSetActive() override;

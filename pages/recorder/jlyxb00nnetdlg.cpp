@@ -45,31 +45,23 @@ bool CJlyXB00NNetDlg::ParseAddressText(const char* text, DWORD& address) {
 }
 
 CTabSection CJlyXB00NNetDlg::DescribeNetSection() {
+    // An address: its four octets, each a whole number.
     auto address = [this](CTabSection& s, const char* key, int a) {
         int* o = m_Octets[a];
         s.Ints(key, {&o[0], &o[1], &o[2], &o[3]}, {{0, 255}, {0, 255}, {0, 255}, {0, 255}}).Whole();
+        s.Label([a](int) { return std::string(kAddressLabels[a]); });
     };
-    // A save writes every code the page sends (one read goes back as it came).
     CTabSection s("[NET Config]");
-    s.Page(this);
-    s.Int("net", &m_net).Range(0, 2).Sends(0, 255);
-    s.Int("IPGet", &m_IPGet).Range(0, 1).Sends(0, 255);
+    s.Fields(*this).Key("net").Range(0, 2).Key("IPGet").Range(0, 1);
     address(s, "IP", kIP);
     address(s, "NetMask", kNetMask);
     address(s, "GateWay", kGateWay);
-    s.Int("DNSGet", &m_DNSGet).Range(0, 1).Sends(0, 255);
+    s.Key("DNSGet").Range(0, 1);
     address(s, "DNS1", kDNS1);
     address(s, "DNS2", kDNS2);
-    s.Text("hostname", &m_hostname);
-    s.Text("CloudServer", &m_CloudServer);
-    s.Text("CloudID", &m_CloudID);
-    s.Int("CloudPort", &m_CloudPort);
+    s.Key("hostname").Key("CloudServer").Key("CloudID").Key("CloudPort");
     return s;
 }
-
-int CJlyXB00NNetDlg::SaveNetSection(CCfgWriter& w) { return DescribeNetSection().Write(w) ? 1 : 0; }
-
-int CJlyXB00NNetDlg::LoadNetSection(CCfgReader& r) { return DescribeNetSection().Read(r) ? 1 : 0; }
 
 void CJlyXB00NNetDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(160, 58);

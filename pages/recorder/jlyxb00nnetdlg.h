@@ -39,10 +39,8 @@ public:
     // "读取" and "写入" are the base's: a failed read changes nothing; a write takes the controls
     // first and refuses what cannot go out before any request.
 
-    // "[NET Config]": nonzero when written / read (staged; the caller commits). An address is
-    // four octets 0 to 255 separated by blanks; anything else fails the load.
-    int SaveNetSection(CCfgWriter& w);
-    int LoadNetSection(CCfgReader& r);
+    // "[NET Config]". An address is four octets 0 to 255 separated by blanks; anything else
+    // fails the load.
     CTabSection DescribeNetSection();
 
     // The 32-bit address of a text of four decimal numbers separated by blanks; false when the

@@ -11,28 +11,21 @@ CJlyXB00NSysDlg::CJlyXB00NSysDlg() : CRegPage(IDD) {
 CJlyXB00NSysDlg::~CJlyXB00NSysDlg() = default;
 
 CTabSection CJlyXB00NSysDlg::DescribeSysSection() {
-    // A save writes what the page sends (a code or number read goes back as it came); reading
-    // keeps the file's ranges.
-    constexpr int kByte = 255;
     CTabSection s("[SYS Config]");
-    s.Page(this);
-    s.Int("Language", &m_Language).Range(0, 1).Sends(0, kByte);
-    s.Text("MachineName", &m_MachineName);
-    s.Int("TypeStartHour", &m_TypeStartHour).Range(0, 23).Sends(0, kByte);
-    s.Int("TypeStartMin", &m_TypeStartMin).Range(0, 59).Sends(0, kByte);
-    s.Int("TypeStartSec", &m_TypeStartSec).Range(0, 59).Sends(0, kByte);
-    s.Int("AlmType", &m_AlmType).Range(0, 1).Sends(0, kByte);
-    s.Int("TypeInt", &m_TypeInt).Range(0, 9999).Sends(0, 65535);
-    s.Fixed("ColdAdj", &m_ColdAdj, 1).Range(-1000, 1000).Sends(-32768, 32767);  // tenths
-    s.Int("BurnMode", &m_BurnMode).Range(0, 3).Sends(0, kByte);
-    s.Int("Address", &m_Address).Range(0, 254).Sends(0, kByte);
-    s.Int("byteorder", &m_byteorder).Range(0, 3).Sends(0, kByte);
+    s.Fields(*this)
+        .Key("Language").Range(0, 1)
+        .Key("MachineName")
+        .Key("TypeStartHour").Range(0, 23)
+        .Key("TypeStartMin").Range(0, 59)
+        .Key("TypeStartSec").Range(0, 59)
+        .Key("AlmType").Range(0, 1)
+        .Key("TypeInt").Range(0, 9999)
+        .Fixed("ColdAdj", 1).Range(-1000, 1000)
+        .Key("BurnMode").Range(0, 3)
+        .Key("Address").Range(0, 254)
+        .Key("byteorder").Range(0, 3);
     return s;
 }
-
-int CJlyXB00NSysDlg::SaveSysSection(CCfgWriter& w) { return DescribeSysSection().Write(w) ? 1 : 0; }
-
-int CJlyXB00NSysDlg::LoadSysSection(CCfgReader& r) { return DescribeSysSection().Read(r) ? 1 : 0; }
 
 void CJlyXB00NSysDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(1, 22);

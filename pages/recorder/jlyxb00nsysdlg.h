@@ -35,9 +35,7 @@ public:
     // "读取" and "写入" are the base's: the model check, then the block. A failed read changes
     // nothing; a write takes the controls first and refuses what cannot go out before any request.
 
-    // "[SYS Config]": nonzero when written / read (staged; the caller commits).
-    int SaveSysSection(CCfgWriter& w);
-    int LoadSysSection(CCfgReader& r);
+    // "[SYS Config]".
     CTabSection DescribeSysSection();
 
     CString m_MachineName;

@@ -1,11 +1,18 @@
 // The tab-separated section engine: its lines as written, and the reading
 // rules line by line (section line, [END], keys, numbers, ranges, texts,
-// runs of numbers, blocks, line ends), always staged until Commit().
+// runs of numbers, blocks, line ends), always staged until Commit(); keys
+// taken from a page's fields; saves that load and save again byte for byte,
+// and reads refused where the writer could not write the value again.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "cfgfile/tabsection.h"
+#include "pages/common/regpage.h"
 
 namespace {
 
@@ -216,6 +223,167 @@ TEST(TabFile, HeaderLinesExactlyThenWhiteSpace) {
     for (const Case& c : cases) {
         CCfgReader rd(c.file);
         EXPECT_EQ(CTabSection::ReadFileHeader(rd, "[XB00N config]", "qvz", "1.0"), c.ok) << c.file;
+    }
+}
+
+// A page whose fields carry the keys: a list, a word, a scaled word, a text, three times.
+class TabPage : public CRegPage {
+public:
+    TabPage() : CRegPage(9812) {}
+    void DescribeExchange(CPagePlan& plan) override {
+        CRegBlock& b = plan.Block(1, 20);
+        b.List(1, m_mode, "Mode", "记录模式", 1001);
+        b.Word(2, m_interval, "Interval", "打印间隔", 1002);
+        b.Scaled(3, RegEnc::kSWord, 1, m_adj, "Adj", "冷端调整", 1003);
+        b.Text(4, 8, m_name, "Name", "设备名称", 1004);
+        b.List(9, m_h, "Hour", "开始时间", 1005);
+        b.List(10, m_m, "Minute", "开始时间", 1006);
+    }
+    int m_mode = 1, m_interval = 600, m_h = 1, m_m = 2;
+    float m_adj = -1.5f;
+    CString m_name = "XT";
+};
+
+CTabSection PageSection(TabPage& p) {
+    CTabSection s("[SYS Config]");
+    s.Fields(p)
+        .Key("Mode").Range(0, 1)
+        .Key("Interval").Range(0, 9999)
+        .Fixed("Adj", 1).Range(-1000, 1000)
+        .Key("Name")
+        .Ints("Start", {"Hour", "Minute"}, {{0, 23}, {0, 59}});
+    return s;
+}
+
+// A key reaches its field's member; a save writes what the field's register carries (a code
+// read goes back as it came) and names the field by its label; reading keeps the section's range.
+TEST(TabPageKeys, MembersFromTheFieldsSavesBoundByTheirRegisters) {
+    TabPage p;
+    CCfgWriter w;
+    ASSERT_TRUE(PageSection(p).Write(w));
+    EXPECT_EQ(w.Bytes(), "[SYS Config]\nMode\t1\nInterval\t600\nAdj\t-15\nName\tXT\nStart\t1 2\n[END]\n");
+    CCfgReader r("[SYS Config]\nMode\t0\nInterval\t9999\nAdj\t25\nName\tXT-2\nStart\t23 59\n[END]\n");
+    ASSERT_TRUE(PageSection(p).Read(r));
+    EXPECT_EQ(p.m_mode, 1) << "nothing changes before the commit";
+    r.Commit();
+    EXPECT_EQ(p.m_mode, 0);
+    EXPECT_EQ(p.m_interval, 9999);
+    EXPECT_FLOAT_EQ(p.m_adj, 2.5f);
+    EXPECT_EQ(p.m_name, "XT-2");
+    EXPECT_EQ(p.m_m, 59);
+
+    struct Case {
+        const char* what;
+        std::function<void(TabPage&)> edit;
+        const char* error;  // null: saved, but reading refuses it
+    } cases[] = {
+        {"a code past the list", [](TabPage& q) { q.m_mode = 255; }, nullptr},
+        {"a code past the byte", [](TabPage& q) { q.m_mode = 256; }, "记录模式超出范围(0～255)"},
+        {"nothing chosen", [](TabPage& q) { q.m_mode = -1; }, "请选择记录模式"},
+        {"a word past its range", [](TabPage& q) { q.m_interval = 65535; }, nullptr},
+        {"a word past the register", [](TabPage& q) { q.m_interval = 65536; }, "打印间隔超出范围(0～65535)"},
+        {"tenths past the register", [](TabPage& q) { q.m_adj = 3276.8f; }, "冷端调整超出范围(-3276.8～3276.7)"},
+        {"an hour past the byte", [](TabPage& q) { q.m_h = 300; }, "开始时间超出范围(0～255)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TabPage q;
+        c.edit(q);
+        CCfgWriter saved;
+        EXPECT_EQ(PageSection(q).Write(saved), c.error == nullptr);
+        EXPECT_EQ(saved.Error(), c.error ? c.error : "");
+        if (c.error) continue;
+        CCfgReader back(saved.Bytes());
+        EXPECT_FALSE(PageSection(q).Read(back));
+    }
+
+    CTabSection missing("[SYS Config]");
+    missing.Fields(p).Key("Mode").Key("Nothing");
+    EXPECT_EQ(missing.MissingKeys(), std::vector<std::string>{"Nothing"});
+    CCfgWriter none;
+    EXPECT_FALSE(missing.Write(none));
+    CCfgReader noneBack("[SYS Config]\nNothing\t1\n");
+    EXPECT_FALSE(missing.Read(noneBack));
+}
+
+// What a section saves loads and saves again byte for byte, tiny, huge and negative values
+// included (a self-scaled value picks its decimal count after rounding; one whose integer is 0
+// goes out as 0 does); what cannot be written stops the save.
+TEST(TabFixedPoint, SaveLoadSaveIsByteIdentical) {
+    struct Case {
+        float value;
+        const char* saved;  // the count and value lines; null: the save is refused
+    } cases[] = {
+        {0.0f, "k_point\t1\nk\t0\n"},
+        {1e-7f, "k_point\t1\nk\t0\n"},
+        {4e-6f, "k_point\t1\nk\t0\n"},
+        {-4e-5f, "k_point\t1\nk\t0\n"},
+        {6e-6f, "k_point\t5\nk\t1\n"},
+        {-0.00049f, "k_point\t4\nk\t-5\n"},
+        {9.999996f, "k_point\t4\nk\t100000\n"},
+        {1.5f, "k_point\t5\nk\t150000\n"},
+        {-9999.96f, "k_point\t0\nk\t-10000\n"},
+        {99999.95f, "k_point\t0\nk\t100000\n"},
+        {-1e9f, "k_point\t0\nk\t-1000000000\n"},
+        {2147483520.0f, "k_point\t0\nk\t2147483520\n"},
+        {2147483648.0f, nullptr},
+        {-3e9f, nullptr},
+        {std::numeric_limits<float>::infinity(), nullptr},
+        {std::nanf(""), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        int point = 0;
+        auto describe = [&](float& scaled, float& fixed) {
+            CTabSection s("[AO Config]");
+            s.Scaled("k_point", "k", &scaled).Int("point", &point).Blocks("[Channel]", 1);
+            s.FixedAt("Low", [&fixed](int) { return std::vector<float*>{&fixed}; }, [&point](int) { return &point; });
+            return s;
+        };
+        float k = c.value, low = c.value;
+        CCfgWriter w;
+        const bool ok = describe(k, low).Write(w);
+        EXPECT_EQ(ok, c.saved != nullptr);
+        if (!c.saved) continue;
+        EXPECT_NE(w.Bytes().find(c.saved), std::string::npos) << w.Bytes();
+        float k2 = 7.0f, fixed2 = 7.0f;
+        CCfgReader r(w.Bytes());
+        ASSERT_TRUE(describe(k2, fixed2).Read(r));
+        r.Commit();
+        CCfgWriter again;
+        ASSERT_TRUE(describe(k2, fixed2).Write(again));
+        EXPECT_EQ(again.Bytes(), w.Bytes());
+    }
+}
+
+// A value its writer could not write again is refused (the family then refuses the file whole).
+TEST(TabFixedPoint, ReadRefusesWhatCouldNotBeWrittenAgain) {
+    float k = 1.0f, low = 1.0f;
+    int point = 0;
+    auto describe = [&] {
+        CTabSection s("[AO Config]");
+        s.Scaled("k_point", "k", &k).Int("point", &point).Blocks("[Channel]", 1);
+        s.FixedAt("Low", [&low](int) { return std::vector<float*>{&low}; }, [&point](int) { return &point; });
+        return s;
+    };
+    struct Case {
+        const char* body;
+        bool ok;
+    } cases[] = {
+        {"k_point\t0\nk\t2147483520\n", true},
+        {"k_point\t0\nk\t2147483647\n", false},
+        {"k_point\t0\nk\t-2147483648\n", true},
+        {"k_point\t5\nk\t-2147483648\n", true},
+        {"k_point\t6\nk\t1\n", false},
+        {"point\t0\nLow\t2147483520\n", true},
+        {"point\t0\nLow\t2147483647\n", false},
+        {"point\t1\nLow\t2147483647\n", false},
+        {"point\t1\nLow\t-2147483000\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        CCfgReader r(std::string("[AO Config]\n") + c.body + "[END]\n");
+        EXPECT_EQ(describe().Read(r), c.ok);
     }
 }
 

@@ -302,6 +302,9 @@ TEST_F(XT00FileTest, DamagedFilesChangeNothing) {
         {"cut-off", Edited("CutOff\t-52", "CutOff\t1001", ai1)},
         {"count of k", Edited("k_point\t1", "k_point\t6", ai1)},
         {"k without its count", Edited("k_point\t1\n", "", ai1)},
+        // Values their own writer could not write again.
+        {"k past what an int carries", Edited("k_point\t1\nk\t0\n", "k_point\t0\nk\t2147483647\n", ai1)},
+        {"range past what an int carries", Edited("Range\t10037", "Range\t2147483647", ai1)},
         {"channel name too long", Edited("ChanName\tAI-01-进口温度", "ChanName\tAI-01-进口温度进口温度一二三")},
         {"output type", Edited("\nType\t6", "\nType\t7", "[AO Config]")},
         {"output number", Edited("[Channel]\t12", "[Channel]\t13", "[AO Config]")},
@@ -344,7 +347,7 @@ TEST(XT00ChannelSections, BlocksUpToTheKindsCountAndOnlyTheirOwnSection) {
         page.m_nKind = c.kind;
         page.m_nChanCount = c.count;
         CCfgReader r(c.file);
-        ASSERT_EQ(page.LoadAiSection(r) != 0, c.loads);
+        ASSERT_EQ(page.DescribeAiSection().Read(r), c.loads);
         r.Commit();
         if (c.loads) {
             EXPECT_EQ(page.m_chan[c.kind == 2 ? 32 : 11].SType, 5);

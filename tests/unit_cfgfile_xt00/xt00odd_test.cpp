@@ -122,4 +122,38 @@ TEST_F(XT00OddCodes, ReadSavedAsTheKeyTablesPrintThemAndLoadedIndexesSentOrRefus
     ExpectHeld(sent);
 }
 
+// Tiny, huge and negative numbers read from the instrument: the file saved after the read loads
+// and saves again byte for byte (a value below the last decimal its size leaves is written as a
+// zero is).
+TEST_F(XT00OddCodes, ReadSavedLoadedAndSavedAgainByteForByte) {
+    OpenOnSim(58, "V1.00");
+    struct Out {
+        float low, range, k, b;
+    } outs[] = {{-9999.96f, 999999.0f, 4e-6f, -0.00049f},
+                {0.0f, 9.999996f, -4e-5f, 6e-6f},
+                {-999999.0f, 99999.95f, 1e-9f, -1e-5f}};
+    for (int o = 0; o < 3; ++o) {
+        sim.SetItemFloat(kOutSel, o, 83, outs[o].low);
+        sim.SetItemFloat(kOutSel, o, 85, outs[o].range);
+        sim.SetItemFloat(kOutSel, o, 87, outs[o].k);
+        sim.SetItemFloat(kOutSel, o, 89, outs[o].b);
+    }
+    // Analog 1 with 3 decimals: a range and alarm value below the last; transfer factors tiny.
+    sim.SetItemReg(kChanSel, 0, 49, 3);
+    sim.SetItemFloat(kChanSel, 0, 50, -0.0004f);
+    sim.SetItemFloat(kChanSel, 0, 52, 2147.4836f);
+    sim.SetItemFloat(kChanSel, 0, 57, 4e-6f);
+    sim.SetItemFloat(kChanSel, 0, 59, -1e-7f);
+    sim.SetItemFloat(kAlarmSel, 0, 67, 0.0004f, 0);
+    sim.SetItemFloat(kChanSel, kDigital, 57, -12345.678f);
+    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << PageName(page);
+    const std::string saved = SaveFile();
+    ASSERT_FALSE(saved.empty()) << (Boxes().empty() ? "" : Boxes()[0].str());
+    EXPECT_NE(saved.find("k_point\t1\nk\t0\nb_point\t4\nb\t-5\n"), std::string::npos);
+    LoadFile(saved);
+    ASSERT_EQ(Boxes(), std::vector<CString>{});
+    EXPECT_EQ(SaveFile(), saved);
+    EXPECT_EQ(Boxes(), std::vector<CString>{});
+}
+
 }  // namespace

@@ -326,7 +326,7 @@ TEST_F(RecordSections, TabSectionOfTheXt00RoundTripsWithTheChannelCode) {
     a.m_RecAlmChan = "H001";
     EXPECT_EQ(Save(a), kTabSection);
     CCfgWriter w;
-    EXPECT_EQ(a.SaveRecordTabSection(w), 1);
+    EXPECT_TRUE(a.DescribeRecordTabSection().Write(w));
     EXPECT_EQ(w.Bytes(), kTabSection);
     ASSERT_TRUE(Load(kTabSection));
     EXPECT_EQ(Values(b), Values(a));
@@ -361,7 +361,7 @@ TEST_F(RecordSections, TabSectionLoadsValuesInRangeAndFailsOnTheFirstOutside) {
 }
 
 // Writing takes every code the page sends, those past what reading takes too (a read brings
-// them); it refuses, naming the key, a list at nothing chosen and what no register holds.
+// them); it refuses, naming the field, a list at nothing chosen and what no register holds.
 TEST_F(RecordSections, TabSectionWritesWhatThePageSendsAndRefusesTheRest) {
     main.m_nModelIndex = 58;
     struct Case {
@@ -370,12 +370,12 @@ TEST_F(RecordSections, TabSectionWritesWhatThePageSendsAndRefusesTheRest) {
         const char* error;
     };
     const Case cases[] = {
-        {"never read", [](CDlgJlyV16Rec& p) { p.m_RecMode = -1; }, "请选择RecMode"},
+        {"never read", [](CDlgJlyV16Rec& p) { p.m_RecMode = -1; }, "请选择记录模式"},
         {"code 7", [](CDlgJlyV16Rec& p) { p.m_RecMode = 7; }, nullptr},
         {"relay 25", [](CDlgJlyV16Rec& p) { p.m_RecRelay = 25; }, nullptr},
         {"start minute 60", [](CDlgJlyV16Rec& p) { p.m_StartMinute = 60; }, nullptr},
-        {"code 256", [](CDlgJlyV16Rec& p) { p.m_RecInt = 256; }, "RecInt超出范围(0～255)"},
-        {"end second 256", [](CDlgJlyV16Rec& p) { p.m_EndSecond = 256; }, "EndTime超出范围(0～255)"},
+        {"code 256", [](CDlgJlyV16Rec& p) { p.m_RecInt = 256; }, "记录间隔超出范围(0～255)"},
+        {"end second 256", [](CDlgJlyV16Rec& p) { p.m_EndSecond = 256; }, "结束时间超出范围(0～255)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -404,7 +404,7 @@ TEST_F(RecordSections, TabSectionWritesWhatThePageSendsAndRefusesTheRest) {
     blank.SetMainDlg(&main);
     CCfgWriter w;
     EXPECT_EQ(blank.SaveRecordSection(w), 0);
-    EXPECT_EQ(w.Error(), "请选择RecMode");
+    EXPECT_EQ(w.Error(), "请选择记录模式");
 }
 
 // A channel number that names no channel goes back as the instrument gave it, a negative one
