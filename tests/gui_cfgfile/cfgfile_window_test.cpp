@@ -28,6 +28,7 @@
 #include "platform/input.h"
 #include "tests/guisupport/screentest.h"
 #include "tests/guisupport/sheetscreen.h"
+#include "tests/support/sourcepath.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST_F(CfgFileWindowTest, OpenChooserListsTheFilesAndLoadsThePickedOne) {
 // saving writes the same file back.
 TEST_F(CfgFileWindowTest, XT00FileReachesPagesNotShownYetAndSavesBack) {
     const std::string golden =
-        Slurp((std::filesystem::path(__FILE__).parent_path().parent_path() / "unit_cfgfile_xt00/golden/xt00.kvf").string());
+        Slurp((filetest::SourcePath(__FILE__).parent_path().parent_path() / "unit_cfgfile_xt00/golden/xt00.kvf").string());
     ASSERT_FALSE(golden.empty());
     const std::string in = Work().Path() + "/xt00.kvf";
     const std::string out = Work().Path() + "/xt00_saved.kvf";

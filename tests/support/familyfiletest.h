@@ -18,6 +18,7 @@
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
+#include "tests/support/sourcepath.h"
 #include "tests/support/tempworkdir.h"
 
 namespace filetest {
@@ -26,7 +27,7 @@ namespace filetest {
 // path (the compiler's, from the build folder) is made absolute here, before a test enters its
 // working folder: call it at start-up.
 inline std::string GoldenDir(const char* source) {
-    return std::filesystem::absolute(std::filesystem::path(source).parent_path() / "golden").string() + "/";
+    return std::filesystem::absolute(SourcePath(source).parent_path() / "golden").string() + "/";
 }
 
 // The text a member prints in its line: "%d" or "%f", "?" where there is none.

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "tests/support/sourcepath.h"
+
 namespace filetest {
 
 struct Golden {
@@ -46,6 +48,6 @@ inline const std::map<int, Golden>& GoldenFiles() {
 }
 
 // The tests/ folder of the source tree, where the golden files' paths start.
-inline std::filesystem::path TestsDir() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
+inline std::filesystem::path TestsDir() { return SourcePath(__FILE__).parent_path().parent_path(); }
 
 }  // namespace filetest

@@ -22,6 +22,7 @@
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
+#include "tests/support/sourcepath.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -29,7 +30,7 @@ namespace {
 using filetest::Slurp;
 using filetest::Spit;
 
-const std::string kGoldenDir = (std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
+const std::string kGoldenDir = (filetest::SourcePath(__FILE__).parent_path() / "golden").string() + "/";
 
 // One carried member: its key and where it lives.
 struct Carried {

@@ -21,6 +21,7 @@
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
+#include "tests/support/sourcepath.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -28,7 +29,7 @@ namespace {
 using filetest::Slurp;
 using filetest::Spit;
 
-const std::string kGoldenDir = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "golden").string() + "/";
+const std::string kGoldenDir = std::filesystem::absolute(filetest::SourcePath(__FILE__).parent_path() / "golden").string() + "/";
 
 struct Family {
     int model;

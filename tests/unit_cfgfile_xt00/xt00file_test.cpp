@@ -14,17 +14,18 @@
 
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
-#include "tests/support/filebytes.h"
 #include "tests/support/familyfiletest.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
 #include "tests/support/sectioncases.h"
+#include "tests/support/sourcepath.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
 
 using filetest::Slurp;
 
-const std::string kGolden = (std::filesystem::path(__FILE__).parent_path() / "golden" / "xt00.kvf").string();
+const std::string kGolden = (filetest::SourcePath(__FILE__).parent_path() / "golden" / "xt00.kvf").string();
 
 class XT00FileTest : public filetest::FamilyFileTest {
 protected:

@@ -13,9 +13,10 @@
 
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
-#include "tests/support/filebytes.h"
 #include "tests/support/familyfiletest.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
+#include "tests/support/sourcepath.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -24,7 +25,7 @@ using filetest::Slurp;
 using filetest::Spit;
 
 const std::string kGolden =
-    (std::filesystem::path(__FILE__).parent_path() / "golden" / "zd00.kvf").string();
+    (filetest::SourcePath(__FILE__).parent_path() / "golden" / "zd00.kvf").string();
 
 class ZD00FileTest : public filetest::FamilyFileTest {
 protected:

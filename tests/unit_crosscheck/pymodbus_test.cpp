@@ -31,6 +31,7 @@
 
 #include "core/maindlg.h"
 #include "platform/headless.h"
+#include "tests/support/sourcepath.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -39,7 +40,7 @@ namespace fs = std::filesystem;
 
 const char kPython[] = "/usr/bin/python3";
 
-std::string ScriptPath() { return (fs::path(__FILE__).parent_path() / "pymodbus_server.py").string(); }
+std::string ScriptPath() { return (filetest::SourcePath(__FILE__).parent_path() / "pymodbus_server.py").string(); }
 
 bool PymodbusInstalled() {
     std::string cmd = std::string(kPython) + " -c 'import pymodbus' >/dev/null 2>&1";
