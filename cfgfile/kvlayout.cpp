@@ -77,6 +77,7 @@ int countConversions(const std::string& pattern) {
 struct CKvLayout::PairDef {
     float* member = nullptr;
     const int* point = nullptr;  // null: self-scaled
+    std::string label;           // of the field it was taken from, for the messages
 };
 
 namespace {
@@ -235,15 +236,24 @@ std::unique_ptr<IntLine> intOf(const char* key, int* member, CRegPage* owner, st
 struct TenthsLine : Line {
     std::string key;
     float* member;
-    TenthsLine(std::string k, float* m) : key(std::move(k)), member(m) {}
+    std::string label;
+    bool hasRange = false;  // of the integer written
+    int lo = 0, hi = 0;
+    TenthsLine(std::string k, float* m, std::string lab) : key(std::move(k)), member(m), label(std::move(lab)) {}
+    bool SetRange(int l, int h) override {
+        hasRange = true, lo = l, hi = h;
+        return true;
+    }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         int v = 0;
-        if (!numcodec::ScaledInt(*member, 1, v)) w.FailRange(key, member, "-214748364.8", "214748364.7");
+        if (!numcodec::ScaledInt(*member, 1, v)) w.FailRange(key, member, "-214748364.8", "214748364.7", label);
+        else if (hasRange && (v < lo || v > hi)) w.FailRange(key, member, v, lo, hi, label);  // reading refuses it
         w.Printf("%s=%d\n", key.c_str(), v);
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
         int v = 0;
         if (!readKey(r, key) || !r.ReadInt(v) || !r.Literal("\n")) return false;
+        if (hasRange && (v < lo || v > hi)) return false;
         const float f = static_cast<float>(v) / 10.0f;
         int again = 0;
         if (!numcodec::ScaledInt(f, 1, again)) return false;  // the writer could not write it again
@@ -371,8 +381,10 @@ struct TableTextLine : Line {
     int width;
     bool hasRange = false;
     int lo = 0, hi = 0;
-    TableTextLine(std::string k, int* m, std::vector<std::string> t, int wd)
-        : key(std::move(k)), member(m), table(std::move(t)), width(wd) {}
+    CRegPage* owner;
+    std::string label;
+    TableTextLine(std::string k, int* m, std::vector<std::string> t, int wd, CRegPage* o, std::string lab)
+        : key(std::move(k)), member(m), table(std::move(t)), width(wd), owner(o), label(std::move(lab)) {}
 
     bool SetRange(int l, int h) override {
         hasRange = true, lo = l, hi = h;
@@ -386,7 +398,7 @@ struct TableTextLine : Line {
         if (v >= 0 && static_cast<size_t>(v) < table.size())
             field = table[static_cast<size_t>(v)].substr(0, static_cast<size_t>(width));
         else if (v < least || (hasRange && v > hi))
-            w.FailRange(key, member, v, least, hasRange ? hi : static_cast<long long>(table.size()) - 1);
+            w.FailRange(key, member, v, least, hasRange ? hi : static_cast<long long>(table.size()) - 1, label);
         field.resize(static_cast<size_t>(width), '\0');
         w.Append(key + "=");
         w.Line(field);
@@ -399,7 +411,7 @@ struct TableTextLine : Line {
         std::string text = field.substr(0, field.find('\0'));
         size_t index = 0;  // a text no entry holds: the number of entries, which selects nothing
         while (index < table.size() && table[index] != text) ++index;
-        r.StageInt(member, static_cast<int>(index));
+        r.StageInt(member, static_cast<int>(index), owner);
         return true;
     }
 };
@@ -472,8 +484,8 @@ void PairLine::Write(CCfgWriter& w, const CKvLayout& lay) const {
         char lo[48], hi[48];
         std::snprintf(lo, sizeof lo, "%.*f", d <= 6 ? d : 0, -2147483648.0 / scale);
         std::snprintf(hi, sizeof hi, "%.*f", d <= 6 ? d : 0, 2147483647.0 / scale);
-        if (std::isfinite(*p.member)) w.FailRange(key, p.member, lo, hi);
-        else w.FailRange(key, p.member, kFloatMin, kFloatMax);
+        if (std::isfinite(*p.member)) w.FailRange(key, p.member, lo, hi, p.label);
+        else w.FailRange(key, p.member, kFloatMin, kFloatMax, p.label);
     }
     const int lo = p.point ? kPointMin : 0, hi = p.point ? kPointMax : 6;
     if (count && (n < lo || n > hi)) w.FailRange(key, p.point, n, lo, hi);
@@ -563,7 +575,9 @@ CKvLayout& CKvLayout::Keys(std::initializer_list<const char*> keys, int item) {
     return *this;
 }
 
-CKvLayout& CKvLayout::Int(const char* key, int* member) { return Add(intOf(key, member, nullptr, {})); }
+CRegPage* CKvLayout::Owner() const { return m_fields ? &m_fields->Page() : nullptr; }
+
+CKvLayout& CKvLayout::Int(const char* key, int* member) { return Add(intOf(key, member, Owner(), {})); }
 
 CKvLayout& CKvLayout::Int(const char* key, std::function<int()> get, std::function<void(int)> set) {
     auto l = std::make_unique<IntLine>();
@@ -588,7 +602,9 @@ CKvLayout& CKvLayout::Float(const char* key, float* member) {
     return Add(std::make_unique<FloatLine>(key, member, ""));
 }
 
-CKvLayout& CKvLayout::Tenths(const char* key, float* member) { return Add(std::make_unique<TenthsLine>(key, member)); }
+CKvLayout& CKvLayout::Tenths(const char* key, float* member) {
+    return Add(std::make_unique<TenthsLine>(key, member, ""));
+}
 
 CKvLayout& CKvLayout::Ints(const char* pattern, std::vector<int*> members) {
     auto l = std::make_unique<IntsLine>();
@@ -599,7 +615,9 @@ CKvLayout& CKvLayout::Ints(const char* pattern, std::vector<int*> members) {
         for (int* p : members) values.push_back(*p);
         return values;
     };
-    l->stage = [members](CCfgReader& r, std::vector<int> values) { r.StageInts(members, std::move(values)); };
+    l->stage = [members, owner = Owner()](CCfgReader& r, std::vector<int> values) {
+        r.StageInts(members, std::move(values), owner);
+    };
     return Add(std::move(l));
 }
 
@@ -668,7 +686,22 @@ CKvLayout& CKvLayout::FixedText(const char* key, std::function<CString()> get,
 }
 
 CKvLayout& CKvLayout::TableText(const char* key, int* member, std::vector<std::string> table, int width) {
-    return Add(std::make_unique<TableTextLine>(key, member, std::move(table), width));
+    return Add(std::make_unique<TableTextLine>(key, member, std::move(table), width, Owner(), ""));
+}
+
+CKvLayout& CKvLayout::TableText(const char* key, std::vector<std::string> table, int width) {
+    const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
+    if (f && f->member.pInt)
+        return Add(std::make_unique<TableTextLine>(key, f->member.pInt, std::move(table), width, f->page, f->label));
+    m_missing.push_back(key);
+    return Add(std::make_unique<MissingLine>());
+}
+
+CKvLayout& CKvLayout::Tenths(const char* key, int item) {
+    const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
+    if (f && f->member.pFloat) return Add(std::make_unique<TenthsLine>(key, f->member.pFloat, f->label));
+    m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
+    return Add(std::make_unique<MissingLine>());
 }
 
 CKvLayout& CKvLayout::Filler(const char* key, std::string bytes) {
@@ -688,9 +721,25 @@ int CKvLayout::Pair(float* member, const int* point) {
     return h;
 }
 
-CKvLayout& CKvLayout::PairCount(const char* key, int pair) { return Add(std::make_unique<PairLine>(key, pair, true)); }
+int CKvLayout::Pair(const char* key, int item, const int* point) {
+    const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
+    if (!f || !f->member.pFloat)
+        m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
+    const int h = Pair(f ? f->member.pFloat : nullptr);
+    m_pairs[static_cast<size_t>(h)]->point = point;
+    if (f) m_pairs[static_cast<size_t>(h)]->label = f->label;
+    return h;
+}
 
-CKvLayout& CKvLayout::PairValue(const char* key, int pair) { return Add(std::make_unique<PairLine>(key, pair, false)); }
+CKvLayout& CKvLayout::PairCount(const char* key, int pair) {
+    if (!PairAt(pair).member) return Add(std::make_unique<MissingLine>());
+    return Add(std::make_unique<PairLine>(key, pair, true));
+}
+
+CKvLayout& CKvLayout::PairValue(const char* key, int pair) {
+    if (!PairAt(pair).member) return Add(std::make_unique<MissingLine>());
+    return Add(std::make_unique<PairLine>(key, pair, false));
+}
 
 CKvLayout& CKvLayout::Scaled(const char* key, float* member) {
     int h = Pair(member);

@@ -230,22 +230,11 @@ BOOL CDlgJlyV16Rec::OnInitDialog() {
 // ---- configuration-file sections --------------------------------------------------------------
 
 void CDlgJlyV16Rec::DescribeRecordSection(CKvLayout& layout) {
-    layout.Page(this).Section("[Record Config]")
-        .Int("RecMode", &m_RecMode)
-        .Int("RecInt", &m_RecInt)
-        .Int("RecData", &m_RecData)
-        .Int("RecCond", &m_RecCond)
-        .Int("RecMan", &m_RecMan)
+    layout.Section("[Record Config]").Fields(*this)
+        .Keys({"RecMode", "RecInt", "RecData", "RecCond", "RecMan"})
         .Int("RecAlmChan", [this] { return GetRecAlmChan(); }, [this](int n) { LoadChannel(n); })
-        .Int("RecAlmNum", &m_RecAlmNum)
-        .Int("RecRelay", &m_RecRelay)
-        .Int("StartHour", &m_StartHour)
-        .Int("StartMinute", &m_StartMinute)
-        .Int("StartSecond", &m_StartSecond)
-        .Int("EndHour", &m_EndHour)
-        .Int("EndMinute", &m_EndMinute)
-        .Int("EndSecond", &m_EndSecond)
-        .Int("PowerOnRec", &m_PowerOnRec)
+        .Keys({"RecAlmNum", "RecRelay", "StartHour", "StartMinute", "StartSecond", "EndHour", "EndMinute",
+               "EndSecond", "PowerOnRec"})
         .Blank();
 }
 
@@ -269,20 +258,6 @@ CTabSection CDlgJlyV16Rec::DescribeRecordTabSection() {
         .Sends(0, kByte);
     s.Int("PowerOnRec", &m_PowerOnRec).Range(0, 1).Sends(0, kByte);
     return s;
-}
-
-int CDlgJlyV16Rec::SaveRecordSection(CCfgWriter& w) {
-    if (ModelIndex() == kXt00) return SaveRecordTabSection(w);
-    CKvLayout layout;
-    DescribeRecordSection(layout);
-    return layout.Write(w) ? 1 : 0;
-}
-
-BOOL CDlgJlyV16Rec::LoadRecordSection(CCfgReader& r) {
-    if (ModelIndex() == kXt00) return LoadRecordTabSection(r) != 0;
-    CKvLayout layout;
-    DescribeRecordSection(layout);
-    return layout.Read(r) ? TRUE : FALSE;
 }
 
 int CDlgJlyV16Rec::SaveRecordTabSection(CCfgWriter& w) { return DescribeRecordTabSection().Write(w) ? 1 : 0; }

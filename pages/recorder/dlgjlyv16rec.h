@@ -40,14 +40,12 @@ public:
     // when the instrument gave it (from a file it names no channel and stops the write).
     void SetRecAlmChan(int number);
 
-    // The record section at the writer's end / the reader's position: "[Record Config]", or
-    // on the XT00 the tab section "[REC Config]". Save: nonzero when written. Load: the
-    // values are staged in the reader (the family commits them); FALSE for a malformed section.
-    int SaveRecordSection(CCfgWriter& w);
-    BOOL LoadRecordSection(CCfgReader& r);
+    // The XT00's tab section "[REC Config]" at the writer's end / the reader's position. Save:
+    // nonzero when written. Load: the values are staged in the reader (the family commits
+    // them); 0 for a malformed section.
     int SaveRecordTabSection(CCfgWriter& w);
     int LoadRecordTabSection(CCfgReader& r);
-    // The two sections as descriptions, for composing a whole file.
+    // "[Record Config]" of the other recorders' files, and the tab section, as descriptions.
     void DescribeRecordSection(CKvLayout& layout);
     CTabSection DescribeRecordTabSection();
 

@@ -114,11 +114,11 @@ void CJlyV32NetCfgDlg::DescribeNetSection(CKvLayout& layout) {
                 })
             .Range(0, 255);
     };
-    layout.Page(this).Section("[Net Config]").Int("IPGet", &m_IPGet).Range(-1, 255);
+    layout.Section("[Net Config]").Fields(*this).Key("IPGet").Range(-1, 255);
     address("IP=%d.%d.%d.%d", &m_IP);
     address("NETMASK=%d.%d.%d.%d", &m_NETMASK);
     address("GATEWAY=%d.%d.%d.%d", &m_GATEWAY);
-    layout.Int("DNSGet", &m_DNSGet).Range(-1, 255);
+    layout.Key("DNSGet").Range(-1, 255);
     address("DNS1=%d.%d.%d.%d", &m_DNS1);
     address("DNS2=%d.%d.%d.%d", &m_DNS2);
     recfile::FixedCutText(layout, "ToMail1", &m_ToMail[0], kMailBytes + 1);
