@@ -570,6 +570,11 @@ CKvLayout& CKvLayout::Key(const char* key, int item) {
     return Add(std::make_unique<MissingLine>());
 }
 
+CRegMemberRef CKvLayout::FieldMember(const char* key, int item) const {
+    const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
+    return f ? f->member : CRegMemberRef{};
+}
+
 CKvLayout& CKvLayout::Keys(std::initializer_list<const char*> keys, int item) {
     for (const char* k : keys) Key(k, item);
     return *this;

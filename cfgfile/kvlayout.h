@@ -50,6 +50,7 @@
 
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
+#include "pages/common/regfield.h"
 #include "platform/cstring.h"
 
 class CPageKeys;
@@ -83,6 +84,9 @@ public:
     // a text member (read back cut to the field's width). A key no field carries fails both the
     // write and the read (see MissingKeys).
     CKvLayout& Key(const char* key, int item = 0);
+    // The member of the item-th field carrying key (empty when there is none), for the lines
+    // of a form of the file's own.
+    CRegMemberRef FieldMember(const char* key, int item = 0) const;
     // Key(k, item) for each of keys, in order.
     CKvLayout& Keys(std::initializer_list<const char*> keys, int item = 0);
 

@@ -124,9 +124,8 @@ void CJlyV32NetCfgDlg::DescribeNetSection(CKvLayout& layout) {
     recfile::FixedCutText(layout, "ToMail1", &m_ToMail[0], kMailBytes + 1);
     recfile::FixedCutText(layout, "ToMail2", &m_ToMail[1], kMailBytes + 1);
     recfile::FixedCutText(layout, "ToMail3", &m_ToMail[2], kMailBytes + 1);
-    recfile::FixedCutText(layout, "FromMail", &m_FromMail, kMailBytes + 1);
-    recfile::FixedCutText(layout, "smtp", &m_smtp, kMailBytes + 1);
-    recfile::FixedCutText(layout, "User", &m_User, kUserBytes + 1);
+    for (const char* key : {"FromMail", "smtp"}) recfile::FixedCutText(layout, key, kMailBytes + 1);
+    recfile::FixedCutText(layout, "User", kUserBytes + 1);
     // No mail password is kept: its field goes empty and is dropped on reading.
     layout.Filler("Passwd", std::string(kUserBytes + 1, '\0')).Blank();
 }

@@ -31,7 +31,7 @@ void CJlyV32SysDlg::DescribeExchange(CPagePlan& plan) {
 void CJlyV32SysDlg::DescribeSystemSection(CKvLayout& layout) {
     // Every value must fit the register it goes to; a list never chosen travels as -1.
     layout.Section("[System Config]").Fields(*this).Key("Language").Range(-1, 255);
-    recfile::FixedCutText(layout, "MachineName", &m_MachineName, kNameBytes + 1);
+    recfile::FixedCutText(layout, "MachineName", kNameBytes + 1);
     // No password travels: six digits fill its field.
     layout.Filler("Passwd", "000000");
     for (const char* key : {"TypeStartHour", "TypeStartMinute", "AlmEmail", "AlmType"}) layout.Key(key).Range(-1, 255);
