@@ -4,7 +4,10 @@
 // channels. Each flow page's shown flow is taken into its record before its
 // section is written and shown again from it once the file is taken; the
 // records of flows beyond the file's count are neither written nor changed.
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cfgfile/jlyv32cfgfile.h"
 #include "cfgfile/recordersections.h"
@@ -33,38 +36,45 @@ const FlowRecorder kFlowRecorders[] = {
 
 CKvLayout& FlowBlock(CKvLayout& lay, int f, const char* readFmt) { return lay.Block("[Flow %02d]", f + 1, readFmt); }
 
+// The two lines of self-scaled pairs of flow f, keys as the page's fields carry them: the counts
+// ("key_point") and the values. PairCounts places the counts of some, PairValues every value.
+struct FlowPairs {
+    std::vector<const char*> keys;
+    std::vector<int> pairs;
+    FlowPairs(CKvLayout& lay, std::vector<const char*> k, int item) : keys(std::move(k)) {
+        for (const char* key : keys) pairs.push_back(lay.Pair(key, item));
+    }
+    void Counts(CKvLayout& lay, size_t from, size_t to) const {
+        for (size_t k = from; k < to; ++k) lay.PairCount((std::string(keys[k]) + "_point").c_str(), pairs[k]);
+    }
+    void Values(CKvLayout& lay) const {
+        for (size_t k = 0; k < keys.size(); ++k) lay.PairValue(keys[k], pairs[k]);
+    }
+};
+
+// Key lines of flow (or item) `item`, each accepting lo..hi.
+void Keys(CKvLayout& lay, std::initializer_list<const char*> keys, int item, int lo = kNone, int hi = 255) {
+    for (const char* key : keys) lay.Key(key, item).Range(lo, hi);
+}
+
 // "[Flow Config]": tag, units, the counts of the scaled values among the inputs, decimals and
 // display switches, then the scaled values.
 void FlowSection(CKvLayout& lay, CLLV16CompDlg& page, int flows) {
-    using Flow = CLLV16CompDlg::Flow;
-    lay.Page(&page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[Flow Config]");
+    lay.Fields(page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[Flow Config]");
     for (int f = 0; f < flows; ++f) {
-        Flow& r = page.m_flow[f];
         FlowBlock(lay, f, "[Flow %d]");
-        recfile::CutText(lay, "FlowName", &r.FlowName, CLLV16CompDlg::kTagBytes);
-        lay.Int("FlowUnit", &r.FlowUnit).Range(kNone, 255).Int("HeatUnit", &r.HeatUnit).Range(kNone, 255);
-        struct Scaled {
-            const char* key;
-            float Flow::*field;
-            int pair = 0;
-        } scaled[] = {{"LowLimit", &Flow::LowLimit}, {"HighLimit", &Flow::HighLimit}, {"LowValue", &Flow::LowValue},
-                      {"HighK", &Flow::HighK},       {"SumK", &Flow::SumK},           {"PoffFlow", &Flow::PoffFlow},
-                      {"PoffHeat", &Flow::PoffHeat}, {"Flow_k", &Flow::Flow_k},       {"Flow_b", &Flow::Flow_b},
-                      {"Pc", &Flow::Pc},             {"Tc", &Flow::Tc},               {"RangeFlow", &Flow::RangeFlow},
-                      {"RangeHeat", &Flow::RangeHeat}};
-        for (Scaled& s : scaled) s.pair = lay.Pair(&(r.*s.field));
-        auto count = [&](int k) -> CKvLayout& { return lay.PairCount((std::string(scaled[k].key) + "_point").c_str(), scaled[k].pair); };
-        for (int k = 0; k < 7; ++k) count(k);
-        lay.Int("Flow_point", &r.Flow_point).Range(kNone, 255)
-            .Int("Heat_point", &r.Heat_point).Range(kNone, 255)
-            .Int("Flow_in", &r.Flow_in).Range(kNone, 255)
-            .Int("Pres_in", &r.Pres_in).Range(kNone, 255)
-            .Int("Temp_in", &r.Temp_in).Range(kNone, 255);
-        count(7);
-        count(8);
-        lay.Int("Flow_On", &r.Flow_On).Range(kNone, 255).Int("Heat_On", &r.Heat_On).Range(kNone, 255);
-        for (int k = 9; k < 13; ++k) count(k);
-        for (const Scaled& s : scaled) lay.PairValue(s.key, s.pair);
+        recfile::CutText(lay, "FlowName", CLLV16CompDlg::kTagBytes, f);
+        Keys(lay, {"FlowUnit", "HeatUnit"}, f);
+        const FlowPairs scaled(lay,
+                               {"LowLimit", "HighLimit", "LowValue", "HighK", "SumK", "PoffFlow", "PoffHeat", "Flow_k",
+                                "Flow_b", "Pc", "Tc", "RangeFlow", "RangeHeat"},
+                               f);
+        scaled.Counts(lay, 0, 7);
+        Keys(lay, {"Flow_point", "Heat_point", "Flow_in", "Pres_in", "Temp_in"}, f);
+        scaled.Counts(lay, 7, 9);
+        Keys(lay, {"Flow_On", "Heat_On"}, f);
+        scaled.Counts(lay, 9, 13);
+        scaled.Values(lay);
         lay.Blank();
     }
     lay.OnCommit([&page] { page.ShowFlow(page.m_nCurFlow); });
@@ -72,24 +82,19 @@ void FlowSection(CKvLayout& lay, CLLV16CompDlg& page, int flows) {
 
 // "[LRAlm Config]": per flow its four alarms, flow and heat alternating in the alarm lines.
 void AlarmSection(CKvLayout& lay, CLLV16AlmDlg& page, int flows) {
-    lay.Page(&page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[LRAlm Config]");
+    lay.Fields(page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[LRAlm Config]");
+    constexpr int kAlarms = CLLV16AlmDlg::Flow::kAlarms;
     for (int f = 0; f < flows; ++f) {
         FlowBlock(lay, f, "[Flow %d]");
-        for (int a = 0; a < CLLV16AlmDlg::Flow::kAlarms; ++a) {
-            CLLV16AlmDlg::Alarm& m = page.m_flow[f].alm[a];
+        for (int a = 0; a < kAlarms; ++a) {
+            const int item = f * kAlarms + a;
             const bool flow = a % 2 == 0;
             lay.Block(flow ? "[FlowAlm %02d]" : "[HeatAlm %02d]", a / 2 + 1, flow ? "[FlowAlm %d]" : "[HeatAlm %d]");
-            const int value = lay.Pair(&m.AlmValue);
-            const int band = lay.Pair(&m.AlmDBand);
-            lay.Int("Input", &m.Input).Range(kNone, 255)
-                .Int("AlmFunc", &m.AlmFunc).Range(kNone, 255)
-                .Int("AlmClear", &m.AlmClear).Range(kNone, 255)
-                .Int("AlmPoint", &m.AlmPoint).Range(kNone, 255)
-                .PairCount("AlmValue_point", value)
-                .PairCount("AlmDBand_point", band)
-                .PairValue("AlmValue", value)
-                .PairValue("AlmDBand", band)
-                .Blank();
+            const FlowPairs alarm(lay, {"AlmValue", "AlmDBand"}, item);
+            Keys(lay, {"Input", "AlmFunc", "AlmClear", "AlmPoint"}, item);
+            alarm.Counts(lay, 0, 2);
+            alarm.Values(lay);
+            lay.Blank();
         }
     }
     lay.OnCommit([&page] { page.ShowFlow(page.m_nCurFlow); });
@@ -97,25 +102,21 @@ void AlarmSection(CKvLayout& lay, CLLV16AlmDlg& page, int flows) {
 
 // "[Meter Config]": the device, its counts and values, then the eight coefficient segments.
 void MeterSection(CKvLayout& lay, CLLV16MeterDlg& page, int flows) {
-    lay.Page(&page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[Meter Config]");
+    lay.Fields(page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[Meter Config]");
+    constexpr int kSegments = CLLV16MeterDlg::Flow::kSegments;
     for (int f = 0; f < flows; ++f) {
-        CLLV16MeterDlg::Flow& r = page.m_flow[f];
-        FlowBlock(lay, f, "[Flow %02d]")
-            .Int("Type", &r.Type).Range(-128, 127)
-            .Int("DType", &r.DType).Range(kNone, 255)
-            .Int("dType", &r.dType).Range(kNone, 255)
-            .Int("KNum", &r.KNum).Range(0, 255);
-        const char* keys[] = {"D20", "d20", "AD", "Ad", "C", "e"};
-        float* fields[] = {&r.D20, &r.d20, &r.AD, &r.Ad, &r.C, &r.e};
-        int pairs[6];
-        for (int k = 0; k < 6; ++k) pairs[k] = lay.Pair(fields[k]);
-        for (int k = 0; k < 6; ++k) lay.PairCount((std::string(keys[k]) + "_point").c_str(), pairs[k]);
-        lay.Int("KFType", &r.KFType).Range(kNone, 255);
-        for (int k = 0; k < 6; ++k) lay.PairValue(keys[k], pairs[k]);
-        for (int s = 0; s < CLLV16MeterDlg::Flow::kSegments; ++s) {
-            const int k = lay.Pair(&r.K[s]);
-            const int q = lay.Pair(&r.qmax[s]);
-            lay.PairCount("K_point", k).PairCount("qmax_point", q).PairValue("K", k).PairValue("qmax", q);
+        FlowBlock(lay, f, "[Flow %02d]");
+        Keys(lay, {"Type"}, f, -128, 127);
+        Keys(lay, {"DType", "dType"}, f);
+        Keys(lay, {"KNum"}, f, 0, 255);
+        const FlowPairs device(lay, {"D20", "d20", "AD", "Ad", "C", "e"}, f);
+        device.Counts(lay, 0, 6);
+        Keys(lay, {"KFType"}, f);
+        device.Values(lay);
+        for (int s = 0; s < kSegments; ++s) {
+            const FlowPairs segment(lay, {"K", "qmax"}, f * kSegments + s);
+            segment.Counts(lay, 0, 2);
+            segment.Values(lay);
         }
         lay.Blank();
     }
@@ -124,27 +125,26 @@ void MeterSection(CKvLayout& lay, CLLV16MeterDlg& page, int flows) {
 
 // "[Fluid Config]": the medium of the fluid page and the gas components of the gas page.
 void FluidSection(CKvLayout& lay, CLLV16FluidDlg& page, CLLV16COALGAS& gas, int flows) {
-    lay.Page(&page).OnWrite([&page, &gas] {
+    lay.Fields(page).OnWrite([&page, &gas] {
            page.StoreFlow(page.m_nCurFlow);
            gas.StoreFlow(gas.m_nCurFlow);
        }).Section("[Fluid Config]");
+    constexpr int kComponents = CLLV16COALGAS::Flow::kComponents;
     for (int f = 0; f < flows; ++f) {
-        CLLV16FluidDlg::Flow& r = page.m_flow[f];
-        FlowBlock(lay, f, "[Flow %02d]")
-            .Int("Type", &r.Type).Range(kNone, 255)
-            .Int("T0Sel", &r.T0Sel).Range(kNone, 255)
-            .Int("Humid", &r.Humid).Range(-128, 127)
-            .Int("Dry", &r.Dry).Range(-128, 127);
-        const char* keys[] = {"PA", "Lu0c", "Zc", "kc", "uc", "A1", "A2", "b1", "b2", "h0"};
-        float* fields[] = {&r.PA, &r.Lu0c, &r.Zc, &r.kc, &r.uc, &r.A1, &r.A2, &r.b1, &r.b2, &r.h0};
-        int pairs[10];
-        for (int k = 0; k < 10; ++k) pairs[k] = lay.Pair(fields[k]);
-        for (int k = 0; k < 10; ++k) lay.PairCount((std::string(keys[k]) + "_point").c_str(), pairs[k]);
-        lay.Int("Humid0", &r.Humid0).Range(-128, 127);
-        for (int k = 0; k < 10; ++k) lay.PairValue(keys[k], pairs[k]);
-        lay.Page(&gas);
-        for (float& component : gas.m_flow[f].Gasx) lay.Scaled("Gasx", &component);
-        lay.Page(&page).Blank();
+        FlowBlock(lay, f, "[Flow %02d]");
+        Keys(lay, {"Type", "T0Sel"}, f);
+        Keys(lay, {"Humid", "Dry"}, f, -128, 127);
+        const FlowPairs medium(lay, {"PA", "Lu0c", "Zc", "kc", "uc", "A1", "A2", "b1", "b2", "h0"}, f);
+        medium.Counts(lay, 0, 10);
+        Keys(lay, {"Humid0"}, f, -128, 127);
+        medium.Values(lay);
+        lay.Fields(gas);
+        for (int i = 0; i < kComponents; ++i) {
+            const FlowPairs component(lay, {"Gasx"}, f * kComponents + i);
+            component.Counts(lay, 0, 1);
+            component.Values(lay);
+        }
+        lay.Fields(page).Blank();
     }
     lay.OnCommit([&page, &gas] {
         page.ShowFlow(page.m_nCurFlow);
@@ -154,7 +154,7 @@ void FluidSection(CKvLayout& lay, CLLV16FluidDlg& page, CLLV16COALGAS& gas, int 
 
 // "[Class Config]": the shift count (the list index + 1, 0 for none) and the five shifts.
 void ClassSection(CKvLayout& lay, CLLV16ClassDlg& page) {
-    lay.Page(&page).Section("[Class Config]")
+    lay.Fields(page).Section("[Class Config]")
         .Int("ClassSum", [&page] { return page.m_ClassSum + 1; },
              [&page](int v) {
                  page.m_ClassSum = v - 1;
@@ -162,11 +162,12 @@ void ClassSection(CKvLayout& lay, CLLV16ClassDlg& page) {
              })
         .Range(0, CLLV16ClassDlg::kShiftCounts.GetCount());
     const int minutes = CLLV16ClassDlg::kMinutes.GetCount() - 1;
-    for (int i = 0; i < CLLV16ClassDlg::kShifts; ++i)
-        lay.Int("StartHour", &page.m_StartHour[i]).Range(kNone, 255)
-            .Int("StartMinute", &page.m_StartMinute[i]).Range(kNone, minutes)
-            .Int("EndHour", &page.m_EndHour[i]).Range(kNone, 255)
-            .Int("EndMinute", &page.m_EndMinute[i]).Range(kNone, minutes);
+    for (int i = 0; i < CLLV16ClassDlg::kShifts; ++i) {
+        Keys(lay, {"StartHour"}, i);
+        Keys(lay, {"StartMinute"}, i, kNone, minutes);
+        Keys(lay, {"EndHour"}, i);
+        Keys(lay, {"EndMinute"}, i, kNone, minutes);
+    }
     lay.Blank();
 }
 

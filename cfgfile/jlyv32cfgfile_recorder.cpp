@@ -6,6 +6,8 @@
 // recorders' files share one header whatever the type; the ultra-thin
 // types' header, touch sound and block counts go by the type.
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 
 #include "cfgfile/jlyv32cfgfile.h"
 #include "cfgfile/recordersections.h"
@@ -59,76 +61,82 @@ CKvLayout CJlyV32CfgFile::DescribeXD00File(int model) {
 // fit the registers their pages write them to.
 template <class Ctrl, class Curves>
 static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curves& curves, int loops) {
-    constexpr int kNone = -1;
     constexpr bool kSecondOutput = requires { ctrl.m_loop[0].OutMode2; };
     auto block = [&lay](int L) -> CKvLayout& { return lay.Block("[Ctrl %02d]", L + 1); };
+    // Key lines of loop (or item) `item`, each accepting lo..hi (by default a list index, -1
+    // when never chosen, or a code read).
+    auto keys = [&lay](std::initializer_list<const char*> list, int item, int lo = -1, int hi = 255) {
+        for (const char* key : list) lay.Key(key, item).Range(lo, hi);
+    };
+    auto scaled = [&lay](const char* key, int item) {
+        const int pair = lay.Pair(key, item);
+        lay.PairCount((std::string(key) + "_point").c_str(), pair).PairValue(key, pair);
+    };
 
-    lay.Page(&ctrl).OnWrite([&ctrl] { ctrl.StoreLoop(ctrl.m_nCurLoop); }).Section("[Pid Config]");
-    for (int L = 0; L < loops; ++L) {
-        auto& c = ctrl.m_loop[L];
-        block(L).Int("PVin", &c.PVin).Range(kNone, 255);
-        if constexpr (kSecondOutput) lay.Int("HCmode", &c.HCmode).Range(kNone, 255);
-        lay.Int("Pgain", &c.Pgain).Range(kNone, 255)
-            .Int("SF", &c.SF).Range(0, 255)
-            .Scaled("P", &c.P)
-            .Int("I", &c.I).Range(0, 65535)
-            .Int("D", &c.D).Range(0, 65535)
-            .Blank();
-    }
-    lay.Page(&alarms).OnWrite([&alarms] { alarms.StoreLoop(alarms.m_nCurLoop); }).Section("[CtrlALM Config]");
+    lay.Fields(ctrl).OnWrite([&ctrl] { ctrl.StoreLoop(ctrl.m_nCurLoop); }).Section("[Pid Config]");
     for (int L = 0; L < loops; ++L) {
         block(L);
-        for (CPidV16AlmDlg::Alarm& a : alarms.m_loop[L].alm) {
-            const int value = lay.Pair(&a.AlmValue);
-            const int band = lay.Pair(&a.AlmDBand);
-            lay.Int("Func", &a.Func).Range(kNone, 255)
-                .Int("Type", &a.Type).Range(kNone, 255)
-                .Int("AlmPoint", &a.AlmPoint).Range(kNone, 255)
-                .PairCount("AlmValue_point", value)
+        keys({"PVin"}, L);
+        if constexpr (kSecondOutput) keys({"HCmode"}, L);
+        keys({"Pgain"}, L);
+        keys({"SF"}, L, 0, 255);
+        scaled("P", L);
+        keys({"I", "D"}, L, 0, 65535);
+        lay.Blank();
+    }
+    lay.Fields(alarms).OnWrite([&alarms] { alarms.StoreLoop(alarms.m_nCurLoop); }).Section("[CtrlALM Config]");
+    constexpr int kAlarms = CPidV16AlmDlg::kAlarms;
+    for (int L = 0; L < loops; ++L) {
+        block(L);
+        for (int k = 0; k < kAlarms; ++k) {
+            const int item = L * kAlarms + k;
+            const int value = lay.Pair("AlmValue", item);
+            const int band = lay.Pair("AlmDBand", item);
+            keys({"Func", "Type", "AlmPoint"}, item);
+            lay.PairCount("AlmValue_point", value)
                 .PairCount("AlmDBand_point", band)
                 .PairValue("AlmValue", value)
                 .PairValue("AlmDBand", band);
         }
         lay.Blank();
     }
-    lay.Page(&ctrl).Section("[Sel Config]");
+    lay.Fields(ctrl).Section("[Sel Config]");
     for (int L = 0; L < loops; ++L) {
-        auto& c = ctrl.m_loop[L];
-        block(L).Int("SvType", &c.SvType).Range(kNone, 255).Scaled("SV", &c.SV).Blank();
+        block(L);
+        keys({"SvType"}, L);
+        scaled("SV", L);
+        lay.Blank();
     }
-    lay.Page(&ctrl).Section("[Man Config]");
+    lay.Fields(ctrl).Section("[Man Config]");
     for (int L = 0; L < loops; ++L) {
-        auto& c = ctrl.m_loop[L];
-        block(L).Int("T", &c.T).Range(0, 255);
-        if constexpr (kSecondOutput) lay.Int("T2", &c.T2).Range(0, 255);
-        lay.Int("FuncMode", &c.FuncMode).Range(kNone, 255).Int("OutMode", &c.OutMode).Range(kNone, 255);
-        if constexpr (kSecondOutput) lay.Int("OutMode2", &c.OutMode2).Range(kNone, 255);
+        block(L);
+        keys({"T"}, L, 0, 255);
+        if constexpr (kSecondOutput) keys({"T2"}, L, 0, 255);
+        keys({"FuncMode", "OutMode"}, L);
+        if constexpr (kSecondOutput) keys({"OutMode2"}, L);
         // "PWMPoint" and "PidMode" are always 0 and carry nothing.
         // The limits travel as 16 bits: what a read leaves (0..65535), or a signed file value.
-        lay.Int("PWMPoint", [] { return 0; }, [](int) {})
-            .Int("Range", &c.Range).Range(-32768, 65535)
-            .Int("Low", &c.Low).Range(-32768, 65535)
-            .Int("PidMode", [] { return 0; }, [](int) {})
-            .Blank();
+        lay.Int("PWMPoint", [] { return 0; }, [](int) {});
+        keys({"Range", "Low"}, L, -32768, 65535);
+        lay.Int("PidMode", [] { return 0; }, [](int) {}).Blank();
     }
     lay.OnCommit([&ctrl, &alarms] {
         ctrl.ShowLoop(ctrl.m_nCurLoop);
         alarms.ShowLoop(alarms.m_nCurLoop);
     });
-    lay.Page(&curves).OnWrite([&curves] { curves.StoreLoop(curves.m_nCurLoop); }).Section("[SV Config]");
+    lay.Fields(curves).OnWrite([&curves] { curves.StoreLoop(curves.m_nCurLoop); }).Section("[SV Config]");
     for (int L = 0; L < loops; ++L) {
-        CLoopCurve& c = curves.m_loop[L];
-        block(L).Int("Post", &c.Post).Range(kNone, 255)
-            .Int("Unit", &c.Unit).Range(kNone, 255)
-            .Int("Start", &c.Start).Range(0, 255)
-            .Int("Loop", &c.Loop).Range(0, 255);
+        block(L);
+        keys({"Post", "Unit"}, L);
+        keys({"Start", "Loop"}, L, 0, 255);
         for (int j = 0; j < CLoopCurve::kSegments; ++j) {
             char count[16], value[16], time[16];
             std::snprintf(count, sizeof count, "SV_point%02d", j + 1);
             std::snprintf(value, sizeof value, "SV%02d", j + 1);
             std::snprintf(time, sizeof time, "T%02d", j + 1);
-            const int sv = lay.Pair(&c.SV[j]);
-            lay.PairCount(count, sv).PairValue(value, sv).Int(time, &c.T[j]).Range(0, 65535);
+            const int sv = lay.Pair(value, L);
+            lay.PairCount(count, sv).PairValue(value, sv);
+            keys({time}, L, 0, 65535);
         }
         lay.Blank();
     }

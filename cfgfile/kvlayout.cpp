@@ -77,6 +77,7 @@ int countConversions(const std::string& pattern) {
 struct CKvLayout::PairDef {
     float* member = nullptr;
     const int* point = nullptr;  // null: self-scaled
+    std::string label;           // of the field it was taken from, for the messages
 };
 
 namespace {
@@ -235,18 +236,18 @@ std::unique_ptr<IntLine> intOf(const char* key, int* member, CRegPage* owner, st
 struct TenthsLine : Line {
     std::string key;
     float* member;
-    bool hasRange = false;
+    std::string label;
+    bool hasRange = false;  // of the integer written
     int lo = 0, hi = 0;
-    TenthsLine(std::string k, float* m) : key(std::move(k)), member(m) {}
-
+    TenthsLine(std::string k, float* m, std::string lab) : key(std::move(k)), member(m), label(std::move(lab)) {}
     bool SetRange(int l, int h) override {
         hasRange = true, lo = l, hi = h;
         return true;
     }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         int v = 0;
-        if (!numcodec::ScaledInt(*member, 1, v)) w.FailRange(key, member, "-214748364.8", "214748364.7");
-        if (hasRange && (v < lo || v > hi)) w.FailRange(key, member, v, lo, hi);  // reading refuses it
+        if (!numcodec::ScaledInt(*member, 1, v)) w.FailRange(key, member, "-214748364.8", "214748364.7", label);
+        else if (hasRange && (v < lo || v > hi)) w.FailRange(key, member, v, lo, hi, label);  // reading refuses it
         w.Printf("%s=%d\n", key.c_str(), v);
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
@@ -378,11 +379,12 @@ struct TableTextLine : Line {
     int* member;
     std::vector<std::string> table;
     int width;
-    CRegPage* owner;
     bool hasRange = false;
     int lo = 0, hi = 0;
-    TableTextLine(std::string k, int* m, std::vector<std::string> t, int wd, CRegPage* o)
-        : key(std::move(k)), member(m), table(std::move(t)), width(wd), owner(o) {}
+    CRegPage* owner;
+    std::string label;
+    TableTextLine(std::string k, int* m, std::vector<std::string> t, int wd, CRegPage* o, std::string lab)
+        : key(std::move(k)), member(m), table(std::move(t)), width(wd), owner(o), label(std::move(lab)) {}
 
     bool SetRange(int l, int h) override {
         hasRange = true, lo = l, hi = h;
@@ -396,7 +398,7 @@ struct TableTextLine : Line {
         if (v >= 0 && static_cast<size_t>(v) < table.size())
             field = table[static_cast<size_t>(v)].substr(0, static_cast<size_t>(width));
         else if (v < least || (hasRange && v > hi))
-            w.FailRange(key, member, v, least, hasRange ? hi : static_cast<long long>(table.size()) - 1);
+            w.FailRange(key, member, v, least, hasRange ? hi : static_cast<long long>(table.size()) - 1, label);
         field.resize(static_cast<size_t>(width), '\0');
         w.Append(key + "=");
         w.Line(field);
@@ -465,8 +467,8 @@ void PairLine::Write(CCfgWriter& w, const CKvLayout& lay) const {
         char lo[48], hi[48];
         std::snprintf(lo, sizeof lo, "%.*f", d <= 6 ? d : 0, -2147483648.0 / scale);
         std::snprintf(hi, sizeof hi, "%.*f", d <= 6 ? d : 0, 2147483647.0 / scale);
-        if (std::isfinite(*p.member)) w.FailRange(key, p.member, lo, hi);
-        else w.FailRange(key, p.member, kFloatMin, kFloatMax);
+        if (std::isfinite(*p.member)) w.FailRange(key, p.member, lo, hi, p.label);
+        else w.FailRange(key, p.member, kFloatMin, kFloatMax, p.label);
     }
     const int lo = p.point ? kPointMin : 0, hi = p.point ? kPointMax : 6;
     if (count && (n < lo || n > hi)) w.FailRange(key, p.point, n, lo, hi);
@@ -546,6 +548,7 @@ CKvLayout& CKvLayout::Key(const char* key, int item) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     if (f && f->member.pInt) return Add(intOf(key, f->member.pInt, f->page, f->label));
     if (f && f->member.pFloat) return Add(std::make_unique<FloatLine>(key, f->member.pFloat, f->label));
+    if (f && f->member.pText && f->width > 0) return Text(key, f->member.pText, f->width);
     m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
     return Add(std::make_unique<MissingLine>());
 }
@@ -558,12 +561,19 @@ CKvLayout& CKvLayout::KeyOr(const char* key, int item, float* fileOnly) {
     return m_fields && m_fields->Find(key, item) ? Key(key, item) : Float(key, fileOnly);
 }
 
+CRegMemberRef CKvLayout::FieldMember(const char* key, int item) const {
+    const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
+    return f ? f->member : CRegMemberRef{};
+}
+
 CKvLayout& CKvLayout::Keys(std::initializer_list<const char*> keys, int item) {
     for (const char* k : keys) Key(k, item);
     return *this;
 }
 
-CKvLayout& CKvLayout::Int(const char* key, int* member) { return Add(intOf(key, member, m_owner, {})); }
+CRegPage* CKvLayout::Owner() const { return m_owner; }
+
+CKvLayout& CKvLayout::Int(const char* key, int* member) { return Add(intOf(key, member, Owner(), {})); }
 
 CKvLayout& CKvLayout::Int(const char* key, std::function<int()> get, std::function<void(int)> set) {
     auto l = std::make_unique<IntLine>();
@@ -588,7 +598,9 @@ CKvLayout& CKvLayout::Float(const char* key, float* member) {
     return Add(std::make_unique<FloatLine>(key, member, ""));
 }
 
-CKvLayout& CKvLayout::Tenths(const char* key, float* member) { return Add(std::make_unique<TenthsLine>(key, member)); }
+CKvLayout& CKvLayout::Tenths(const char* key, float* member) {
+    return Add(std::make_unique<TenthsLine>(key, member, ""));
+}
 
 CKvLayout& CKvLayout::Ints(const char* pattern, std::vector<int*> members) {
     auto l = std::make_unique<IntsLine>();
@@ -599,7 +611,7 @@ CKvLayout& CKvLayout::Ints(const char* pattern, std::vector<int*> members) {
         for (int* p : members) values.push_back(*p);
         return values;
     };
-    l->stage = [members, owner = m_owner](CCfgReader& r, std::vector<int> values) {
+    l->stage = [members, owner = Owner()](CCfgReader& r, std::vector<int> values) {
         r.StageInts(members, std::move(values), owner);
     };
     return Add(std::move(l));
@@ -670,7 +682,22 @@ CKvLayout& CKvLayout::FixedText(const char* key, std::function<CString()> get,
 }
 
 CKvLayout& CKvLayout::TableText(const char* key, int* member, std::vector<std::string> table, int width) {
-    return Add(std::make_unique<TableTextLine>(key, member, std::move(table), width, m_owner));
+    return Add(std::make_unique<TableTextLine>(key, member, std::move(table), width, Owner(), ""));
+}
+
+CKvLayout& CKvLayout::TableText(const char* key, std::vector<std::string> table, int width) {
+    const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
+    if (f && f->member.pInt)
+        return Add(std::make_unique<TableTextLine>(key, f->member.pInt, std::move(table), width, f->page, f->label));
+    m_missing.push_back(key);
+    return Add(std::make_unique<MissingLine>());
+}
+
+CKvLayout& CKvLayout::Tenths(const char* key, int item) {
+    const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
+    if (f && f->member.pFloat) return Add(std::make_unique<TenthsLine>(key, f->member.pFloat, f->label));
+    m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
+    return Add(std::make_unique<MissingLine>());
 }
 
 CKvLayout& CKvLayout::Filler(const char* key, std::string bytes) {
@@ -690,9 +717,25 @@ int CKvLayout::Pair(float* member, const int* point) {
     return h;
 }
 
-CKvLayout& CKvLayout::PairCount(const char* key, int pair) { return Add(std::make_unique<PairLine>(key, pair, true)); }
+int CKvLayout::Pair(const char* key, int item, const int* point) {
+    const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
+    if (!f || !f->member.pFloat)
+        m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
+    const int h = Pair(f ? f->member.pFloat : nullptr);
+    m_pairs[static_cast<size_t>(h)]->point = point;
+    if (f) m_pairs[static_cast<size_t>(h)]->label = f->label;
+    return h;
+}
 
-CKvLayout& CKvLayout::PairValue(const char* key, int pair) { return Add(std::make_unique<PairLine>(key, pair, false)); }
+CKvLayout& CKvLayout::PairCount(const char* key, int pair) {
+    if (!PairAt(pair).member) return Add(std::make_unique<MissingLine>());
+    return Add(std::make_unique<PairLine>(key, pair, true));
+}
+
+CKvLayout& CKvLayout::PairValue(const char* key, int pair) {
+    if (!PairAt(pair).member) return Add(std::make_unique<MissingLine>());
+    return Add(std::make_unique<PairLine>(key, pair, false));
+}
 
 CKvLayout& CKvLayout::Scaled(const char* key, float* member) {
     int h = Pair(member);

@@ -50,6 +50,7 @@
 
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
+#include "pages/common/regfield.h"
 #include "platform/cstring.h"
 
 class CPageKeys;
@@ -79,18 +80,22 @@ public:
     // they are (see Page).
     CKvLayout& Fields(CRegPage& page);
     // The key line of the item-th field of that page carrying key (0 the first; one field per
-    // channel or loop): key=%d of an int member, key=%f of a float member. A key no field
-    // carries, or whose field holds a text (a text's line states the form the file cuts it to:
-    // Text, FixedText), fails both the write and the read (see MissingKeys).
+    // channel or loop): key=%d of an int member, key=%f of a float member, key= and the text of
+    // a text member (read back cut to the field's width). A key no field carries fails both the
+    // write and the read (see MissingKeys).
     CKvLayout& Key(const char* key, int item = 0);
     // Key(key, item) where a field of that page carries it; else the line of the member the
     // page holds for the file alone (an item the page does not exchange), as Int or Float.
     CKvLayout& KeyOr(const char* key, int item, int* fileOnly);
     CKvLayout& KeyOr(const char* key, int item, float* fileOnly);
+    // The member of the item-th field carrying key (empty when there is none), for the lines
+    // of a form of the file's own.
+    CRegMemberRef FieldMember(const char* key, int item = 0) const;
     // Key(k, item) for each of keys, in order.
     CKvLayout& Keys(std::initializer_list<const char*> keys, int item = 0);
 
-    // key=%d of an int member (a list index, -1 for none, or a number).
+    // key=%d of an int member (a list index, -1 for none, or a number); loaded, the member
+    // passes the page of Fields() to the reader as its owner (as Ints and TableText do).
     CKvLayout& Int(const char* key, int* member);
     // key=%d through accessors (a value converted on the way: shown +1, a channel number).
     CKvLayout& Int(const char* key, std::function<int()> get, std::function<void(int)> set);
@@ -101,12 +106,14 @@ public:
     // key=%d holding member x 10 rounded to nearest; read: the integer / 10, failing where that
     // value x 10 would not fit an int.
     CKvLayout& Tenths(const char* key, float* member);
+    // The same of the float member of the item-th field carrying key (see Key).
+    CKvLayout& Tenths(const char* key, int item = 0);
     // Several integers in one line: pattern with "%d" conversions ("IP=%d.%d.%d.%d").
     CKvLayout& Ints(const char* pattern, std::vector<int*> members);
     CKvLayout& Ints(const char* pattern, std::function<std::vector<int>()> get,
                     std::function<void(const std::vector<int>&)> set);
-    // The last integer line (Int, Byte, Ints) accepts only lo..hi on reading (every number of an
-    // Ints line); of a TableText, the indexes the writer takes.
+    // The last integer line (Int, Byte, Ints, Tenths) accepts only lo..hi on reading (every number
+    // of an Ints line, the integer of a Tenths line); of a TableText, the indexes the writer takes.
     CKvLayout& Range(int lo, int hi);
 
     // key= and the text's bytes unchanged, however long. Read: the bytes up to the line feed;
@@ -131,6 +138,8 @@ public:
     // bytes, trailing blanks dropped; the member takes the index of the entry with that text,
     // or the number of entries for a text the table does not hold.
     CKvLayout& TableText(const char* key, int* member, std::vector<std::string> table, int width);
+    // The same of the int member of the field carrying key (see Key).
+    CKvLayout& TableText(const char* key, std::vector<std::string> table, int width);
     // key= and fixed bytes that carry nothing (a filler); read: as many bytes, dropped.
     CKvLayout& Filler(const char* key, std::string bytes);
 
@@ -145,6 +154,9 @@ public:
     // write again fails the read (by point: at the decimals *point holds once the file is in).
     int Pair(float* member);
     int Pair(float* member, const int* point);
+    // A pair of the float member of the item-th field carrying key (see Key); where no field
+    // carries it, the pair's lines fail both the write and the read (see MissingKeys).
+    int Pair(const char* key, int item = 0, const int* point = nullptr);
     CKvLayout& PairCount(const char* key, int pair);
     CKvLayout& PairValue(const char* key, int pair);
     // key_point=%d followed by key=%d (a self-scaled pair whose lines stand together).
@@ -180,6 +192,8 @@ public:
 
 private:
     CKvLayout& Add(std::unique_ptr<Line> line);
+    // The page of Page() or Fields(), which an int line's loaded value passes to the reader.
+    CRegPage* Owner() const;
     std::vector<std::unique_ptr<Line>> m_lines;
     std::vector<std::unique_ptr<PairDef>> m_pairs;
     std::vector<std::unique_ptr<CPageKeys>> m_pages;  // described once per layout

@@ -9,7 +9,8 @@ CPageKeys::CPageKeys(CRegPage& page) : m_page(&page) {
     plan.ForEachField([this](const CRegField& f) {
         const char* own = f.Label() ? f.Label() : "";
         if (f.Key() && f.Member())
-            m_entries.push_back({f.Key(), {f.Member(), own, m_page, 0, f.RegisterMin(), f.RegisterMax()}});
+            m_entries.push_back({f.Key(), {f.Member(), own, m_page, f.Member().pText ? f.Width() : 0, f.RegisterMin(),
+                                           f.RegisterMax()}});
         for (const CRegField::PackedPart& part : f.Parts())
             if (part.key) m_entries.push_back({part.key, {{part.member, nullptr, nullptr}, part.label ? part.label : own, m_page}});
     });

@@ -19,6 +19,16 @@ void FixedCutText(CKvLayout& lay, const char* key, CString* member, int width) {
         width);
 }
 
+void CutText(CKvLayout& lay, const char* key, int maxBytes, int item) {
+    if (CString* member = lay.FieldMember(key, item).pText) CutText(lay, key, member, maxBytes);
+    else lay.Key(key, item);
+}
+
+void FixedCutText(CKvLayout& lay, const char* key, int width) {
+    if (CString* member = lay.FieldMember(key).pText) FixedCutText(lay, key, member, width);
+    else lay.Key(key);
+}
+
 void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number, bool fixedTexts) {
     constexpr int kNone = -1;  // a list never chosen; a code read stands as it came (0..255)
     const int* point = &a.m_point[c];

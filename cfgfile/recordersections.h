@@ -19,6 +19,11 @@ void CutText(CKvLayout& lay, const char* key, CString* member, int maxBytes);
 // character, padded with zero bytes (see CKvLayout::FixedText).
 void FixedCutText(CKvLayout& lay, const char* key, CString* member, int width);
 
+// The same of the text member of the item-th field carrying key on the page of lay.Fields()
+// (a key no field carries fails as CKvLayout::Key does).
+void CutText(CKvLayout& lay, const char* key, int maxBytes, int item = 0);
+void FixedCutText(CKvLayout& lay, const char* key, int width);
+
 // "[Channel %02d]" block `number` of column c of an input page: type, decimals, filter,
 // totaliser, name, unit and cut-off, the counts (range, low, k, b, alarm values and dead
 // bands), alarm contacts and functions, then the values (alarms, k, b, range, low), and an

@@ -112,6 +112,8 @@ public:
     const char* Label() const;
     int Control() const { return m_ctrl; }
     const std::vector<PackedPart>& Parts() const { return m_parts; }
+    // Of a text: the bytes it takes in the registers.
+    int Width() const { return m_width; }
     // A list (not packed) whose member holds -1: nothing chosen.
     bool NothingChosen() const { return m_bind == RegBind::kList && m_enc != RegEnc::kPacked && m_pInt && *m_pInt == -1; }
     // The member behind a file key: the field's own, or one of its parts'.

@@ -41,13 +41,11 @@ void CMfClassDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMfClassDlg::DescribeClassSection(CKvLayout& lay) {
-    lay.Page(this).Section("[Class Config]").Int("classnum", [this] { return m_classnum + 1; }, [this](int v) {
+    // The count as shown: the list index + 1.
+    lay.Section("[Class Config]").Fields(*this).Int("classnum", [this] { return m_classnum + 1; }, [this](int v) {
         m_classnum = v - 1;
         CRegPage::ForgetRead(this, m_classnum);
     });
     for (int s = 0; s < kShifts; ++s)
-        lay.Int("starthour", &m_starthour[s])
-            .Int("startminute", &m_startminute[s])
-            .Int("endhour", &m_endhour[s])
-            .Int("endminute", &m_endminute[s]);
+        for (const char* key : {"starthour", "startminute", "endhour", "endminute"}) lay.Key(key, s);
 }

@@ -25,11 +25,5 @@ void CMFCtrDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMFCtrDlg::DescribeCtrlSection(CKvLayout& lay) {
-    lay.Page(this).Section("[Ctrl Config]")
-        .Int("onoff", &m_onoff)
-        .Int("start", &m_start)
-        .Int("out", &m_out)
-        .Int("autozero", &m_autozero)
-        .Float("sum", &m_sum)
-        .Float("dband", &m_dband);
+    lay.Section("[Ctrl Config]").Fields(*this).Keys({"onoff", "start", "out", "autozero", "sum", "dband"});
 }

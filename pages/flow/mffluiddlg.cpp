@@ -33,21 +33,7 @@ void CMfFluidDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMfFluidDlg::DescribeFluidSection(CKvLayout& lay) {
-    lay.Page(this).Section("[Fluid Config]")
-        .Int("fluidtype", &m_fluidtype)
-        .Float("Pa", &m_Pa)
-        .Int("T0", &m_T0)
-        .Float("Lu0", &m_Lu0)
-        .Int("Humid", &m_Humid)
-        .Int("Dry", &m_Dry)
-        .Float("Z", &m_Z)
-        .Float("k", &m_k)
-        .Float("u", &m_u)
-        .Float("A1", &m_A1)
-        .Float("A2", &m_A2)
-        .Float("H0", &m_H0)
-        .Float("B1", &m_B1)
-        .Float("B2", &m_B2)
-        .Int("Humid0", &m_Humid0)
+    lay.Section("[Fluid Config]").Fields(*this);
+    lay.Keys({"fluidtype", "Pa", "T0", "Lu0", "Humid", "Dry", "Z", "k", "u", "A1", "A2", "H0", "B1", "B2", "Humid0"})
         .Blank();
 }

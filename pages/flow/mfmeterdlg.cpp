@@ -37,15 +37,7 @@ void CMfMeterDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMfMeterDlg::DescribeMeterSection(CKvLayout& lay) {
-    lay.Page(this).Section("[Meter Config]")
-        .Int("metertype", &m_metertype)
-        .Int("Dtype", &m_Dtype)
-        .Int("dtype", &m_dtype)
-        .Float("D", &m_D)
-        .Float("d", &m_d)
-        .Float("AD", &m_AD)
-        .Float("Ad", &m_Ad)
-        .Int("knum", &m_knum);
-    for (int s = 0; s < kSegments; ++s) lay.Float("qmax", &m_qmax[s]).Float("k", &m_k[s]);
-    lay.Int("kftype", &m_kftype).Blank();
+    lay.Section("[Meter Config]").Fields(*this).Keys({"metertype", "Dtype", "dtype", "D", "d", "AD", "Ad", "knum"});
+    for (int s = 0; s < kSegments; ++s) lay.Key("qmax", s).Key("k", s);
+    lay.Key("kftype").Blank();
 }

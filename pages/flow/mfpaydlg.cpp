@@ -51,18 +51,7 @@ void CMfPayDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMfPayDlg::DescribePaySection(CKvLayout& lay) {
-    lay.Page(this).Section("[Pay Config]")
-        .Int("seperate", &m_seperate)
-        .Int("highstarthour", &m_highstarthour)
-        .Int("highstartminute", &m_highstartminute)
-        .Int("highendhour", &m_highendhour)
-        .Int("highendminute", &m_highendminute)
-        .Int("lowstarthour", &m_lowstarthour)
-        .Int("lowstartminute", &m_lowstartminute)
-        .Int("lowendhour", &m_lowendhour)
-        .Int("lowendminute", &m_lowendminute)
-        .Float("highprice", &m_highprice)
-        .Float("lowprice", &m_lowprice)
-        .Float("normalprice", &m_normalprice)
-        .Int("amountctrl", &m_amountctrl);
+    lay.Section("[Pay Config]").Fields(*this);
+    lay.Keys({"seperate", "highstarthour", "highstartminute", "highendhour", "highendminute", "lowstarthour",
+              "lowstartminute", "lowendhour", "lowendminute", "highprice", "lowprice", "normalprice", "amountctrl"});
 }

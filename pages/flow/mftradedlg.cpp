@@ -33,18 +33,7 @@ void CMfTradeDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CMfTradeDlg::DescribeTradeSection(CKvLayout& lay) {
-    lay.Page(this).Section("[Trade Config]")
-        .Int("flowunit", &m_flowunit)
-        .Int("heatunit", &m_heatunit)
-        .Float("lowlimit", &m_lowlimit)
-        .Float("lowvalue", &m_lowvalue)
-        .Float("highlimit", &m_highlimit)
-        .Float("highk", &m_highk)
-        .Float("sumk", &m_sumk)
-        .Float("poffflow", &m_poffflow)
-        .Float("poffheat", &m_poffheat)
-        .Float("pcutoff", &m_pcutoff)
-        .Float("tcutoff", &m_tcutoff)
-        .Int("flowpoint", &m_flowpoint)
-        .Int("heatpoint", &m_heatpoint);
+    lay.Section("[Trade Config]").Fields(*this);
+    lay.Keys({"flowunit", "heatunit", "lowlimit", "lowvalue", "highlimit", "highk", "sumk", "poffflow", "poffheat",
+              "pcutoff", "tcutoff", "flowpoint", "heatpoint"});
 }

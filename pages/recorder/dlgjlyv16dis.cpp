@@ -244,14 +244,9 @@ void CDlgJlyV16Dis::WriteToDevice() {
 // ---- configuration-file section -----------------------------------------------------------
 
 void CDlgJlyV16Dis::DescribeDisplaySection(CKvLayout& layout, CDlgJlyV16Dis2& second) {
-    layout.Page(this).Section("[Display Config]")
-        .Int("LedOffType", &m_LedOffType)
-        .Range(kFileMin, kFileMax)
-        .Int("LoopTime", &m_LoopTime)
-        .Range(kFileMin, kFileMax)
-        .Int("PowerOnDisp", &m_PowerOnDisp)
-        .Range(kFileMin, kFileMax);
-    if (ExchangesTouchBeep(ModelIndex())) layout.Int("TouchBeep", &m_TouchBeep).Range(kFileMin, kFileMax);
+    layout.Section("[Display Config]").Fields(*this);
+    for (const char* key : {"LedOffType", "LoopTime", "PowerOnDisp"}) layout.Key(key).Range(kFileMin, kFileMax);
+    if (ExchangesTouchBeep(ModelIndex())) layout.Key("TouchBeep").Range(kFileMin, kFileMax);
 
     // Ten rows per key, groups 1 to 5 of this page then 6 to 10 of the second; the row number
     // in the first brackets is written and not checked on reading.
@@ -265,6 +260,8 @@ void CDlgJlyV16Dis::DescribeDisplaySection(CKvLayout& layout, CDlgJlyV16Dis2& se
         {"CurveColor", m_CurveColor, second.m_CurveColor},
         {"CurveOnOff", m_CurveOnOff, second.m_CurveOnOff},
     };
+    // A value loaded tells the page that owns it that its last read no longer speaks for it.
+    auto owner = [this, &second](int g) -> CRegPage* { return g < kGroups ? static_cast<CRegPage*>(this) : &second; };
     for (const Rows& r : rows) {
         const CString pattern = CString::Formatted("%s[%%d][6]=%%d,%%d,%%d,%%d,%%d,%%d", r.key);
         for (int g = 0; g < 2 * kGroups; ++g) {
@@ -277,8 +274,11 @@ void CDlgJlyV16Dis::DescribeDisplaySection(CKvLayout& layout, CDlgJlyV16Dis2& se
                         v.insert(v.end(), row, row + kCurves);
                         return v;
                     },
-                    [row](const std::vector<int>& v) {
-                        for (int m = 0; m < kCurves; ++m) row[m] = v[static_cast<size_t>(m) + 1];
+                    [row, page = owner(g)](const std::vector<int>& v) {
+                        for (int m = 0; m < kCurves; ++m) {
+                            row[m] = v[static_cast<size_t>(m) + 1];
+                            ForgetRead(page, row[m]);
+                        }
                     })
                 .Range(kFileMin, kFileMax);
         }
@@ -286,17 +286,12 @@ void CDlgJlyV16Dis::DescribeDisplaySection(CKvLayout& layout, CDlgJlyV16Dis2& se
     std::vector<int*> groups;
     for (int g = 0; g < kGroups; ++g) groups.push_back(&m_GroupOnOff[g]);
     for (int g = 0; g < kGroups; ++g) groups.push_back(&second.m_GroupOnOff[g]);
-    layout.Ints("GroupOnOff[10]=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", groups).Range(kFileMin, kFileMax).Blank();
+    layout.Ints("GroupOnOff[10]=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", groups).Range(kFileMin, kFileMax);
+    // The line stages every group as this page's; the second page's are its own.
+    layout.OnCommit([&second] {
+        for (int& g : second.m_GroupOnOff) ForgetRead(&second, g);
+    });
+    layout.Blank();
 }
 
-int CDlgJlyV16Dis::SaveDisplaySection(CCfgWriter& w, CDlgJlyV16Dis2& second) {
-    CKvLayout layout;
-    DescribeDisplaySection(layout, second);
-    return layout.Write(w) ? 1 : 0;
-}
 
-BOOL CDlgJlyV16Dis::LoadDisplaySection(CCfgReader& r, CDlgJlyV16Dis2& second) {
-    CKvLayout layout;
-    DescribeDisplaySection(layout, second);
-    return layout.Read(r) ? TRUE : FALSE;
-}

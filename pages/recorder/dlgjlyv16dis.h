@@ -51,11 +51,7 @@ public:
     void ReadFromDevice();
     void WriteToDevice();
 
-    // The display section at the writer's end / the reader's position, with groups 6 to 10
-    // from `second`. Save: nonzero when written. Load: the values are staged in the reader
-    // (the family commits them); FALSE for a malformed section.
-    int SaveDisplaySection(CCfgWriter& w, CDlgJlyV16Dis2& second);
-    BOOL LoadDisplaySection(CCfgReader& r, CDlgJlyV16Dis2& second);
+    // The display section of a file, with groups 6 to 10 from `second`.
     void DescribeDisplaySection(CKvLayout& layout, CDlgJlyV16Dis2& second);
 
     // By model: the screen block's first register, the channels a curve offers, the curves

@@ -234,22 +234,11 @@ BOOL CDlgJlyV16Rec::OnInitDialog() {
 // ---- configuration-file sections --------------------------------------------------------------
 
 void CDlgJlyV16Rec::DescribeRecordSection(CKvLayout& layout) {
-    layout.Page(this).Section("[Record Config]")
-        .Int("RecMode", &m_RecMode)
-        .Int("RecInt", &m_RecInt)
-        .Int("RecData", &m_RecData)
-        .Int("RecCond", &m_RecCond)
-        .Int("RecMan", &m_RecMan)
+    layout.Section("[Record Config]").Fields(*this)
+        .Keys({"RecMode", "RecInt", "RecData", "RecCond", "RecMan"})
         .Int("RecAlmChan", [this] { return GetRecAlmChan(); }, [this](int n) { LoadChannel(n); })
-        .Int("RecAlmNum", &m_RecAlmNum)
-        .Int("RecRelay", &m_RecRelay)
-        .Int("StartHour", &m_StartHour)
-        .Int("StartMinute", &m_StartMinute)
-        .Int("StartSecond", &m_StartSecond)
-        .Int("EndHour", &m_EndHour)
-        .Int("EndMinute", &m_EndMinute)
-        .Int("EndSecond", &m_EndSecond)
-        .Int("PowerOnRec", &m_PowerOnRec)
+        .Keys({"RecAlmNum", "RecRelay", "StartHour", "StartMinute", "StartSecond", "EndHour", "EndMinute",
+               "EndSecond", "PowerOnRec"})
         .Blank();
 }
 
@@ -270,16 +259,3 @@ CTabSection CDlgJlyV16Rec::DescribeRecordTabSection() {
     return s;
 }
 
-int CDlgJlyV16Rec::SaveRecordSection(CCfgWriter& w) {
-    if (ModelIndex() == kXt00) return DescribeRecordTabSection().Write(w) ? 1 : 0;
-    CKvLayout layout;
-    DescribeRecordSection(layout);
-    return layout.Write(w) ? 1 : 0;
-}
-
-BOOL CDlgJlyV16Rec::LoadRecordSection(CCfgReader& r) {
-    if (ModelIndex() == kXt00) return DescribeRecordTabSection().Read(r) ? TRUE : FALSE;
-    CKvLayout layout;
-    DescribeRecordSection(layout);
-    return layout.Read(r) ? TRUE : FALSE;
-}

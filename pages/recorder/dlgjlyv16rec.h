@@ -40,12 +40,8 @@ public:
     // when the instrument gave it (from a file it names no channel and stops the write).
     void SetRecAlmChan(int number);
 
-    // The record section at the writer's end / the reader's position: "[Record Config]", or
-    // on the XT00 the tab section "[REC Config]". Save: nonzero when written. Load: the
-    // values are staged in the reader (the family commits them); FALSE for a malformed section.
-    int SaveRecordSection(CCfgWriter& w);
-    BOOL LoadRecordSection(CCfgReader& r);
-    // The two sections as descriptions, for composing a whole file.
+    // "[Record Config]" of the other recorders' files, and the XT00's tab section "[REC Config]",
+    // as descriptions.
     void DescribeRecordSection(CKvLayout& layout);
     CTabSection DescribeRecordTabSection();
 

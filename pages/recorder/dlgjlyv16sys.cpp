@@ -104,31 +104,19 @@ BOOL CDlgJlyV16Sys::OnInitDialog() {
 
 void CDlgJlyV16Sys::DescribeSystemSection(CKvLayout& layout) {
     // Every value must fit the register it goes to; a list never chosen travels as -1.
-    layout.Page(this).Section("[System Config]")
-        .Int("Language", &m_Language).Range(-1, 255)
-        .Text("MachineName", &m_MachineName, kNameBytes)
-        .Int("TypeStartHour", &m_TypeStartHour).Range(-1, 255)
-        .Int("TypeStartMinute", &m_TypeStartMinute).Range(-1, 255)
-        .Int("AlmType", &m_AlmType).Range(-1, 255)
-        .Int("TypeInt", &m_TypeInt).Range(0, 65535)
-        .Tenths("ColdAdj", &m_ColdAdj).Range(-32768, 32767)
-        .Int("BurnMode", &m_BurnMode).Range(-1, 255)
-        .Int("Addr", &m_Addr).Range(0, 255)
-        .Int("Baud", &m_Baud).Range(-1, 255)
+    layout.Section("[System Config]").Fields(*this)
+        .Key("Language").Range(-1, 255)
+        .Key("MachineName")
+        .Key("TypeStartHour").Range(-1, 255)
+        .Key("TypeStartMinute").Range(-1, 255)
+        .Key("AlmType").Range(-1, 255)
+        .Key("TypeInt").Range(0, 65535)
+        .Tenths("ColdAdj").Range(-32768, 32767)
+        .Key("BurnMode").Range(-1, 255)
+        .Key("Addr").Range(0, 255)
+        .Key("Baud").Range(-1, 255)
         .Ints("IP=%d.%d.%d.%d", {&m_IPAddr[0], &m_IPAddr[1], &m_IPAddr[2], &m_IPAddr[3]}).Range(0, 255)
         .OnCommit([this] { heldaddress::Show(m_IP, m_IPAddr); })  // the address loaded shows at once
-        .Int("IPPort", &m_IPPort).Range(0, 65535)
+        .Key("IPPort").Range(0, 65535)
         .Blank();
-}
-
-int CDlgJlyV16Sys::SaveSystemSection(CCfgWriter& w) {
-    CKvLayout layout;
-    DescribeSystemSection(layout);
-    return layout.Write(w) ? 1 : 0;
-}
-
-BOOL CDlgJlyV16Sys::LoadSystemSection(CCfgReader& r) {
-    CKvLayout layout;
-    DescribeSystemSection(layout);
-    return layout.Read(r) ? TRUE : FALSE;
 }

@@ -54,11 +54,7 @@ public:
     // Baud list of a model (index = register code); empty for a model with none.
     static const CListTable& BaudListOf(int nModelIndex);
 
-    // "[System Config]" at the writer's end / the reader's position. Save: nonzero when
-    // written. Load: the values are staged in the reader (the family commits them); FALSE for
-    // a malformed section or a value that does not fit its register.
-    int SaveSystemSection(CCfgWriter& w);
-    BOOL LoadSystemSection(CCfgReader& r);
+    // "[System Config]" of a file; a value must fit its register.
     void DescribeSystemSection(CKvLayout& layout);
 
     CIPAddressCtrl m_IP;

@@ -187,7 +187,7 @@ void CJlyV16AoDlg::WriteToDevice() {
 void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout) { DescribeAoSection(layout, kOutputs); }
 
 void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout, int outputs) {
-    layout.Page(this).Section("[AO Config]");
+    layout.Section("[AO Config]").Fields(*this);
     for (int o = 0; o < outputs && o < kOutputs; ++o) {
         // A list never chosen travels as -1; a code must fit its register's low byte.
         layout.Block("[Ao %02d]", o + 1)
@@ -209,14 +209,4 @@ void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout, int outputs) {
     }
 }
 
-int CJlyV16AoDlg::SaveAoSection(CCfgWriter& w) {
-    CKvLayout layout;
-    DescribeAoSection(layout);
-    return layout.Write(w) ? 1 : 0;
-}
 
-BOOL CJlyV16AoDlg::LoadAoSection(CCfgReader& r) {
-    CKvLayout layout;
-    DescribeAoSection(layout);
-    return layout.Read(r) ? TRUE : FALSE;
-}

@@ -45,11 +45,7 @@ public:
     void ReadFromDevice();
     void WriteToDevice();
 
-    // "[AO Config]" at the writer's end / the reader's position, twelve blocks. Save: nonzero
-    // when written. Load: the values are staged in the reader (the family commits them);
-    // FALSE for a malformed section or a value that does not fit.
-    int SaveAoSection(CCfgWriter& w);
-    BOOL LoadAoSection(CCfgReader& r);
+    // "[AO Config]" of a file, twelve blocks; a value must fit.
     void DescribeAoSection(CKvLayout& layout);
     // The section with outputs 1 .. outputs only (the ultra-thin recorders' files).
     void DescribeAoSection(CKvLayout& layout, int outputs);

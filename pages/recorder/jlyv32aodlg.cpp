@@ -58,15 +58,15 @@ void CJlyV32AoDlg::DescribeExchange(CPagePlan& plan) {
 void CJlyV32AoDlg::DescribeAoSection(CKvLayout& layout) {
     // Blocks 15 to 18 belong to no output: written neutral (nothing chosen, zero values), read
     // and checked as the others, and stored nowhere.
-    layout.Page(this).Section("[AO Config]");
+    layout.Section("[AO Config]").Fields(*this);
     for (int o = 0; o < 18; ++o) {
         layout.Block("[Ao %02d]", o + 1);
         if (o < kOutputs) {
-            layout.Int("Channel", &m_Channel[o]).Range(-1, 255).Int("Type", &m_Type[o]).Range(-1, 255);
-            const int range = layout.Pair(&m_Range[o]);
-            const int low = layout.Pair(&m_Low[o]);
-            const int b = layout.Pair(&m_b[o]);
-            const int k = layout.Pair(&m_k[o]);
+            layout.Key("Channel", o).Range(-1, 255).Key("Type", o).Range(-1, 255);
+            const int range = layout.Pair("Range", o);
+            const int low = layout.Pair("Low", o);
+            const int b = layout.Pair("b", o);
+            const int k = layout.Pair("k", o);
             layout.PairCount("Range_point", range).PairCount("Low_point", low).PairCount("b_point", b)
                 .PairCount("k_point", k).PairValue("Range", range).PairValue("Low", low).PairValue("b", b)
                 .PairValue("k", k);

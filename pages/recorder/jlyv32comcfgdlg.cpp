@@ -1,5 +1,9 @@
 #include "pages/recorder/jlyv32comcfgdlg.h"
 
+#include <string>
+#include <vector>
+
+#include "cfgfile/kvlayout.h"
 #include "resources/pagetemplates.h"
 
 const CListTable CJlyV32ComCfgDlg::kBaudList({"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"});
@@ -30,4 +34,25 @@ void CJlyV32ComCfgDlg::DescribeExchange(CPagePlan& plan) {
     b.List(R + 3, m_Parity, "Parity", "校验位", kParityId);
     b.List(R + 4, m_Stop_bits, "Stop_bits", "停止位", kStopBitsId);
     b.List(R + 5, m_Data_order, "Data_order", "字节顺序", kOrderId);
+}
+
+// ---- configuration-file section ---------------------------------------------------------------
+
+void CJlyV32ComCfgDlg::DescribeComSection(CKvLayout& layout) {
+    // The serial settings' texts by list index, in fields of fixed widths.
+    static const std::vector<std::string> kBauds = {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
+    static const std::vector<std::string> kDataBits = {"5", "6", "7", "8"};
+    static const std::vector<std::string> kParities = {"NO", "ODD", "EVEN"};
+    static const std::vector<std::string> kStopBits = {"1", "1.5", "2"};
+    static const std::vector<std::string> kOrders = {"1-2 3-4", "2-1 4-3", "3-4 1-2", "4-3 2-1"};
+    // A list never chosen has no table entry: the save names it and writes nothing. A code
+    // read that no entry holds goes out as an empty field (it loads as the entry count).
+    layout.Section("[Com Config]").Fields(*this)
+        .Key("Address").Range(0, 255)
+        .TableText("Baudrate", kBauds, 7).Range(0, 255)
+        .TableText("Data_bits", kDataBits, 2).Range(0, 255)
+        .TableText("Parity", kParities, 5).Range(0, 255)
+        .TableText("Stop_bits", kStopBits, 4).Range(0, 255)
+        .TableText("Data_order", kOrders, 8).Range(0, 255)
+        .Blank();
 }

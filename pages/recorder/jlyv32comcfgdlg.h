@@ -3,9 +3,11 @@
 // low byte. CJlyV32ComCfgDlg (dialog 372, ZD00): address, baud rate, data
 // bits, parity, stop bits and byte order from register 120; CJlyXB00NComDlg
 // (jlyxb00ncomdlg.h, dialog 432, XT00): baud rate, data bits, parity and stop
-// bits from register 150, which the XT00 file carries as "[SERIAL Config]".
+// bits from register 150. The ZD00 file carries the first as "[Com Config]",
+// the XT00 file the second as a "[SERIAL Config]" tab-form section.
 #pragma once
 
+#include "cfgfile/kvlayout.h"
 #include "pages/common/listtable.h"
 #include "pages/common/regpage.h"
 
@@ -19,7 +21,9 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
-    // The ZD00 file carries the page in its "[Com Config]".
+    // "[Com Config]" of the ZD00 file: the address, then the serial settings as the texts of
+    // fixed tables.
+    void DescribeComSection(CKvLayout& layout);
 
     static const CListTable kBaudList;      // "1200" .. "115200"
     static const CListTable kDataBitsList;  // "5位" .. "8位"

@@ -114,19 +114,18 @@ void CJlyV32NetCfgDlg::DescribeNetSection(CKvLayout& layout) {
                 })
             .Range(0, 255);
     };
-    layout.Page(this).Section("[Net Config]").Int("IPGet", &m_IPGet).Range(-1, 255);
+    layout.Section("[Net Config]").Fields(*this).Key("IPGet").Range(-1, 255);
     address("IP=%d.%d.%d.%d", &m_IP);
     address("NETMASK=%d.%d.%d.%d", &m_NETMASK);
     address("GATEWAY=%d.%d.%d.%d", &m_GATEWAY);
-    layout.Int("DNSGet", &m_DNSGet).Range(-1, 255);
+    layout.Key("DNSGet").Range(-1, 255);
     address("DNS1=%d.%d.%d.%d", &m_DNS1);
     address("DNS2=%d.%d.%d.%d", &m_DNS2);
     recfile::FixedCutText(layout, "ToMail1", &m_ToMail[0], kMailBytes + 1);
     recfile::FixedCutText(layout, "ToMail2", &m_ToMail[1], kMailBytes + 1);
     recfile::FixedCutText(layout, "ToMail3", &m_ToMail[2], kMailBytes + 1);
-    recfile::FixedCutText(layout, "FromMail", &m_FromMail, kMailBytes + 1);
-    recfile::FixedCutText(layout, "smtp", &m_smtp, kMailBytes + 1);
-    recfile::FixedCutText(layout, "User", &m_User, kUserBytes + 1);
+    for (const char* key : {"FromMail", "smtp"}) recfile::FixedCutText(layout, key, kMailBytes + 1);
+    recfile::FixedCutText(layout, "User", kUserBytes + 1);
     // No mail password is kept: its field goes empty and is dropped on reading.
     layout.Filler("Passwd", std::string(kUserBytes + 1, '\0')).Blank();
 }

@@ -30,16 +30,13 @@ void CJlyV32SysDlg::DescribeExchange(CPagePlan& plan) {
 
 void CJlyV32SysDlg::DescribeSystemSection(CKvLayout& layout) {
     // Every value must fit the register it goes to; a list never chosen travels as -1.
-    layout.Page(this).Section("[System Config]").Int("Language", &m_Language).Range(-1, 255);
-    recfile::FixedCutText(layout, "MachineName", &m_MachineName, kNameBytes + 1);
+    layout.Section("[System Config]").Fields(*this).Key("Language").Range(-1, 255);
+    recfile::FixedCutText(layout, "MachineName", kNameBytes + 1);
     // No password travels: six digits fill its field.
-    layout.Filler("Passwd", "000000")
-        .Int("TypeStartHour", &m_TypeStartHour).Range(-1, 255)
-        .Int("TypeStartMinute", &m_TypeStartMinute).Range(-1, 255)
-        .Int("AlmEmail", &m_AlmEmail).Range(-1, 255)
-        .Int("AlmType", &m_AlmType).Range(-1, 255)
-        .Int("TypeInt", &m_TypeInt).Range(0, 65535)
-        .Tenths("ColdAdj", &m_ColdAdj).Range(-32768, 32767)
-        .Int("BurnMode", &m_BurnMode).Range(-1, 255)
+    layout.Filler("Passwd", "000000");
+    for (const char* key : {"TypeStartHour", "TypeStartMinute", "AlmEmail", "AlmType"}) layout.Key(key).Range(-1, 255);
+    layout.Key("TypeInt").Range(0, 65535)
+        .Tenths("ColdAdj").Range(-32768, 32767)
+        .Key("BurnMode").Range(-1, 255)
         .Blank();
 }

@@ -1,5 +1,7 @@
 #include "pages/recorder/jlyvh00syscfg.h"
 
+#include <string_view>
+
 #include "core/maindlg.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/heldaddress.h"
@@ -203,19 +205,22 @@ void CJlyVH00SysCfg::DescribeSystemSection(CKvLayout& layout) {
 void CJlyVH00SysCfg::DescribeSystemSection(CKvLayout& layout, const char* orderKey, const char* maskKey,
                                            const char* gatewayKey) {
     constexpr int kNone = -1;
-    layout.Page(this).Section("[System Config]")
-        .Int("Language", &m_Language).Range(kNone, 255)
-        .Text("MachineName", &m_MachineName, kNameBytes)
-        .Int("TypeStartHour", &m_TypeStartHour).Range(kNone, 255)
-        .Int("TypeStartMinute", &m_TypeStartMinute).Range(kNone, 255)
-        .Int("AlmType", &m_AlmType).Range(kNone, 255)
-        .Int("TypeInt", &m_TypeInt).Range(0, 65535)
-        .Tenths("ColdAdj", &m_ColdAdj).Range(-32768, 32767)
-        .Int("BurnMode", &m_BurnMode).Range(kNone, 255)
-        .Int("Addr", &m_Addr).Range(0, 255)
-        .Int("Baud", &m_Baud).Range(kNone, 255)
-        .Int("Parity", &m_Parity).Range(kNone, 255)
-        .Int(orderKey, &m_Order).Range(kNone, 255);
+    layout.Section("[System Config]").Fields(*this)
+        .Key("Language").Range(kNone, 255)
+        .Key("MachineName")
+        .Key("TypeStartHour").Range(kNone, 255)
+        .Key("TypeStartMinute").Range(kNone, 255)
+        .Key("AlmType").Range(kNone, 255)
+        .Key("TypeInt").Range(0, 65535)
+        .Tenths("ColdAdj").Range(-32768, 32767)
+        .Key("BurnMode").Range(kNone, 255)
+        .Key("Addr").Range(0, 255)
+        .Key("Baud").Range(kNone, 255)
+        .Key("Parity").Range(kNone, 255);
+    // The byte order under the field's key, or under the key of the types that name it otherwise.
+    if (std::string_view(orderKey) == "Order") layout.Key(orderKey);
+    else layout.Int(orderKey, &m_Order);
+    layout.Range(kNone, 255);
     const struct {
         const char* key;
         int kind;
@@ -226,17 +231,5 @@ void CJlyVH00SysCfg::DescribeSystemSection(CKvLayout& layout, const char* orderK
                     [this, kind](const std::vector<int>& f) { SetAddressFields(kind, f); })
             .Range(0, 255);
     }
-    layout.Int("IPPort", &m_IPPort).Range(0, 65535).Blank();
-}
-
-int CJlyVH00SysCfg::SaveSystemSection(CCfgWriter& w) {
-    CKvLayout layout;
-    DescribeSystemSection(layout);
-    return layout.Write(w) ? 1 : 0;
-}
-
-BOOL CJlyVH00SysCfg::LoadSystemSection(CCfgReader& r) {
-    CKvLayout layout;
-    DescribeSystemSection(layout);
-    return layout.Read(r) ? TRUE : FALSE;
+    layout.Key("IPPort").Range(0, 65535).Blank();
 }

@@ -48,11 +48,7 @@ public:
     // Sets the four fields (low 8 bits of each) and the control at once where it has a window.
     void SetAddressFields(int kind, const std::vector<int>& fields);
 
-    // The "[System Config]" section at the writer's end / the reader's position. Save: nonzero
-    // when written. Load: the values are staged in the reader (the family commits them); FALSE
-    // when the section is malformed or ends early.
-    int SaveSystemSection(CCfgWriter& w);
-    BOOL LoadSystemSection(CCfgReader& r);
+    // The "[System Config]" section of a file.
     void DescribeSystemSection(CKvLayout& layout);
     // The same lines with the byte-order, mask and gateway keys spelt as the ultra-thin
     // recorders' files spell them ("float_order", "MaskAddr", "GateAddr").

@@ -421,6 +421,32 @@ TEST(KvFields, BytesTenthsRunsAccessorsFieldsAndCommitOrder) {
     }
 }
 
+// A Range after a Tenths line bounds the integer it writes and reads, not the line before it.
+TEST(KvFields, RangeAfterTenthsBoundsItsInteger) {
+    int point = -1;
+    float filter = 0;
+    CKvLayout lay;
+    lay.Int("point", &point).Range(-1, 255).Tenths("FilterK", &filter).Range(0, 255);
+    const struct {
+        float filter;
+        const char* saved;  // null: the save is refused
+    } saves[] = {{25.5f, "point=-1\nFilterK=255\n"}, {25.6f, nullptr}, {-0.2f, nullptr}};
+    for (const auto& c : saves) {
+        filter = c.filter;
+        CCfgWriter w;
+        EXPECT_EQ(lay.Write(w), c.saved != nullptr) << c.filter;
+        EXPECT_EQ(c.saved ? w.Bytes() : w.Error(), c.saved ? c.saved : "FilterK超出范围(0～255)") << c.filter;
+    }
+    const struct {
+        const char* file;
+        bool ok;
+    } loads[] = {{"point=-1\nFilterK=255\n", true}, {"point=-1\nFilterK=256\n", false}, {"point=-2\nFilterK=0\n", false}};
+    for (const auto& c : loads) {
+        CCfgReader rd(c.file);
+        EXPECT_EQ(lay.Read(rd), c.ok) << c.file;
+    }
+}
+
 TEST(KvFields, OnWriteRunsBeforeTheLinesAfterIt) {
     int shownRecord = 5, record = 0;
     CKvLayout lay;

@@ -9,13 +9,24 @@
 
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
+#include "core/maindlg.h"
 #include "pages/recorder/dlgjlyv16rec.h"
 #include "platform/headless.h"
+#include "tests/support/filesections.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/sectioncases.h"
 
 namespace {
+
+// The record section a family file composes: the XT00's tab section, the others' key=value one.
+bool OnXt00(const CDlgJlyV16Rec& p) { return p.GetMainDlg() && p.GetMainDlg()->m_nModelIndex == 58; }
+int SaveSection(CDlgJlyV16Rec& p, CCfgWriter& w) {
+    return OnXt00(p) ? (p.DescribeRecordTabSection().Write(w) ? 1 : 0) : filesections::Save(p, w);
+}
+int LoadSection(CDlgJlyV16Rec& p, CCfgReader& r) {
+    return OnXt00(p) ? (p.DescribeRecordTabSection().Read(r) ? 1 : 0) : filesections::Load(p, r);
+}
 
 using Pdu = std::vector<uint8_t>;
 
@@ -254,13 +265,13 @@ protected:
     }
     std::string Save(CDlgJlyV16Rec& p) {
         CCfgWriter w;
-        EXPECT_NE(p.SaveRecordSection(w), 0);
+        EXPECT_NE(SaveSection(p, w), 0);
         return w.Bytes();
     }
     // Loads into b; the reader commits only when the load succeeded.
     bool Load(const std::string& bytes) {
         CCfgReader r(bytes);
-        const bool ok = b.LoadRecordSection(r) != FALSE;
+        const bool ok = LoadSection(b, r) != FALSE;
         if (ok) r.Commit();
         return ok;
     }
@@ -287,7 +298,7 @@ TEST_F(RecordSections, KeyValueSectionRoundTripsWithTheChannelAsItsNumber) {
     EXPECT_EQ(bytes, kKeyValueSection);
 
     CCfgReader r(bytes + "[Display Config]\n");
-    ASSERT_TRUE(b.LoadRecordSection(r));
+    ASSERT_TRUE(LoadSection(b, r));
     EXPECT_EQ(b.m_RecMode, -1) << "nothing changes before the file is committed";
     r.Commit();
     EXPECT_EQ(Values(b), Values(a));
@@ -352,7 +363,7 @@ TEST_F(RecordSections, TabSectionLoadsValuesInRangeAndFailsOnTheFirstOutside) {
             {"wrong section line", Replaced(full, "[REC Config]", "[REC config]"), false},
         },
         {.prepare = [this](CDlgJlyV16Rec& p) { p.SetMainDlg(&main); },
-         .load = [](CDlgJlyV16Rec& p, CCfgReader& r) { return p.LoadRecordSection(r); },
+         .load = [](CDlgJlyV16Rec& p, CCfgReader& r) { return LoadSection(p, r); },
          .loaded = [](const CDlgJlyV16Rec& p) {
              EXPECT_EQ(p.m_RecMan, 0);
              EXPECT_EQ(p.m_RecAlmChan, "H001");
@@ -384,7 +395,7 @@ TEST_F(RecordSections, TabSectionWritesWhatThePageSendsAndRefusesTheRest) {
         Fill(page);
         c.change(page);
         CCfgWriter w;
-        EXPECT_EQ(page.SaveRecordSection(w), c.error ? 0 : 1);
+        EXPECT_EQ(SaveSection(page, w), c.error ? 0 : 1);
         EXPECT_EQ(w.Ok(), !c.error);
         EXPECT_EQ(w.Error(), c.error ? c.error : "");
     }
@@ -403,7 +414,7 @@ TEST_F(RecordSections, TabSectionWritesWhatThePageSendsAndRefusesTheRest) {
     CDlgJlyV16Rec blank;
     blank.SetMainDlg(&main);
     CCfgWriter w;
-    EXPECT_EQ(blank.SaveRecordSection(w), 0);
+    EXPECT_EQ(SaveSection(blank, w), 0);
     EXPECT_EQ(w.Error(), "请选择记录模式");
 }
 
@@ -422,7 +433,7 @@ TEST_F(RecordPage, ANegativeChannelReadGoesBackAndTheSameFromAFileStopsTheWrite)
     EXPECT_EQ(sim.GetRegs(62, 15), regs);
 
     CCfgReader r(Replaced(kKeyValueSection, "RecAlmChan=0", "RecAlmChan=-5"));
-    ASSERT_TRUE(page.LoadRecordSection(r));
+    ASSERT_TRUE(LoadSection(page, r));
     r.Commit();
     EXPECT_EQ(page.GetRecAlmChan(), -5);
     page.UpdateData(FALSE);

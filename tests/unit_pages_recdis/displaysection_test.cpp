@@ -13,6 +13,7 @@
 #include "pages/recorder/dlgjlyv16dis.h"
 #include "pages/recorder/dlgjlyv16dis2.h"
 #include "platform/headless.h"
+#include "tests/support/filesections.h"
 
 namespace {
 
@@ -110,14 +111,14 @@ protected:
 
     std::string Save() {
         CCfgWriter w;
-        EXPECT_EQ(a.SaveDisplaySection(w, a2), 1);
+        EXPECT_EQ(filesections::Save(a, a2, w), 1);
         return w.Bytes();
     }
 
     // Loads into b and b2, committing only when the load succeeded.
     bool Load(const std::string& bytes) {
         CCfgReader r(bytes);
-        const bool ok = b.LoadDisplaySection(r, b2) != FALSE;
+        const bool ok = filesections::Load(b, b2, r) != FALSE;
         if (ok) r.Commit();
         return ok;
     }
@@ -139,7 +140,7 @@ TEST_F(DisplaySection, WritesTheXd00SectionAndReadsItBackIntoBothPages) {
     EXPECT_EQ(bytes, kXd00Section);
 
     CCfgReader r(bytes + "[AO Config]\n");
-    ASSERT_TRUE(b.LoadDisplaySection(r, b2));
+    ASSERT_TRUE(filesections::Load(b, b2, r));
     EXPECT_TRUE(Untouched()) << "nothing changes before the file is committed";
     r.Commit();
     EXPECT_EQ(Values(b, b2, false), Values(a, a2, false));
@@ -167,7 +168,7 @@ TEST_F(DisplaySection, TheTouchSoundLineFollowsTheModel) {
         // The other kind of section is not this model's.
         const std::string other = k.beep ? std::string(kXd00Section) : WithTouchBeep(kXd00Section, 1);
         CCfgReader r(other);
-        EXPECT_FALSE(b.LoadDisplaySection(r, b2));
+        EXPECT_FALSE(filesections::Load(b, b2, r));
     }
 }
 
@@ -215,7 +216,7 @@ TEST_F(DisplaySection, ValuesThatDoNotFitOrLinesThatStrayFailAndChangeNothing) {
         CDlgJlyV16Dis2 q;
         p.SetMainDlg(&main);
         CCfgReader r(k.bytes);
-        EXPECT_EQ(p.LoadDisplaySection(r, q) != FALSE, k.loads);
+        EXPECT_EQ(filesections::Load(p, q, r) != FALSE, k.loads);
         if (!k.loads) {
             // Only a whole file is committed: the pages keep what they held.
             EXPECT_EQ(Values(p, q, true), Values(b, b2, true));

@@ -13,6 +13,7 @@
 #include "pages/recorder/dlgjlyv16sys.h"
 #include "pages/recorder/jlyv16aodlg.h"
 #include "platform/headless.h"
+#include "tests/support/filesections.h"
 #include "tests/support/sectioncases.h"
 
 namespace {
@@ -76,7 +77,7 @@ protected:
     // Loads into b and commits only when the load succeeded.
     bool Load(const std::string& bytes) {
         CCfgReader r(bytes);
-        const bool ok = b.LoadSystemSection(r) != FALSE;
+        const bool ok = filesections::Load(b, r) != FALSE;
         if (ok) r.Commit();
         return ok;
     }
@@ -88,11 +89,11 @@ protected:
 TEST_F(SystemSection, WritesItsLinesAndLoadsThemBack) {
     Fill(a);
     CCfgWriter w;
-    ASSERT_NE(a.SaveSystemSection(w), 0) << "a page without a window carries its address too";
+    ASSERT_NE(filesections::Save(a, w), 0) << "a page without a window carries its address too";
     EXPECT_EQ(w.Bytes(), kSystemSection);
 
     CCfgReader r(w.Bytes() + "[Record Config]\n");
-    ASSERT_TRUE(b.LoadSystemSection(r));
+    ASSERT_TRUE(filesections::Load(b, r));
     EXPECT_EQ(b.m_Language, -1) << "nothing changes before the file is committed";
     r.Commit();
     EXPECT_EQ(Of(b), Of(a));
@@ -101,7 +102,7 @@ TEST_F(SystemSection, WritesItsLinesAndLoadsThemBack) {
     // Never read nor loaded: lists as -1, which load back.
     CDlgJlyV16Sys blank;
     CCfgWriter w2;
-    ASSERT_NE(blank.SaveSystemSection(w2), 0);
+    ASSERT_NE(filesections::Save(blank, w2), 0);
     EXPECT_NE(w2.Bytes().find("Language=-1\nMachineName=\n"), std::string::npos);
     EXPECT_NE(w2.Bytes().find("IP=0.0.0.0\n"), std::string::npos);
     ASSERT_TRUE(Load(w2.Bytes()));
@@ -126,7 +127,7 @@ TEST_F(SystemSection, ColdJunctionInRoundedTenthsAndANameUpToThirteenBytes) {
         a.m_ColdAdj = k.cold;
         a.m_MachineName = k.name;
         CCfgWriter w;
-        ASSERT_NE(a.SaveSystemSection(w), 0);
+        ASSERT_NE(filesections::Save(a, w), 0);
         EXPECT_NE(w.Bytes().find(k.line), std::string::npos);
         ASSERT_TRUE(Load(w.Bytes()));
         EXPECT_EQ(b.m_ColdAdj, k.back);
@@ -161,7 +162,7 @@ TEST_F(SystemSection, ASectionThatStopsEarlyStraysOrHoldsWhatDoesNotFitFailsAndC
             {"number that is no number", Replaced(full, "Baud=3", "Baud=x"), false},
             {"wrong section line", Replaced(full, "[System Config]", "[System config]"), false},
         },
-        {.load = [](CDlgJlyV16Sys& p, CCfgReader& r) { return p.LoadSystemSection(r); },
+        {.load = [](CDlgJlyV16Sys& p, CCfgReader& r) { return filesections::Load(p, r); },
          .failed = [](const CDlgJlyV16Sys& p) {
              EXPECT_EQ(Of(p), Of(CDlgJlyV16Sys())) << "a failed load stages, it never sets";
          },
@@ -244,7 +245,7 @@ protected:
     }
     bool Load(const std::string& bytes) {
         CCfgReader r(bytes);
-        const bool ok = b.LoadAoSection(r) != FALSE;
+        const bool ok = filesections::Load(b, r) != FALSE;
         if (ok) r.Commit();
         return ok;
     }
@@ -256,11 +257,11 @@ TEST_F(AoSection, WritesTwelveBlocksWhateverTheOutputCountAndLoadsThemBack) {
     Fill(a);
     a.m_nAoCount = 1;
     CCfgWriter w;
-    ASSERT_NE(a.SaveAoSection(w), 0);
+    ASSERT_NE(filesections::Save(a, w), 0);
     EXPECT_EQ(w.Bytes(), AoGolden());
 
     CCfgReader r(w.Bytes() + "[Input Config]\n");
-    ASSERT_TRUE(b.LoadAoSection(r));
+    ASSERT_TRUE(filesections::Load(b, r));
     EXPECT_EQ(b.m_Channel[0], -1) << "nothing changes before the file is committed";
     r.Commit();
     EXPECT_EQ(Of(b), Of(a));
@@ -272,7 +273,7 @@ TEST_F(AoSection, WritesTwelveBlocksWhateverTheOutputCountAndLoadsThemBack) {
     a.m_k[5] = -0.0001f;
     a.m_b[5] = 1e9f;
     CCfgWriter w2;
-    ASSERT_NE(a.SaveAoSection(w2), 0);
+    ASSERT_NE(filesections::Save(a, w2), 0);
     ASSERT_TRUE(Load(w2.Bytes()));
     EXPECT_EQ(b.m_Range[5], 0.1f);
     EXPECT_EQ(b.m_Low[5], 99999.9f);
@@ -305,7 +306,7 @@ TEST_F(AoSection, ASectionThatStopsEarlyOrHoldsWhatDoesNotFitFailsAndChangesNoth
             {"block number not compared", Replaced(full, "[Ao 02]", "[Ao 09]"), true},
             {"wrong section line", Replaced(full, "[AO Config]", "[Ao Config]"), false},
         },
-        {.load = [](CJlyV16AoDlg& p, CCfgReader& r) { return p.LoadAoSection(r); },
+        {.load = [](CJlyV16AoDlg& p, CCfgReader& r) { return filesections::Load(p, r); },
          .failed = [](const CJlyV16AoDlg& p) {
              EXPECT_EQ(Of(p), Of(CJlyV16AoDlg())) << "a failed load stages, it never sets";
          },

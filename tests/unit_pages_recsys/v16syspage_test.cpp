@@ -14,6 +14,7 @@
 #include "pages/recorder/dlgjlyv16sys.h"
 #include "pages/recorder/jlyv16aodlg.h"
 #include "platform/headless.h"
+#include "tests/support/filesections.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/unit_pages_recsys/recsys_helpers.h"
 
@@ -254,7 +255,7 @@ TEST_F(SysPage, TheAddressControlAndTheFileSectionMeetThroughThePage) {
     ASSERT_TRUE(headless::SetIp(page, Page::kIPId, 0xAC100A01));
     ASSERT_TRUE(host.SetActivePage(&other));
     CCfgWriter w;
-    ASSERT_NE(page.SaveSystemSection(w), 0);
+    ASSERT_NE(filesections::Save(page, w), 0);
     EXPECT_NE(w.Bytes().find("\nIP=172.16.10.1\n"), std::string::npos);
 
     // Loaded while another page is shown: the control shows it at once, and still when the
@@ -262,7 +263,7 @@ TEST_F(SysPage, TheAddressControlAndTheFileSectionMeetThroughThePage) {
     std::string bytes = w.Bytes();
     bytes.replace(bytes.find("172.16.10.1"), 11, "10.0.0.254");
     CCfgReader r(bytes);
-    ASSERT_TRUE(page.LoadSystemSection(r));
+    ASSERT_TRUE(filesections::Load(page, r));
     EXPECT_EQ(ShownAddress(), 0xAC100A01u) << "nothing shows before the file is committed";
     r.Commit();
     EXPECT_EQ(ShownAddress(), 0x0A0000FEu);
@@ -291,7 +292,7 @@ TEST_F(SysPage, ALoadedLongNameGoesOutAsItsFirstThirteenBytes) {
                                     "\nTypeStartHour=9\nTypeStartMinute=15\nAlmType=0\nTypeInt=30\nColdAdj=5\n"
                                     "BurnMode=1\nAddr=9\nBaud=2\nIP=10.1.2.3\nIPPort=503\n\n";
         CCfgReader r(section);
-        ASSERT_TRUE(page.LoadSystemSection(r));
+        ASSERT_TRUE(filesections::Load(page, r));
         r.Commit();
         EXPECT_EQ(page.m_MachineName, k.sent);
         EXPECT_EQ(page.m_IPPort, 503);

@@ -10,6 +10,7 @@
 #include "cfgfile/cfgwriter.h"
 #include "pages/recorder/jlyvh00syscfg.h"
 #include "platform/headless.h"
+#include "tests/support/filesections.h"
 #include "tests/support/pagesimfixture.h"
 
 namespace {
@@ -76,7 +77,7 @@ Carried Of(const Page& p) {
 
 std::string Save(Page& p) {
     CCfgWriter w;
-    EXPECT_NE(p.SaveSystemSection(w), 0);
+    EXPECT_NE(filesections::Save(p, w), 0);
     EXPECT_TRUE(w.Ok());
     return w.Bytes();
 }
@@ -84,7 +85,7 @@ std::string Save(Page& p) {
 // Loads into p; the reader commits only when the section loaded.
 bool Load(Page& p, const std::string& bytes) {
     CCfgReader r(bytes);
-    const bool ok = p.LoadSystemSection(r) != FALSE;
+    const bool ok = filesections::Load(p, r) != FALSE;
     if (ok) r.Commit();
     return ok;
 }
@@ -120,7 +121,7 @@ TEST_F(SysSection, WritesTheSectionAndReadsItBack) {
 
     const Carried before = Of(b);
     CCfgReader r(bytes + "[Record Config]\n");
-    ASSERT_TRUE(b.LoadSystemSection(r));
+    ASSERT_TRUE(filesections::Load(b, r));
     EXPECT_EQ(Of(b), before) << "nothing changes before the file is committed";
     r.Commit();
     EXPECT_EQ(Of(b), Of(a));
