@@ -107,6 +107,19 @@ using Line = CKvLayout::Line;
 // A key line's "key=" on reading.
 bool readKey(CCfgReader& r, const std::string& key) { return r.Literal(key + "="); }
 
+// key= and a field of exactly width bytes (field cut or padded with zero bytes), then the line
+// feed; read: the key, exactly width bytes, and the white space after them.
+void writeField(CCfgWriter& w, const std::string& key, std::string field, int width) {
+    field.resize(static_cast<size_t>(width), '\0');
+    w.Append(key + "=");
+    w.Line(field);
+}
+bool readField(CCfgReader& r, const std::string& key, int width, std::string& field) {
+    if (!readKey(r, key) || !r.ReadBytes(field, static_cast<size_t>(width))) return false;
+    r.SkipSpace();
+    return true;
+}
+
 // ---- fixed lines ----
 
 struct HeaderLine : Line {
@@ -357,15 +370,11 @@ struct FixedTextLine : Line {
     std::function<void(const CString&)> set;
     int width = 0;
     void Write(CCfgWriter& w, const CKvLayout&) const override {
-        std::string field = get().str().substr(0, static_cast<size_t>(width));
-        field.resize(static_cast<size_t>(width), '\0');
-        w.Append(key + "=");
-        w.Line(field);
+        writeField(w, key, get().str().substr(0, static_cast<size_t>(width)), width);
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
         std::string field;
-        if (!readKey(r, key) || !r.ReadBytes(field, static_cast<size_t>(width))) return false;
-        r.SkipSpace();
+        if (!readField(r, key, width, field)) return false;
         std::string text = field.substr(0, static_cast<size_t>(std::max(0, width - 1)));
         text = text.substr(0, text.find('\0'));
         r.Stage([set = set, text] { set(CString(text)); });
@@ -399,14 +408,11 @@ struct TableTextLine : Line {
             field = table[static_cast<size_t>(v)].substr(0, static_cast<size_t>(width));
         else if (v < least || (hasRange && v > hi))
             w.FailRange(key, member, v, least, hasRange ? hi : static_cast<long long>(table.size()) - 1, label);
-        field.resize(static_cast<size_t>(width), '\0');
-        w.Append(key + "=");
-        w.Line(field);
+        writeField(w, key, field, width);
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
         std::string field;
-        if (!readKey(r, key) || !r.ReadBytes(field, static_cast<size_t>(width))) return false;
-        r.SkipSpace();
+        if (!readField(r, key, width, field)) return false;
         for (size_t k = field.size(); k > 1 && field[k - 1] == ' '; --k) field[k - 1] = '\0';
         std::string text = field.substr(0, field.find('\0'));
         size_t index = 0;  // a text no entry holds: the number of entries, which selects nothing
