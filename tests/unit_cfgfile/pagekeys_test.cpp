@@ -1,6 +1,6 @@
 // Key lines that take their member, kind and label from the page field
 // declaring the key: which member each key (and each item of a loop)
-// reaches, what a refused save names, and keys no field carries.
+// reaches, what a refused save names, texts, and keys no field carries.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,8 +80,8 @@ TEST(PageKeys, RefusedSaveNamesTheFieldsLabel) {
 TEST(PageKeys, KeyNoFieldCarriesFailsBothWays) {
     KeysPage p;
     CKvLayout lay;
-    lay.Fields(p).Key("mode").Key("nothing").Key("gain", 3).Key("name");
-    EXPECT_EQ(lay.MissingKeys(), (std::vector<std::string>{"nothing", "gain#3", "name"}));
+    lay.Fields(p).Key("mode").Key("nothing").Key("gain", 3);
+    EXPECT_EQ(lay.MissingKeys(), (std::vector<std::string>{"nothing", "gain#3"}));
     CCfgWriter w;
     EXPECT_FALSE(lay.Write(w));
     CCfgReader r("mode=1\n");
@@ -90,6 +90,21 @@ TEST(PageKeys, KeyNoFieldCarriesFailsBothWays) {
     CKvLayout noPage;
     noPage.Key("mode");
     EXPECT_EQ(noPage.MissingKeys(), std::vector<std::string>{"mode"});
+}
+
+// A text key is the member's text as it stands; read back, it is cut to the field's width at a
+// whole character.
+TEST(PageKeys, TextKeyIsCutToItsFieldsWidthOnReading) {
+    KeysPage p;
+    CKvLayout lay;
+    lay.Fields(p).Key("name");
+    EXPECT_TRUE(lay.MissingKeys().empty());
+    CCfgWriter w;
+    EXPECT_EQ(Written(lay, w), "name=abc\n");
+    CCfgReader r("name=1234567\xB0\xA1\n");
+    ASSERT_TRUE(lay.Read(r));
+    r.Commit();
+    EXPECT_EQ(p.m_name, "1234567");
 }
 
 // An item the page does not exchange goes to the file from the member the page holds for it;
