@@ -58,8 +58,8 @@ public:
     CRegBlock& Unsent();
 
     struct Step;
-    using StepList = std::vector<std::unique_ptr<Step>, planpool::Allocator<std::unique_ptr<Step>>>;
-    using ItemList = std::vector<CPagePlan, planpool::Allocator<CPagePlan>>;
+    using StepList = std::vector<std::unique_ptr<Step>>;
+    using ItemList = std::vector<CPagePlan>;
 
     struct Step {
         enum Kind { kBlock, kSelect, kCall, kLoop, kUnsent } kind = kBlock;
@@ -69,7 +69,6 @@ public:
         std::function<bool(CPageLink&)> call;
         ItemList items;
         StopRule rule = kStopAll;
-        PLANPOOL_NEW_DELETE
     };
     const StepList& Steps() const { return m_steps; }
 

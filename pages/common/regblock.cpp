@@ -3,32 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-CRegFieldList& CRegFieldList::operator=(const CRegFieldList& o) {
-    if (this == &o) return *this;
-    Clear();
-    for (const CRegField& f : o) push_back(f);
-    return *this;
-}
-
-CRegFieldList::Chunk* CRegFieldList::Room() {
-    if (m_last && m_last->count < kChunk) return m_last;
-    Chunk* c = new Chunk;
-    (m_last ? m_last->next : m_first) = c;
-    m_last = c;
-    return c;
-}
-
-void CRegFieldList::Clear() {
-    for (Chunk* c = m_first; c;) {
-        for (size_t i = 0; i < c->count; ++i) c->At(i)->~CRegField();
-        Chunk* next = c->next;
-        delete c;
-        c = next;
-    }
-    m_first = m_last = nullptr;
-    m_size = 0;
-}
-
 CRegBlock::CRegBlock(int start, int count) : m_start(start), m_count(count) {}
 
 CRegField& CRegBlock::Placed(CRegField& f) const {

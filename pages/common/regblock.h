@@ -3,101 +3,15 @@
 // covers go out as 0.
 #pragma once
 
-#include <cstddef>
+#include <deque>
 #include <functional>
-#include <iterator>
-#include <new>
 #include <utility>
-#include <vector>
 
-#include "pages/common/planpool.h"
 #include "pages/common/regfield.h"
 
 // A block's fields in the order added. A field never moves once added (makers return it for
-// further detail), and fields are stored a few to a piece of the description's pool.
-class CRegFieldList {
-    static constexpr size_t kChunk = 8;
-    struct Chunk {
-        Chunk* next = nullptr;
-        size_t count = 0;
-        alignas(CRegField) unsigned char store[kChunk * sizeof(CRegField)];
-        CRegField* At(size_t i) { return std::launder(reinterpret_cast<CRegField*>(store) + i); }
-        const CRegField* At(size_t i) const { return std::launder(reinterpret_cast<const CRegField*>(store) + i); }
-        PLANPOOL_NEW_DELETE
-    };
-
-public:
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = CRegField;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const CRegField*;
-        using reference = const CRegField&;
-        const_iterator() = default;
-        explicit const_iterator(const Chunk* chunk) : m_chunk(chunk) {}
-        reference operator*() const { return *m_chunk->At(m_item); }
-        pointer operator->() const { return m_chunk->At(m_item); }
-        const_iterator& operator++() {
-            if (++m_item == m_chunk->count) m_chunk = m_chunk->next, m_item = 0;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator was = *this;
-            ++*this;
-            return was;
-        }
-        bool operator==(const const_iterator& o) const { return m_chunk == o.m_chunk && m_item == o.m_item; }
-
-    private:
-        const Chunk* m_chunk = nullptr;
-        size_t m_item = 0;
-    };
-
-    CRegFieldList() = default;
-    CRegFieldList(const CRegFieldList& o) { *this = o; }
-    CRegFieldList(CRegFieldList&& o) noexcept { Swap(o); }
-    CRegFieldList& operator=(const CRegFieldList& o);
-    CRegFieldList& operator=(CRegFieldList&& o) noexcept {
-        if (this != &o) {
-            Clear();
-            Swap(o);
-        }
-        return *this;
-    }
-    ~CRegFieldList() { Clear(); }
-
-    size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    const_iterator begin() const { return const_iterator(m_first); }
-    const_iterator end() const { return const_iterator(); }
-    const CRegField& front() const { return *m_first->At(0); }
-    const CRegField& back() const { return *m_last->At(m_last->count - 1); }
-    // The field made in place.
-    template <class... Args>
-    CRegField& emplace_back(Args&&... args) {
-        Chunk* c = Room();
-        CRegField* f = ::new (static_cast<void*>(c->store + c->count * sizeof(CRegField)))
-            CRegField(std::forward<Args>(args)...);
-        ++c->count;
-        ++m_size;
-        return *f;
-    }
-    CRegField& push_back(const CRegField& f) { return emplace_back(f); }
-
-private:
-    Chunk* Room();
-    void Clear();
-    void Swap(CRegFieldList& o) noexcept {
-        std::swap(m_first, o.m_first);
-        std::swap(m_last, o.m_last);
-        std::swap(m_size, o.m_size);
-    }
-
-    Chunk* m_first = nullptr;
-    Chunk* m_last = nullptr;
-    size_t m_size = 0;
-};
+// further detail).
+using CRegFieldList = std::deque<CRegField>;
 
 class CRegBlock {
 public:
@@ -158,8 +72,6 @@ public:
     // decoded from the same block applies.
     void Decode(const BYTE* regs, CReadSnapshot* snapshot) const;
     void Encode(BYTE* regs, const CReadSnapshot* snapshot) const;
-
-    PLANPOOL_NEW_DELETE
 
 private:
     // A field made in place; Placed() then checks that it lies inside the block.

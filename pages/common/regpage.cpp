@@ -67,27 +67,11 @@ bool CRegPage::ModelMatches(CMainDlg* pMain) const {
     return !m_bCheckModel || pMain->CheckModel(m_nModelReg, m_nModelMode);
 }
 
-const CPagePlan& CRegPage::PlanFor(CPagePlan::Direction dir, CPagePlan& fresh) {
-    CPlanKey key{};
-    if (!PlanKey(key)) {
-        DescribeExchange(fresh);
-        return fresh;
-    }
-    std::unique_ptr<CPagePlan>& kept = m_keptPlans[dir];
-    if (!kept || m_keptKeys[dir] != key) {
-        auto plan = std::make_unique<CPagePlan>(dir);
-        DescribeExchange(*plan);
-        kept = std::move(plan);
-        m_keptKeys[dir] = key;
-    }
-    return *kept;
-}
-
 void CRegPage::OnRead() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain || !ModelMatches(pMain)) return;
-    CPagePlan fresh(CPagePlan::kRead);
-    const CPagePlan& plan = PlanFor(CPagePlan::kRead, fresh);
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
     EnableButtons(FALSE);
     bool ok = RunPlan(plan, pMain);
     EnableButtons(TRUE);
@@ -101,13 +85,6 @@ void CRegPage::ShowPlan(const CPagePlan& plan) {
 }
 
 const CPagePlan* CRegPage::TakeForWrite(CPagePlan& fresh) {
-    CPlanKey key{};
-    if (PlanKey(key)) {
-        // Kept plans: the controls through the read plan, as every take goes; the write plan is
-        // made again only when the take changed the key.
-        if (!UpdateData(TRUE)) return nullptr;
-        return &PlanFor(CPagePlan::kWrite, fresh);
-    }
     // Described once: the controls go into the members through the write plan, which binds
     // them as the read plan does. A value the take changed may change what the page
     // describes (a count, a list that chooses the layout): then it is described again, as
@@ -171,8 +148,8 @@ bool CRegPage::CheckFields(const CPagePlan& plan) {
 }
 
 CRegMemberRef CRegPage::FindMember(const char* key) {
-    CPagePlan fresh(CPagePlan::kRead);
-    const CPagePlan& plan = PlanFor(CPagePlan::kRead, fresh);
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
     CRegMemberRef ref;
     plan.ForEachField([&](const CRegField& f) {
         if (!ref) ref = f.FindMember(key);
@@ -195,6 +172,7 @@ void CRegPage::DoDataExchange(CDataExchange* pDX) {
         m_pShownPlan->ForEachField(exchange);
         return;
     }
-    CPagePlan fresh(CPagePlan::kRead);
-    PlanFor(CPagePlan::kRead, fresh).ForEachField(exchange);
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    plan.ForEachField(exchange);
 }

@@ -11,16 +11,14 @@
 // write before any request; then the requests; "写入成功" only when every
 // request succeeded.
 //
-// A click describes the page once. A page with a key keeps its plans; one
-// without takes the controls through the write plan described for the click
-// and describes it again only when the take changed a value.
+// A click describes the page once: a write takes the controls through the
+// write plan described for the click and describes it again only when the
+// take changed a value.
 //
 // The page owns the snapshot its reads fill (see CRegField): every plan it
 // runs, every check and every take of its controls goes through it.
 #pragma once
 
-#include <array>
-#include <memory>
 #include <vector>
 
 #include "pages/common/pagelink.h"
@@ -29,10 +27,6 @@
 #include "platform/propertypage.h"
 
 class CMainDlg;
-
-// The settings a page's description is made from besides constants and member addresses (the
-// registers and channels it was set up for).
-using CPlanKey = std::array<int, 6>;
 
 class CRegPage : public CPropertyPage {
 public:
@@ -67,14 +61,6 @@ public:
     DECLARE_MESSAGE_MAP()
 
 protected:
-    // A page whose description is made from nothing but constants, member addresses and the
-    // settings it puts in key (never from the values its fields carry) returns true: its plans
-    // are then described once and kept while the key stays the same. Others describe theirs
-    // on every use.
-    virtual bool PlanKey(CPlanKey& /*key*/) { return false; }
-    // The plan for dir: the kept one, or fresh described now.
-    const CPagePlan& PlanFor(CPagePlan::Direction dir, CPagePlan& fresh);
-
     // Binds every field of the read description to its control, in description order.
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -97,7 +83,7 @@ protected:
     std::vector<int> m_lockButtons;      // disabled while an exchange runs
 
     // A write's take and plan, described once: the controls into the members, then the write
-    // plan (fresh, or the kept one); null when a data exchange failed.
+    // plan; null when a data exchange failed.
     const CPagePlan* TakeForWrite(CPagePlan& fresh);
     // A write after the page's own model check: the take, the field checks, the requests;
     // "写入成功" and true only when every request succeeded.
@@ -114,6 +100,4 @@ private:
     CMainDlg* m_pMainDlg = nullptr;
     const CPagePlan* m_pShownPlan = nullptr;  // the plan the controls are exchanged through now
     bool* m_pTakeChanged = nullptr;           // set when that exchange changes a member
-    std::unique_ptr<CPagePlan> m_keptPlans[2];  // by direction, with the key they were made for
-    CPlanKey m_keptKeys[2] = {};
 };

@@ -24,7 +24,4 @@ public:
     float m_low[kChannels];
     int m_filter[kChannels];
     float m_cutoff[kChannels];
-
-protected:
-    bool PlanKey(CPlanKey&) override { return true; }  // the same sixteen inputs always
 };

@@ -38,9 +38,6 @@ public:
     float m_sv41 = 0.0f, m_sv42 = 0.0f, m_sv43 = 0.0f, m_sv44 = 0.0f, m_sv45 = 0.0f, m_sv46 = 0.0f, m_sv47 = 0.0f, m_sv48 = 0.0f, m_sv49 = 0.0f, m_sv50 = 0.0f;
     float m_svdv = 0.0f;
 
-protected:
-    bool PlanKey(CPlanKey&) override { return true; }  // registers fixed when made
-
 private:
     // The header registers (unit, start, loop) at m_header, the segments of three registers
     // each after them, the hysteresis at kHysteresisReg. Blocks of 30 registers from the header

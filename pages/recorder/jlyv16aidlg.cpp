@@ -125,11 +125,6 @@ CJlyV16AiDlg::CJlyV16AiDlg() : CRegPage(IDD), m_nFirstChan(0), m_nChanCount(6), 
 
 CJlyV16AiDlg::~CJlyV16AiDlg() = default;
 
-bool CJlyV16AiDlg::PlanKey(CPlanKey& key) {
-    key = {m_nChanSelReg, m_nAlmSelReg, m_nChanCount, m_nFirstChan};
-    return true;
-}
-
 void CJlyV16AiDlg::DescribeExchange(CPagePlan& plan) {
     const int R = m_nChanSelReg;
     const int A = m_nAlmSelReg;
@@ -224,16 +219,16 @@ void CJlyV16AiDlg::OnWrite() {
 }
 
 void CJlyV16AiDlg::ReadFromDevice() {
-    CPagePlan fresh(CPagePlan::kRead);
-    const CPagePlan& plan = PlanFor(CPagePlan::kRead, fresh);
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
     RunPlan(plan);
     ShowPlan(plan);
 }
 
 void CJlyV16AiDlg::WriteToDevice() {
     if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
-    CPagePlan fresh(CPagePlan::kWrite);
-    const CPagePlan& plan = PlanFor(CPagePlan::kWrite, fresh);
+    CPagePlan plan(CPagePlan::kWrite);
+    DescribeExchange(plan);
     if (!CheckFields(plan)) return;
     if (RunPlan(plan)) MessageBox("写入成功");
 }

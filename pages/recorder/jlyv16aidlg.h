@@ -95,7 +95,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool PlanKey(CPlanKey& key) override;
 
 private:
     // A field's label in messages: the column's title as it reads then, and the name.

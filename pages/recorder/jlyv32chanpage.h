@@ -45,11 +45,6 @@ public:
     int m_AlmNumber[kMaxChans][kLevels];
 
 protected:
-    // The plans depend on the first channel alone (the members are arrays of the page).
-    bool PlanKey(CPlanKey& key) override {
-        key = {m_nFirstChan};
-        return true;
-    }
     // chans columns; the instrument tells the channels apart by m_nFirstChan + c + selectOffset.
     CJlyV32ChanPage(UINT idTemplate, int chans, int selectOffset, CV32ChanIds (*ids)(int c), const char* itemFormat);
     BOOL OnInitDialog() override;

@@ -127,11 +127,6 @@ void CJlyXB00NAiDlg::DescribeChannel(CPagePlan& item, int n) {
     });
 }
 
-bool CJlyXB00NAiDlg::PlanKey(CPlanKey& key) {
-    key = {m_nFirst, m_nCount, m_nChanCount, m_nKind, m_nChanSelReg, m_nAlmSelReg};
-    return true;
-}
-
 void CJlyXB00NAiDlg::DescribeExchange(CPagePlan& plan) {
     const int first = m_nFirst < 0 ? 0 : m_nFirst;
     int last = first + m_nCount;
@@ -373,8 +368,9 @@ void CJlyXB00NAiDlg::ReadChannels(int first, int count) {
     EnableButtons(FALSE);
     m_nFirst = first;
     m_nCount = count;
-    CPagePlan fresh(CPagePlan::kRead);
-    RunPlan(PlanFor(CPagePlan::kRead, fresh), pMain);
+    CPagePlan plan(CPagePlan::kRead);
+    DescribeExchange(plan);
+    RunPlan(plan, pMain);
     ShowGroup(m_nCurGroup);
     UpdateData(FALSE);
     EnableButtons(TRUE);
@@ -386,8 +382,8 @@ void CJlyXB00NAiDlg::WriteChannels(int first, int count) {
     if (!TakeShown()) return;  // a field that is no number ends the write
     m_nFirst = first;
     m_nCount = count;
-    CPagePlan fresh(CPagePlan::kWrite);
-    const CPagePlan& plan = PlanFor(CPagePlan::kWrite, fresh);
+    CPagePlan plan(CPagePlan::kWrite);
+    DescribeExchange(plan);
     if (!CheckFields(plan)) return;
     EnableButtons(FALSE);
     const bool ok = RunPlan(plan, pMain);

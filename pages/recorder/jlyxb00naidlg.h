@@ -145,8 +145,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    // The channels of the exchange, the page's kind and registers (the records are members).
-    bool PlanKey(CPlanKey& key) override;
 
     int m_nFirst = 0;  // channels of the exchange being described
     int m_nCount = 0;
