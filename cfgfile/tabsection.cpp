@@ -454,6 +454,18 @@ bool CTabSection::BlockFields(const char* key, std::vector<const CPageKey*>& fie
     return true;
 }
 
+template <class T>
+bool CTabSection::BlockMembers(const char* key, T* CRegMemberRef::*kind, std::vector<const CPageKey*>& fields,
+                               std::vector<T*>& members) {
+    if (!BlockFields(key, fields)) return false;
+    members.clear();
+    for (const CPageKey* f : fields) members.push_back(f->member.*kind);
+    if (!fields.empty() && std::find(members.begin(), members.end(), nullptr) == members.end()) return true;
+    m_missing.emplace_back(key);
+    Add(codec<MissingCodec>(key, true));
+    return false;
+}
+
 // The label of each block's field.
 static std::function<std::string(int)> labelsOf(const std::vector<const CPageKey*>& fields) {
     std::vector<std::string> labels;
@@ -463,13 +475,8 @@ static std::function<std::string(int)> labelsOf(const std::vector<const CPageKey
 
 CTabSection& CTabSection::KeyAt(const char* key) {
     std::vector<const CPageKey*> fields;
-    if (!BlockFields(key, fields)) return *this;
     std::vector<int*> members;
-    for (const CPageKey* f : fields) members.push_back(f->member.pInt);
-    if (fields.empty() || std::find(members.begin(), members.end(), nullptr) != members.end()) {
-        m_missing.emplace_back(key);
-        return Add(codec<MissingCodec>(key, true));
-    }
+    if (!BlockMembers(key, &CRegMemberRef::pInt, fields, members)) return *this;
     IntAt(key, [members](int b) { return members[static_cast<size_t>(b)]; });
     Codec& c = *m_keys.back();
     c.label = labelsOf(fields);
@@ -480,13 +487,8 @@ CTabSection& CTabSection::KeyAt(const char* key) {
 
 CTabSection& CTabSection::ScaledAt(const char* pointKey, const char* key) {
     std::vector<const CPageKey*> fields;
-    if (!BlockFields(key, fields)) return *this;
     std::vector<float*> members;
-    for (const CPageKey* f : fields) members.push_back(f->member.pFloat);
-    if (fields.empty() || std::find(members.begin(), members.end(), nullptr) != members.end()) {
-        m_missing.emplace_back(key);
-        return Add(codec<MissingCodec>(key, true));
-    }
+    if (!BlockMembers(key, &CRegMemberRef::pFloat, fields, members)) return *this;
     ScaledAt(pointKey, key, [members](int b) { return members[static_cast<size_t>(b)]; });
     Codec& c = *m_keys.back();
     c.label = labelsOf(fields);

@@ -48,6 +48,7 @@
 #include "platform/cstring.h"
 
 class CPageKeys;
+struct CRegMemberRef;
 struct CPageKey;
 class CRegPage;
 
@@ -167,6 +168,11 @@ private:
     CTabSection& Add(std::unique_ptr<Codec> codec);
     // The fields carrying key, one per block; false (a missing key added) when a block has none.
     bool BlockFields(const char* key, std::vector<const CPageKey*>& fields);
+    // Their members of one kind (CRegMemberRef::pInt, pFloat); false (a missing key added) when a
+    // block's field has none of that kind.
+    template <class T>
+    bool BlockMembers(const char* key, T* CRegMemberRef::*kind, std::vector<const CPageKey*>& fields,
+                      std::vector<T*>& members);
     std::vector<std::string> m_lines;
     std::vector<std::unique_ptr<Codec>> m_keys;
     std::unique_ptr<CPageKeys> m_fields;
