@@ -5,7 +5,7 @@
 
 CPageKeys::CPageKeys(CRegPage& page) : m_page(&page) {
     CPagePlan plan(CPagePlan::kRead);
-    page.DescribeExchange(plan);
+    page.DescribeFile(plan);
     plan.ForEachField([this](const CRegField& f) {
         const char* own = f.Label() ? f.Label() : "";
         if (f.Key() && f.Member())

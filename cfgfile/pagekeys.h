@@ -22,7 +22,7 @@ struct CPageKey {
 
 class CPageKeys {
 public:
-    // Walks the page's read description once.
+    // Walks the page's file description (CRegPage::DescribeFile) once.
     explicit CPageKeys(CRegPage& page);
 
     CRegPage& Page() const { return *m_page; }

@@ -149,7 +149,7 @@ bool CRegPage::CheckFields(const CPagePlan& plan) {
 
 CRegMemberRef CRegPage::FindMember(const char* key) {
     CPagePlan plan(CPagePlan::kRead);
-    DescribeExchange(plan);
+    DescribeFile(plan);
     CRegMemberRef ref;
     plan.ForEachField([&](const CRegField& f) {
         if (!ref) ref = f.FindMember(key);

@@ -43,6 +43,10 @@ public:
 
     // The page's exchange for one direction.
     virtual void DescribeExchange(CPagePlan& plan) = 0;
+    // Every value the page keeps for a configuration file, as the fields that carry it (read
+    // direction): by default what it exchanges. A page that keeps more than it shows (channels
+    // of other groups, entries without a control) describes them all here.
+    virtual void DescribeFile(CPagePlan& plan) { DescribeExchange(plan); }
 
     // A file load put a value into member of owner (null: a member no page owns): what the
     // page's last read left there no longer goes back as read.
@@ -50,7 +54,8 @@ public:
     static void ForgetRead(CRegPage* owner, const float& member) { ForgetRead(owner, &member); }
     static void ForgetRead(CRegPage* owner, const CString& member) { ForgetRead(owner, &member); }
 
-    // The member that carries a configuration-file key (empty when the page has none).
+    // The member that carries a configuration-file key (empty when the page has none; see
+    // DescribeFile).
     CRegMemberRef FindMember(const char* key);
 
     // What the page's reads left (for pages that decode, bind or check by hand, and a paste
