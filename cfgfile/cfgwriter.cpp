@@ -29,29 +29,24 @@ void CCfgWriter::Printf(const char* fmt, ...) {
     va_end(args);
 }
 
-void CCfgWriter::FailRange(std::string_view key, const void* member, long long value, long long lo, long long hi,
-                           std::string_view label) {
+void CCfgWriter::FailRange(std::string_view key, long long value, long long lo, long long hi, std::string_view label) {
     if (value == -1 && lo >= 0) {
-        Refuse(key, member, label, [](const std::string& field) { return "请选择" + field; });
+        Refuse(key, label, [](const std::string& field) { return "请选择" + field; });
         return;
     }
-    FailRange(key, member, std::to_string(lo).c_str(), std::to_string(hi).c_str(), label);
+    FailRange(key, std::to_string(lo).c_str(), std::to_string(hi).c_str(), label);
 }
 
-void CCfgWriter::FailRange(std::string_view key, const void* member, const char* lo, const char* hi,
-                           std::string_view label) {
-    Refuse(key, member, label, [lo, hi](const std::string& field) {
-        return field + "超出范围(" + lo + "～" + hi + ")";
-    });
+void CCfgWriter::FailRange(std::string_view key, const char* lo, const char* hi, std::string_view label) {
+    Refuse(key, label, [lo, hi](const std::string& field) { return field + "超出范围(" + lo + "～" + hi + ")"; });
 }
 
-void CCfgWriter::Refuse(std::string_view key, const void* member, std::string_view label,
+void CCfgWriter::Refuse(std::string_view key, std::string_view label,
                         const std::function<std::string(const std::string& field)>& text) {
     if (!m_failed) {
-        FieldPlace place = m_fieldNames ? m_fieldNames(key, member, m_sectionPage) : FieldPlace{};
-        if (!label.empty()) place.field = std::string(label);
-        if (place.field.empty()) place.field = std::string(key);
-        m_error = (place.page.empty() ? std::string() : place.page + "：") + text(place.field);
+        const std::string page = m_pageNames && m_sectionPage ? m_pageNames(m_sectionPage) : std::string();
+        const std::string field(label.empty() ? key : label);
+        m_error = (page.empty() ? std::string() : page + "：") + text(field);
     }
     m_failed = true;
 }

@@ -28,29 +28,16 @@ public:
     void Fail() { m_failed = true; }
     bool Ok() const { return !m_failed; }
 
-    // Where a field stands for the operator: the tab text of its page (empty when unknown)
-    // and its label (empty when unknown).
-    struct FieldPlace {
-        std::string page;
-        std::string field;
-    };
-
     // A value the file cannot carry, or that reading the file would refuse: fails the buffer
     // with the operator's message naming the field ("请选择<field>" for a list at nothing
-    // chosen, -1; else "<field>超出范围(lo～hi)"), after its page's tab text and "：" where the
-    // page is known ("记录组态：请选择记录模式"). The first message stays.
-    // The field is named by `label` when given, else by the lookup SetFieldNames gave, from its
-    // key and its member (null when reached through accessors); without one, or when it knows
-    // no name, by the key. The page is the lookup's, which also gets the page whose section is
-    // being written (SetSectionPage).
-    void FailRange(std::string_view key, const void* member, long long value, long long lo, long long hi,
-                   std::string_view label = {});
-    void FailRange(std::string_view key, const void* member, const char* lo, const char* hi,
-                   std::string_view label = {});
-    void SetFieldNames(
-        std::function<FieldPlace(std::string_view key, const void* member, const CPropertyPage* sectionPage)> lookup) {
-        m_fieldNames = std::move(lookup);
-    }
+    // chosen, -1; else "<field>超出范围(lo～hi)"), after the tab text of the page whose section
+    // is being written and "：" where that is known ("记录组态：请选择记录模式"). The field is
+    // named by label (the label of the page field the line takes its value from), else by the
+    // key. The first message stays.
+    void FailRange(std::string_view key, long long value, long long lo, long long hi, std::string_view label = {});
+    void FailRange(std::string_view key, const char* lo, const char* hi, std::string_view label = {});
+    // The tab text the operator sees for a page (empty when unknown).
+    void SetPageNames(std::function<std::string(const CPropertyPage* page)> names) { m_pageNames = std::move(names); }
     // The page object whose section the lines that follow belong to (null: none known).
     void SetSectionPage(const CPropertyPage* page) { m_sectionPage = page; }
     // The message of the first FailRange; empty when none (or the failure had no message).
@@ -60,12 +47,11 @@ public:
 
 private:
     // The first message: "<page>：" (when known) and text(field name).
-    void Refuse(std::string_view key, const void* member, std::string_view label,
-                const std::function<std::string(const std::string& field)>& text);
+    void Refuse(std::string_view key, std::string_view label, const std::function<std::string(const std::string& field)>& text);
 
     std::string m_bytes;
     std::string m_error;
-    std::function<FieldPlace(std::string_view, const void*, const CPropertyPage*)> m_fieldNames;
+    std::function<std::string(const CPropertyPage*)> m_pageNames;
     const CPropertyPage* m_sectionPage = nullptr;
     bool m_failed = false;
 };

@@ -3,7 +3,6 @@
 #include "cfgfile/cfgfileio.h"
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
-#include "pages/common/regpage.h"
 #include "platform/ddx.h"
 #include "platform/filedialog.h"
 #include "platform/tabctrl.h"
@@ -74,42 +73,12 @@ std::string TabText(CSetCfgSheet* sheet, int i) {
     return sheet->GetPage(i)->GetCaption().str();
 }
 
-// The page and the label the sheet gives the field of member (without a member: the first
-// field with that key), for the messages of a refused save; a field no page describes is on
-// the page of its section. Empty where nothing is known.
-CCfgWriter::FieldPlace FieldLabel(CSetCfgSheet* sheet, std::string_view key, const void* member,
-                                  const CPropertyPage* sectionPage) {
-    if (!sheet) return {};
-    CCfgWriter::FieldPlace byKey;
-    for (int i = 0; i < sheet->GetPageCount(); ++i) {
-        auto* page = dynamic_cast<CRegPage*>(sheet->GetPage(i));
-        if (!page) continue;
-        CPagePlan plan(CPagePlan::kRead);
-        page->DescribeExchange(plan);
-        std::string found;
-        bool keyHere = false;
-        plan.ForEachField([&](const CRegField& f) {
-            auto label = [&f](const char* part) { return std::string(part ? part : (f.Label() ? f.Label() : "")); };
-            if (!found.empty()) return;
-            if (!member) {
-                if (byKey.field.empty() && f.Key() && key == f.Key()) {
-                    byKey.field = label(nullptr);
-                    keyHere = true;
-                }
-                return;
-            }
-            const CRegMemberRef own = f.FindMember(f.Key());
-            if (own.pInt == member || own.pFloat == member || own.pText == member) found = label(nullptr);
-            for (const CRegField::PackedPart& part : f.Parts())
-                if (found.empty() && part.member == member) found = label(part.label);
-        });
-        if (!found.empty()) return {TabText(sheet, i), found};
-        if (keyHere) byKey.page = TabText(sheet, i);
-    }
-    if (byKey.page.empty())
+// The tab text of page on the sheet (empty when the sheet does not hold it).
+std::string PageName(CSetCfgSheet* sheet, const CPropertyPage* page) {
+    if (sheet)
         for (int i = 0; i < sheet->GetPageCount(); ++i)
-            if (sheet->GetPage(i) == sectionPage) byKey.page = TabText(sheet, i);
-    return byKey;
+            if (sheet->GetPage(i) == page) return TabText(sheet, i);
+    return {};
 }
 
 }  // namespace
@@ -200,9 +169,7 @@ void CJlyV32CfgFile::OnSaveCfgFile() {
     if (path.IsEmpty()) return;
 
     CCfgWriter writer;
-    writer.SetFieldNames([sheet = Sheet()](std::string_view key, const void* member, const CPropertyPage* sectionPage) {
-        return FieldLabel(sheet, key, member, sectionPage);
-    });
+    writer.SetPageNames([sheet = Sheet()](const CPropertyPage* page) { return PageName(sheet, page); });
     (this->*family->save)(writer, model);
     // What the file could not carry, or its reader would refuse, is named and nothing is written.
     if (!writer.Error().empty()) Message(CString(writer.Error()));

@@ -210,8 +210,7 @@ struct IntLine : Line {
     std::string key;
     std::function<int()> get;
     std::function<void(CCfgReader&, int)> stage;
-    const void* member = nullptr;  // for the messages of a refused save
-    std::string label;
+    std::string label;  // names the field in the messages of a refused save
     bool hasRange = false, byte = false;
     int lo = 0, hi = 0;
 
@@ -223,7 +222,7 @@ struct IntLine : Line {
     }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         const int v = get();
-        if (hasRange && (v < lo || v > hi)) w.FailRange(key, member, v, lo, hi, label);  // reading refuses it
+        if (hasRange && (v < lo || v > hi)) w.FailRange(key, v, lo, hi, label);  // reading refuses it
         w.Printf("%s=%d\n", key.c_str(), v);
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
@@ -238,7 +237,6 @@ struct IntLine : Line {
 std::unique_ptr<IntLine> intOf(const char* key, int* member, CRegPage* owner, std::string label) {
     auto l = std::make_unique<IntLine>();
     l->key = key;
-    l->member = member;
     l->label = std::move(label);
     l->get = [member] { return *member; };
     l->stage = [member, owner](CCfgReader& r, int v) { r.StageInt(member, v, owner); };
@@ -259,8 +257,8 @@ struct TenthsLine : Line {
     }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         int v = 0;
-        if (!numcodec::ScaledInt(*member, 1, v)) w.FailRange(key, member, "-214748364.8", "214748364.7", label);
-        else if (hasRange && (v < lo || v > hi)) w.FailRange(key, member, v, lo, hi, label);  // reading refuses it
+        if (!numcodec::ScaledInt(*member, 1, v)) w.FailRange(key, "-214748364.8", "214748364.7", label);
+        else if (hasRange && (v < lo || v > hi)) w.FailRange(key, v, lo, hi, label);  // reading refuses it
         w.Printf("%s=%d\n", key.c_str(), v);
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
@@ -282,7 +280,7 @@ struct FloatLine : Line {
     std::string label;
     FloatLine(std::string k, float* m, std::string lab) : key(std::move(k)), member(m), label(std::move(lab)) {}
     void Write(CCfgWriter& w, const CKvLayout&) const override {
-        if (!std::isfinite(*member)) w.FailRange(key, member, kFloatMin, kFloatMax, label);  // "inf" would not read back
+        if (!std::isfinite(*member)) w.FailRange(key, kFloatMin, kFloatMax, label);  // "inf" would not read back
         w.Printf("%s=%f\n", key.c_str(), static_cast<double>(*member));
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
@@ -298,7 +296,7 @@ struct IntsLine : Line {
     std::string pattern;
     std::function<std::vector<int>()> get;
     std::function<void(CCfgReader&, std::vector<int>)> stage;
-    std::vector<int*> members;  // for the messages, when known
+    std::string label;  // for the messages
     bool hasRange = false;
     int lo = 0, hi = 0;
 
@@ -308,11 +306,8 @@ struct IntsLine : Line {
     }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         const std::vector<int> values = get();
-        for (size_t k = 0; k < values.size(); ++k) {
-            const int v = values[k];
-            const void* member = k < members.size() ? members[k] : nullptr;
-            if (hasRange && (v < lo || v > hi)) w.FailRange(pattern.substr(0, pattern.find('=')), member, v, lo, hi);
-        }
+        for (const int v : values)
+            if (hasRange && (v < lo || v > hi)) w.FailRange(pattern.substr(0, pattern.find('=')), v, lo, hi, label);
         w.Line(fillPattern(pattern, values));
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
@@ -407,7 +402,7 @@ struct TableTextLine : Line {
         if (v >= 0 && static_cast<size_t>(v) < table.size())
             field = table[static_cast<size_t>(v)].substr(0, static_cast<size_t>(width));
         else if (v < least || (hasRange && v > hi))
-            w.FailRange(key, member, v, least, hasRange ? hi : static_cast<long long>(table.size()) - 1, label);
+            w.FailRange(key, v, least, hasRange ? hi : static_cast<long long>(table.size()) - 1, label);
         writeField(w, key, field, width);
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
@@ -473,11 +468,11 @@ void PairLine::Write(CCfgWriter& w, const CKvLayout& lay) const {
         char lo[48], hi[48];
         std::snprintf(lo, sizeof lo, "%.*f", d <= 6 ? d : 0, -2147483648.0 / scale);
         std::snprintf(hi, sizeof hi, "%.*f", d <= 6 ? d : 0, 2147483647.0 / scale);
-        if (std::isfinite(*p.member)) w.FailRange(key, p.member, lo, hi, p.label);
-        else w.FailRange(key, p.member, kFloatMin, kFloatMax, p.label);
+        if (std::isfinite(*p.member)) w.FailRange(key, lo, hi, p.label);
+        else w.FailRange(key, kFloatMin, kFloatMax, p.label);
     }
     const int lo = p.point ? kPointMin : 0, hi = p.point ? kPointMax : 6;
-    if (count && (n < lo || n > hi)) w.FailRange(key, p.point, n, lo, hi);
+    if (count && (n < lo || n > hi)) w.FailRange(key, n, lo, hi);
     w.Printf("%s=%d\n", key.c_str(), count ? n : value);
 }
 
@@ -579,11 +574,17 @@ CKvLayout& CKvLayout::Keys(std::initializer_list<const char*> keys, int item) {
 
 CRegPage* CKvLayout::Owner() const { return m_owner; }
 
+std::string CKvLayout::LabelOf(const std::string& key) const {
+    const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
+    return f ? f->label : std::string();
+}
+
 CKvLayout& CKvLayout::Int(const char* key, int* member) { return Add(intOf(key, member, Owner(), {})); }
 
 CKvLayout& CKvLayout::Int(const char* key, std::function<int()> get, std::function<void(int)> set) {
     auto l = std::make_unique<IntLine>();
     l->key = key;
+    l->label = LabelOf(key);
     l->get = std::move(get);
     l->stage = [set = std::move(set)](CCfgReader& r, int v) { r.Stage([set, v] { set(v); }); };
     return Add(std::move(l));
@@ -592,7 +593,6 @@ CKvLayout& CKvLayout::Int(const char* key, std::function<int()> get, std::functi
 CKvLayout& CKvLayout::Byte(const char* key, signed char* member) {
     auto l = std::make_unique<IntLine>();
     l->key = key;
-    l->member = member;
     l->byte = true;
     l->SetRange(-128, 127);
     l->get = [member] { return static_cast<int>(*member); };
@@ -611,7 +611,7 @@ CKvLayout& CKvLayout::Tenths(const char* key, float* member) {
 CKvLayout& CKvLayout::Ints(const char* pattern, std::vector<int*> members) {
     auto l = std::make_unique<IntsLine>();
     l->pattern = pattern;
-    l->members = members;
+    l->label = LabelOf(l->pattern.substr(0, l->pattern.find('=')));
     l->get = [members] {
         std::vector<int> values;
         for (int* p : members) values.push_back(*p);
@@ -627,6 +627,7 @@ CKvLayout& CKvLayout::Ints(const char* pattern, std::function<std::vector<int>()
                            std::function<void(const std::vector<int>&)> set) {
     auto l = std::make_unique<IntsLine>();
     l->pattern = pattern;
+    l->label = LabelOf(l->pattern.substr(0, l->pattern.find('=')));
     l->get = std::move(get);
     l->stage = [set = std::move(set)](CCfgReader& r, std::vector<int> values) {
         r.Stage([set, values = std::move(values)] { set(values); });
@@ -727,8 +728,7 @@ int CKvLayout::Pair(const char* key, int item, const int* point) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     if (!f || !f->member.pFloat)
         m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
-    const int h = Pair(f ? f->member.pFloat : nullptr);
-    m_pairs[static_cast<size_t>(h)]->point = point;
+    const int h = Pair(f ? f->member.pFloat : nullptr, point);
     if (f) m_pairs[static_cast<size_t>(h)]->label = f->label;
     return h;
 }

@@ -194,6 +194,9 @@ private:
     CKvLayout& Add(std::unique_ptr<Line> line);
     // The page of Page() or Fields(), which an int line's loaded value passes to the reader.
     CRegPage* Owner() const;
+    // The label of the first field of the page of Fields() carrying key (empty: none), for a
+    // line through accessors.
+    std::string LabelOf(const std::string& key) const;
     std::vector<std::unique_ptr<Line>> m_lines;
     std::vector<std::unique_ptr<PairDef>> m_pairs;
     std::vector<std::unique_ptr<CPageKeys>> m_pages;  // described once per layout

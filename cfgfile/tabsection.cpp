@@ -131,25 +131,25 @@ struct CTabSection::Codec {
         return hasSends || hasRange;
     }
     std::string Label(int block) const { return label ? label(block) : std::string(); }
-    void FailRange(CCfgWriter& w, int block, const void* member, long long v, long long from, long long to) const {
-        w.FailRange(key, member, v, from, to, Label(block));
+    void FailRange(CCfgWriter& w, int block, long long v, long long from, long long to) const {
+        w.FailRange(key, v, from, to, Label(block));
     }
-    void FailText(CCfgWriter& w, int block, const void* member, const std::string& from, const std::string& to) const {
-        w.FailRange(key, member, from.c_str(), to.c_str(), Label(block));
+    void FailText(CCfgWriter& w, int block, const std::string& from, const std::string& to) const {
+        w.FailRange(key, from.c_str(), to.c_str(), Label(block));
     }
-    void CheckInt(CCfgWriter& w, int block, const void* member, int v, long long from, long long to, bool bound) const {
-        if (bound && (v < from || v > to)) FailRange(w, block, member, v, from, to);
+    void CheckInt(CCfgWriter& w, int block, int v, long long from, long long to, bool bound) const {
+        if (bound && (v < from || v > to)) FailRange(w, block, v, from, to);
     }
     // A float as the integer v of n decimals; fits: the scaled value fits an int.
     void CheckScaled(CCfgWriter& w, int block, const float* member, bool fits, int v, int n) const {
         const double scale = n >= 1 && n <= 6 ? static_cast<double>(numcodec::kPow10[n]) : 1.0;
         long long from = 0, to = 0;
         if (!fits && std::isfinite(*member))
-            FailText(w, block, member, decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n));
+            FailText(w, block, decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n));
         else if (!fits)
-            FailText(w, block, member, kFloatMin, kFloatMax);
+            FailText(w, block, kFloatMin, kFloatMax);
         else if (WriteBounds(from, to) && (v < from || v > to))
-            FailText(w, block, member, decimalText(from / scale, n), decimalText(to / scale, n));
+            FailText(w, block, decimalText(from / scale, n), decimalText(to / scale, n));
     }
     // A text as written: cut to its limit when asked; a line end or a longer text fails.
     std::string TextOut(CCfgWriter& w, const CString& text) const {
@@ -178,7 +178,7 @@ struct IntCodec : Codec {
         const int v = m ? *m : get(block);
         long long from = 0, to = 0;
         const bool bound = WriteBounds(from, to);
-        CheckInt(w, block, m, v, from, to, bound);
+        CheckInt(w, block, v, from, to, bound);
         return std::to_string(v);
     }
     bool Read(CCfgReader& r, const std::string& value, int block, TabReadState&) const override {
@@ -223,7 +223,7 @@ struct IntsCodec : Codec {
             if (i) value.push_back(' ');
             long long from = 0, to = 0;
             const bool bound = Bounds(i, from, to);
-            CheckInt(w, block, ptrs[i], *ptrs[i], from, to, bound);
+            CheckInt(w, block, *ptrs[i], from, to, bound);
             value += std::to_string(*ptrs[i]);
         }
         return value;
@@ -321,7 +321,7 @@ struct TextsCodec : Codec {
             if (i) value.push_back(' ');
             const std::string t = TextOut(w, *ptrs[i]);
             // Reading splits at spaces: only the last text may hold one.
-            if (i + 1 < ptrs.size() && t.find(' ') != std::string::npos) FailRange(w, block, ptrs[i], -1, 0, 0);
+            if (i + 1 < ptrs.size() && t.find(' ') != std::string::npos) FailRange(w, block, -1, 0, 0);
             value += t;
         }
         return value;
@@ -507,6 +507,8 @@ CTabSection& CTabSection::Int(const char* key, std::function<int()> get, std::fu
     auto c = codec<IntCodec>(key, false);
     c->get = [get = std::move(get)](int) { return get(); };
     c->set = [set = std::move(set)](int, int v) { set(v); };
+    // A value converted on the way is still the field's that carries the key.
+    if (const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr) c->label = always(f->label);
     return Add(std::move(c));
 }
 
