@@ -1,6 +1,5 @@
 #include "pages/controller/pidlooppage.h"
 
-#include "core/maindlg.h"
 #include "core/numcodec.h"
 #include "pages/common/itemlabel.h"
 #include "platform/ddx.h"
