@@ -31,7 +31,7 @@ void InputTwo(CKvLayout& lay) { lay.Keys({"signal2", "point2", "filter2", "pb2",
 void Program(CKvLayout& lay, CLedProgramPage& p, int segments, bool hysteresis) {
     lay.Fields(p).Section("[SV Config]").Keys({"segunit", "segstart", "segloop"});
     for (int n = 1; n <= segments; ++n) {
-        if (segments == 60 && n == 51) lay.Ints("t5=1%d", {&p.Time(n)});
+        if (segments == 60 && n == 51) lay.KeyInts("t5=1%d", "t51", {&p});
         else lay.Key(Numbered("t", n).c_str());
         lay.Key(Numbered("sv", n).c_str());
     }

@@ -1,6 +1,7 @@
 #include "cfgfile/kvlayout.h"
 
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -70,6 +71,26 @@ int countConversions(const std::string& pattern) {
     for (size_t i = 0; i + 1 < pattern.size(); ++i)
         if (pattern[i] == '%' && pattern[i + 1] == 'd') ++n, ++i;
     return n;
+}
+
+// The numbers of a line matching pattern's "%d" conversions (each within lo..hi where
+// hasRange) and its line feed.
+bool readPattern(CCfgReader& r, const std::string& pattern, bool hasRange, int lo, int hi, std::vector<int>& values) {
+    size_t start = 0;
+    for (size_t i = 0; i <= pattern.size(); ++i) {
+        bool conv = i + 1 < pattern.size() && pattern[i] == '%' && pattern[i + 1] == 'd';
+        if (conv || i == pattern.size()) {
+            if (!r.Literal(pattern.substr(start, i - start))) return false;
+            if (conv) {
+                int v = 0;
+                if (!r.ReadInt(v) || (hasRange && (v < lo || v > hi))) return false;
+                values.push_back(v);
+                ++i;
+                start = i + 1;
+            }
+        }
+    }
+    return r.Literal("\n") && static_cast<int>(values.size()) == countConversions(pattern);
 }
 
 }  // namespace
@@ -312,23 +333,55 @@ struct IntsLine : Line {
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
         std::vector<int> values;
-        size_t start = 0;
-        for (size_t i = 0; i <= pattern.size(); ++i) {
-            bool conv = i + 1 < pattern.size() && pattern[i] == '%' && pattern[i + 1] == 'd';
-            if (conv || i == pattern.size()) {
-                if (!r.Literal(pattern.substr(start, i - start))) return false;
-                if (conv) {
-                    int v = 0;
-                    if (!r.ReadInt(v) || (hasRange && (v < lo || v > hi))) return false;
-                    values.push_back(v);
-                    ++i;
-                    start = i + 1;
-                }
-            }
-        }
-        if (!r.Literal("\n")) return false;
-        if (static_cast<int>(values.size()) != countConversions(pattern)) return false;
+        if (!readPattern(r, pattern, hasRange, lo, hi, values)) return false;
         stage(r, std::move(values));
+        return true;
+    }
+};
+
+// The same of page fields' int members: a value that cannot be written is named by its field.
+struct KeyIntsLine : IntsLine {
+    std::vector<CPageKey> fields;
+    void Write(CCfgWriter& w, const CKvLayout& lay) const override {
+        const std::string key = pattern.substr(0, pattern.find('='));
+        for (const CPageKey& f : fields)
+            if (const int v = *f.member.pInt; hasRange && (v < lo || v > hi))
+                w.FailRange(key, f.member.pInt, v, lo, hi, f.label);
+        IntsLine::Write(w, lay);
+    }
+};
+
+// key=%d.%d.%d.%d of an address held in four octet members or in one of 32 bits.
+struct AddressLine : Line {
+    std::string key;
+    std::vector<CPageKey> fields;  // four octets, first first; or the whole address
+
+    std::vector<int> Octets() const {
+        if (fields.size() == 4) return {*fields[0].member.pInt, *fields[1].member.pInt, *fields[2].member.pInt,
+                                        *fields[3].member.pInt};
+        const auto v = static_cast<uint32_t>(*fields[0].member.pInt);
+        return {static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                static_cast<int>(v & 0xFF)};
+    }
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
+        const std::vector<int> octets = Octets();
+        for (size_t k = 0; k < octets.size(); ++k)
+            if (octets[k] < 0 || octets[k] > 255) {
+                const CPageKey& f = fields[fields.size() == 4 ? k : 0];
+                w.FailRange(key, f.member.pInt, octets[k], 0, 255, f.label);
+            }
+        w.Line(fillPattern(key + "=%d.%d.%d.%d", octets));
+    }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        std::vector<int> o;
+        if (!readPattern(r, key + "=%d.%d.%d.%d", true, 0, 255, o)) return false;
+        if (fields.size() == 4) {
+            for (size_t k = 0; k < 4; ++k) r.StageInt(fields[k].member.pInt, o[k], fields[k].page);
+        } else {
+            const uint32_t v = static_cast<uint32_t>(o[0]) << 24 | static_cast<uint32_t>(o[1]) << 16 |
+                               static_cast<uint32_t>(o[2]) << 8 | static_cast<uint32_t>(o[3]);
+            r.StageInt(fields[0].member.pInt, static_cast<int>(v), fields[0].page);
+        }
         return true;
     }
 };
@@ -534,24 +587,68 @@ CKvLayout& CKvLayout::Block(const char* fmt, int number, const char* readFmt) {
     return Add(std::make_unique<BlockLine>(fmt, number, readFmt));
 }
 
-CKvLayout& CKvLayout::Fields(CRegPage& page) {
-    m_fields = nullptr;
+const CPageKeys& CKvLayout::KeysOf(CRegPage& page) {
     for (const auto& p : m_pages)
-        if (&p->Page() == &page) m_fields = p.get();
-    if (!m_fields) {
-        m_pages.push_back(std::make_unique<CPageKeys>(page));
-        m_fields = m_pages.back().get();
-    }
+        if (&p->Page() == &page) return *p;
+    m_pages.push_back(std::make_unique<CPageKeys>(page));
+    return *m_pages.back();
+}
+
+CKvLayout& CKvLayout::Fields(CRegPage& page) {
+    m_fields = &KeysOf(page);
     return Page(&page);
 }
 
-CKvLayout& CKvLayout::Key(const char* key, int item) {
+CKvLayout& CKvLayout::Key(const char* key, int item) { return KeyAs(key, key, item); }
+
+CKvLayout& CKvLayout::KeyAs(const char* fileKey, const char* key, int item) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
-    if (f && f->member.pInt) return Add(intOf(key, f->member.pInt, f->page, f->label));
-    if (f && f->member.pFloat) return Add(std::make_unique<FloatLine>(key, f->member.pFloat, f->label));
-    if (f && f->member.pText && f->width > 0) return Text(key, f->member.pText, f->width);
+    if (f && f->member.pInt) return Add(intOf(fileKey, f->member.pInt, f->page, f->label));
+    if (f && f->member.pFloat) return Add(std::make_unique<FloatLine>(fileKey, f->member.pFloat, f->label));
+    if (f && f->member.pText && f->width > 0) return Text(fileKey, f->member.pText, f->width);
+    return Missing(key, item);
+}
+
+CKvLayout& CKvLayout::Missing(const char* key, int item) {
     m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
     return Add(std::make_unique<MissingLine>());
+}
+
+CKvLayout& CKvLayout::Address(const char* key, const char* fileKey) {
+    auto l = std::make_unique<AddressLine>();
+    l->key = fileKey ? fileKey : key;
+    for (int item = 0; item < 4; ++item) {
+        const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
+        if (!f || !f->member.pInt) break;
+        l->fields.push_back(*f);
+    }
+    if (l->fields.size() != 1 && l->fields.size() != 4) return Missing(key, 0);
+    return Add(std::move(l));
+}
+
+CKvLayout& CKvLayout::KeyInts(const char* pattern, const char* key, std::initializer_list<CRegPage*> pages) {
+    auto l = std::make_unique<KeyIntsLine>();
+    l->pattern = pattern;
+    const size_t wanted = static_cast<size_t>(countConversions(pattern));
+    for (CRegPage* page : pages) {
+        const CPageKeys& keys = KeysOf(*page);
+        for (int item = 0; l->fields.size() < wanted; ++item) {
+            const CPageKey* f = keys.Find(key, item);
+            if (!f || !f->member.pInt) break;
+            l->fields.push_back(*f);
+            l->members.push_back(f->member.pInt);
+        }
+    }
+    if (l->fields.size() != wanted) return Missing(key, static_cast<int>(l->fields.size()));
+    l->get = [members = l->members] {
+        std::vector<int> values;
+        for (const int* p : members) values.push_back(*p);
+        return values;
+    };
+    l->stage = [fields = l->fields](CCfgReader& r, std::vector<int> values) {
+        for (size_t k = 0; k < fields.size(); ++k) r.StageInt(fields[k].member.pInt, values[k], fields[k].page);
+    };
+    return Add(std::move(l));
 }
 
 CKvLayout& CKvLayout::KeyOr(const char* key, int item, int* fileOnly) {
@@ -703,8 +800,7 @@ CKvLayout& CKvLayout::TableText(const char* key, std::vector<std::string> table,
 CKvLayout& CKvLayout::Tenths(const char* key, int item) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     if (f && f->member.pFloat) return Add(std::make_unique<TenthsLine>(key, f->member.pFloat, f->label));
-    m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
-    return Add(std::make_unique<MissingLine>());
+    return Missing(key, item);
 }
 
 CKvLayout& CKvLayout::Filler(const char* key, std::string bytes) {

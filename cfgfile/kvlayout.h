@@ -93,6 +93,15 @@ public:
     CRegMemberRef FieldMember(const char* key, int item = 0) const;
     // Key(k, item) for each of keys, in order.
     CKvLayout& Keys(std::initializer_list<const char*> keys, int item = 0);
+    // Key(key, item) under the file's own key text fileKey ("ChanName[9]" for the field "ChanName").
+    CKvLayout& KeyAs(const char* fileKey, const char* key, int item = 0);
+    // fileKey=%d.%d.%d.%d (fileKey null: key) of the address the fields carrying key hold: four
+    // fields, one octet each, first octet first, or one holding all 32 bits, first octet in the
+    // high byte. An octet outside 0..255 can be neither written nor read.
+    CKvLayout& Address(const char* key, const char* fileKey = nullptr);
+    // One line of several "%d" numbers (pattern "GroupOnOff[10]=%d,%d,..."), each the int member
+    // of a field carrying key: the items of each of pages in turn, as many as the pattern takes.
+    CKvLayout& KeyInts(const char* pattern, const char* key, std::initializer_list<CRegPage*> pages);
 
     // key=%d of an int member (a list index, -1 for none, or a number); loaded, the member
     // passes the page of Fields() to the reader as its owner (as Ints and TableText do).
@@ -192,6 +201,10 @@ public:
 
 private:
     CKvLayout& Add(std::unique_ptr<Line> line);
+    // The fields of page by key, described once per layout.
+    const CPageKeys& KeysOf(CRegPage& page);
+    // The line of a key no field carries (item: the item sought), noted in MissingKeys.
+    CKvLayout& Missing(const char* key, int item);
     // The page of Page() or Fields(), which an int line's loaded value passes to the reader.
     CRegPage* Owner() const;
     // The label of the first field of the page of Fields() carrying key (empty: none), for a

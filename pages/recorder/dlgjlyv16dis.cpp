@@ -89,7 +89,7 @@ void CDlgJlyV16Dis::Groups::Describe(CPagePlan& plan) const {
         [&](CPagePlan& group, int g) {
             const int n = firstGroup + g;
             CRegBlock& w = group.SelectWindow(G, 1, firstSelect + g);
-            w.List(G + 1, onOff[g], nullptr, ItemLabel("曲线组合%d", n, "启用"), kGroupOnOffId + g);
+            w.List(G + 1, onOff[g], "GroupOnOff", ItemLabel("曲线组合%d", n, "启用"), kGroupOnOffId + g);
             auto curve = [&, g, n](CRegBlock& b, int m) {
                 const CString name(kCurveNames[m]);
                 b.List(C + 1, chan[g][m], nullptr, ItemLabel("曲线组合%d", n, name + "通道"),
@@ -283,15 +283,10 @@ void CDlgJlyV16Dis::DescribeDisplaySection(CKvLayout& layout, CDlgJlyV16Dis2& se
                 .Range(kFileMin, kFileMax);
         }
     }
-    std::vector<int*> groups;
-    for (int g = 0; g < kGroups; ++g) groups.push_back(&m_GroupOnOff[g]);
-    for (int g = 0; g < kGroups; ++g) groups.push_back(&second.m_GroupOnOff[g]);
-    layout.Ints("GroupOnOff[10]=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", groups).Range(kFileMin, kFileMax);
-    // The line stages every group as this page's; the second page's are its own.
-    layout.OnCommit([&second] {
-        for (int& g : second.m_GroupOnOff) ForgetRead(&second, g);
-    });
-    layout.Blank();
+    // Groups 1 to 5 of this page, then 6 to 10 of the second.
+    layout.KeyInts("GroupOnOff[10]=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", "GroupOnOff", {this, &second})
+        .Range(kFileMin, kFileMax)
+        .Blank();
 }
 
 

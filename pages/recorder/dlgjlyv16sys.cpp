@@ -63,7 +63,7 @@ void CDlgJlyV16Sys::DescribeExchange(CPagePlan& plan) {
     a.Byte(4, m_Addr, "Addr", "设备地址", kAddrId);
     a.List(5, m_BurnMode, "BurnMode", "断偶处理", kBurnModeId);
     a.List(6, m_Baud, "Baud", "波特率", kBaudId);
-    heldaddress::Registers(a, 7, m_IPAddr, "IP地址");
+    heldaddress::Registers(a, 7, m_IPAddr, "IP", "IP地址");
     a.Word(9, m_IPPort, "IPPort", "端口", kIPPortId);
     a.Word(10, m_TypeInt, "TypeInt", "打印间隔", kTypeIntId);
     a.List(11, m_TypeStartHour, "TypeStartHour", "开始时间", kTypeStartHourId);
@@ -115,7 +115,7 @@ void CDlgJlyV16Sys::DescribeSystemSection(CKvLayout& layout) {
         .Key("BurnMode").Range(-1, 255)
         .Key("Addr").Range(0, 255)
         .Key("Baud").Range(-1, 255)
-        .Ints("IP=%d.%d.%d.%d", {&m_IPAddr[0], &m_IPAddr[1], &m_IPAddr[2], &m_IPAddr[3]}).Range(0, 255)
+        .Address("IP")
         .OnCommit([this] { heldaddress::Show(m_IP, m_IPAddr); })  // the address loaded shows at once
         .Key("IPPort").Range(0, 65535)
         .Blank();

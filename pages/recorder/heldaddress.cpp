@@ -2,13 +2,13 @@
 
 namespace heldaddress {
 
-void Registers(CRegBlock& b, int reg, int (&octets)[4], const char* label) {
+void Registers(CRegBlock& b, int reg, int (&octets)[4], const char* key, const char* label) {
     b.Packed(reg, RegEnc::kWord, label)
-        .Part(octets[0], 256, 256, 0, RegBind::kNone)
-        .Part(octets[1], 1, 256, 0, RegBind::kNone);
+        .Part(octets[0], 256, 256, 0, RegBind::kNone, key)
+        .Part(octets[1], 1, 256, 0, RegBind::kNone, key);
     b.Packed(reg + 1, RegEnc::kWord, label)
-        .Part(octets[2], 256, 256, 0, RegBind::kNone)
-        .Part(octets[3], 1, 256, 0, RegBind::kNone);
+        .Part(octets[2], 256, 256, 0, RegBind::kNone, key)
+        .Part(octets[3], 1, 256, 0, RegBind::kNone, key);
 }
 
 void Show(CIPAddressCtrl& ctrl, const int (&octets)[4]) {

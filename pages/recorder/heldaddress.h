@@ -11,8 +11,9 @@
 
 namespace heldaddress {
 
-// The address as two registers from reg, the first octet in the high byte of reg.
-void Registers(CRegBlock& b, int reg, int (&octets)[4], const char* label);
+// The address as two registers from reg, the first octet in the high byte of reg; each octet
+// carries key (null: none), the first first.
+void Registers(CRegBlock& b, int reg, int (&octets)[4], const char* key, const char* label);
 // The octets into the control (when it has a window).
 void Show(CIPAddressCtrl& ctrl, const int (&octets)[4]);
 // The control's fields when it has a window, else the octets held.

@@ -126,34 +126,41 @@ CJlyV16AiDlg::CJlyV16AiDlg() : CRegPage(IDD), m_nFirstChan(0), m_nChanCount(6), 
 CJlyV16AiDlg::~CJlyV16AiDlg() = default;
 
 void CJlyV16AiDlg::DescribeExchange(CPagePlan& plan) {
+    DescribeColumns(plan, m_nChanCount < 0 ? 0 : m_nChanCount > kColumns ? kColumns : m_nChanCount);
+}
+
+// A file carries every column, those not in use included.
+void CJlyV16AiDlg::DescribeFile(CPagePlan& plan) { DescribeColumns(plan, kColumns); }
+
+void CJlyV16AiDlg::DescribeColumns(CPagePlan& plan, int columns) {
     const int R = m_nChanSelReg;
     const int A = m_nAlmSelReg;
-    const int columns = m_nChanCount < 0 ? 0 : m_nChanCount > kColumns ? kColumns : m_nChanCount;
     // A failed channel exchange ends everything; a failed alarm level ends that channel's alarms.
     plan.Loop(
         columns,
         [&](CPagePlan& chan, int c) {
             CRegBlock& w = chan.SelectWindow(R, 20, m_nFirstChan + c);
-            w.Text(R + 1, 8, m_ChanName[c], nullptr, Titled(c, "位号"), kTagId + c).CutToWidth();
-            w.List(R + 5, m_SType[c], nullptr, Titled(c, "信号类型"), kSTypeId + c);
-            w.Text(R + 6, 6, m_UnitName[c], nullptr, Titled(c, "单位"), kUnitId + c).CutToWidth();
-            w.List(R + 9, m_point[c], nullptr, Titled(c, "小数点"), kPointId + c);
-            w.Float(R + 10, m_Low[c], nullptr, Titled(c, "测量量程下限"), kLowId + c);
-            w.Float(R + 12, m_Range[c], nullptr, Titled(c, "测量量程上限"), kRangeId + c);
-            w.List(R + 14, m_SumFlag[c], nullptr, Titled(c, "累积功能"), kSumId + c);
-            w.Scaled(R + 15, RegEnc::kByte, 1, m_FilterK[c], nullptr, Titled(c, "滤波系数"), kFilterId + c);
-            w.Scaled(R + 16, RegEnc::kSWord, 1, m_CutOff[c], nullptr, Titled(c, "小信号切除"), kCutOffId + c);
-            w.Float(R + 17, m_k[c], nullptr, Titled(c, "输入迁移比例"), kShiftRatioId + c);
-            w.Float(R + 19, m_b[c], nullptr, Titled(c, "输入迁移零点"), kShiftZeroId + c);
+            w.Text(R + 1, 8, m_ChanName[c], "ChanName", Titled(c, "位号"), kTagId + c).CutToWidth();
+            w.List(R + 5, m_SType[c], "SType", Titled(c, "信号类型"), kSTypeId + c);
+            w.Text(R + 6, 6, m_UnitName[c], "UnitName", Titled(c, "单位"), kUnitId + c).CutToWidth();
+            w.List(R + 9, m_point[c], "point", Titled(c, "小数点"), kPointId + c);
+            w.Float(R + 10, m_Low[c], "Low", Titled(c, "测量量程下限"), kLowId + c);
+            w.Float(R + 12, m_Range[c], "Range", Titled(c, "测量量程上限"), kRangeId + c);
+            w.List(R + 14, m_SumFlag[c], "SumFlag", Titled(c, "累积功能"), kSumId + c);
+            w.Scaled(R + 15, RegEnc::kByte, 1, m_FilterK[c], "FilterK", Titled(c, "滤波系数"), kFilterId + c);
+            w.Scaled(R + 16, RegEnc::kSWord, 1, m_CutOff[c], "CutOff", Titled(c, "小信号切除"), kCutOffId + c);
+            w.Float(R + 17, m_k[c], "k", Titled(c, "输入迁移比例"), kShiftRatioId + c);
+            w.Float(R + 19, m_b[c], "b", Titled(c, "输入迁移零点"), kShiftZeroId + c);
             chan.Loop(
                 kLevels,
                 [&, c](CPagePlan& level, int L) {
                     const char* const* name = kAlarmLevelFieldNames[L];
+                    const char* const* key = kAlarmLevelKeys[L];
                     CRegBlock& a = level.SelectWindow(A, 6, L);
-                    a.List(A + 1, m_AlmFunc[c][L], nullptr, Titled(c, name[0]), kAlmFuncId + 10 * L + c);
-                    a.List(A + 2, m_AlmNumber[c][L], nullptr, Titled(c, name[1]), kAlmNumberId + 10 * L + c);
-                    a.Float(A + 3, m_AlmValue[c][L], nullptr, Titled(c, name[2]), kAlmValueId + 10 * L + c);
-                    a.Float(A + 5, m_AlmDBand[c][L], nullptr, Titled(c, name[3]), kAlmDBandId + 10 * L + c);
+                    a.List(A + 1, m_AlmFunc[c][L], key[0], Titled(c, name[0]), kAlmFuncId + 10 * L + c);
+                    a.List(A + 2, m_AlmNumber[c][L], key[1], Titled(c, name[1]), kAlmNumberId + 10 * L + c);
+                    a.Float(A + 3, m_AlmValue[c][L], key[2], Titled(c, name[2]), kAlmValueId + 10 * L + c);
+                    a.Float(A + 5, m_AlmDBand[c][L], key[3], Titled(c, name[3]), kAlmDBandId + 10 * L + c);
                 },
                 CPagePlan::kEndLoop);
         },

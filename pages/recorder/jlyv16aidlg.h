@@ -42,6 +42,7 @@ public:
     ~CJlyV16AiDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    void DescribeFile(CPagePlan& plan) override;
 
     // "读取" and "写入": the model check, then the exchange with both buttons disabled.
     void OnRead() override;
@@ -97,6 +98,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
+    // Columns 0 .. columns - 1.
+    void DescribeColumns(CPagePlan& plan, int columns);
     // A field's label in messages: the column's title as it reads then, and the name.
     CItemLabel Titled(int column, const char* name) const { return CItemLabel(&m_strChanLabel[column], name); }
 };

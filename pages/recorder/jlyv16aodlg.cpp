@@ -1,5 +1,6 @@
 #include "pages/recorder/jlyv16aodlg.h"
 
+#include "cfgfile/recordersections.h"
 #include "core/maindlg.h"
 #include "core/modeltable.h"
 #include "pages/common/itemlabel.h"
@@ -105,20 +106,25 @@ int CJlyV16AoDlg::SourceRowsOf(int nModelIndex) {
 
 void CJlyV16AoDlg::DescribeOutput(CRegBlock& w, int sel, int o) {
     const int n = o + 1;
-    w.List(sel + 1, m_Channel[o], nullptr, ItemLabel(kRowFormat, n, "输入通道"), kChannelId + o);
-    w.List(sel + 2, m_Type[o], nullptr, ItemLabel(kRowFormat, n, "输出类型"), kTypeId + o);
-    w.Float(sel + 3, m_Low[o], nullptr, ItemLabel(kRowFormat, n, "输出下限"), kLowId + o);
-    w.Float(sel + 5, m_Range[o], nullptr, ItemLabel(kRowFormat, n, "输出上限"), kRangeId + o);
-    w.Float(sel + 7, m_k[o], nullptr, ItemLabel(kRowFormat, n, "迁移系数"), kKId + o);
-    w.Float(sel + 9, m_b[o], nullptr, ItemLabel(kRowFormat, n, "迁移零点"), kBId + o);
+    w.List(sel + 1, m_Channel[o], "Channel", ItemLabel(kRowFormat, n, "输入通道"), kChannelId + o);
+    w.List(sel + 2, m_Type[o], "Type", ItemLabel(kRowFormat, n, "输出类型"), kTypeId + o);
+    w.Float(sel + 3, m_Low[o], "Low", ItemLabel(kRowFormat, n, "输出下限"), kLowId + o);
+    w.Float(sel + 5, m_Range[o], "Range", ItemLabel(kRowFormat, n, "输出上限"), kRangeId + o);
+    w.Float(sel + 7, m_k[o], "k", ItemLabel(kRowFormat, n, "迁移系数"), kKId + o);
+    w.Float(sel + 9, m_b[o], "b", ItemLabel(kRowFormat, n, "迁移零点"), kBId + o);
 }
 
-void CJlyV16AoDlg::DescribeExchange(CPagePlan& plan) {
+void CJlyV16AoDlg::DescribeExchange(CPagePlan& plan) { DescribeOutputs(plan, OutputsInUse()); }
+
+// A file carries all twelve outputs.
+void CJlyV16AoDlg::DescribeFile(CPagePlan& plan) { DescribeOutputs(plan, kOutputs); }
+
+void CJlyV16AoDlg::DescribeOutputs(CPagePlan& plan, int outputs) {
     const int S = m_nSelReg;
     // Reading: select, then the ten registers behind it. Writing: the index and the values in
     // one request from S. A failed request ends the exchange.
     plan.Loop(
-        OutputsInUse(), [&](CPagePlan& item, int o) { DescribeOutput(item.SelectWindow(S, 10, o), S, o); },
+        outputs, [&](CPagePlan& item, int o) { DescribeOutput(item.SelectWindow(S, 10, o), S, o); },
         CPagePlan::kStopAll);
 }
 
@@ -189,23 +195,8 @@ void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout) { DescribeAoSection(layo
 void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout, int outputs) {
     layout.Section("[AO Config]").Fields(*this);
     for (int o = 0; o < outputs && o < kOutputs; ++o) {
-        // A list never chosen travels as -1; a code must fit its register's low byte.
-        layout.Block("[Ao %02d]", o + 1)
-            .Int("Channel", &m_Channel[o]).Range(-1, 255)
-            .Int("Type", &m_Type[o]).Range(-1, 255);
-        const int range = layout.Pair(&m_Range[o]);
-        const int low = layout.Pair(&m_Low[o]);
-        const int b = layout.Pair(&m_b[o]);
-        const int k = layout.Pair(&m_k[o]);
-        layout.PairCount("Range_point", range)
-            .PairCount("Low_point", low)
-            .PairCount("b_point", b)
-            .PairCount("k_point", k)
-            .PairValue("Range", range)
-            .PairValue("Low", low)
-            .PairValue("b", b)
-            .PairValue("k", k)
-            .Blank();
+        recfile::OutputBlock(layout, o);
+        layout.Blank();
     }
 }
 

@@ -36,6 +36,7 @@ public:
     ~CJlyV16AoDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    void DescribeFile(CPagePlan& plan) override;
 
     // "读取" and "写入": the model check, then the exchange with both buttons disabled.
     void OnRead() override;
@@ -75,6 +76,8 @@ protected:
 private:
     int ModelIndex() const;
     int OutputsInUse() const;
+    // Outputs 0 .. outputs - 1.
+    void DescribeOutputs(CPagePlan& plan, int outputs);
     // The fields of output o in its window behind register sel.
     void DescribeOutput(CRegBlock& w, int sel, int o);
 };

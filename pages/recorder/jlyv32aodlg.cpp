@@ -1,5 +1,6 @@
 #include "pages/recorder/jlyv32aodlg.h"
 
+#include "cfgfile/recordersections.h"
 #include "pages/common/itemlabel.h"
 #include "resources/pagetemplates.h"
 
@@ -60,17 +61,10 @@ void CJlyV32AoDlg::DescribeAoSection(CKvLayout& layout) {
     // and checked as the others, and stored nowhere.
     layout.Section("[AO Config]").Fields(*this);
     for (int o = 0; o < 18; ++o) {
-        layout.Block("[Ao %02d]", o + 1);
         if (o < kOutputs) {
-            layout.Key("Channel", o).Range(-1, 255).Key("Type", o).Range(-1, 255);
-            const int range = layout.Pair("Range", o);
-            const int low = layout.Pair("Low", o);
-            const int b = layout.Pair("b", o);
-            const int k = layout.Pair("k", o);
-            layout.PairCount("Range_point", range).PairCount("Low_point", low).PairCount("b_point", b)
-                .PairCount("k_point", k).PairValue("Range", range).PairValue("Low", low).PairValue("b", b)
-                .PairValue("k", k);
+            recfile::OutputBlock(layout, o);
         } else {
+            layout.Block("[Ao %02d]", o + 1);
             auto none = [] { return -1; };
             auto count = [] { return 1; };
             auto zero = [] { return 0; };

@@ -27,6 +27,7 @@ constexpr Address kAddresses[] = {
 };
 
 CItemLabel MailLabel(int i) { return ItemLabel("接收邮箱%d", i + 1, ""); }
+const char* const kMailKeys[3] = {"ToMail1", "ToMail2", "ToMail3"};
 
 }  // namespace
 
@@ -54,12 +55,14 @@ void CJlyV32NetCfgDlg::DescribeExchange(CPagePlan& plan) {
     const int S = kMailSelReg;
     if (plan.IsWrite()) {
         plan.Loop(3, [&](CPagePlan& item, int i) {
-            item.SelectWindow(S, 16, i).Text(S + 1, kMailBytes, m_ToMail[i], nullptr, MailLabel(i), kToMailId + i)
+            item.SelectWindow(S, 16, i)
+                .Text(S + 1, kMailBytes, m_ToMail[i], kMailKeys[i], MailLabel(i), kToMailId + i)
                 .CutToWidth();
         });
     } else {
         CRegBlock& shown = plan.Unsent();
-        for (int i = 0; i < 3; ++i) shown.Text(S + 1, kMailBytes, m_ToMail[i], nullptr, MailLabel(i), kToMailId + i);
+        for (int i = 0; i < 3; ++i)
+            shown.Text(S + 1, kMailBytes, m_ToMail[i], kMailKeys[i], MailLabel(i), kToMailId + i);
         plan.Call([this](CPageLink& link) {
             for (int i = 0; i < 3; ++i) {
                 if (!link.WriteRegister(kMailSelReg, i)) return true;  // the sender block is still read
@@ -98,32 +101,12 @@ void CJlyV32NetCfgDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CJlyV32NetCfgDlg::DescribeNetSection(CKvLayout& layout) {
-    // Dotted addresses, octets 0..255; texts in fixed fields cut to what the instrument keeps.
-    auto address = [&layout](const char* pattern, DWORD* member) {
-        layout
-            .Ints(
-                pattern,
-                [member] {
-                    const DWORD v = *member;
-                    return std::vector<int>{static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 0xFF),
-                                            static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
-                },
-                [member](const std::vector<int>& o) {
-                    *member = static_cast<DWORD>(o[0]) << 24 | static_cast<DWORD>(o[1]) << 16 |
-                              static_cast<DWORD>(o[2]) << 8 | static_cast<DWORD>(o[3]);
-                })
-            .Range(0, 255);
-    };
+    // Dotted addresses; texts in fixed fields cut to what the instrument keeps.
     layout.Section("[Net Config]").Fields(*this).Key("IPGet").Range(-1, 255);
-    address("IP=%d.%d.%d.%d", &m_IP);
-    address("NETMASK=%d.%d.%d.%d", &m_NETMASK);
-    address("GATEWAY=%d.%d.%d.%d", &m_GATEWAY);
+    for (const char* key : {"IP", "NETMASK", "GATEWAY"}) layout.Address(key);
     layout.Key("DNSGet").Range(-1, 255);
-    address("DNS1=%d.%d.%d.%d", &m_DNS1);
-    address("DNS2=%d.%d.%d.%d", &m_DNS2);
-    recfile::FixedCutText(layout, "ToMail1", &m_ToMail[0], kMailBytes + 1);
-    recfile::FixedCutText(layout, "ToMail2", &m_ToMail[1], kMailBytes + 1);
-    recfile::FixedCutText(layout, "ToMail3", &m_ToMail[2], kMailBytes + 1);
+    for (const char* key : {"DNS1", "DNS2"}) layout.Address(key);
+    for (const char* key : kMailKeys) recfile::FixedCutText(layout, key, kMailBytes + 1);
     for (const char* key : {"FromMail", "smtp"}) recfile::FixedCutText(layout, key, kMailBytes + 1);
     recfile::FixedCutText(layout, "User", kUserBytes + 1);
     // No mail password is kept: its field goes empty and is dropped on reading.

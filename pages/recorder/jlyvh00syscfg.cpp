@@ -1,7 +1,5 @@
 #include "pages/recorder/jlyvh00syscfg.h"
 
-#include <string_view>
-
 #include "core/maindlg.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/heldaddress.h"
@@ -86,7 +84,7 @@ void CJlyVH00SysCfg::TakeAddresses() {
 void CJlyVH00SysCfg::ShowAddress(int kind) { heldaddress::Show(AddressCtrl(kind), m_nAddress[kind]); }
 
 void CJlyVH00SysCfg::AddressField(CRegBlock& b, int reg, int kind, const char* label) {
-    heldaddress::Registers(b, reg, m_nAddress[kind], label);
+    heldaddress::Registers(b, reg, m_nAddress[kind], nullptr, label);
 }
 
 // ---- exchange ----------------------------------------------------------------------------------
@@ -218,9 +216,7 @@ void CJlyVH00SysCfg::DescribeSystemSection(CKvLayout& layout, const char* orderK
         .Key("Baud").Range(kNone, 255)
         .Key("Parity").Range(kNone, 255);
     // The byte order under the field's key, or under the key of the types that name it otherwise.
-    if (std::string_view(orderKey) == "Order") layout.Key(orderKey);
-    else layout.Int(orderKey, &m_Order);
-    layout.Range(kNone, 255);
+    layout.KeyAs(orderKey, "Order").Range(kNone, 255);
     const struct {
         const char* key;
         int kind;

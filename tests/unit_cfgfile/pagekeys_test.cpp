@@ -1,6 +1,7 @@
 // Key lines that take their member, kind and label from the page field
 // declaring the key: which member each key (and each item of a loop)
-// reaches, what a refused save names, texts, and keys no field carries.
+// reaches, what a refused save names, texts, keys no field carries, and the
+// lines of a form of their own (dotted addresses, numbers across pages).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -122,6 +123,81 @@ TEST(PageKeys, ItemThePageDoesNotExchangeComesFromItsFileMember) {
     r.Commit();
     EXPECT_EQ(p.m_gain[1], 7);
     EXPECT_EQ(fourth, 8);
+}
+
+// An address in four octet parts and one in a 32-bit register (its range makes a read of it
+// noted), and a loop of two switches, as two pages of one line carry them.
+class AddressPage : public CRegPage {
+public:
+    AddressPage() : CRegPage(9812) {}
+    void DescribeExchange(CPagePlan& plan) override {
+        CRegBlock& b = plan.Block(1, 6);
+        for (int w = 0; w < 2; ++w)
+            b.Packed(1 + w, RegEnc::kWord, "IP地址")
+                .Part(m_ip[2 * w], 256, 256, 0, RegBind::kNone, "IP")
+                .Part(m_ip[2 * w + 1], 1, 256, 0, RegBind::kNone, "IP");
+        b.LongBE(3, m_mask, "MASK", "子网掩码", 0).Range(0, 0x7FFFFFFF);
+        plan.Loop(2, [this](CPagePlan& item, int i) {
+            item.SelectWindow(10, 1, i).List(11, m_on[i], "on", CItemLabel(m_name, i + 1, "启用"), 1020 + i);
+        });
+    }
+    const char* m_name = "组%d";
+    int m_ip[4] = {192, 168, 1, 7};
+    int m_mask = 0x00FFFF00;
+    int m_on[2] = {0, 1};
+};
+
+// A dotted address goes out and comes back through the fields carrying its key, four octets or
+// 32 bits, octets 0..255 only; a load of it, like one of a line of numbers across pages, tells
+// each page its last read no longer speaks for the member.
+TEST(PageKeys, AddressesAndNumberLinesAcrossPagesComeFromTheirFields) {
+    AddressPage a, b;
+    b.m_name = "组%d'";
+    b.m_on[1] = -1;
+    auto layout = [&a, &b] {
+        CKvLayout lay;
+        lay.Fields(a).Address("IP").Address("MASK", "NETMASK");
+        lay.KeyInts("On[4]=%d,%d,%d,%d", "on", {&a, &b}).Range(-1, 255);
+        return lay;
+    };
+    EXPECT_TRUE(layout().MissingKeys().empty());
+    CCfgWriter w;
+    EXPECT_EQ(Written(layout(), w), "IP=192.168.1.7\nNETMASK=0.255.255.0\nOn[4]=0,1,0,-1\n");
+    EXPECT_TRUE(w.Ok());
+
+    const std::string file = "IP=10.0.0.255\nNETMASK=0.255.255.0\nOn[4]=1,0,1,1\n";
+    a.Snapshot().Note(a.m_mask, a.m_mask);  // as a read leaves them; the file holds the same mask
+    b.Snapshot().Note(b.m_on[1], 7);
+    CCfgReader r(file);
+    ASSERT_TRUE(layout().Read(r));
+    EXPECT_EQ(a.m_ip[0], 192) << "nothing changes before the commit";
+    r.Commit();
+    EXPECT_EQ(std::vector<int>(a.m_ip, a.m_ip + 4), (std::vector<int>{10, 0, 0, 255}));
+    EXPECT_EQ(a.m_mask, 0x00FFFF00);
+    EXPECT_EQ((std::vector<int>{a.m_on[0], a.m_on[1], b.m_on[0], b.m_on[1]}), (std::vector<int>{1, 0, 1, 1}));
+    EXPECT_TRUE(a.Snapshot().Empty());
+    EXPECT_TRUE(b.Snapshot().Empty());
+
+    for (const char* bad : {"IP=10.0.0.256\n", "IP=10.0.-1.0\n", "IP=10.0.0\n", "IP=10.0.0.1.2\n"}) {
+        CCfgReader odd(bad + file.substr(file.find('\n') + 1));
+        EXPECT_FALSE(layout().Read(odd)) << bad;
+    }
+    a.m_ip[2] = 300;
+    CCfgWriter refused;
+    Written(layout(), refused);
+    EXPECT_EQ(refused.Error(), "IP地址超出范围(0～255)");
+    a.m_ip[2] = 0;
+    b.m_on[0] = -2;
+    CCfgWriter refused2;
+    Written(layout(), refused2);
+    EXPECT_EQ(refused2.Error(), "组1'启用超出范围(-1～255)");
+
+    CKvLayout spelled;
+    spelled.Fields(a).KeyAs("Mask", "MASK").Address("on").KeyInts("On[3]=%d,%d,%d", "on", {&a});
+    EXPECT_EQ(spelled.MissingKeys(), (std::vector<std::string>{"on", "on#2"}));
+    CCfgWriter own;
+    spelled.Write(own);
+    EXPECT_EQ(own.Bytes().substr(0, 14), "Mask=16776960\n");
 }
 
 }  // namespace

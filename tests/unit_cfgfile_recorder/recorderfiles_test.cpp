@@ -519,4 +519,36 @@ TEST_F(RecorderFileTest, FlowRecorderTagsAndShifts) {
     }
 }
 
+// A value a line cannot carry is refused on saving, named by the page field whose key the line
+// takes: an input channel's, an output's, a group of the second display page's, an address
+// octet's, and a key the file spells otherwise.
+TEST_F(RecorderFileTest, RefusedSaveNamesTheFieldOfItsLine) {
+    struct Case {
+        int model;
+        const char* version;
+        void (*set)(CSetCfgSheet&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {32, "V2.17", [](CSetCfgSheet& s) { s.m_jlyV16AiDlg[1].m_FilterK[0] = 30.0f; }, "通道7滤波系数超出范围(0～255)"},
+        {32, "V2.17", [](CSetCfgSheet& s) { s.m_jlyV16AiDlg[9].m_AlmNumber[5][3] = 300; },
+         "通道60上上限触点超出范围(-1～255)"},
+        {32, "V2.17", [](CSetCfgSheet& s) { s.m_jlyV16AoDlg.m_Range[11] = 3e9f; }, "输出通道12输出上限超出范围("},
+        {32, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Dis2.m_GroupOnOff[2] = 300; }, "曲线组合8启用超出范围(-1～255)"},
+        {32, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Sys.m_IPAddr[2] = 300; }, "IP地址超出范围(0～255)"},
+        {44, "V1.00", [](CSetCfgSheet& s) { s.m_jlyVH00SysCfg.m_Order = 300; }, "字节交换超出范围(-1～255)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        CSetCfgSheet& s = Open(c.model, c.version);
+        c.set(s);
+        headless::ClearMessageBoxes();
+        FileSheets::Save(s, "refused.kvf");
+        ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
+        EXPECT_NE(headless::MessageBoxTexts()[0].str().find(c.message), std::string::npos)
+            << headless::MessageBoxTexts()[0].str();
+        EXPECT_FALSE(std::filesystem::exists("refused.kvf"));
+    }
+}
+
 }  // namespace
