@@ -342,12 +342,12 @@ struct IntsLine : Line {
 // The same of page fields' int members: a value that cannot be written is named by its field.
 struct KeyIntsLine : IntsLine {
     std::vector<CPageKey> fields;
-    void Write(CCfgWriter& w, const CKvLayout& lay) const override {
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
         const std::string key = pattern.substr(0, pattern.find('='));
         for (const CPageKey& f : fields)
             if (const int v = *f.member.pInt; hasRange && (v < lo || v > hi))
-                w.FailRange(key, f.member.pInt, v, lo, hi, f.label);
-        IntsLine::Write(w, lay);
+                w.FailRange(key, v, lo, hi, f.label);
+        w.Line(fillPattern(pattern, get()));
     }
 };
 
@@ -368,7 +368,7 @@ struct AddressLine : Line {
         for (size_t k = 0; k < octets.size(); ++k)
             if (octets[k] < 0 || octets[k] > 255) {
                 const CPageKey& f = fields[fields.size() == 4 ? k : 0];
-                w.FailRange(key, f.member.pInt, octets[k], 0, 255, f.label);
+                w.FailRange(key, octets[k], 0, 255, f.label);
             }
         w.Line(fillPattern(key + "=%d.%d.%d.%d", octets));
     }
@@ -636,13 +636,12 @@ CKvLayout& CKvLayout::KeyInts(const char* pattern, const char* key, std::initial
             const CPageKey* f = keys.Find(key, item);
             if (!f || !f->member.pInt) break;
             l->fields.push_back(*f);
-            l->members.push_back(f->member.pInt);
         }
     }
     if (l->fields.size() != wanted) return Missing(key, static_cast<int>(l->fields.size()));
-    l->get = [members = l->members] {
+    l->get = [fields = l->fields] {
         std::vector<int> values;
-        for (const int* p : members) values.push_back(*p);
+        for (const CPageKey& f : fields) values.push_back(*f.member.pInt);
         return values;
     };
     l->stage = [fields = l->fields](CCfgReader& r, std::vector<int> values) {
