@@ -46,6 +46,11 @@ protected:
         float* bangrange;
         float* cutoff;
     };
+    // The members of a page that keeps every array of the common layout under its name.
+    template <class Page>
+    static ChannelMembers MembersOf(Page& p) {
+        return {p.m_signal, p.m_unit, p.m_filter, p.m_point, p.m_low, p.m_range, p.m_banglow, p.m_bangrange, p.m_cutoff};
+    }
     // Channels 0..channels-1 in the common layout: 41 signal, 42 unit, 43 filter, 44 decimal
     // point (low bytes), floats 45 low, 47 range, 49 bar low, 51 bar high, 53 cut-off.
     void DescribeChannels(CPagePlan& plan, int channels, const ChannelMembers& m, const ControlTable& ids);

@@ -13,8 +13,6 @@ CLcdGasAiDlg::CLcdGasAiDlg() : CLcdAiPage(IDD) {
 
 CLcdGasAiDlg::~CLcdGasAiDlg() = default;
 
-void CLcdGasAiDlg::DescribeExchange(CPagePlan& plan) {
-    DescribeChannels(plan, kChannels,
-                     {m_signal, m_unit, m_filter, m_point, m_low, m_range, m_banglow, m_bangrange, m_cutoff},
-                     kControls);
-}
+void CLcdGasAiDlg::DescribeExchange(CPagePlan& plan) { DescribeChannels(plan, kChannels, MembersOf(*this), kControls); }
+
+void CLcdGasAiDlg::DescribeFile(CPagePlan& plan) { DescribeChannels(plan, kEntries, MembersOf(*this), kControls); }

@@ -13,8 +13,4 @@ CLcdJly3AiDlg::CLcdJly3AiDlg() : CLcdAiPage(IDD) {
 
 CLcdJly3AiDlg::~CLcdJly3AiDlg() = default;
 
-void CLcdJly3AiDlg::DescribeExchange(CPagePlan& plan) {
-    DescribeChannels(plan, kChannels,
-                     {m_signal, m_unit, m_filter, m_point, m_low, m_range, m_banglow, m_bangrange, m_cutoff},
-                     kControls);
-}
+void CLcdJly3AiDlg::DescribeExchange(CPagePlan& plan) { DescribeChannels(plan, kChannels, MembersOf(*this), kControls); }

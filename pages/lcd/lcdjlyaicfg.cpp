@@ -13,8 +13,4 @@ CLcdJlyAiCfg::CLcdJlyAiCfg() : CLcdAiPage(IDD) {
 
 CLcdJlyAiCfg::~CLcdJlyAiCfg() = default;
 
-void CLcdJlyAiCfg::DescribeExchange(CPagePlan& plan) {
-    DescribeChannels(plan, kChannels,
-                     {m_signal, m_unit, m_filter, m_point, m_low, m_range, m_banglow, m_bangrange, m_cutoff},
-                     kControls);
-}
+void CLcdJlyAiCfg::DescribeExchange(CPagePlan& plan) { DescribeChannels(plan, kChannels, MembersOf(*this), kControls); }
