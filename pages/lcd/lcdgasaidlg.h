@@ -4,10 +4,9 @@
 
 #include "pages/lcd/lcdaipage.h"
 
-class CLcdGasAiDlg : public CLcdAiPage {
+class CLcdGasAiDlg : public CLcdAiChannels<4> {
 public:
     enum { IDD = 274 };
-    static constexpr int kEntries = 4;
     static constexpr int kChannels = 3;
     static constexpr ControlTable kControls = {
         {1253, 1257, 1261}, {1254, 1258, 1262}, {1255, 1259, 1263}, {1272, 1274, 1275}, {1256, 1260, 1264},
@@ -17,17 +16,6 @@ public:
     ~CLcdGasAiDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
-    // Every entry the page keeps, those of channels it does not show too.
+    // All four entries (channels 1 to 3 are entries 0 to 2), those of channels it does not show too.
     void DescribeFile(CPagePlan& plan) override;
-
-    // Four entries each; channels 1 to 3 are entries 0 to 2.
-    int m_signal[kEntries];
-    int m_unit[kEntries];
-    int m_filter[kEntries];
-    int m_point[kEntries];
-    float m_low[kEntries];
-    float m_range[kEntries];
-    float m_banglow[kEntries];
-    float m_bangrange[kEntries];
-    float m_cutoff[kEntries];
 };

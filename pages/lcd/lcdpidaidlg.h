@@ -5,10 +5,9 @@
 
 #include "pages/lcd/lcdaipage.h"
 
-class CLcdPidAiDlg : public CLcdAiPage {
+class CLcdPidAiDlg : public CLcdAiChannels<4> {
 public:
     enum { IDD = 229 };
-    static constexpr int kEntries = 4;
     static constexpr int kChannels = 2;
     static constexpr ControlTable kControls = {{1253, 1257}, {1254, 1258}, {1255, 1259}, {1272, 1274}, {1256, 1260},
                                                {1019, 1020}, {1196, 1198}, {1197, 1199}, {1189, 1190}, {}};
@@ -17,17 +16,6 @@ public:
     ~CLcdPidAiDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
-    // Every entry the page keeps, those of channels it does not show too.
+    // All four entries (channels 1 and 2 are entries 0 and 1), those of channels it does not show too.
     void DescribeFile(CPagePlan& plan) override;
-
-    // Four entries each; channels 1 and 2 are entries 0 and 1.
-    int m_signal[kEntries];
-    int m_unit[kEntries];
-    int m_filter[kEntries];
-    int m_point[kEntries];
-    float m_low[kEntries];
-    float m_range[kEntries];
-    float m_banglow[kEntries];
-    float m_bangrange[kEntries];
-    float m_cutoff[kEntries];
 };
