@@ -155,11 +155,8 @@ void FluidSection(CKvLayout& lay, CLLV16FluidDlg& page, CLLV16COALGAS& gas, int 
 // "[Class Config]": the shift count (the list index + 1, 0 for none) and the five shifts.
 void ClassSection(CKvLayout& lay, CLLV16ClassDlg& page) {
     lay.Fields(page).Section("[Class Config]")
-        .Int("ClassSum", [&page] { return page.m_ClassSum + 1; },
-             [&page](int v) {
-                 page.m_ClassSum = v - 1;
-                 CRegPage::ForgetRead(&page, page.m_ClassSum);
-             })
+        .Key("ClassSum")
+        .Shown(1)
         .Range(0, CLLV16ClassDlg::kShiftCounts.GetCount());
     const int minutes = CLLV16ClassDlg::kMinutes.GetCount() - 1;
     for (int i = 0; i < CLLV16ClassDlg::kShifts; ++i) {

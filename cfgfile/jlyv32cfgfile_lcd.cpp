@@ -4,41 +4,28 @@
 // section, then the family's own sections.
 #include "cfgfile/jlyv32cfgfile.h"
 
-#include <climits>
-#include <cmath>
-#include <memory>
-#include <string>
-
 #include "cfgfile/layoutroutines.h"
 #include "cfgfile/lcdsections.h"
 #include "core/setcfgsheet.h"
 
 namespace {
 
-// "[Sys Config]": `names` channel names (those the page does not exchange from the members it
-// holds for the file); no empty line after it.
-template <class Sys>
-void SysSection(CKvLayout& lay, Sys& s, int names) {
+// "[Sys Config]" and the first `names` channel names; no empty line after it.
+void SysSection(CKvLayout& lay, CRegPage& s, int names) {
+    static const char* const kChanNames[] = {"channame1", "channame2", "channame3", "channame4"};
     lcdsections::SysHead(lay, s);
-    int* channames[4] = {&s.m_channame1, &s.m_channame2, nullptr, nullptr};
-    if constexpr (requires { s.m_channame4; }) {
-        channames[2] = &s.m_channame3;
-        channames[3] = &s.m_channame4;
-    }
-    for (int i = 0; i < names && channames[i]; ++i) lay.KeyOr(("channame" + std::to_string(i + 1)).c_str(), 0, channames[i]);
+    for (int i = 0; i < names; ++i) lay.Key(kChanNames[i]);
 }
 
 // The sections after the system's: `channels` inputs, four outputs, six alarm contacts, and
 // "[KB Config]" with eight b/k pairs (inputs 1-4, outputs 1-4), each followed by an empty line.
 // A loaded file fills every trim entry, those without a row on the page too.
-template <class Ai, class Ao>
-void IoSections(CKvLayout& lay, Ai& ai, int channels, Ao& ao, CRegPage& alm, CLcdKbPage& kb) {
+void IoSections(CKvLayout& lay, CRegPage& ai, int channels, CRegPage& ao, CRegPage& alm, CLcdKbPage& kb) {
     lcdsections::AiSection(lay, ai, channels, false);
     lcdsections::AoSection(lay, ao, 4, false);
     lcdsections::AlmSection(lay, alm, 6);
     lay.Fields(kb).Section("[KB Config]");
-    // By entry, not in the order the page's read walks them.
-    for (int i = 0; i < CLcdKbPage::kEntries; ++i) lay.Float("b", &kb.m_b[i]).Float("k", &kb.m_k[i]).Blank();
+    for (int i = 0; i < CLcdKbPage::kEntries; ++i) lay.Keys({"b", "k"}, i).Blank();
     lay.OnCommit([&kb] { kb.EntriesLoaded(); });
 }
 
@@ -61,13 +48,6 @@ void SvBlock(CKvLayout& lay, Sv& v, int segments) {
     if constexpr (requires { v.m_svk; }) lay.Keys({"svk", "svb"});
     lay.Keys({"m_potype", "unit", "start", "loop"}).Section("[SEG Value]");
     for (int j = 0; j < segments; ++j) lay.Key("SV", j + 1).Key("time", j);
-}
-
-// A float read from a file as an int: rounded to nearest, clamped to the int range.
-int WholeNumber(float v) {
-    if (!(v > -2147483648.0f)) return v < 0.0f ? INT_MIN : 0;
-    if (v >= 2147483648.0f) return INT_MAX;
-    return static_cast<int>(std::lround(v));
 }
 
 }  // namespace
@@ -130,18 +110,12 @@ CKvLayout CJlyV32CfgFile::DescribeGH00File() {
     CKvLayout lay;
     CSetCfgSheet* s = Sheet();
     if (!s) return lay;
-    CLcdManManDlg& m = s->m_lcdManManDlg;
     SysSection(lay.Header("[QTVGH00 Config]"), s->m_lcdPidSysDlg, 2);
     IoSections(lay, s->m_lcdPidAiDlg, 2, s->m_lcdManAoDlg, s->m_lcdManAlmDlg, s->m_lcdPidKbDlg);
-    // The travel time is a whole number carried in the "%f" form, through a float of the
-    // layout's own: a fraction typed into the file rounds to nearest, and a value no int
-    // holds is clamped.
-    auto travel = std::make_shared<float>(0.0f);
-    lay.Fields(m).Section("[MAN Config]")
+    // The travel time is a whole number carried in the "%f" form.
+    lay.Fields(s->m_lcdManManDlg).Section("[MAN Config]")
         .Keys({"outtype", "zfzmode", "fatype", "ah", "outlow", "outrange", "mani"})
-        .OnWrite([travel, &m] { *travel = static_cast<float>(m.m_alltime); })
-        .Float("alltime", travel.get())
-        .OnCommit([travel, &m] { m.m_alltime = WholeNumber(*travel); })
+        .WholeAsFloat("alltime")
         .Keys({"outdv", "post"});
     return lay;
 }

@@ -119,6 +119,8 @@ struct CKvLayout::Line {
     virtual bool Read(CCfgReader& r, const CKvLayout& lay, ReadState& s) const = 0;
     // Takes a Range (the lines of integers); false for the others.
     virtual bool SetRange(int /*lo*/, int /*hi*/) { return false; }
+    // Takes a Shown offset (the lines of one integer); false for the others.
+    virtual bool SetShown(int /*plus*/) { return false; }
 };
 
 namespace {
@@ -234,11 +236,20 @@ struct IntLine : Line {
     std::string label;  // names the field in the messages of a refused save
     bool hasRange = false, byte = false;
     int lo = 0, hi = 0;
+    int shown = 0;  // the file carries the value + shown
 
     bool SetRange(int l, int h) override {
         hasRange = true;
         lo = byte ? std::max(l, -128) : l;
         hi = byte ? std::min(h, 127) : h;
+        return true;
+    }
+    bool SetShown(int plus) override {
+        if (byte) return false;
+        shown = plus;
+        get = [held = std::move(get), plus] {
+            return static_cast<int>(std::clamp<long long>(static_cast<long long>(held()) + plus, INT_MIN, INT_MAX));
+        };
         return true;
     }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
@@ -250,7 +261,9 @@ struct IntLine : Line {
         int v = 0;
         if (!readKey(r, key) || !r.ReadInt(v) || !r.Literal("\n")) return false;
         if (hasRange && (v < lo || v > hi)) return false;
-        stage(r, v);
+        const long long held = static_cast<long long>(v) - shown;
+        if (held < INT_MIN || held > INT_MAX) return false;  // the writer could not write it again
+        stage(r, static_cast<int>(held));
         return true;
     }
 };
@@ -308,6 +321,23 @@ struct FloatLine : Line {
         float v = 0;
         if (!readKey(r, key) || !r.ReadFloat(v) || !r.Literal("\n")) return false;
         r.Stage([p = member, v] { *p = v; });
+        return true;
+    }
+};
+
+// key=%f of an int member; read: rounded to nearest and clamped to the int range.
+struct WholeAsFloatLine : Line {
+    std::string key;
+    int* member;
+    CRegPage* owner;
+    WholeAsFloatLine(std::string k, int* m, CRegPage* o) : key(std::move(k)), member(m), owner(o) {}
+    void Write(CCfgWriter& w, const CKvLayout&) const override {
+        w.Printf("%s=%f\n", key.c_str(), static_cast<double>(static_cast<float>(*member)));
+    }
+    bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
+        float v = 0;
+        if (!readKey(r, key) || !r.ReadFloat(v) || !r.Literal("\n")) return false;
+        r.StageInt(member, numcodec::RoundToInt(v), owner);
         return true;
     }
 };
@@ -650,12 +680,10 @@ CKvLayout& CKvLayout::KeyInts(const char* pattern, const char* key, std::initial
     return Add(std::move(l));
 }
 
-CKvLayout& CKvLayout::KeyOr(const char* key, int item, int* fileOnly) {
-    return m_fields && m_fields->Find(key, item) ? Key(key, item) : Int(key, fileOnly);
-}
-
-CKvLayout& CKvLayout::KeyOr(const char* key, int item, float* fileOnly) {
-    return m_fields && m_fields->Find(key, item) ? Key(key, item) : Float(key, fileOnly);
+CKvLayout& CKvLayout::WholeAsFloat(const char* key, int item) {
+    const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
+    if (f && f->member.pInt) return Add(std::make_unique<WholeAsFloatLine>(key, f->member.pInt, f->page));
+    return Missing(key, item);
 }
 
 CRegMemberRef CKvLayout::FieldMember(const char* key, int item) const {
@@ -729,6 +757,12 @@ CKvLayout& CKvLayout::Ints(const char* pattern, std::function<std::vector<int>()
         r.Stage([set, values = std::move(values)] { set(values); });
     };
     return Add(std::move(l));
+}
+
+CKvLayout& CKvLayout::Shown(int plus) {
+    for (auto i = m_lines.rbegin(); i != m_lines.rend(); ++i)
+        if ((*i)->SetShown(plus)) break;
+    return *this;
 }
 
 CKvLayout& CKvLayout::Range(int lo, int hi) {

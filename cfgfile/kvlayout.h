@@ -12,7 +12,7 @@
 //   for (int c = 0; c < 16; ++c)               // numbered blocks: plain loops
 //       lay.Block("[CHAN %02d]", c + 1).Int("enable", &ai.m_enable[c]).Range(0, 1).Blank();
 //   lay.Text("MachineName", &sys.m_MachineName, 13)        // at most 13 bytes read back
-//      .Int("ClassSum", [&] { return cls.m_ClassSum + 1; }, [&](int v) { cls.m_ClassSum = v - 1; })
+//      .Int("RecAlmChan", [&] { return rec.Chan(); }, [&](int n) { rec.LoadChan(n); })
 //      .Scaled("D20", &meter.m_D20)           // D20_point=%d then D20=%d
 //      .OnCommit([&] { page.ShowFlow(page.m_nCurFlow); });
 //   lay.Fields(cfg2).Keys({"signal", "point"})  // member, kind and label from cfg2's fields
@@ -84,10 +84,10 @@ public:
     // a text member (read back cut to the field's width). A key no field carries fails both the
     // write and the read (see MissingKeys).
     CKvLayout& Key(const char* key, int item = 0);
-    // Key(key, item) where a field of that page carries it; else the line of the member the
-    // page holds for the file alone (an item the page does not exchange), as Int or Float.
-    CKvLayout& KeyOr(const char* key, int item, int* fileOnly);
-    CKvLayout& KeyOr(const char* key, int item, float* fileOnly);
+    // key=%f of the int member of the item-th field carrying key (a whole number the file
+    // carries in decimal form); read: the number rounded to nearest, halves away from zero,
+    // and clamped to the int range.
+    CKvLayout& WholeAsFloat(const char* key, int item = 0);
     // The member of the item-th field carrying key (empty when there is none), for the lines
     // of a form of the file's own.
     CRegMemberRef FieldMember(const char* key, int item = 0) const;
@@ -121,6 +121,10 @@ public:
     CKvLayout& Ints(const char* pattern, std::vector<int*> members);
     CKvLayout& Ints(const char* pattern, std::function<std::vector<int>()> get,
                     std::function<void(const std::vector<int>&)> set);
+    // The last Int or Key line of an int member carries the member + plus (a count kept from 0
+    // that the file shows from 1); read: the value less plus, refused where that does not fit
+    // an int. A Range of that line bounds the value the file shows.
+    CKvLayout& Shown(int plus);
     // The last integer line (Int, Byte, Ints, Tenths) accepts only lo..hi on reading (every number
     // of an Ints line, the integer of a Tenths line); of a TableText, the indexes the writer takes.
     CKvLayout& Range(int lo, int hi);

@@ -1,9 +1,8 @@
 // Sections the LCD and flow-meter files share: the system keys up to the
 // record interval, and the numbered input, output and alarm blocks, each
 // block followed by an empty line. Each names its keys; the page given
-// carries them (a block's keys: the block's item of the page's loop). An
-// item the page does not exchange still goes to the file, from the member
-// the page holds for it.
+// carries them (a block's keys: the block's item of the page's file
+// description, which holds every entry the page keeps).
 #pragma once
 
 #include "cfgfile/kvlayout.h"
@@ -19,34 +18,22 @@ inline void SysHead(CKvLayout& lay, CRegPage& s) {
 
 // "[AI Config]": one "[CHAN nn]" block per channel; shift: the shift zero and ratio after the
 // range; sumfunc closes each block where asked.
-template <class Ai>
-void AiSection(CKvLayout& lay, Ai& a, int channels, bool shift, bool sumfunc = false) {
+inline void AiSection(CKvLayout& lay, CRegPage& a, int channels, bool shift, bool sumfunc = false) {
     lay.Fields(a).Section("[AI Config]");
     for (int i = 0; i < channels; ++i) {
-        lay.Block("[CHAN %02d]", i + 1)
-            .KeyOr("signal", i, &a.m_signal[i])
-            .KeyOr("unit", i, &a.m_unit[i])
-            .KeyOr("filter", i, &a.m_filter[i])
-            .KeyOr("point", i, &a.m_point[i])
-            .KeyOr("low", i, &a.m_low[i])
-            .KeyOr("range", i, &a.m_range[i]);
+        lay.Block("[CHAN %02d]", i + 1).Keys({"signal", "unit", "filter", "point", "low", "range"}, i);
         if (shift) lay.Keys({"b", "k"}, i);
-        lay.KeyOr("banglow", i, &a.m_banglow[i]).KeyOr("bangrange", i, &a.m_bangrange[i]).KeyOr("cutoff", i, &a.m_cutoff[i]);
+        lay.Keys({"banglow", "bangrange", "cutoff"}, i);
         if (sumfunc) lay.Key("sumfunc", i);
         lay.Blank();
     }
 }
 
 // "[AO Config]": one "[AO nn]" block per output; shift: the shift zero and ratio last.
-template <class Ao>
-void AoSection(CKvLayout& lay, Ao& a, int outputs, bool shift) {
+inline void AoSection(CKvLayout& lay, CRegPage& a, int outputs, bool shift) {
     lay.Fields(a).Section("[AO Config]");
     for (int i = 0; i < outputs; ++i) {
-        lay.Block("[AO %02d]", i + 1)
-            .KeyOr("signal", i, &a.m_signal[i])
-            .KeyOr("type", i, &a.m_type[i])
-            .KeyOr("outlow", i, &a.m_outlow[i])
-            .KeyOr("outrange", i, &a.m_outrange[i]);
+        lay.Block("[AO %02d]", i + 1).Keys({"signal", "type", "outlow", "outrange"}, i);
         if (shift) lay.Keys({"b", "k"}, i);
         lay.Blank();
     }

@@ -42,10 +42,7 @@ void CMfClassDlg::DescribeExchange(CPagePlan& plan) {
 
 void CMfClassDlg::DescribeClassSection(CKvLayout& lay) {
     // The count as shown: the list index + 1.
-    lay.Section("[Class Config]").Fields(*this).Int("classnum", [this] { return m_classnum + 1; }, [this](int v) {
-        m_classnum = v - 1;
-        CRegPage::ForgetRead(this, m_classnum);
-    });
+    lay.Section("[Class Config]").Fields(*this).Key("classnum").Shown(1);
     for (int s = 0; s < kShifts; ++s)
         for (const char* key : {"starthour", "startminute", "endhour", "endminute"}) lay.Key(key, s);
 }

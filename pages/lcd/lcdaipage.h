@@ -50,3 +50,34 @@ protected:
     // point (low bytes), floats 45 low, 47 range, 49 bar low, 51 bar high, 53 cut-off.
     void DescribeChannels(CPagePlan& plan, int channels, const ChannelMembers& m, const ControlTable& ids);
 };
+
+// A page of the common layout with bar-graph members for N entries (lists -1, numbers 0).
+template <int N>
+class CLcdAiChannels : public CLcdAiPage {
+public:
+    static constexpr int kEntries = N;
+
+    int m_signal[N];
+    int m_unit[N];
+    int m_filter[N];
+    int m_point[N];
+    float m_low[N];
+    float m_range[N];
+    float m_banglow[N];
+    float m_bangrange[N];
+    float m_cutoff[N];
+
+protected:
+    explicit CLcdAiChannels(UINT idTemplate) : CLcdAiPage(idTemplate) {
+        for (int i = 0; i < N; ++i) {
+            m_signal[i] = m_unit[i] = m_point[i] = -1;
+            m_filter[i] = 0;
+            m_low[i] = m_range[i] = m_banglow[i] = m_bangrange[i] = m_cutoff[i] = 0.0f;
+        }
+    }
+    // Entries 0..channels-1.
+    void DescribeEntries(CPagePlan& plan, int channels, const ControlTable& ids) {
+        DescribeChannels(plan, channels,
+                         {m_signal, m_unit, m_filter, m_point, m_low, m_range, m_banglow, m_bangrange, m_cutoff}, ids);
+    }
+};

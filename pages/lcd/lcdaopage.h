@@ -30,8 +30,14 @@ public:
     float m_outlow[N] = {};
     float m_outrange[N] = {};
 
-    void DescribeExchange(CPagePlan& plan) override {
-        plan.Loop(OutputCount(), [this](CPagePlan& item, int i) {
+    void DescribeExchange(CPagePlan& plan) override { DescribeOutputs(plan, OutputCount()); }
+    // Every output the page keeps, those the instrument lacks too.
+    void DescribeFile(CPagePlan& plan) override { DescribeOutputs(plan, N); }
+
+protected:
+    // Outputs 0..outputs-1, one item each.
+    void DescribeOutputs(CPagePlan& plan, int outputs) {
+        plan.Loop(outputs, [this](CPagePlan& item, int i) {
             const int sel = m_nSelectReg;
             CRegBlock& w = item.SelectWindow(sel, kWindow, i);
             w.List(sel + 1, m_signal[i], "signal", m_signalLabel[i], SignalCtrl(i));
@@ -41,7 +47,6 @@ public:
         });
     }
 
-protected:
     explicit CLcdAoPage(UINT idd, int selectReg = kSelectReg) : CRegPage(idd), m_nSelectReg(selectReg) {
         m_nModelReg = 39;
         m_nModelMode = 1;

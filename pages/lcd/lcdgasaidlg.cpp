@@ -2,19 +2,12 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdGasAiDlg::CLcdGasAiDlg() : CLcdAiPage(IDD) {
+CLcdGasAiDlg::CLcdGasAiDlg() : CLcdAiChannels(IDD) {
     EnsurePageTemplate(IDD, &LcdGasAiDlgTemplate);
-    for (int i = 0; i < 4; ++i) {
-        m_signal[i] = m_unit[i] = m_point[i] = -1;
-        m_filter[i] = 0;
-        m_low[i] = m_range[i] = m_banglow[i] = m_bangrange[i] = m_cutoff[i] = 0.0f;
-    }
 }
 
 CLcdGasAiDlg::~CLcdGasAiDlg() = default;
 
-void CLcdGasAiDlg::DescribeExchange(CPagePlan& plan) {
-    DescribeChannels(plan, kChannels,
-                     {m_signal, m_unit, m_filter, m_point, m_low, m_range, m_banglow, m_bangrange, m_cutoff},
-                     kControls);
-}
+void CLcdGasAiDlg::DescribeExchange(CPagePlan& plan) { DescribeEntries(plan, kChannels, kControls); }
+
+void CLcdGasAiDlg::DescribeFile(CPagePlan& plan) { DescribeEntries(plan, kEntries, kControls); }

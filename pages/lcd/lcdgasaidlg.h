@@ -4,7 +4,7 @@
 
 #include "pages/lcd/lcdaipage.h"
 
-class CLcdGasAiDlg : public CLcdAiPage {
+class CLcdGasAiDlg : public CLcdAiChannels<4> {
 public:
     enum { IDD = 274 };
     static constexpr int kChannels = 3;
@@ -16,15 +16,6 @@ public:
     ~CLcdGasAiDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
-
-    // Four entries each; channels 1 to 3 are entries 0 to 2.
-    int m_signal[4];
-    int m_unit[4];
-    int m_filter[4];
-    int m_point[4];
-    float m_low[4];
-    float m_range[4];
-    float m_banglow[4];
-    float m_bangrange[4];
-    float m_cutoff[4];
+    // All four entries (channels 1 to 3 are entries 0 to 2), those of channels it does not show too.
+    void DescribeFile(CPagePlan& plan) override;
 };

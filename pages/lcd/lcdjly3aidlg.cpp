@@ -2,19 +2,10 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdJly3AiDlg::CLcdJly3AiDlg() : CLcdAiPage(IDD) {
+CLcdJly3AiDlg::CLcdJly3AiDlg() : CLcdAiChannels(IDD) {
     EnsurePageTemplate(IDD, &LcdJly3AiDlgTemplate);
-    for (int i = 0; i < 3; ++i) {
-        m_signal[i] = m_unit[i] = m_point[i] = -1;
-        m_filter[i] = 0;
-        m_low[i] = m_range[i] = m_banglow[i] = m_bangrange[i] = m_cutoff[i] = 0.0f;
-    }
 }
 
 CLcdJly3AiDlg::~CLcdJly3AiDlg() = default;
 
-void CLcdJly3AiDlg::DescribeExchange(CPagePlan& plan) {
-    DescribeChannels(plan, kChannels,
-                     {m_signal, m_unit, m_filter, m_point, m_low, m_range, m_banglow, m_bangrange, m_cutoff},
-                     kControls);
-}
+void CLcdJly3AiDlg::DescribeExchange(CPagePlan& plan) { DescribeEntries(plan, kChannels, kControls); }

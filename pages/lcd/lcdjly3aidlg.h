@@ -5,7 +5,7 @@
 
 #include "pages/lcd/lcdaipage.h"
 
-class CLcdJly3AiDlg : public CLcdAiPage {
+class CLcdJly3AiDlg : public CLcdAiChannels<3> {
 public:
     enum { IDD = 363 };
     static constexpr int kChannels = 3;
@@ -17,15 +17,4 @@ public:
     ~CLcdJly3AiDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
-
-    // One entry per channel.
-    int m_signal[3];
-    int m_unit[3];
-    int m_point[3];
-    int m_filter[3];
-    float m_low[3];
-    float m_range[3];
-    float m_banglow[3];
-    float m_bangrange[3];
-    float m_cutoff[3];
 };

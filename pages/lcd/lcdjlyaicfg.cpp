@@ -2,19 +2,10 @@
 
 #include "resources/pagetemplates.h"
 
-CLcdJlyAiCfg::CLcdJlyAiCfg() : CLcdAiPage(IDD) {
+CLcdJlyAiCfg::CLcdJlyAiCfg() : CLcdAiChannels(IDD) {
     EnsurePageTemplate(IDD, &LcdJlyAiCfgTemplate);
-    for (int i = 0; i < 4; ++i) {
-        m_signal[i] = m_unit[i] = m_point[i] = -1;
-        m_filter[i] = 0;
-        m_low[i] = m_range[i] = m_banglow[i] = m_bangrange[i] = m_cutoff[i] = 0.0f;
-    }
 }
 
 CLcdJlyAiCfg::~CLcdJlyAiCfg() = default;
 
-void CLcdJlyAiCfg::DescribeExchange(CPagePlan& plan) {
-    DescribeChannels(plan, kChannels,
-                     {m_signal, m_unit, m_filter, m_point, m_low, m_range, m_banglow, m_bangrange, m_cutoff},
-                     kControls);
-}
+void CLcdJlyAiCfg::DescribeExchange(CPagePlan& plan) { DescribeEntries(plan, kChannels, kControls); }

@@ -5,7 +5,7 @@
 
 #include "pages/lcd/lcdaipage.h"
 
-class CLcdJlyAiCfg : public CLcdAiPage {
+class CLcdJlyAiCfg : public CLcdAiChannels<4> {
 public:
     enum { IDD = 217 };
     static constexpr int kChannels = 4;
@@ -18,15 +18,4 @@ public:
     ~CLcdJlyAiCfg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
-
-    // One entry per channel.
-    int m_signal[4];
-    int m_unit[4];
-    int m_point[4];
-    int m_filter[4];
-    float m_low[4];
-    float m_range[4];
-    float m_banglow[4];
-    float m_bangrange[4];
-    float m_cutoff[4];
 };

@@ -29,6 +29,8 @@ public:
     float m_b[kEntries];  // zero trims
     float m_k[kEntries];  // span trims
 
+    // Every entry in entry order (item n of "b" and "k" is entry n), those without a row too.
+    void DescribeFile(CPagePlan& plan) override { DescribeAllEntries(plan); }
     // A configuration file has filled every entry: a write sends them all.
     void EntriesLoaded();
 

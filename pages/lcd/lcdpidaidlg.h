@@ -5,7 +5,7 @@
 
 #include "pages/lcd/lcdaipage.h"
 
-class CLcdPidAiDlg : public CLcdAiPage {
+class CLcdPidAiDlg : public CLcdAiChannels<4> {
 public:
     enum { IDD = 229 };
     static constexpr int kChannels = 2;
@@ -16,15 +16,6 @@ public:
     ~CLcdPidAiDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
-
-    // Four entries each; channels 1 and 2 are entries 0 and 1.
-    int m_signal[4];
-    int m_unit[4];
-    int m_filter[4];
-    int m_point[4];
-    float m_low[4];
-    float m_range[4];
-    float m_banglow[4];
-    float m_bangrange[4];
-    float m_cutoff[4];
+    // All four entries (channels 1 and 2 are entries 0 and 1), those of channels it does not show too.
+    void DescribeFile(CPagePlan& plan) override;
 };

@@ -25,3 +25,10 @@ void CLcdRjySysDlg::DescribeExchange(CPagePlan& plan) {
     b.Zero(88);
     b.Zero(89);
 }
+
+void CLcdRjySysDlg::DescribeFile(CPagePlan& plan) {
+    DescribeExchange(plan);
+    CRegBlock& file = plan.Unsent();
+    file.List(0, m_channame3, "channame3", "通道3名称", 0);
+    file.List(0, m_channame4, "channame4", "通道4名称", 0);
+}

@@ -19,6 +19,8 @@ public:
     ~CLcdRjySysDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The exchange and the channel-3 and channel-4 names.
+    void DescribeFile(CPagePlan& plan) override;
 
     int m_printer = -1;
     int m_printint = 0;

@@ -108,13 +108,21 @@ TEST(PageKeys, TextKeyIsCutToItsFieldsWidthOnReading) {
     EXPECT_EQ(p.m_name, "1234567");
 }
 
-// An item the page does not exchange goes to the file from the member the page holds for it;
-// one it does, from its field.
-TEST(PageKeys, ItemThePageDoesNotExchangeComesFromItsFileMember) {
-    KeysPage p;
-    int fourth = 5;
+// A page that keeps more than it exchanges describes it for the file: an item the page does not
+// exchange is reached by key and item like the others.
+class KeepsMorePage : public KeysPage {
+public:
+    void DescribeFile(CPagePlan& plan) override {
+        DescribeExchange(plan);
+        plan.Unsent().Word(0, m_fourth, "gain", "通道4增益", 0);
+    }
+    int m_fourth = 5;
+};
+
+TEST(PageKeys, ItemThePageDoesNotExchangeComesFromItsFileDescription) {
+    KeepsMorePage p;
     CKvLayout lay;
-    lay.Fields(p).KeyOr("gain", 1, &fourth).KeyOr("gain", 3, &fourth);
+    lay.Fields(p).Key("gain", 1).Key("gain", 3);
     EXPECT_TRUE(lay.MissingKeys().empty());
     CCfgWriter w;
     EXPECT_EQ(Written(lay, w), "gain=11\ngain=5\n");
@@ -122,7 +130,7 @@ TEST(PageKeys, ItemThePageDoesNotExchangeComesFromItsFileMember) {
     ASSERT_TRUE(lay.Read(r));
     r.Commit();
     EXPECT_EQ(p.m_gain[1], 7);
-    EXPECT_EQ(fourth, 8);
+    EXPECT_EQ(p.m_fourth, 8);
 }
 
 // An address in four octet parts and one in a 32-bit register (its range makes a read of it

@@ -146,6 +146,10 @@ TEST_P(FlowFileTest, DamagedFilesChangeNothing) {
     std::string notNumber = golden;
     notNumber[notNumber.find("\nclassnum=") + 10] = 'x';
     bad.emplace_back("not a number", notNumber);
+    // A shift count whose list index no int holds.
+    std::string count = golden;
+    const size_t at = count.find("\nclassnum=") + 10;
+    bad.emplace_back("shift count", count.replace(at, count.find('\n', at) - at, "-2147483648"));
     for (const char* other : {"nw00.kvf", "gk00.kvf", "gk30.kvf"})
         if (std::string(other) != f.golden) bad.emplace_back(other, Slurp(kGoldenDir + other));
     const std::vector<KeyLine> keys = KeyLines(golden);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -350,6 +352,34 @@ TEST_F(LcdFileTest, ManualStationTravelTimeIsAWholeNumberInDecimalForm) {
         Load(s, "t.kvf");
         EXPECT_TRUE(headless::MessageBoxTexts().empty());
         EXPECT_EQ(s.m_lcdManManDlg.m_alltime, c.expected);
+    }
+}
+
+// A value the file cannot carry is named by its page field's label, also in an entry the page
+// keeps for the file alone (a channel, output or trim row the instrument's page does not show).
+TEST_F(LcdFileTest, RefusedSaveNamesEntriesThePageDoesNotShow) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        int model;
+        float* (*member)(CSetCfgSheet&);
+        const char* message;
+    } cases[] = {
+        {29, [](CSetCfgSheet& s) { return &s.m_lcdPidAiDlg.m_low[2]; }, "通道3测量量程下限"},
+        {29, [](CSetCfgSheet& s) { return &s.m_lcdPidAiDlg.m_cutoff[3]; }, "通道4小信号切除"},
+        {18, [](CSetCfgSheet& s) { return &s.m_lcdJlyAoCfgDlg.m_outrange[3]; }, "输出4变送量程上限"},
+        {18, [](CSetCfgSheet& s) { return &s.m_lcdJlyKbCfgDlg.m_k[7]; }, "输出通道4校对比例"},
+        {25, [](CSetCfgSheet& s) { return &s.m_lcdPidKbDlg.m_b[3]; }, "输入通道4校对零点"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        CSetCfgSheet& s = Open(c.model);
+        *c.member(s) = inf;
+        headless::ClearMessageBoxes();
+        Save(s, "refused.kvf");
+        ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
+        const std::string text = headless::MessageBoxTexts()[0].str();
+        EXPECT_NE(text.find(std::string(c.message) + "超出范围(-3.40282e+38～3.40282e+38)"), std::string::npos) << text;
+        EXPECT_FALSE(std::filesystem::exists("refused.kvf"));
     }
 }
 
