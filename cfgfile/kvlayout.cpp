@@ -657,25 +657,44 @@ CKvLayout& CKvLayout::Address(const char* key, const char* fileKey) {
 }
 
 CKvLayout& CKvLayout::KeyInts(const char* pattern, const char* key, std::initializer_list<CRegPage*> pages) {
-    auto l = std::make_unique<KeyIntsLine>();
-    l->pattern = pattern;
+    std::vector<CPageKey> fields;
     const size_t wanted = static_cast<size_t>(countConversions(pattern));
     for (CRegPage* page : pages) {
         const CPageKeys& keys = KeysOf(*page);
-        for (int item = 0; l->fields.size() < wanted; ++item) {
+        for (int item = 0; fields.size() < wanted; ++item) {
             const CPageKey* f = keys.Find(key, item);
             if (!f || !f->member.pInt) break;
-            l->fields.push_back(*f);
+            fields.push_back(*f);
         }
     }
-    if (l->fields.size() != wanted) return Missing(key, static_cast<int>(l->fields.size()));
-    l->get = [fields = l->fields] {
-        std::vector<int> values;
+    if (fields.size() != wanted) return Missing(key, static_cast<int>(fields.size()));
+    return KeyIntsOf(pattern, std::move(fields), {});
+}
+
+CKvLayout& CKvLayout::KeyRow(const char* pattern, int row, const char* key, CRegPage& page, int firstItem) {
+    std::vector<CPageKey> fields;
+    const size_t wanted = static_cast<size_t>(countConversions(pattern)) - 1;
+    const CPageKeys& keys = KeysOf(page);
+    for (int item = firstItem; fields.size() < wanted; ++item) {
+        const CPageKey* f = keys.Find(key, item);
+        if (!f || !f->member.pInt) return Missing(key, item);
+        fields.push_back(*f);
+    }
+    return KeyIntsOf(pattern, std::move(fields), {row});
+}
+
+// The line of fields' int members after the fixed numbers lead (written, not stored on reading).
+CKvLayout& CKvLayout::KeyIntsOf(const char* pattern, std::vector<CPageKey> fields, std::vector<int> lead) {
+    auto l = std::make_unique<KeyIntsLine>();
+    l->pattern = pattern;
+    l->fields = fields;
+    l->get = [fields, lead] {
+        std::vector<int> values = lead;
         for (const CPageKey& f : fields) values.push_back(*f.member.pInt);
         return values;
     };
-    l->stage = [fields = l->fields](CCfgReader& r, std::vector<int> values) {
-        for (size_t k = 0; k < fields.size(); ++k) r.StageInt(fields[k].member.pInt, values[k], fields[k].page);
+    l->stage = [fields, skip = lead.size()](CCfgReader& r, std::vector<int> values) {
+        for (size_t k = 0; k < fields.size(); ++k) r.StageInt(fields[k].member.pInt, values[skip + k], fields[k].page);
     };
     return Add(std::move(l));
 }

@@ -54,6 +54,7 @@
 #include "platform/cstring.h"
 
 class CPageKeys;
+struct CPageKey;
 class CRegPage;
 
 class CKvLayout {
@@ -102,6 +103,9 @@ public:
     // One line of several "%d" numbers (pattern "GroupOnOff[10]=%d,%d,..."), each the int member
     // of a field carrying key: the items of each of pages in turn, as many as the pattern takes.
     CKvLayout& KeyInts(const char* pattern, const char* key, std::initializer_list<CRegPage*> pages);
+    // One numbered row of such numbers (pattern "CurveChan[%d][6]=%d,..."): the row number, written
+    // and not kept on reading, then the fields of page carrying key from item firstItem on.
+    CKvLayout& KeyRow(const char* pattern, int row, const char* key, CRegPage& page, int firstItem);
 
     // key=%d of an int member (a list index, -1 for none, or a number); loaded, the member
     // passes the page of Fields() to the reader as its owner (as Ints and TableText do).
@@ -207,6 +211,7 @@ private:
     CKvLayout& Add(std::unique_ptr<Line> line);
     // The fields of page by key, described once per layout.
     const CPageKeys& KeysOf(CRegPage& page);
+    CKvLayout& KeyIntsOf(const char* pattern, std::vector<CPageKey> fields, std::vector<int> lead);
     // The line of a key no field carries (item: the item sought), noted in MissingKeys.
     CKvLayout& Missing(const char* key, int item);
     // The page of Page() or Fields(), which an int line's loaded value passes to the reader.

@@ -92,11 +92,11 @@ void CDlgJlyV16Dis::Groups::Describe(CPagePlan& plan) const {
             w.List(G + 1, onOff[g], "GroupOnOff", ItemLabel("曲线组合%d", n, "启用"), kGroupOnOffId + g);
             auto curve = [&, g, n](CRegBlock& b, int m) {
                 const CString name(kCurveNames[m]);
-                b.List(C + 1, chan[g][m], nullptr, ItemLabel("曲线组合%d", n, name + "通道"),
+                b.List(C + 1, chan[g][m], "CurveChan", ItemLabel("曲线组合%d", n, name + "通道"),
                        CurveId(kCurveChanId, g, m));
-                b.List(C + 2, drawn[g][m], nullptr, ItemLabel("曲线组合%d", n, name + "显示"),
+                b.List(C + 2, drawn[g][m], "CurveOnOff", ItemLabel("曲线组合%d", n, name + "显示"),
                        CurveId(kCurveOnOffId, g, m));
-                b.List(C + 3, color[g][m], nullptr, ItemLabel("曲线组合%d", n, name + "颜色"),
+                b.List(C + 3, color[g][m], "CurveColor", ItemLabel("曲线组合%d", n, name + "颜色"),
                        CurveId(kCurveColorId, g, m));
             };
             group.Loop(
@@ -250,37 +250,11 @@ void CDlgJlyV16Dis::DescribeDisplaySection(CKvLayout& layout, CDlgJlyV16Dis2& se
 
     // Ten rows per key, groups 1 to 5 of this page then 6 to 10 of the second; the row number
     // in the first brackets is written and not checked on reading.
-    struct Rows {
-        const char* key;
-        int (*first)[kCurves];
-        int (*second)[kCurves];
-    };
-    const Rows rows[] = {
-        {"CurveChan", m_CurveChan, second.m_CurveChan},
-        {"CurveColor", m_CurveColor, second.m_CurveColor},
-        {"CurveOnOff", m_CurveOnOff, second.m_CurveOnOff},
-    };
-    // A value loaded tells the page that owns it that its last read no longer speaks for it.
-    auto owner = [this, &second](int g) -> CRegPage* { return g < kGroups ? static_cast<CRegPage*>(this) : &second; };
-    for (const Rows& r : rows) {
-        const CString pattern = CString::Formatted("%s[%%d][6]=%%d,%%d,%%d,%%d,%%d,%%d", r.key);
+    for (const char* key : {"CurveChan", "CurveColor", "CurveOnOff"}) {
+        const CString pattern = CString::Formatted("%s[%%d][6]=%%d,%%d,%%d,%%d,%%d,%%d", key);
         for (int g = 0; g < 2 * kGroups; ++g) {
-            int* row = g < kGroups ? r.first[g] : r.second[g - kGroups];
-            layout
-                .Ints(
-                    pattern,
-                    [row, g] {
-                        std::vector<int> v = {g};
-                        v.insert(v.end(), row, row + kCurves);
-                        return v;
-                    },
-                    [row, page = owner(g)](const std::vector<int>& v) {
-                        for (int m = 0; m < kCurves; ++m) {
-                            row[m] = v[static_cast<size_t>(m) + 1];
-                            ForgetRead(page, row[m]);
-                        }
-                    })
-                .Range(kFileMin, kFileMax);
+            CRegPage& page = g < kGroups ? static_cast<CRegPage&>(*this) : second;
+            layout.KeyRow(pattern, g, key, page, (g % kGroups) * kCurves).Range(kFileMin, kFileMax);
         }
     }
     // Groups 1 to 5 of this page, then 6 to 10 of the second.

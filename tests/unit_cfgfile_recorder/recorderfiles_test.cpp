@@ -520,8 +520,8 @@ TEST_F(RecorderFileTest, FlowRecorderTagsAndShifts) {
 }
 
 // A value a line cannot carry is refused on saving, named by the page field whose key the line
-// takes: an input channel's, an output's, a group of the second display page's, an address
-// octet's, and a key the file spells otherwise.
+// takes: an input channel's, an output's, a group's and a curve's of either display page, an
+// address octet's, and a key the file spells otherwise.
 TEST_F(RecorderFileTest, RefusedSaveNamesTheFieldOfItsLine) {
     struct Case {
         int model;
@@ -535,6 +535,8 @@ TEST_F(RecorderFileTest, RefusedSaveNamesTheFieldOfItsLine) {
          "通道60上上限触点超出范围(-1～255)"},
         {32, "V2.17", [](CSetCfgSheet& s) { s.m_jlyV16AoDlg.m_Range[11] = 3e9f; }, "输出通道12输出上限超出范围("},
         {32, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Dis2.m_GroupOnOff[2] = 300; }, "曲线组合8启用超出范围(-1～255)"},
+        {32, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Dis.m_CurveChan[0][0] = -5; }, "曲线组合1曲线一通道超出范围(-1～255)"},
+        {32, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Dis2.m_CurveColor[1][5] = 300; }, "曲线组合7曲线六颜色超出范围(-1～255)"},
         {32, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Sys.m_IPAddr[2] = 300; }, "IP地址超出范围(0～255)"},
         {44, "V1.00", [](CSetCfgSheet& s) { s.m_jlyVH00SysCfg.m_Order = 300; }, "字节交换超出范围(-1～255)"},
     };
