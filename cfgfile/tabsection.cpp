@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <map>
 
@@ -168,14 +169,12 @@ namespace {
 
 using Codec = CTabSection::Codec;
 
-// key<TAB>%d of an int member, or through accessors.
+// key<TAB>%d of an int member.
 struct IntCodec : Codec {
-    std::function<int*(int)> member;  // null: get and set
-    std::function<int(int)> get;
-    std::function<void(int, int)> set;
+    std::function<int*(int)> member;
     std::string Write(CCfgWriter& w, int block) const override {
-        int* m = member ? member(block) : nullptr;
-        const int v = m ? *m : get(block);
+        int* m = member(block);
+        const int v = *m;
         long long from = 0, to = 0;
         const bool bound = WriteBounds(from, to);
         CheckInt(w, block, m, v, from, to, bound);
@@ -184,8 +183,7 @@ struct IntCodec : Codec {
     bool Read(CCfgReader& r, const std::string& value, int block, TabReadState&) const override {
         int v = 0;
         if (!leadingInt(value, v) || !InRange(v)) return false;
-        if (member) r.StageInt(member(block), v, owner);
-        else r.Stage([set = set, block, v] { set(block, v); });
+        r.StageInt(member(block), v, owner);
         return true;
     }
 };
@@ -426,6 +424,21 @@ CTabSection& CTabSection::Ints(const char* key, std::initializer_list<const char
     return *this;
 }
 
+CTabSection& CTabSection::Ints(const char* key, int count, std::vector<std::pair<int, int>> ranges) {
+    std::vector<const CPageKey*> fields = m_fields ? m_fields->FindAll(key) : std::vector<const CPageKey*>();
+    fields.resize(std::min(fields.size(), static_cast<size_t>(count)));
+    std::vector<int*> members;
+    for (const CPageKey* f : fields)
+        if (f->member.pInt) members.push_back(f->member.pInt);
+    if (count <= 0 || members.size() < static_cast<size_t>(count)) {
+        m_missing.emplace_back(key);
+        return Add(codec<MissingCodec>(key, m_hasBlocks));
+    }
+    Ints(key, std::move(members), std::move(ranges));
+    m_keys.back()->label = always(fields.front()->label);
+    return *this;
+}
+
 CTabSection& CTabSection::Fixed(const char* key, int decimals) {
     const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
     if (!f || !f->member.pFloat) {
@@ -440,24 +453,22 @@ CTabSection& CTabSection::Fixed(const char* key, int decimals) {
     return *this;
 }
 
-bool CTabSection::BlockFields(const char* key, std::vector<const CPageKey*>& fields) {
-    fields.clear();
-    for (int b = 0; b < m_blockCount; ++b) {
-        const CPageKey* f = m_fields ? m_fields->Find(key, b) : nullptr;
-        if (!f) {
-            m_missing.push_back(std::string(key) + "#" + std::to_string(b));
-            Add(codec<MissingCodec>(key, true));
-            return false;
-        }
-        fields.push_back(f);
+bool CTabSection::BlockFields(const char* key, std::vector<const CPageKey*>& fields, int perBlock) {
+    const size_t count = static_cast<size_t>(m_blockCount * perBlock);
+    fields = m_fields ? m_fields->FindAll(key) : std::vector<const CPageKey*>();
+    if (fields.size() >= count) {
+        fields.resize(count);
+        return true;
     }
-    return true;
+    m_missing.push_back(std::string(key) + "#" + std::to_string(fields.size()));
+    Add(codec<MissingCodec>(key, true));
+    return false;
 }
 
 template <class T>
 bool CTabSection::BlockMembers(const char* key, T* CRegMemberRef::*kind, std::vector<const CPageKey*>& fields,
-                               std::vector<T*>& members) {
-    if (!BlockFields(key, fields)) return false;
+                               std::vector<T*>& members, int perBlock) {
+    if (!BlockFields(key, fields, perBlock)) return false;
     members.clear();
     for (const CPageKey* f : fields) members.push_back(f->member.*kind);
     if (!fields.empty() && std::find(members.begin(), members.end(), nullptr) == members.end()) return true;
@@ -466,11 +477,20 @@ bool CTabSection::BlockMembers(const char* key, T* CRegMemberRef::*kind, std::ve
     return false;
 }
 
-// The label of each block's field.
-static std::function<std::string(int)> labelsOf(const std::vector<const CPageKey*>& fields) {
+// The label of each block's (first) field.
+static std::function<std::string(int)> labelsOf(const std::vector<const CPageKey*>& fields, int perBlock = 1) {
     std::vector<std::string> labels;
-    for (const CPageKey* f : fields) labels.push_back(f->label);
+    for (size_t i = 0; i < fields.size(); i += static_cast<size_t>(perBlock)) labels.push_back(fields[i]->label);
     return [labels](int b) { return labels[static_cast<size_t>(b)]; };
+}
+
+// Block b's run of perBlock members.
+template <class T>
+static std::function<std::vector<T*>(int)> runsOf(std::vector<T*> members, int perBlock) {
+    return [members = std::move(members), perBlock](int b) {
+        const auto first = members.begin() + static_cast<std::ptrdiff_t>(b) * perBlock;
+        return std::vector<T*>(first, first + perBlock);
+    };
 }
 
 CTabSection& CTabSection::KeyAt(const char* key) {
@@ -497,16 +517,45 @@ CTabSection& CTabSection::ScaledAt(const char* pointKey, const char* key) {
     return *this;
 }
 
+CTabSection& CTabSection::TextAt(const char* key, int maxBytes) {
+    std::vector<const CPageKey*> fields;
+    std::vector<CString*> members;
+    if (!BlockMembers(key, &CRegMemberRef::pText, fields, members)) return *this;
+    TextAt(key, [members](int b) { return members[static_cast<size_t>(b)]; }, maxBytes);
+    m_keys.back()->label = labelsOf(fields);
+    return *this;
+}
+
+CTabSection& CTabSection::IntsAt(const char* key, int perBlock, std::vector<std::pair<int, int>> ranges) {
+    std::vector<const CPageKey*> fields;
+    std::vector<int*> members;
+    if (!BlockMembers(key, &CRegMemberRef::pInt, fields, members, perBlock)) return *this;
+    IntsAt(key, runsOf(std::move(members), perBlock), std::move(ranges));
+    Codec& c = *m_keys.back();
+    c.label = labelsOf(fields, perBlock);
+    c.hasSends = true;
+    c.sendLo = fields.front()->lo, c.sendHi = fields.front()->hi;
+    return *this;
+}
+
+CTabSection& CTabSection::FixedAt(const char* key, int perBlock, const char* pointKey) {
+    std::vector<const CPageKey*> fields, pointFields;
+    std::vector<float*> members;
+    std::vector<int*> points;
+    if (!BlockMembers(key, &CRegMemberRef::pFloat, fields, members, perBlock) ||
+        !BlockMembers(pointKey, &CRegMemberRef::pInt, pointFields, points))
+        return *this;
+    FixedAt(key, runsOf(std::move(members), perBlock), [points](int b) { return points[static_cast<size_t>(b)]; });
+    Codec& c = *m_keys.back();
+    c.label = labelsOf(fields, perBlock);
+    c.hasSends = true;
+    c.sendLo = INT_MIN, c.sendHi = INT_MAX;
+    return *this;
+}
+
 CTabSection& CTabSection::Int(const char* key, int* member) {
     auto c = codec<IntCodec>(key, false);
     c->member = always(member);
-    return Add(std::move(c));
-}
-
-CTabSection& CTabSection::Int(const char* key, std::function<int()> get, std::function<void(int)> set) {
-    auto c = codec<IntCodec>(key, false);
-    c->get = [get = std::move(get)](int) { return get(); };
-    c->set = [set = std::move(set)](int, int v) { set(v); };
     return Add(std::move(c));
 }
 
@@ -570,23 +619,6 @@ CTabSection& CTabSection::IntAt(const char* key, std::function<int*(int block)> 
 CTabSection& CTabSection::TextAt(const char* key, std::function<CString*(int block)> member, int maxBytes) {
     auto c = codec<TextCodec>(key, true);
     c->member = std::move(member);
-    c->maxBytes = maxBytes;
-    return Add(std::move(c));
-}
-
-CTabSection& CTabSection::IntAt(const char* key, std::function<int(int block)> get,
-                                std::function<void(int block, int)> set) {
-    auto c = codec<IntCodec>(key, true);
-    c->get = std::move(get);
-    c->set = std::move(set);
-    return Add(std::move(c));
-}
-
-CTabSection& CTabSection::TextAt(const char* key, std::function<CString(int block)> get,
-                                 std::function<void(int block, const CString&)> set, int maxBytes) {
-    auto c = codec<TextCodec>(key, true);
-    c->get = std::move(get);
-    c->set = std::move(set);
     c->maxBytes = maxBytes;
     return Add(std::move(c));
 }
