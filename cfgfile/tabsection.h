@@ -109,10 +109,12 @@ public:
     // In each block b: the text of the b-th field carrying key; maxBytes as for TextAt below.
     CTabSection& TextAt(const char* key, int maxBytes);
     // In each block b: a run (as Ints) of the int members of the perBlock fields carrying key
-    // that follow those of the blocks before (one per alarm of a channel).
+    // that follow those of the blocks before (one per alarm of a channel). A save writes what
+    // the fields' registers carry; a refusal names the block's first field (or the Label()).
     CTabSection& IntsAt(const char* key, int perBlock, std::vector<std::pair<int, int>> ranges = {});
     // In each block b: FixedAt of the float members of the perBlock fields carrying key (as
-    // IntsAt above), scaled by what the b-th field carrying pointKey holds.
+    // IntsAt above), scaled by what the b-th field carrying pointKey holds; a save writes any
+    // value a scaled int carries.
     CTabSection& FixedAt(const char* key, int perBlock, const char* pointKey);
     CTabSection& IntAt(const char* key, std::function<int*(int block)> member);
     CTabSection& TextAt(const char* key, std::function<CString*(int block)> member, int maxBytes = -1);
