@@ -21,3 +21,10 @@ const CPageKey* CPageKeys::Find(std::string_view key, int item) const {
         if (e.key == key && item-- == 0) return &e.field;
     return nullptr;
 }
+
+std::vector<const CPageKey*> CPageKeys::FindAll(std::string_view key) const {
+    std::vector<const CPageKey*> all;
+    for (const Entry& e : m_entries)
+        if (e.key == key) all.push_back(&e.field);
+    return all;
+}

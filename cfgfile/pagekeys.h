@@ -29,6 +29,8 @@ public:
     // The item-th field carrying key (0 the first, in the order the read description walks
     // them: one per channel, loop or item); null when there is none.
     const CPageKey* Find(std::string_view key, int item = 0) const;
+    // Every field carrying key, item 0 first.
+    std::vector<const CPageKey*> FindAll(std::string_view key) const;
 
 private:
     struct Entry {

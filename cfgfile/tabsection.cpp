@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <map>
 
@@ -112,6 +113,7 @@ struct CTabSection::Codec {
     int maxBytes = -1;
     bool cut = false, whole = false;
     std::function<std::string(int)> label;
+    std::function<std::string(int block, size_t part)> partLabel;  // a run's: each number its own
     CRegPage* owner = nullptr;
 
     virtual ~Codec() = default;
@@ -130,26 +132,28 @@ struct CTabSection::Codec {
         to = hasSends ? sendHi : hi;
         return hasSends || hasRange;
     }
-    std::string Label(int block) const { return label ? label(block) : std::string(); }
-    void FailRange(CCfgWriter& w, int block, long long v, long long from, long long to) const {
-        w.FailRange(key, v, from, to, Label(block));
+    std::string Label(int block, size_t part = 0) const {
+        return partLabel ? partLabel(block, part) : label ? label(block) : std::string();
     }
-    void FailText(CCfgWriter& w, int block, const std::string& from, const std::string& to) const {
-        w.FailRange(key, from.c_str(), to.c_str(), Label(block));
+    void FailRange(CCfgWriter& w, int block, long long v, long long from, long long to, size_t part = 0) const {
+        w.FailRange(key, v, from, to, Label(block, part));
     }
-    void CheckInt(CCfgWriter& w, int block, int v, long long from, long long to, bool bound) const {
-        if (bound && (v < from || v > to)) FailRange(w, block, v, from, to);
+    void FailText(CCfgWriter& w, int block, const std::string& from, const std::string& to, size_t part = 0) const {
+        w.FailRange(key, from.c_str(), to.c_str(), Label(block, part));
+    }
+    void CheckInt(CCfgWriter& w, int block, int v, long long from, long long to, bool bound, size_t part = 0) const {
+        if (bound && (v < from || v > to)) FailRange(w, block, v, from, to, part);
     }
     // A float as the integer v of n decimals; fits: the scaled value fits an int.
-    void CheckScaled(CCfgWriter& w, int block, const float* member, bool fits, int v, int n) const {
+    void CheckScaled(CCfgWriter& w, int block, const float* member, bool fits, int v, int n, size_t part = 0) const {
         const double scale = n >= 1 && n <= 6 ? static_cast<double>(numcodec::kPow10[n]) : 1.0;
         long long from = 0, to = 0;
         if (!fits && std::isfinite(*member))
-            FailText(w, block, decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n));
+            FailText(w, block, decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n), part);
         else if (!fits)
-            FailText(w, block, kFloatMin, kFloatMax);
+            FailText(w, block, kFloatMin, kFloatMax, part);
         else if (WriteBounds(from, to) && (v < from || v > to))
-            FailText(w, block, decimalText(from / scale, n), decimalText(to / scale, n));
+            FailText(w, block, decimalText(from / scale, n), decimalText(to / scale, n), part);
     }
     // A text as written: cut to its limit when asked; a line end or a longer text fails.
     std::string TextOut(CCfgWriter& w, const CString& text) const {
@@ -168,14 +172,12 @@ namespace {
 
 using Codec = CTabSection::Codec;
 
-// key<TAB>%d of an int member, or through accessors.
+// key<TAB>%d of an int member.
 struct IntCodec : Codec {
-    std::function<int*(int)> member;  // null: get and set
-    std::function<int(int)> get;
-    std::function<void(int, int)> set;
+    std::function<int*(int)> member;
     std::string Write(CCfgWriter& w, int block) const override {
-        int* m = member ? member(block) : nullptr;
-        const int v = m ? *m : get(block);
+        int* m = member(block);
+        const int v = *m;
         long long from = 0, to = 0;
         const bool bound = WriteBounds(from, to);
         CheckInt(w, block, v, from, to, bound);
@@ -184,8 +186,7 @@ struct IntCodec : Codec {
     bool Read(CCfgReader& r, const std::string& value, int block, TabReadState&) const override {
         int v = 0;
         if (!leadingInt(value, v) || !InRange(v)) return false;
-        if (member) r.StageInt(member(block), v, owner);
-        else r.Stage([set = set, block, v] { set(block, v); });
+        r.StageInt(member(block), v, owner);
         return true;
     }
 };
@@ -223,7 +224,7 @@ struct IntsCodec : Codec {
             if (i) value.push_back(' ');
             long long from = 0, to = 0;
             const bool bound = Bounds(i, from, to);
-            CheckInt(w, block, *ptrs[i], from, to, bound);
+            CheckInt(w, block, *ptrs[i], from, to, bound, i);
             value += std::to_string(*ptrs[i]);
         }
         return value;
@@ -254,7 +255,7 @@ struct FixedCodec : Codec {
             if (i) value.push_back(' ');
             int v = 0;
             const bool fits = numcodec::ScaledInt(*ptrs[i], n, v);
-            CheckScaled(w, block, ptrs[i], fits, v, n);
+            CheckScaled(w, block, ptrs[i], fits, v, n, i);
             value += std::to_string(v);
         }
         return value;
@@ -363,6 +364,17 @@ std::function<T(int)> always(T v) {
 
 }  // namespace
 
+// The label of each number of a run: block b's part p is field b x perBlock + p (b -1: the run
+// outside blocks, from field 0).
+static std::function<std::string(int, size_t)> partLabelsOf(const std::vector<const CPageKey*>& fields, int perBlock) {
+    std::vector<std::string> labels;
+    for (const CPageKey* f : fields) labels.push_back(f->label);
+    return [labels, perBlock](int b, size_t p) {
+        const size_t i = static_cast<size_t>(b < 0 ? 0 : b) * static_cast<size_t>(perBlock) + p;
+        return i < labels.size() ? labels[i] : std::string();
+    };
+}
+
 CTabSection::CTabSection(const char* sectionLine) { m_lines.emplace_back(sectionLine); }
 CTabSection::~CTabSection() = default;
 CTabSection::CTabSection(CTabSection&&) noexcept = default;
@@ -426,6 +438,21 @@ CTabSection& CTabSection::Ints(const char* key, std::initializer_list<const char
     return *this;
 }
 
+CTabSection& CTabSection::Ints(const char* key, int count, std::vector<std::pair<int, int>> ranges) {
+    std::vector<const CPageKey*> fields = m_fields ? m_fields->FindAll(key) : std::vector<const CPageKey*>();
+    fields.resize(std::min(fields.size(), static_cast<size_t>(count)));
+    std::vector<int*> members;
+    for (const CPageKey* f : fields)
+        if (f->member.pInt) members.push_back(f->member.pInt);
+    if (count <= 0 || members.size() < static_cast<size_t>(count)) {
+        m_missing.emplace_back(key);
+        return Add(codec<MissingCodec>(key, m_hasBlocks));
+    }
+    Ints(key, std::move(members), std::move(ranges));
+    m_keys.back()->partLabel = partLabelsOf(fields, count);
+    return *this;
+}
+
 CTabSection& CTabSection::Fixed(const char* key, int decimals) {
     const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
     if (!f || !f->member.pFloat) {
@@ -440,24 +467,22 @@ CTabSection& CTabSection::Fixed(const char* key, int decimals) {
     return *this;
 }
 
-bool CTabSection::BlockFields(const char* key, std::vector<const CPageKey*>& fields) {
-    fields.clear();
-    for (int b = 0; b < m_blockCount; ++b) {
-        const CPageKey* f = m_fields ? m_fields->Find(key, b) : nullptr;
-        if (!f) {
-            m_missing.push_back(std::string(key) + "#" + std::to_string(b));
-            Add(codec<MissingCodec>(key, true));
-            return false;
-        }
-        fields.push_back(f);
+bool CTabSection::BlockFields(const char* key, std::vector<const CPageKey*>& fields, int perBlock) {
+    const size_t count = static_cast<size_t>(m_blockCount * perBlock);
+    fields = m_fields ? m_fields->FindAll(key) : std::vector<const CPageKey*>();
+    if (fields.size() >= count) {
+        fields.resize(count);
+        return true;
     }
-    return true;
+    m_missing.push_back(std::string(key) + "#" + std::to_string(fields.size()));
+    Add(codec<MissingCodec>(key, true));
+    return false;
 }
 
 template <class T>
 bool CTabSection::BlockMembers(const char* key, T* CRegMemberRef::*kind, std::vector<const CPageKey*>& fields,
-                               std::vector<T*>& members) {
-    if (!BlockFields(key, fields)) return false;
+                               std::vector<T*>& members, int perBlock) {
+    if (!BlockFields(key, fields, perBlock)) return false;
     members.clear();
     for (const CPageKey* f : fields) members.push_back(f->member.*kind);
     if (!fields.empty() && std::find(members.begin(), members.end(), nullptr) == members.end()) return true;
@@ -466,11 +491,21 @@ bool CTabSection::BlockMembers(const char* key, T* CRegMemberRef::*kind, std::ve
     return false;
 }
 
-// The label of each block's field.
+// The label of each block's (first) field.
 static std::function<std::string(int)> labelsOf(const std::vector<const CPageKey*>& fields) {
     std::vector<std::string> labels;
     for (const CPageKey* f : fields) labels.push_back(f->label);
     return [labels](int b) { return labels[static_cast<size_t>(b)]; };
+}
+
+
+// Block b's run of perBlock members.
+template <class T>
+static std::function<std::vector<T*>(int)> runsOf(std::vector<T*> members, int perBlock) {
+    return [members = std::move(members), perBlock](int b) {
+        const auto first = members.begin() + static_cast<std::ptrdiff_t>(b) * perBlock;
+        return std::vector<T*>(first, first + perBlock);
+    };
 }
 
 CTabSection& CTabSection::KeyAt(const char* key) {
@@ -497,18 +532,45 @@ CTabSection& CTabSection::ScaledAt(const char* pointKey, const char* key) {
     return *this;
 }
 
+CTabSection& CTabSection::TextAt(const char* key, int maxBytes) {
+    std::vector<const CPageKey*> fields;
+    std::vector<CString*> members;
+    if (!BlockMembers(key, &CRegMemberRef::pText, fields, members)) return *this;
+    TextAt(key, [members](int b) { return members[static_cast<size_t>(b)]; }, maxBytes);
+    m_keys.back()->label = labelsOf(fields);
+    return *this;
+}
+
+CTabSection& CTabSection::IntsAt(const char* key, int perBlock, std::vector<std::pair<int, int>> ranges) {
+    std::vector<const CPageKey*> fields;
+    std::vector<int*> members;
+    if (!BlockMembers(key, &CRegMemberRef::pInt, fields, members, perBlock)) return *this;
+    IntsAt(key, runsOf(std::move(members), perBlock), std::move(ranges));
+    Codec& c = *m_keys.back();
+    c.partLabel = partLabelsOf(fields, perBlock);
+    c.hasSends = true;
+    c.sendLo = fields.front()->lo, c.sendHi = fields.front()->hi;
+    return *this;
+}
+
+CTabSection& CTabSection::FixedAt(const char* key, int perBlock, const char* pointKey) {
+    std::vector<const CPageKey*> fields, pointFields;
+    std::vector<float*> members;
+    std::vector<int*> points;
+    if (!BlockMembers(key, &CRegMemberRef::pFloat, fields, members, perBlock) ||
+        !BlockMembers(pointKey, &CRegMemberRef::pInt, pointFields, points))
+        return *this;
+    FixedAt(key, runsOf(std::move(members), perBlock), [points](int b) { return points[static_cast<size_t>(b)]; });
+    Codec& c = *m_keys.back();
+    c.partLabel = partLabelsOf(fields, perBlock);
+    c.hasSends = true;
+    c.sendLo = INT_MIN, c.sendHi = INT_MAX;
+    return *this;
+}
+
 CTabSection& CTabSection::Int(const char* key, int* member) {
     auto c = codec<IntCodec>(key, false);
     c->member = always(member);
-    return Add(std::move(c));
-}
-
-CTabSection& CTabSection::Int(const char* key, std::function<int()> get, std::function<void(int)> set) {
-    auto c = codec<IntCodec>(key, false);
-    c->get = [get = std::move(get)](int) { return get(); };
-    c->set = [set = std::move(set)](int, int v) { set(v); };
-    // A value converted on the way is still the field's that carries the key.
-    if (const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr) c->label = always(f->label);
     return Add(std::move(c));
 }
 
@@ -576,23 +638,6 @@ CTabSection& CTabSection::TextAt(const char* key, std::function<CString*(int blo
     return Add(std::move(c));
 }
 
-CTabSection& CTabSection::IntAt(const char* key, std::function<int(int block)> get,
-                                std::function<void(int block, int)> set) {
-    auto c = codec<IntCodec>(key, true);
-    c->get = std::move(get);
-    c->set = std::move(set);
-    return Add(std::move(c));
-}
-
-CTabSection& CTabSection::TextAt(const char* key, std::function<CString(int block)> get,
-                                 std::function<void(int block, const CString&)> set, int maxBytes) {
-    auto c = codec<TextCodec>(key, true);
-    c->get = std::move(get);
-    c->set = std::move(set);
-    c->maxBytes = maxBytes;
-    return Add(std::move(c));
-}
-
 CTabSection& CTabSection::IntsAt(const char* key, std::function<std::vector<int*>(int block)> members,
                                  std::vector<std::pair<int, int>> ranges) {
     auto c = codec<IntsCodec>(key, true);
@@ -649,7 +694,10 @@ CTabSection& CTabSection::Whole() {
 }
 
 CTabSection& CTabSection::Label(std::function<std::string(int block)> label) {
-    if (!m_keys.empty()) m_keys.back()->label = std::move(label);
+    if (!m_keys.empty()) {
+        m_keys.back()->label = std::move(label);
+        m_keys.back()->partLabel = nullptr;  // the line names every number the same
+    }
     return *this;
 }
 

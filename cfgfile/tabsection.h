@@ -19,12 +19,15 @@
 // numbers, decimals, text limits).
 //
 // Blocks: Blocks("[Channel]", n) starts the per-block part; the keys added
-// after it bind through accessors of the block index (0-based). Writing
-// prints for each block "[Channel]<TAB>b" (b from 1) and its keys; reading
-// takes a block line's number (range 1..n) as the block later keys fill.
+// after it bind to the b-th field carrying their key (block b, 0-based; a page
+// describes every block for its file, see CRegPage::DescribeFile), or through
+// accessors of the block index. Writing prints for each block
+// "[Channel]<TAB>b" (b from 1) and its keys; reading takes a block line's
+// number (range 1..n) as the block later keys fill.
 //
 //   s.Blocks("[Channel]", 32, /*blankAfterEach=*/true);
-//   s.IntAt("Type", [this](int i) { return &m_store[i].type; }).Range(0, 5);
+//   s.KeyAt("Type").Range(0, 5);
+//   s.IntsAt("AlmType", 4);                      // four fields carrying "AlmType" per block
 //
 // Reading (every line: carriage returns and line feeds removed): the first
 // line must be one of the accepted section lines; then each line until
@@ -71,13 +74,15 @@ public:
     CTabSection& Key(const char* key);
     // key<TAB>n1 n2 ... of the fields carrying keys (see Ints).
     CTabSection& Ints(const char* key, std::initializer_list<const char*> keys, std::vector<std::pair<int, int>> ranges);
+    // key<TAB>n1 n2 ... of the first count fields carrying key (the parts of packed registers,
+    // in the order the page describes them); the ranges bound reading and a save.
+    CTabSection& Ints(const char* key, int count, std::vector<std::pair<int, int>> ranges);
     // key<TAB>the field's float member times 10^decimals (see Fixed below); a save writes what
     // the field's register carries.
     CTabSection& Fixed(const char* key, int decimals);
 
     // key<TAB>%d.
     CTabSection& Int(const char* key, int* member);
-    CTabSection& Int(const char* key, std::function<int()> get, std::function<void(int)> set);
     // key<TAB>text, written exactly as held; read: the rest of the line after the first tab.
     // maxBytes >= 0: a longer text fails the section.
     CTabSection& Text(const char* key, CString* member, int maxBytes = -1);
@@ -101,11 +106,18 @@ public:
     // In each block b: ScaledAt of the float member of the b-th field carrying key; a save
     // writes any value a scaled int carries.
     CTabSection& ScaledAt(const char* pointKey, const char* key);
+    // In each block b: the text of the b-th field carrying key; maxBytes as for TextAt below.
+    CTabSection& TextAt(const char* key, int maxBytes);
+    // In each block b: a run (as Ints) of the int members of the perBlock fields carrying key
+    // that follow those of the blocks before (one per alarm of a channel). A save writes what
+    // the fields' registers carry; a refusal names the block's first field (or the Label()).
+    CTabSection& IntsAt(const char* key, int perBlock, std::vector<std::pair<int, int>> ranges = {});
+    // In each block b: FixedAt of the float members of the perBlock fields carrying key (as
+    // IntsAt above), scaled by what the b-th field carrying pointKey holds; a save writes any
+    // value a scaled int carries.
+    CTabSection& FixedAt(const char* key, int perBlock, const char* pointKey);
     CTabSection& IntAt(const char* key, std::function<int*(int block)> member);
     CTabSection& TextAt(const char* key, std::function<CString*(int block)> member, int maxBytes = -1);
-    CTabSection& IntAt(const char* key, std::function<int(int block)> get, std::function<void(int block, int)> set);
-    CTabSection& TextAt(const char* key, std::function<CString(int block)> get,
-                        std::function<void(int block, const CString&)> set, int maxBytes = -1);
 
     // A run of numbers in each block (ranges as for Ints).
     CTabSection& IntsAt(const char* key, std::function<std::vector<int*>(int block)> members,
@@ -136,7 +148,8 @@ public:
     CTabSection& Cut();
     // numbers read whole: exactly one decimal number per member, separated by white space;
     CTabSection& Whole();
-    // the name a refused save gives the field (otherwise the writer's lookup by key and member).
+    // the name a refused save gives the field (otherwise the label of the field the key came from,
+    // of a run by key each number's own; else the key).
     CTabSection& Label(std::function<std::string(int block)> label);
 
     // The page the section belongs to, for the messages of a refused save; a load of its int
@@ -166,13 +179,14 @@ public:
 
 private:
     CTabSection& Add(std::unique_ptr<Codec> codec);
-    // The fields carrying key, one per block; false (a missing key added) when a block has none.
-    bool BlockFields(const char* key, std::vector<const CPageKey*>& fields);
+    // The fields carrying key, perBlock per block; false (a missing key added) when a block has
+    // fewer.
+    bool BlockFields(const char* key, std::vector<const CPageKey*>& fields, int perBlock = 1);
     // Their members of one kind (CRegMemberRef::pInt, pFloat); false (a missing key added) when a
     // block's field has none of that kind.
     template <class T>
     bool BlockMembers(const char* key, T* CRegMemberRef::*kind, std::vector<const CPageKey*>& fields,
-                      std::vector<T*>& members);
+                      std::vector<T*>& members, int perBlock = 1);
     std::vector<std::string> m_lines;
     std::vector<std::unique_ptr<Codec>> m_keys;
     std::unique_ptr<CPageKeys> m_fields;

@@ -1,5 +1,6 @@
 #include "pages/recorder/jlyxb00naidlg.h"
 
+#include <climits>
 #include <cmath>
 
 #include "core/maindlg.h"
@@ -103,28 +104,34 @@ void CJlyXB00NAiDlg::DescribeChannel(CPagePlan& item, int n) {
     CRegBlock& w = item.SelectWindow(S, 33, SelectValue(n));
     auto label = [n](const char* name) { return ItemLabel(kChanFormat, n + 1, name); };
     // Longer texts go out cut at the last whole character that fits.
-    w.Text(S + 1, kTagBytes, r.ChanName, nullptr, label("位号"), 0).CutToWidth();
-    w.Text(S + 13, kUnitBytes, r.UnitName, nullptr, label("单位"), 0).CutToWidth();
-    w.List(S + 18, r.SType, nullptr, label("信号类型"), 0);
-    w.Byte(S + 19, r.point, nullptr, label("小数点"), 0).Range(0, 5);
-    w.Float(S + 20, r.Low, nullptr, label("测量量程下限"), 0);
-    w.Float(S + 22, r.Range, nullptr, label("测量量程上限"), 0);
+    w.Text(S + 1, kTagBytes, r.ChanName, "ChanName", label("位号"), 0).CutToWidth();
+    w.Text(S + 13, kUnitBytes, r.UnitName, "UnitName", label("单位"), 0).CutToWidth();
+    w.List(S + 18, r.SType, "SType", label("信号类型"), 0);
+    w.Byte(S + 19, r.point, "point", label("小数点"), 0).Range(0, 5);
+    w.Float(S + 20, r.Low, "Low", label("测量量程下限"), 0);
+    w.Float(S + 22, r.Range, "Range", label("测量量程上限"), 0);
     w.Zero(S + 24);
-    w.Byte(S + 25, r.FilterK, nullptr, label("滤波系数"), 0);
-    w.SWord(S + 26, r.CutOff, nullptr, label("小信号切除"), 0);
-    w.Float(S + 27, r.k, nullptr, label("输入迁移比例"), 0);
-    w.Float(S + 29, r.b, nullptr, label("输入迁移零点"), 0);
-    w.Byte(S + 31, r.red, nullptr, label("显示颜色"), 0);
-    w.Byte(S + 32, r.green, nullptr, label("显示颜色"), 0);
-    w.Byte(S + 33, r.blue, nullptr, label("显示颜色"), 0);
+    w.Byte(S + 25, r.FilterK, "FilterK", label("滤波系数"), 0);
+    w.SWord(S + 26, r.CutOff, "CutOff", label("小信号切除"), 0);
+    w.Float(S + 27, r.k, "k", label("输入迁移比例"), 0);
+    w.Float(S + 29, r.b, "b", label("输入迁移零点"), 0);
+    w.Byte(S + 31, r.red, "red", label("显示颜色"), 0);
+    w.Byte(S + 32, r.green, "green", label("显示颜色"), 0);
+    w.Byte(S + 33, r.blue, "blue", label("显示颜色"), 0);
     const int A = m_nAlmSelReg;
     item.Loop(kAlarms, [&r, A, n](CPagePlan& alarm, int a) {
         CRegBlock& v = alarm.SelectWindow(A, 6, a);
-        v.List(A + 1, r.AlmType[a], nullptr, ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][0]), 0);
-        v.List(A + 2, r.AlmDO[a], nullptr, ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][1]), 0);
-        v.Float(A + 3, r.AlmValue[a], nullptr, ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][2]), 0);
-        v.Float(A + 5, r.AlmDBand[a], nullptr, ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][3]), 0);
+        v.List(A + 1, r.AlmType[a], "AlmType", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][0]), 0);
+        v.List(A + 2, r.AlmDO[a], "AlmDO", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][1]), 0);
+        v.Float(A + 3, r.AlmValue[a], "AlmValue", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][2]), 0);
+        v.Float(A + 5, r.AlmDBand[a], "AlmDBand", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][3]), 0);
     });
+}
+
+int CJlyXB00NAiDlg::FileChannels() const { return m_nChanCount < kStore ? m_nChanCount : kStore; }
+
+void CJlyXB00NAiDlg::DescribeFile(CPagePlan& plan) {
+    plan.Loop(FileChannels(), [this](CPagePlan& item, int n) { DescribeChannel(item, n); });
 }
 
 void CJlyXB00NAiDlg::DescribeExchange(CPagePlan& plan) {
@@ -141,45 +148,29 @@ const char* CJlyXB00NAiDlg::SectionLine(int kind) {
 }
 
 CTabSection CJlyXB00NAiDlg::DescribeAiSection() {
+    // Decimals, filter, cut-off and the alarm runs are named as the kind's channel.
     const char* kind = m_nKind == 0 ? "模拟输入通道%d" : m_nKind == 1 ? "数字输入通道%d" : "自定义输入通道%d";
     auto label = [kind](const char* name) {
         return [kind, name](int n) { return std::string(ItemLabel(kind, n + 1, name)); };
     };
-    auto field = [this](int XB00NChanRec::*f) { return [this, f](int n) { return &(m_chan[n].*f); }; };
-    auto four = [this](auto member) {
-        return [this, member](int n) {
-            auto& v = m_chan[n].*member;
-            return std::vector<std::remove_reference_t<decltype(v[0])>*>{&v[0], &v[1], &v[2], &v[3]};
-        };
-    };
-    auto one = [this](float XB00NChanRec::*f) { return [this, f](int n) { return std::vector<float*>{&(m_chan[n].*f)}; }; };
-    auto point = field(&XB00NChanRec::point);
-
     // A save writes what the page sends (decimals, filter and cut-off as a read brought them;
-    // values scaled by decimals beyond 6 go unscaled); reading keeps the file's ranges.
+    // values scaled by decimals beyond 6 go unscaled); reading keeps the file's ranges. Types
+    // and alarm lists not chosen are written as -1 and load back.
     CTabSection s(SectionLine(m_nKind));
-    s.Page(*this);
-    s.Blocks("[Channel]", m_nChanCount < kStore ? m_nChanCount : kStore, true);
-    s.IntAt("SType", field(&XB00NChanRec::SType));
-    s.IntAt("point", point).Range(0, 5).Sends(0, 255).Label(label("小数点"));
-    s.IntAt("FilterK", field(&XB00NChanRec::FilterK)).Range(0, 10).Sends(0, 255).Label(label("滤波系数"));
-    s.IntAt("red", field(&XB00NChanRec::red)).Range(0, 255).Label(label("显示颜色"));
-    s.IntAt("green", field(&XB00NChanRec::green)).Range(0, 255).Label(label("显示颜色"));
-    s.IntAt("blue", field(&XB00NChanRec::blue)).Range(0, 255).Label(label("显示颜色"));
-    s.ScaledAt("k_point", "k", [this](int n) { return &m_chan[n].k; }).Label(label("输入迁移比例"));
-    s.ScaledAt("b_point", "b", [this](int n) { return &m_chan[n].b; }).Label(label("输入迁移零点"));
-    s.IntAt("CutOff", field(&XB00NChanRec::CutOff))
-        .Range(-255, 1000)
-        .Sends(-32768, 32767)
-        .Label(label("小信号切除"));
-    s.TextAt("UnitName", [this](int n) { return &m_chan[n].UnitName; }, kFileUnitBytes).Cut();
-    s.TextAt("ChanName", [this](int n) { return &m_chan[n].ChanName; }, kFileTagBytes).Cut();
-    s.IntsAt("AlmType", four(&XB00NChanRec::AlmType));
-    s.IntsAt("AlmDO", four(&XB00NChanRec::AlmDO));
-    s.FixedAt("AlmValue", four(&XB00NChanRec::AlmValue), point).Label(label("报警值"));
-    s.FixedAt("AlmDBand", four(&XB00NChanRec::AlmDBand), point).Label(label("报警回差"));
-    s.FixedAt("Range", one(&XB00NChanRec::Range), point).Label(label("测量量程上限"));
-    s.FixedAt("Low", one(&XB00NChanRec::Low), point).Label(label("测量量程下限"));
+    s.Fields(*this).Blocks("[Channel]", FileChannels(), true);
+    s.KeyAt("SType").Sends(INT_MIN, INT_MAX);
+    s.KeyAt("point").Range(0, 5).Label(label("小数点"));
+    s.KeyAt("FilterK").Range(0, 10).Label(label("滤波系数"));
+    s.KeyAt("red").Range(0, 255).KeyAt("green").Range(0, 255).KeyAt("blue").Range(0, 255);
+    s.ScaledAt("k_point", "k").ScaledAt("b_point", "b");
+    s.KeyAt("CutOff").Range(-255, 1000).Label(label("小信号切除"));
+    s.TextAt("UnitName", kFileUnitBytes).Cut();
+    s.TextAt("ChanName", kFileTagBytes).Cut();
+    s.IntsAt("AlmType", kAlarms).Sends(INT_MIN, INT_MAX);
+    s.IntsAt("AlmDO", kAlarms).Sends(INT_MIN, INT_MAX);
+    s.FixedAt("AlmValue", kAlarms, "point").Label(label("报警值"));
+    s.FixedAt("AlmDBand", kAlarms, "point").Label(label("报警回差"));
+    s.FixedAt("Range", 1, "point").FixedAt("Low", 1, "point");
     s.OnCommit([this] { ShowGroup(m_nCurGroup); });
     return s;
 }

@@ -78,6 +78,8 @@ public:
 
     // Channels first .. first+count-1 (as far as the page has them), in the direction of plan.
     void DescribeExchange(CPagePlan& plan) override;
+    // Every channel the file holds (the store up to the kind's count).
+    void DescribeFile(CPagePlan& plan) override;
 
     void OnRead() override { OnReadAll(); }
     void OnWrite() override { OnWriteAll(); }
@@ -151,6 +153,7 @@ protected:
 
 private:
     int SelectValue(int n) const;
+    int FileChannels() const;
     void DescribeChannel(CPagePlan& item, int n);
     bool TakeShown();  // members from controls, then the shown group into the store
 

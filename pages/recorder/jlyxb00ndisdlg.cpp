@@ -57,42 +57,50 @@ CJlyXB00NDisDlg::CJlyXB00NDisDlg() : CRegPage(IDD) {
 
 CJlyXB00NDisDlg::~CJlyXB00NDisDlg() = default;
 
-void CJlyXB00NDisDlg::DescribeExchange(CPagePlan& plan) {
-    const bool read = plan.IsRead();
-    plan.Loop(m_nPageCount, [this, read](CPagePlan& pagePlan, int k) {
-        const int p = m_nFirstPage + k;
-        CRegBlock& s = pagePlan.Block(m_nDispReg, 7);
-        s.List(m_nDispReg, m_CurveGrid, "CurveGrid", "纵轴栅格", kCurveGridId);
-        s.List(m_nDispReg + 1, m_CurveWidth, "CurveWidth", "线宽", kCurveWidthId);
-        s.List(m_nDispReg + 2, m_BarDir, "BarDir", "棒图方向", kBarDirId);
-        s.List(m_nDispReg + 3, m_LedOff, "LedOff", "关闭液晶", kLedOffId);
-        s.List(m_nDispReg + 4, m_TouchBeep, "TouchBeep", "触摸声音", kTouchBeepId);
-        s.List(m_nDispReg + 5, m_GroupTime, "GroupTime", "循环间隔", kGroupTimeId);
-        s.List(m_nDispReg + 6, m_PiconPower, "PiconPower", "开机画面", kPiconPowerId);
-        pagePlan.Loop(kShown, [this, p, read](CPagePlan& item, int i) {
-            const int g = 5 * p + i;
-            XB00NGroupRec& r = m_group[g];
-            const int R = m_nGroupReg;
-            CRegBlock& w = item.SelectWindow(m_nGroupSelReg, 19, g);
-            w.List(R, r.Enable, nullptr, ItemLabel(kGroupFormat, g + 1, "启用"), 0);
-            // A longer name goes out cut at the last whole character that fits.
-            w.Text(R + 1, kNameBytes, r.GroupName, nullptr, ItemLabel(kGroupFormat, g + 1, "组名称"), 0).CutToWidth();
-            w.Byte(R + 8, r.ChanCount, nullptr, ItemLabel(kGroupFormat, g + 1, "通道数"), 0).Range(1, kSlots);
-            for (int j = 0; j < kSlots; ++j) w.Word(R + 9 + j, m_nChanNum[g][j], nullptr, SlotLabel(g, j), 0);
-            if (read)
-                // A number that is no channel leaves the slot's code as it was, and is kept to go
-                // back as read.
-                item.Call([this, g](CPageLink&) {
-                    for (int j = 0; j < kSlots; ++j) ReadChanNumber(Snapshot(), m_nChanNum[g][j], m_group[g].Chan[j]);
-                    return true;
-                });
+void CJlyXB00NDisDlg::DescribeScreen(CPagePlan& plan) {
+    CRegBlock& s = plan.Block(m_nDispReg, 7);
+    s.List(m_nDispReg, m_CurveGrid, "CurveGrid", "纵轴栅格", kCurveGridId);
+    s.List(m_nDispReg + 1, m_CurveWidth, "CurveWidth", "线宽", kCurveWidthId);
+    s.List(m_nDispReg + 2, m_BarDir, "BarDir", "棒图方向", kBarDirId);
+    s.List(m_nDispReg + 3, m_LedOff, "LedOff", "关闭液晶", kLedOffId);
+    s.List(m_nDispReg + 4, m_TouchBeep, "TouchBeep", "触摸声音", kTouchBeepId);
+    s.List(m_nDispReg + 5, m_GroupTime, "GroupTime", "循环间隔", kGroupTimeId);
+    s.List(m_nDispReg + 6, m_PiconPower, "PiconPower", "开机画面", kPiconPowerId);
+}
+
+void CJlyXB00NDisDlg::DescribeGroup(CPagePlan& item, int g) {
+    XB00NGroupRec& r = m_group[g];
+    const int R = m_nGroupReg;
+    CRegBlock& w = item.SelectWindow(m_nGroupSelReg, 19, g);
+    w.List(R, r.Enable, "Enable", ItemLabel(kGroupFormat, g + 1, "启用"), 0);
+    // A longer name goes out cut at the last whole character that fits.
+    w.Text(R + 1, kNameBytes, r.GroupName, "GroupName", ItemLabel(kGroupFormat, g + 1, "组名称"), 0).CutToWidth();
+    w.Byte(R + 8, r.ChanCount, "ChanCount", ItemLabel(kGroupFormat, g + 1, "通道数"), 0).Range(1, kSlots);
+    for (int j = 0; j < kSlots; ++j) w.Word(R + 9 + j, m_nChanNum[g][j], nullptr, SlotLabel(g, j), 0);
+    if (item.IsRead())
+        // A number that is no channel leaves the slot's code as it was, and is kept to go back
+        // as read.
+        item.Call([this, g](CPageLink&) {
+            for (int j = 0; j < kSlots; ++j) ReadChanNumber(Snapshot(), m_nChanNum[g][j], m_group[g].Chan[j]);
+            return true;
         });
+}
+
+void CJlyXB00NDisDlg::DescribeExchange(CPagePlan& plan) {
+    plan.Loop(m_nPageCount, [this](CPagePlan& pagePlan, int k) {
+        const int p = m_nFirstPage + k;
+        DescribeScreen(pagePlan);
+        pagePlan.Loop(kShown, [this, p](CPagePlan& item, int i) { DescribeGroup(item, 5 * p + i); });
     });
 }
 
+void CJlyXB00NDisDlg::DescribeFile(CPagePlan& plan) {
+    DescribeScreen(plan);
+    plan.Loop(kGroups, [this](CPagePlan& item, int g) { DescribeGroup(item, g); });
+}
+
 CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
-    // A group's codes and count go back as a read brought them (a byte each); reading keeps
-    // the file's ranges.
+    // A group's enable goes back as a read brought it (a byte); reading keeps the file's ranges.
     constexpr int kByte = 255;
     CTabSection s("[DISP Config]");
     s.Fields(*this)
@@ -104,15 +112,9 @@ CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
         .Key("TouchBeep").Range(0, 1)
         .Key("PiconPower").Range(0, 6);
     s.Blocks("[Group]", kGroups);
-    s.IntAt("Enable", [this](int g) { return &m_group[g].Enable; })
-        .Range(0, 1)
-        .Sends(0, kByte)
-        .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "启用").Text()); });
-    s.IntAt("ChanCount", [this](int g) { return &m_group[g].ChanCount; })
-        .Range(0, kSlots)
-        .Sends(0, kByte)
-        .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "通道数").Text()); });
-    s.TextAt("GroupName", [this](int g) { return &m_group[g].GroupName; }, kFileNameBytes).Cut();
+    s.KeyAt("Enable").Range(0, 1).Sends(0, kByte);
+    s.KeyAt("ChanCount").Range(0, kSlots);
+    s.TextAt("GroupName", kFileNameBytes).Cut();
     s.TextsAt("Chan",
               [this](int g) {
                   std::vector<CString*> codes;

@@ -54,6 +54,8 @@ public:
     // Pages m_nFirstPage .. m_nFirstPage + m_nPageCount - 1: per page the screen settings, then
     // its five groups.
     void DescribeExchange(CPagePlan& plan) override;
+    // The screen settings and every group of the store.
+    void DescribeFile(CPagePlan& plan) override;
 
     void OnRead() override { OnReadAll(); }
     void OnWrite() override { OnWriteAll(); }
@@ -100,6 +102,8 @@ protected:
 
 private:
     void Exchange(CPagePlan::Direction dir, int firstPage, int pages);
+    void DescribeScreen(CPagePlan& plan);
+    void DescribeGroup(CPagePlan& item, int g);
     void SetFrameCaptions();
     // False with the message shown when a channel text of a group's used slots is no code (but
     // one a read left beside a number that names no channel, which goes back as read).

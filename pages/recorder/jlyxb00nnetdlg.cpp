@@ -10,6 +10,8 @@ namespace {
 constexpr int kAddressIds[] = {CJlyXB00NNetDlg::kIPId, CJlyXB00NNetDlg::kNetMaskId, CJlyXB00NNetDlg::kGateWayId,
                                CJlyXB00NNetDlg::kDNS1Id, CJlyXB00NNetDlg::kDNS2Id};
 constexpr const char* kAddressLabels[] = {"IP地址", "子网掩码", "默认网关", "首选DNS", "备选DNS"};
+// Each octet of an address carries its address's key.
+constexpr const char* kAddressKeys[] = {"IP", "NetMask", "GateWay", "DNS1", "DNS2"};
 
 }  // namespace
 
@@ -46,19 +48,17 @@ bool CJlyXB00NNetDlg::ParseAddressText(const char* text, DWORD& address) {
 
 CTabSection CJlyXB00NNetDlg::DescribeNetSection() {
     // An address: its four octets, each a whole number.
-    auto address = [this](CTabSection& s, const char* key, int a) {
-        int* o = m_Octets[a];
-        s.Ints(key, {&o[0], &o[1], &o[2], &o[3]}, {{0, 255}, {0, 255}, {0, 255}, {0, 255}}).Whole();
-        s.Label([a](int) { return std::string(kAddressLabels[a]); });
+    auto address = [](CTabSection& s, int a) {
+        s.Ints(kAddressKeys[a], 4, {{0, 255}, {0, 255}, {0, 255}, {0, 255}}).Whole();
     };
     CTabSection s("[NET Config]");
     s.Fields(*this).Key("net").Range(0, 2).Key("IPGet").Range(0, 1);
-    address(s, "IP", kIP);
-    address(s, "NetMask", kNetMask);
-    address(s, "GateWay", kGateWay);
+    address(s, kIP);
+    address(s, kNetMask);
+    address(s, kGateWay);
     s.Key("DNSGet").Range(0, 1);
-    address(s, "DNS1", kDNS1);
-    address(s, "DNS2", kDNS2);
+    address(s, kDNS1);
+    address(s, kDNS2);
     s.Key("hostname").Key("CloudServer").Key("CloudID").Key("CloudPort");
     return s;
 }
@@ -72,8 +72,8 @@ void CJlyXB00NNetDlg::DescribeExchange(CPagePlan& plan) {
     for (int a = 0; a < kAddresses; ++a)
         for (int half = 0; half < 2; ++half)
             b.Packed(firstReg[a] + half, RegEnc::kWord, kAddressLabels[a])
-                .Part(m_Octets[a][2 * half], 256, 256, 0, RegBind::kNone)
-                .Part(m_Octets[a][2 * half + 1], 1, 256, 0, RegBind::kNone);
+                .Part(m_Octets[a][2 * half], 256, 256, 0, RegBind::kNone, kAddressKeys[a])
+                .Part(m_Octets[a][2 * half + 1], 1, 256, 0, RegBind::kNone, kAddressKeys[a]);
     // Texts longer than their bytes go out cut at the last whole character.
     b.Text(173, kHostBytes, m_hostname, "hostname", "主机名称", kHostNameId).CutToWidth();
     b.Text(185, kCloudBytes, m_CloudServer, "CloudServer", "云服务器IP", kCloudServerId).CutToWidth();

@@ -306,6 +306,102 @@ TEST(TabPageKeys, MembersFromTheFieldsSavesBoundByTheirRegisters) {
     EXPECT_FALSE(missing.Read(noneBack));
 }
 
+// A page keeping two channels of which it exchanges only the shown one; its file description
+// holds both: per channel a decimal count, a tag and two alarms (a list and a value each), and
+// an address of two packed parts.
+class TabStorePage : public CRegPage {
+public:
+    struct Chan {
+        int point = 1;
+        CString tag;
+        int on[2] = {0, 1};
+        float value[2] = {1.5f, -2.0f};
+    };
+    TabStorePage() : CRegPage(9813) {
+        m_chan[0].tag = "A1";
+        m_chan[1].tag = "B2";
+    }
+    void DescribeExchange(CPagePlan& plan) override { DescribeChan(plan, m_shown); }
+    void DescribeFile(CPagePlan& plan) override {
+        plan.Loop(2, [this](CPagePlan& item, int n) { DescribeChan(item, n); });
+        plan.Block(40, 1).Packed(40, RegEnc::kWord, "地址")
+            .Part(m_addr[0], 256, 256, 0, RegBind::kNone, "Addr")
+            .Part(m_addr[1], 1, 256, 0, RegBind::kNone, "Addr");
+    }
+    void DescribeChan(CPagePlan& item, int n) {
+        Chan& c = m_chan[n];
+        CRegBlock& w = item.SelectWindow(10, 12, n);
+        w.Byte(11, c.point, "point", ItemLabel("通道%d", n + 1, "小数点"), 0);
+        w.Text(12, 4, c.tag, "Tag", ItemLabel("通道%d", n + 1, "位号"), 0);
+        for (int a = 0; a < 2; ++a) {
+            w.List(14 + 3 * a, c.on[a], "On", ItemLabel("通道%d", n + 1, a ? "报警2" : "报警1"), 0);
+            w.Float(15 + 3 * a, c.value[a], "Value", ItemLabel("通道%d", n + 1, a ? "报警值2" : "报警值1"), 0);
+        }
+    }
+    Chan m_chan[2];
+    int m_addr[2] = {192, 168};
+    int m_shown = 0;
+};
+
+CTabSection StoreSection(TabStorePage& p) {
+    CTabSection s("[AI Config]");
+    s.Fields(p).Ints("Addr", 2, {{0, 255}, {0, 255}}).Blocks("[Channel]", 2);
+    s.KeyAt("point").Range(0, 5).TextAt("Tag", 4).IntsAt("On", 2).FixedAt("Value", 2, "point");
+    return s;
+}
+
+// Block keys take the b-th run of the fields carrying them, also of channels the page does not
+// show; a refused save names the field of the number refused.
+TEST(TabPageKeys, BlockRunsByKeyReachEveryChannelOfTheStore) {
+    TabStorePage p;
+    CCfgWriter w;
+    ASSERT_TRUE(StoreSection(p).Write(w));
+    EXPECT_EQ(w.Bytes(),
+              "[AI Config]\nAddr\t192 168\n"
+              "[Channel]\t1\npoint\t1\nTag\tA1\nOn\t0 1\nValue\t15 -20\n"
+              "[Channel]\t2\npoint\t1\nTag\tB2\nOn\t0 1\nValue\t15 -20\n[END]\n");
+    CCfgReader r("[AI Config]\nAddr\t10 1\n[Channel]\t2\npoint\t2\nTag\tC3\nOn\t2 3\nValue\t125 7\n[END]\n");
+    ASSERT_TRUE(StoreSection(p).Read(r));
+    r.Commit();
+    EXPECT_EQ(p.m_addr[0], 10);
+    EXPECT_EQ(p.m_addr[1], 1);
+    EXPECT_EQ(p.m_chan[0].point, 1);
+    EXPECT_EQ(p.m_chan[1].tag, "C3");
+    EXPECT_EQ(p.m_chan[1].on[1], 3);
+    EXPECT_FLOAT_EQ(p.m_chan[1].value[0], 1.25f);  // by the block's own decimals
+    EXPECT_FLOAT_EQ(p.m_chan[1].value[1], 0.07f);
+
+    struct Case {
+        const char* what;
+        std::function<void(TabStorePage&)> edit;
+        const char* error;
+    } cases[] = {
+        {"decimals of channel 2", [](TabStorePage& q) { q.m_chan[1].point = 256; }, "通道2小数点超出范围(0～255)"},
+        {"an alarm list of channel 2", [](TabStorePage& q) { q.m_chan[1].on[0] = -1; }, "请选择通道2报警1"},
+        {"the second alarm list of channel 2", [](TabStorePage& q) { q.m_chan[1].on[1] = -1; }, "请选择通道2报警2"},
+        {"the second alarm value of channel 1", [](TabStorePage& q) { q.m_chan[0].value[1] = 3e9f; },
+         "通道1报警值2超出范围(-214748364.8～214748364.7)"},
+        {"an address part", [](TabStorePage& q) { q.m_addr[1] = 256; }, "地址超出范围(0～255)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TabStorePage q;
+        c.edit(q);
+        CCfgWriter refused;
+        EXPECT_FALSE(StoreSection(q).Write(refused));
+        EXPECT_EQ(refused.Error(), c.error);
+    }
+
+    // A page describing fewer channels than the blocks: the keys are missing, nothing is saved.
+    struct ShownOnly : TabStorePage {
+        void DescribeFile(CPagePlan& plan) override { DescribeExchange(plan); }
+    } shown;
+    CTabSection s = StoreSection(shown);
+    EXPECT_EQ(s.MissingKeys().size(), 5u);
+    CCfgWriter none;
+    EXPECT_FALSE(s.Write(none));
+}
+
 // What a section saves loads and saves again byte for byte, tiny, huge and negative values
 // included (a self-scaled value picks its decimal count after rounding; one whose integer is 0
 // goes out as 0 does); what cannot be written stops the save.

@@ -252,6 +252,12 @@ TEST_F(XT00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
         {"cut-off", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgDigital.m_chan[0].CutOff = -32769; }, "数字输入：数字输入通道1小信号切除超出范围(-32768～32767)"},
         {"decimals", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgCustom.m_chan[99].point = 256; }, "自定义输入：自定义输入通道100小数点超出范围(0～255)"},
         {"range too large", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgAnalog.m_chan[0].Range = 3e9f; }, nullptr},
+        // Channels of the store that no group shows are named by their page field too.
+        {"colour", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgAnalog.m_chan[19].red = 256; }, "模拟输入：通道20显示颜色超出范围(0～255)"},
+        {"colour of a digital channel", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgDigital.m_chan[11].blue = 300; },
+         "数字输入：通道12显示颜色超出范围(0～255)"},
+        {"range of custom channel 100", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgCustom.m_chan[99].Range = 3e9f; },
+         "自定义输入：通道100测量量程上限超出范围(-2147483648～2147483647)"},
         {"output type", [](CSetCfgSheet& s) { s.m_jlyXB00NAoDlg.m_Type[1] = -1; }, "模拟输出：请选择输出通道2输出类型"},
         {"output range", [](CSetCfgSheet& s) { s.m_jlyXB00NAoDlg.m_Range[0] = 3e9f; }, "模拟输出：输出通道1输出上限超出范围(-2147483648～2147483647)"},
     };
