@@ -168,8 +168,8 @@ CTabSection CJlyXB00NAiDlg::DescribeAiSection() {
     s.TextAt("ChanName", kFileTagBytes).Cut();
     s.IntsAt("AlmType", kAlarms).Sends(INT_MIN, INT_MAX);
     s.IntsAt("AlmDO", kAlarms).Sends(INT_MIN, INT_MAX);
-    s.FixedAt("AlmValue", kAlarms, "point").Label(label("报警值"));
-    s.FixedAt("AlmDBand", kAlarms, "point").Label(label("报警回差"));
+    s.FixedAt("AlmValue", kAlarms, "point");
+    s.FixedAt("AlmDBand", kAlarms, "point");
     s.FixedAt("Range", 1, "point").FixedAt("Low", 1, "point");
     s.OnCommit([this] { ShowGroup(m_nCurGroup); });
     return s;

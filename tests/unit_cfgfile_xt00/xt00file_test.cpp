@@ -258,6 +258,8 @@ TEST_F(XT00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
          "数字输入：通道12显示颜色超出范围(0～255)"},
         {"range of custom channel 100", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgCustom.m_chan[99].Range = 3e9f; },
          "自定义输入：通道100测量量程上限超出范围(-2147483648～2147483647)"},
+        {"second alarm value of channel 3", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgAnalog.m_chan[2].AlmValue[1] = 3e9f; },
+         "模拟输入：通道3报警2报警值超出范围(-2147483.648～2147483.647)"},
         {"output type", [](CSetCfgSheet& s) { s.m_jlyXB00NAoDlg.m_Type[1] = -1; }, "模拟输出：请选择输出通道2输出类型"},
         {"output range", [](CSetCfgSheet& s) { s.m_jlyXB00NAoDlg.m_Range[0] = 3e9f; }, "模拟输出：输出通道1输出上限超出范围(-2147483648～2147483647)"},
     };
