@@ -1,13 +1,13 @@
 // A configuration file being read: its bytes (carriage-return line-feed
 // pairs taken as line feeds), a read position, and the values read so far,
-// staged. Section readers (CKvLayout::Read, CTabSection::Read, or a page's
-// own routine) only stage what they read; the family routine calls
+// staged. Section readers (CKvLayout::Read, CTabSection::Read) only stage
+// what they read; the family routine calls
 // Commit() once the whole file was read, so the pages change only then.
 // A reader that fails leaves the pages as they were: just drop the reader.
 //
 //   CCfgReader r(bytes);
 //   if (!r.HeaderLine("[QTVRB00 Config]") || !r.HeaderLine("Version=1.0")) return false;
-//   if (!layout.Read(r) || !otherPage.LoadSection(r)) return false;
+//   if (!layout.Read(r) || !tabSection.Read(r)) return false;
 //   r.Commit();
 //
 // The matching primitives follow the C library's formatted input: a white

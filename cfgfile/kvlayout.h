@@ -1,30 +1,32 @@
 // A key=value configuration file, or one section of it, described as the
-// lines it holds in file order, each bound to the member it carries. One
-// walk writes the lines (Write), another reads them back (Read), so the two
-// always mirror each other.
+// lines it holds in file order. A line names a key; the page field that
+// carries the key gives its member, kind, width and label, and the layout
+// states only what the file form adds. One walk writes the lines (Write),
+// another reads them back (Read), so the two always mirror each other.
 //
 //   CKvLayout lay;
 //   lay.Header("[QTVRB00 Config]")            // header line, "Version=1.0", empty line
 //      .Section("[Level-1 Config]")
-//      .Int("loc", &cfg1.m_loc)               // loc=%d
-//      .Float("almvalue1", &cfg1.m_almvalue1) // almvalue1=%f
+//      .Fields(cfg1)                          // the keys below come from cfg1's fields
+//      .Keys({"loc", "almvalue1"})            // loc=%d, almvalue1=%f
 //      .Blank();
 //   for (int c = 0; c < 16; ++c)               // numbered blocks: plain loops
-//       lay.Block("[CHAN %02d]", c + 1).Int("enable", &ai.m_enable[c]).Range(0, 1).Blank();
-//   lay.Text("MachineName", &sys.m_MachineName, 13)        // at most 13 bytes read back
-//      .Int("RecAlmChan", [&] { return rec.Chan(); }, [&](int n) { rec.LoadChan(n); })
-//      .Scaled("D20", &meter.m_D20)           // D20_point=%d then D20=%d
+//       lay.Block("[CHAN %02d]", c + 1).Key("enable", c).Range(0, 1).Blank();  // c-th field
+//   lay.Fields(sys).KeyAs("ChanName[9]", "ChanName")       // the file spells the key its own way
+//      .Tenths("ColdAdj")                                  // ColdAdj=%d of the value x 10
+//      .Key("classnum").Shown(1)                           // a count the file shows from 1
+//      .Int("PidMode", [] { return 0; }, [](int) {})       // a key no field carries
 //      .OnCommit([&] { page.ShowFlow(page.m_nCurFlow); });
-//   lay.Fields(cfg2).Keys({"signal", "point"})  // member, kind and label from cfg2's fields
-//      .Key("almtype", 2);                   // the third field carrying "almtype"
+//   const int d = lay.Pair("D20");            // D20_point=%d then D20=%d, a self-scaled pair
+//   lay.PairCount("D20_point", d).PairValue("D20", d);
 //
 //   CCfgWriter w; lay.Write(w);               // false: a value could not be written
 //   CCfgReader r(bytes); if (lay.Read(r)) r.Commit();
 //
 // A page that owns a section describes it in a function of its own
-// (void DescribeXxxSection(CKvLayout&)) and its Save/Load routines take a
-// CCfgWriter& / CCfgReader&; the family routine composes the sections and
-// commits the reader when the whole file was read.
+// (void DescribeXxxSection(CKvLayout&)); the family routine composes the
+// sections, writes or reads them, and commits the reader when the whole file
+// was read.
 //
 // Reading: each line is matched as the C library's formatted input would
 // match the writer's text as a pattern (white space in the pattern, the
