@@ -640,8 +640,12 @@ CKvLayout& CKvLayout::KeyAs(const char* fileKey, const char* key, int item) {
 }
 
 CKvLayout& CKvLayout::Missing(const char* key, int item) {
-    m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
+    NoteMissing(key, item);
     return Add(std::make_unique<MissingLine>());
+}
+
+void CKvLayout::NoteMissing(const char* key, int item) {
+    m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
 }
 
 CKvLayout& CKvLayout::Address(const char* key, const char* fileKey) {
@@ -845,8 +849,7 @@ CKvLayout& CKvLayout::TableText(const char* key, std::vector<std::string> table,
     const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
     if (f && f->member.pInt)
         return Add(std::make_unique<TableTextLine>(key, f->member.pInt, std::move(table), width, f->page, f->label));
-    m_missing.push_back(key);
-    return Add(std::make_unique<MissingLine>());
+    return Missing(key, 0);
 }
 
 CKvLayout& CKvLayout::Tenths(const char* key, int item) {
@@ -874,8 +877,7 @@ int CKvLayout::Pair(float* member, const int* point) {
 
 int CKvLayout::Pair(const char* key, int item, const int* point) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
-    if (!f || !f->member.pFloat)
-        m_missing.push_back(item ? std::string(key) + "#" + std::to_string(item) : std::string(key));
+    if (!f || !f->member.pFloat) NoteMissing(key, item);
     const int h = Pair(f ? f->member.pFloat : nullptr, point);
     if (f) m_pairs[static_cast<size_t>(h)]->label = f->label;
     return h;

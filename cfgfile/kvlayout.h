@@ -216,6 +216,7 @@ private:
     CKvLayout& KeyIntsOf(const char* pattern, std::vector<CPageKey> fields, std::vector<int> lead);
     // The line of a key no field carries (item: the item sought), noted in MissingKeys.
     CKvLayout& Missing(const char* key, int item);
+    void NoteMissing(const char* key, int item);
     // The page of Page() or Fields(), which an int line's loaded value passes to the reader.
     CRegPage* Owner() const;
     // The label of the first field of the page of Fields() carrying key (empty: none), for a

@@ -125,6 +125,11 @@ struct CTabSection::Codec {
     virtual bool ReadsAlso(const std::string&) const { return false; }
     virtual bool ReadOther(const std::string&, int, TabReadState&) const { return false; }
 
+    // What a save writes: any of lo..hi.
+    void SendsAs(long long from, long long to) {
+        hasSends = true;
+        sendLo = from, sendHi = to;
+    }
     bool InRange(int v) const { return !hasRange || (v >= lo && v <= hi); }
     // What a save writes: its Sends, else what reading takes; false: anything.
     bool WriteBounds(long long& from, long long& to) const {
@@ -396,6 +401,11 @@ CTabSection& CTabSection::Fields(CRegPage& page) {
     return Page(page);
 }
 
+CTabSection& CTabSection::Missing(const std::string& name, const char* key, bool inBlock) {
+    m_missing.push_back(name);
+    return Add(codec<MissingCodec>(key, inBlock));
+}
+
 CTabSection& CTabSection::Key(const char* key) {
     const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
     if (f && f->member.pInt) {
@@ -403,14 +413,12 @@ CTabSection& CTabSection::Key(const char* key) {
     } else if (f && f->member.pText) {
         Text(key, f->member.pText);
     } else {
-        m_missing.emplace_back(key);
-        return Add(codec<MissingCodec>(key, m_hasBlocks));
+        return Missing(key, key, m_hasBlocks);
     }
     Codec& c = *m_keys.back();
     c.label = always(f->label);
     if (f->member.pInt) {
-        c.hasSends = true;
-        c.sendLo = f->lo, c.sendHi = f->hi;
+        c.SendsAs(f->lo, f->hi);
     }
     return *this;
 }
@@ -422,8 +430,7 @@ CTabSection& CTabSection::Ints(const char* key, std::initializer_list<const char
     for (const char* k : keys) {
         const CPageKey* f = m_fields ? m_fields->Find(k) : nullptr;
         if (!f || !f->member.pInt) {
-            m_missing.emplace_back(k);
-            return Add(codec<MissingCodec>(key, m_hasBlocks));
+            return Missing(k, key, m_hasBlocks);
         }
         if (!first) first = f;
         members.push_back(f->member.pInt);
@@ -432,8 +439,7 @@ CTabSection& CTabSection::Ints(const char* key, std::initializer_list<const char
     if (first) {
         Codec& c = *m_keys.back();
         c.label = always(first->label);
-        c.hasSends = true;
-        c.sendLo = first->lo, c.sendHi = first->hi;
+        c.SendsAs(first->lo, first->hi);
     }
     return *this;
 }
@@ -445,8 +451,7 @@ CTabSection& CTabSection::Ints(const char* key, int count, std::vector<std::pair
     for (const CPageKey* f : fields)
         if (f->member.pInt) members.push_back(f->member.pInt);
     if (count <= 0 || members.size() < static_cast<size_t>(count)) {
-        m_missing.emplace_back(key);
-        return Add(codec<MissingCodec>(key, m_hasBlocks));
+        return Missing(key, key, m_hasBlocks);
     }
     Ints(key, std::move(members), std::move(ranges));
     m_keys.back()->partLabel = partLabelsOf(fields, count);
@@ -456,14 +461,12 @@ CTabSection& CTabSection::Ints(const char* key, int count, std::vector<std::pair
 CTabSection& CTabSection::Fixed(const char* key, int decimals) {
     const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
     if (!f || !f->member.pFloat) {
-        m_missing.emplace_back(key);
-        return Add(codec<MissingCodec>(key, m_hasBlocks));
+        return Missing(key, key, m_hasBlocks);
     }
     Fixed(key, f->member.pFloat, decimals);
     Codec& c = *m_keys.back();
     c.label = always(f->label);
-    c.hasSends = true;
-    c.sendLo = f->lo, c.sendHi = f->hi;
+    c.SendsAs(f->lo, f->hi);
     return *this;
 }
 
@@ -474,8 +477,7 @@ bool CTabSection::BlockFields(const char* key, std::vector<const CPageKey*>& fie
         fields.resize(count);
         return true;
     }
-    m_missing.push_back(std::string(key) + "#" + std::to_string(fields.size()));
-    Add(codec<MissingCodec>(key, true));
+    Missing(std::string(key) + "#" + std::to_string(fields.size()), key, true);
     return false;
 }
 
@@ -486,12 +488,11 @@ bool CTabSection::BlockMembers(const char* key, T* CRegMemberRef::*kind, std::ve
     members.clear();
     for (const CPageKey* f : fields) members.push_back(f->member.*kind);
     if (!fields.empty() && std::find(members.begin(), members.end(), nullptr) == members.end()) return true;
-    m_missing.emplace_back(key);
-    Add(codec<MissingCodec>(key, true));
+    Missing(key, key, true);
     return false;
 }
 
-// The label of each block's (first) field.
+// The label of each block's field.
 static std::function<std::string(int)> labelsOf(const std::vector<const CPageKey*>& fields) {
     std::vector<std::string> labels;
     for (const CPageKey* f : fields) labels.push_back(f->label);
@@ -515,8 +516,7 @@ CTabSection& CTabSection::KeyAt(const char* key) {
     IntAt(key, [members](int b) { return members[static_cast<size_t>(b)]; });
     Codec& c = *m_keys.back();
     c.label = labelsOf(fields);
-    c.hasSends = true;
-    c.sendLo = fields.front()->lo, c.sendHi = fields.front()->hi;
+    c.SendsAs(fields.front()->lo, fields.front()->hi);
     return *this;
 }
 
@@ -527,8 +527,7 @@ CTabSection& CTabSection::ScaledAt(const char* pointKey, const char* key) {
     ScaledAt(pointKey, key, [members](int b) { return members[static_cast<size_t>(b)]; });
     Codec& c = *m_keys.back();
     c.label = labelsOf(fields);
-    c.hasSends = true;
-    c.sendLo = INT_MIN, c.sendHi = INT_MAX;
+    c.SendsAs(INT_MIN, INT_MAX);
     return *this;
 }
 
@@ -548,8 +547,7 @@ CTabSection& CTabSection::IntsAt(const char* key, int perBlock, std::vector<std:
     IntsAt(key, runsOf(std::move(members), perBlock), std::move(ranges));
     Codec& c = *m_keys.back();
     c.partLabel = partLabelsOf(fields, perBlock);
-    c.hasSends = true;
-    c.sendLo = fields.front()->lo, c.sendHi = fields.front()->hi;
+    c.SendsAs(fields.front()->lo, fields.front()->hi);
     return *this;
 }
 
@@ -563,8 +561,7 @@ CTabSection& CTabSection::FixedAt(const char* key, int perBlock, const char* poi
     FixedAt(key, runsOf(std::move(members), perBlock), [points](int b) { return points[static_cast<size_t>(b)]; });
     Codec& c = *m_keys.back();
     c.partLabel = partLabelsOf(fields, perBlock);
-    c.hasSends = true;
-    c.sendLo = INT_MIN, c.sendHi = INT_MAX;
+    c.SendsAs(INT_MIN, INT_MAX);
     return *this;
 }
 
@@ -610,9 +607,7 @@ CTabSection& CTabSection::Range(int lo, int hi) {
 CTabSection& CTabSection::Sends(int lo, int hi) {
     if (!m_keys.empty()) {
         Codec& c = *m_keys.back();
-        c.hasSends = true;
-        c.sendLo = lo;
-        c.sendHi = hi;
+        c.SendsAs(lo, hi);
     }
     return *this;
 }

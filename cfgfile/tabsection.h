@@ -181,6 +181,8 @@ private:
     CTabSection& Add(std::unique_ptr<Codec> codec);
     // The fields carrying key, perBlock per block; false (a missing key added) when a block has
     // fewer.
+    // A key (name: as MissingKeys lists it) no field carries: the line fails the write and the read.
+    CTabSection& Missing(const std::string& name, const char* key, bool inBlock);
     bool BlockFields(const char* key, std::vector<const CPageKey*>& fields, int perBlock = 1);
     // Their members of one kind (CRegMemberRef::pInt, pFloat); false (a missing key added) when a
     // block's field has none of that kind.
