@@ -76,8 +76,10 @@ protected:
 
 private:
     int ModelIndex() const;
-    void SetChannelText(const CString& text);  // a text from a file: nothing kept
-    void LoadChannel(int number);              // a number from a file: goes out as the text gives it
+    // From a file: a text other than the one shown drops the number beside it; a number goes
+    // out as the text gives it, or as read where it is the number the read left.
+    void SetChannelText(const CString& text);
+    void LoadChannel(int number);
 
     // The text naming channel number; empty when none does.
     CString ChannelText(int number) const;
