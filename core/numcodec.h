@@ -1,7 +1,6 @@
 // Numbers and texts as registers and files carry them: powers of ten, scaled integers,
 // rounding, byte orders of 16- and 32-bit values, IPv4 addresses, GBK texts cut at whole
-// characters. Pages, files
-// and the link all convert through here.
+// characters. Pages, files, calibration and the link all convert through here.
 #pragma once
 
 #include <span>
