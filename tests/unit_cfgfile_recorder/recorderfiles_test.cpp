@@ -553,4 +553,32 @@ TEST_F(RecorderFileTest, RefusedSaveNamesTheFieldOfItsLine) {
     }
 }
 
+// A -1 typed into an edit ("打印间隔") is a number the file cannot carry, not a list with
+// nothing chosen: the save names the range.
+TEST_F(RecorderFileTest, ANegativeNumberTypedIntoAnEditIsRefusedWithItsRange) {
+    constexpr int kPrintInterval = 1305;
+    struct Case {
+        int model;
+        const char* version;
+        CPropertyPage& (*page)(CSetCfgSheet&);
+    };
+    const Case cases[] = {
+        {32, "V2.17", [](CSetCfgSheet& s) -> CPropertyPage& { return s.m_dlgJlyV16Sys; }},
+        {44, "V1.00", [](CSetCfgSheet& s) -> CPropertyPage& { return s.m_jlyVH00SysCfg; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        CSetCfgSheet& s = Open(c.model, c.version);
+        CPropertyPage& page = c.page(s);
+        ASSERT_TRUE(s.SetActivePage(&page));
+        ASSERT_TRUE(headless::Type(page, kPrintInterval, "-1"));
+        ASSERT_TRUE(s.SetActivePage(&s.m_jlyV32CfgFile));
+        headless::ClearMessageBoxes();
+        FileSheets::Save(s, "refused.kvf");
+        ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
+        EXPECT_EQ(headless::MessageBoxTexts()[0].str(), "系统组态：打印间隔超出范围(0～65535)");
+        EXPECT_FALSE(std::filesystem::exists("refused.kvf"));
+    }
+}
+
 }  // namespace

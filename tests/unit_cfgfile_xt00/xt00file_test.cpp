@@ -239,6 +239,9 @@ TEST_F(XT00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
     };
     const std::vector<Case> cases = {
         {"print interval", [](CSetCfgSheet& s) { s.m_jlyXB00NSysDlg.m_TypeInt = 65536; }, "系统组态：打印间隔超出范围(0～65535)"},
+        // A -1 in an edit is a number out of range, not nothing chosen.
+        {"print interval -1", [](CSetCfgSheet& s) { s.m_jlyXB00NSysDlg.m_TypeInt = -1; }, "系统组态：打印间隔超出范围(0～65535)"},
+        {"address -1", [](CSetCfgSheet& s) { s.m_jlyXB00NSysDlg.m_Address = -1; }, "系统组态：设备地址超出范围(0～255)"},
         {"cold junction", [](CSetCfgSheet& s) { s.m_jlyXB00NSysDlg.m_ColdAdj = 3276.8f; }, "系统组态：冷端调整超出范围(-3276.8～3276.7)"},
         {"address", [](CSetCfgSheet& s) { s.m_jlyXB00NSysDlg.m_Address = 256; }, "系统组态：设备地址超出范围(0～255)"},
         {"record interval", [](CSetCfgSheet& s) { s.m_dlgJlyV16Rec.m_RecInt = -1; }, nullptr},

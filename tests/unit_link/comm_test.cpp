@@ -103,6 +103,22 @@ TEST_F(CommTest, LineSettingsFollowTheIndices) {
     }
 }
 
+// A pseudo-terminal drops PARENB whatever is asked; opened again at the settings it already
+// holds, the C library reports that as a refusal. It opens all the same, each time.
+TEST_F(CommTest, APseudoTerminalOpensAgainAndAgainWithParity) {
+    for (int parity : {1, 2}) {
+        for (int round = 0; round < 3; ++round) {
+            CComm comm;
+            ASSERT_TRUE(comm.Open("COM4", 19200, 1, parity)) << parity << "/" << round << comm.OpenFailure().str();
+            struct termios tio;
+            ASSERT_EQ(tcgetattr(comm.m_hComm, &tio), 0);
+            EXPECT_TRUE(tio.c_iflag & INPCK);
+            EXPECT_EQ((tio.c_cflag & PARODD) != 0, parity == 1);
+            EXPECT_EQ(cfgetospeed(&tio), static_cast<speed_t>(B19200));
+        }
+    }
+}
+
 TEST_F(CommTest, EveryRateWithALineSpeedOpens) {
     for (int i = 0; i < kBaudRateCount; ++i) {
         CComm comm;
@@ -317,6 +333,72 @@ TEST_F(CommTest, APortThatDidNotOpenOpensLaterWithTheSameSettings) {
     CComm none;
     EXPECT_FALSE(none.Open("LPT1", 9600, 0, 0));
     EXPECT_FALSE(none.Lost());
+}
+
+// Every open resolves the name afresh: a port opened while its name led nowhere (no link, and
+// no such board port) opens once a link is made, and knows it never opened until then.
+TEST_F(CommTest, APortOpenedWhileItsNameLedNowhereOpensWhereTheNameLeadsLater) {
+    ASSERT_NE(access("/dev/ttyS31", F_OK), 0) << "the test needs COM32 to lead nowhere";
+    CComm comm;
+    ASSERT_FALSE(comm.Open("COM32", 9600, 0, 0));
+    EXPECT_TRUE(comm.Lost());
+    EXPECT_TRUE(comm.NeverOpened());
+    EXPECT_EQ(comm.PortName(), "COM32");
+    EXPECT_EQ(comm.OpenFailure().str(), "\n/dev/ttyS31: " + std::string(std::strerror(ENOENT)));
+    EXPECT_FALSE(comm.Reopen());
+    EXPECT_TRUE(comm.NeverOpened());
+
+    LinkPort(32, pty.path);
+    ASSERT_TRUE(comm.Reopen());
+    EXPECT_FALSE(comm.NeverOpened());
+    BYTE buf[2] = {7, 8};
+    ASSERT_TRUE(comm.Write(buf, 2));
+    EXPECT_EQ(pty.Drain(), (std::vector<unsigned char>{7, 8}));
+
+    // Lost after it opened: a lost link, not a port that never opened.
+    close(pty.master);
+    pty.master = -1;
+    EXPECT_TRUE(comm.HungUp());
+    EXPECT_TRUE(comm.Lost());
+    EXPECT_FALSE(comm.NeverOpened());
+}
+
+// The open port against what its name leads to now: the same device, however it is reached,
+// keeps the port; another device, or none, closes it as lost, and Reopen opens the new one.
+TEST_F(CommTest, APortWhoseNameLeadsToAnotherDeviceIsMoved) {
+    CComm comm;
+    ASSERT_TRUE(comm.Open("COM4", 19200, 1, 0));
+    EXPECT_FALSE(comm.Moved());
+    // The same terminal through a chain of links.
+    ASSERT_EQ(symlink(pty.path.c_str(), "data/dev/alias"), 0);
+    LinkPort(4, "alias");
+    EXPECT_FALSE(comm.Moved());
+    EXPECT_FALSE(comm.Lost());
+
+    RawPty other;
+    ASSERT_TRUE(other.Ok());
+    LinkPort(4, other.path);
+    EXPECT_TRUE(comm.Moved());
+    EXPECT_TRUE(comm.Lost());
+    EXPECT_EQ(comm.m_hComm, -1);
+    ASSERT_TRUE(comm.Reopen());
+    EXPECT_FALSE(comm.Moved());
+    BYTE buf[2] = {1, 2};
+    ASSERT_TRUE(comm.Write(buf, 2));
+    EXPECT_EQ(other.Drain(), (std::vector<unsigned char>{1, 2}));
+    EXPECT_TRUE(pty.Drain(50).empty());
+    struct termios tio;
+    ASSERT_EQ(tcgetattr(comm.m_hComm, &tio), 0);
+    EXPECT_EQ(cfgetospeed(&tio), static_cast<speed_t>(B19200));
+
+    // The link removed: the name leads to the board's port, which is another device.
+    ASSERT_EQ(unlink("data/dev/COM4"), 0);
+    EXPECT_TRUE(comm.Moved());
+    EXPECT_TRUE(comm.Lost());
+
+    // Closed on purpose, or never opened: nothing to compare.
+    CComm closed;
+    EXPECT_FALSE(closed.Moved());
 }
 
 }  // namespace

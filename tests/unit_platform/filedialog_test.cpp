@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/textcodec.h"
@@ -79,6 +80,26 @@ TEST_F(FileDialogs, OpenMustExistRefusesMissingFile) {
     headless::AnswerFileDialog(existing.c_str());
     EXPECT_EQ(fd.DoModal(), IDOK);
     EXPECT_EQ(fd.GetPathName(), existing.c_str());
+}
+
+// What exists but is no regular file (a FIFO, a folder) is named as such, not as missing.
+TEST_F(FileDialogs, OpenMustExistRefusesWhatIsNoFileAsSuch) {
+    const std::string fifo = (dir / "pipe.kvf").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = (dir / "folder.kvf").string();
+    std::filesystem::create_directory(folder);
+    for (const std::string& path : {fifo, folder}) {
+        SCOPED_TRACE(path);
+        headless::ClearMessageBoxes();
+        CFileDialog fd(TRUE, "*", nullptr, OFN_FILEMUSTEXIST, nullptr);
+        headless::AnswerFileDialog(path.c_str());
+        headless::AnswerFileDialog(existing.c_str());  // back to the dialog: a file this time
+        ASSERT_EQ(fd.DoModal(), IDOK);
+        EXPECT_EQ(fd.GetPathName(), existing.c_str());
+        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+        EXPECT_EQ(headless::MessageBoxes()[0].text, CString("不是可以打开的文件：") + path.c_str());
+        EXPECT_EQ(headless::MessageBoxes()[0].caption, "打开");
+    }
 }
 
 // Paths in the program are GBK; the file system names files in UTF-8.

@@ -2,13 +2,12 @@
 // comes back on a new pseudo-terminal behind the same data/dev/COMn, or on a new
 // listener at the same address, and the sheet's next "读取" reads again. A device
 // that stays gone is named once per command and nothing goes out; a time-out alone
-// opens nothing again.
+// opens nothing again. A COM name leads where data/dev/COMn points now: a port that
+// never opened opens once it leads somewhere, an open one follows a re-pointed link.
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
@@ -54,24 +53,6 @@ int LocalPort(int fd) {
     return ntohs(a.sin_port);
 }
 
-// A pseudo-terminal that plays no instrument: what reaches it was sent to the wrong device.
-struct Decoy {
-    Decoy() {
-        char name[128] = {};
-        if (openpty(&master, &slave, name, nullptr, nullptr) == 0) path = name;
-    }
-    ~Decoy() {
-        if (master >= 0) close(master);
-        if (slave >= 0) close(slave);
-    }
-    bool Received() const {
-        pollfd p = {master, POLLIN, 0};
-        return poll(&p, 1, 0) > 0;
-    }
-    int master = -1, slave = -1;
-    std::string path;
-};
-
 class RelinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -96,14 +77,17 @@ protected:
     void OpenSerialSheet() {
         ASSERT_FALSE(sim.StartPty().empty());
         ASSERT_TRUE(sim.LinkCom(1, "data"));
+        OpenSerialSheetOn("COM1");
+        ASSERT_GE(Main().m_comm[0].m_hComm, 0);
+    }
+    void OpenSerialSheetOn(const char* port) {
         ASSERT_TRUE(headless::Pick(Main(), 1098, 0));
-        ASSERT_TRUE(headless::PickText(Main(), 1097, "COM1"));
+        ASSERT_TRUE(headless::PickText(Main(), 1097, port));
         ASSERT_TRUE(headless::PickText(Main(), 1102, "19200"));
         ASSERT_TRUE(headless::Pick(Main(), 1104, 1));
         ASSERT_TRUE(headless::Pick(Main(), 1103, 1));
         ASSERT_TRUE(headless::Click(Main(), kParamSettings));
         ASSERT_TRUE(Sheet() && Sheet()->m_hWnd);
-        ASSERT_GE(Main().m_comm[0].m_hComm, 0);
     }
     // The sheet on Modbus/TCP to ip, after `ticks` connection attempts.
     void OpenTcpSheet(const std::string& ip, int ticks) {
@@ -214,6 +198,60 @@ TEST_F(RelinkTest, SerialSheetOpenedWithoutItsDeviceReadsOnceTheDeviceIsThere) {
     ExpectReads(ClickRead());
 }
 
+// No data/dev/COM32 and no /dev/ttyS31: the sheet opens unopened, and each command says that
+// the port did not open, in the words of the opening, until the name leads to the instrument.
+TEST_F(RelinkTest, SerialSheetOpenedWhileItsComNameLedNowhereReadsOnceTheLinkIsThere) {
+    ASSERT_NE(access("/dev/ttyS31", F_OK), 0) << "the test needs COM32 to lead nowhere";
+    ASSERT_NE(access("data/dev/COM32", F_OK), 0);
+    OpenSerialSheetOn("COM32");
+    const std::string failed = "COM32打开失败!\n/dev/ttyS31: " + std::string(std::strerror(ENOENT));
+    ASSERT_EQ(headless::MessageBoxTexts(), std::vector<CString>{CString(failed.c_str())});
+    ASSERT_EQ(Main().m_comm[0].m_hComm, -1);
+
+    ASSERT_FALSE(sim.StartPty().empty());  // running, but COM32 does not lead to it yet
+    for (int n = 0; n < 2; ++n) {
+        const Outcome o = ClickRead();
+        EXPECT_EQ(o.boxes, std::vector<CString>{CString(failed.c_str())});
+        EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
+        EXPECT_EQ(o.requests, 0u);
+    }
+
+    ASSERT_TRUE(sim.LinkCom(32, "data"));
+    ExpectReads(ClickRead());
+    EXPECT_GE(Main().m_comm[0].m_hComm, 0);
+    ExpectReads(ClickRead());
+}
+
+// A link pointed at another instrument while the sheet is open (an adapter replugged under
+// another name, a bridge restarted elsewhere): the next command talks to that one, at the
+// sheet's settings, and nothing more reaches the first.
+TEST_F(RelinkTest, SerialLinkPointedAtAnotherInstrumentSendsTheNextCommandThere) {
+    OpenSerialSheet();
+    ExpectReads(ClickRead());
+    sim::InstrumentSim second{kModel, 1};
+    ASSERT_FALSE(second.StartPty().empty());
+    ASSERT_EQ(unlink("data/dev/COM1"), 0);
+    ASSERT_EQ(symlink(second.PtyPath().c_str(), "data/dev/COM1"), 0);
+
+    second.ClearLog();
+    const Outcome o = ClickRead();
+    EXPECT_TRUE(o.boxes.empty()) << o.boxes.front().str();
+    EXPECT_EQ(o.requests, 0u) << "the first instrument still got the command";
+    EXPECT_GT(second.RequestCount(), 0u);
+    struct termios tio;
+    ASSERT_EQ(tcgetattr(Main().m_comm[0].m_hComm, &tio), 0);
+    EXPECT_EQ(cfgetospeed(&tio), B19200);
+    EXPECT_TRUE(tio.c_cflag & CSTOPB);
+
+    // Back to the first: followed again.
+    ASSERT_EQ(unlink("data/dev/COM1"), 0);
+    ASSERT_EQ(symlink(sim.PtyPath().c_str(), "data/dev/COM1"), 0);
+    second.ClearLog();
+    ExpectReads(ClickRead());
+    EXPECT_EQ(second.RequestCount(), 0u);
+    second.Stop();
+}
+
 // ---- the instrument stays gone ----------------------------------------------------------------
 
 TEST_F(RelinkTest, SerialDeviceThatStaysGoneIsNamedOncePerCommandAndNothingGoesOut) {
@@ -279,15 +317,13 @@ TEST_F(RelinkTest, SerialTimeOutKeepsThePortItHas) {
         EXPECT_EQ(o.boxes[0], "与仪表通讯超时");
         sim.ClearFaults();
         sim.SetAddress(1);
-        // Had the port been opened again, the next request would go to what the link names now.
-        Decoy decoy;
-        ASSERT_FALSE(decoy.path.empty());
-        ASSERT_EQ(unlink("data/dev/COM1"), 0);
-        ASSERT_EQ(symlink(decoy.path.c_str(), "data/dev/COM1"), 0);
+        // The open file the port had, marked here: opened again, the port would lose the mark.
+        const int fd = Main().m_comm[0].m_hComm;
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_APPEND), 0);
         ExpectReads(ClickRead());
-        EXPECT_FALSE(decoy.Received());
-        ASSERT_EQ(unlink("data/dev/COM1"), 0);
-        ASSERT_TRUE(sim.LinkCom(1, "data"));
+        ASSERT_EQ(Main().m_comm[0].m_hComm, fd);
+        EXPECT_TRUE(fcntl(fd, F_GETFL) & O_APPEND);
     }
 }
 
