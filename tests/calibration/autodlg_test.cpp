@@ -1,7 +1,7 @@
 // The automatic routines of the range pages and the runs of the automatic page.
 #include <cstring>
 
-#include "autofixture.h"
+#include "tests/support/autofixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "calfixture.h"
+#include "tests/support/calfixture.h"
 #include "calibration/adoconn.h"
 #include "calibration/bdrecord.h"
 

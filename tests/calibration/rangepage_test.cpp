@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "calfixture.h"
+#include "tests/support/calfixture.h"
 #include "calibration/biaodingsheet.h"
 
 namespace {

@@ -14,7 +14,7 @@ namespace {
 using filetest::Edits;
 using filetest::SimReg;
 
-const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "flow");
 
 struct OddFamily {
     const char* name;

@@ -22,7 +22,7 @@ namespace {
 using filetest::Slurp;
 using filetest::Spit;
 
-const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "flow");
 
 // One key line: its section, key, value text, and how many lines of that key the section
 // held before it (the channel, output, contact, segment, component or shift it carries).

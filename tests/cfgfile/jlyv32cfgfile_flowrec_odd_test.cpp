@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "tests/support/simfilesheet.h"
-#include "tests/unit_cfgfile_recorder/recorderodd.h"
+#include "tests/cfgfile/recorderodd.h"
 
 namespace {
 
 using filetest::SimReg;
 
-const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "recorder");
 
 // "[Flow Config]" up to "[AO Config]".
 std::string FlowSections(const std::string& file) {

@@ -23,13 +23,13 @@ std::vector<SimReg> WithLoopCode(int select) {
 }
 
 const OddCase kCases[] = {
-    {18, "unit_cfgfile_lcd/golden/ns00_odd.kvf", kRecorderCodes, {}},
-    {23, "unit_cfgfile_lcd/golden/ga00_odd.kvf", kRecorderCodes, {}},
-    {24, "unit_cfgfile_lcd/golden/gc00_odd.kvf", WithLoopCode(106), {}},
-    {25, "unit_cfgfile_lcd/golden/ge00_odd.kvf", kCodes, {}},
-    {26, "unit_cfgfile_lcd/golden/gf00_odd.kvf", WithLoopCode(102), {}},
-    {27, "unit_cfgfile_lcd/golden/gh00_odd.kvf", kCodes, {}},
-    {29, "unit_cfgfile_lcd/golden/gk20_odd.kvf", kCodes, {}},
+    {18, "cfgfile/golden/lcd/ns00_odd.kvf", kRecorderCodes, {}},
+    {23, "cfgfile/golden/lcd/ga00_odd.kvf", kRecorderCodes, {}},
+    {24, "cfgfile/golden/lcd/gc00_odd.kvf", WithLoopCode(106), {}},
+    {25, "cfgfile/golden/lcd/ge00_odd.kvf", kCodes, {}},
+    {26, "cfgfile/golden/lcd/gf00_odd.kvf", WithLoopCode(102), {}},
+    {27, "cfgfile/golden/lcd/gh00_odd.kvf", kCodes, {}},
+    {29, "cfgfile/golden/lcd/gk20_odd.kvf", kCodes, {}},
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace {
 using filetest::Slurp;
 using filetest::Spit;
 
-const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "lcd");
 
 // One key line of a file: its section, the element it carries, key and value text, and the
 // loop of a multi-loop block (0 elsewhere).

@@ -26,7 +26,7 @@ using filetest::Spit;
 using filetest::KeyLine;
 std::vector<KeyLine> KeyLines(const std::string& file) { return filetest::TwoSectionKeyLines(file); }
 
-const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "led");
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 

@@ -30,7 +30,7 @@ namespace {
 using filetest::Slurp;
 using filetest::Spit;
 
-const std::string kGoldenDir = (filetest::SourcePath(__FILE__).parent_path() / "golden").string() + "/";
+const std::string kGoldenDir = (filetest::SourcePath(__FILE__).parent_path() / "golden" / "patrol").string() + "/";
 
 // One carried member: its key and where it lives.
 struct Carried {

@@ -22,7 +22,7 @@ namespace {
 using filetest::Slurp;
 using filetest::Spit;
 
-const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "progreg");
 
 struct KeyLine {
     int section;  // 1, 2 or 3 ([SV Config])

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "recorder");
 
 struct AddressCase {
     const char* name;
@@ -27,7 +27,7 @@ struct AddressCase {
 void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
 
 const AddressCase kCases[] = {
-    {"ZD00_network", 42, "V5.00", "../../unit_cfgfile_zd00/golden/zd00.kvf", 131, [](CSetCfgSheet& s) -> CRegPage* { return &s.m_jlyV32NetCfgDlg; },
+    {"ZD00_network", 42, "V5.00", "../zd00/zd00.kvf", 131, [](CSetCfgSheet& s) -> CRegPage* { return &s.m_jlyV32NetCfgDlg; },
      [](CSetCfgSheet& s) { return std::vector<const int*>{reinterpret_cast<const int*>(&s.m_jlyV32NetCfgDlg.m_IP)}; }},
     {"XD00_system", 32, "V2.17", "xd00_v217.kvf", 7, [](CSetCfgSheet& s) -> CRegPage* { return &s.m_dlgJlyV16Sys; },
      [](CSetCfgSheet& s) {

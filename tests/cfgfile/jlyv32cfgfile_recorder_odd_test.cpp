@@ -15,7 +15,7 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/sheetfilesim.h"
-#include "tests/unit_cfgfile_recorder/recorderodd.h"
+#include "tests/cfgfile/recorderodd.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // shows the other system page.
 #include <gtest/gtest.h>
 
-#include "tests/unit_cfgfile_recorder/recorderodd.h"
+#include "tests/cfgfile/recorderodd.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "tests/unit_cfgfile_recorder/recorderodd.h"
+#include "tests/cfgfile/recorderodd.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "pages/controller/looppage.h"
 #include "platform/headless.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/unit_cfgfile_recorder/recorderodd.h"
+#include "tests/cfgfile/recorderodd.h"
 
 namespace {
 

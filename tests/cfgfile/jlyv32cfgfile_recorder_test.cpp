@@ -29,7 +29,7 @@ namespace {
 using filetest::Slurp;
 using filetest::Spit;
 
-const std::string kGoldenDir = std::filesystem::absolute(filetest::SourcePath(__FILE__).parent_path() / "golden").string() + "/";
+const std::string kGoldenDir = std::filesystem::absolute(filetest::SourcePath(__FILE__).parent_path() / "golden" / "recorder").string() + "/";
 
 struct Family {
     int model;

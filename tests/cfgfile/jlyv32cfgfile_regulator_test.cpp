@@ -22,7 +22,7 @@ using filetest::Spit;
 using filetest::KeyLine;
 std::vector<KeyLine> KeyLines(const std::string& file) { return filetest::TwoSectionKeyLines(file); }
 
-const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "regulator");
 
 struct Family {
     int model;

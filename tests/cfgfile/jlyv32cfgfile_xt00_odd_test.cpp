@@ -22,7 +22,7 @@ namespace {
 using pagetest::Concat;
 using pagetest::TextRegs;
 
-const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "xt00");
 
 // The channel select values of the three kinds, the alarm select behind them, the output and
 // curve-group selects.

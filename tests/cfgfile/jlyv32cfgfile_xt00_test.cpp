@@ -25,7 +25,7 @@ namespace {
 
 using filetest::Slurp;
 
-const std::string kGolden = (filetest::SourcePath(__FILE__).parent_path() / "golden" / "xt00.kvf").string();
+const std::string kGolden = (filetest::SourcePath(__FILE__).parent_path() / "golden" / "xt00" / "xt00.kvf").string();
 
 class XT00FileTest : public filetest::FamilyFileTest {
 protected:

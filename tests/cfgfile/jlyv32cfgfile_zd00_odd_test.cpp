@@ -23,7 +23,7 @@ namespace {
 
 using pagetest::TextRegs;
 
-const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
+const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "zd00");
 
 // Select banks of the type: channels (analog n, digital 100 + n) with their alarm levels,
 // outputs, curve groups with their curves, mail recipients.

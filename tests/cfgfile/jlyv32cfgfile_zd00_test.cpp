@@ -25,7 +25,7 @@ using filetest::Slurp;
 using filetest::Spit;
 
 const std::string kGolden =
-    (filetest::SourcePath(__FILE__).parent_path() / "golden" / "zd00.kvf").string();
+    (filetest::SourcePath(__FILE__).parent_path() / "golden" / "zd00" / "zd00.kvf").string();
 
 class ZD00FileTest : public filetest::FamilyFileTest {
 protected:

@@ -20,7 +20,7 @@
 namespace recorderodd {
 
 // The golden folder of this test binary.
-inline const std::string kGoldenDir = filetest::GoldenDir(__FILE__);
+inline const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "recorder");
 
 using filetest::SimReg;
 

@@ -1,4 +1,4 @@
-#include "tests/unit_realdata/livefixture.h"
+#include "tests/core/livefixture.h"
 
 void LiveDataTest::SetUp() {
     m_work.emplace("realdata");

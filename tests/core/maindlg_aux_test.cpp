@@ -2,7 +2,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "autofixture.h"
+#include "tests/support/autofixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <ostream>
 
-#include "calfixture.h"
+#include "tests/support/calfixture.h"
 #include "calibration/biaodingsheet.h"
 #include "core/modeltable.h"
 

@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-#include "calfixture.h"
+#include "tests/support/calfixture.h"
 
 namespace {
 

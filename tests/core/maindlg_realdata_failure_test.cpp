@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/unit_realdata/livefixture.h"
+#include "tests/core/livefixture.h"
 #include "tests/sim/modelbanks.h"
 
 namespace {

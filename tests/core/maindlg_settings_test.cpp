@@ -283,7 +283,7 @@ TEST_F(SettingsFile, EveryFieldRoundTripsByteForByte) {
         ASSERT_TRUE(dlg.UpdateData(TRUE));
         dlg.SaveSettings();
     }
-    std::ifstream golden(filetest::SourcePath(__FILE__).parent_path() / "golden_settings.ini", std::ios::binary);
+    std::ifstream golden(filetest::SourcePath(__FILE__).parent_path() / "golden" / "settings.ini", std::ios::binary);
     ASSERT_TRUE(golden.good());
     const std::string want((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
     EXPECT_EQ(ReadSettings(), want);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/modeltable.h"
-#include "tests/unit_realdata/livefixture.h"
+#include "tests/core/livefixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/rwdlg.h"
 #include "platform/headless.h"
-#include "tests/unit_pages_init/initfixture.h"
+#include "tests/support/initfixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
-#include "tests/unit_pages_init/initfixture.h"
+#include "tests/support/initfixture.h"
 
 namespace {
 

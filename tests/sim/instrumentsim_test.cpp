@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "tests/unit_sim/simclient.h"
+#include "tests/sim/simclient.h"
 
 using sim::Fault;
 using sim::InstrumentSim;

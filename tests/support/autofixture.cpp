@@ -1,4 +1,4 @@
-#include "autofixture.h"
+#include "tests/support/autofixture.h"
 
 void AutoCalTest::Start(int modelIndex, int channel, const char* version, bool window, bool linkCal, bool linkBox) {
     StartInstrument(modelIndex, channel, version);

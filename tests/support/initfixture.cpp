@@ -1,4 +1,4 @@
-#include "tests/unit_pages_init/initfixture.h"
+#include "tests/support/initfixture.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -215,7 +215,7 @@ TEST_F(CfgFileWindowTest, OpenChooserListsTheFilesAndLoadsThePickedOne) {
 // saving writes the same file back.
 TEST_F(CfgFileWindowTest, XT00FileReachesPagesNotShownYetAndSavesBack) {
     const std::string golden =
-        Slurp((filetest::SourcePath(__FILE__).parent_path().parent_path() / "unit_cfgfile_xt00/golden/xt00.kvf").string());
+        Slurp((filetest::SourcePath(__FILE__).parent_path().parent_path().parent_path() / "cfgfile/golden/xt00/xt00.kvf").string());
     ASSERT_FALSE(golden.empty());
     const std::string in = Work().Path() + "/xt00.kvf";
     const std::string out = Work().Path() + "/xt00_saved.kvf";

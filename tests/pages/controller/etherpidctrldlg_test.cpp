@@ -12,7 +12,7 @@
 #include "core/modeltable.h"
 #include "pages/controller/etherpidctrldlg.h"
 #include "platform/headless.h"
-#include "tests/unit_pages_etherpid/etherpidfixture.h"
+#include "tests/pages/controller/etherpidfixture.h"
 
 namespace {
 

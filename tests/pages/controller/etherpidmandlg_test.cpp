@@ -9,7 +9,7 @@
 #include "core/modeltable.h"
 #include "pages/controller/etherpidmandlg.h"
 #include "platform/headless.h"
-#include "tests/unit_pages_etherpid/etherpidfixture.h"
+#include "tests/pages/controller/etherpidfixture.h"
 
 namespace {
 

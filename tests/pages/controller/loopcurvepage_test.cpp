@@ -17,7 +17,7 @@
 #include "pages/controller/vh30svsdlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
-#include "tests/unit_pages_pidloop/looppagetest.h"
+#include "tests/pages/controller/looppagetest.h"
 
 namespace {
 

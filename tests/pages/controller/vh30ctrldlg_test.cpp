@@ -13,7 +13,7 @@
 #include "pages/controller/vh30ctrldlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
-#include "tests/unit_pages_pidloop/looppagetest.h"
+#include "tests/pages/controller/looppagetest.h"
 #include "tests/sim/modelbanks.h"
 
 namespace {

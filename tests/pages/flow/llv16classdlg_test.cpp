@@ -9,7 +9,7 @@
 
 #include "pages/flow/llv16classdlg.h"
 #include "platform/headless.h"
-#include "tests/unit_pages_flowrec/flowrecsim.h"
+#include "tests/pages/flow/flowrecsim.h"
 #include "tests/sim/modelbanks.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "pages/flow/llv16compdlg.h"
 #include "platform/headless.h"
-#include "tests/unit_pages_flowrec/flowrecsim.h"
+#include "tests/pages/flow/flowrecsim.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
-#include "tests/unit_pages_flowrec/flowrecsim.h"
+#include "tests/pages/flow/flowrecsim.h"
 #include "tests/sim/modelbanks.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "pages/flow/llv16fluiddlg.h"
 #include "pages/flow/llv16meterdlg.h"
 #include "platform/headless.h"
-#include "tests/unit_pages_flowrec/flowrecsim.h"
+#include "tests/pages/flow/flowrecsim.h"
 #include "tests/sim/modelbanks.h"
 
 namespace {

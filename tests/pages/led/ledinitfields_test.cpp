@@ -12,7 +12,7 @@
 #include "pages/led/ledpidinitdlg.h"
 #include "pages/led/ledppid1initdlg.h"
 #include "pages/led/ledppidinitdlg.h"
-#include "tests/unit_pages_init/ordercodecases.h"
+#include "tests/pages/led/ordercodecases.h"
 
 namespace {
 

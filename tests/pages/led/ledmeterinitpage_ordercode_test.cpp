@@ -9,7 +9,7 @@
 #include "pages/led/ledx2initdlg.h"
 #include "pages/led/ledxj4initdlg.h"
 #include "pages/led/ledxjinitdlg.h"
-#include "tests/unit_pages_init/ordercodecases.h"
+#include "tests/pages/led/ordercodecases.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "pages/led/ledxj4initdlg.h"
 #include "pages/led/ledxjinitdlg.h"
 #include "platform/headless.h"
-#include "tests/unit_pages_init/initfixture.h"
+#include "tests/support/initfixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "pages/led/ledppid1initdlg.h"
 #include "pages/led/ledppidinitdlg.h"
 #include "platform/headless.h"
-#include "tests/unit_pages_init/initfixture.h"
+#include "tests/support/initfixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/modeltable.h"
 #include "pages/led/ledxj4sysdlg.h"
 #include "pages/led/ledxjsysdlg.h"
-#include "tests/unit_pages_patrol/patrolfixture.h"
+#include "tests/pages/led/patrolfixture.h"
 
 namespace {
 

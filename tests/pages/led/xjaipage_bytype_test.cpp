@@ -11,7 +11,7 @@
 #include "pages/led/ledxjai2dlg.h"
 #include "pages/led/ledxjaidlg.h"
 #include "pages/led/ledxjaodlg.h"
-#include "tests/unit_pages_patrol/patrolfixture.h"
+#include "tests/pages/led/patrolfixture.h"
 #include "tests/sim/modelbanks.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "pages/led/ledxjaodlg.h"
 #include "resources/pagetemplates.h"
 #include "tests/support/templatechecks.h"
-#include "tests/unit_pages_patrol/patrolfixture.h"
+#include "tests/pages/led/patrolfixture.h"
 #include "tests/sim/modelbanks.h"
 
 namespace {

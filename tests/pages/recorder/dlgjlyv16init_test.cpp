@@ -6,7 +6,7 @@
 
 #include "pages/recorder/dlgjlyv16init.h"
 #include "platform/headless.h"
-#include "tests/unit_pages_init/initfixture.h"
+#include "tests/support/initfixture.h"
 
 namespace {
 

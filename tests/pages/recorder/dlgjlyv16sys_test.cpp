@@ -16,7 +16,7 @@
 #include "platform/headless.h"
 #include "tests/support/filesections.h"
 #include "tests/support/pagesimfixture.h"
-#include "tests/unit_pages_recsys/recsys_helpers.h"
+#include "tests/pages/recorder/recsys_helpers.h"
 
 namespace {
 

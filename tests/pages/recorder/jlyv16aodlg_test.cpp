@@ -12,7 +12,7 @@
 #include "pages/recorder/jlyv16aodlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"
-#include "tests/unit_pages_recsys/recsys_helpers.h"
+#include "tests/pages/recorder/recsys_helpers.h"
 #include "tests/sim/modelbanks.h"
 
 namespace {
