@@ -34,4 +34,4 @@ const OddCase kCases[] = {
 
 }  // namespace
 
-LED_ODD_CODE_TESTS(kCases);
+LED_ODD_CODE_TESTS(LcdOddCodes, kCases);

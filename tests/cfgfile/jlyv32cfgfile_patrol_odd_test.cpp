@@ -20,4 +20,4 @@ const OddCase kCases[] = {
 
 }  // namespace
 
-LED_ODD_CODE_TESTS(kCases);
+LED_ODD_CODE_TESTS(PatrolOddCodes, kCases);

@@ -17,4 +17,4 @@ const OddCase kCases[] = {
 
 }  // namespace
 
-LED_ODD_CODE_TESTS(kCases);
+LED_ODD_CODE_TESTS(ProgRegOddCodes, kCases);

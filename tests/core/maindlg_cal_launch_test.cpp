@@ -15,7 +15,7 @@
 
 namespace {
 
-class LauncherTest : public CalTest {
+class CalLauncherTest : public CalTest {
 protected:
     void SetUp() override {
         CalTest::SetUp();
@@ -85,7 +85,7 @@ const LaunchCase kCases[] = {
     {4, 0, 0, -1, nullptr, "仪表地址超出范围(1～255)"},
 };
 
-class LaunchTableTest : public LauncherTest, public ::testing::WithParamInterface<LaunchCase> {};
+class LaunchTableTest : public CalLauncherTest, public ::testing::WithParamInterface<LaunchCase> {};
 
 }  // namespace
 
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LaunchTableTest, ::testing::ValuesIn(kCases), []
 });
 
 // A port that does not open is reported, and the sheet opens all the same.
-TEST_F(LauncherTest, PortThatFailsIsReportedAndSheetStillOpens) {
+TEST_F(CalLauncherTest, PortThatFailsIsReportedAndSheetStillOpens) {
     ASSERT_EQ(symlink("/nonexistent/tty", "data/dev/COM1"), 0);
     Select(4, 0);
     ASSERT_TRUE(headless::PressEnter(*m_main));
@@ -143,7 +143,7 @@ TEST_F(LauncherTest, PortThatFailsIsReportedAndSheetStillOpens) {
 
 // Closing the sheet closes the port and shows the main window; the object stays until
 // the next launch replaces it.
-TEST_F(LauncherTest, ClosingTheSheetClosesThePortAndShowsTheMainWindow) {
+TEST_F(CalLauncherTest, ClosingTheSheetClosesThePortAndShowsTheMainWindow) {
     LinkInstrument();
     Select(4, 0);
     ASSERT_TRUE(headless::PressEnter(*m_main));
@@ -163,7 +163,7 @@ TEST_F(LauncherTest, ClosingTheSheetClosesThePortAndShowsTheMainWindow) {
 }
 
 // The sheet the launcher opens calibrates through the main window's port.
-TEST_F(LauncherTest, LaunchedSheetReachesTheInstrument) {
+TEST_F(CalLauncherTest, LaunchedSheetReachesTheInstrument) {
     LinkInstrument();
     sim::CalSim cal(*m_inst, false, 16);
     Select(4, 1);

@@ -87,7 +87,7 @@ Regs DeviceRegs(int n) {
 }
 Regs SegmentRegs(int n, int s) { return Concat({FloatRegs(Val(n, s) * 3.0f), FloatRegs(Val(n, s) + 0.5f)}); }
 
-class MeterPage : public FlowPageTest<CLLV16MeterDlg> {
+class FlowRecMeterPage : public FlowPageTest<CLLV16MeterDlg> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
@@ -110,7 +110,7 @@ protected:
     }
 };
 
-TEST_P(MeterPage, ReadsTheDeviceAndEverySegmentAndWritesThemBack) {
+TEST_P(FlowRecMeterPage, ReadsTheDeviceAndEverySegmentAndWritesThemBack) {
     Load();
     Read();
     const Requests expected = PerFlow(L(), [this](Requests& r, int n) {
@@ -137,7 +137,7 @@ TEST_P(MeterPage, ReadsTheDeviceAndEverySegmentAndWritesThemBack) {
 }
 
 // A segment count 0 read goes back as 0; one never read (or loaded as 0) stops the write.
-TEST_P(MeterPage, SegmentCountPickedIsTheCountAndNoneStopsTheWrite) {
+TEST_P(FlowRecMeterPage, SegmentCountPickedIsTheCountAndNoneStopsTheWrite) {
     Write();
     EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择流量1系数段数"}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
@@ -160,7 +160,7 @@ TEST_P(MeterPage, SegmentCountPickedIsTheCountAndNoneStopsTheWrite) {
     EXPECT_EQ(sim.GetItemReg(U(L().sel), 0, U(L().dev + 16)), 8);
 }
 
-TEST_P(MeterPage, FailureInASegmentKeepsWhatArrivedBeforeIt) {
+TEST_P(FlowRecMeterPage, FailureInASegmentKeepsWhatArrivedBeforeIt) {
     Load();
     sim.InjectFault({sim::Fault::kSilence, 0, 50, 3, 1 + 1 + 2});  // model check, device block, segments 1 and 2
     Read();
@@ -172,7 +172,7 @@ TEST_P(MeterPage, FailureInASegmentKeepsWhatArrivedBeforeIt) {
     EXPECT_EQ(page.m_flow[1].Type, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, MeterPage, ::testing::Values(kXP00, kVB60), LayoutName);
+INSTANTIATE_TEST_SUITE_P(Models, FlowRecMeterPage, ::testing::Values(kXP00, kVB60), LayoutName);
 
 // ---- fluid page -------------------------------------------------------------------------------
 
@@ -387,7 +387,7 @@ Regs AlarmRegs(int n, int a) {
                    FloatRegs(Val(n, a)), FloatRegs(Val(n, a) / 2.0f)});
 }
 
-class AlarmPage : public FlowPageTest<CLLV16AlmDlg> {
+class FlowRecAlarmPage : public FlowPageTest<CLLV16AlmDlg> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
@@ -401,7 +401,7 @@ protected:
     }
 };
 
-TEST_P(AlarmPage, FourAlarmsPerFlowWithTheirIndexAndContactsKept) {
+TEST_P(FlowRecAlarmPage, FourAlarmsPerFlowWithTheirIndexAndContactsKept) {
     Load();
     Read();
     const Requests expected =
@@ -422,7 +422,7 @@ TEST_P(AlarmPage, FourAlarmsPerFlowWithTheirIndexAndContactsKept) {
     EXPECT_EQ(sim.GetItemRegs(U(L().alm), 3, U(L().alm + 1), 8, 0), AlarmRegs(0, 3));
 }
 
-TEST_P(AlarmPage, ContactListsOfferTheRelayOutputsAndANewPageItsDefaults) {
+TEST_P(FlowRecAlarmPage, ContactListsOfferTheRelayOutputsAndANewPageItsDefaults) {
     for (int id : CLLV16AlmDlg::kPointIds) {
         const std::vector<CString>& items = page.GetDlgItem(id)->m_hWnd->items;
         ASSERT_EQ(items.size(), static_cast<size_t>(L().dos + 1));
@@ -440,7 +440,7 @@ TEST_P(AlarmPage, ContactListsOfferTheRelayOutputsAndANewPageItsDefaults) {
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
 }
 
-TEST_P(AlarmPage, FailureOnAnAlarmKeepsTheAlarmsBeforeIt) {
+TEST_P(FlowRecAlarmPage, FailureOnAnAlarmKeepsTheAlarmsBeforeIt) {
     Load();
     sim.InjectFault({sim::Fault::kException, 2, 50, 3, 1 + 2});  // model check, alarms 1 and 2 read
     Read();
@@ -450,6 +450,6 @@ TEST_P(AlarmPage, FailureOnAnAlarmKeepsTheAlarmsBeforeIt) {
     EXPECT_EQ(page.m_flow[0].alm[2].AlmFunc, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, AlarmPage, ::testing::Values(kXP00, kVB60, kVE60), LayoutName);
+INSTANTIATE_TEST_SUITE_P(Models, FlowRecAlarmPage, ::testing::Values(kXP00, kVB60, kVE60), LayoutName);
 
 }  // namespace

@@ -28,7 +28,7 @@ using Page = CDlgJlyV16Sys;
 const std::vector<uint16_t> kBlockA = {1, 0, 0xFFF1, 17, 2, 3, 0xC0A8, 0x0114, 502, 60, 8, 30, 1};
 const char kName[] = "XD00-炉温A";
 
-class SysPage : public PageSimTest {
+class V16SysPage : public PageSimTest {
 protected:
     void Prepare(int model) {
         if (host.m_hWnd) host.DestroyWindow();
@@ -50,7 +50,7 @@ protected:
     CJlyV16AoDlg other;  // a second page to leave this one for
 };
 
-TEST_F(SysPage, ReadsBothBlocksAndShowsThem) {
+TEST_F(V16SysPage, ReadsBothBlocksAndShowsThem) {
     Prepare(32);
     LoadImage();
     sim.SetReg(2, 0x1234);  // not the page's: ignored
@@ -89,7 +89,7 @@ TEST_F(SysPage, ReadsBothBlocksAndShowsThem) {
     EXPECT_EQ(page.m_MachineName, "ABCDEFGHIJKLM");
 }
 
-TEST_F(SysPage, BaudListByModel) {
+TEST_F(V16SysPage, BaudListByModel) {
     struct Case {
         int model;
         int entries;
@@ -110,7 +110,7 @@ TEST_F(SysPage, BaudListByModel) {
     EXPECT_EQ(Page::BaudListOf(42).GetCount(), 0);
 }
 
-TEST_F(SysPage, WritesBlockOneThenTheNameAndOnlyThenReportsSuccess) {
+TEST_F(V16SysPage, WritesBlockOneThenTheNameAndOnlyThenReportsSuccess) {
     Prepare(36);
     LoadImage();
     sim.SetReg(2, 0x1234);
@@ -130,7 +130,7 @@ TEST_F(SysPage, WritesBlockOneThenTheNameAndOnlyThenReportsSuccess) {
     EXPECT_EQ(sim.GetReg(2), 0) << "register 2 goes out as 0";
 }
 
-TEST_F(SysPage, ColdJunctionInRoundedTenthsAndTheNameCutToThirteenBytesAtAWholeCharacter) {
+TEST_F(V16SysPage, ColdJunctionInRoundedTenthsAndTheNameCutToThirteenBytesAtAWholeCharacter) {
     Prepare(32);
     LoadImage();
     ASSERT_TRUE(headless::Click(page, 1087));
@@ -160,7 +160,7 @@ TEST_F(SysPage, ColdJunctionInRoundedTenthsAndTheNameCutToThirteenBytesAtAWholeC
     }
 }
 
-TEST_F(SysPage, AFailedSecondBlockEndsTheExchangeWithTheLinksMessageOnly) {
+TEST_F(V16SysPage, AFailedSecondBlockEndsTheExchangeWithTheLinksMessageOnly) {
     Prepare(32);
     LoadImage();
     sim::Fault fault{sim::Fault::kException, 2};
@@ -189,7 +189,7 @@ TEST_F(SysPage, AFailedSecondBlockEndsTheExchangeWithTheLinksMessageOnly) {
     EXPECT_EQ(sim.GetReg(10), 15);
 }
 
-TEST_F(SysPage, ReadThenWriteLeavesTheInstrumentAsItWasUnknownCodesIncluded) {
+TEST_F(V16SysPage, ReadThenWriteLeavesTheInstrumentAsItWasUnknownCodesIncluded) {
     Prepare(38);
     // Codes no list holds: language 7, burn-out 9, baud 12 (of four), hour 30, minute 61, alarm 5.
     const std::vector<uint16_t> a = {7, 0, 0xF334, 255, 9, 12, 0xFFFF, 0x0001, 65535, 0, 30, 61, 5};
@@ -209,7 +209,7 @@ TEST_F(SysPage, ReadThenWriteLeavesTheInstrumentAsItWasUnknownCodesIncluded) {
     EXPECT_EQ(sim.GetRegs(180, 7), name);
 }
 
-TEST_F(SysPage, WhatCannotGoOutStopsTheWriteBeforeAnyRequest) {
+TEST_F(V16SysPage, WhatCannotGoOutStopsTheWriteBeforeAnyRequest) {
     Prepare(32);
     // Never read: the first list without a choice.
     ASSERT_TRUE(headless::Click(page, 1022));
@@ -247,7 +247,7 @@ TEST_F(SysPage, WhatCannotGoOutStopsTheWriteBeforeAnyRequest) {
     EXPECT_EQ(sim.GetRegs(1, 13), kBlockA);
 }
 
-TEST_F(SysPage, TheAddressControlAndTheFileSectionMeetThroughThePage) {
+TEST_F(V16SysPage, TheAddressControlAndTheFileSectionMeetThroughThePage) {
     Host(page);
     Host(other);
     Prepare(32);
@@ -273,7 +273,7 @@ TEST_F(SysPage, TheAddressControlAndTheFileSectionMeetThroughThePage) {
 
 // A name in a file at or beyond the 14 bytes its reader takes loads as its first 13 (at a whole
 // character), the rest of the section with it, and goes out so.
-TEST_F(SysPage, ALoadedLongNameGoesOutAsItsFirstThirteenBytes) {
+TEST_F(V16SysPage, ALoadedLongNameGoesOutAsItsFirstThirteenBytes) {
     Prepare(32);
     LoadImage();
     ASSERT_TRUE(headless::Click(page, 1087));
@@ -305,7 +305,7 @@ TEST_F(SysPage, ALoadedLongNameGoesOutAsItsFirstThirteenBytes) {
     }
 }
 
-TEST_F(SysPage, AnotherInstrumentGetsTheMismatchTextAndNothingElse) {
+TEST_F(V16SysPage, AnotherInstrumentGetsTheMismatchTextAndNothingElse) {
     Prepare(39);
     sim.SetReg(0, sim::InstrumentSim::ModelIdValue(36));
     ASSERT_TRUE(headless::Click(page, 1087));

@@ -51,7 +51,7 @@ std::vector<int> Fields(CIPAddressCtrl& c) {
     return {f[0], f[1], f[2], f[3]};
 }
 
-class SysPage : public PageSimTest {
+class Vh00SysPage : public PageSimTest {
 protected:
     void Prepare(int model) {
         UseModel(model);  // the id lies in register 0, the register this page checks
@@ -105,7 +105,7 @@ struct LayoutCase {
 void PrintTo(const LayoutCase& k, std::ostream* os) { *os << k.name; }
 const LayoutCase kLayouts[] = {{"XD00_separate_blocks", 32}, {"XR00F_one_block", 34}, {"VH60_one_block", 51}};
 
-class SysPageLayout : public SysPage, public ::testing::WithParamInterface<LayoutCase> {};
+class SysPageLayout : public Vh00SysPage, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(SysPageLayout, ReadsAndWritesItsBlocksInOrder) {
     const LayoutCase& k = GetParam();
@@ -188,7 +188,7 @@ TEST(SysPageLayouts, ThreeBlocksForTheOlderRecordersOneForTheOthers) {
         EXPECT_FALSE(CJlyVH00SysCfg::UsesSeparateBlocks(model)) << model;
 }
 
-TEST_F(SysPage, ReadFailingAtTheNameKeepsWhatArrivedAndShowsNothing) {
+TEST_F(Vh00SysPage, ReadFailingAtTheNameKeepsWhatArrivedAndShowsNothing) {
     Prepare(36);
     HoldSettings();
     sim::Fault fault{sim::Fault::kException, 2};
@@ -205,7 +205,7 @@ TEST_F(SysPage, ReadFailingAtTheNameKeepsWhatArrivedAndShowsNothing) {
     EXPECT_EQ(page.m_MachineName, "");
 }
 
-TEST_F(SysPage, WriteFailingPartWayHasWrittenTheBlocksBeforeAndReportsNoSuccess) {
+TEST_F(Vh00SysPage, WriteFailingPartWayHasWrittenTheBlocksBeforeAndReportsNoSuccess) {
     struct Case {
         int model;
         int skip;                  // write requests that succeed before the failure
@@ -242,7 +242,7 @@ TEST_F(SysPage, WriteFailingPartWayHasWrittenTheBlocksBeforeAndReportsNoSuccess)
     }
 }
 
-TEST_F(SysPage, WritesThatCannotGoOutStopBeforeAnyRequest) {
+TEST_F(Vh00SysPage, WritesThatCannotGoOutStopBeforeAnyRequest) {
     struct Case {
         int ctrl;
         const char* typed;
@@ -289,7 +289,7 @@ TEST_F(SysPage, WritesThatCannotGoOutStopBeforeAnyRequest) {
     }
 }
 
-TEST_F(SysPage, AWriteBeforeAnyReadAsksForTheFirstListLeftUnchosen) {
+TEST_F(Vh00SysPage, AWriteBeforeAnyReadAsksForTheFirstListLeftUnchosen) {
     Prepare(47);
     ASSERT_TRUE(headless::Click(page, 1022));
     EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择语言选择"}));
@@ -302,7 +302,7 @@ TEST_F(SysPage, AWriteBeforeAnyReadAsksForTheFirstListLeftUnchosen) {
     EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择开始时间"}));
 }
 
-TEST_F(SysPage, ColdJunctionAdjustmentRoundsHalvesAwayFromZero) {
+TEST_F(Vh00SysPage, ColdJunctionAdjustmentRoundsHalvesAwayFromZero) {
     Prepare(50);
     HoldSettings();
     ASSERT_TRUE(headless::Click(page, 1087));
@@ -319,7 +319,7 @@ TEST_F(SysPage, ColdJunctionAdjustmentRoundsHalvesAwayFromZero) {
     EXPECT_EQ(page.m_ColdAdj, -0.1f);
 }
 
-TEST_F(SysPage, MachineNameGoesOutCutToThirteenBytesAtAWholeCharacter) {
+TEST_F(Vh00SysPage, MachineNameGoesOutCutToThirteenBytesAtAWholeCharacter) {
     Prepare(33);
     HoldSettings();
     ASSERT_TRUE(headless::Click(page, 1087));
@@ -350,7 +350,7 @@ TEST_F(SysPage, MachineNameGoesOutCutToThirteenBytesAtAWholeCharacter) {
     EXPECT_EQ(page.m_MachineName, "ABCDEFGHIJKLM") << "the 14th byte is not part of the name";
 }
 
-TEST_F(SysPage, AnotherInstrumentOnTheLineGetsTheTypesTextAndNothingElse) {
+TEST_F(Vh00SysPage, AnotherInstrumentOnTheLineGetsTheTypesTextAndNothingElse) {
     const std::pair<int, const char*> cases[] = {{34, "该仪表不是XR00F流量仪"}, {44, "该仪表不是VB10超薄记录仪"}};
     for (auto [model, text] : cases) {
         if (host.m_hWnd) host.DestroyWindow();
@@ -365,7 +365,7 @@ TEST_F(SysPage, AnotherInstrumentOnTheLineGetsTheTypesTextAndNothingElse) {
     }
 }
 
-TEST_F(SysPage, BaudListByModel) {
+TEST_F(Vh00SysPage, BaudListByModel) {
     struct Case {
         int model;
         std::vector<const char*> entries;
@@ -392,7 +392,7 @@ TEST_F(SysPage, BaudListByModel) {
     }
 }
 
-TEST_F(SysPage, FileKeysReachTheMembers) {
+TEST_F(Vh00SysPage, FileKeysReachTheMembers) {
     Prepare(45);
     EXPECT_EQ(page.FindMember("Addr").pInt, &page.m_Addr);
     EXPECT_EQ(page.FindMember("ColdAdj").pFloat, &page.m_ColdAdj);

@@ -32,10 +32,27 @@ namespace {
 constexpr int kScreenW = 1366;
 constexpr int kScreenH = 768;
 
+// Whether the laptop screen is up: it is started only for a run of nothing but the sheets on
+// it (ctest runs each test alone), as the program holds every window test.
+bool g_laptopScreen = false;
+
+bool OnlySheetsOnLaptopRun() {
+    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+    bool any = false;
+    for (int i = 0; i < all.total_test_suite_count(); ++i) {
+        const ::testing::TestSuite& s = *all.GetTestSuite(i);
+        if (!s.should_run()) continue;
+        if (std::string(s.name()).find("SheetOnLaptop") == std::string::npos) return false;
+        any = true;
+    }
+    return any;
+}
+
 // Runs Xvfb with the laptop screen for this program and points DISPLAY at it.
 class LaptopScreen : public ::testing::Environment {
 public:
     void SetUp() override {
+        if (!OnlySheetsOnLaptopRun()) return;
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const std::string fd = std::to_string(fds[1]), screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
@@ -55,6 +72,7 @@ public:
         close(fds[0]);
         ASSERT_FALSE(number.empty()) << "Xvfb named no display";
         setenv("DISPLAY", (":" + number).c_str(), 1);
+        g_laptopScreen = true;
     }
     void TearDown() override {
         if (m_pid <= 0) return;
@@ -159,6 +177,13 @@ void PointerEvent(Fl_Window& top, int event, int sx, int sy, int dy = 0) {
 
 class SheetOnLaptop : public SheetScreenTest, public ::testing::WithParamInterface<SheetCase> {
 protected:
+    void SetUp() override {
+        if (!g_laptopScreen) GTEST_SKIP() << "needs the laptop screen: run it alone";
+        SheetScreenTest::SetUp();
+    }
+    void TearDown() override {
+        if (g_laptopScreen) SheetScreenTest::TearDown();
+    }
     const char* WorkName() const override { return "fitscreen"; }
 
     Fl_Window& Top() { return *fltkui::WidgetOf(*Sheet().m_hWnd)->as_window(); }
