@@ -5,6 +5,7 @@
 #include "calibration/biaodingsheet.h"
 #include "calibration/dlgcold.h"
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 
 const int CAutoDlg::kRowIds[kRows][kColumns] = {
     {1100, 1101, 1102, 1114, 1118, 1122, 1162, 1172},  // 0-5V
@@ -228,8 +229,7 @@ void CAutoDlg::OnRestoreDefaults() {
             BYTE buf[6 + 40 + 2] = {};
             buf[1] = 0x42;
             buf[2] = 0xFF;
-            buf[3] = static_cast<BYTE>(blocks[b].nOffset >> 8);
-            buf[4] = static_cast<BYTE>(blocks[b].nOffset & 0xFF);
+            numcodec::PutBE16(buf + 3, blocks[b].nOffset);
             buf[5] = static_cast<BYTE>(blocks[b].nLength);
             std::memcpy(buf + 6, kDefaultCoefBlock, static_cast<size_t>(blocks[b].nLength));
             ok = pMain->Transact(buf, 3, 6 + blocks[b].nLength, port) != FALSE;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 #include "pages/common/itemlabel.h"
 
 namespace {
@@ -64,11 +65,6 @@ bool ParseInt(const CString& text, long long& out) {
 }
 
 bool Fits16(long long v) { return v >= SHRT_MIN && v <= SHRT_MAX; }
-
-int GetLE32(const BYTE* p) {
-    return static_cast<int>(static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) |
-                            (static_cast<DWORD>(p[2]) << 16) | (static_cast<DWORD>(p[3]) << 24));
-}
 
 }  // namespace
 
@@ -162,7 +158,7 @@ void CDlgAo5V::SendTestOutput(const CString& text, const char* emptyPrompt, int 
     BYTE buf[100] = {};
     buf[1] = 0x42;
     buf[2] = 0x1C;
-    CMainDlg::PutBE16(buf + 3, static_cast<short>(static_cast<int>(code)));
+    numcodec::PutBE16(buf + 3, static_cast<short>(static_cast<int>(code)));
     pMain->Transact(buf, 3, 5, 0);
 }
 
@@ -257,8 +253,8 @@ void CDlgAo5V::OnWrite() {
     BYTE buf[100] = {};
     buf[1] = 0x42;
     buf[2] = static_cast<BYTE>(sub);
-    CMainDlg::PutBE16(buf + 3, static_cast<short>(R));
-    CMainDlg::PutBE16(buf + 5, static_cast<short>(L));
+    numcodec::PutBE16(buf + 3, static_cast<short>(R));
+    numcodec::PutBE16(buf + 5, static_cast<short>(L));
     if (!pMain->Transact(buf, 3, 7, 0)) return;
     UpdateData(FALSE);
     MessageBox("写入成功", nullptr, MB_OK);
@@ -280,14 +276,14 @@ void CDlgAo5V::OnRead() {
         if (c <= 1) {
             buf[2] = 0x19;
             if (!pMain->Transact(buf, 14, 3, 0)) return;
-            range = CMainDlg::GetBE16(buf + 2 + 4 * c);
-            low = CMainDlg::GetBE16(buf + 4 + 4 * c);
+            range = numcodec::GetBE16(buf + 2 + 4 * c);
+            low = numcodec::GetBE16(buf + 4 + 4 * c);
         } else if (c <= 7) {
             if (m < 13) return ShowError(kOnly2);
             buf[2] = static_cast<BYTE>(c + 66);
             if (!pMain->Transact(buf, 6, 3, 0)) return;
-            range = CMainDlg::GetBE16(buf + 2);
-            low = CMainDlg::GetBE16(buf + 4);
+            range = numcodec::GetBE16(buf + 2);
+            low = numcodec::GetBE16(buf + 4);
         } else {
             return ShowError(kOnly8);
         }
@@ -295,13 +291,13 @@ void CDlgAo5V::OnRead() {
         if (c >= 4) return ShowError(kOnly4);
         buf[2] = 0x19;
         if (!pMain->Transact(buf, 42, 3, 0)) return;
-        range = GetLE32(buf + 2 + 8 * c);
-        low = GetLE32(buf + 6 + 8 * c);
+        range = numcodec::GetLE32(buf + 2 + 8 * c);
+        low = numcodec::GetLE32(buf + 6 + 8 * c);
     } else {
         buf[2] = static_cast<BYTE>(c <= 1 ? c + 26 : (c <= 7 ? c + 66 : (c + 198) & 0xFF));
         if (!pMain->Transact(buf, 10, 3, 0)) return;
-        range = GetLE32(buf + 2);
-        low = GetLE32(buf + 6);
+        range = numcodec::GetLE32(buf + 2);
+        low = numcodec::GetLE32(buf + 6);
     }
     m_strRange.Format("%d", range);
     m_strLow.Format("%d", low);

@@ -389,9 +389,9 @@ struct AddressLine : Line {
     std::vector<int> Octets() const {
         if (fields.size() == 4) return {*fields[0].member.pInt, *fields[1].member.pInt, *fields[2].member.pInt,
                                         *fields[3].member.pInt};
-        const auto v = static_cast<uint32_t>(*fields[0].member.pInt);
-        return {static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                static_cast<int>(v & 0xFF)};
+        std::vector<int> octets(4);
+        numcodec::UnpackIpv4FirstHigh(static_cast<DWORD>(*fields[0].member.pInt), std::span<int, 4>(octets.data(), 4));
+        return octets;
     }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         const std::vector<int> octets = Octets();
@@ -408,8 +408,7 @@ struct AddressLine : Line {
         if (fields.size() == 4) {
             for (size_t k = 0; k < 4; ++k) r.StageInt(fields[k].member.pInt, o[k], fields[k].page);
         } else {
-            const uint32_t v = static_cast<uint32_t>(o[0]) << 24 | static_cast<uint32_t>(o[1]) << 16 |
-                               static_cast<uint32_t>(o[2]) << 8 | static_cast<uint32_t>(o[3]);
+            const DWORD v = numcodec::PackIpv4FirstHigh(std::span<const int, 4>(o.data(), 4));
             r.StageInt(fields[0].member.pInt, static_cast<int>(v), fields[0].page);
         }
         return true;

@@ -109,29 +109,6 @@ public:
     bool CheckModel(BYTE reg, int nMode);
     bool CheckModelId(int nId, int nMode);
 
-    // ---- register value encodings ------------------------------------------------------
-    // 32-bit value between host order and two registers, low-order word first: out =
-    // in[1], in[0], in[3], in[2]. in and out may be the same bytes.
-    static BYTE* SwapWordBytes(const void* in, void* out);
-    // 32-bit value between host order and big-endian order.
-    static BYTE* ReverseBytes4(const void* in, void* out);
-    static short GetBE16(const BYTE* bytes);
-    static void PutBE16(BYTE* out, short value);
-    // value x 10^n rounded to the nearest integer (halves away from zero, saturated);
-    // n outside 1..6 (ScaleFloat3: 1..3) leaves the value unscaled.
-    static int ScaleFloat(float value, signed char n);
-    static int ScaleFloat3(float value, signed char n);
-    // value / 10^n for n 0..6 (UnscaleShort: 0..3); any other n gives the value unscaled.
-    static float UnscaleInt(int value, signed char n);
-    static float UnscaleShort(short value, signed char n);
-    // An integer and a decimal count for a display of five positions (one more decimal
-    // with bExtra), so that value / 10^decimals shows x.
-    static void FloatToScaled(float x, int* pValue, char* pDecimals, bool bExtra);
-    static void FloatToScaled(float x, int* pValue, signed char* pDecimals, bool bExtra);
-
-    // Float to int: nearest, halves away from zero; NaN gives 0, out of range the limit.
-    static int RoundToInt(float value);
-
     // ---- calibration commands (maker functions 0x41 and 0x42) ----------------------------
     // Each names the channel m_nChannel by its sub-code, runs through Transact on `port`
     // and writes its outputs only on success.

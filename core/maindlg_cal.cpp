@@ -8,6 +8,7 @@
 #include "calibration/bdrecord.h"
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 
 namespace {
 
@@ -38,16 +39,6 @@ int FindOffset(const PairOffset (&table)[N], int nType) {
     for (const PairOffset& p : table)
         if (p.nType == nType) return p.nOffset;
     return 0;
-}
-
-int GetLE32(const BYTE* p) {
-    return static_cast<int>(static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) |
-                            (static_cast<DWORD>(p[2]) << 16) | (static_cast<DWORD>(p[3]) << 24));
-}
-
-void PutLE32(BYTE* p, int value) {
-    const DWORD v = static_cast<DWORD>(value);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<BYTE>((v >> (8 * i)) & 0xFF);
 }
 
 bool Fits16(int v) { return v >= SHRT_MIN && v <= SHRT_MAX; }
@@ -116,8 +107,8 @@ BOOL CMainDlg::ReadCalPair16(short* pFirst, short* pSecond, int port) {
     buf[1] = 0x41;
     buf[2] = static_cast<BYTE>(SubSamples16(m_nChannel));
     if (!Transact(buf, 6, 3, port)) return FALSE;
-    *pFirst = GetBE16(buf + 2);
-    *pSecond = GetBE16(buf + 4);
+    *pFirst = numcodec::GetBE16(buf + 2);
+    *pSecond = numcodec::GetBE16(buf + 4);
     return TRUE;
 }
 
@@ -126,8 +117,8 @@ BOOL CMainDlg::ReadCalPair32(int* pFirst, int* pSecond, int port) {
     buf[1] = 0x41;
     buf[2] = static_cast<BYTE>(SubSamples32(m_nChannel));
     if (!Transact(buf, 10, 3, port)) return FALSE;
-    *pFirst = GetLE32(buf + 2);
-    *pSecond = GetLE32(buf + 6);
+    *pFirst = numcodec::GetLE32(buf + 2);
+    *pSecond = numcodec::GetLE32(buf + 6);
     return TRUE;
 }
 
@@ -136,7 +127,7 @@ BOOL CMainDlg::ReadCalWord(short* pValue, int port) {
     buf[1] = 0x41;
     buf[2] = 0x15;
     if (!Transact(buf, 4, 3, port)) return FALSE;
-    *pValue = GetBE16(buf + 2);
+    *pValue = numcodec::GetBE16(buf + 2);
     return TRUE;
 }
 
@@ -145,7 +136,7 @@ BOOL CMainDlg::ReadCalDword(int* pValue, int port) {
     buf[1] = 0x41;
     buf[2] = 0x15;
     if (!Transact(buf, 6, 3, port)) return FALSE;
-    *pValue = GetLE32(buf + 2);
+    *pValue = numcodec::GetLE32(buf + 2);
     return TRUE;
 }
 
@@ -155,8 +146,8 @@ BOOL CMainDlg::ReadCoefInt32(int nType, int* pFirst, int* pSecond, int port) {
     buf[2] = static_cast<BYTE>(SubCoef(m_nChannel));
     if (!Transact(buf, 50, 3, port)) return FALSE;
     if (const int at = FindOffset(kInt32Pairs, nType)) {
-        *pFirst = GetLE32(buf + at);
-        *pSecond = GetLE32(buf + at + 4);
+        *pFirst = numcodec::GetLE32(buf + at);
+        *pSecond = numcodec::GetLE32(buf + at + 4);
     }
     return TRUE;
 }
@@ -167,8 +158,8 @@ BOOL CMainDlg::ReadCoefFloat(int nType, float* pFirst, float* pSecond, int port)
     buf[2] = static_cast<BYTE>(SubCoef(m_nChannel));
     if (!Transact(buf, 50, 3, port)) return FALSE;
     if (const int at = FindOffset(kFloatPairs, nType)) {
-        SwapWordBytes(buf + at, pFirst);
-        SwapWordBytes(buf + at + 4, pSecond);
+        numcodec::SwapWordBytes(buf + at, pFirst);
+        numcodec::SwapWordBytes(buf + at + 4, pSecond);
     }
     return TRUE;
 }
@@ -179,8 +170,8 @@ BOOL CMainDlg::ReadCoefInt16(int nType, short* pFirst, short* pSecond, int port)
     buf[2] = static_cast<BYTE>(SubCoef16(m_nChannel));
     if (!Transact(buf, 42, 3, port)) return FALSE;
     if (const int at = FindOffset(kInt16Pairs, nType)) {
-        *pFirst = GetBE16(buf + at);
-        *pSecond = GetBE16(buf + at + 2);
+        *pFirst = numcodec::GetBE16(buf + at);
+        *pSecond = numcodec::GetBE16(buf + at + 2);
     }
     return TRUE;
 }
@@ -199,8 +190,8 @@ BOOL CMainDlg::ReadCoefInt32Ext(int nType, int* pFirst, int* pSecond, int port) 
     buf[2] = static_cast<BYTE>(sub);
     if (!Transact(buf, 82, 3, port)) return FALSE;
     if (const int at = FindOffset(kInt32ExtPairs, nType)) {
-        *pFirst = GetLE32(buf + at);
-        *pSecond = GetLE32(buf + at + 4);
+        *pFirst = numcodec::GetLE32(buf + at);
+        *pSecond = numcodec::GetLE32(buf + at + 4);
     }
     return TRUE;
 }
@@ -230,12 +221,12 @@ BOOL CMainDlg::WriteCoefPair(int nFirst, int nSecond, int port) {
             MessageBox(kInvalidData, kErrorCaption, MB_OK | MB_ICONERROR);
             return FALSE;
         }
-        PutBE16(buf + 3, static_cast<short>(nFirst));
-        PutBE16(buf + 5, static_cast<short>(nSecond));
+        numcodec::PutBE16(buf + 3, static_cast<short>(nFirst));
+        numcodec::PutBE16(buf + 5, static_cast<short>(nSecond));
         return Transact(buf, 3, 7, port);
     }
-    PutLE32(buf + 3, nFirst);
-    PutLE32(buf + 7, nSecond);
+    numcodec::PutLE32(buf + 3, nFirst);
+    numcodec::PutLE32(buf + 7, nSecond);
     return Transact(buf, 3, 11, port);
 }
 
@@ -247,8 +238,8 @@ BOOL CMainDlg::WriteCoefFloats(float fFirst, float fSecond, int port) {
     BYTE buf[50] = {};
     buf[1] = 0x42;
     buf[2] = static_cast<BYTE>(SubCoef(m_nChannel));
-    SwapWordBytes(&fFirst, buf + 3);
-    SwapWordBytes(&fSecond, buf + 7);
+    numcodec::SwapWordBytes(&fFirst, buf + 3);
+    numcodec::SwapWordBytes(&fSecond, buf + 7);
     return Transact(buf, 3, 11, port);
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/numcodec.h"
 #include "core/setcfgsheet.h"
 #include "platform/input.h"
 
@@ -308,42 +307,4 @@ bool CMainDlg::CheckModelId(int nId, int nMode) {
     }
     if (!bMatch) MessageBox(type.mismatch, kErrorCaption, MB_OK | MB_ICONERROR);
     return bMatch;
-}
-
-// ---- register value encodings ------------------------------------------------------------
-
-BYTE* CMainDlg::SwapWordBytes(const void* in, void* out) { return numcodec::SwapWordBytes(in, out); }
-
-BYTE* CMainDlg::ReverseBytes4(const void* in, void* out) { return numcodec::ReverseBytes4(in, out); }
-
-short CMainDlg::GetBE16(const BYTE* bytes) {
-    return static_cast<short>(static_cast<WORD>((bytes[0] << 8) | bytes[1]));
-}
-
-void CMainDlg::PutBE16(BYTE* out, short value) {
-    const WORD w = static_cast<WORD>(value);
-    out[0] = HIBYTE(w);
-    out[1] = LOBYTE(w);
-}
-
-int CMainDlg::RoundToInt(float value) { return numcodec::RoundToInt(value); }
-
-int CMainDlg::ScaleFloat(float value, signed char n) { return numcodec::ScaleFloat(value, n); }
-
-int CMainDlg::ScaleFloat3(float value, signed char n) { return numcodec::ScaleFloat(value, n, 3); }
-
-float CMainDlg::UnscaleInt(int value, signed char n) { return numcodec::Unscale(value, n); }
-
-float CMainDlg::UnscaleShort(short value, signed char n) { return numcodec::Unscale(value, n, 3); }
-
-void CMainDlg::FloatToScaled(float x, int* pValue, char* pDecimals, bool bExtra) {
-    int decimals = 0;
-    numcodec::SelfScaled(x, *pValue, decimals, bExtra);
-    *pDecimals = static_cast<char>(decimals);
-}
-
-void CMainDlg::FloatToScaled(float x, int* pValue, signed char* pDecimals, bool bExtra) {
-    int decimals = 0;
-    numcodec::SelfScaled(x, *pValue, decimals, bExtra);
-    *pDecimals = static_cast<signed char>(decimals);
 }

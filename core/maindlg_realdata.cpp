@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 #include "core/realdatadlg.h"
 
 namespace {
@@ -57,7 +58,7 @@ public:
     WORD Word(int r) const { return static_cast<WORD>(ComBuff[Offset(r)] << 8 | ComBuff[Offset(r) + 1]); }
     float Float(int r) const {
         float f;
-        CMainDlg::SwapWordBytes(ComBuff + Offset(r), &f);
+        numcodec::SwapWordBytes(ComBuff + Offset(r), &f);
         return f;
     }
     // Unsigned 32-bit of registers r (high word) and r + 1, plus the float of r + 2, r + 3.

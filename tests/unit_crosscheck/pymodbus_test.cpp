@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 #include "platform/headless.h"
 #include "tests/support/sourcepath.h"
 #include "tests/support/tempworkdir.h"
@@ -235,7 +236,7 @@ TEST_P(PymodbusCrossCheck, ReadsRegistersAndAWordSwappedFloat) {
         EXPECT_EQ(buf[at] << 8 | buf[at + 1], Initial(reg)) << "register " << reg;
     }
     float f = 0;
-    CMainDlg::SwapWordBytes(&buf[3 + 2 * (kFloatReg - 20)], &f);
+    numcodec::SwapWordBytes(&buf[3 + 2 * (kFloatReg - 20)], &f);
     EXPECT_EQ(f, 3.14159f);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
 }
@@ -258,7 +259,7 @@ TEST_P(PymodbusCrossCheck, WritesRegistersWithAWordSwappedFloatAndReadsThemBack)
     }
     const float written = -2.71828f;
     int at = 7 + 2 * (kFloatReg - first);
-    CMainDlg::SwapWordBytes(&written, &buf[at]);
+    numcodec::SwapWordBytes(&written, &buf[at]);
     expect[kFloatReg - first] = static_cast<uint16_t>(buf[at] << 8 | buf[at + 1]);
     expect[kFloatReg - first + 1] = static_cast<uint16_t>(buf[at + 2] << 8 | buf[at + 3]);
 
@@ -282,7 +283,7 @@ TEST_P(PymodbusCrossCheck, WritesRegistersWithAWordSwappedFloatAndReadsThemBack)
     for (int i = 0; i < count; ++i)
         EXPECT_EQ(back[3 + 2 * i] << 8 | back[4 + 2 * i], expect[i]) << "register " << first + i;
     float f = 0;
-    CMainDlg::SwapWordBytes(&back[3 + 2 * (kFloatReg - first)], &f);
+    numcodec::SwapWordBytes(&back[3 + 2 * (kFloatReg - first)], &f);
     EXPECT_EQ(f, written);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {
@@ -48,42 +49,6 @@ TEST(Crc16Test, CheckCrcSeesEveryFlippedBit) {
     }
 }
 
-TEST(ByteOrderTest, SwapAndReverse) {
-    const float one = 1.0f;  // 00 00 80 3F in memory
-    BYTE wire[4];
-    CMainDlg::SwapWordBytes(&one, wire);
-    EXPECT_EQ(std::memcmp(wire, "\x00\x00\x3F\x80", 4), 0);
-    float back = 0;
-    CMainDlg::SwapWordBytes(wire, &back);
-    EXPECT_EQ(back, 1.0f);
-
-    const BYTE in[4] = {0x11, 0x22, 0x33, 0x44};
-    BYTE out[4];
-    EXPECT_EQ(CMainDlg::SwapWordBytes(in, out), out);
-    EXPECT_EQ(std::memcmp(out, "\x22\x11\x44\x33", 4), 0);
-    CMainDlg::ReverseBytes4(in, out);
-    EXPECT_EQ(std::memcmp(out, "\x44\x33\x22\x11", 4), 0);
-    BYTE same[4] = {0x11, 0x22, 0x33, 0x44};  // in place
-    CMainDlg::SwapWordBytes(same, same);
-    EXPECT_EQ(std::memcmp(same, "\x22\x11\x44\x33", 4), 0);
-    CMainDlg::ReverseBytes4(same, same);
-    EXPECT_EQ(std::memcmp(same, "\x33\x44\x11\x22", 4), 0);
-}
-
-TEST(ByteOrderTest, BigEndian16) {
-    const struct { BYTE hi, lo; short value; } cases[] = {
-        {0xFF, 0xFE, -2}, {0x7F, 0xFF, 32767}, {0x80, 0x00, -32768}, {0x00, 0x00, 0}, {0x01, 0x2C, 300},
-    };
-    for (const auto& c : cases) {
-        const BYTE b[2] = {c.hi, c.lo};
-        EXPECT_EQ(CMainDlg::GetBE16(b), c.value);
-        BYTE out[2];
-        CMainDlg::PutBE16(out, c.value);
-        EXPECT_EQ(out[0], c.hi);
-        EXPECT_EQ(out[1], c.lo);
-    }
-}
-
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kInf = std::numeric_limits<float>::infinity();
 
@@ -107,7 +72,7 @@ TEST(ScaleTest, ScaleFloatRoundsToNearest) {
         {-kInf, 1, INT_MIN},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CMainDlg::ScaleFloat(c.value, static_cast<signed char>(c.n)), c.expect) << c.value << " n " << c.n;
+        EXPECT_EQ(numcodec::ScaleFloat(c.value, c.n), c.expect) << c.value << " n " << c.n;
     }
 }
 
@@ -117,20 +82,20 @@ TEST(ScaleTest, ScaleFloat3StopsAtThreeDecimals) {
         {7.0f, 1, 70}, {kNaN, 1, 0}, {1e10f, 3, INT_MAX},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CMainDlg::ScaleFloat3(c.value, static_cast<signed char>(c.n)), c.expect) << c.value << " n " << c.n;
+        EXPECT_EQ(numcodec::ScaleFloat(c.value, c.n, 3), c.expect) << c.value << " n " << c.n;
     }
 }
 
 TEST(ScaleTest, Unscale) {
-    EXPECT_EQ(CMainDlg::UnscaleInt(12345, 3), 12.345f);
-    EXPECT_EQ(CMainDlg::UnscaleInt(12345, 0), 12345.0f);
-    EXPECT_EQ(CMainDlg::UnscaleInt(-7, 6), -7.0f / 1000000.0f);
-    EXPECT_EQ(CMainDlg::UnscaleInt(12345, 7), 12345.0f);  // out of range: unscaled
-    EXPECT_EQ(CMainDlg::UnscaleInt(12345, -1), 12345.0f);
-    EXPECT_EQ(CMainDlg::UnscaleShort(static_cast<short>(0xFFFB), 1), -0.5f);
-    EXPECT_EQ(CMainDlg::UnscaleShort(1234, 3), 1.234f);
-    EXPECT_EQ(CMainDlg::UnscaleShort(1234, 4), 1234.0f);
-    EXPECT_EQ(CMainDlg::UnscaleShort(-1234, -2), -1234.0f);
+    EXPECT_EQ(numcodec::Unscale(12345, 3), 12.345f);
+    EXPECT_EQ(numcodec::Unscale(12345, 0), 12345.0f);
+    EXPECT_EQ(numcodec::Unscale(-7, 6), -7.0f / 1000000.0f);
+    EXPECT_EQ(numcodec::Unscale(12345, 7), 12345.0f);  // out of range: unscaled
+    EXPECT_EQ(numcodec::Unscale(12345, -1), 12345.0f);
+    EXPECT_EQ(numcodec::Unscale(static_cast<short>(0xFFFB), 1, 3), -0.5f);
+    EXPECT_EQ(numcodec::Unscale(1234, 3, 3), 1.234f);
+    EXPECT_EQ(numcodec::Unscale(1234, 4, 3), 1234.0f);
+    EXPECT_EQ(numcodec::Unscale(-1234, -2, 3), -1234.0f);
 }
 
 TEST(ScaleTest, FloatToScaledChoosesFivePositions) {
@@ -163,13 +128,10 @@ TEST(ScaleTest, FloatToScaledChoosesFivePositions) {
     };
     for (const auto& c : cases) {
         int value = -1;
-        char decimals = -1;
-        CMainDlg::FloatToScaled(c.x, &value, &decimals, c.extra);
+        int decimals = -1;
+        numcodec::SelfScaled(c.x, value, decimals, c.extra);
         EXPECT_EQ(value, c.value) << c.x << (c.extra ? " extra" : "");
         EXPECT_EQ(decimals, c.decimals) << c.x << (c.extra ? " extra" : "");
-        signed char sdecimals = -1;
-        CMainDlg::FloatToScaled(c.x, &value, &sdecimals, c.extra);
-        EXPECT_EQ(sdecimals, c.decimals);
     }
 }
 
@@ -177,15 +139,13 @@ TEST(ScaleTest, TypedValuesSurviveTheRoundTrip) {
     // What the operator typed comes back unchanged after scaling and unscaling.
     for (float x : {0.53f, 0.1f, 0.7f, 1.1f, 12.34f, 99.99f, 123.4f, 0.001f, 2.675f, -0.3f, -7.77f}) {
         int value;
-        char decimals;
-        CMainDlg::FloatToScaled(x, &value, &decimals, true);
-        EXPECT_EQ(CMainDlg::UnscaleInt(value, decimals), x) << x;
+        int decimals;
+        numcodec::SelfScaled(x, value, decimals, true);
+        EXPECT_EQ(numcodec::Unscale(value, decimals), x) << x;
         for (int n = 1; n <= 3; ++n) {
             const float p = std::pow(10.0f, static_cast<float>(n));
             const float typed = std::round(x * p) / p;
-            EXPECT_EQ(CMainDlg::UnscaleInt(CMainDlg::ScaleFloat(typed, static_cast<signed char>(n)),
-                                           static_cast<signed char>(n)),
-                      typed)
+            EXPECT_EQ(numcodec::Unscale(numcodec::ScaleFloat(typed, n), n), typed)
                 << typed << " n " << n;
         }
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 #include "linkfixture.h"
 #include "platform/headless.h"
 #include "tests/support/loopback.h"
@@ -230,7 +231,7 @@ TEST_P(ReplyCheckTest, AReplyThatDoesNotAnswerTheRequestFails) {
             EXPECT_TRUE(ok);
             EXPECT_TRUE(headless::MessageBoxTexts().empty());
             if (!c.write) {
-                EXPECT_EQ(CMainDlg::GetBE16(buf + 3 + 6), 0x0104);
+                EXPECT_EQ(numcodec::GetBE16(buf + 3 + 6), 0x0104);
             }
             continue;
         }
@@ -252,10 +253,10 @@ TEST_P(ReplyCheckTest, BytesAfterACompleteReplyAreNotTakenIntoTheNextOne) {
     });
     BYTE buf[16] = {};
     ASSERT_TRUE(Read(0x50, 1, buf));
-    EXPECT_EQ(CMainDlg::GetBE16(buf + 3), 0x1111);
+    EXPECT_EQ(numcodec::GetBE16(buf + 3), 0x1111);
     usleep(100 * 1000);  // the trailing bytes have arrived
     ASSERT_TRUE(Read(0x50, 1, buf));
-    EXPECT_EQ(CMainDlg::GetBE16(buf + 3), 0x2222);
+    EXPECT_EQ(numcodec::GetBE16(buf + 3), 0x2222);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 #include "linkfixture.h"
 #include "platform/headless.h"
 #include "tests/sim/instrumentsim.h"
@@ -90,21 +91,21 @@ TEST_P(TransactTest, ReadsAndWritesRegistersWithAWordSwappedFloat) {
     EXPECT_EQ(buf[0], 1);
     EXPECT_EQ(buf[1], 0x03);
     EXPECT_EQ(buf[2], 62);
-    EXPECT_EQ(CMainDlg::GetBE16(buf + 3), 0x1000);
-    EXPECT_EQ(CMainDlg::GetBE16(buf + 3 + 2 * 30), 0x1000 + 30 * 0x0101);
+    EXPECT_EQ(numcodec::GetBE16(buf + 3), 0x1000);
+    EXPECT_EQ(numcodec::GetBE16(buf + 3 + 2 * 30), 0x1000 + 30 * 0x0101);
     float f;
-    CMainDlg::SwapWordBytes(buf + 3 + 2 * 10, &f);
+    numcodec::SwapWordBytes(buf + 3 + 2 * 10, &f);
     EXPECT_EQ(f, -123.456f);
 
     // Function 16: 31 registers, a float among them.
     BYTE req[80] = {0, 0x10, 0, 200, 0, 31, 62};
-    for (int i = 0; i < 31; ++i) CMainDlg::PutBE16(req + 7 + 2 * i, static_cast<short>(-i));
+    for (int i = 0; i < 31; ++i) numcodec::PutBE16(req + 7 + 2 * i, static_cast<short>(-i));
     const float g = 1.0f / 3.0f;
-    CMainDlg::SwapWordBytes(&g, req + 7 + 2 * 4);
+    numcodec::SwapWordBytes(&g, req + 7 + 2 * 4);
     ASSERT_TRUE(dlg.Transact(req, 6, 7 + 62, 0));
     EXPECT_EQ(req[1], 0x10);
-    EXPECT_EQ(CMainDlg::GetBE16(req + 2), 200);
-    EXPECT_EQ(CMainDlg::GetBE16(req + 4), 31);
+    EXPECT_EQ(numcodec::GetBE16(req + 2), 200);
+    EXPECT_EQ(numcodec::GetBE16(req + 4), 31);
     EXPECT_EQ(sim.GetReg(200), 0);
     EXPECT_EQ(sim.GetReg(230), static_cast<uint16_t>(-30));
     EXPECT_EQ(sim.GetFloat(204), g);
@@ -223,14 +224,14 @@ TEST_P(TransactTest, ALateReplyIsNeverTakenForTheNextOne) {
     ASSERT_TRUE(WaitInput());
     BYTE buf[16] = {};
     ASSERT_TRUE(Read(50, 1, buf));
-    EXPECT_EQ(CMainDlg::GetBE16(buf + 3), 0x2222);
+    EXPECT_EQ(numcodec::GetBE16(buf + 3), 0x2222);
 }
 
 TEST_P(TransactTest, TransactQuietShowsNothingAndUsesPortZero) {
     sim.SetReg(60, 0x4242);
     BYTE buf[16] = {0, 0x03, 0, 60, 0, 1};
     ASSERT_TRUE(dlg.TransactQuiet(buf, 5, 6, 5));  // port 5 is not open; port 0 is used
-    EXPECT_EQ(CMainDlg::GetBE16(buf + 3), 0x4242);
+    EXPECT_EQ(numcodec::GetBE16(buf + 3), 0x4242);
     for (const sim::Fault& f : {sim::Fault{sim::Fault::kSilence}, sim::Fault{sim::Fault::kException, 3},
                                 sim::Fault{sim::Fault::kWrongFunction}}) {
         sim.InjectFault(f);
@@ -260,7 +261,7 @@ TEST_P(TcpTransactTest, ALateReplyArrivingDuringTheNextRequestIsDropped) {
     sim.InjectFault({sim::Fault::kDelay, 800});
     BYTE buf[16] = {};
     ASSERT_TRUE(Read(50, 1, buf));
-    EXPECT_EQ(CMainDlg::GetBE16(buf + 3), 0x2222);
+    EXPECT_EQ(numcodec::GetBE16(buf + 3), 0x2222);
 }
 
 TEST_P(TcpTransactTest, APeerThatHungUpIsConnectedAgainAndRaisesNoSignal) {
@@ -317,7 +318,7 @@ TEST_P(TcpTransactTest, TheReplyIsAwaitedUntilTheDeadlineAndNoLonger) {
     headless::ClearMessageBoxes();
     BYTE buf[16] = {};
     ASSERT_TRUE(Read(40, 1, buf));
-    EXPECT_EQ(CMainDlg::GetBE16(buf + 3), 0x0A0B);
+    EXPECT_EQ(numcodec::GetBE16(buf + 3), 0x0A0B);
 }
 
 INSTANTIATE_TEST_SUITE_P(TcpOnly, TcpTransactTest, ::testing::Values(Link::kTcp), LinkName);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 #include "platform/headless.h"
 #include "tests/support/loopback.h"
 #include "tests/support/tempworkdir.h"
@@ -165,7 +166,7 @@ protected:
     int Read() {
         BYTE buf[32] = {0, 0x03, 0x00, 0x40, 0x00, 0x04};
         if (!dlg.Transact(buf, 3 + 8, 6, 0)) return -1;
-        return CMainDlg::GetBE16(buf + 3) & 0xFFFF;
+        return numcodec::GetBE16(buf + 3) & 0xFFFF;
     }
     std::vector<CString> Boxes() const { return headless::MessageBoxTexts(); }
     // Waits until the peer has sent all it had for n requests.
