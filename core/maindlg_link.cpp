@@ -229,8 +229,12 @@ BOOL CMainDlg::ExchangeTcp(BYTE* buf, int replyLen, int reqLen, CString* pError)
 bool CMainDlg::Relink(int link, const char* pszUsual, CString* pError) {
     const bool bTcp = link == kTcpLink;
     // A device or peer that went away since the last request is found before this one goes out.
-    if (bTcp) m_tcp.PeerGone();
-    else m_comm[link].HungUp();
+    // So is a serial port whose name now leads to another device: the request goes there.
+    if (bTcp) {
+        m_tcp.PeerGone();
+    } else if (!m_comm[link].HungUp()) {
+        m_comm[link].Moved();
+    }
     if (!LinkLost(link)) return true;
 
     const std::uint64_t command = platform::input::CurrentCommand();
@@ -241,7 +245,11 @@ bool CMainDlg::Relink(int link, const char* pszUsual, CString* pError) {
     if (bTcp) m_tcp.Reconnect();
     else m_comm[link].Reopen();
     if (!LinkLost(link)) return true;
-    *pError = CString(pszUsual) + LostLine(link);
+    // A port that never opened is no lost link: the opening failed again.
+    if (!bTcp && m_comm[link].NeverOpened())
+        *pError = m_comm[link].PortName() + "打开失败!" + m_comm[link].OpenFailure();
+    else
+        *pError = CString(pszUsual) + LostLine(link);
     m_nLinkDownIn[link] = command;
     return false;
 }
