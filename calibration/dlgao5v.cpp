@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
 #include "core/numcodec.h"
 #include "pages/common/itemlabel.h"
 
@@ -122,8 +121,7 @@ void CDlgAo5V::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgAo5V::OnInitDialog() {
     CCalPage::OnInitDialog();
     m_cbOutChannel.ResetContent();
-    const int m = ModelIndex();
-    const int outputs = m >= 0 && m < kModelCount ? kModelAoCount[m] : 0;
+    const int outputs = TypeRowOf(ModelIndex()).counts.outputs;
     for (int i = 1; i <= outputs; ++i) m_cbOutChannel.AddString(CString::Formatted("通道%d", i));
     m_cbOutChannel.SetCurSel(0);
     UpdateData(FALSE);
