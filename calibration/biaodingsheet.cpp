@@ -91,8 +91,8 @@ BOOL CBiaoDingSheet::OnInitDialog() {
     for (int r = 0; r < CAutoDlg::kRows; ++r)
         for (int k = 0; k < CAutoDlg::kColumns; ++k) m_autoDlg.Row(r)[k].SetWindowText("0.0");
 
-    // Columns 0-3 are channels 1-4 of the first instrument, 4-7 those of the second; the
-    // columns past the type's channels are hidden.
+    // Columns 0-3 are channels 1-4 of the first instrument, 4-7 those of the second; each
+    // instrument shows as many as the row says.
     const int shown = type.cal.autoColumns;
     if (shown <= 0) return result;
     for (int k = 0; k < CAutoDlg::kColumns; ++k) {

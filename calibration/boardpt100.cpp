@@ -38,8 +38,8 @@ void CDlgPt100L::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CDlgPt100L::CalcCoefficients() {
-    // Wired the wrong way round, the patrol meters' boards read the lead far above the
-    // second reading, the recorders' boards not.
+    // Wired the wrong way round, a patrol meter's board reads the first value more than 10000
+    // above the second, a recorder's board less.
     const TypeRow& type = Type();
     const bool patrol = type.Is(TypeFamily::LedPatrol);
     const bool recorder = type.Is(TypeFamily::V16Recorder);
