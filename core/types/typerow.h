@@ -107,8 +107,37 @@ struct FileForm {
     SystemRule system;
 };
 
-// Filled by the calibration side: which calibration pages a type has.
-enum class CalRecipe : uint8_t { Unassigned };
+// ---- calibration: the sheet's recipe and what the calibration pages ask of a type ----
+// Which pages the calibration sheet adds (calibration/biaodingsheet.cpp), per channel; the
+// automatic page comes first where the type has it. "Lead channel": the first channel of each
+// group of CalForm::rangeGroup channels.
+enum class CalRecipe : uint8_t {
+    None,          // no calibration sheet
+    LedRegulator,  // the voltage and current ranges; every range on the first two channels; the cold
+                   // junction and the output on channel 0
+    LedPatrol,     // every range on each channel; the cold junction and the output on channel 0
+    LedPatrolMv,   // the 0-100 mV range; the cold junction on channel 0
+    Lcd,           // the voltage ranges on a lead channel, the current and resistance ranges on each;
+                   // the cold junction and the output on channel 0
+    LcdBatch,      // 0-20 mA on each channel, 0-100 mV and Pt100 on the second; the output on channel 0
+    Boards,        // the voltage ranges and the board Pt100 (ohms) on a lead channel, the board Pt100
+                   // and 0-20 mA on the others
+    BoardsOutput,  // ... and the output on channel 0
+    BoardsCounts,  // ... with the board Pt100 in raw counts, and the output on channel 0
+    Output,        // the output page only
+    Pt100,         // the board Pt100 (ohms) page only
+};
+
+// A type's calibration.
+struct CalForm {
+    CalRecipe recipe = CalRecipe::None;
+    int rangeGroup = 0;       // channels that share the voltage ranges' calibration; 0: all channels
+    int autoColumns = 0;      // channels the automatic page shows per instrument; 0: all four
+    int defaultBlocks = 0;    // "恢复默认": 40-byte coefficient blocks from offset 60, one every 100 bytes
+    int defaultShortBlock = 0;  // ... and then a 12-byte block at this offset; 0: none
+    bool cu50On20mV = false;  // a 32-bit type whose Cu50 reference is the 0-20 mV range, as on the LED types
+};
+
 // Filled by the order-code side: which order-code (initialisation) page a type has.
 enum class InitPage : uint8_t { Unassigned };
 
@@ -148,7 +177,7 @@ struct TypeRow {
     FileForm file;
     const char* calCaption = nullptr;  // the calibration sheet's caption stem; null: no sheet
     bool calCaptionNamesChannel = true;
-    CalRecipe cal = CalRecipe::Unassigned;
+    CalForm cal;
     InitPage init = InitPage::Unassigned;
 
     int Index() const { return IndexOf(id); }

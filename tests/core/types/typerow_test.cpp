@@ -2,14 +2,20 @@
 // it, written out here by hand so that a typo in any field of any row shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "calibration/biaodingsheet.h"
+#include "core/maindlg.h"
 #include "core/types/typerow.h"
+#include "platform/headless.h"
+#include "tests/support/tempworkdir.h"
 
 namespace {
 
@@ -199,6 +205,112 @@ TEST(TypeRowTest, CalibrationCaptions) {
         if (stems[i]) EXPECT_STREQ(kTypeRows[i].calCaption, stems[i]);
         else EXPECT_EQ(kTypeRows[i].calCaption, nullptr);
         EXPECT_EQ(kTypeRows[i].calCaptionNamesChannel, i != 2 && i != 12);
+    }
+}
+
+// The calibration forms: the recipe of every row, the channels that share the voltage ranges,
+// the automatic page's columns and default blocks, and the Cu50 reference of the LCD types.
+TEST(TypeRowTest, CalibrationForms) {
+    using C = CalRecipe;
+    const C recipes[kTypeCount] = {
+        C::None, C::None,                                                                  // 0-1
+        C::LedRegulator, C::LedRegulator, C::LedRegulator, C::LedRegulator, C::LedRegulator,  // 2-6
+        C::LedRegulator, C::LedRegulator, C::LedRegulator, C::LedRegulator, C::LedRegulator,  // 7-11
+        C::LedRegulator, C::LedPatrol, C::LedPatrol, C::BoardsCounts, C::BoardsCounts,        // 12-16
+        C::LedPatrolMv, C::Lcd, C::Lcd, C::Lcd, C::Lcd, C::LcdBatch,                          // 17-22
+        C::Lcd, C::Lcd, C::Lcd, C::Lcd, C::Lcd, C::Lcd, C::Lcd, C::Lcd,                       // 23-30
+        C::Boards, C::BoardsOutput, C::BoardsOutput, C::BoardsOutput, C::BoardsOutput,        // 31-35
+        C::Boards, C::Boards, C::Boards, C::BoardsCounts, C::Boards, C::Output, C::None,      // 36-42
+        C::Pt100, C::BoardsOutput, C::BoardsOutput, C::BoardsOutput, C::BoardsOutput,         // 43-47
+        C::BoardsOutput, C::BoardsOutput, C::BoardsOutput, C::BoardsOutput, C::BoardsOutput,  // 48-52
+        C::BoardsOutput, C::BoardsOutput, C::BoardsOutput, C::BoardsOutput, C::Boards,        // 53-57
+        C::None,                                                                           // 58
+    };
+    struct Auto { int index, columns, blocks, shortBlock; };
+    const Auto autos[] = {{2, 1, 1, 0},  {3, 2, 2, 0},  {5, 2, 2, 0},   {6, 2, 1, 0},  {9, 2, 2, 0},
+                          {10, 3, 2, 218}, {11, 3, 2, 218}, {12, 1, 0, 18}, {13, 0, 16, 0}, {14, 0, 4, 0}};
+    for (int i = 0; i < kTypeCount; ++i) {
+        SCOPED_TRACE(i);
+        const CalForm& cal = kTypeRows[i].cal;
+        EXPECT_EQ(cal.recipe, recipes[i]);
+        // A sheet to open where the launcher has a caption for it.
+        EXPECT_EQ(cal.recipe != CalRecipe::None, kTypeRows[i].calCaption != nullptr);
+        const int group = In(i, {15, 16}) ? 8 : In(i, {18, 19, 20, 21}) ? 1 : (i >= 31 && i <= 39) ? 12
+                        : i == 40 ? 7 : In(i, {56, 57}) ? 4 : 0;
+        EXPECT_EQ(cal.rangeGroup, group);
+        Auto a{i, 0, 0, 0};
+        for (const Auto& x : autos)
+            if (x.index == i) a = x;
+        EXPECT_EQ(cal.autoColumns, a.columns);
+        EXPECT_EQ(cal.defaultBlocks, a.blocks);
+        EXPECT_EQ(cal.defaultShortBlock, a.shortBlock);
+        EXPECT_EQ(cal.cu50On20mV, In(i, {18, 20, 21}));
+    }
+}
+
+// Enter in the main window opens the calibration sheet on channel 0 of every row with a recipe,
+// in each of its versions, with the recipe's pages (the automatic page first where the type and
+// version have it); a row without a recipe opens none.
+TEST(TypeRowTest, CalibrationSheetOpensOnChannelZeroWithTheRecipesPages) {
+    using V = std::vector<std::string>;
+    const std::map<CalRecipe, V> channelZero = {
+        {CalRecipe::LedRegulator,
+         {"5v", "20mv", "10ma", "100mv", "40mv", "20ma", "pt100", "cu50", "cu100", "linerr", "cold", "ao"}},
+        {CalRecipe::LedPatrol, {"5v", "20mv", "10ma", "100mv", "40mv", "20ma", "pt100", "cu100", "linerr", "cold", "ao"}},
+        {CalRecipe::LedPatrolMv, {"100mv", "cold"}},
+        {CalRecipe::Lcd, {"5v", "100mv", "20ma", "20mv", "pt100", "cu100", "cu50", "cold", "ao"}},
+        {CalRecipe::LcdBatch, {"20mv", "ao"}},
+        {CalRecipe::Boards, {"5v", "100mv", "20mv", "zorn"}},
+        {CalRecipe::BoardsOutput, {"5v", "100mv", "20mv", "zorn", "ao"}},
+        {CalRecipe::BoardsCounts, {"5v", "100mv", "20mv", "pt100l", "ao"}},
+        {CalRecipe::Output, {"ao"}},
+        {CalRecipe::Pt100, {"zorn"}},
+    };
+    TempWorkDir work("typerowcal");
+    ASSERT_TRUE(work.Ok());
+    headless::Install();
+    CMainDlg main;
+    ASSERT_TRUE(main.Create());
+    for (int i = 0; i < kTypeCount; ++i) {
+        const TypeRow& t = kTypeRows[i];
+        for (int v = 0; v < std::max(t.versions.count, 1); ++v) {
+            const char* version = t.versions.count > 0 ? t.versions.text[v] : "";
+            SCOPED_TRACE(std::to_string(i) + " " + version);
+            ASSERT_TRUE(headless::Pick(main, 1100, i));
+            main.m_nChannel = 0;  // the channel comes from the settings file
+            if (t.versions.count > 0) {
+                ASSERT_TRUE(headless::Pick(main, 1036, v));
+            }
+            ASSERT_TRUE(headless::Pick(main, 1098, 0));
+            ASSERT_TRUE(headless::Type(main, 2017, "1"));
+            main.m_pCalSheet.reset();
+            ASSERT_TRUE(headless::PressEnter(main));
+            if (t.cal.recipe == CalRecipe::None) {
+                EXPECT_FALSE(main.m_pCalSheet);
+                continue;
+            }
+            ASSERT_TRUE(main.m_pCalSheet);
+            CBiaoDingSheet& s = *main.m_pCalSheet;
+            EXPECT_TRUE(s.IsWindowVisible());
+            CString title;
+            s.GetWindowText(title);
+            EXPECT_EQ(title.str().rfind(t.calCaption, 0), 0u) << title.str();
+            const std::map<const CPropertyPage*, std::string> names = {
+                {&s.m_dlg20ma, "20ma"},   {&s.m_dlg100mv, "100mv"}, {&s.m_dlg5v, "5v"},       {&s.m_dlg20mv, "20mv"},
+                {&s.m_dlgpt100, "pt100"}, {&s.m_dlgcu50, "cu50"},   {&s.m_dlgcu100, "cu100"}, {&s.m_dlg10ma, "10ma"},
+                {&s.m_dlg40mv, "40mv"},   {&s.m_dlgcold, "cold"},   {&s.m_dlgAo5V, "ao"},     {&s.m_autoDlg, "auto"},
+                {&s.m_linerR, "linerr"},  {&s.m_pt100Zorn, "zorn"}, {&s.m_dlgPt100L, "pt100l"},
+            };
+            V tabs;
+            for (int k = 0; k < s.GetPageCount(); ++k) tabs.push_back(names.at(s.GetPage(k)));
+            V expected = channelZero.at(t.cal.recipe);
+            const bool autoPage = t.Has(kCapAutoCal) && !(t.Has(kCapAutoCalBelowV500) && std::strcmp(version, "V5.00") >= 0);
+            if (autoPage) expected.insert(expected.begin(), "auto");
+            EXPECT_EQ(tabs, expected);
+            EXPECT_EQ(s.GetActivePage(), s.GetPage(0));
+            ASSERT_TRUE(headless::Close(s));
+            EXPECT_TRUE(main.IsWindowVisible());
+        }
     }
 }
 
