@@ -141,6 +141,32 @@ struct CalForm {
 // Filled by the order-code side: which order-code (initialisation) page a type has.
 enum class InitPage : uint8_t { Unassigned };
 
+// ---- live data ----
+// The live-data window ("实时数据"): core/realdatadlg.cpp lays it out and core/maindlg_realdata.cpp
+// polls for it. One recipe per window that exists: caption, labels and places, and one tick's
+// requests.
+enum class LiveRecipe : uint8_t {
+    None,          // no window of its own: the bare template, and ticks send nothing
+    Single,        // one measured value in large print, four lamps
+    Dual,          // two channels in large print
+    Manual,        // set value and valve position
+    SixtySegment,  // measured and set value
+    Regulator,     // measured and set value, the valve row while the instrument reports a valve
+    Volume,        // level, volume and mass
+    Flow,          // LED flow meter: five values, three totals, two lamps
+    Heat,          // LED heat meter: the flow meter's rows from other registers
+    Patrol,        // sixteen channels, each selected for its decimals, sixteen lamps
+    LcdFlow3,      // the LCD flow meters: three values, four more, six lamps; captions differ
+    LcdFlowSimple,
+    LcdTrade,
+    Board,     // V16 acquisition board: twelve channels, their signal codes give the decimals
+    BoardV32,  // V32 acquisition board: fourteen channels
+};
+struct LiveForm {
+    LiveRecipe recipe = LiveRecipe::None;
+    BYTE idReg = 29;  // the register the window's model check reads
+};
+
 struct TypeVersions {
     int count = 0;
     const char* text[2] = {};
@@ -179,6 +205,9 @@ struct TypeRow {
     bool calCaptionNamesChannel = true;
     CalForm cal;
     InitPage init = InitPage::Unassigned;
+
+    // Live data: the window's recipe and where its model check reads the id.
+    LiveForm live;
 
     int Index() const { return IndexOf(id); }
     bool Has(TypeCap cap) const { return (caps & cap) != 0; }
