@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
 #include "core/numcodec.h"
 #include "pages/common/itemlabel.h"
 
@@ -122,17 +121,11 @@ void CDlgAo5V::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgAo5V::OnInitDialog() {
     CCalPage::OnInitDialog();
     m_cbOutChannel.ResetContent();
-    const int m = ModelIndex();
-    const int outputs = m >= 0 && m < kModelCount ? kModelAoCount[m] : 0;
+    const int outputs = Type().counts.outputs;
     for (int i = 1; i <= outputs; ++i) m_cbOutChannel.AddString(CString::Formatted("通道%d", i));
     m_cbOutChannel.SetCurSel(0);
     UpdateData(FALSE);
     return TRUE;
-}
-
-int CDlgAo5V::ModelIndex() const {
-    CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : 0;
 }
 
 void CDlgAo5V::ShowError(const char* text) { MessageBox(text, kErrorCaption, MB_OK | MB_ICONERROR); }
@@ -210,20 +203,22 @@ void CDlgAo5V::OnCalibrate() {
     UpdateData(FALSE);
 }
 
-int CDlgAo5V::WriteSubCode(int m, int c) {
+// The LED regulators calibrate two outputs, the LCD types four, the LED patrol meters eight,
+// the others more.
+int CDlgAo5V::WriteSubCode(const TypeRow& type, int c) {
     if (c <= 1) return c + 26;
     if (c <= 7) {
-        if (m < 13) {
+        if (type.Is(TypeFamily::LedRegulator)) {
             ShowError(kOnly2);
             return -1;
         }
-        if (m >= 18 && m <= 30 && c >= 4) {
+        if (type.Is(TypeFamily::Lcd) && c >= 4) {
             ShowError(kOnly4);
             return -1;
         }
         return c + 66;
     }
-    if (m < 31) {
+    if (type.IsLed() || type.Is(TypeFamily::Lcd)) {
         ShowError(kOnly8);
         return -1;
     }
@@ -250,7 +245,7 @@ void CDlgAo5V::OnWrite() {
             return;
         }
     }
-    const int sub = WriteSubCode(pMain->m_nModelIndex, m_nOutChannel);
+    const int sub = WriteSubCode(Type(), m_nOutChannel);
     if (sub < 0) return;
     BYTE buf[100] = {};
     buf[1] = 0x42;
@@ -270,18 +265,20 @@ void CDlgAo5V::OnRead() {
         ShowError("请选择输出通道");
         return;
     }
-    const int m = pMain->m_nModelIndex;
+    const TypeRow& type = Type();
     BYTE buf[100] = {};
     buf[1] = 0x41;
     int range = 0, low = 0;
-    if (m <= 17) {
+    // The LED types read 16-bit pairs (the first two outputs' from the coefficient block), the
+    // LCD types all four from the 32-bit block, the others one 32-bit pair per output.
+    if (type.IsLed()) {
         if (c <= 1) {
             buf[2] = 0x19;
             if (!pMain->Transact(buf, 14, 3, 0)) return;
             range = numcodec::GetBE16(buf + 2 + 4 * c);
             low = numcodec::GetBE16(buf + 4 + 4 * c);
         } else if (c <= 7) {
-            if (m < 13) return ShowError(kOnly2);
+            if (type.Is(TypeFamily::LedRegulator)) return ShowError(kOnly2);
             buf[2] = static_cast<BYTE>(c + 66);
             if (!pMain->Transact(buf, 6, 3, 0)) return;
             range = numcodec::GetBE16(buf + 2);
@@ -289,7 +286,7 @@ void CDlgAo5V::OnRead() {
         } else {
             return ShowError(kOnly8);
         }
-    } else if (m <= 30) {
+    } else if (type.Is(TypeFamily::Lcd)) {
         if (c >= 4) return ShowError(kOnly4);
         buf[2] = 0x19;
         if (!pMain->Transact(buf, 42, 3, 0)) return;

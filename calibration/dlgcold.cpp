@@ -42,11 +42,8 @@ void CDlgcold::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, 1039, m_fAmbient);
 }
 
-// 16-bit instruments below model index 17, 32-bit ones from there on.
-bool CDlgcold::Wide() const {
-    CMainDlg* pMain = GetMainDlg();
-    return pMain && pMain->m_nModelIndex >= 17;
-}
+// The cold junction's registers are as wide as the calibration coefficients'.
+bool CDlgcold::Wide() const { return GetMainDlg() && !Type().Has(kCapCal16Bit); }
 
 void CDlgcold::OnSample() {
     CMainDlg* pMain = GetMainDlg();

@@ -105,3 +105,11 @@ private:
     int m_nFailError = 0;     // its errno
     long long m_llLastByteMs;  // when the last read got its last byte; 0 when it got none
 };
+
+// Baud rate per baud index; the main window's list offers only the first eight.
+inline constexpr int kBaudRateCount = 12;
+inline constexpr DWORD kBaudRates[kBaudRateCount] = {
+    1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 380400, 460800, 921600,
+};
+// The rate of baud index `index`; 0 outside the list.
+constexpr DWORD BaudRateOf(int index) { return index >= 0 && index < kBaudRateCount ? kBaudRates[index] : 0; }

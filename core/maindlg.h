@@ -10,12 +10,16 @@
 #include "core/connectdlg.h"
 #include "core/logdlg.h"
 #include "core/tcpcomm.h"
+#include "core/types/typerow.h"
 #include "platform/afx.h"
 
 class CBdRecord;
 class CBiaoDingSheet;
 class CRealDataDlg;
 class CSetCfgSheet;
+
+// Program version, appended to the main window's title and the sheets' captions.
+inline const CString g_strAppVersion = " V4.96";
 
 class CMainDlg : public CDialog {
 public:
@@ -151,6 +155,10 @@ public:
     CString m_strPort;        // instrument port name
     int m_nChannel;           // channel index, 0-based
     int m_nModelIndex;        // position of the type in the type list, 0..58
+    // The row of the selected type (the empty row while none is chosen).
+    const TypeRow& Type() const { return TypeRowOf(m_nModelIndex); }
+    // The rate of the selected baud index; 0 outside the list.
+    DWORD BaudRate() const { return BaudRateOf(m_nBaudIndex); }
     int m_nBaudIndex;         // index into kBaudRates
     int m_nStopBits;          // 0 one stop bit, 1 two
     int m_nParity;            // 0 none, 1 odd, 2 even

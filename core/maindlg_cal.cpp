@@ -8,7 +8,6 @@
 #include "calibration/bdrecord.h"
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
-#include "core/modeltable.h"
 #include "core/numcodec.h"
 
 namespace {
@@ -44,25 +43,6 @@ int FindOffset(const PairOffset (&table)[N], int nType) {
 
 bool Fits16(int v) { return v >= SHRT_MIN && v <= SHRT_MAX; }
 
-// The calibration sheet's captions per model index; null: no sheet.
-const char* const kCalCaptionStems[kModelCount] = {
-    nullptr,                  nullptr,                  "DUZ-RB00单路表标定",     "DUZ-RC00双路表标定",
-    "DUZ-RD00调节器标定",     "DUZ-RD01调节器标定",     "DUZ-RF00六十段标定",     "DUZ-RF00五十段标定",
-    "DorvikRF00五十段标定",   "DUZ-RH00手操器标定",     "DUZ-LG00流量仪标定",     "DUZ-LG10热量仪标定",
-    "DUZ-LG20容积仪标定",     "DUZ-LJ00巡检仪标定",     "DUZ-LJ40巡检仪标定",     "DUZ-LJ02巡检仪标定",
-    "DUZ-GL02巡检仪标定",     "DUZ-Sarnet巡检仪标定",   "DUZ-NS00流量仪标定",     "DUZ-NU00调节仪标定",
-    "DUZ-NW00流量仪标定",     "DUZ-NW60流量仪标定",     "DUZ-NW30定量仪标定",     "DUZ-GA00记录仪标定",
-    "DUZ-GC00控制器标定",     "DUZ-GE00控制器标定",     "DUZ-GF00调节器标定",     "DUZ-GH00手操器标定",
-    "DUZ-GK00流量仪标定",     "DUZ-GK20容积仪标定",     "DUZ-GK30天然气标定",     "V16采集板卡标定",
-    "DUZ-XD00记录仪标定",     "DUZ-XP00流量仪标定",     "DUZ-XR00F流量仪标定",    "DUZ-XF00调节器标定",
-    "DUZ-XD00C记录仪标定",    "DUZ-XP00C流量仪标定",    "DUZ-XF00C调节器标定",    "DUZ-NZ10记录仪标定",
-    "V32采集板卡标定",        "V32变送板卡标定",        nullptr,                  "DUZ-以太网PID板标定",
-    "DUZ-VB10记录仪标定",     "DUZ-VB60流量仪标定",     "DUZ-VB30调节仪标定",     "DUZ-VE10记录仪标定",
-    "DUZ-VE60流量仪标定",     "DUZ-VE30调节仪标定",     "DUZ-VH10记录仪标定",     "DUZ-VH60流量仪标定",
-    "DUZ-VH30调节仪标定",     "DUZ-BQ10采集器标定",     "DUZ-BQ30调节仪标定",     "DUZ-BQ60流量仪标定",
-    "DUZ-GA00T记录仪标定",    "DUZ-GA00T采集板标定",    nullptr,
-};
-
 }  // namespace
 
 void CMainDlg::CalSheetDeleter::operator()(CBiaoDingSheet* p) const { delete p; }
@@ -84,21 +64,19 @@ void CMainDlg::OnOK() {
     CString strChannel;
     if (m_nChannel >= 0 && m_nChannel <= 59) strChannel.Format("   第%d路", m_nChannel + 1);
 
-    const int m = m_nModelIndex;
-    if (m < 0 || m >= kModelCount || m_nChannel < 0) return;
-    if (m_nChannel > kModelChannelCount[m] - 1) return;
-    if (kCalCaptionStems[m] == nullptr) return;
-    if (m == 17 && m_nChannel != 0 && m_nChannel != 4) return;
+    // A channel the type has, of a type with a calibration sheet.
+    const TypeRow& type = Type();
+    if (!type.HasChannel(m_nChannel) || type.calCaption == nullptr) return;
 
-    CString strCaption = kCalCaptionStems[m];
+    CString strCaption = type.calCaption;
     strCaption += g_strAppVersion;
-    if (m != 2 && m != 12) strCaption += strChannel;
+    if (type.calCaptionNamesChannel) strCaption += strChannel;
     m_pCalSheet.reset(new CBiaoDingSheet(strCaption, this, 0));
 
     CString strName = m_strPort;
     CString strFailed;
     CString strReasons;  // one line for each port that failed
-    const DWORD dwBaud = m_nBaudIndex >= 0 && m_nBaudIndex < kBaudRateCount ? kBaudRates[m_nBaudIndex] : 0;
+    const DWORD dwBaud = BaudRate();
     for (int i = 0; i <= m_nExtraPorts && i < 8; ++i) {
         if (!m_comm[i].Open(strName, dwBaud, m_nStopBits, m_nParity)) {
             strFailed += strName;
@@ -237,7 +215,7 @@ BOOL CMainDlg::WriteCoefPair(int nFirst, int nSecond, int port) {
     BYTE buf[50] = {};
     buf[1] = 0x42;
     buf[2] = static_cast<BYTE>(SubCoef(m_nChannel));
-    if (m_nModelIndex < 15) {
+    if (Type().Has(kCapCal16Bit)) {
         // 16-bit registers: a value they cannot hold is refused, never cut.
         if (!Fits16(nFirst) || !Fits16(nSecond)) {
             MessageBox(kInvalidData, kErrorCaption, MB_OK | MB_ICONERROR);

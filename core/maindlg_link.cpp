@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/modeltable.h"
 #include "core/setcfgsheet.h"
 #include "platform/input.h"
 
@@ -304,8 +303,9 @@ bool CMainDlg::CheckModel(BYTE reg, int nMode) {
 }
 
 bool CMainDlg::CheckModelId(int nId, int nMode) {
-    if (m_nModelIndex < 0 || m_nModelIndex >= kModelCount) return false;
-    const BYTE* id = kModelIdTable[m_nModelIndex];
+    if (!IsTypeIndex(m_nModelIndex)) return false;
+    const TypeRow& type = Type();
+    const BYTE* id = type.idBytes;
     bool bMatch;
     if (nMode == 1) {
         const int low = nId & 0xFF;
@@ -313,6 +313,6 @@ bool CMainDlg::CheckModelId(int nId, int nMode) {
     } else {
         bMatch = nId == id[0] * 256 + id[1];
     }
-    if (!bMatch) MessageBox(kModelMismatchText[m_nModelIndex], kErrorCaption, MB_OK | MB_ICONERROR);
+    if (!bMatch) MessageBox(type.mismatch, kErrorCaption, MB_OK | MB_ICONERROR);
     return bMatch;
 }

@@ -4,7 +4,6 @@
 
 #include "core/maindlg.h"
 #include "core/numcodec.h"
-#include "core/modeltable.h"
 #include "core/realdatadlg.h"
 
 namespace {
@@ -130,12 +129,13 @@ bool PollBoard(LivePoll& p, CRealDataDlg& dlg, int channels) {
     return true;
 }
 
-// One tick for the model index; false when an exchange failed (the rest of the tick is not
-// sent and nothing shown changes). Types the window has no poll for send nothing.
+// One tick of the type's recipe; false when an exchange failed (the rest of the tick is not
+// sent and nothing shown changes). Types without a recipe send nothing.
 bool Poll(CMainDlg& main, CRealDataDlg& dlg) {
     LivePoll p(main);
-    switch (main.m_nModelIndex) {
-    case 2: {
+    switch (main.Type().live.recipe) {
+    case LiveRecipe::None: return true;
+    case LiveRecipe::Single: {
         int d0 = 0;
         if (!p.ReadLow(49, &d0) || !p.Read(0, 6)) return false;
         ++dlg.m_nOkCount;
@@ -143,10 +143,10 @@ bool Poll(CMainDlg& main, CRealDataDlg& dlg) {
         for (int k = 0; k < 4; ++k) dlg.m_strLamp[k] = Lamp(p.Low(2 + k) == 1);
         return true;
     }
-    case 3: return PollTwoValues(p, dlg, 59, 98);
-    case 9: return PollTwoValues(p, dlg, 76, 103);
-    case 7: return PollTwoValues(p, dlg, 63, 63);
-    case 4: {
+    case LiveRecipe::Dual: return PollTwoValues(p, dlg, 59, 98);
+    case LiveRecipe::Manual: return PollTwoValues(p, dlg, 76, 103);
+    case LiveRecipe::SixtySegment: return PollTwoValues(p, dlg, 63, 63);
+    case LiveRecipe::Regulator: {
         int d0 = 0, d1 = 0, f = 0;
         if (!p.ReadLow(58, &d0) || !p.ReadLow(120, &d1) || !p.ReadLow(74, &f) || !p.Read(0, 12)) return false;
         ++dlg.m_nOkCount;
@@ -154,7 +154,7 @@ bool Poll(CMainDlg& main, CRealDataDlg& dlg) {
         ShowDecimal(dlg.m_strValue[1], p.Float(2), d0);
         if (f == 1) {
             // The row comes back when the instrument shows the valve again.
-            dlg.m_strLabel[2] = CRealDataDlg::LayoutLabel(4, 2);
+            dlg.m_strLabel[2] = CRealDataDlg::LayoutLabel(LiveRecipe::Regulator, 2);
             ShowDecimal(dlg.m_strValue[2], p.Float(4), d1);
         } else {
             dlg.m_strLabel[2].Empty();
@@ -163,9 +163,9 @@ bool Poll(CMainDlg& main, CRealDataDlg& dlg) {
         for (int k = 0; k < 4; ++k) dlg.m_strLamp[k] = Lamp(p.Low(8 + k) == 1);
         return true;
     }
-    case 10: return PollFlowHeat(p, dlg, 69, {73, 74, 75, 69, 72});
-    case 11: return PollFlowHeat(p, dlg, 62, {66, 67, 68, 62, 65});
-    case 12: {
+    case LiveRecipe::Flow: return PollFlowHeat(p, dlg, 69, {73, 74, 75, 69, 72});
+    case LiveRecipe::Heat: return PollFlowHeat(p, dlg, 62, {66, 67, 68, 62, 65});
+    case LiveRecipe::Volume: {
         if (!p.Read(61, 3)) return false;
         const int d[3] = {p.Low(61), p.Low(62), p.Low(63)};
         if (!p.Read(0, 10)) return false;
@@ -174,7 +174,7 @@ bool Poll(CMainDlg& main, CRealDataDlg& dlg) {
         for (int k = 0; k < 4; ++k) dlg.m_strLamp[k] = Lamp(p.Low(6 + k) == 1);
         return true;
     }
-    case 13: {
+    case LiveRecipe::Patrol: {
         int d[16];
         for (int i = 0; i < 16; ++i)
             if (!p.Select(42, i) || !p.ReadLow(45, &d[i])) return false;
@@ -189,9 +189,9 @@ bool Poll(CMainDlg& main, CRealDataDlg& dlg) {
         }
         return true;
     }
-    case 20:
-    case 21:
-    case 28: {
+    case LiveRecipe::LcdFlow3:
+    case LiveRecipe::LcdFlowSimple:
+    case LiveRecipe::LcdTrade: {
         int d[4];
         for (int i = 0; i < 4; ++i)
             if (!p.Select(40, i) || !p.ReadLow(44, &d[i])) return false;
@@ -206,10 +206,10 @@ bool Poll(CMainDlg& main, CRealDataDlg& dlg) {
         for (int k = 0; k < 6; ++k) dlg.m_strLamp[k] = Lamp((bits >> k) & 1);
         return true;
     }
-    case 31: return PollBoard(p, dlg, 12);
-    case 40: return PollBoard(p, dlg, 14);
-    default: return true;
+    case LiveRecipe::Board: return PollBoard(p, dlg, 12);
+    case LiveRecipe::BoardV32: return PollBoard(p, dlg, 14);
     }
+    return true;
 }
 
 }  // namespace
@@ -220,21 +220,20 @@ void CMainDlg::OnRealData() {
     if (!UpdateData(TRUE)) return;
     if (!CheckAddress()) return;
     // The serial port opens whatever link is chosen.
-    const DWORD dwBaud = m_nBaudIndex >= 0 && m_nBaudIndex < kBaudRateCount ? kBaudRates[m_nBaudIndex] : 0;
+    const DWORD dwBaud = BaudRate();
     if (!m_comm[0].Open(m_strPort, dwBaud, m_nStopBits, m_nParity)) {
         MessageBox(m_strPort + "打开失败!" + m_comm[0].OpenFailure(), "错误", MB_OK | MB_ICONERROR);
         m_comm[0].Close();
         return;
     }
 
-    const BYTE reg = (m_nModelIndex < 18 || m_nModelIndex == 31 || m_nModelIndex == 40) ? 0x1D : 0x27;
     int nId = 0;
-    if (!ReadModelId(reg, &nId)) {
+    if (!ReadModelId(Type().live.idReg, &nId)) {
         m_comm[0].Close();
         return;
     }
-    const bool bKnown = m_nModelIndex >= 0 && m_nModelIndex < kModelCount;
-    if (!bKnown || (nId != kModelIdTable[m_nModelIndex][0] && nId != kModelIdTable[m_nModelIndex][1])) {
+    const BYTE* id = Type().idBytes;
+    if (!IsTypeIndex(m_nModelIndex) || (nId != id[0] && nId != id[1])) {
         MessageBox("仪表型号不符", "错误", MB_OK | MB_ICONERROR);
         m_comm[0].Close();
         return;

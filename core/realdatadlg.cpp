@@ -56,6 +56,12 @@ void Rows(Layout& l, const char* caption, std::vector<CString> rows, int values,
     for (int k = 0; k < lamps; ++k) l.lampBoxes.push_back({k, 200 + 50 * k, 530, 30, 30});
 }
 
+// The LCD flow meters: seven labelled rows; value slot 7 sits in row 7 without a label and stays
+// empty.
+void LcdFlow(Layout& l, const char* caption) {
+    Rows(l, caption, {"流量：", "温度：", "压力：", "瞬时：", "瞬热：", "累积流量：", "累积热量："}, 8, 6);
+}
+
 // Channel values of the acquisition boards in two columns of `perColumn` rows.
 void Boards(Layout& l, const char* caption, int channels, int perColumn) {
     l.caption = caption;
@@ -68,29 +74,25 @@ void Boards(Layout& l, const char* caption, int channels, int perColumn) {
     }
 }
 
-bool MakeLayout(int nModel, Layout& l) {
-    switch (nModel) {
-    case 2: Large(l, "单路表", {"测量值："}); return true;
-    case 3: Large(l, "双路表", {"通道1：", "通道2："}); return true;
-    case 9: Large(l, "手操器", {"给定值：", "阀位值："}); return true;
-    case 7: Large(l, "60段调节器", {"测量值：", "设定值："}); return true;
-    case 4: Large(l, "DUZ调节器", {"测量值：", "设定值：", "阀位值："}); return true;
-    case 12: Large(l, "DUZ数字容积仪", {"液位：", "容积：", "质量："}); return true;
-    case 10:
+bool MakeLayout(LiveRecipe recipe, Layout& l) {
+    switch (recipe) {
+    case LiveRecipe::None: return false;
+    case LiveRecipe::Single: Large(l, "单路表", {"测量值："}); return true;
+    case LiveRecipe::Dual: Large(l, "双路表", {"通道1：", "通道2："}); return true;
+    case LiveRecipe::Manual: Large(l, "手操器", {"给定值：", "阀位值："}); return true;
+    case LiveRecipe::SixtySegment: Large(l, "60段调节器", {"测量值：", "设定值："}); return true;
+    case LiveRecipe::Regulator: Large(l, "DUZ调节器", {"测量值：", "设定值：", "阀位值："}); return true;
+    case LiveRecipe::Volume: Large(l, "DUZ数字容积仪", {"液位：", "容积：", "质量："}); return true;
+    case LiveRecipe::Flow:
         Rows(l, "DUZ流量仪", {"温度：", "压力：", "流量：", "瞬时：", "瞬热：", "累积流量：", "累积热量：", "本次累积："}, 8, 2);
         return true;
-    case 11:
+    case LiveRecipe::Heat:
         Rows(l, "DUZ热量仪", {"入温：", "出温：", "流量：", "瞬时：", "瞬热：", "累积流量：", "累积热量：", "本次累积："}, 8, 2);
         return true;
-    case 20:
-    case 21:
-    case 28: {
-        const char* caption = nModel == 20 ? "三通道流量仪" : nModel == 21 ? "简易流量仪" : "贸易结算仪";
-        // Value slot 7 sits in row 7 without a label and stays empty.
-        Rows(l, caption, {"流量：", "温度：", "压力：", "瞬时：", "瞬热：", "累积流量：", "累积热量："}, 8, 6);
-        return true;
-    }
-    case 13:
+    case LiveRecipe::LcdFlow3: LcdFlow(l, "三通道流量仪"); return true;
+    case LiveRecipe::LcdFlowSimple: LcdFlow(l, "简易流量仪"); return true;
+    case LiveRecipe::LcdTrade: LcdFlow(l, "贸易结算仪"); return true;
+    case LiveRecipe::Patrol:
         l.caption = "DUZ巡检仪";
         for (int i = 0; i < 16; ++i) {
             const int c = i / 8;
@@ -107,10 +109,10 @@ bool MakeLayout(int nModel, Layout& l) {
             l.lampBoxes.push_back({2 * k + 1, 200 + 30 * k, 540, 30, 30});
         }
         return true;
-    case 31: Boards(l, "采集板卡", 12, 8); return true;
-    case 40: Boards(l, "V32采集板卡", 14, 7); return true;
-    default: return false;
+    case LiveRecipe::Board: Boards(l, "采集板卡", 12, 8); return true;
+    case LiveRecipe::BoardV32: Boards(l, "V32采集板卡", 14, 7); return true;
     }
+    return false;
 }
 
 void Place(CWnd& dlg, int id, const Box& b, CFont* pFont) {
@@ -133,15 +135,10 @@ CRealDataDlg::CRealDataDlg(CMainDlg* pParent)
 
 CRealDataDlg::~CRealDataDlg() = default;
 
-CString CRealDataDlg::LayoutLabel(int nModelIndex, int nSlot) {
+CString CRealDataDlg::LayoutLabel(LiveRecipe recipe, int nSlot) {
     Layout l;
-    if (!MakeLayout(nModelIndex, l) || nSlot < 0 || nSlot >= static_cast<int>(l.labels.size())) return CString();
+    if (!MakeLayout(recipe, l) || nSlot < 0 || nSlot >= static_cast<int>(l.labels.size())) return CString();
     return l.labels[static_cast<size_t>(nSlot)];
-}
-
-bool CRealDataDlg::HasLayout(int nModelIndex) {
-    Layout l;
-    return MakeLayout(nModelIndex, l);
 }
 
 void CRealDataDlg::DoDataExchange(CDataExchange* pDX) {
@@ -157,7 +154,7 @@ void CRealDataDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CRealDataDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     Layout l;
-    if (!m_pMainDlg || !MakeLayout(m_pMainDlg->m_nModelIndex, l)) return TRUE;
+    if (!m_pMainDlg || !MakeLayout(m_pMainDlg->Type().live.recipe, l)) return TRUE;
 
     SetWindowText(l.caption);
     const int labelH = l.bLarge ? 25 : 20, labelW = l.bLarge ? 10 : 8;

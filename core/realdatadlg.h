@@ -1,10 +1,11 @@
 // The live-data window: measured and set values, flows and totals or channel
 // values as text, up to sixteen alarm lamps and the counts of good and failed
-// polls. Its caption, labels and the placement of its texts follow the main
-// window's model index; the main window's timer fills it (it never talks to
-// the instrument itself).
+// polls. Its caption, labels and the placement of its texts follow the live-data
+// recipe of the main window's type; the main window's timer fills it (it never
+// talks to the instrument itself).
 #pragma once
 
+#include "core/types/typerow.h"
 #include "platform/afx.h"
 
 class CMainDlg;
@@ -25,10 +26,8 @@ public:
     explicit CRealDataDlg(CMainDlg* pParent);
     ~CRealDataDlg() override;
 
-    // Label text of a slot in the layout of a model index ("" where the layout has none).
-    static CString LayoutLabel(int nModelIndex, int nSlot);
-    // True for the model indices the window has a layout for.
-    static bool HasLayout(int nModelIndex);
+    // Label text of a slot in a recipe's layout ("" where the layout has none).
+    static CString LayoutLabel(LiveRecipe recipe, int nSlot);
 
     BOOL OnInitDialog() override;
 

@@ -18,7 +18,7 @@
 
 #include "cfgfile/jlyv32cfgfile.h"
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "pages/common/regpage.h"
 #include "platform/headless.h"
@@ -100,14 +100,14 @@ TEST_F(SavedStatesTest, EveryFamilySavesOnlyWhatItLoadsBack) {
     // kept by a mapped list.
     const int kStates[] = {-1, 7, -9};
     int families = 0, tried = 0, refused = 0;
-    for (int model = 0; model < kModelCount; ++model) {
-        if (!CJlyV32CfgFile::FamilyOf(model)) continue;
+    for (int model = 0; model < kTypeCount; ++model) {
+        if (!CJlyV32CfgFile::KeepsFile(TypeRowOf(model))) continue;
         SCOPED_TRACE("model " + std::to_string(model));
         ++families;
         CSetCfgSheet& s = Open(model);
         // The keys the family writes (whether or not the fresh sheet's save is refused).
         CCfgWriter probe;
-        (s.m_jlyV32CfgFile.*CJlyV32CfgFile::FamilyOf(model)->save)(probe, model);
+        s.m_jlyV32CfgFile.WriteFile(probe);
         for (const std::string& key : Keys(probe.Bytes())) {
             int* member = IntMember(s, key);
             if (!member) continue;
@@ -153,7 +153,7 @@ TEST_F(SavedStatesTest, EveryFamilySavesOnlyWhatItLoadsBack) {
 
 TEST_F(SavedStatesTest, ARefusedSaveLeavesTheOldFile) {
     const int model = 2;
-    ASSERT_TRUE(CJlyV32CfgFile::FamilyOf(model));
+    ASSERT_TRUE(CJlyV32CfgFile::KeepsFile(TypeRowOf(model)));
     CSetCfgSheet& s = Open(model);
     struct Case {
         const char* what;
@@ -169,7 +169,7 @@ TEST_F(SavedStatesTest, ARefusedSaveLeavesTheOldFile) {
         float* member = nullptr;
         // The first float key the family writes.
         CCfgWriter probe;
-        (s.m_jlyV32CfgFile.*CJlyV32CfgFile::FamilyOf(model)->save)(probe, model);
+        s.m_jlyV32CfgFile.WriteFile(probe);
         for (const std::string& key : Keys(probe.Bytes())) {
             for (int i = 0; i < s.GetPageCount() && !member; ++i)
                 if (auto* page = dynamic_cast<CRegPage*>(s.GetPage(i)))

@@ -12,7 +12,7 @@
 
 #include "cfgfile/jlyv32cfgfile.h"
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ModelWalkTest, EveryModelSavesAndLoadsThroughTheFilePage) {
     int families = 0;
-    for (int model = 0; model < kModelCount; ++model) {
+    for (int model = 0; model < kTypeCount; ++model) {
         SCOPED_TRACE("model " + std::to_string(model));
         const auto golden = GoldenFiles().find(model);
         const char* version = golden != GoldenFiles().end() ? golden->second.version : "V5.00";
@@ -65,14 +65,14 @@ TEST_F(ModelWalkTest, EveryModelSavesAndLoadsThroughTheFilePage) {
             main.m_strVersion = version;
             CSetCfgSheet pages("参数设置", &main, 0);
             if (!HasFilePage(pages)) {
-                EXPECT_EQ(CJlyV32CfgFile::FamilyOf(model), nullptr);
+                EXPECT_FALSE(CJlyV32CfgFile::KeepsFile(TypeRowOf(model)));
                 EXPECT_EQ(golden, GoldenFiles().end());
                 continue;
             }
         }
         CSetCfgSheet& s = Open(model, version);
-        if (CJlyV32CfgFile::HasNoFile(model)) {
-            EXPECT_EQ(CJlyV32CfgFile::FamilyOf(model), nullptr);
+        if (TypeRowOf(model).file.kind == FileKind::NoFile) {
+            EXPECT_FALSE(CJlyV32CfgFile::KeepsFile(TypeRowOf(model)));
             // No file dialog is answered: none may open.
             headless::ClearMessageBoxes();
             const size_t dialogs = headless::FileDialogs().size();
@@ -84,7 +84,7 @@ TEST_F(ModelWalkTest, EveryModelSavesAndLoadsThroughTheFilePage) {
             continue;
         }
         // Every type with a file is dispatched.
-        ASSERT_NE(CJlyV32CfgFile::FamilyOf(model), nullptr);
+        ASSERT_TRUE(CJlyV32CfgFile::KeepsFile(TypeRowOf(model)));
         ASSERT_NE(golden, GoldenFiles().end());
         ++families;
         const std::string bytes = Slurp((TestsDir() / golden->second.file).string());

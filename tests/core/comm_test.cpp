@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "core/comm.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "linkfixture.h"
 
 namespace {

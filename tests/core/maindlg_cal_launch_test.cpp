@@ -11,7 +11,7 @@
 
 #include "tests/support/calfixture.h"
 #include "calibration/biaodingsheet.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
@@ -112,7 +112,7 @@ TEST_F(LauncherTest, SerialOpensPortZeroAtTheMainWindowsSettingsAndShowsTheSheet
     ASSERT_TRUE(SheetOpen());
     CString caption;
     Sheet()->GetWindowText(caption);
-    EXPECT_EQ(caption, g_strModelNames[4] + g_strAppVersion);
+    EXPECT_EQ(caption, CString(kTypeRows[4].name) + g_strAppVersion);
     EXPECT_EQ(Sheet()->GetActivePage(), &Sheet()->m_ledPid1Cfg1Dlg);
     EXPECT_EQ(Sheet()->m_pMainDlg, &Main());
     EXPECT_FALSE(Main().IsWindowVisible());
@@ -180,7 +180,7 @@ TEST_F(LauncherTest, VersionTextComesFromTheVersionList) {
         ASSERT_TRUE(headless::Pick(Main(), 1036, c.version));
         ASSERT_TRUE(headless::Click(Main(), kParamSettings));
         ASSERT_TRUE(SheetOpen());
-        EXPECT_EQ(Main().m_strVersion, kModelVersions[32].pszText[c.version]);
+        EXPECT_EQ(Main().m_strVersion, kTypeRows[32].versions.text[c.version]);
         CPropertyPage* first = c.oldSystemPage ? static_cast<CPropertyPage*>(&Sheet()->m_dlgJlyV16Sys)
                                                : &Sheet()->m_jlyVH00SysCfg;
         EXPECT_EQ(Sheet()->GetPage(0), first);

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "linkfixture.h"
 #include "platform/headless.h"
 #include "tests/sim/instrumentsim.h"
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ModelCheckTest, EveryTypeAcceptsItsOwnInstrument) {
     // The simulator takes its ids from the protocol description, not from our table.
-    for (int i = 0; i < kModelCount; ++i) {
+    for (int i = 0; i < kTypeCount; ++i) {
         sim.SetModel(i);
         dlg.m_nModelIndex = i;
         for (uint16_t reg : sim::InstrumentSim::ModelIdRegisters(i)) {
@@ -74,7 +74,7 @@ TEST_F(ModelCheckTest, ComparisonModes) {
         }
         ASSERT_EQ(headless::MessageBoxes().size(), 1u);
         const headless::MessageBoxRecord& r = headless::MessageBoxes()[0];
-        EXPECT_EQ(r.text, CString(kModelMismatchText[c.index]));
+        EXPECT_EQ(r.text, CString(kTypeRows[c.index].mismatch));
         EXPECT_EQ(r.caption, CString("错误"));
         EXPECT_EQ(r.Icon(), MB_ICONERROR);
     }

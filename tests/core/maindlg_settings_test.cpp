@@ -8,7 +8,7 @@
 #include <functional>
 #include <iterator>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "mainwndfixture.h"
 
 #include <fcntl.h>
@@ -105,7 +105,7 @@ TEST_F(SettingsFile, FullFileReachesMembersAndControls) {
     ASSERT_TRUE(dlg.Create());
     ExpectValues(Read(dlg), kFull);
     EXPECT_EQ(Ctl(dlg, 1100)->curSel, 36);
-    EXPECT_EQ(Ctl(dlg, 1100)->text, g_strModelNames[36]);
+    EXPECT_EQ(Ctl(dlg, 1100)->text, CString(kTypeRows[36].name));
     EXPECT_EQ(Ctl(dlg, 1098)->curSel, 1);
     EXPECT_EQ(Ctl(dlg, 1097)->text, "COM12");
     EXPECT_EQ(Ctl(dlg, 1102)->text, "115200");

@@ -1,6 +1,6 @@
 // The main window: its layout, start-up, type, channel and link-kind
 // handlers, and which keys and commands close it.
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "mainwndfixture.h"
 
 namespace {
@@ -61,7 +61,8 @@ TEST_F(MainWindow, ListsOfferTheirEntriesInOrder) {
     EXPECT_EQ(Items(dlg, 1104), (std::vector<CString>{"无校验", "奇校验", "偶校验"}));
     EXPECT_EQ(Items(dlg, 1103), (std::vector<CString>{"1位", "2位"}));
     // Start-up replaced the template's type list by the short names: position = model index.
-    std::vector<CString> names(g_strModelNames, g_strModelNames + kModelCount);
+    std::vector<CString> names;
+    for (const TypeRow& row : kTypeRows) names.push_back(row.name);
     EXPECT_EQ(Items(dlg, 1100), names);
 }
 

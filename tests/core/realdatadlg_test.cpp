@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "tests/core/livefixture.h"
 
 namespace {

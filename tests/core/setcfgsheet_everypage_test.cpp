@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "pages/common/regpage.h"
 #include "platform/headless.h"
@@ -99,7 +99,7 @@ protected:
 };
 
 TEST_P(EveryPageWritesWhatReadsBack, OnEveryPage) {
-    CSetCfgSheet sheet(g_strModelNames[GetParam().model] + g_strAppVersion, &main, 0);
+    CSetCfgSheet sheet(CString(kTypeRows[GetParam().model].name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     for (int i = 0; i < sheet.GetPageCount(); ++i) {
         CPropertyPage* p = sheet.GetPage(i);
@@ -143,8 +143,8 @@ TEST_P(SimulatorShowsValues, OnTheSheetsPages) {
     const int model = GetParam();
     sim::SetUpModel(sim, model);
     main.m_nModelIndex = model;
-    main.m_strVersion = kModelVersions[model].nCount ? kModelVersions[model].pszText[kModelVersions[model].nCount - 1] : "";
-    CSetCfgSheet sheet(g_strModelNames[model] + g_strAppVersion, &main, 0);
+    main.m_strVersion = kTypeRows[model].versions.count ? kTypeRows[model].versions.text[kTypeRows[model].versions.count - 1] : "";
+    CSetCfgSheet sheet(CString(kTypeRows[model].name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     bool shown = false;
     for (int i = 0; i < sheet.GetPageCount() && !shown; ++i) {
@@ -173,7 +173,7 @@ TEST_P(SimulatorShowsValues, OnTheSheetsPages) {
 // Every type but the two without configuration pages (LJ03 and the transmitter board).
 std::vector<int> ModelsWithPages() {
     std::vector<int> out;
-    for (int m = 0; m < kModelCount; ++m)
+    for (int m = 0; m < kTypeCount; ++m)
         if (m != 17 && m != 41) out.push_back(m);
     return out;
 }

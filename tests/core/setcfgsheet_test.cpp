@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
 
@@ -237,7 +237,7 @@ protected:
 };
 
 TEST_F(PageSetTest, EveryTypeGetsItsPagesInTabOrder) {
-    std::vector<int> seen(kModelCount, 0);
+    std::vector<int> seen(kTypeCount, 0);
     for (const Row& row : kRows) {
         SCOPED_TRACE(testing::Message() << "model " << row.model << " version " << row.version);
         auto sheet = Build(row.model, row.version);
@@ -246,22 +246,22 @@ TEST_F(PageSetTest, EveryTypeGetsItsPagesInTabOrder) {
         EXPECT_EQ(sheet->m_nCopySource, 0);
         ++seen[static_cast<size_t>(row.model)];
     }
-    for (int m = 0; m < kModelCount; ++m) EXPECT_GE(seen[static_cast<size_t>(m)], 1) << "no row for model " << m;
+    for (int m = 0; m < kTypeCount; ++m) EXPECT_GE(seen[static_cast<size_t>(m)], 1) << "no row for model " << m;
 }
 
 // The older system page goes with the first version the type list offers, matched exactly;
 // the default (last) version, other spellings and no selection get the newer one.
 TEST_F(PageSetTest, SystemPageFollowsTheFirstListedVersionExactly) {
     for (int model : {32, 33, 35, 36, 37, 38, 39}) {
-        const ModelVersionList& list = kModelVersions[model];
-        ASSERT_EQ(list.nCount, 2) << model;
-        CString first = list.pszText[0];
+        const TypeVersions& list = kTypeRows[model].versions;
+        ASSERT_EQ(list.count, 2) << model;
+        CString first = list.text[0];
         CString lower = first;
         lower.MakeLower();
         struct Case {
             CString version;
             bool old;
-        } cases[] = {{first, true}, {list.pszText[1], false}, {lower, false}, {"", false}, {first + " ", false}};
+        } cases[] = {{first, true}, {list.text[1], false}, {lower, false}, {"", false}, {first + " ", false}};
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "model " << model << " version '" << c.version << "'");
             auto sheet = Build(model, c.version);

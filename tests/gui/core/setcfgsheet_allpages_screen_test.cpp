@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/textcodec.h"
 #include "tests/guisupport/screentest.h"
@@ -28,7 +28,7 @@ TEST_P(EveryPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
     CMainDlg main;
     main.m_nModelIndex = GetParam().model;
     main.m_strVersion = GetParam().version;
-    CSetCfgSheet sheet(g_strModelNames[GetParam().model] + g_strAppVersion, &main, 0);
+    CSetCfgSheet sheet(CString(kTypeRows[GetParam().model].name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
     for (int i = 0; i < sheet.GetPageCount(); ++i) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/screentest.h"
@@ -30,7 +30,7 @@ TEST_F(RecorderSheetOnScreen, OpensWithItsTabs) {
     CMainDlg main;
     main.m_nModelIndex = 47;
     main.m_strVersion = "V1.00";
-    CSetCfgSheet sheet(g_strModelNames[47] + g_strAppVersion, &main, 0);
+    CSetCfgSheet sheet(CString(kTypeRows[47].name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
 

@@ -11,7 +11,7 @@
 
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/fltk/fltkbackend.h"
 #include "platform/textcodec.h"
@@ -54,12 +54,12 @@ CPoint ControlsExtent(const WndState& page) {
 TEST_P(SheetSizeOnScreen, IsItsLargestPageAndHoldsEveryPage) {
     CMainDlg main;
     main.m_nModelIndex = GetParam().model;
-    main.m_strVersion = kModelVersions[GetParam().model].pszText[0];
+    main.m_strVersion = kTypeRows[GetParam().model].versions.text[0];
     std::unique_ptr<CPropertySheet> sheet;
     if (GetParam().calibration)
         sheet = std::make_unique<CBiaoDingSheet>("标定", &main);
     else
-        sheet = std::make_unique<CSetCfgSheet>(g_strModelNames[GetParam().model] + g_strAppVersion, &main, 0);
+        sheet = std::make_unique<CSetCfgSheet>(CString(kTypeRows[GetParam().model].name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet->Create());
     fltkui::PumpEvents();
     CTabCtrl* tab = sheet->GetTabControl();
@@ -96,8 +96,8 @@ TEST_P(SheetSizeOnScreen, IsItsLargestPageAndHoldsEveryPage) {
 std::vector<SizeCase> Cases() {
     std::vector<SizeCase> out;
     static std::vector<std::string> names;
-    names.reserve(2 * kModelCount);
-    for (int m = 0; m < kModelCount; ++m) {
+    names.reserve(2 * kTypeCount);
+    for (int m = 0; m < kTypeCount; ++m) {
         names.push_back("Model" + std::to_string(m));
         out.push_back({names.back().c_str(), m, false});
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "pages/common/regpage.h"
 #include "platform/headless.h"
@@ -46,11 +46,11 @@ TEST(WriteTake, EveryPageBindsInItsWritePlanWhatItsReadPlanBinds) {
     headless::Install();
     CMainDlg main;
     int pages = 0;
-    for (int model = 0; model < kModelCount; ++model) {
-        const ModelVersionList& versions = kModelVersions[model];
-        for (int v = 0; v < (versions.nCount > 0 ? versions.nCount : 1); ++v) {
+    for (int model = 0; model < kTypeCount; ++model) {
+        const TypeVersions& versions = kTypeRows[model].versions;
+        for (int v = 0; v < (versions.count > 0 ? versions.count : 1); ++v) {
             main.m_nModelIndex = model;
-            main.m_strVersion = versions.nCount > 0 ? versions.pszText[v] : "";
+            main.m_strVersion = versions.count > 0 ? versions.text[v] : "";
             CSetCfgSheet sheet("参数设置", &main, 0);
             for (int i = 0; i < sheet.GetPageCount(); ++i) {
                 auto* page = dynamic_cast<CRegPage*>(sheet.GetPage(i));

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/controller/etherpidctrldlg.h"
 #include "platform/headless.h"
 #include "tests/pages/controller/etherpidfixture.h"
@@ -326,7 +326,7 @@ TEST_P(EtherPidCtrlSerial, AnotherInstrumentIsRefusedWithTheBoardsMismatchText) 
         headless::ClearMessageBoxes();
         ASSERT_TRUE(headless::Click(page, button));
         EXPECT_EQ(Requests(), (std::vector<Pdu>{ModelCheckPdu(0)}));
-        EXPECT_EQ(Boxes(), (std::vector<CString>{kModelMismatchText[43]}));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{kTypeRows[43].mismatch}));
     }
     EXPECT_EQ(page.m_input[0].signalType, -1);
 }

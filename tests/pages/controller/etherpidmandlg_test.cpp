@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/controller/etherpidmandlg.h"
 #include "platform/headless.h"
 #include "tests/pages/controller/etherpidfixture.h"
@@ -120,7 +120,7 @@ TEST_P(EtherPidManSerial, NothingChosenOrAnotherInstrumentSendsNothing) {
         headless::ClearMessageBoxes();
         ASSERT_TRUE(headless::Click(page, button));
         EXPECT_EQ(Requests(), (std::vector<Pdu>{ModelCheckPdu(0)}));
-        EXPECT_EQ(Boxes(), (std::vector<CString>{kModelMismatchText[43]}));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{kTypeRows[43].mismatch}));
     }
     EXPECT_EQ(page.m_nAutoMode[0], -1);
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/flow/lcdllalmdlg.h"
 #include "pages/flow/mf3almdlg.h"
 #include "pages/flow/mf3aodlg.h"
@@ -282,7 +282,7 @@ TEST_P(FlowSelectPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
     sim.SetModel(GetParam().model == 20 ? 28 : 20);
     Read();
     Write();
-    const CString text = kModelMismatchText[GetParam().model];
+    const CString text = kTypeRows[GetParam().model].mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), ModelCheckPdu(39)}));
 }

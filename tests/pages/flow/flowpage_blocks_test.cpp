@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/flow/mfcalmdlg.h"
 #include "pages/flow/mfccompdlg.h"
 #include "pages/flow/mfcqualitydlg.h"
@@ -61,7 +61,7 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<uint16_t> F(float f) { return pagetest::FloatRegs(f); }
 
-const char* MismatchOf(int model) { return kModelMismatchText[model]; }
+const char* MismatchOf(int model) { return kTypeRows[model].mismatch; }
 
 // The payment page with its block at B.
 PageCase Pay(const char* name, int model, int B) {

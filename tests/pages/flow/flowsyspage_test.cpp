@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/flow/mf3sysdlg.h"
 #include "pages/flow/mfsysdlg.h"
 #include "pages/lcd/lcdllsysdlg.h"
@@ -265,7 +265,7 @@ TEST_P(FlowSysPage, EntriesTheRegistersCannotHoldStopTheWrite) {
 TEST_P(FlowSysPage, OtherInstrumentTypeGetsTheMismatchText) {
     sim.SetModel(GetParam().model == 20 ? 28 : 20);
     Read();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{kModelMismatchText[GetParam().model]}));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{kTypeRows[GetParam().model].mismatch}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)}));
 }
 

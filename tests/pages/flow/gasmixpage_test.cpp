@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/flow/dlgcoalgas.h"
 #include "pages/flow/dlgfluidgasx.h"
 #include "platform/headless.h"
@@ -178,7 +178,7 @@ TEST_P(GasMixPage, OtherInstrumentTypeGetsTheMismatchText) {
     sim.SetModel(GetParam().model == 30 ? 28 : 30);
     Read();
     Write();
-    const CString text = kModelMismatchText[GetParam().model];
+    const CString text = kTypeRows[GetParam().model].mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), ModelCheckPdu(39)}));
 }

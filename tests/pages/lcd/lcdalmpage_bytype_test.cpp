@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "pages/lcd/lcdjlyalmcfg.h"
 #include "pages/lcd/lcdjlyaocfgdlg.h"
@@ -185,7 +185,7 @@ TEST_F(LcdPageByType, SheetGivesTheAlarmAndOutputPagesTheirPlaces) {
     for (const Place& p : places) {
         SCOPED_TRACE(p.model);
         UseModel(p.model);
-        CSetCfgSheet sheet(g_strModelNames[p.model], &main, 0);
+        CSetCfgSheet sheet(CString(kTypeRows[p.model].name), &main, 0);
         EXPECT_EQ(sheet.GetPage(1), p.alarm(sheet));
         EXPECT_EQ(sheet.GetPage(2), p.output(sheet));
     }
@@ -195,7 +195,7 @@ TEST_F(LcdPageByType, SheetGivesTheAlarmAndOutputPagesTheirPlaces) {
     ASSERT_TRUE(sim::AddModelBank(sim, 25, 62));
     sim.SetItemReg(55, 5, 57, 10);
     sim.SetItemFloat(62, 3, 67, 100.0f);
-    CSetCfgSheet sheet(g_strModelNames[25], &main, 0);
+    CSetCfgSheet sheet(CString(kTypeRows[25].name), &main, 0);
     ASSERT_TRUE(sheet.Create());
     ASSERT_TRUE(headless::SelectTab(sheet, 1));
     ASSERT_TRUE(headless::Click(sheet.m_lcdPidAlmDlg, 1087));

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/lcd/lcdgasalmdlg.h"
 #include "pages/lcd/lcdgasaodlg.h"
 #include "pages/lcd/lcdjlyalmcfg.h"
@@ -321,7 +321,7 @@ TEST_P(LcdItemPage, OtherInstrumentTypeGetsItsMismatchTextAndNothingElse) {
     sim.SetReg(39, 0);
     Read();
     Write();
-    const CString text = kModelMismatchText[GetParam().model];
+    const CString text = kTypeRows[GetParam().model].mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), ModelCheckPdu(39)}));

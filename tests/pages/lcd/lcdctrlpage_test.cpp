@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/lcd/lcdmpidctrldlg.h"
 #include "pages/lcd/lcdmppidctrldlg.h"
 #include "pages/lcd/lcdpidctrldlg.h"
@@ -371,7 +371,7 @@ TEST_P(LcdCtrlPage, OtherInstrumentTypeGetsItsMismatchTextAndNothingElse) {
     sim.SetReg(39, 0);
     Read();
     Write();
-    const CString text = kModelMismatchText[C().model];
+    const CString text = kTypeRows[C().model].mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), ModelCheckPdu(39)}));

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/lcd/lcdmpidsvdlg.h"
 #include "pages/lcd/lcdmppidsvdlg.h"
 #include "pages/lcd/lcdpidsvdlg.h"
@@ -347,7 +347,7 @@ TEST_P(LcdSvPage, OtherInstrumentTypeGetsItsMismatchTextAndNothingElse) {
     sim.SetReg(39, 0);
     Read();
     Write();
-    const CString text = kModelMismatchText[GetParam().model];
+    const CString text = kTypeRows[GetParam().model].mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), ModelCheckPdu(39)}));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/led/ledxj4sysdlg.h"
 #include "pages/led/ledxjsysdlg.h"
 #include "tests/pages/led/patrolfixture.h"
@@ -213,7 +213,7 @@ TEST_F(PatrolSysPage, OtherInstrumentTypeGetsItsMismatchTextAndNothingElse) {
     sim.SetReg(29, 0);
     Read(sys4);
     Write(sys4);
-    const CString text = kModelMismatchText[14];
+    const CString text = kTypeRows[14].mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(29), ModelCheckPdu(29)}));
     EXPECT_EQ(Text(sys4, 1211), "0");

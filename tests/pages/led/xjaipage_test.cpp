@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/led/ledxj4aidlg.h"
 #include "pages/led/ledxj4almdlg.h"
 #include "pages/led/ledxj4aodlg.h"
@@ -365,7 +365,7 @@ TEST_P(PatrolItemPage, OtherInstrumentTypeGetsItsMismatchTextAndNothingElse) {
     sim.SetReg(29, 0);
     Read(page());
     Write(page());
-    const CString text = kModelMismatchText[C().model];
+    const CString text = kTypeRows[C().model].mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(29), ModelCheckPdu(29)}));

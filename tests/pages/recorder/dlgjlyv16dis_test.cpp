@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/recorder/dlgjlyv16dis.h"
 #include "pages/recorder/dlgjlyv16dis2.h"
 #include "platform/headless.h"
@@ -428,7 +428,7 @@ TEST_F(DisplayPages, AnotherInstrumentGetsTheMismatchTextAndNothingElse) {
             headless::ClearMessageBoxes();
             ClearRequests();
             ASSERT_TRUE(headless::Click(*page, button));
-            EXPECT_EQ(Boxes(), (std::vector<CString>{kModelMismatchText[32]}));
+            EXPECT_EQ(Boxes(), (std::vector<CString>{kTypeRows[32].mismatch}));
             EXPECT_EQ(headless::MessageBoxes().back().caption, "错误");
             EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
         }

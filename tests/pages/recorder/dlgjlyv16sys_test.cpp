@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
 #include "pages/recorder/dlgjlyv16sys.h"
@@ -310,7 +310,7 @@ TEST_F(V16SysPage, AnotherInstrumentGetsTheMismatchTextAndNothingElse) {
     sim.SetReg(0, sim::InstrumentSim::ModelIdValue(36));
     ASSERT_TRUE(headless::Click(page, 1087));
     ASSERT_TRUE(headless::Click(page, 1022));
-    const CString text = kModelMismatchText[39];
+    const CString text = kTypeRows[39].mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), ModelCheckPdu(0)}));

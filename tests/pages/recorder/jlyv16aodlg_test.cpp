@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/recorder/jlyv16aodlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"
@@ -265,7 +265,7 @@ TEST_F(AoPage, AnotherInstrumentGetsTheMismatchTextAndNothingElse) {
     sim.SetReg(0, sim::InstrumentSim::ModelIdValue(47));
     ASSERT_TRUE(headless::Click(page, 1087));
     ASSERT_TRUE(headless::Click(page, 1022));
-    const CString text = kModelMismatchText[44];
+    const CString text = kTypeRows[44].mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), ModelCheckPdu(0)}));
 }

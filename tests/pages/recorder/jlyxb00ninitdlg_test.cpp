@@ -4,7 +4,7 @@
 // and the rules between the channel counts.
 #include <gtest/gtest.h>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "pages/recorder/jlyxb00ninitdlg.h"
 #include "platform/headless.h"
 #include "tests/support/initfixture.h"
@@ -126,7 +126,7 @@ TEST_F(Xt00InitPage, AnotherModelIsNotWritten) {
     init->SetOptionSetReply(OptionSet(0, 32, kDefaults, Bytes(6, 0), ""));
     ASSERT_TRUE(headless::Click(page, 1089));
     EXPECT_EQ(Frames(), (std::vector<Bytes>{{0x41, 0xFF}}));
-    EXPECT_EQ(Boxes(), Texts{kModelMismatchText[kXt00]});
+    EXPECT_EQ(Boxes(), Texts{kTypeRows[kXt00].mismatch});
 }
 
 TEST_F(Xt00InitPage, VendorNameOfSixtyThreeBytesLeavesTheLastByteZero) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/sheetscreen.h"
@@ -35,7 +35,7 @@ TEST_F(BqInputPageOnScreen, SheetOpensOnTheInputPageAndReadShowsTheChannels) {
         inst.SetItemRegs(40, k, 51, {static_cast<uint16_t>(k == 15 ? 0 : 1)});
     }
 
-    ASSERT_TRUE(OpenSheet(54, g_strModelNames[54] + g_strAppVersion));
+    ASSERT_TRUE(OpenSheet(54, CString(kTypeRows[54].name) + g_strAppVersion));
     CSetCfgSheet& sheet = Sheet();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_BQ30AiCfgDlg);
     BQ30AiCfgDlg& page = sheet.m_BQ30AiCfgDlg;
@@ -69,7 +69,7 @@ TEST_F(BqInputPageOnScreen, ReadShowsTheSignOfTheFocusedField) {
         inst.SetItemFloat(40, k, 45, k == 2 ? -50.0f : 0.0f);
         inst.SetItemFloat(40, k, 47, 100.0f);
     }
-    ASSERT_TRUE(OpenSheet(54, g_strModelNames[54] + g_strAppVersion));
+    ASSERT_TRUE(OpenSheet(54, CString(kTypeRows[54].name) + g_strAppVersion));
     BQ30AiCfgDlg& page = Sheet().m_BQ30AiCfgDlg;
     const int lowRange3 = 1898 + 6 * 2;
     Fl_Widget* edit = fltkui::WidgetOf(*page.m_hWnd->Child(lowRange3));

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/screentest.h"
@@ -50,7 +50,7 @@ TEST_F(EtherPidPagesOnScreen, ControlPageReadsEveryLoopAndTheManualTabItsOutputs
 
     CMainDlg main;
     ASSERT_TRUE(LinkMain(main, inst, 43));
-    CSetCfgSheet sheet(g_strModelNames[43] + g_strAppVersion, &main, 0);
+    CSetCfgSheet sheet(CString(kTypeRows[43].name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_etherPIDCtrlDlg);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/guisupport/screentest.h"
@@ -64,7 +64,7 @@ TEST_F(FlowPidPagesOnScreen, ThreeChannelFlowInputsReadOnTheirSheet) {
         sim.SetItemReg(40, ch, 44, 2);
         sim.SetItemFloat(40, ch, 47, 100.0f * static_cast<float>(ch + 1));
     }
-    CSetCfgSheet sheet(g_strModelNames[20] + g_strAppVersion, &main, 0);
+    CSetCfgSheet sheet(CString(kTypeRows[20].name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     CMF3AiDlg& page = sheet.m_MF3AiDlg;
     ASSERT_EQ(sheet.GetActivePage(), &page);
@@ -89,7 +89,7 @@ TEST_F(FlowPidPagesOnScreen, PidControlLoopsReadOnTheirSheet) {
         sim.SetItemFloat(77, n, 89, 4.5f);
         sim.SetItemFloat(77, n, 91, 150.0f + static_cast<float>(n));
     }
-    CSetCfgSheet sheet(g_strModelNames[35] + g_strAppVersion, &main, 0);
+    CSetCfgSheet sheet(CString(kTypeRows[35].name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     CPidV16CtrlDlg& page = sheet.m_pidV16CtrlDlg;
     ASSERT_TRUE(sheet.SetActivePage(&page));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/sheetscreen.h"
@@ -30,7 +30,7 @@ TEST_F(LcdSheetOnScreen, InputAndTrimPagesReadTheInstrument) {
     inst.SetItemFloat(40, 1, 47, 250.5f);
     inst.SetItemFloat(69, 5, 70, -0.25f);
     inst.SetItemFloat(69, 5, 72, 1.0625f);
-    ASSERT_TRUE(OpenSheet(25, g_strModelNames[25] + g_strAppVersion));
+    ASSERT_TRUE(OpenSheet(25, CString(kTypeRows[25].name) + g_strAppVersion));
     CSetCfgSheet& sheet = Sheet();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_lcdPidAiDlg);
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "pages/lcd/lcdmppidctrldlg.h"
 #include "platform/fltk/nativewidgets.h"

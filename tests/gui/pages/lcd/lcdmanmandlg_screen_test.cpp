@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "pages/lcd/lcdmanmandlg.h"
 #include "pages/lcd/lcdrjycompdlg.h"
@@ -36,7 +36,7 @@ TEST_F(LcdManualOnScreen, ManualStationTabReadsTheInstrument) {
 
     CMainDlg main;
     ASSERT_TRUE(LinkMain(main, inst, 27));
-    CSetCfgSheet sheet(g_strModelNames[27], &main, 0);
+    CSetCfgSheet sheet(CString(kTypeRows[27].name), &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
 
@@ -82,7 +82,7 @@ TEST_F(LcdManualOnScreen, VolumeCompensationTabReadsBothChannels) {
 
     CMainDlg main;
     ASSERT_TRUE(LinkMain(main, inst, 29));
-    CSetCfgSheet sheet(g_strModelNames[29], &main, 0);
+    CSetCfgSheet sheet(CString(kTypeRows[29].name), &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"

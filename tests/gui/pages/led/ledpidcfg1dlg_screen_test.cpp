@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "pages/led/ledpid1cfg1dlg.h"
 #include "pages/led/ledpid1cfg2dlg.h"
@@ -41,7 +41,7 @@ TEST_F(RegulatorSheetOnScreen, BothMenusReadTheInstrument) {
     inst.SetFloat(148, 0.75f);   // 控制回差, "V5.00" only
 
     main.m_strVersion = "V5.00";
-    ASSERT_TRUE(OpenSheet(4, g_strModelNames[4] + g_strAppVersion));
+    ASSERT_TRUE(OpenSheet(4, CString(kTypeRows[4].name) + g_strAppVersion));
     CSetCfgSheet& sheet = Sheet();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_ledPid1Cfg1Dlg);
 

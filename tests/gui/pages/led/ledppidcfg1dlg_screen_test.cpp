@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
@@ -43,7 +43,7 @@ TEST_F(ProgramRegulatorOnScreen, MenuAndSegmentPagesReadTheInstrument) {
     inst.SetFloat(296, -20.0f);
     inst.SetFloat(298, 0.5f);
 
-    ASSERT_TRUE(OpenSheet(6, g_strModelNames[6] + g_strAppVersion));
+    ASSERT_TRUE(OpenSheet(6, CString(kTypeRows[6].name) + g_strAppVersion));
     CSetCfgSheet& sheet = Sheet();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_ledPPidCfg1Dlg);
 
