@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cfgfile/jlyv32cfgfile.h"
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "tests/support/seededreads.h"
 #include "tests/support/sheetcases.h"
 
@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Gases, NaNGasReadBack, ::testing::Values(NaNGas{20, 163
 TEST(ReadSaveLoadWriteFamilies, HoldEveryTypeWithAFile) {
     std::vector<int> listed;
     for (const Family& f : Families()) listed.insert(listed.end(), f.models.begin(), f.models.end());
-    for (int m = 0; m < kModelCount; ++m)
-        EXPECT_EQ(std::count(listed.begin(), listed.end(), m) > 0, CJlyV32CfgFile::FamilyOf(m) != nullptr) << "model " << m;
+    for (int m = 0; m < kTypeCount; ++m)
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), m) > 0, CJlyV32CfgFile::KeepsFile(TypeRowOf(m))) << "model " << m;
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ReadSaveLoadWrite, ::testing::ValuesIn(Sheets()), [](const auto& info) {
