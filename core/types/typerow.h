@@ -167,6 +167,74 @@ struct LiveForm {
     BYTE idReg = 29;  // the register the window's model check reads
 };
 
+// ---- What the recorder, controller and flow pages read (pages/recorder, pages/controller,
+// pages/flow): the register map and lists a type's pages take; counts stay in TypeCounts. ----
+
+// Where the recorder pages (input, output, display, system, flow and loop pages) find their
+// blocks.
+enum class RecorderMap : uint8_t {
+    None,  // not a recorder of these pages
+    V16,   // inputs select at 14, outputs at 42, display at 53, flows and loops at 77
+    Wide,  // inputs select at 100, outputs at 200, display at 250, flows and loops at 400
+};
+// The input page's signal types behind the 27 every list has (two pulse inputs: kCapTwoPulseInputs).
+enum class InputSignals : uint8_t {
+    Standard,  // ±5V, 0-10V and the four rooted signals
+    Pulse,     // ±5V, 0-10V and a pulse input; the flow units
+    Reserved,  // two reserved entries, then the four rooted signals
+};
+// A system page's baud list.
+enum class BaudList : uint8_t {
+    None,    // empty
+    Narrow,  // 2400 .. 19200
+    Wide,    // 1200 .. 57600
+};
+// The flow meters' trade, class and payment blocks.
+enum class FlowMeterMap : uint8_t {
+    Lcd,     // the LCD flow meters' registers
+    Simple,  // the simple flow meter's, further up
+    Rail,    // the rail-mounted flow meter's
+};
+// The V16 order-code page (CDlgJlyV16Init): which code it parses and which lists it sets.
+enum class OrderForm : uint8_t {
+    None,       // the page keeps its template's lists
+    Lists,      // lists set from the row; the code's text is not parsed
+    Recorder,   // "DUZ-XD"/"DUZ-XR" codes
+    Flow,       // "DUZ-XP" codes
+    Regulator,  // "DUZ-XF" codes
+};
+enum class OrderMemory : uint8_t {
+    Template,  // the template's four sizes, "64M" chosen
+    Up48M,     // 16M, 32M, 48M; 48M chosen
+    Only200M,
+    Only16M,
+};
+struct OrderFacts {
+    OrderForm form = OrderForm::None;
+    int inputs = 0;      // analog inputs offered; 0: the input channels
+    int inputPick = 0;   // analog inputs chosen at first; 0: all offered
+    int loops = 0;       // loops offered (all chosen); 0: the control loops
+    OrderMemory memory = OrderMemory::Template;
+    bool analogOutput = false;  // the analog-output list is offered, its first entry chosen
+    bool digital = false;       // digital inputs in place of the analog outputs; only the lists
+                                // are sent, with a longer time-out
+    bool noSd = false;          // no SD memory to offer
+};
+struct PageFacts {
+    RecorderMap map = RecorderMap::None;
+    InputSignals signals = InputSignals::Standard;
+    bool totalising = false;     // the input page's totalising flag may be set
+    BaudList olderBauds = BaudList::None;  // the older system page (CDlgJlyV16Sys)
+    bool newerWideBauds = false;           // the newer one (CJlyVH00SysCfg) offers 1200 .. 57600
+    int displayCurves = 0;       // curves of a display group; 0: six
+    bool heatCool = false;       // loop 1 may heat and cool
+    bool railAcquisition = false;  // a rail-mounted unit without control loops: its outputs carry
+                                   // only its inputs
+    FlowMeterMap flowMap = FlowMeterMap::Lcd;
+    bool clearingTotalAlarms = false;  // the totaliser alarms have clearing variants
+    OrderFacts order;
+};
+
 struct TypeVersions {
     int count = 0;
     const char* text[2] = {};
@@ -205,6 +273,7 @@ struct TypeRow {
     bool calCaptionNamesChannel = true;
     CalForm cal;
     InitPage init = InitPage::Unassigned;
+    PageFacts page;  // the recorder, controller and flow pages
 
     // Live data: the window's recipe and where its model check reads the id.
     LiveForm live;
