@@ -109,8 +109,64 @@ struct FileForm {
 
 // Filled by the calibration side: which calibration pages a type has.
 enum class CalRecipe : uint8_t { Unassigned };
-// Filled by the order-code side: which order-code (initialisation) page a type has.
-enum class InitPage : uint8_t { Unassigned };
+// ---- Order-code initialisation ----
+// The type's order-code or option-set (initialisation) page; the sheet holds one object of each
+// (CSetCfgSheet::InitPageOf).
+enum class InitPage : uint8_t {
+    None,  // the type has none
+    LedSimplePid, LedX1, LedX2, LedPid, LedProgram60, LedProgram50, LedManual, LedFlow, LedHeat, LedVolume,
+    LedPatrol, LedPatrol4,
+    Lcd,
+    Recorder,  // the V16 page: recorders, flow recorders and regulators, ZD00, Ethernet PID board
+    Rail30, Rail60,
+    Xt00,      // the option set
+};
+
+// The LCD initialisation page's order-code grammar, by the family code behind "DUZ-".
+enum class LcdOrderCode : uint8_t { None, NS, NW, GA, GE, GF, GH, GK };
+// Functions the LCD page's lists do not offer, as flags of LcdInitForm::fixed.
+enum LcdInitFixed : uint8_t {
+    kLcdInitChannels = 1 << 0,  // the channel count is the type's: the list shows the last entry
+    kLcdInitRecord = 1 << 1,    // recording: "无"
+    kLcdInitMemory = 1 << 2,    // SD and USB: "无"
+    kLcdInitPrint = 1 << 3,     // printer: as the page starts
+};
+// What the LCD initialisation page does on a type: its own are the LCD rows; the others keep
+// what the page always did on them.
+struct LcdInitForm {
+    LcdOrderCode code = LcdOrderCode::None;  // None: no grammar, the lists go out as they stand
+    DWORD timeoutMs = 0;                     // the frame's read time-out; 0: the port's own
+    int channels = 4;  // entries of the channel list, the most an order code may name
+    uint8_t fixed = 0;
+};
+
+// How the LED regulator page's "V4.00" initialisation goes out.
+enum class LedPidV4Init : uint8_t {
+    None,   // nothing is sent
+    Frame,  // one frame under a raised read time-out
+    Image,  // the parameter image in chunks
+};
+
+// ---- The shared LED patrol and LCD pages (pages/led, pages/lcd) ----
+// What tells the types of the patrol pages apart: their register map and lists.
+enum class PatrolKind : uint8_t {
+    None,                // the pages keep their templates' lists; alarms from register 87
+    WithOutputFunction,  // alarms from register 86, the first signal names, no output type,
+                         // an acquisition board "无"/"有" and the output-function choice
+    WithOutputTypes,     // alarms from register 87, the second signal names, an output type per
+                         // output, one or two boards and no output-function choice
+};
+struct PatrolForm {
+    PatrolKind kind = PatrolKind::None;
+    bool fixedAlarms = false;  // alarm memory always on and no flashing alarm: not choices
+};
+// What the LCD pages several types share show of a type, as flags of TypeRow::lcdPages.
+enum LcdPageTrait : uint8_t {
+    kLcdRecorderLists = 1 << 0,     // the recorder pages list the type's inputs and outputs
+    kLcdExternalSetpoint = 1 << 1,  // the set-value page offers "外给定"
+    kLcdLoopControlSources = 1 << 2,  // each output may carry its loop's control output
+    kLcdControlSource = 1 << 3,       // each output may carry the control output
+};
 
 struct TypeVersions {
     int count = 0;
@@ -149,7 +205,13 @@ struct TypeRow {
     const char* calCaption = nullptr;  // the calibration sheet's caption stem; null: no sheet
     bool calCaptionNamesChannel = true;
     CalRecipe cal = CalRecipe::Unassigned;
-    InitPage init = InitPage::Unassigned;
+    // ---- order-code initialisation ----
+    InitPage init = InitPage::None;
+    LcdInitForm lcdInit;
+    LedPidV4Init ledPidV4 = LedPidV4Init::None;
+    // ---- the shared LED patrol and LCD pages ----
+    PatrolForm patrol;
+    uint8_t lcdPages = 0;  // LcdPageTrait flags
 
     int Index() const { return IndexOf(id); }
     bool Has(TypeCap cap) const { return (caps & cap) != 0; }
