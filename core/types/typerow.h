@@ -138,8 +138,64 @@ struct CalForm {
     bool cu50On20mV = false;  // a 32-bit type whose Cu50 reference is the 0-20 mV range, as on the LED types
 };
 
-// Filled by the order-code side: which order-code (initialisation) page a type has.
-enum class InitPage : uint8_t { Unassigned };
+// ---- Order-code initialisation ----
+// The type's order-code or option-set (initialisation) page; the sheet holds one object of each
+// (CSetCfgSheet::InitPageOf).
+enum class InitPage : uint8_t {
+    None,  // the type has none
+    LedSimplePid, LedX1, LedX2, LedPid, LedProgram60, LedProgram50, LedManual, LedFlow, LedHeat, LedVolume,
+    LedPatrol, LedPatrol4,
+    Lcd,
+    Recorder,  // the V16 page: recorders, flow recorders and regulators, ZD00, Ethernet PID board
+    Rail30, Rail60,
+    Xt00,      // the option set
+};
+
+// The LCD initialisation page's order-code grammar, by the family code behind "DUZ-".
+enum class LcdOrderCode : uint8_t { None, NS, NW, GA, GE, GF, GH, GK };
+// Functions the LCD page's lists do not offer, as flags of LcdInitForm::fixed.
+enum LcdInitFixed : uint8_t {
+    kLcdInitChannels = 1 << 0,  // the channel count is the type's: the list shows the last entry
+    kLcdInitRecord = 1 << 1,    // recording: "无"
+    kLcdInitMemory = 1 << 2,    // SD and USB: "无"
+    kLcdInitPrint = 1 << 3,     // printer: as the page starts
+};
+// What the LCD initialisation page does on a type: its own are the LCD rows; the others keep
+// what the page always did on them.
+struct LcdInitForm {
+    LcdOrderCode code = LcdOrderCode::None;  // None: no grammar, the lists go out as they stand
+    DWORD timeoutMs = 0;                     // the frame's read time-out; 0: the port's own
+    int channels = 4;  // entries of the channel list, the most an order code may name
+    uint8_t fixed = 0;
+};
+
+// How the LED regulator page's "V4.00" initialisation goes out.
+enum class LedPidV4Init : uint8_t {
+    None,   // nothing is sent
+    Frame,  // one frame under a raised read time-out
+    Image,  // the parameter image in chunks
+};
+
+// ---- The shared LED patrol and LCD pages (pages/led, pages/lcd) ----
+// What tells the types of the patrol pages apart: their register map and lists.
+enum class PatrolKind : uint8_t {
+    None,                // the pages keep their templates' lists; alarms from register 87
+    WithOutputFunction,  // alarms from register 86, the first signal names, no output type,
+                         // an acquisition board "无"/"有" and the output-function choice
+    WithOutputTypes,     // alarms from register 87, the second signal names, an output type per
+                         // output, one or two boards and no output-function choice
+};
+struct PatrolForm {
+    PatrolKind kind = PatrolKind::None;
+    bool fixedAlarms = false;  // alarm memory always on and no flashing alarm: not choices
+};
+// What the LCD pages several types share show of a type, as flags of TypeRow::lcdPages.
+enum LcdPageTrait : uint8_t {
+    kLcdRecorderLists = 1 << 0,     // the recorder pages list the type's inputs and outputs
+    kLcdExternalSetpoint = 1 << 1,  // the set-value page offers "外给定"
+    kLcdLoopControlSources = 1 << 2,  // each output may carry its loop's control output
+    kLcdControlSource = 1 << 3,       // each output may carry the control output
+};
 
 // ---- live data ----
 // The live-data window ("实时数据"): core/realdatadlg.cpp lays it out and core/maindlg_realdata.cpp
@@ -272,7 +328,13 @@ struct TypeRow {
     const char* calCaption = nullptr;  // the calibration sheet's caption stem; null: no sheet
     bool calCaptionNamesChannel = true;
     CalForm cal;
-    InitPage init = InitPage::Unassigned;
+    // ---- order-code initialisation ----
+    InitPage init = InitPage::None;
+    LcdInitForm lcdInit;
+    LedPidV4Init ledPidV4 = LedPidV4Init::None;
+    // ---- the shared LED patrol and LCD pages ----
+    PatrolForm patrol;
+    uint8_t lcdPages = 0;  // LcdPageTrait flags
     PageFacts page;  // the recorder, controller and flow pages
 
     // Live data: the window's recipe and where its model check reads the id.
