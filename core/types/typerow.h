@@ -136,6 +136,10 @@ struct CalForm {
     int defaultBlocks = 0;    // "恢复默认": 40-byte coefficient blocks from offset 60, one every 100 bytes
     int defaultShortBlock = 0;  // ... and then a 12-byte block at this offset; 0: none
     bool cu50On20mV = false;  // a 32-bit type whose Cu50 reference is the 0-20 mV range, as on the LED types
+    // The extended 32-bit pairs of coefficient types 18, 19 and 23 live in channel 0's block, except
+    // on channels 0-2 (ownExtBlockLow) or 3-15 (ownExtBlockHigh) of a type that keeps them per channel.
+    bool ownExtBlockLow = false;
+    bool ownExtBlockHigh = false;
 };
 
 // ---- Order-code initialisation ----
