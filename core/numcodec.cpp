@@ -106,16 +106,4 @@ BYTE* ReverseBytes4(const void* in, void* out) {
     return static_cast<BYTE*>(out);
 }
 
-int WholeCharsWithin(const CString& text, int width) {
-    int n = 0;
-    while (n < text.GetLength()) {
-        const int len = CString::IsLeadByte(static_cast<unsigned char>(text[n])) && n + 1 < text.GetLength() ? 2 : 1;
-        if (n + len > width) break;
-        n += len;
-    }
-    return n;
-}
-
-CString CutGbk(const CString& text, int maxBytes) { return text.Left(WholeCharsWithin(text, maxBytes)); }
-
 }  // namespace numcodec

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/textcodec.h"
 #include "platform/types.h"
 
 namespace numcodec {
@@ -37,9 +38,9 @@ BYTE* SwapWordBytes(const void* in, void* out);
 // 32-bit value between host order and big-endian order.
 BYTE* ReverseBytes4(const void* in, void* out);
 
-// Bytes of text that fit width without splitting a double-byte character.
-int WholeCharsWithin(const CString& text, int width);
-// The text cut to at most maxBytes at the last whole character that fits.
-CString CutGbk(const CString& text, int maxBytes);
+// Bytes of text that fit a width without splitting a double-byte character, and the text cut
+// to at most maxBytes at the last whole character that fits.
+using platform::CutGbk;
+using platform::WholeCharsWithin;
 
 }  // namespace numcodec
