@@ -52,12 +52,15 @@ void Settle() {
     for (int i = 0; i < 3; ++i) Fl::wait(0.01);
 }
 
-// Keys as typed: digits and '.', '\b' Backspace, '\t' Tab, '>' End.
+// Keys as typed: digits and '.', '\b' Backspace, '\t' Tab, '<' Shift+Tab, '>' End.
 void Type(Fl_Window* win, const std::string& keys) {
     for (char c : keys) {
-        KeySym sym = c == '.' ? XK_period : c == '\b' ? XK_BackSpace : c == '\t' ? XK_Tab : c == '>' ? XK_End
-                                                                                   : static_cast<KeySym>(c);
-        SendKeysym(win, sym, Settle);
+        KeySym sym = c == '.'    ? XK_period
+                     : c == '\b' ? XK_BackSpace
+                     : c == '\t' || c == '<' ? XK_Tab
+                     : c == '>'  ? XK_End
+                                 : static_cast<KeySym>(c);
+        SendKeysym(win, sym, Settle, c == '<' ? ShiftMask : 0);
     }
 }
 
@@ -134,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"AboveTheRange", Dotted(127, 0, 0, 1), 0, "127.300.0.1", Dotted(127, 255, 0, 1), 1},
         TypeCase{"AboveTheRangeInTheLastField", Dotted(127, 0, 0, 1), 3, "256", Dotted(127, 0, 0, 255), 1},
         TypeCase{"TabSelectsTheNextField", Dotted(127, 0, 0, 1), 0, "10\t5\t6\t7", Dotted(10, 5, 6, 7), 0},
+        // After a third digit the control has moved on: the Tab typed next stays in that field.
+        TypeCase{"TabAfterEachNumber", Dotted(127, 0, 0, 1), 0, "127\t10\t43\t7", Dotted(127, 10, 43, 7), 0},
+        TypeCase{"TabAfterEachNumberOverFullFields", Dotted(10, 1, 2, 3), 0, "192\t168\t1\t20", Dotted(192, 168, 1, 20), 0},
+        TypeCase{"ShiftTabAfterTheMoveGoesBack", Dotted(127, 0, 0, 1), 0, "192<5", Dotted(5, 0, 0, 1), 0},
+        TypeCase{"ShiftTabFromALaterField", Dotted(127, 0, 0, 1), 2, "<<9", Dotted(9, 0, 0, 1), 0},
         // A digit at the end of a full field, nothing selected, starts the next field.
         TypeCase{"DigitAfterAFullField", Dotted(127, 0, 0, 1), 0, ">5", Dotted(127, 5, 0, 1), 0},
         // Backspace empties the selected field, then goes back into the previous one; "." in an
