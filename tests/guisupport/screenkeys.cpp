@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
 #include "tests/guisupport/pagekeycases.h"
 #include "tests/guisupport/screentest.h"
@@ -39,11 +40,18 @@ void PressKey(CWnd& top, unsigned long keysym, unsigned state) {
 
 bool TypeKeys(CWnd& page, int id, const char* gbk) {
     const WndState* node = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
-    auto* in = node ? dynamic_cast<Fl_Input_*>(fltkui::WidgetOf(*node)) : nullptr;
+    Fl_Widget* w = node ? fltkui::WidgetOf(*node) : nullptr;
+    if (auto* combo = dynamic_cast<fltkui::ComboEdit*>(w)) w = combo->input;
+    auto* in = dynamic_cast<Fl_Input_*>(w);
     Fl_Window* win = TopWindow(page);
     if (!in || !win) return false;
-    const CRect r = InTopLevel(*node);
-    SendClick(win, (r.left + r.right) / 2, (r.top + r.bottom) / 2, Settle);
+    // Where the edit is drawn, in the top-level window (pages are windows of their own).
+    int x = in->x() + in->w() / 2, y = in->y() + in->h() / 2;
+    for (Fl_Window* sub = in->window(); sub && sub->window(); sub = sub->window()) {
+        x += sub->x();
+        y += sub->y();
+    }
+    SendClick(win, x, y, Settle);
     if (Fl::focus() != in) return false;
     SendKeysym(win, XK_End, Settle);
     for (int n = in->size(); n > 0; --n) SendKeysym(win, XK_BackSpace, Settle);

@@ -102,8 +102,8 @@ bool PickInWidget(CWnd& page, int id, int index);
 // A key pressed in the window of `top` as the operator presses it: X events, each handled before
 // the next, with the modifiers of an X state mask held (ShiftMask, ControlMask).
 void PressKey(CWnd& top, unsigned long keysym, unsigned state = 0);
-// The operator clicks into an edit of a page, empties it (End, then Backspace) and types `gbk`
-// there, one X key event at a time; false when the control is no edit.
+// The operator clicks into an edit (or an editable list) of a page, empties it (End, then
+// Backspace) and types `gbk` there, one X key event at a time; false when the control is no edit.
 bool TypeKeys(CWnd& page, int id, const char* gbk);
 // An edit of a page that the page's data exchange fills with a number (found by showing the
 // page's values over a text of the test's), 0 when it has none.
