@@ -55,6 +55,45 @@ Replacement replacementOf(const std::string& old, const std::string& now, size_t
     return r;
 }
 
+// Puts a replacement into an edit as far as its limit leaves room (see EditText).
+bool takeReplacement(WndState& ctl, const Replacement& r, bool* cut) {
+    const std::string old = ctl.text.str();
+    // What the limit leaves room for once the replaced bytes are gone (a text the program set
+    // may already be longer).
+    const size_t kept = old.size() - (r.to - r.from);
+    size_t taken = r.inserted.size();
+    if (ctl.limit > 0) {
+        const int room = ctl.limit > kept ? static_cast<int>(std::min<size_t>(ctl.limit - kept, INT_MAX)) : 0;
+        taken = static_cast<size_t>(platform::WholeCharsWithin(CString(r.inserted), room));
+    }
+    Runtime& rt = Runtime::Get();
+    if (taken < r.inserted.size()) {
+        if (cut) *cut = true;
+        if (taken == 0) {
+            // Refused: the edit shows the text it holds again, the caret (and selection) as before.
+            ctl.caret = static_cast<int>(r.to);
+            ctl.anchor = static_cast<int>(r.from);
+            rt.changed(ctl, WndChange::Typed);
+            return false;
+        }
+    }
+    ctl.text = CString(old.substr(0, r.from) + r.inserted.substr(0, taken) + old.substr(r.to));
+    if (ctl.kind == WndKind::ComboEdit && ctl.curSel != -1) {
+        ctl.curSel = -1;
+        rt.changed(ctl, WndChange::Selection);
+    }
+    ctl.caret = ctl.anchor = static_cast<int>(r.from + taken);
+    rt.changed(ctl, WndChange::Typed);
+    notifyParent(ctl, EN_CHANGE);
+    return true;
+}
+
+// An edit or editable combo the user can type into.
+bool takesTyping(const WndState& ctl) {
+    return reachable(ctl) && (ctl.kind == WndKind::Edit || ctl.kind == WndKind::ComboEdit) &&
+           !(ctl.style & ES_READONLY);
+}
+
 }  // namespace
 
 namespace platform::input {
@@ -91,44 +130,16 @@ bool Click(WndState& ctl) {
 
 bool EditText(WndState& ctl, const CString& text, int caret, bool* cut) {
     if (cut) *cut = false;
-    if (!reachable(ctl)) return false;
-    if (ctl.kind != WndKind::Edit && ctl.kind != WndKind::ComboEdit) return false;
-    if (ctl.style & ES_READONLY) return false;
-    const std::string old = ctl.text.str();
+    if (!takesTyping(ctl)) return false;
     const std::string& now = text.str();
     const size_t at = static_cast<size_t>(std::clamp(caret, 0, text.GetLength()));
-    Replacement r = replacementOf(old, now, charStart(now, at) ? at : now.size());
-    // What the limit leaves room for once the replaced bytes are gone (a text the program set
-    // may already be longer).
-    const size_t kept = old.size() - (r.to - r.from);
-    size_t taken = r.inserted.size();
-    if (ctl.limit > 0) {
-        const size_t room = ctl.limit > kept ? ctl.limit - kept : 0;
-        taken = static_cast<size_t>(platform::WholeCharsWithin(CString(r.inserted), static_cast<int>(std::min<size_t>(room, INT_MAX))));
-    }
-    Runtime& rt = Runtime::Get();
-    if (taken < r.inserted.size()) {
-        if (cut) *cut = true;
-        if (taken == 0) {
-            // Refused: the edit shows the text it holds again, the caret (and selection) as before.
-            ctl.caret = static_cast<int>(r.to);
-            ctl.anchor = static_cast<int>(r.from);
-            rt.changed(ctl, WndChange::Typed);
-            return false;
-        }
-    }
-    ctl.text = CString(old.substr(0, r.from) + r.inserted.substr(0, taken) + old.substr(r.to));
-    if (ctl.kind == WndKind::ComboEdit && ctl.curSel != -1) {
-        ctl.curSel = -1;
-        rt.changed(ctl, WndChange::Selection);
-    }
-    ctl.caret = ctl.anchor = static_cast<int>(r.from + taken);
-    rt.changed(ctl, WndChange::Typed);
-    notifyParent(ctl, EN_CHANGE);
-    return true;
+    return takeReplacement(ctl, replacementOf(ctl.text.str(), now, charStart(now, at) ? at : now.size()), cut);
 }
 
-bool EditText(WndState& ctl, const CString& text) { return EditText(ctl, text, text.GetLength()); }
+bool EditText(WndState& ctl, const CString& text) {
+    if (!takesTyping(ctl)) return false;
+    return takeReplacement(ctl, {0, static_cast<size_t>(ctl.text.GetLength()), text.str()}, nullptr);
+}
 
 bool PickItem(WndState& ctl, int index) {
     if (!reachable(ctl)) return false;

@@ -21,7 +21,7 @@ bool Click(WndState& ctl);
 // The caret (ctl.caret) ends after what was taken. `*cut`, when given, tells whether any of
 // what was put in was left out.
 bool EditText(WndState& ctl, const CString& text, int caret, bool* cut = nullptr);
-// The whole text typed anew: `text` put in over all of it, the caret at its end.
+// The whole text typed anew: `text` put in over all of it (as pasted over it selected).
 bool EditText(WndState& ctl, const CString& text);
 // The user chose entry `index` of a combo: CBN_SELCHANGE, then CBN_SELENDOK.
 bool PickItem(WndState& ctl, int index);
