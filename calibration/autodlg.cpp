@@ -5,6 +5,7 @@
 #include "calibration/biaodingsheet.h"
 #include "calibration/dlgcold.h"
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 
 const int CAutoDlg::kRowIds[kRows][kColumns] = {
     {1100, 1101, 1102, 1114, 1118, 1122, 1162, 1172},  // 0-5V
@@ -162,9 +163,9 @@ void CAutoDlg::RunCalibration(bool (CAutoDlg::*sequence)(), const char* pszDone,
 bool CAutoDlg::SequenceNonCurrent() {
     CMainDlg* pMain = GetMainDlg();
     CBiaoDingSheet* s = m_pCalSheet;
-    const int m = pMain->m_nModelIndex;
+    const bool led = Type().IsLed();
     const bool first = pMain->m_nChannel == 0;
-    if (m < 18) {
+    if (led) {
         if (!pMain->TerminalBoxSelect(kRoute5V) || !Range(s->m_dlg5v, kRow5V)) return false;
         if (!pMain->TerminalBoxSelect(kRouteMillivolt) || !Range(s->m_dlg20ma, kRow20mV) ||
             !Range(s->m_dlg40mv, kRow40mV) || !Range(s->m_dlg100mv, kRow100mV))
@@ -177,7 +178,7 @@ bool CAutoDlg::SequenceNonCurrent() {
     }
     if (!Range(s->m_dlgpt100, kRowPt100) || !Range(s->m_dlgcu50, kRowCu50) || !Range(s->m_dlgcu100, kRowCu100))
         return false;
-    if (m < 18 && !Range(s->m_linerR, kRowLinerR)) return false;
+    if (led && !Range(s->m_linerR, kRowLinerR)) return false;
     return !first || s->m_dlgcold.AutoCalibrate(m_fAmbient);
 }
 
@@ -185,7 +186,7 @@ bool CAutoDlg::SequenceCurrent() {
     CMainDlg* pMain = GetMainDlg();
     CBiaoDingSheet* s = m_pCalSheet;
     if (!pMain->TerminalBoxSelect(kRouteCurrent) || !Range(s->m_dlg20mv, kRow20mA)) return false;
-    return pMain->m_nModelIndex >= 18 || Range(s->m_dlg10ma, kRow10mA);
+    return !Type().IsLed() || Range(s->m_dlg10ma, kRow10mA);
 }
 
 void CAutoDlg::OnAutoCalNonCurrent() {
@@ -199,27 +200,16 @@ void CAutoDlg::OnAutoCalCurrent() { RunCalibration(&CAutoDlg::SequenceCurrent, "
 void CAutoDlg::OnRestoreDefaults() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain) return;
-    const int m = pMain->m_nModelIndex;
-    if (m > 14) return;
+    // The default blocks the type's row names.
+    const TypeRow& type = Type();
     struct Block {
         int nOffset, nLength;
     };
-    Block blocks[16] = {};
+    Block blocks[17] = {};
     int count = 0;
-    switch (m) {
-    case 2: case 6: blocks[count++] = {60, 40}; break;
-    case 3: case 5: case 9: blocks[count++] = {60, 40}; blocks[count++] = {160, 40}; break;
-    case 10: case 11:
-        blocks[count++] = {60, 40};
-        blocks[count++] = {160, 40};
-        blocks[count++] = {218, 12};
-        break;
-    case 12: blocks[count++] = {18, 12}; break;
-    case 13: for (int k = 0; k < 16; ++k) blocks[count++] = {60 + 100 * k, 40}; break;
-    case 14: for (int k = 0; k < 4; ++k) blocks[count++] = {60 + 100 * k, 40}; break;
-    default: break;
-    }
-    // A model without a default block has nothing to restore: no success to report.
+    for (int k = 0; k < type.cal.defaultBlocks && count < 16; ++k) blocks[count++] = {60 + 100 * k, 40};
+    if (type.cal.defaultShortBlock > 0) blocks[count++] = {type.cal.defaultShortBlock, 12};
+    // A type without a default block has nothing to restore: no success to report.
     if (count == 0) return;
     EnableButtons(FALSE);
     bool ok = true;
@@ -228,8 +218,7 @@ void CAutoDlg::OnRestoreDefaults() {
             BYTE buf[6 + 40 + 2] = {};
             buf[1] = 0x42;
             buf[2] = 0xFF;
-            buf[3] = static_cast<BYTE>(blocks[b].nOffset >> 8);
-            buf[4] = static_cast<BYTE>(blocks[b].nOffset & 0xFF);
+            numcodec::PutBE16(buf + 3, blocks[b].nOffset);
             buf[5] = static_cast<BYTE>(blocks[b].nLength);
             std::memcpy(buf + 6, kDefaultCoefBlock, static_cast<size_t>(blocks[b].nLength));
             ok = pMain->Transact(buf, 3, 6 + blocks[b].nLength, port) != FALSE;

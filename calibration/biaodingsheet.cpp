@@ -1,7 +1,6 @@
 #include "calibration/biaodingsheet.h"
 
 #include <cstring>
-#include <vector>
 
 #include "core/maindlg.h"
 
@@ -17,109 +16,87 @@ CBiaoDingSheet::CBiaoDingSheet(LPCTSTR pszCaption, CMainDlg* pParentWnd, UINT iS
                          &m_dlgcu50, &m_dlgcu100, &m_dlg10ma, &m_dlg40mv, &m_dlgcold,
                          &m_dlgAo5V, &m_autoDlg,  &m_linerR,  &m_pt100Zorn, &m_dlgPt100L};
     for (CCalPage* p : pages) p->SetCalSheet(this);
-    if (m_pMainDlg) AddPages(m_pMainDlg->m_nModelIndex, m_pMainDlg->m_nChannel, m_pMainDlg->m_strVersion);
+    if (m_pMainDlg) AddPages(m_pMainDlg->Type(), m_pMainDlg->m_nChannel, m_pMainDlg->m_strVersion);
 }
 
 CBiaoDingSheet::~CBiaoDingSheet() = default;
 
-bool CBiaoDingSheet::HasAutoPage(int m, const CString& v) {
-    if (m >= 0 && m <= 12) return m != 4 && m != 7 && m != 8 && VersionBelow500(v);
-    return m == 13 || m == 14 || (m >= 18 && m <= 21) || (m >= 23 && m <= 30);
+bool CBiaoDingSheet::HasAutoPage(const TypeRow& type, const CString& v) {
+    if (type.cal.recipe == CalRecipe::None || !type.Has(kCapAutoCal)) return false;
+    return !type.Has(kCapAutoCalBelowV500) || VersionBelow500(v);
 }
 
-void CBiaoDingSheet::AddPages(int m, int c, const CString& v) {
+void CBiaoDingSheet::AddPages(const TypeRow& type, int c, const CString& v) {
     auto add = [this](std::initializer_list<CPropertyPage*> pages) {
         for (CPropertyPage* p : pages) AddPage(p);
     };
-    if (m >= 0 && m <= 12) {
-        if (HasAutoPage(m, v)) add({&m_autoDlg});
+    // The voltage ranges are calibrated on the first channel of each group that shares them.
+    const int group = type.cal.rangeGroup;
+    const bool lead = group > 0 ? c % group == 0 : c == 0;
+    if (HasAutoPage(type, v)) add({&m_autoDlg});
+    switch (type.cal.recipe) {
+    case CalRecipe::None:
+        break;
+    case CalRecipe::LedRegulator:
         add({&m_dlg5v, &m_dlg20mv, &m_dlg10ma});
         if (c < 2) add({&m_dlg100mv, &m_dlg40mv, &m_dlg20ma, &m_dlgpt100, &m_dlgcu50, &m_dlgcu100, &m_linerR});
         if (c == 0) add({&m_dlgcold, &m_dlgAo5V});
-    } else if (m == 13 || m == 14) {
-        add({&m_autoDlg, &m_dlg5v, &m_dlg20mv, &m_dlg10ma, &m_dlg100mv, &m_dlg40mv, &m_dlg20ma, &m_dlgpt100,
-             &m_dlgcu100, &m_linerR});
+        break;
+    case CalRecipe::LedPatrol:
+        add({&m_dlg5v, &m_dlg20mv, &m_dlg10ma, &m_dlg100mv, &m_dlg40mv, &m_dlg20ma, &m_dlgpt100, &m_dlgcu100,
+             &m_linerR});
         if (c == 0) add({&m_dlgcold, &m_dlgAo5V});
-    } else if (m == 15 || m == 16) {
-        if (c == 0 || c == 8) {
-            add({&m_dlg5v, &m_dlg100mv, &m_dlg20mv, &m_dlgPt100L});
-            if (c == 0) add({&m_dlgAo5V});
-        } else {
-            add({&m_dlgPt100L, &m_dlg20mv});
-        }
-    } else if (m == 17) {
+        break;
+    case CalRecipe::LedPatrolMv:
         add({&m_dlg100mv});
         if (c == 0) add({&m_dlgcold});
-    } else if ((m >= 18 && m <= 21) || (m >= 23 && m <= 30)) {
-        if (c == 0)
-            add({&m_autoDlg, &m_dlg5v, &m_dlg100mv, &m_dlg20ma, &m_dlg20mv, &m_dlgpt100, &m_dlgcu100, &m_dlgcu50,
-                 &m_dlgcold, &m_dlgAo5V});
-        else if (m <= 21)
-            add({&m_autoDlg, &m_dlg5v, &m_dlg100mv, &m_dlg20ma, &m_dlg20mv, &m_dlgpt100, &m_dlgcu100, &m_dlgcu50});
+        break;
+    case CalRecipe::Lcd:
+        if (lead) add({&m_dlg5v, &m_dlg100mv, &m_dlg20ma});
+        add({&m_dlg20mv, &m_dlgpt100, &m_dlgcu100, &m_dlgcu50});
+        if (c == 0) add({&m_dlgcold, &m_dlgAo5V});
+        break;
+    case CalRecipe::LcdBatch:
+        add({&m_dlg20mv});
+        if (c == 1) add({&m_dlg100mv, &m_dlgpt100});
+        if (c == 0) add({&m_dlgAo5V});
+        break;
+    case CalRecipe::Boards:
+    case CalRecipe::BoardsOutput:
+    case CalRecipe::BoardsCounts: {
+        CPropertyPage* pt100 = type.cal.recipe == CalRecipe::BoardsCounts ? static_cast<CPropertyPage*>(&m_dlgPt100L)
+                                                                         : &m_pt100Zorn;
+        if (lead)
+            add({&m_dlg5v, &m_dlg100mv, &m_dlg20mv, pt100});
         else
-            add({&m_autoDlg, &m_dlg20mv, &m_dlgpt100, &m_dlgcu100, &m_dlgcu50});
-    } else if (m == 22) {
-        if (c == 0)
-            add({&m_dlg20mv, &m_dlgAo5V});
-        else if (c == 1)
-            add({&m_dlg20mv, &m_dlg100mv, &m_dlgpt100});
-        else
-            add({&m_dlg20mv});
-    } else if ((m >= 31 && m <= 38) || m == 57) {
-        if (c % 12 == 0) {
-            add({&m_dlg5v, &m_dlg100mv, &m_dlg20mv, &m_pt100Zorn});
-            if (m >= 32 && m <= 35 && c == 0) add({&m_dlgAo5V});
-        } else {
-            add({&m_pt100Zorn, &m_dlg20mv});
-        }
-    } else if (m == 39) {
-        if (c % 12 == 0) {
-            add({&m_dlg5v, &m_dlg100mv, &m_dlg20mv, &m_dlgPt100L});
-            if (c == 0) add({&m_dlgAo5V});
-        } else {
-            add({&m_dlgPt100L, &m_dlg20mv});
-        }
-    } else if (m == 40) {
-        if (c == 0 || c == 7)
-            add({&m_dlg5v, &m_dlg100mv, &m_dlg20mv, &m_pt100Zorn});
-        else
-            add({&m_pt100Zorn, &m_dlg20mv});
-    } else if (m == 41) {
+            add({pt100, &m_dlg20mv});
+        if (c == 0 && type.cal.recipe != CalRecipe::Boards) add({&m_dlgAo5V});
+        break;
+    }
+    case CalRecipe::Output:
         add({&m_dlgAo5V});
-    } else if (m == 43) {
+        break;
+    case CalRecipe::Pt100:
         add({&m_pt100Zorn});
-    } else if (m >= 44 && m <= 55) {
-        if (c == 0)
-            add({&m_dlg5v, &m_dlg100mv, &m_dlg20mv, &m_pt100Zorn, &m_dlgAo5V});
-        else
-            add({&m_pt100Zorn, &m_dlg20mv});
-    } else if (m == 56) {
-        if (c % 4 == 0) {
-            add({&m_dlg5v, &m_dlg100mv, &m_dlg20mv, &m_pt100Zorn});
-            if (c == 0) add({&m_dlgAo5V});
-        } else {
-            add({&m_pt100Zorn, &m_dlg20mv});
-        }
+        break;
     }
 }
 
 BOOL CBiaoDingSheet::OnInitDialog() {
     const BOOL result = CPropertySheet::OnInitDialog();
-    if (!m_pMainDlg || !HasAutoPage(m_pMainDlg->m_nModelIndex, m_pMainDlg->m_strVersion)) return result;
+    if (!m_pMainDlg) return result;
+    const TypeRow& type = m_pMainDlg->Type();
+    if (!HasAutoPage(type, m_pMainDlg->m_strVersion)) return result;
 
     for (int r = 0; r < CAutoDlg::kRows; ++r)
         for (int k = 0; k < CAutoDlg::kColumns; ++k) m_autoDlg.Row(r)[k].SetWindowText("0.0");
 
-    // Columns 0-3 are channels 1-4 of the first instrument, 4-7 those of the second.
-    const int m = m_pMainDlg->m_nModelIndex;
-    std::vector<int> hidden;
-    if (m == 2 || m == 12)
-        hidden = {1, 2, 3, 5, 6, 7};
-    else if (m < 10)
-        hidden = {2, 3, 6, 7};
-    else if (m == 10 || m == 11)
-        hidden = {3, 7};
-    for (int k : hidden) {
+    // Columns 0-3 are channels 1-4 of the first instrument, 4-7 those of the second; each
+    // instrument shows as many as the row says.
+    const int shown = type.cal.autoColumns;
+    if (shown <= 0) return result;
+    for (int k = 0; k < CAutoDlg::kColumns; ++k) {
+        if (k % 4 < shown) continue;
         for (int r = 0; r < CAutoDlg::kRows; ++r) m_autoDlg.Row(r)[k].ShowWindow(SW_HIDE);
         m_autoDlg.m_stChannel[k].ShowWindow(SW_HIDE);
     }

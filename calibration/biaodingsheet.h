@@ -1,5 +1,5 @@
 // The calibration sheet: holds every calibration page and adds the pages the
-// selected model and channel calibrate. The main window owns the sheet
+// selected type and channel calibrate. The main window owns the sheet
 // object; closing the sheet's window closes the instrument ports and shows
 // the main window again, the object stays until the main window frees it.
 #pragma once
@@ -19,18 +19,19 @@
 #include "calibration/dlgpt100l.h"
 #include "calibration/linerr.h"
 #include "calibration/pt100zorn.h"
+#include "core/types/typerow.h"
 #include "platform/afx.h"
 
 class CMainDlg;
 
 class CBiaoDingSheet : public CPropertySheet {
 public:
-    // Reads the model index, channel and version text of pParentWnd.
+    // Reads the type, channel and version text of pParentWnd.
     CBiaoDingSheet(LPCTSTR pszCaption, CMainDlg* pParentWnd, UINT iSelectPage = 0);
     ~CBiaoDingSheet() override;
 
-    // The automatic page is shown for this model and version text.
-    static bool HasAutoPage(int nModelIndex, const CString& strVersion);
+    // The automatic page is shown for this type and version text.
+    static bool HasAutoPage(const TypeRow& type, const CString& strVersion);
 
     BOOL OnInitDialog() override;
 
@@ -58,5 +59,6 @@ protected:
     void OnClose();
 
 private:
-    void AddPages(int m, int c, const CString& v);
+    // The pages of the type's recipe for channel c.
+    void AddPages(const TypeRow& type, int c, const CString& v);
 };

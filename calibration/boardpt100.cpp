@@ -38,11 +38,15 @@ void CDlgPt100L::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CDlgPt100L::CalcCoefficients() {
-    const int m = ModelIndex();
+    // Wired the wrong way round, a patrol meter's board reads the first value more than 10000
+    // above the second, a recorder's board less.
+    const TypeRow& type = Type();
+    const bool patrol = type.Is(TypeFamily::LedPatrol);
+    const bool recorder = type.Is(TypeFamily::V16Recorder);
     bool reversed = false;
     for (int p = 0; p < 3; ++p) {
         const long long d = static_cast<long long>(m_nRaw32[2 * p]) - m_nRaw32[2 * p + 1];
-        if (((m == 15 || m == 16) && d > 10000) || (m == 39 && d < 10000)) reversed = true;
+        if ((patrol && d > 10000) || (recorder && d < 10000)) reversed = true;
     }
     SetWiring(reversed);
     if (reversed) return;

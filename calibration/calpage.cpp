@@ -1,6 +1,7 @@
 #include "calibration/calpage.h"
 
 #include "calibration/biaodingsheet.h"
+#include "core/maindlg.h"
 #include "resources/calibtemplates.h"
 
 namespace {
@@ -13,3 +14,8 @@ UINT WithTemplates(UINT id) {
 CCalPage::CCalPage(UINT idTemplate) : CPropertyPage(WithTemplates(idTemplate)) {}
 
 CMainDlg* CCalPage::GetMainDlg() const { return m_pCalSheet ? m_pCalSheet->m_pMainDlg : nullptr; }
+
+const TypeRow& CCalPage::Type() const {
+    const CMainDlg* pMain = GetMainDlg();
+    return pMain ? pMain->Type() : TypeRowOf(TypeId::None);
+}

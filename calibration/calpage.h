@@ -3,6 +3,7 @@
 // main window with the link services.
 #pragma once
 
+#include "core/types/typerow.h"
 #include "platform/afx.h"
 
 class CBiaoDingSheet;
@@ -16,6 +17,8 @@ public:
     CBiaoDingSheet* GetCalSheet() const { return m_pCalSheet; }
     // The sheet's main window; null while the page belongs to no sheet.
     CMainDlg* GetMainDlg() const;
+    // The row of the main window's type; the empty row while the page belongs to no sheet.
+    const TypeRow& Type() const;
 
 protected:
     CBiaoDingSheet* m_pCalSheet = nullptr;

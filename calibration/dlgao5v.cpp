@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/numcodec.h"
 #include "pages/common/itemlabel.h"
 
 namespace {
@@ -66,11 +66,6 @@ bool ParseInt(const CString& text, long long& out) {
 
 bool Fits16(long long v) { return v >= SHRT_MIN && v <= SHRT_MAX; }
 
-int GetLE32(const BYTE* p) {
-    return static_cast<int>(static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) |
-                            (static_cast<DWORD>(p[2]) << 16) | (static_cast<DWORD>(p[3]) << 24));
-}
-
 }  // namespace
 
 AoCalcResult ComputeAoCoefficients(float fOut1, float fOut2, float fMeas1, float fMeas2) {
@@ -126,17 +121,11 @@ void CDlgAo5V::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgAo5V::OnInitDialog() {
     CCalPage::OnInitDialog();
     m_cbOutChannel.ResetContent();
-    const int m = ModelIndex();
-    const int outputs = m >= 0 && m < kModelCount ? kModelAoCount[m] : 0;
+    const int outputs = Type().counts.outputs;
     for (int i = 1; i <= outputs; ++i) m_cbOutChannel.AddString(CString::Formatted("通道%d", i));
     m_cbOutChannel.SetCurSel(0);
     UpdateData(FALSE);
     return TRUE;
-}
-
-int CDlgAo5V::ModelIndex() const {
-    CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : 0;
 }
 
 void CDlgAo5V::ShowError(const char* text) { MessageBox(text, kErrorCaption, MB_OK | MB_ICONERROR); }
@@ -164,7 +153,7 @@ void CDlgAo5V::SendTestOutput(const CString& text, const char* emptyPrompt, int 
     BYTE buf[100] = {};
     buf[1] = 0x42;
     buf[2] = 0x1C;
-    CMainDlg::PutBE16(buf + 3, static_cast<short>(static_cast<int>(code)));
+    numcodec::PutBE16(buf + 3, static_cast<short>(static_cast<int>(code)));
     pMain->Transact(buf, 3, 5, 0);
 }
 
@@ -214,20 +203,22 @@ void CDlgAo5V::OnCalibrate() {
     UpdateData(FALSE);
 }
 
-int CDlgAo5V::WriteSubCode(int m, int c) {
+// The LED regulators calibrate two outputs, the LCD types four, the LED patrol meters eight,
+// the others more.
+int CDlgAo5V::WriteSubCode(const TypeRow& type, int c) {
     if (c <= 1) return c + 26;
     if (c <= 7) {
-        if (m < 13) {
+        if (type.Is(TypeFamily::LedRegulator)) {
             ShowError(kOnly2);
             return -1;
         }
-        if (m >= 18 && m <= 30 && c >= 4) {
+        if (type.Is(TypeFamily::Lcd) && c >= 4) {
             ShowError(kOnly4);
             return -1;
         }
         return c + 66;
     }
-    if (m < 31) {
+    if (type.IsLed() || type.Is(TypeFamily::Lcd)) {
         ShowError(kOnly8);
         return -1;
     }
@@ -254,13 +245,13 @@ void CDlgAo5V::OnWrite() {
             return;
         }
     }
-    const int sub = WriteSubCode(pMain->m_nModelIndex, m_nOutChannel);
+    const int sub = WriteSubCode(Type(), m_nOutChannel);
     if (sub < 0) return;
     BYTE buf[100] = {};
     buf[1] = 0x42;
     buf[2] = static_cast<BYTE>(sub);
-    CMainDlg::PutBE16(buf + 3, static_cast<short>(R));
-    CMainDlg::PutBE16(buf + 5, static_cast<short>(L));
+    numcodec::PutBE16(buf + 3, static_cast<short>(R));
+    numcodec::PutBE16(buf + 5, static_cast<short>(L));
     if (!pMain->Transact(buf, 3, 7, 0)) return;
     UpdateData(FALSE);
     MessageBox("写入成功", nullptr, MB_OK);
@@ -274,36 +265,38 @@ void CDlgAo5V::OnRead() {
         ShowError("请选择输出通道");
         return;
     }
-    const int m = pMain->m_nModelIndex;
+    const TypeRow& type = Type();
     BYTE buf[100] = {};
     buf[1] = 0x41;
     int range = 0, low = 0;
-    if (m <= 17) {
+    // The LED types read 16-bit pairs (the first two outputs' from the coefficient block), the
+    // LCD types all four from the 32-bit block, the others one 32-bit pair per output.
+    if (type.IsLed()) {
         if (c <= 1) {
             buf[2] = 0x19;
             if (!pMain->Transact(buf, 14, 3, 0)) return;
-            range = CMainDlg::GetBE16(buf + 2 + 4 * c);
-            low = CMainDlg::GetBE16(buf + 4 + 4 * c);
+            range = numcodec::GetBE16(buf + 2 + 4 * c);
+            low = numcodec::GetBE16(buf + 4 + 4 * c);
         } else if (c <= 7) {
-            if (m < 13) return ShowError(kOnly2);
+            if (type.Is(TypeFamily::LedRegulator)) return ShowError(kOnly2);
             buf[2] = static_cast<BYTE>(c + 66);
             if (!pMain->Transact(buf, 6, 3, 0)) return;
-            range = CMainDlg::GetBE16(buf + 2);
-            low = CMainDlg::GetBE16(buf + 4);
+            range = numcodec::GetBE16(buf + 2);
+            low = numcodec::GetBE16(buf + 4);
         } else {
             return ShowError(kOnly8);
         }
-    } else if (m <= 30) {
+    } else if (type.Is(TypeFamily::Lcd)) {
         if (c >= 4) return ShowError(kOnly4);
         buf[2] = 0x19;
         if (!pMain->Transact(buf, 42, 3, 0)) return;
-        range = GetLE32(buf + 2 + 8 * c);
-        low = GetLE32(buf + 6 + 8 * c);
+        range = numcodec::GetLE32(buf + 2 + 8 * c);
+        low = numcodec::GetLE32(buf + 6 + 8 * c);
     } else {
         buf[2] = static_cast<BYTE>(c <= 1 ? c + 26 : (c <= 7 ? c + 66 : (c + 198) & 0xFF));
         if (!pMain->Transact(buf, 10, 3, 0)) return;
-        range = GetLE32(buf + 2);
-        low = GetLE32(buf + 6);
+        range = numcodec::GetLE32(buf + 2);
+        low = numcodec::GetLE32(buf + 6);
     }
     m_strRange.Format("%d", range);
     m_strLow.Format("%d", low);

@@ -51,7 +51,6 @@ protected:
 private:
     void SendTestOutput(const CString& text, const char* emptyPrompt, int point);
     // The coefficient sub-code of output channel c, or -1 after the channel-limit message.
-    int WriteSubCode(int m, int c);
-    int ModelIndex() const;
+    int WriteSubCode(const TypeRow& type, int c);
     void ShowError(const char* text);
 };

@@ -4,16 +4,12 @@
 #include <cmath>
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 
 namespace {
 
 const char kErrorCaption[] = "错误";
 const char kSuccess[] = "成功";
-
-int GetLE32(const BYTE* p) {
-    return static_cast<int>(static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) |
-                            (static_cast<DWORD>(p[2]) << 16) | (static_cast<DWORD>(p[3]) << 24));
-}
 
 }  // namespace
 
@@ -46,11 +42,8 @@ void CDlgcold::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, 1039, m_fAmbient);
 }
 
-// 16-bit instruments below model index 17, 32-bit ones from there on.
-bool CDlgcold::Wide() const {
-    CMainDlg* pMain = GetMainDlg();
-    return pMain && pMain->m_nModelIndex >= 17;
-}
+// The cold junction's registers are as wide as the calibration coefficients'.
+bool CDlgcold::Wide() const { return GetMainDlg() && !Type().Has(kCapCal16Bit); }
 
 void CDlgcold::OnSample() {
     CMainDlg* pMain = GetMainDlg();
@@ -90,13 +83,12 @@ bool CDlgcold::ReadColdJunction() {
     buf[2] = 0x19;
     if (Wide()) {
         if (!pMain->Transact(buf, 42, 3, 0)) return false;
-        m_nRaw = GetLE32(buf + 34);
-        const short tenths = static_cast<short>(buf[38] | (buf[39] << 8));
-        m_fAmbient = static_cast<float>(tenths) / 10.0f;
+        m_nRaw = numcodec::GetLE32(buf + 34);
+        m_fAmbient = static_cast<float>(numcodec::GetLE16(buf + 38)) / 10.0f;
     } else {
         if (!pMain->Transact(buf, 14, 3, 0)) return false;
-        m_nRaw = CMainDlg::GetBE16(buf + 10);
-        m_fAmbient = static_cast<float>(CMainDlg::GetBE16(buf + 12)) / 10.0f;
+        m_nRaw = numcodec::GetBE16(buf + 10);
+        m_fAmbient = static_cast<float>(numcodec::GetBE16(buf + 12)) / 10.0f;
     }
     return true;
 }
@@ -121,10 +113,9 @@ bool CDlgcold::SendTenths(int nTenths, int port) {
     buf[1] = 0x42;
     buf[2] = 0x19;
     if (Wide()) {
-        const DWORD v = static_cast<DWORD>(nTenths);
-        for (int i = 0; i < 4; ++i) buf[3 + i] = static_cast<BYTE>((v >> (8 * i)) & 0xFF);
+        numcodec::PutLE32(buf + 3, nTenths);
     } else {
-        CMainDlg::PutBE16(buf + 3, static_cast<short>(nTenths));
+        numcodec::PutBE16(buf + 3, static_cast<short>(nTenths));
     }
     return pMain->Transact(buf, 3, 7, port) != FALSE;
 }

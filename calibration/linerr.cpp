@@ -16,8 +16,8 @@ const char kKmaxRange[] = "Kmax超出范围(0～65535)";
 
 const RefPairTraits CLinerR::kTraits = {
     17, "线性电阻", 100.0f, 400.0f, 200.0f, 0.0f, true, false, false, 28,
-    [](int) { return 28; },
-    [](CBiaoDingSheet& s, int, int* pRange, int* pLow) {
+    [](const TypeRow&) { return 28; },
+    [](CBiaoDingSheet& s, const TypeRow&, int* pRange, int* pLow) {
         *pRange = s.m_dlg5v.m_nRange;
         *pLow = s.m_dlg5v.m_nLow;
     },

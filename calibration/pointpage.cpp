@@ -31,11 +31,6 @@ void CPointCalPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, 1045, m_fInCheck);
 }
 
-int CPointCalPage::ModelIndex() const {
-    CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : 0;
-}
-
 const char CPointCalPage::kInvalidText[] = "标定数据无效，请重新采样";
 
 void CPointCalPage::ShowInvalid() { MessageBox(kInvalidText, "错误", MB_OK | MB_ICONERROR); }

@@ -50,7 +50,6 @@ protected:
     virtual void ShowUnwritable() { ShowInvalid(); }
     virtual bool WriteCoefficients(CMainDlg& main) = 0;
 
-    int ModelIndex() const;
     // A record with the channel, the signal text, the inputs and the six readings.
     CBdRecord NewRecord(const char* pszSignalType, const int readings[6]) const;
     // "标定数据无效，请重新采样".

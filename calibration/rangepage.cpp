@@ -15,6 +15,11 @@ const char kErrorCaption[] = "错误";
 bool FitsInt(float x) { return std::isfinite(x) && x >= -2147483648.0f && x < 2147483648.0f; }
 bool Fits16(long long x) { return x >= SHRT_MIN && x <= SHRT_MAX; }
 
+// The traits' entry of a type: the LED, the LCD and the other types; the read-back tells the
+// LED types with 16-bit calibration registers from the others.
+int SignalColumn(const TypeRow& t) { return t.IsLed() ? 0 : (t.Is(TypeFamily::Lcd) ? 1 : 2); }
+int ReadBackColumn(const TypeRow& t) { return t.Has(kCapCal16Bit) ? 0 : SignalColumn(t) + 1; }
+
 // A 16-bit member shown and taken through an int; a typed value it cannot hold ends the exchange.
 void DDX_Value(CDataExchange* pDX, int id, int& value, const char*) { DDX_Text(pDX, id, value); }
 void DDX_Value(CDataExchange* pDX, int id, short& value, const char* label) {
@@ -124,15 +129,14 @@ void CRangePage<T>::DoDataExchange(CDataExchange* pDX) {
 
 template <typename T>
 bool CRangePage<T>::Uses16Bit() const {
-    return m_traits.b16BitOnly || ModelIndex() < 15;
+    return m_traits.b16BitOnly || Type().Has(kCapCal16Bit);
 }
 
 template <typename T>
 bool CRangePage<T>::ApplySignalType() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain) return false;
-    const int m = pMain->m_nModelIndex;
-    const BYTE type = m_traits.nSignalType[m <= 17 ? 0 : (m <= 30 ? 1 : 2)];
+    const BYTE type = m_traits.nSignalType[SignalColumn(Type())];
     return pMain->SetSignalType(type, 0) != FALSE;
 }
 
@@ -162,7 +166,7 @@ void CRangePage<T>::Sample(int point) {
 template <typename T>
 void CRangePage<T>::CalcCoefficients() {
     CMainDlg* pMain = GetMainDlg();
-    const int m = ModelIndex();
+    const bool narrow = Type().Has(kCapCal16Bit);
     RangeCalcInput in{};
     if (Uses16Bit()) {
         in.l1 = m_nRawLow1;
@@ -183,8 +187,8 @@ void CRangePage<T>::CalcCoefficients() {
     in.fInHigh = m_fInHigh;
     in.fInCheck = m_fInCheck;
     in.fSpan = m_traits.fSpan;
-    in.bOldFirmware = m < 15 && pMain && std::strcmp(pMain->m_strVersion.GetString(), "V5.00") < 0;
-    in.b16BitRegisters = m < 15;
+    in.bOldFirmware = narrow && pMain && std::strcmp(pMain->m_strVersion.GetString(), "V5.00") < 0;
+    in.b16BitRegisters = narrow;
 
     const RangeCalcResult r = ComputeRangeCoefficients(in);
     m_bCalValid = false;
@@ -216,7 +220,7 @@ void CRangePage<T>::OnCalibrate() {
 
 template <typename T>
 bool CRangePage<T>::CoefficientsWritable() const {
-    const bool fits = ModelIndex() >= 15 || (Fits16(m_nRange) && Fits16(m_nLow));
+    const bool fits = !Type().Has(kCapCal16Bit) || (Fits16(m_nRange) && Fits16(m_nLow));
     return m_nRange != m_nLow && fits;
 }
 
@@ -239,8 +243,7 @@ void CRangePage<T>::OnRead() {
     if (m_traits.bTakeEditsOnRead && !UpdateData(TRUE)) return;
     CMainDlg* pMain = GetMainDlg();
     if (!pMain) return;
-    const int m = pMain->m_nModelIndex;
-    const RangePageTraits::ReadBack& rb = m_traits.readBack[m <= 14 ? 0 : (m <= 17 ? 1 : (m <= 30 ? 2 : 3))];
+    const RangePageTraits::ReadBack& rb = m_traits.readBack[ReadBackColumn(Type())];
     switch (rb.reader) {
     case RangePageTraits::kNone:
         return;
@@ -280,7 +283,7 @@ bool CRangePage<T>::CalcAutoCoefficients(const int samples[6], int* pRange, int*
     calc.fSpan = m_traits.fSpan;
     calc.bOldFirmware = false;
     calc.bWiringTest = false;
-    calc.b16BitRegisters = ModelIndex() < 15;
+    calc.b16BitRegisters = Type().Has(kCapCal16Bit);
     const RangeCalcResult r = ComputeRangeCoefficients(calc);
     if (r.status != RangeCalcResult::kOk) return false;
     *pRange = r.nRange;
@@ -295,10 +298,10 @@ int CRangePage<T>::AutoCalibrate() {
     CMainDlg* pMain = GetMainDlg();
     CBiaoDingSheet* pSheet = GetCalSheet();
     if (!pMain || !pSheet || !m_pAuto) return 0;
-    const int m = pMain->m_nModelIndex;
+    const bool narrow = Type().Has(kCapCal16Bit);
     const int n = pMain->m_nExtraPorts + 1 > 8 ? 8 : pMain->m_nExtraPorts + 1;
-    const bool wide = !m_traits.b16BitOnly && m >= 15;
-    const BYTE type = m_pAuto->nType[m < 15 ? 0 : 1];
+    const bool wide = !m_traits.b16BitOnly && !narrow;
+    const BYTE type = m_pAuto->nType[narrow ? 0 : 1];
     for (int port = 0; port < n; ++port)
         if (!pMain->SetSignalType(type, port)) return 0;
 

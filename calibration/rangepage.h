@@ -14,18 +14,18 @@ struct RangePageTraits {
     float fInLow, fInHigh, fInCheck;      // start inputs
     const char* pszRecordText;            // signal text of the calibration record
     bool b16BitOnly;                      // readings always 16-bit (no 32-bit instrument shows the page)
-    BYTE nSignalType[3];                  // for model index 0-17, 18-30, 31 and above
+    BYTE nSignalType[3];                  // for the LED, the LCD and the other types
     enum Reader { kNone, kInt16, kInt32, kInt32Ext };
     struct ReadBack {
         Reader reader;
         int nType;
     };
-    ReadBack readBack[4];                 // for model index 0-14, 15-17, 18-30, 31 and above
+    ReadBack readBack[4];                 // for the 16-bit LED, the 32-bit LED, the LCD and the other types
     bool bTakeEditsOnRead;
 };
 
-// What the automatic routine of a range page sends: its signal type (model index 0-14,
-// 18-30) and the calibrator's mode, range and low, high and check point commands.
+// What the automatic routine of a range page sends: its signal type (16-bit and 32-bit
+// calibration registers) and the calibrator's mode, range and low, high and check point commands.
 struct RangeAutoTraits {
     BYTE nType[2];
     const char* pszMode;

@@ -239,11 +239,11 @@ void CRefPairPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, 1048, m_nRefRange);
 }
 
-bool CRefPairPage::Wide() const { return !m_b16BitOnly && ModelIndex() >= 18; }
+bool CRefPairPage::Wide() const { return !m_b16BitOnly && !Type().IsLed(); }
 
 void CRefPairPage::OnCopy() {
     if (!UpdateData(TRUE) || !m_pCalSheet) return;
-    m_traits.copySource(*m_pCalSheet, ModelIndex(), &m_nRefRange, &m_nRefLow);
+    m_traits.copySource(*m_pCalSheet, Type(), &m_nRefRange, &m_nRefLow);
     UpdateData(FALSE);
 }
 
@@ -252,12 +252,12 @@ void CRefPairPage::OnCopy() {
 // and never a zero second constant.
 bool CRefPairPage::CoefficientsWritable() const {
     if (m_nR0 <= 0) return false;
-    if (ModelIndex() >= 15) return true;
+    if (!Type().Has(kCapCal16Bit)) return true;
     return m_nVcc >= SHRT_MIN && m_nVcc <= 0xFFFF && m_nR0 <= 0xFFFF;
 }
 
 bool CRefPairPage::WriteCoefficients(CMainDlg& main) {
-    const bool narrow = ModelIndex() < 15;
+    const bool narrow = Type().Has(kCapCal16Bit);
     return main.WriteCoefPair(narrow ? As16Bits(m_nVcc) : m_nVcc, narrow ? As16Bits(m_nR0) : m_nR0, 0);
 }
 
@@ -273,7 +273,7 @@ bool CRefPairPage::AutoCalibrate() {
     if (!pMain || !pSheet) return false;
     const int n = pMain->m_nExtraPorts + 1 > 8 ? 8 : pMain->m_nExtraPorts + 1;
     const bool wide = Wide();
-    const bool narrow = ModelIndex() < 15;
+    const bool narrow = Type().Has(kCapCal16Bit);
     for (int port = 0; port < n; ++port)
         if (!pMain->SetSignalType(m_traits.nSignalType, port)) return false;
 

@@ -120,9 +120,9 @@ struct RefPairTraits {
     bool bTestLow;                    // the wiring test covers the low point
     bool bWideSecond;                 // the version 4 form keeps VCC and R0 as 32-bit values
     int nRefType16;                   // reference type of 读取 and the automatic routine, 16-bit instruments
-    int (*refType32)(int nModel);     // reference type of 读取, 32-bit instruments
+    int (*refType32)(const TypeRow& type);  // reference type of 读取, 32-bit instruments
     // The page 复制 takes the reference pair from.
-    void (*copySource)(CBiaoDingSheet& sheet, int nModel, int* pRange, int* pLow);
+    void (*copySource)(CBiaoDingSheet& sheet, const TypeRow& type, int* pRange, int* pLow);
     BYTE nRoute[3];                   // terminal-box routes of the low, high and check resistor
 };
 
@@ -152,7 +152,7 @@ protected:
     bool WriteCoefficients(CMainDlg& main) override;
     void RecordCoefficients(CBdRecord& record) const override;
 
-    // Readings are 32-bit from model index 18 on (never on a 16-bit-only page).
+    // Readings are 32-bit outside the LED types (never on a 16-bit-only page).
     bool Wide() const;
     // The automatic routine's calculation of one port from its six readings.
     virtual bool AutoCoefficients(const int samples[6], int nRefRange, int nRefLow, int* pVcc, int* pSecond,

@@ -64,27 +64,27 @@ void CRtdPage::Apply(const ResCalcResult& r) {
 }
 
 void CRtdPage::Calculate() {
-    if (ModelIndex() < 18 && VersionFrom500(GetMainDlg()))
+    if (Type().IsLed() && VersionFrom500(GetMainDlg()))
         CalcCoefficientsV5();
     else
         CalcCoefficients();
 }
 
 void CRtdPage::CalcCoefficients() {
-    const int m = ModelIndex();
+    const bool narrow = Type().Has(kCapCal16Bit);
     const bool wide = Wide();
     const long long r[6] = {wide ? m_nRaw32[0] : m_nRawLow1,   wide ? m_nRaw32[1] : m_nRawLow2,
                             wide ? m_nRaw32[2] : m_nRawHigh1,  wide ? m_nRaw32[3] : m_nRawHigh2,
                             wide ? m_nRaw32[4] : m_nRawCheck1, wide ? m_nRaw32[5] : m_nRawCheck2};
     // Old firmware reads a correctly wired input negative.
-    const bool oldFirmware = m < 15 && !VersionFrom500(GetMainDlg());
+    const bool oldFirmware = narrow && !VersionFrom500(GetMainDlg());
     auto wrong = [oldFirmware](long long a) { return oldFirmware ? a > 0 : a < 0; };
     const bool reversed = (m_traits.bTestLow && wrong(r[0])) || wrong(r[2]) || wrong(r[4]);
     SetWiring(reversed);
     if (reversed) return;
     RtdCalcInput in = Input(r, 400.0f);
     // 16-bit registers hold 16 bits; the 32-bit form of the Cu50 page keeps whole 32-bit values.
-    const long long max = m >= 15 && m_traits.bWideSecond ? INT_MAX : 0xFFFF;
+    const long long max = !narrow && m_traits.bWideSecond ? INT_MAX : 0xFFFF;
     in.limits = {0, max, 0, max};
     in.bTinyError = m_traits.bTinyError;
     Apply(ComputeRtdCoefficients(in));
@@ -127,7 +127,6 @@ bool CRtdPage::AutoCoefficients(const int samples[6], int nRefRange, int nRefLow
 }
 
 bool CRtdPage::ReadCoefficients(CMainDlg& main) {
-    const int m = ModelIndex();
     if (!Wide()) {
         short a = 0, b = 0;
         if (!main.ReadCoefInt16(m_traits.nSignalType, &a, &b, 0)) return false;
@@ -139,5 +138,5 @@ bool CRtdPage::ReadCoefficients(CMainDlg& main) {
         return true;
     }
     if (!main.ReadCoefInt32Ext(m_traits.nSignalType, &m_nVcc, &m_nR0, 0)) return false;
-    return main.ReadCoefInt32Ext(m_traits.refType32(m), &m_nRefRange, &m_nRefLow, 0) != FALSE;
+    return main.ReadCoefInt32Ext(m_traits.refType32(Type()), &m_nRefRange, &m_nRefLow, 0) != FALSE;
 }

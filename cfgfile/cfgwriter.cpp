@@ -29,8 +29,9 @@ void CCfgWriter::Printf(const char* fmt, ...) {
     va_end(args);
 }
 
-void CCfgWriter::FailRange(std::string_view key, long long value, long long lo, long long hi, std::string_view label) {
-    if (value == -1 && lo >= 0) {
+void CCfgWriter::FailRange(std::string_view key, long long value, long long lo, long long hi, std::string_view label,
+                           bool edit) {
+    if (value == -1 && lo >= 0 && !edit) {
         Refuse(key, label, [](const std::string& field) { return "请选择" + field; });
         return;
     }

@@ -30,11 +30,13 @@ public:
 
     // A value the file cannot carry, or that reading the file would refuse: fails the buffer
     // with the operator's message naming the field ("请选择<field>" for a list at nothing
-    // chosen, -1; else "<field>超出范围(lo～hi)"), after the tab text of the page whose section
+    // chosen, -1, unless edit says the field is an edit; else "<field>超出范围(lo～hi)"), after
+    // the tab text of the page whose section
     // is being written and "：" where that is known ("记录组态：请选择记录模式"). The field is
     // named by label (the label of the page field the line takes its value from), else by the
     // key. The first message stays.
-    void FailRange(std::string_view key, long long value, long long lo, long long hi, std::string_view label = {});
+    void FailRange(std::string_view key, long long value, long long lo, long long hi, std::string_view label = {},
+                   bool edit = false);
     void FailRange(std::string_view key, const char* lo, const char* hi, std::string_view label = {});
     // The tab text the operator sees for a page (empty when unknown).
     void SetPageNames(std::function<std::string(const CPropertyPage* page)> names) { m_pageNames = std::move(names); }

@@ -50,11 +50,10 @@ CKvLayout CJlyV32CfgFile::DescribeNW00File() {
     return lay;
 }
 
-CKvLayout CJlyV32CfgFile::DescribeGK00File(int model) {
+CKvLayout CJlyV32CfgFile::DescribeGK00File(bool gas) {
     CKvLayout lay;
     CSetCfgSheet* s = Sheet();
     if (!s) return lay;
-    const bool gas = model == 30;
     lay.Header(gas ? "[QTVGK30 Config]" : "[QTVGK00 Config]");
     FlowSysSection(lay, s->m_mfSysDlg, true);
     lcdsections::AiSection(lay, s->m_mfAiDlg, 4, true, true);
@@ -72,8 +71,3 @@ CKvLayout CJlyV32CfgFile::DescribeGK00File(int model) {
     if (!gas) s->m_MFCtrDlg.DescribeCtrlSection(lay);
     return lay;
 }
-
-int CJlyV32CfgFile::LoadNW00File(CCfgReader& r, int) { return ReadLayout(DescribeNW00File(), r); }
-int CJlyV32CfgFile::SaveNW00File(CCfgWriter& w, int) { return WriteLayout(DescribeNW00File(), w); }
-int CJlyV32CfgFile::LoadGK00File(CCfgReader& r, int model) { return ReadLayout(DescribeGK00File(model), r); }
-int CJlyV32CfgFile::SaveGK00File(CCfgWriter& w, int model) { return WriteLayout(DescribeGK00File(model), w); }

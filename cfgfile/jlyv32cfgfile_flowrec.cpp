@@ -18,22 +18,6 @@ namespace {
 
 constexpr int kNone = -1;  // a list never chosen
 
-// The header, flow, output and channel counts of a flow recorder.
-struct FlowRecorder {
-    int model;
-    const char* header;
-    int flows;
-    int outputs;
-    int channels;
-};
-
-const FlowRecorder kFlowRecorders[] = {
-    {33, "[QTVXP00 Config]", 8, 12, 24},
-    {45, "[DUZ-VB60 Config]", 1, 1, 3},
-    {48, "[DUZ-VE60 Config]", 2, 2, 6},
-    {51, "[DUZ-VH60 Config]", 2, 2, 8},
-};
-
 CKvLayout& FlowBlock(CKvLayout& lay, int f, const char* readFmt) { return lay.Block("[Flow %02d]", f + 1, readFmt); }
 
 // The two lines of self-scaled pairs of flow f, keys as the page's fields carry them: the counts
@@ -170,29 +154,22 @@ void ClassSection(CKvLayout& lay, CLLV16ClassDlg& page) {
 
 }  // namespace
 
-CKvLayout CJlyV32CfgFile::DescribeFlowRecorderFile(int model) {
+CKvLayout CJlyV32CfgFile::DescribeFlowRecorderFile(const TypeRow& type, const CString& strVersion) {
     CKvLayout lay;
     CSetCfgSheet* s = Sheet();
-    const FlowRecorder* counts = nullptr;
-    for (const FlowRecorder& c : kFlowRecorders)
-        if (c.model == model) counts = &c;
-    if (!s || !counts) return lay;
-    lay.Header(counts->header);
-    if (model == 33) s->m_dlgJlyV16Sys.DescribeSystemSection(lay);
+    if (!s || !type.file.header) return lay;
+    const TypeCounts& counts = type.counts;
+    lay.Header(type.file.header);
+    if (type.file.system.UsesOlder(strVersion)) s->m_dlgJlyV16Sys.DescribeSystemSection(lay);
     else s->m_jlyVH00SysCfg.DescribeSystemSection(lay, "float_order", "MaskAddr", "GateAddr");
     s->m_dlgJlyV16Rec.DescribeRecordSection(lay);
     s->m_dlgJlyV16Dis.DescribeDisplaySection(lay, s->m_dlgJlyV16Dis2);
-    FlowSection(lay, s->m_LLV16CompDlg, counts->flows);
-    AlarmSection(lay, s->m_LLV16AlmDlg, counts->flows);
-    MeterSection(lay, s->m_LLV16MeterDlg, counts->flows);
-    FluidSection(lay, s->m_LLV16FluidDlg, s->m_LLV16COALGAS, counts->flows);
+    FlowSection(lay, s->m_LLV16CompDlg, counts.flows);
+    AlarmSection(lay, s->m_LLV16AlmDlg, counts.flows);
+    MeterSection(lay, s->m_LLV16MeterDlg, counts.flows);
+    FluidSection(lay, s->m_LLV16FluidDlg, s->m_LLV16COALGAS, counts.flows);
     ClassSection(lay, s->m_LLV16ClassDlg);
-    s->m_jlyV16AoDlg.DescribeAoSection(lay, counts->outputs);
-    recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, counts->channels);
+    s->m_jlyV16AoDlg.DescribeAoSection(lay, counts.outputs);
+    recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, counts.inputChannels);
     return lay;
 }
-
-int CJlyV32CfgFile::LoadXP00File(CCfgReader& r, int model) { return ReadLayout(DescribeFlowRecorderFile(model), r); }
-int CJlyV32CfgFile::SaveXP00File(CCfgWriter& w, int model) { return WriteLayout(DescribeFlowRecorderFile(model), w); }
-int CJlyV32CfgFile::LoadVB60File(CCfgReader& r, int model) { return ReadLayout(DescribeFlowRecorderFile(model), r); }
-int CJlyV32CfgFile::SaveVB60File(CCfgWriter& w, int model) { return WriteLayout(DescribeFlowRecorderFile(model), w); }

@@ -4,7 +4,6 @@
 // section, then the family's own sections.
 #include "cfgfile/jlyv32cfgfile.h"
 
-#include "cfgfile/layoutroutines.h"
 #include "cfgfile/lcdsections.h"
 #include "core/setcfgsheet.h"
 
@@ -132,11 +131,3 @@ CKvLayout CJlyV32CfgFile::DescribeGK20File() {
     for (int i = 0; i < 2; ++i) lay.Keys({"vk", "vb", "mk", "mb"}, i);
     return lay;
 }
-
-LAYOUT_FILE_ROUTINES(NS00)
-LAYOUT_FILE_ROUTINES(GA00)
-LAYOUT_FILE_ROUTINES(GE00)
-LAYOUT_FILE_ROUTINES(GC00)
-LAYOUT_FILE_ROUTINES(GF00)
-LAYOUT_FILE_ROUTINES(GH00)
-LAYOUT_FILE_ROUTINES(GK20)

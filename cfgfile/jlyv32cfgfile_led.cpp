@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "cfgfile/layoutroutines.h"
 #include "cfgfile/ledsections.h"
 #include "core/setcfgsheet.h"
 
@@ -61,7 +60,3 @@ CKvLayout CJlyV32CfgFile::DescribeRH00File() {
               "ctrlh",    "potype",  "vtype"});
     return lay;
 }
-
-LAYOUT_FILE_ROUTINES(RB00)
-LAYOUT_FILE_ROUTINES(RC00)
-LAYOUT_FILE_ROUTINES(RH00)

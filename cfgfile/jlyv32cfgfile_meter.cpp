@@ -2,7 +2,6 @@
 // sections, the first and the second menu page.
 #include "cfgfile/jlyv32cfgfile.h"
 
-#include "cfgfile/layoutroutines.h"
 #include "cfgfile/ledsections.h"
 #include "core/setcfgsheet.h"
 
@@ -65,7 +64,3 @@ CKvLayout CJlyV32CfgFile::DescribeLG20File() {
               "outrange2", "gzlow", "gzhigh", "gzlow2", "gzhigh2", "low", "range"});
     return lay;
 }
-
-LAYOUT_FILE_ROUTINES(LG00)
-LAYOUT_FILE_ROUTINES(LG10)
-LAYOUT_FILE_ROUTINES(LG20)

@@ -5,7 +5,6 @@
 // 16 alarms); the LJ40 has 4 channels, 4 outputs and 8 alarms.
 #include "cfgfile/jlyv32cfgfile.h"
 
-#include "cfgfile/layoutroutines.h"
 #include "core/setcfgsheet.h"
 
 namespace {
@@ -72,6 +71,3 @@ CKvLayout CJlyV32CfgFile::DescribeLJ40File() {
     Alarms(lay, s->m_ledXJ4AlmDlg, CLedXJ4AlmDlg::kOutputs);
     return lay;
 }
-
-LAYOUT_FILE_ROUTINES(LJ00)
-LAYOUT_FILE_ROUTINES(LJ40)

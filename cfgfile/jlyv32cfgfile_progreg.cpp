@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "cfgfile/layoutroutines.h"
 #include "cfgfile/ledsections.h"
 #include "core/setcfgsheet.h"
 
@@ -93,7 +92,3 @@ CKvLayout CJlyV32CfgFile::DescribeRF00File() {
     Program(lay, s->m_ledPPidSvDlg, 60, false);
     return lay;
 }
-
-LAYOUT_FILE_ROUTINES(RF01)
-LAYOUT_FILE_ROUTINES(Dorvik)
-LAYOUT_FILE_ROUTINES(RF00)

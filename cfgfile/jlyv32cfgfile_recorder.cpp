@@ -14,44 +14,17 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 
-namespace {
-
-// The ultra-thin types; the recorders have no control loops.
-struct UltraThinCounts {
-    int model;
-    const char* header;
-    int loops;
-    int outputs;
-    int channels;
-};
-
-const UltraThinCounts kUltraThin[] = {
-    {44, "[DUZ-VB10 Config]", 0, 1, 4},  {47, "[DUZ-VE10 Config]", 0, 3, 8}, {50, "[DUZ-VH10 Config]", 0, 4, 10},
-    {56, "[DUZ-GA00T Config]", 0, 4, 8}, {46, "[DUZ-VB30 Config]", 1, 1, 2}, {49, "[DUZ-VE30 Config]", 2, 2, 4},
-    {52, "[DUZ-VH30 Config]", 2, 2, 4},
-};
-
-int V16Channels(int model) { return model == 36 ? 32 : model == 39 ? 12 : 60; }
-
-// The V16 system page's section where the sheet shows that page for the type and version.
-bool V16SystemPage(int model, const CString& version) {
-    if (model == 39) return true;
-    return version == (model == 36 ? "V1.00" : "V2.17");
-}
-
-}  // namespace
-
-CKvLayout CJlyV32CfgFile::DescribeXD00File(int model) {
+CKvLayout CJlyV32CfgFile::DescribeXD00File(const TypeRow& type, const CString& strVersion) {
     CKvLayout lay;
     CSetCfgSheet* s = Sheet();
-    if (!s || !s->m_pMainDlg) return lay;
+    if (!s) return lay;
     lay.Header("[QTVXD00 Config]");
-    if (V16SystemPage(model, s->m_pMainDlg->m_strVersion)) s->m_dlgJlyV16Sys.DescribeSystemSection(lay);
+    if (type.file.system.UsesOlder(strVersion)) s->m_dlgJlyV16Sys.DescribeSystemSection(lay);
     else s->m_jlyVH00SysCfg.DescribeSystemSection(lay);
     s->m_dlgJlyV16Rec.DescribeRecordSection(lay);
     s->m_dlgJlyV16Dis.DescribeDisplaySection(lay, s->m_dlgJlyV16Dis2);
     s->m_jlyV16AoDlg.DescribeAoSection(lay);
-    recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, V16Channels(model));
+    recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, type.counts.inputChannels);
     return lay;
 }
 
@@ -145,46 +118,32 @@ static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curv
 
 // The regulator-recorder XF00: the V16 system page whatever the version, the recorder sections,
 // the eight loops, twelve outputs and 24 channels.
-CKvLayout CJlyV32CfgFile::DescribeXF00File() {
+CKvLayout CJlyV32CfgFile::DescribeXF00File(const TypeRow& type, const CString& strVersion) {
     CKvLayout lay;
     CSetCfgSheet* s = Sheet();
     if (!s) return lay;
     lay.Header("[QTVXF00 Config]");
-    s->m_dlgJlyV16Sys.DescribeSystemSection(lay);
+    if (type.file.system.UsesOlder(strVersion)) s->m_dlgJlyV16Sys.DescribeSystemSection(lay);
+    else s->m_jlyVH00SysCfg.DescribeSystemSection(lay);
     s->m_dlgJlyV16Rec.DescribeRecordSection(lay);
     s->m_dlgJlyV16Dis.DescribeDisplaySection(lay, s->m_dlgJlyV16Dis2);
     LoopSections(lay, s->m_pidV16CtrlDlg, s->m_pidV16AlmDlg, s->m_pidV16SVsCfg, CLoopPage::kMaxLoops);
     s->m_jlyV16AoDlg.DescribeAoSection(lay);
-    recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, 24);
+    recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, type.counts.inputChannels);
     return lay;
 }
 
-CKvLayout CJlyV32CfgFile::DescribeUltraThinFile(int model) {
+CKvLayout CJlyV32CfgFile::DescribeUltraThinFile(const TypeRow& type) {
     CKvLayout lay;
     CSetCfgSheet* s = Sheet();
-    const UltraThinCounts* counts = nullptr;
-    for (const UltraThinCounts& c : kUltraThin)
-        if (c.model == model) counts = &c;
-    if (!s || !counts) return lay;
-    lay.Header(counts->header);
+    if (!s || !type.file.header) return lay;
+    const TypeCounts& counts = type.counts;
+    lay.Header(type.file.header);
     s->m_jlyVH00SysCfg.DescribeSystemSection(lay, "float_order", "MaskAddr", "GateAddr");
     s->m_dlgJlyV16Rec.DescribeRecordSection(lay);
     s->m_dlgJlyV16Dis.DescribeDisplaySection(lay, s->m_dlgJlyV16Dis2);
-    if (counts->loops > 0) LoopSections(lay, s->m_VH30CtrlDlg, s->m_pidV16AlmDlg, s->m_VH30SVsDlg, counts->loops);
-    s->m_jlyV16AoDlg.DescribeAoSection(lay, counts->outputs);
-    recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, counts->channels);
+    if (counts.loops > 0) LoopSections(lay, s->m_VH30CtrlDlg, s->m_pidV16AlmDlg, s->m_VH30SVsDlg, counts.loops);
+    s->m_jlyV16AoDlg.DescribeAoSection(lay, counts.outputs);
+    recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, counts.inputChannels);
     return lay;
 }
-
-int CJlyV32CfgFile::LoadXF00File(CCfgReader& r, int) { return ReadLayout(DescribeXF00File(), r); }
-int CJlyV32CfgFile::SaveXF00File(CCfgWriter& w, int) { return WriteLayout(DescribeXF00File(), w); }
-int CJlyV32CfgFile::LoadVB30File(CCfgReader& r, int model) { return ReadLayout(DescribeUltraThinFile(model), r); }
-int CJlyV32CfgFile::SaveVB30File(CCfgWriter& w, int model) { return WriteLayout(DescribeUltraThinFile(model), w); }
-int CJlyV32CfgFile::LoadXD00File(CCfgReader& r, int model) { return ReadLayout(DescribeXD00File(model), r); }
-int CJlyV32CfgFile::SaveXD00File(CCfgWriter& w, int model) { return WriteLayout(DescribeXD00File(model), w); }
-int CJlyV32CfgFile::LoadXD00CFile(CCfgReader& r, int model) { return LoadXD00File(r, model); }
-int CJlyV32CfgFile::SaveXD00CFile(CCfgWriter& w, int model) { return SaveXD00File(w, model); }
-int CJlyV32CfgFile::LoadNZ10File(CCfgReader& r, int model) { return LoadXD00File(r, model); }
-int CJlyV32CfgFile::SaveNZ10File(CCfgWriter& w, int model) { return SaveXD00File(w, model); }
-int CJlyV32CfgFile::LoadVB10File(CCfgReader& r, int model) { return ReadLayout(DescribeUltraThinFile(model), r); }
-int CJlyV32CfgFile::SaveVB10File(CCfgWriter& w, int model) { return WriteLayout(DescribeUltraThinFile(model), w); }

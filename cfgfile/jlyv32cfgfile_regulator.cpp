@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "cfgfile/layoutroutines.h"
 #include "cfgfile/ledsections.h"
 #include "core/setcfgsheet.h"
 
@@ -54,6 +53,3 @@ CKvLayout CJlyV32CfgFile::DescribeRD01File() {
     SecondMenuTail(lay);
     return lay;
 }
-
-LAYOUT_FILE_ROUTINES(RD00)
-LAYOUT_FILE_ROUTINES(RD01)

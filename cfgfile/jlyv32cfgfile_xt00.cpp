@@ -30,7 +30,7 @@ std::vector<CTabSection> Sections(CSetCfgSheet& s) {
 
 }  // namespace
 
-int CJlyV32CfgFile::SaveXT00File(CCfgWriter& w, int) {
+int CJlyV32CfgFile::WriteTabFile(CCfgWriter& w) {
     CSetCfgSheet* s = Sheet();
     if (!s) return 0;
     CTabSection::WriteFileHeader(w, kHeader, kFileType, kVersion);
@@ -39,7 +39,7 @@ int CJlyV32CfgFile::SaveXT00File(CCfgWriter& w, int) {
     return w.Ok() ? 1 : 0;
 }
 
-int CJlyV32CfgFile::LoadXT00File(CCfgReader& r, int) {
+int CJlyV32CfgFile::ReadTabFile(CCfgReader& r) {
     CSetCfgSheet* s = Sheet();
     if (!s || !CTabSection::ReadFileHeader(r, kHeader, kFileType, kVersion)) return 0;
     for (const CTabSection& section : Sections(*s))

@@ -26,6 +26,3 @@ CKvLayout CJlyV32CfgFile::DescribeZD00File() {
     recfile::DescribeInputSection(lay, s->m_jlyV16AiDlg, kInputChannels, true);
     return lay;
 }
-
-int CJlyV32CfgFile::LoadZD00File(CCfgReader& r, int) { return ReadLayout(DescribeZD00File(), r); }
-int CJlyV32CfgFile::SaveZD00File(CCfgWriter& w, int) { return WriteLayout(DescribeZD00File(), w); }

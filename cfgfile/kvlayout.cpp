@@ -234,6 +234,7 @@ struct IntLine : Line {
     std::function<int()> get;
     std::function<void(CCfgReader&, int)> stage;
     std::string label;  // names the field in the messages of a refused save
+    bool edit = false;  // the field is an edit: a -1 is out of range, not nothing chosen
     bool hasRange = false, byte = false;
     int lo = 0, hi = 0;
     int shown = 0;  // the file carries the value + shown
@@ -254,7 +255,7 @@ struct IntLine : Line {
     }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         const int v = get();
-        if (hasRange && (v < lo || v > hi)) w.FailRange(key, v, lo, hi, label);  // reading refuses it
+        if (hasRange && (v < lo || v > hi)) w.FailRange(key, v, lo, hi, label, edit);  // reading refuses it
         w.Printf("%s=%d\n", key.c_str(), v);
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
@@ -268,10 +269,11 @@ struct IntLine : Line {
     }
 };
 
-std::unique_ptr<IntLine> intOf(const char* key, int* member, CRegPage* owner, std::string label) {
+std::unique_ptr<IntLine> intOf(const char* key, int* member, CRegPage* owner, std::string label, bool edit = false) {
     auto l = std::make_unique<IntLine>();
     l->key = key;
     l->label = std::move(label);
+    l->edit = edit;
     l->get = [member] { return *member; };
     l->stage = [member, owner](CCfgReader& r, int v) { r.StageInt(member, v, owner); };
     return l;
@@ -389,9 +391,9 @@ struct AddressLine : Line {
     std::vector<int> Octets() const {
         if (fields.size() == 4) return {*fields[0].member.pInt, *fields[1].member.pInt, *fields[2].member.pInt,
                                         *fields[3].member.pInt};
-        const auto v = static_cast<uint32_t>(*fields[0].member.pInt);
-        return {static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                static_cast<int>(v & 0xFF)};
+        std::vector<int> octets(4);
+        numcodec::UnpackIpv4FirstHigh(static_cast<DWORD>(*fields[0].member.pInt), std::span<int, 4>(octets.data(), 4));
+        return octets;
     }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         const std::vector<int> octets = Octets();
@@ -408,8 +410,7 @@ struct AddressLine : Line {
         if (fields.size() == 4) {
             for (size_t k = 0; k < 4; ++k) r.StageInt(fields[k].member.pInt, o[k], fields[k].page);
         } else {
-            const uint32_t v = static_cast<uint32_t>(o[0]) << 24 | static_cast<uint32_t>(o[1]) << 16 |
-                               static_cast<uint32_t>(o[2]) << 8 | static_cast<uint32_t>(o[3]);
+            const DWORD v = numcodec::PackIpv4FirstHigh(std::span<const int, 4>(o.data(), 4));
             r.StageInt(fields[0].member.pInt, static_cast<int>(v), fields[0].page);
         }
         return true;
@@ -633,7 +634,7 @@ CKvLayout& CKvLayout::Key(const char* key, int item) { return KeyAs(key, key, it
 
 CKvLayout& CKvLayout::KeyAs(const char* fileKey, const char* key, int item) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
-    if (f && f->member.pInt) return Add(intOf(fileKey, f->member.pInt, f->page, f->label));
+    if (f && f->member.pInt) return Add(intOf(fileKey, f->member.pInt, f->page, f->label, f->edit));
     if (f && f->member.pFloat) return Add(std::make_unique<FloatLine>(fileKey, f->member.pFloat, f->label));
     if (f && f->member.pText && f->width > 0) return Text(fileKey, f->member.pText, f->width);
     return Missing(key, item);
@@ -732,6 +733,8 @@ CKvLayout& CKvLayout::Int(const char* key, std::function<int()> get, std::functi
     auto l = std::make_unique<IntLine>();
     l->key = key;
     l->label = LabelOf(key);
+    const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
+    l->edit = f && f->edit;
     l->get = std::move(get);
     l->stage = [set = std::move(set)](CCfgReader& r, int v) { r.Stage([set, v] { set(v); }); };
     return Add(std::move(l));

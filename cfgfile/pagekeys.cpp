@@ -10,9 +10,11 @@ CPageKeys::CPageKeys(CRegPage& page) : m_page(&page) {
         const char* own = f.Label() ? f.Label() : "";
         if (f.Key() && f.Member())
             m_entries.push_back({f.Key(), {f.Member(), own, m_page, f.Member().pText ? f.Width() : 0, f.RegisterMin(),
-                                           f.RegisterMax()}});
+                                           f.RegisterMax(), f.Binding() == RegBind::kEditInt}});
         for (const CRegField::PackedPart& part : f.Parts())
-            if (part.key) m_entries.push_back({part.key, {{part.member, nullptr, nullptr}, part.label ? part.label : own, m_page}});
+            if (part.key)
+                m_entries.push_back({part.key, {{part.member, nullptr, nullptr}, part.label ? part.label : own, m_page,
+                                                0, 0, 0, part.bind == RegBind::kEditInt}});
     });
 }
 

@@ -18,6 +18,7 @@ struct CPageKey {
     CRegPage* page = nullptr;
     int width = 0;  // of a text member: the bytes it takes (0: not known)
     long long lo = 0, hi = 0;  // the integers the field's register carries
+    bool edit = false;  // shown in an edit (a -1 there is a number, not nothing chosen)
 };
 
 class CPageKeys {

@@ -114,6 +114,7 @@ struct CTabSection::Codec {
     bool cut = false, whole = false;
     std::function<std::string(int)> label;
     std::function<std::string(int block, size_t part)> partLabel;  // a run's: each number its own
+    bool edit = false;  // its fields are edits: a -1 is out of range, not nothing chosen
     CRegPage* owner = nullptr;
 
     virtual ~Codec() = default;
@@ -141,7 +142,7 @@ struct CTabSection::Codec {
         return partLabel ? partLabel(block, part) : label ? label(block) : std::string();
     }
     void FailRange(CCfgWriter& w, int block, long long v, long long from, long long to, size_t part = 0) const {
-        w.FailRange(key, v, from, to, Label(block, part));
+        w.FailRange(key, v, from, to, Label(block, part), edit);
     }
     void FailText(CCfgWriter& w, int block, const std::string& from, const std::string& to, size_t part = 0) const {
         w.FailRange(key, from.c_str(), to.c_str(), Label(block, part));
@@ -417,6 +418,7 @@ CTabSection& CTabSection::Key(const char* key) {
     }
     Codec& c = *m_keys.back();
     c.label = always(f->label);
+    c.edit = f->edit;
     if (f->member.pInt) {
         c.SendsAs(f->lo, f->hi);
     }
@@ -516,6 +518,7 @@ CTabSection& CTabSection::KeyAt(const char* key) {
     IntAt(key, [members](int b) { return members[static_cast<size_t>(b)]; });
     Codec& c = *m_keys.back();
     c.label = labelsOf(fields);
+    c.edit = fields.front()->edit;
     c.SendsAs(fields.front()->lo, fields.front()->hi);
     return *this;
 }

@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -50,6 +51,16 @@ int MsUntil(long long deadline) {
     return left > INT_MAX ? INT_MAX : static_cast<int>(left);
 }
 
+// The C library calls a setting refused (EINVAL) when the terminal kept it without PARENB. A
+// pseudo-terminal has no line to carry parity and always drops it (at times unnoticed): the
+// settings are taken there all the same.
+bool ParityDroppedByPty(int fd, const struct termios& asked) {
+    constexpr unsigned kPtySlaveFirst = 136, kPtySlaveLast = 143;  // the Unix 98 pty slaves
+    struct stat st;
+    if (!(asked.c_cflag & PARENB) || fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    return major(st.st_rdev) >= kPtySlaveFirst && major(st.st_rdev) <= kPtySlaveLast;
+}
+
 // "device: reason" in the program's text; a link shows as "link -> target".
 CString DescribeFailure(const CString& path, int err) {
     std::string device = path.str();
@@ -89,10 +100,11 @@ BOOL CComm::Open(CString strPort, DWORD dwBaud, int nStopBits, int nParity) {
     m_strOpenDevice.Empty();
     m_dwReadTotalConstant = kReadTotalConstant;
 
+    m_bOpened = false;
     CString path = DevicePath(strPort);
     if (path.IsEmpty()) return FALSE;
     m_bKept = true;
-    m_strKeptPath = path;
+    m_strKeptPort = strPort;
     m_dwKeptBaud = dwBaud;
     m_nKeptStopBits = nStopBits;
     m_nKeptParity = nParity;
@@ -102,11 +114,13 @@ BOOL CComm::Open(CString strPort, DWORD dwBaud, int nStopBits, int nParity) {
 BOOL CComm::Reopen() {
     if (!m_bKept) return FALSE;
     CloseFd();
-    return OpenDevice(m_strKeptPath);
+    // The name may lead elsewhere by now (a link made, changed or removed).
+    return OpenDevice(DevicePath(m_strKeptPort));
 }
 
 BOOL CComm::OpenDevice(const CString& path) {
     m_strOpenDevice = path;
+    m_strOpenPath = path;
     speed_t speed;
     if (!BaudConstant(m_dwKeptBaud, &speed)) {
         errno = EINVAL;
@@ -142,9 +156,10 @@ BOOL CComm::OpenDevice(const CString& path) {
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
     struct termios check;
-    if (cfsetispeed(&tio, speed) != 0 || cfsetospeed(&tio, speed) != 0 || tcsetattr(fd, TCSANOW, &tio) != 0 ||
-        tcgetattr(fd, &check) != 0)
+    if (cfsetispeed(&tio, speed) != 0 || cfsetospeed(&tio, speed) != 0) return FailOpen(fd);
+    if (tcsetattr(fd, TCSANOW, &tio) != 0 && !(errno == EINVAL && ParityDroppedByPty(fd, tio)))
         return FailOpen(fd);
+    if (tcgetattr(fd, &check) != 0) return FailOpen(fd);
     if (cfgetospeed(&check) != speed) {
         errno = EINVAL;  // the line does not take the rate
         return FailOpen(fd);
@@ -152,6 +167,7 @@ BOOL CComm::OpenDevice(const CString& path) {
     tcflush(fd, TCIOFLUSH);
 
     m_hComm = fd;
+    m_bOpened = true;
     m_strOpenDevice.Empty();
     return TRUE;
 }
@@ -190,8 +206,24 @@ BOOL CComm::CloseFd() {
 
 void CComm::Lose(int err) {
     CloseFd();
-    m_strFailDevice = m_strKeptPath;
+    m_strFailDevice = m_strOpenPath;
     m_nFailError = err;
+}
+
+bool CComm::Moved() {
+    if (m_hComm < 0 || !m_bKept) return false;
+    struct stat open;
+    if (fstat(m_hComm, &open) != 0) return false;
+    const CString path = DevicePath(m_strKeptPort);
+    struct stat named;
+    int err = ENODEV;  // another device
+    if (::stat(path, &named) != 0) err = errno;
+    else if (named.st_rdev == open.st_rdev && named.st_dev == open.st_dev && named.st_ino == open.st_ino) return false;
+    // What the name leads to now (or nothing) is the port: the open one goes.
+    CloseFd();
+    m_strFailDevice = path;
+    m_nFailError = err;
+    return true;
 }
 
 bool CComm::HungUp() {

@@ -1,7 +1,7 @@
 // Serial port: one tty opened exclusively, raw 8-bit, with synchronous
 // reads and writes bounded by the time-outs below. A port whose device hangs
-// up or reports an error is closed as lost and keeps its settings, so that
-// Reopen can open the same device again.
+// up or reports an error is closed as lost and keeps its name and settings,
+// so that Reopen can open what the name leads to then.
 #pragma once
 
 #include "platform/cstring.h"
@@ -19,7 +19,7 @@ public:
     // rate itself; a rate the line cannot be set to fails. Stop bits: index
     // 0 one, else two. Parity: 0 none, 1 odd, else even. A port already
     // held here is closed first; a port that another program holds fails.
-    // The settings are kept for Reopen, also when the open fails.
+    // The name and settings are kept for Reopen, also when the open fails.
     BOOL Open(CString strPort, DWORD dwBaud, int nStopBits, int nParity);
     // Closes the port and forgets the settings: nothing opens it again.
     BOOL Close();
@@ -29,13 +29,19 @@ public:
     // The open port's device has hung up or reports an error (checked without waiting); it is
     // then closed as lost.
     bool HungUp();
-    // Opens the device of the last Open again (a link is resolved anew) at its rate, parity and
+    // The open port's name now leads to another device than the open one, or to none (a link
+    // made, pointed elsewhere or removed); the port is then closed as lost.
+    bool Moved();
+    // Opens the port of the last Open again, its name resolved anew, at its rate, parity and
     // stop bits; the read time-out stays as it was. FALSE when nothing is kept or it fails.
     BOOL Reopen();
+    // The name of the last Open, and whether the port opened since (Open or Reopen).
+    const CString& PortName() const { return m_strKeptPort; }
+    bool NeverOpened() const { return m_bKept && !m_bOpened; }
     // After Lost(): the device (a link as "link -> target") and the system's reason, of the loss
     // or of the open that failed since.
     CString LinkFailure() const;
-    // After an Open that failed: "\n" and the device it tried (a link as "link -> target")
+    // After an Open or Reopen that failed: "\n" and the device it tried (a link as "link -> target")
     // with the system's reason, to follow the first line of a message; empty when Open tried
     // no device (a name that is no port) or did not fail.
     CString OpenFailure() const;
@@ -87,9 +93,11 @@ private:
     DWORD m_dwReadTotalConstant;
     CString m_strOpenDevice;  // what the last Open tried, empty when it opened or tried nothing
     int m_nOpenError = 0;     // errno of its failure
-    // What Open was given, for Reopen: the device path it resolved and the line settings.
+    // What Open was given, for Reopen: the port name and the line settings.
     bool m_bKept = false;
-    CString m_strKeptPath;
+    bool m_bOpened = false;  // opened since the last Open
+    CString m_strKeptPort;
+    CString m_strOpenPath;   // the device path of the last open tried
     DWORD m_dwKeptBaud = 0;
     int m_nKeptStopBits = 0;
     int m_nKeptParity = 0;
@@ -97,3 +105,11 @@ private:
     int m_nFailError = 0;     // its errno
     long long m_llLastByteMs;  // when the last read got its last byte; 0 when it got none
 };
+
+// Baud rate per baud index; the main window's list offers only the first eight.
+inline constexpr int kBaudRateCount = 12;
+inline constexpr DWORD kBaudRates[kBaudRateCount] = {
+    1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 380400, 460800, 921600,
+};
+// The rate of baud index `index`; 0 outside the list.
+constexpr DWORD BaudRateOf(int index) { return index >= 0 && index < kBaudRateCount ? kBaudRates[index] : 0; }

@@ -9,7 +9,6 @@
 
 #include "cfgfile/cfgfileio.h"
 #include "core/exitsignal.h"
-#include "core/modeltable.h"
 #include "platform/backend.h"
 #include "resources/coretemplates.h"
 
@@ -90,7 +89,7 @@ BOOL CMainDlg::OnInitDialog() {
     m_strChannelLabel = "通道号：";
 
     m_cbModel.ResetContent();
-    for (const CString& name : g_strModelNames) m_cbModel.AddString(name);
+    for (const TypeRow& row : kTypeRows) m_cbModel.AddString(row.name);
 
     CRect rc;
     m_btnParamSettings.GetWindowRect(&rc);
@@ -111,29 +110,23 @@ BOOL CMainDlg::OnInitDialog() {
 
 void CMainDlg::OnSelTypeChanged() {
     UpdateData(TRUE);
-    const int nIndex = m_nModelIndex;
-    if (nIndex < 0 || nIndex >= kModelCount) return;  // no type chosen
+    if (!IsTypeIndex(m_nModelIndex)) return;  // no type chosen
+    const TypeRow& type = Type();
 
-    const int nChannels = kModelChannelCount[nIndex];
+    const int nChannels = type.counts.channels;
     m_cbChannel.ResetContent();
-    if (nIndex == 17) {
-        m_cbChannel.AddString("通道1");
-        for (int i = 0; i < 3; ++i) m_cbChannel.AddString("无");
-        m_cbChannel.AddString("通道5");
-    } else {
-        for (int i = 1; i <= nChannels; ++i) m_cbChannel.AddString(CString::Formatted("通道%d", i));
-    }
+    for (int i = 0; i < nChannels; ++i)
+        m_cbChannel.AddString(type.HasChannel(i) ? CString::Formatted("通道%d", i + 1) : CString("无"));
     if (m_nChannel >= nChannels) m_nChannel = nChannels - 1;
     m_cbChannel.SetCurSel(m_nChannel);
 
-    m_btnParamSettings.EnableWindow(TRUE);
+    m_btnParamSettings.EnableWindow(type.Has(kCapSettings));
     m_cbVersion.ResetContent();
-    const ModelVersionList& versions = kModelVersions[nIndex];
-    for (int i = 0; i < versions.nCount; ++i) m_cbVersion.AddString(versions.pszText[i]);
-    if (nIndex == 41) m_btnParamSettings.EnableWindow(FALSE);  // no configuration sheet
+    const TypeVersions& versions = type.versions;
+    for (int i = 0; i < versions.count; ++i) m_cbVersion.AddString(versions.text[i]);
 
-    if (nIndex != 17) {  // no version to select
-        m_cbVersion.SetCurSel(versions.nCount - 1);
+    if (versions.count > 0) {  // else no version to select
+        m_cbVersion.SetCurSel(versions.count - 1);
         UpdateData(FALSE);
     }
 }
@@ -320,9 +313,9 @@ void CMainDlg::LoadSettings() {
     do {
         if (!in.Literal(kSettingsHeader)) break;
         if (!in.Number("unittype", &v)) break;
-        if (InRange(v, 0, kModelCount - 1)) m_nModelIndex = static_cast<int>(v);
+        if (InRange(v, 0, kTypeCount - 1)) m_nModelIndex = static_cast<int>(v);
         if (!in.Number("adno", &v)) break;
-        if (InRange(v, 0, kModelChannelCount[m_nModelIndex] - 1)) m_nChannel = static_cast<int>(v);
+        if (InRange(v, 0, Type().counts.channels - 1)) m_nChannel = static_cast<int>(v);
         if (!in.Number("commutype", &v)) break;
         if (InRange(v, 0, 1)) m_nCommType = static_cast<int>(v);
         if (!in.PortField(&strPort)) break;

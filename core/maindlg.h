@@ -10,12 +10,16 @@
 #include "core/connectdlg.h"
 #include "core/logdlg.h"
 #include "core/tcpcomm.h"
+#include "core/types/typerow.h"
 #include "platform/afx.h"
 
 class CBdRecord;
 class CBiaoDingSheet;
 class CRealDataDlg;
 class CSetCfgSheet;
+
+// Program version, appended to the main window's title and the sheets' captions.
+inline const CString g_strAppVersion = " V4.96";
 
 class CMainDlg : public CDialog {
 public:
@@ -105,29 +109,6 @@ public:
     bool CheckModel(BYTE reg, int nMode);
     bool CheckModelId(int nId, int nMode);
 
-    // ---- register value encodings ------------------------------------------------------
-    // 32-bit value between host order and two registers, low-order word first: out =
-    // in[1], in[0], in[3], in[2]. in and out may be the same bytes.
-    static BYTE* SwapWordBytes(const void* in, void* out);
-    // 32-bit value between host order and big-endian order.
-    static BYTE* ReverseBytes4(const void* in, void* out);
-    static short GetBE16(const BYTE* bytes);
-    static void PutBE16(BYTE* out, short value);
-    // value x 10^n rounded to the nearest integer (halves away from zero, saturated);
-    // n outside 1..6 (ScaleFloat3: 1..3) leaves the value unscaled.
-    static int ScaleFloat(float value, signed char n);
-    static int ScaleFloat3(float value, signed char n);
-    // value / 10^n for n 0..6 (UnscaleShort: 0..3); any other n gives the value unscaled.
-    static float UnscaleInt(int value, signed char n);
-    static float UnscaleShort(short value, signed char n);
-    // An integer and a decimal count for a display of five positions (one more decimal
-    // with bExtra), so that value / 10^decimals shows x.
-    static void FloatToScaled(float x, int* pValue, char* pDecimals, bool bExtra);
-    static void FloatToScaled(float x, int* pValue, signed char* pDecimals, bool bExtra);
-
-    // Float to int: nearest, halves away from zero; NaN gives 0, out of range the limit.
-    static int RoundToInt(float value);
-
     // ---- calibration commands (maker functions 0x41 and 0x42) ----------------------------
     // Each names the channel m_nChannel by its sub-code, runs through Transact on `port`
     // and writes its outputs only on success.
@@ -174,6 +155,10 @@ public:
     CString m_strPort;        // instrument port name
     int m_nChannel;           // channel index, 0-based
     int m_nModelIndex;        // position of the type in the type list, 0..58
+    // The row of the selected type (the empty row while none is chosen).
+    const TypeRow& Type() const { return TypeRowOf(m_nModelIndex); }
+    // The rate of the selected baud index; 0 outside the list.
+    DWORD BaudRate() const { return BaudRateOf(m_nBaudIndex); }
     int m_nBaudIndex;         // index into kBaudRates
     int m_nStopBits;          // 0 one stop bit, 1 two
     int m_nParity;            // 0 none, 1 odd, 2 even

@@ -8,7 +8,7 @@
 #include "calibration/bdrecord.h"
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/numcodec.h"
 
 namespace {
 
@@ -41,36 +41,7 @@ int FindOffset(const PairOffset (&table)[N], int nType) {
     return 0;
 }
 
-int GetLE32(const BYTE* p) {
-    return static_cast<int>(static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) |
-                            (static_cast<DWORD>(p[2]) << 16) | (static_cast<DWORD>(p[3]) << 24));
-}
-
-void PutLE32(BYTE* p, int value) {
-    const DWORD v = static_cast<DWORD>(value);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<BYTE>((v >> (8 * i)) & 0xFF);
-}
-
 bool Fits16(int v) { return v >= SHRT_MIN && v <= SHRT_MAX; }
-
-// The calibration sheet's captions per model index; null: no sheet.
-const char* const kCalCaptionStems[kModelCount] = {
-    nullptr,                  nullptr,                  "DUZ-RB00单路表标定",     "DUZ-RC00双路表标定",
-    "DUZ-RD00调节器标定",     "DUZ-RD01调节器标定",     "DUZ-RF00六十段标定",     "DUZ-RF00五十段标定",
-    "DorvikRF00五十段标定",   "DUZ-RH00手操器标定",     "DUZ-LG00流量仪标定",     "DUZ-LG10热量仪标定",
-    "DUZ-LG20容积仪标定",     "DUZ-LJ00巡检仪标定",     "DUZ-LJ40巡检仪标定",     "DUZ-LJ02巡检仪标定",
-    "DUZ-GL02巡检仪标定",     "DUZ-Sarnet巡检仪标定",   "DUZ-NS00流量仪标定",     "DUZ-NU00调节仪标定",
-    "DUZ-NW00流量仪标定",     "DUZ-NW60流量仪标定",     "DUZ-NW30定量仪标定",     "DUZ-GA00记录仪标定",
-    "DUZ-GC00控制器标定",     "DUZ-GE00控制器标定",     "DUZ-GF00调节器标定",     "DUZ-GH00手操器标定",
-    "DUZ-GK00流量仪标定",     "DUZ-GK20容积仪标定",     "DUZ-GK30天然气标定",     "V16采集板卡标定",
-    "DUZ-XD00记录仪标定",     "DUZ-XP00流量仪标定",     "DUZ-XR00F流量仪标定",    "DUZ-XF00调节器标定",
-    "DUZ-XD00C记录仪标定",    "DUZ-XP00C流量仪标定",    "DUZ-XF00C调节器标定",    "DUZ-NZ10记录仪标定",
-    "V32采集板卡标定",        "V32变送板卡标定",        nullptr,                  "DUZ-以太网PID板标定",
-    "DUZ-VB10记录仪标定",     "DUZ-VB60流量仪标定",     "DUZ-VB30调节仪标定",     "DUZ-VE10记录仪标定",
-    "DUZ-VE60流量仪标定",     "DUZ-VE30调节仪标定",     "DUZ-VH10记录仪标定",     "DUZ-VH60流量仪标定",
-    "DUZ-VH30调节仪标定",     "DUZ-BQ10采集器标定",     "DUZ-BQ30调节仪标定",     "DUZ-BQ60流量仪标定",
-    "DUZ-GA00T记录仪标定",    "DUZ-GA00T采集板标定",    nullptr,
-};
 
 }  // namespace
 
@@ -93,21 +64,19 @@ void CMainDlg::OnOK() {
     CString strChannel;
     if (m_nChannel >= 0 && m_nChannel <= 59) strChannel.Format("   第%d路", m_nChannel + 1);
 
-    const int m = m_nModelIndex;
-    if (m < 0 || m >= kModelCount || m_nChannel < 0) return;
-    if (m_nChannel > kModelChannelCount[m] - 1) return;
-    if (kCalCaptionStems[m] == nullptr) return;
-    if (m == 17 && m_nChannel != 0 && m_nChannel != 4) return;
+    // A channel the type has, of a type with a calibration sheet.
+    const TypeRow& type = Type();
+    if (!type.HasChannel(m_nChannel) || type.calCaption == nullptr) return;
 
-    CString strCaption = kCalCaptionStems[m];
+    CString strCaption = type.calCaption;
     strCaption += g_strAppVersion;
-    if (m != 2 && m != 12) strCaption += strChannel;
+    if (type.calCaptionNamesChannel) strCaption += strChannel;
     m_pCalSheet.reset(new CBiaoDingSheet(strCaption, this, 0));
 
     CString strName = m_strPort;
     CString strFailed;
     CString strReasons;  // one line for each port that failed
-    const DWORD dwBaud = m_nBaudIndex >= 0 && m_nBaudIndex < kBaudRateCount ? kBaudRates[m_nBaudIndex] : 0;
+    const DWORD dwBaud = BaudRate();
     for (int i = 0; i <= m_nExtraPorts && i < 8; ++i) {
         if (!m_comm[i].Open(strName, dwBaud, m_nStopBits, m_nParity)) {
             strFailed += strName;
@@ -138,8 +107,8 @@ BOOL CMainDlg::ReadCalPair16(short* pFirst, short* pSecond, int port) {
     buf[1] = 0x41;
     buf[2] = static_cast<BYTE>(SubSamples16(m_nChannel));
     if (!Transact(buf, 6, 3, port)) return FALSE;
-    *pFirst = GetBE16(buf + 2);
-    *pSecond = GetBE16(buf + 4);
+    *pFirst = numcodec::GetBE16(buf + 2);
+    *pSecond = numcodec::GetBE16(buf + 4);
     return TRUE;
 }
 
@@ -148,8 +117,8 @@ BOOL CMainDlg::ReadCalPair32(int* pFirst, int* pSecond, int port) {
     buf[1] = 0x41;
     buf[2] = static_cast<BYTE>(SubSamples32(m_nChannel));
     if (!Transact(buf, 10, 3, port)) return FALSE;
-    *pFirst = GetLE32(buf + 2);
-    *pSecond = GetLE32(buf + 6);
+    *pFirst = numcodec::GetLE32(buf + 2);
+    *pSecond = numcodec::GetLE32(buf + 6);
     return TRUE;
 }
 
@@ -158,7 +127,7 @@ BOOL CMainDlg::ReadCalWord(short* pValue, int port) {
     buf[1] = 0x41;
     buf[2] = 0x15;
     if (!Transact(buf, 4, 3, port)) return FALSE;
-    *pValue = GetBE16(buf + 2);
+    *pValue = numcodec::GetBE16(buf + 2);
     return TRUE;
 }
 
@@ -167,7 +136,7 @@ BOOL CMainDlg::ReadCalDword(int* pValue, int port) {
     buf[1] = 0x41;
     buf[2] = 0x15;
     if (!Transact(buf, 6, 3, port)) return FALSE;
-    *pValue = GetLE32(buf + 2);
+    *pValue = numcodec::GetLE32(buf + 2);
     return TRUE;
 }
 
@@ -177,8 +146,8 @@ BOOL CMainDlg::ReadCoefInt32(int nType, int* pFirst, int* pSecond, int port) {
     buf[2] = static_cast<BYTE>(SubCoef(m_nChannel));
     if (!Transact(buf, 50, 3, port)) return FALSE;
     if (const int at = FindOffset(kInt32Pairs, nType)) {
-        *pFirst = GetLE32(buf + at);
-        *pSecond = GetLE32(buf + at + 4);
+        *pFirst = numcodec::GetLE32(buf + at);
+        *pSecond = numcodec::GetLE32(buf + at + 4);
     }
     return TRUE;
 }
@@ -189,8 +158,8 @@ BOOL CMainDlg::ReadCoefFloat(int nType, float* pFirst, float* pSecond, int port)
     buf[2] = static_cast<BYTE>(SubCoef(m_nChannel));
     if (!Transact(buf, 50, 3, port)) return FALSE;
     if (const int at = FindOffset(kFloatPairs, nType)) {
-        SwapWordBytes(buf + at, pFirst);
-        SwapWordBytes(buf + at + 4, pSecond);
+        numcodec::SwapWordBytes(buf + at, pFirst);
+        numcodec::SwapWordBytes(buf + at + 4, pSecond);
     }
     return TRUE;
 }
@@ -201,8 +170,8 @@ BOOL CMainDlg::ReadCoefInt16(int nType, short* pFirst, short* pSecond, int port)
     buf[2] = static_cast<BYTE>(SubCoef16(m_nChannel));
     if (!Transact(buf, 42, 3, port)) return FALSE;
     if (const int at = FindOffset(kInt16Pairs, nType)) {
-        *pFirst = GetBE16(buf + at);
-        *pSecond = GetBE16(buf + at + 2);
+        *pFirst = numcodec::GetBE16(buf + at);
+        *pSecond = numcodec::GetBE16(buf + at + 2);
     }
     return TRUE;
 }
@@ -221,8 +190,8 @@ BOOL CMainDlg::ReadCoefInt32Ext(int nType, int* pFirst, int* pSecond, int port) 
     buf[2] = static_cast<BYTE>(sub);
     if (!Transact(buf, 82, 3, port)) return FALSE;
     if (const int at = FindOffset(kInt32ExtPairs, nType)) {
-        *pFirst = GetLE32(buf + at);
-        *pSecond = GetLE32(buf + at + 4);
+        *pFirst = numcodec::GetLE32(buf + at);
+        *pSecond = numcodec::GetLE32(buf + at + 4);
     }
     return TRUE;
 }
@@ -246,18 +215,18 @@ BOOL CMainDlg::WriteCoefPair(int nFirst, int nSecond, int port) {
     BYTE buf[50] = {};
     buf[1] = 0x42;
     buf[2] = static_cast<BYTE>(SubCoef(m_nChannel));
-    if (m_nModelIndex < 15) {
+    if (Type().Has(kCapCal16Bit)) {
         // 16-bit registers: a value they cannot hold is refused, never cut.
         if (!Fits16(nFirst) || !Fits16(nSecond)) {
             MessageBox(kInvalidData, kErrorCaption, MB_OK | MB_ICONERROR);
             return FALSE;
         }
-        PutBE16(buf + 3, static_cast<short>(nFirst));
-        PutBE16(buf + 5, static_cast<short>(nSecond));
+        numcodec::PutBE16(buf + 3, static_cast<short>(nFirst));
+        numcodec::PutBE16(buf + 5, static_cast<short>(nSecond));
         return Transact(buf, 3, 7, port);
     }
-    PutLE32(buf + 3, nFirst);
-    PutLE32(buf + 7, nSecond);
+    numcodec::PutLE32(buf + 3, nFirst);
+    numcodec::PutLE32(buf + 7, nSecond);
     return Transact(buf, 3, 11, port);
 }
 
@@ -269,8 +238,8 @@ BOOL CMainDlg::WriteCoefFloats(float fFirst, float fSecond, int port) {
     BYTE buf[50] = {};
     buf[1] = 0x42;
     buf[2] = static_cast<BYTE>(SubCoef(m_nChannel));
-    SwapWordBytes(&fFirst, buf + 3);
-    SwapWordBytes(&fSecond, buf + 7);
+    numcodec::SwapWordBytes(&fFirst, buf + 3);
+    numcodec::SwapWordBytes(&fSecond, buf + 7);
     return Transact(buf, 3, 11, port);
 }
 

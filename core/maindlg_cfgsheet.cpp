@@ -2,7 +2,6 @@
 // link (serial port 0, or a TCP connection tried once a second behind the
 // connecting box), shows the sheet and hides the main window.
 #include "core/maindlg.h"
-#include "core/modeltable.h"
 #include "core/setcfgsheet.h"
 #include "platform/input.h"
 
@@ -21,23 +20,23 @@ void CMainDlg::OnParamSettings() {
     int nVersion = m_cbVersion.GetCurSel();
     if (nVersion >= 0) m_cbVersion.GetLBText(nVersion, m_strVersion);
 
-    if (m_nModelIndex == 41) return;
+    const TypeRow& type = Type();
+    // A type without a sheet; no type chosen goes on to an empty sheet.
+    if (IsTypeIndex(m_nModelIndex) && !type.Has(kCapSettings)) return;
 
     if (!CheckAddress()) return;
-    if (m_nCommType == 1 && (m_nModelIndex < 32 || m_nModelIndex == 57)) {
+    if (m_nCommType == 1 && !type.Has(kCapTcp)) {
         MessageBox("该仪表不支持以太网通讯!", "错误", MB_ICONERROR);
         return;
     }
 
-    CString strCaption;
-    if (m_nModelIndex >= 0 && m_nModelIndex < kModelCount) strCaption = g_strModelNames[m_nModelIndex];
+    CString strCaption = type.name;
     strCaption += g_strAppVersion;
     // The earlier sheet, closed by now, goes when the new one takes its place.
     m_pCfgSheet.reset(new CSetCfgSheet(strCaption, this, 0));
 
     if (m_nCommType == 0) {
-        DWORD dwBaud = m_nBaudIndex >= 0 && m_nBaudIndex < kBaudRateCount ? kBaudRates[m_nBaudIndex] : 0;
-        if (!m_comm[0].Open(m_strPort, dwBaud, m_nStopBits, m_nParity))
+        if (!m_comm[0].Open(m_strPort, BaudRate(), m_nStopBits, m_nParity))
             MessageBox(m_strPort + "打开失败!" + m_comm[0].OpenFailure(), "错误", MB_ICONERROR);
     } else {
         m_connectDlg.m_bCancel = 0;

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/modeltable.h"
-#include "core/numcodec.h"
 #include "core/setcfgsheet.h"
 #include "platform/input.h"
 
@@ -231,8 +229,12 @@ BOOL CMainDlg::ExchangeTcp(BYTE* buf, int replyLen, int reqLen, CString* pError)
 bool CMainDlg::Relink(int link, const char* pszUsual, CString* pError) {
     const bool bTcp = link == kTcpLink;
     // A device or peer that went away since the last request is found before this one goes out.
-    if (bTcp) m_tcp.PeerGone();
-    else m_comm[link].HungUp();
+    // So is a serial port whose name now leads to another device: the request goes there.
+    if (bTcp) {
+        m_tcp.PeerGone();
+    } else if (!m_comm[link].HungUp()) {
+        m_comm[link].Moved();
+    }
     if (!LinkLost(link)) return true;
 
     const std::uint64_t command = platform::input::CurrentCommand();
@@ -243,7 +245,11 @@ bool CMainDlg::Relink(int link, const char* pszUsual, CString* pError) {
     if (bTcp) m_tcp.Reconnect();
     else m_comm[link].Reopen();
     if (!LinkLost(link)) return true;
-    *pError = CString(pszUsual) + LostLine(link);
+    // A port that never opened is no lost link: the opening failed again.
+    if (!bTcp && m_comm[link].NeverOpened())
+        *pError = m_comm[link].PortName() + "打开失败!" + m_comm[link].OpenFailure();
+    else
+        *pError = CString(pszUsual) + LostLine(link);
     m_nLinkDownIn[link] = command;
     return false;
 }
@@ -297,8 +303,9 @@ bool CMainDlg::CheckModel(BYTE reg, int nMode) {
 }
 
 bool CMainDlg::CheckModelId(int nId, int nMode) {
-    if (m_nModelIndex < 0 || m_nModelIndex >= kModelCount) return false;
-    const BYTE* id = kModelIdTable[m_nModelIndex];
+    if (!IsTypeIndex(m_nModelIndex)) return false;
+    const TypeRow& type = Type();
+    const BYTE* id = type.idBytes;
     bool bMatch;
     if (nMode == 1) {
         const int low = nId & 0xFF;
@@ -306,44 +313,6 @@ bool CMainDlg::CheckModelId(int nId, int nMode) {
     } else {
         bMatch = nId == id[0] * 256 + id[1];
     }
-    if (!bMatch) MessageBox(kModelMismatchText[m_nModelIndex], kErrorCaption, MB_OK | MB_ICONERROR);
+    if (!bMatch) MessageBox(type.mismatch, kErrorCaption, MB_OK | MB_ICONERROR);
     return bMatch;
-}
-
-// ---- register value encodings ------------------------------------------------------------
-
-BYTE* CMainDlg::SwapWordBytes(const void* in, void* out) { return numcodec::SwapWordBytes(in, out); }
-
-BYTE* CMainDlg::ReverseBytes4(const void* in, void* out) { return numcodec::ReverseBytes4(in, out); }
-
-short CMainDlg::GetBE16(const BYTE* bytes) {
-    return static_cast<short>(static_cast<WORD>((bytes[0] << 8) | bytes[1]));
-}
-
-void CMainDlg::PutBE16(BYTE* out, short value) {
-    const WORD w = static_cast<WORD>(value);
-    out[0] = HIBYTE(w);
-    out[1] = LOBYTE(w);
-}
-
-int CMainDlg::RoundToInt(float value) { return numcodec::RoundToInt(value); }
-
-int CMainDlg::ScaleFloat(float value, signed char n) { return numcodec::ScaleFloat(value, n); }
-
-int CMainDlg::ScaleFloat3(float value, signed char n) { return numcodec::ScaleFloat(value, n, 3); }
-
-float CMainDlg::UnscaleInt(int value, signed char n) { return numcodec::Unscale(value, n); }
-
-float CMainDlg::UnscaleShort(short value, signed char n) { return numcodec::Unscale(value, n, 3); }
-
-void CMainDlg::FloatToScaled(float x, int* pValue, char* pDecimals, bool bExtra) {
-    int decimals = 0;
-    numcodec::SelfScaled(x, *pValue, decimals, bExtra);
-    *pDecimals = static_cast<char>(decimals);
-}
-
-void CMainDlg::FloatToScaled(float x, int* pValue, signed char* pDecimals, bool bExtra) {
-    int decimals = 0;
-    numcodec::SelfScaled(x, *pValue, decimals, bExtra);
-    *pDecimals = static_cast<signed char>(decimals);
 }

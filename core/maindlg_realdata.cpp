@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/maindlg.h"
-#include "core/modeltable.h"
+#include "core/numcodec.h"
 #include "core/realdatadlg.h"
 
 namespace {
@@ -58,7 +58,7 @@ public:
     WORD Word(int r) const { return static_cast<WORD>(ComBuff[Offset(r)] << 8 | ComBuff[Offset(r) + 1]); }
     float Float(int r) const {
         float f;
-        CMainDlg::SwapWordBytes(ComBuff + Offset(r), &f);
+        numcodec::SwapWordBytes(ComBuff + Offset(r), &f);
         return f;
     }
     // Unsigned 32-bit of registers r (high word) and r + 1, plus the float of r + 2, r + 3.
@@ -219,7 +219,7 @@ void CMainDlg::OnRealData() {
     if (!UpdateData(TRUE)) return;
     if (!CheckAddress()) return;
     // The serial port opens whatever link is chosen.
-    const DWORD dwBaud = m_nBaudIndex >= 0 && m_nBaudIndex < kBaudRateCount ? kBaudRates[m_nBaudIndex] : 0;
+    const DWORD dwBaud = BaudRate();
     if (!m_comm[0].Open(m_strPort, dwBaud, m_nStopBits, m_nParity)) {
         MessageBox(m_strPort + "打开失败!" + m_comm[0].OpenFailure(), "错误", MB_OK | MB_ICONERROR);
         m_comm[0].Close();
@@ -232,8 +232,8 @@ void CMainDlg::OnRealData() {
         m_comm[0].Close();
         return;
     }
-    const bool bKnown = m_nModelIndex >= 0 && m_nModelIndex < kModelCount;
-    if (!bKnown || (nId != kModelIdTable[m_nModelIndex][0] && nId != kModelIdTable[m_nModelIndex][1])) {
+    const BYTE* id = Type().idBytes;
+    if (!IsTypeIndex(m_nModelIndex) || (nId != id[0] && nId != id[1])) {
         MessageBox("仪表型号不符", "错误", MB_OK | MB_ICONERROR);
         m_comm[0].Close();
         return;

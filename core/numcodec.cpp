@@ -106,4 +106,38 @@ BYTE* ReverseBytes4(const void* in, void* out) {
     return static_cast<BYTE*>(out);
 }
 
+short GetBE16(const BYTE* in) { return static_cast<short>(static_cast<WORD>((in[0] << 8) | in[1])); }
+
+short GetLE16(const BYTE* in) { return static_cast<short>(static_cast<WORD>(in[0] | (in[1] << 8))); }
+
+int GetLE32(const BYTE* in) {
+    return static_cast<int>(static_cast<DWORD>(in[0]) | (static_cast<DWORD>(in[1]) << 8) |
+                            (static_cast<DWORD>(in[2]) << 16) | (static_cast<DWORD>(in[3]) << 24));
+}
+
+void PutBE16(BYTE* out, int value) {
+    out[0] = static_cast<BYTE>((value >> 8) & 0xFF);
+    out[1] = static_cast<BYTE>(value & 0xFF);
+}
+
+void PutBE32(BYTE* out, int value) {
+    const DWORD v = static_cast<DWORD>(value);
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<BYTE>((v >> (24 - 8 * i)) & 0xFF);
+}
+
+void PutLE32(BYTE* out, int value) {
+    const DWORD v = static_cast<DWORD>(value);
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<BYTE>((v >> (8 * i)) & 0xFF);
+}
+
+DWORD PackIpv4FirstHigh(std::span<const int, 4> octets) {
+    DWORD address = 0;
+    for (int o : octets) address = (address << 8) | static_cast<DWORD>(o & 0xFF);
+    return address;
+}
+
+void UnpackIpv4FirstHigh(DWORD address, std::span<int, 4> octets) {
+    for (int i = 0; i < 4; ++i) octets[static_cast<size_t>(i)] = static_cast<int>((address >> (24 - 8 * i)) & 0xFF);
+}
+
 }  // namespace numcodec

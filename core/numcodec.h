@@ -1,7 +1,9 @@
 // Numbers and texts as registers and files carry them: powers of ten, scaled integers,
-// rounding, byte orders of 32-bit values, GBK texts cut at whole characters. Pages, files
-// and the link all convert through here.
+// rounding, byte orders of 16- and 32-bit values, IPv4 addresses, GBK texts cut at whole
+// characters. Pages, files, calibration and the link all convert through here.
 #pragma once
+
+#include <span>
 
 #include "platform/cstring.h"
 #include "platform/textcodec.h"
@@ -37,6 +39,21 @@ bool FixedSelfScaled(float x, int& decimals, int& value);
 BYTE* SwapWordBytes(const void* in, void* out);
 // 32-bit value between host order and big-endian order.
 BYTE* ReverseBytes4(const void* in, void* out);
+
+// Integers at fixed byte orders: the Get forms read signed values, the Put forms write the low
+// 16 or all 32 bits of value.
+short GetBE16(const BYTE* in);
+short GetLE16(const BYTE* in);
+int GetLE32(const BYTE* in);
+void PutBE16(BYTE* out, int value);
+void PutBE32(BYTE* out, int value);
+void PutLE32(BYTE* out, int value);
+
+// IPv4 address and its four octets, first octet in the high byte (127.0.0.1 is 0x7F000001):
+// the order a register pair, a settings file and the address control hold it in. Packing takes
+// the low 8 bits of each octet.
+DWORD PackIpv4FirstHigh(std::span<const int, 4> octets);
+void UnpackIpv4FirstHigh(DWORD address, std::span<int, 4> octets);
 
 // Bytes of text that fit a width without splitting a double-byte character, and the text cut
 // to at most maxBytes at the last whole character that fits.

@@ -4,57 +4,7 @@
 
 namespace {
 
-// Recorder types whose first page depends on the firmware version: the older
-// system page for the version named here, the newer one for any other text.
-struct VersionedSystemPage {
-    int nModelIndex;
-    const char* pszOldVersion;
-};
-constexpr VersionedSystemPage kVersionedSystemPages[] = {
-    {32, "V2.17"}, {33, "V4.13"}, {35, "V3.10"}, {36, "V1.00"}, {37, "V1.05"}, {38, "V2.00"}, {39, "V1.05"},
-};
-
-// Recorder input pages per type: how many, relay outputs offered, channels on the last page.
-struct V16InputSet {
-    int nModelIndex;
-    int nPages;
-    int nDoCount;
-    int nLastPageChans;  // rows in use on the last page; the others keep 6
-};
-constexpr V16InputSet kV16InputSets[] = {
-    {32, 10, 18, 6}, {33, 4, 18, 6}, {34, 4, 18, 6}, {35, 4, 18, 6}, {36, 6, 12, 2}, {37, 4, 12, 6},
-    {38, 4, 12, 6},  {39, 2, 12, 6}, {44, 1, 2, 4},  {45, 1, 3, 3},  {46, 1, 1, 2},  {47, 2, 4, 2},
-    {48, 1, 3, 6},   {49, 1, 2, 4},  {50, 2, 4, 4},  {51, 2, 5, 2},  {52, 1, 2, 4},  {56, 2, 4, 2},
-};
-
-struct FlowSet {
-    int nModelIndex;
-    int nChannelCount;  // input channels offered as flow sources
-    int nFlowCount;
-    int nDoCount;       // relay outputs of the flow alarms
-};
-constexpr FlowSet kFlowSets[] = {
-    {33, 24, 8, 18}, {37, 24, 8, 12}, {45, 3, 1, 3}, {48, 6, 2, 5}, {51, 8, 2, 5},
-};
-
-struct LoopSet {
-    int nModelIndex;
-    int nChannelCount;
-    int nLoopCount;
-    int nDoCount;
-};
-constexpr LoopSet kLoopSets[] = {
-    {35, 24, 8, 18}, {38, 24, 8, 12}, {46, 2, 1, 1}, {49, 4, 2, 2}, {52, 4, 2, 2},
-};
-
 const char* const kLoopTitles[4] = {"第一控制回路", "第二控制回路", "第三控制回路", "第四控制回路"};
-
-template <class T, size_t N>
-const T* FindByModel(const T (&table)[N], int nModelIndex) {
-    for (const T& row : table)
-        if (row.nModelIndex == nModelIndex) return &row;
-    return nullptr;
-}
 
 CString ChannelLabel(int nChannel) { return CString::Formatted("通道%d", nChannel); }
 
@@ -70,7 +20,7 @@ CSetCfgSheet::CSetCfgSheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPag
     : CPropertySheet(pszCaption, pParentWnd, iSelectPage),
       m_pMainDlg(dynamic_cast<CMainDlg*>(pParentWnd)),
       m_nCopySource(0) {
-    if (m_pMainDlg) AddPageSet(m_pMainDlg->m_nModelIndex, m_pMainDlg->m_strVersion);
+    if (m_pMainDlg) AddPageSet(m_pMainDlg->Type(), m_pMainDlg->m_strVersion);
 }
 
 CSetCfgSheet::~CSetCfgSheet() {
@@ -98,285 +48,122 @@ void CSetCfgSheet::AddV16Inputs(int nCount) {
     for (int k = 0; k < nCount; ++k) AddPage(&m_jlyV16AiDlg[k]);
 }
 
-void CSetCfgSheet::AddPageSet(int nModelIndex, const CString& strVersion) {
-    // The V16 recorder family: a system page, the recorder group and the input pages, then per type.
-    if (const V16InputSet* inputs = FindByModel(kV16InputSets, nModelIndex)) {
-        const VersionedSystemPage* versioned = FindByModel(kVersionedSystemPages, nModelIndex);
-        if (versioned && strVersion == versioned->pszOldVersion)
-            AddPage(&m_dlgJlyV16Sys);
-        else
-            AddPage(&m_jlyVH00SysCfg);
-        AddRecorderGroup();
-        AddV16Inputs(inputs->nPages);
-        switch (nModelIndex) {
-        case 33: case 37: case 45: case 48: case 51:
-            AddFlowGroup();
-            break;
-        case 35: case 38:
-            AddPage(&m_pidV16CtrlDlg);
-            AddPage(&m_pidV16AlmDlg);
-            AddPage(&m_pidV16SVsCfg);
-            break;
-        case 46: case 49: case 52:
-            AddPage(&m_VH30CtrlDlg);
-            AddPage(&m_pidV16AlmDlg);
-            AddPage(&m_VH30SVsDlg);
-            break;
-        default:
-            break;
-        }
-        if (nModelIndex != 34) AddPage(&m_jlyV32CfgFile);
-        return;
-    }
+void CSetCfgSheet::AddPages(std::initializer_list<CPropertyPage*> pages) {
+    for (CPropertyPage* page : pages) AddPage(page);
+}
 
-    switch (nModelIndex) {
-    case 0:
-        AddPage(&m_ledsPidCfgDlg);
-        return;
-    case 1:
-        AddPage(&m_ledsPidCfgDlg);
-        AddPage(&m_ledSPPidSVCfgDlg);
-        return;
-    case 2:
-        AddPage(&m_ledx1Cfg1Dlg);
-        AddPage(&m_ledx1Cfg2Dlg);
+void CSetCfgSheet::AddRecorderPages(const TypeRow& type, const CString& strVersion) {
+    // A system page, the recorder group and the input pages, then the flow or loop pages.
+    if (type.sheetSystem.UsesOlder(strVersion))
+        AddPage(&m_dlgJlyV16Sys);
+    else
+        AddPage(&m_jlyVH00SysCfg);
+    AddRecorderGroup();
+    AddV16Inputs(type.InputPages());
+    if (type.counts.flows > 0) {
+        AddFlowGroup();
+    } else if (type.counts.loops > 0 && type.Is(TypeFamily::UltraThin)) {
+        AddPages({&m_VH30CtrlDlg, &m_pidV16AlmDlg, &m_VH30SVsDlg});
+    } else if (type.counts.loops > 0) {
+        AddPages({&m_pidV16CtrlDlg, &m_pidV16AlmDlg, &m_pidV16SVsCfg});
+    }
+}
+
+void CSetCfgSheet::AddPageSet(const TypeRow& type, const CString& strVersion) {
+    switch (type.pages) {
+    case PageSet::None: break;
+    case PageSet::LedSimplePid: AddPages({&m_ledsPidCfgDlg}); break;
+    case PageSet::LedSimplePidProgram: AddPages({&m_ledsPidCfgDlg, &m_ledSPPidSVCfgDlg}); break;
+    case PageSet::LedX1: AddPages({&m_ledx1Cfg1Dlg, &m_ledx1Cfg2Dlg}); break;
+    case PageSet::LedX2: AddPages({&m_ledx2Cfg1Dlg, &m_ledx2Cfg2Dlg}); break;
+    case PageSet::LedPid1: AddPages({&m_ledPid1Cfg1Dlg, &m_ledPid1Cfg2Dlg}); break;
+    case PageSet::LedPid: AddPages({&m_ledPidCfg1Dlg, &m_ledPidCfg2Dlg}); break;
+    case PageSet::LedProgram60: AddPages({&m_ledPPidCfg1Dlg, &m_ledPPidCfg2Dlg, &m_ledPPidSvDlg}); break;
+    case PageSet::LedProgram50Dual: AddPages({&m_ledPPid2Cfg1Dlg, &m_ledPPid2Cfg2Dlg, &m_ledPPid1SvDlg}); break;
+    case PageSet::LedProgram50: AddPages({&m_ledPPid1Cfg1Dlg, &m_ledPPid1Cfg2Dlg, &m_ledPPid1SvDlg}); break;
+    case PageSet::LedManual: AddPages({&m_ledManCfg1Dlg, &m_ledManCfg2Dlg}); break;
+    case PageSet::LedFlow: AddPages({&m_ledLLCfg1Dlg, &m_ledLLCfg2Dlg}); break;
+    case PageSet::LedHeat: AddPages({&m_ledRLCfg1Dlg, &m_ledRLCfg2Dlg}); break;
+    case PageSet::LedVolume: AddPages({&m_ledRjyCfg1Dlg, &m_ledRjyCfg2Dlg}); break;
+    case PageSet::LedPatrol:
+        AddPages({&m_ledXjSysDlg, &m_ledXjAiDlg, &m_ledXjAi2Dlg, &m_ledXjAoDlg, &m_ledXjAlmDlg});
         break;
-    case 3:
-        AddPage(&m_ledx2Cfg1Dlg);
-        AddPage(&m_ledx2Cfg2Dlg);
+    case PageSet::LedPatrol4: AddPages({&m_ledXJ4SysDlg, &m_ledXJ4AiDlg, &m_ledXJ4AoDlg, &m_ledXJ4AlmDlg}); break;
+    case PageSet::LcdRecorder3:
+        AddPages({&m_lcdJly3AiDlg, &m_lcdJlyAlmCfg, &m_lcdJlyAoCfgDlg, &m_lcdJlyKbCfgDlg, &m_lcdJlySysCfgDlg});
         break;
-    case 4:
-        AddPage(&m_ledPid1Cfg1Dlg);
-        AddPage(&m_ledPid1Cfg2Dlg);
+    case PageSet::LcdSimplePid:
+        AddPages({&m_lcdsPidAiDlg, &m_lcdsPidAlmDlg, &m_lcdsPidAoDlg, &m_lcdsPidKbDlg, &m_lcdsPidCtrlDlg,
+                  &m_lcdPidSvDlg, &m_lcdsPidSysDlg});
         break;
-    case 5:
-        AddPage(&m_ledPidCfg1Dlg);
-        AddPage(&m_ledPidCfg2Dlg);
+    case PageSet::LcdFlow3:
+        AddPages({&m_MF3AiDlg, &m_MF3AlmDlg, &m_MF3AoDlg, &m_mfMeterDlg, &m_mfFluidDlg, &m_dlgCoalGas, &m_mfTradeDlg,
+                  &m_mfClassDlg, &m_mfPayDlg, &m_MFCtrDlg, &m_MF3SysDlg});
         break;
-    case 6:
-        AddPage(&m_ledPPidCfg1Dlg);
-        AddPage(&m_ledPPidCfg2Dlg);
-        AddPage(&m_ledPPidSvDlg);
+    case PageSet::LcdFlowSimple:
+        AddPages({&m_mfs3AiDlg, &m_MF3AlmDlg, &m_MFs3AoDlg, &m_mfs3CompDlg, &m_mfClassDlg, &m_MFCtrDlg,
+                  &m_MFs3SysDlg});
         break;
-    case 7:
-        AddPage(&m_ledPPid2Cfg1Dlg);
-        AddPage(&m_ledPPid2Cfg2Dlg);
-        AddPage(&m_ledPPid1SvDlg);
+    case PageSet::LcdBatch: AddPages({&m_mfcQualityDlg, &m_mfcAiDlg, &m_mfcAlmDlg, &m_mfcCompDlg, &m_mfcSysDlg}); break;
+    case PageSet::LcdRecorder:
+        AddPages({&m_lcdJlyAiCfg, &m_lcdJlyAlmCfg, &m_lcdJlyAoCfgDlg, &m_lcdJlyKbCfgDlg, &m_lcdJlySysCfgDlg});
         break;
-    case 8:
-        AddPage(&m_ledPPid1Cfg1Dlg);
-        AddPage(&m_ledPPid1Cfg2Dlg);
-        AddPage(&m_ledPPid1SvDlg);
-        break;
-    case 9:
-        AddPage(&m_ledManCfg1Dlg);
-        AddPage(&m_ledManCfg2Dlg);
-        break;
-    case 10:
-        AddPage(&m_ledLLCfg1Dlg);
-        AddPage(&m_ledLLCfg2Dlg);
-        break;
-    case 11:
-        AddPage(&m_ledRLCfg1Dlg);
-        AddPage(&m_ledRLCfg2Dlg);
-        break;
-    case 12:
-        AddPage(&m_ledRjyCfg1Dlg);
-        AddPage(&m_ledRjyCfg2Dlg);
-        break;
-    case 13: case 15: case 16:
-        AddPage(&m_ledXjSysDlg);
-        AddPage(&m_ledXjAiDlg);
-        AddPage(&m_ledXjAi2Dlg);
-        AddPage(&m_ledXjAoDlg);
-        AddPage(&m_ledXjAlmDlg);
-        break;
-    case 14:
-        AddPage(&m_ledXJ4SysDlg);
-        AddPage(&m_ledXJ4AiDlg);
-        AddPage(&m_ledXJ4AoDlg);
-        AddPage(&m_ledXJ4AlmDlg);
-        break;
-    case 18:
-        AddPage(&m_lcdJly3AiDlg);
-        AddPage(&m_lcdJlyAlmCfg);
-        AddPage(&m_lcdJlyAoCfgDlg);
-        AddPage(&m_lcdJlyKbCfgDlg);
+    case PageSet::LcdMultiProgram:
+        AddPages({&m_lcdJlyAiCfg, &m_lcdMPidAlmDlg, &m_lcdMPidAoDlg, &m_lcdJlyKbCfgDlg});
+        for (int k = 0; k < type.counts.loops; ++k) AddPage(&m_lcdMPPidCtrlDlg[k]);
+        for (int k = 0; k < type.counts.loops; ++k) AddPage(&m_lcdMPPidSvDlg[k]);
         AddPage(&m_lcdJlySysCfgDlg);
         break;
-    case 19:
-        AddPage(&m_lcdsPidAiDlg);
-        AddPage(&m_lcdsPidAlmDlg);
-        AddPage(&m_lcdsPidAoDlg);
-        AddPage(&m_lcdsPidKbDlg);
-        AddPage(&m_lcdsPidCtrlDlg);
-        AddPage(&m_lcdPidSvDlg);
-        AddPage(&m_lcdsPidSysDlg);
+    case PageSet::LcdPid:
+        AddPages({&m_lcdPidAiDlg, &m_lcdPidAlmDlg, &m_lcdPidAoDlg, &m_lcdPidKbDlg, &m_lcdPidCtrlDlg, &m_lcdPidSvDlg,
+                  &m_lcdPidSysDlg});
         break;
-    case 20:
-        AddPage(&m_MF3AiDlg);
-        AddPage(&m_MF3AlmDlg);
-        AddPage(&m_MF3AoDlg);
-        AddPage(&m_mfMeterDlg);
-        AddPage(&m_mfFluidDlg);
-        AddPage(&m_dlgCoalGas);
-        AddPage(&m_mfTradeDlg);
-        AddPage(&m_mfClassDlg);
-        AddPage(&m_mfPayDlg);
-        AddPage(&m_MFCtrDlg);
-        AddPage(&m_MF3SysDlg);
-        break;
-    case 21:
-        AddPage(&m_mfs3AiDlg);
-        AddPage(&m_MF3AlmDlg);
-        AddPage(&m_MFs3AoDlg);
-        AddPage(&m_mfs3CompDlg);
-        AddPage(&m_mfClassDlg);
-        AddPage(&m_MFCtrDlg);
-        AddPage(&m_MFs3SysDlg);
-        break;
-    case 22:
-        AddPage(&m_mfcQualityDlg);
-        AddPage(&m_mfcAiDlg);
-        AddPage(&m_mfcAlmDlg);
-        AddPage(&m_mfcCompDlg);
-        AddPage(&m_mfcSysDlg);
-        break;
-    case 23:
-        AddPage(&m_lcdJlyAiCfg);
-        AddPage(&m_lcdJlyAlmCfg);
-        AddPage(&m_lcdJlyAoCfgDlg);
-        AddPage(&m_lcdJlyKbCfgDlg);
+    case PageSet::LcdMultiPid:
+        AddPages({&m_lcdJlyAiCfg, &m_lcdMPidAlmDlg, &m_lcdMPidAoDlg, &m_lcdJlyKbCfgDlg});
+        for (int k = 0; k < type.counts.loops; ++k) AddPage(&m_lcdMPidCtrlDlg[k]);
+        for (int k = 0; k < type.counts.loops; ++k) AddPage(&m_lcdMPidSvDlg[k]);
         AddPage(&m_lcdJlySysCfgDlg);
         break;
-    case 24:
-        AddPage(&m_lcdJlyAiCfg);
-        AddPage(&m_lcdMPidAlmDlg);
-        AddPage(&m_lcdMPidAoDlg);
-        AddPage(&m_lcdJlyKbCfgDlg);
-        for (CLcdMPPidCtrlDlg& page : m_lcdMPPidCtrlDlg) AddPage(&page);
-        for (CLcdMPPidSvDlg& page : m_lcdMPPidSvDlg) AddPage(&page);
-        AddPage(&m_lcdJlySysCfgDlg);
+    case PageSet::LcdManual:
+        AddPages({&m_lcdPidAiDlg, &m_lcdManAlmDlg, &m_lcdManAoDlg, &m_lcdPidKbDlg, &m_lcdManManDlg, &m_lcdPidSysDlg});
         break;
-    case 25:
-        AddPage(&m_lcdPidAiDlg);
-        AddPage(&m_lcdPidAlmDlg);
-        AddPage(&m_lcdPidAoDlg);
-        AddPage(&m_lcdPidKbDlg);
-        AddPage(&m_lcdPidCtrlDlg);
-        AddPage(&m_lcdPidSvDlg);
-        AddPage(&m_lcdPidSysDlg);
+    case PageSet::LcdTrade:
+        AddPages({&m_mfAiDlg, &m_lcdLLAlmDlg, &m_mfAoDlg, &m_mfMeterDlg, &m_mfFluidDlg, &m_dlgCoalGas, &m_mfTradeDlg,
+                  &m_mfClassDlg, &m_mfPayDlg, &m_MFCtrDlg, &m_mfSysDlg});
         break;
-    case 26:
-        AddPage(&m_lcdJlyAiCfg);
-        AddPage(&m_lcdMPidAlmDlg);
-        AddPage(&m_lcdMPidAoDlg);
-        AddPage(&m_lcdJlyKbCfgDlg);
-        for (CLcdMPidCtrlDlg& page : m_lcdMPidCtrlDlg) AddPage(&page);
-        for (CLcdMPidSvDlg& page : m_lcdMPidSvDlg) AddPage(&page);
-        AddPage(&m_lcdJlySysCfgDlg);
+    case PageSet::LcdVolume:
+        AddPages({&m_lcdPidAiDlg, &m_lcdRjyAlmDlg, &m_lcdRjyAoDlg, &m_lcdPidKbDlg, &m_lcdRjyCompDlg, &m_lcdRjySysDlg});
         break;
-    case 27:
-        AddPage(&m_lcdPidAiDlg);
-        AddPage(&m_lcdManAlmDlg);
-        AddPage(&m_lcdManAoDlg);
-        AddPage(&m_lcdPidKbDlg);
-        AddPage(&m_lcdManManDlg);
-        AddPage(&m_lcdPidSysDlg);
+    case PageSet::LcdGas:
+        AddPages({&m_mfAiDlg, &m_lcdLLAlmDlg, &m_mfAoDlg, &m_mfMeterDlg, &m_mfFluidDlg, &m_mfTradeDlg,
+                  &m_dlgFluidGasX, &m_mfClassDlg, &m_mfSysDlg});
         break;
-    case 28:
-        AddPage(&m_mfAiDlg);
-        AddPage(&m_lcdLLAlmDlg);
-        AddPage(&m_mfAoDlg);
-        AddPage(&m_mfMeterDlg);
-        AddPage(&m_mfFluidDlg);
-        AddPage(&m_dlgCoalGas);
-        AddPage(&m_mfTradeDlg);
-        AddPage(&m_mfClassDlg);
-        AddPage(&m_mfPayDlg);
-        AddPage(&m_MFCtrDlg);
-        AddPage(&m_mfSysDlg);
-        break;
-    case 29:
-        AddPage(&m_lcdPidAiDlg);
-        AddPage(&m_lcdRjyAlmDlg);
-        AddPage(&m_lcdRjyAoDlg);
-        AddPage(&m_lcdPidKbDlg);
-        AddPage(&m_lcdRjyCompDlg);
-        AddPage(&m_lcdRjySysDlg);
-        break;
-    case 30:
-        AddPage(&m_mfAiDlg);
-        AddPage(&m_lcdLLAlmDlg);
-        AddPage(&m_mfAoDlg);
-        AddPage(&m_mfMeterDlg);
-        AddPage(&m_mfFluidDlg);
-        AddPage(&m_mfTradeDlg);
-        AddPage(&m_dlgFluidGasX);
-        AddPage(&m_mfClassDlg);
-        AddPage(&m_mfSysDlg);
-        break;
-    case 31: case 57:
-        AddPage(&m_aiCardAi);
-        return;
-    case 40:
-        AddPage(&m_aiCardV32Ai);
-        return;
-    case 42:
-        AddPage(&m_jlyV32SysDlg);
-        AddPage(&m_dlgJlyV16Rec);
-        AddPage(&m_jlyV32DisDlg);
-        AddPage(&m_jlyV32ComCfgDlg);
-        AddPage(&m_jlyV32NetCfgDlg);
-        AddPage(&m_jlyV32AoDlg);
-        AddPage(&m_jlyV32DiDlg);
+    case PageSet::Board: AddPage(&m_aiCardAi); break;
+    case PageSet::BoardV32: AddPage(&m_aiCardV32Ai); break;
+    case PageSet::Recorder: AddRecorderPages(type, strVersion); break;
+    case PageSet::Zd00:
+        AddPages({&m_jlyV32SysDlg, &m_dlgJlyV16Rec, &m_jlyV32DisDlg, &m_jlyV32ComCfgDlg, &m_jlyV32NetCfgDlg,
+                  &m_jlyV32AoDlg, &m_jlyV32DiDlg});
         for (CJlyV32AiDlg& page : m_jlyV32AiDlg) AddPage(&page);
         break;
-    case 43:
-        AddPage(&m_etherPIDCtrlDlg);
-        AddPage(&m_etherPIDManDlg);
-        return;
-    case 53:
-        AddPage(&m_BQ30AiCfgDlg);
-        AddPage(&m_BQ30AoCfgDlg);
-        AddPage(&m_BQ30AlmCfgDlg);
-        AddPage(&m_BQ30KbCfgDlg);
-        AddPage(&m_BQ30SysCfgDlg);
-        return;
-    case 54:
-        AddPage(&m_BQ30AiCfgDlg);
-        AddPage(&m_BQ30AoCfgDlg);
-        AddPage(&m_BQ30AlmCfgDlg);
-        AddPage(&m_BQ30KbCfgDlg);
-        AddPage(&m_BQ30CtrlCfgDlg);
-        AddPage(&m_BQ30SvCfgDlg);
-        AddPage(&m_BQ30SysCfgDlg);
-        return;
-    case 55:
-        AddPage(&m_BQ60AiCfgDlg);
-        AddPage(&m_BQ60AoCfgDlg);
-        AddPage(&m_BQ60AlmCfgDlg);
-        AddPage(&m_BQ60KbCfgDlg);
-        AddPage(&m_BQ60CompDlg);
-        AddPage(&m_MFCtrDlg);
-        AddPage(&m_BQ60SysCfgDlg);
-        return;
-    case 58:
-        AddPage(&m_jlyXB00NSysDlg);
-        AddPage(&m_dlgJlyV16Rec);
-        AddPage(&m_jlyXB00NDisDlg);
-        AddPage(&m_jlyXB00NComDlg);
-        AddPage(&m_jlyXB00NNetDlg);
-        AddPage(&m_jlyXB00NAoDlg);
-        AddPage(&m_jlyXB00NAiDlgAnalog);
-        AddPage(&m_jlyXB00NAiDlgDigital);
-        AddPage(&m_jlyXB00NAiDlgCustom);
+    case PageSet::EtherPid: AddPages({&m_etherPIDCtrlDlg, &m_etherPIDManDlg}); break;
+    case PageSet::Rail10:
+        AddPages({&m_BQ30AiCfgDlg, &m_BQ30AoCfgDlg, &m_BQ30AlmCfgDlg, &m_BQ30KbCfgDlg, &m_BQ30SysCfgDlg});
         break;
-    default:
-        // 17 and 41 have no pages, nor has an index outside the type list.
-        return;
+    case PageSet::Rail30:
+        AddPages({&m_BQ30AiCfgDlg, &m_BQ30AoCfgDlg, &m_BQ30AlmCfgDlg, &m_BQ30KbCfgDlg, &m_BQ30CtrlCfgDlg,
+                  &m_BQ30SvCfgDlg, &m_BQ30SysCfgDlg});
+        break;
+    case PageSet::Rail60:
+        AddPages({&m_BQ60AiCfgDlg, &m_BQ60AoCfgDlg, &m_BQ60AlmCfgDlg, &m_BQ60KbCfgDlg, &m_BQ60CompDlg, &m_MFCtrDlg,
+                  &m_BQ60SysCfgDlg});
+        break;
+    case PageSet::Xt00:
+        AddPages({&m_jlyXB00NSysDlg, &m_dlgJlyV16Rec, &m_jlyXB00NDisDlg, &m_jlyXB00NComDlg, &m_jlyXB00NNetDlg,
+                  &m_jlyXB00NAoDlg, &m_jlyXB00NAiDlgAnalog, &m_jlyXB00NAiDlgDigital, &m_jlyXB00NAiDlgCustom});
+        break;
     }
-    AddPage(&m_jlyV32CfgFile);
+    if (type.file.kind != FileKind::NoPage) AddPage(&m_jlyV32CfgFile);
 }
 
 void CSetCfgSheet::SetTabText(int nTab, const CString& strText) {
@@ -391,13 +178,15 @@ void CSetCfgSheet::SetTabText(int nTab, const CString& strText) {
 BOOL CSetCfgSheet::OnInitDialog() {
     BOOL bResult = CPropertySheet::OnInitDialog();
     if (!m_pMainDlg) return bResult;
-    int nModelIndex = m_pMainDlg->m_nModelIndex;
+    const TypeRow& type = m_pMainDlg->Type();
 
-    InitV16Inputs(nModelIndex);
-    InitFlowPages(nModelIndex);
-    InitLoopPages(nModelIndex);
-
-    if (nModelIndex == 42) {
+    switch (type.pages) {
+    case PageSet::Recorder:
+        InitV16Inputs(type);
+        InitFlowPages(type);
+        InitLoopPages(type);
+        break;
+    case PageSet::Zd00:
         // Behind the seven pages before them.
         for (int k = 0; k < 14; ++k) {
             CJlyV32AiDlg& page = m_jlyV32AiDlg[k];
@@ -405,9 +194,10 @@ BOOL CSetCfgSheet::OnInitDialog() {
             for (int j = 0; j < 7; ++j) page.m_strChanLabel[j] = ChannelLabel(7 * k + j + 1);
             SetTabText(7 + k, ChannelRange(7 * k + 1, 7 * k + 7));
         }
-    } else if (nModelIndex == 58) {
+        break;
+    case PageSet::Xt00:
         m_jlyXB00NAiDlgAnalog.m_nKind = 0;
-        m_jlyXB00NAiDlgAnalog.m_nChanCount = 32;
+        m_jlyXB00NAiDlgAnalog.m_nChanCount = type.counts.channels;
         m_jlyXB00NAiDlgDigital.m_nKind = 1;
         m_jlyXB00NAiDlgDigital.m_nChanCount = 12;
         m_jlyXB00NAiDlgCustom.m_nKind = 2;
@@ -415,64 +205,68 @@ BOOL CSetCfgSheet::OnInitDialog() {
         SetTabText(6, "模拟输入");
         SetTabText(7, "数字输入");
         SetTabText(8, "自定义输入");
-    } else if (nModelIndex == 24) {
-        for (int k = 0; k < 4; ++k) {
+        break;
+    case PageSet::LcdMultiProgram:
+        for (int k = 0; k < type.counts.loops; ++k) {
             m_lcdMPPidCtrlDlg[k].m_nLoop = k;
             m_lcdMPPidCtrlDlg[k].m_strLoopName = kLoopTitles[k];
             m_lcdMPPidSvDlg[k].m_nLoop = k;
             m_lcdMPPidSvDlg[k].m_strLoopName = kLoopTitles[k];
         }
-    } else if (nModelIndex == 26) {
-        for (int k = 0; k < 4; ++k) {
+        break;
+    case PageSet::LcdMultiPid:
+        for (int k = 0; k < type.counts.loops; ++k) {
             m_lcdMPidCtrlDlg[k].m_nLoop = k;
             m_lcdMPidCtrlDlg[k].m_strLoopName = kLoopTitles[k];
             m_lcdMPidSvDlg[k].m_nLoop = k;
             m_lcdMPidSvDlg[k].m_strLoopName = kLoopTitles[k];
         }
+        break;
+    default:
+        break;
     }
     return bResult;
 }
 
-void CSetCfgSheet::InitV16Inputs(int nModelIndex) {
-    const V16InputSet* set = FindByModel(kV16InputSets, nModelIndex);
-    if (!set) return;
-    for (int k = 0; k < set->nPages; ++k) {
+void CSetCfgSheet::InitV16Inputs(const TypeRow& type) {
+    const int pages = type.InputPages();
+    for (int k = 0; k < pages; ++k) {
         CJlyV16AiDlg& page = m_jlyV16AiDlg[k];
         page.m_nFirstChan = 6 * k;
-        page.m_nDoCount = set->nDoCount;
-        if (k == set->nPages - 1) page.m_nChanCount = set->nLastPageChans;
+        page.m_nDoCount = type.counts.inputRelays;
+        if (k == pages - 1) page.m_nChanCount = type.LastPageChannels();
         for (int j = 0; j < 6; ++j) page.m_strChanLabel[j] = ChannelLabel(6 * k + j + 1);
         // Behind the system page and the recorder group.
         SetTabText(5 + k, ChannelRange(6 * k + 1, 6 * k + page.m_nChanCount));
     }
 }
 
-void CSetCfgSheet::InitFlowPages(int nModelIndex) {
-    const FlowSet* set = FindByModel(kFlowSets, nModelIndex);
-    if (!set) return;
-    m_LLV16CompDlg.m_nChannelCount = set->nChannelCount;
-    m_LLV16CompDlg.m_nFlowCount = set->nFlowCount;
-    m_LLV16MeterDlg.m_nFlowCount = set->nFlowCount;
-    m_LLV16FluidDlg.m_nFlowCount = set->nFlowCount;
-    m_LLV16COALGAS.m_nFlowCount = set->nFlowCount;
-    m_LLV16AlmDlg.m_nFlowCount = set->nFlowCount;
-    m_LLV16AlmDlg.m_nDoCount = set->nDoCount;
+void CSetCfgSheet::InitFlowPages(const TypeRow& type) {
+    const int flows = type.counts.flows;
+    if (flows == 0) return;
+    m_LLV16CompDlg.m_nChannelCount = type.counts.inputChannels;
+    m_LLV16CompDlg.m_nFlowCount = flows;
+    m_LLV16MeterDlg.m_nFlowCount = flows;
+    m_LLV16FluidDlg.m_nFlowCount = flows;
+    m_LLV16COALGAS.m_nFlowCount = flows;
+    m_LLV16AlmDlg.m_nFlowCount = flows;
+    m_LLV16AlmDlg.m_nDoCount = type.counts.flowRelays;
 }
 
-void CSetCfgSheet::InitLoopPages(int nModelIndex) {
-    const LoopSet* set = FindByModel(kLoopSets, nModelIndex);
-    if (!set) return;
-    if (nModelIndex == 35 || nModelIndex == 38) {
-        m_pidV16CtrlDlg.m_nChannelCount = set->nChannelCount;
-        m_pidV16CtrlDlg.m_nLoopCount = set->nLoopCount;
-        m_pidV16SVsCfg.m_nLoopCount = set->nLoopCount;
+void CSetCfgSheet::InitLoopPages(const TypeRow& type) {
+    const int loops = type.counts.loops;
+    if (loops == 0) return;
+    if (type.Is(TypeFamily::UltraThin)) {
+        m_VH30CtrlDlg.m_nChannelCount = type.counts.inputChannels;
+        m_VH30CtrlDlg.m_nLoopCount = loops;
+        m_VH30SVsDlg.m_nLoopCount = loops;
     } else {
-        m_VH30CtrlDlg.m_nChannelCount = set->nChannelCount;
-        m_VH30CtrlDlg.m_nLoopCount = set->nLoopCount;
-        m_VH30SVsDlg.m_nLoopCount = set->nLoopCount;
+        m_pidV16CtrlDlg.m_nChannelCount = type.counts.inputChannels;
+        m_pidV16CtrlDlg.m_nLoopCount = loops;
+        m_pidV16SVsCfg.m_nLoopCount = loops;
     }
-    m_pidV16AlmDlg.m_nLoopCount = set->nLoopCount;
-    m_pidV16AlmDlg.m_nDoCount = set->nDoCount;
+    m_pidV16AlmDlg.m_nLoopCount = loops;
+    m_pidV16AlmDlg.m_nDoCount = type.counts.loopRelays;
 }
 
 void CSetCfgSheet::OnClose() {

@@ -5,6 +5,9 @@
 // pages' copy and paste).
 #pragma once
 
+#include <initializer_list>
+
+#include "core/types/typerow.h"
 #include "platform/propertysheet.h"
 
 #include "cfgfile/jlyv32cfgfile.h"
@@ -183,7 +186,7 @@ class CMainDlg;
 
 class CSetCfgSheet : public CPropertySheet {
 public:
-    // parent is the main window; the page set of its model index and version is added here.
+    // parent is the main window; the page set of its type's row and version is added here.
     CSetCfgSheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage);
     ~CSetCfgSheet() override;
 
@@ -380,12 +383,15 @@ protected:
     void OnClose();
 
 private:
-    void AddPageSet(int nModelIndex, const CString& strVersion);
+    // The row's page recipe, in tab order, and the file page where the type has one.
+    void AddPageSet(const TypeRow& type, const CString& strVersion);
+    void AddPages(std::initializer_list<CPropertyPage*> pages);
+    void AddRecorderPages(const TypeRow& type, const CString& strVersion);
     void AddRecorderGroup();
     void AddFlowGroup();
     void AddV16Inputs(int nCount);
     void SetTabText(int nTab, const CString& strText);
-    void InitV16Inputs(int nModelIndex);
-    void InitFlowPages(int nModelIndex);
-    void InitLoopPages(int nModelIndex);
+    void InitV16Inputs(const TypeRow& type);
+    void InitFlowPages(const TypeRow& type);
+    void InitLoopPages(const TypeRow& type);
 };

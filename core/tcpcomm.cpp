@@ -11,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "core/numcodec.h"
 #include "platform/clock.h"
 
 namespace {
@@ -154,8 +155,9 @@ bool CTcpComm::PeerGone() {
 }
 
 CString CTcpComm::LinkFailure() const {
-    CString text = CString::Formatted("%u.%u.%u.%u:%d: ", (m_dwKeptIp >> 24) & 0xFF, (m_dwKeptIp >> 16) & 0xFF,
-                                      (m_dwKeptIp >> 8) & 0xFF, m_dwKeptIp & 0xFF, m_nKeptPort);
+    int o[4];
+    numcodec::UnpackIpv4FirstHigh(m_dwKeptIp, o);
+    CString text = CString::Formatted("%d.%d.%d.%d:%d: ", o[0], o[1], o[2], o[3], m_nKeptPort);
     // The library's texts are plain ASCII.
     return text + (m_nFailError != 0 ? std::strerror(m_nFailError) : "对方关闭了连接");
 }

@@ -9,10 +9,16 @@
 
 namespace {
 
-bool fileExists(const CString& path) {
+// What a path names: nothing, a regular file, or something else (a folder, a FIFO, a device).
+enum class PathKind { kNone, kFile, kOther };
+
+PathKind kindOf(const CString& path) {
     struct stat st;
-    return ::stat(platform::FileSystemPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(platform::FileSystemPath(path).c_str(), &st) != 0) return PathKind::kNone;
+    return S_ISREG(st.st_mode) ? PathKind::kFile : PathKind::kOther;
 }
+
+bool fileExists(const CString& path) { return kindOf(path) == PathKind::kFile; }
 
 // Name part of a path: after the last '/' (or '\\').
 int nameStart(const CString& path) {
@@ -62,9 +68,16 @@ INT_PTR CFileDialog::DoModal() {
                             m_request.defaultExt.Find('?') < 0;
         if (addExt && path.Mid(nameStart(path)).Find('.') < 0) path += "." + m_request.defaultExt;
         CString caption = m_request.open ? "打开" : "另存为";
-        if (m_request.open && (m_request.flags & OFN_FILEMUSTEXIST) && !fileExists(path)) {
-            b.MessageBox(owner, path + "\n找不到文件。\n请检查文件名是否正确。", caption, MB_OK | MB_ICONWARNING);
-            continue;  // back to the dialog
+        if (m_request.open && (m_request.flags & OFN_FILEMUSTEXIST)) {
+            const PathKind kind = kindOf(path);
+            if (kind == PathKind::kNone) {
+                b.MessageBox(owner, path + "\n找不到文件。\n请检查文件名是否正确。", caption, MB_OK | MB_ICONWARNING);
+                continue;  // back to the dialog
+            }
+            if (kind == PathKind::kOther) {
+                b.MessageBox(owner, "不是可以打开的文件：" + path, caption, MB_OK | MB_ICONWARNING);
+                continue;
+            }
         }
         if (!m_request.open && (m_request.flags & OFN_OVERWRITEPROMPT) && fileExists(path)) {
             if (b.MessageBox(owner, path + " 已存在。\n要替换它吗?", caption, MB_YESNO | MB_ICONWARNING) != IDYES)

@@ -43,10 +43,11 @@ DlgTemplate RangePageTemplate(UINT id, const char* caption, int cx, int cy, cons
     c.push_back(EditBox(1046).At(85, 152, 34, 12));
     c.push_back(Label("Low：").At(55, 167, 22, 8));
     c.push_back(EditBox(1047).At(85, 166, 34, 12));
-    c.push_back(Label("精度：").At(130, 162, 25, 8));
-    c.push_back(EditBox(1021).At(160, 161, 34, 12));
-    c.push_back(Label("%").At(198, 163, 8, 8));
-    c.push_back(Label("成功", 1070).At(160, 176, 17, 8));
+    // The error field holds the longest figure the page shows ("-0.000123457").
+    c.push_back(Label("精度：").At(127, 162, 23, 8));
+    c.push_back(EditBox(1021).At(150, 161, 50, 12));
+    c.push_back(Label("%").At(203, 163, 8, 8));
+    c.push_back(Label("成功", 1070).At(150, 176, 17, 8));
     c.push_back(PushButton(1022, "写入").At(217, 145, 38, 18));
     c.push_back(Label("成功", 1069).At(264, 150, 17, 8));
     c.push_back(PushButton(1087, "读取").At(217, 167, 38, 18));
@@ -87,10 +88,10 @@ DlgTemplate RefPairPageTemplate(UINT id, const char* caption, int cx, int cy, co
     c.push_back(EditBox(1046).At(85, 171, 34, 12));
     c.push_back(Label(text.second).At(55, 186, 26, 8));
     c.push_back(EditBox(1047).At(85, 185, 34, 12));
-    c.push_back(Label("精度：").At(130, 181, 25, 8));
-    c.push_back(EditBox(1021).At(160, 180, 34, 12));
-    c.push_back(Label("%").At(198, 181, 8, 8));
-    if (text.wiringStatic) c.push_back(Label("成功", 1070).At(160, 194, 17, 8));
+    c.push_back(Label("精度：").At(127, 181, 23, 8));
+    c.push_back(EditBox(1021).At(150, 180, 50, 12));
+    c.push_back(Label("%").At(203, 181, 8, 8));
+    if (text.wiringStatic) c.push_back(Label("成功", 1070).At(150, 194, 17, 8));
     c.push_back(PushButton(1022, "写入").At(217, 164, 38, 18));
     c.push_back(Label("成功", 1069).At(264, 169, 17, 8));
     c.push_back(PushButton(1087, "读取").At(217, 186, 38, 18));

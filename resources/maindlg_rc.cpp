@@ -1,4 +1,4 @@
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "resources/coretemplates.h"
 
 namespace {
@@ -6,14 +6,8 @@ namespace {
 // The type list the template carries; start-up replaces it with the short names.
 std::vector<CString> TemplateTypeList() {
     std::vector<CString> items;
-    for (int i = 0; i < kModelCount; ++i) {
-        if (i == 8)
-            items.emplace_back("Dorvik-RF00五十段");
-        else if (i == 17)
-            items.emplace_back("DUZ-Sarnet巡检仪");
-        else
-            items.push_back("DUZ-" + g_strModelNames[i]);
-    }
+    for (const TypeRow& row : kTypeRows)
+        items.push_back(row.templateName ? CString(row.templateName) : "DUZ-" + CString(row.name));
     return items;
 }
 

@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 
 namespace {
-void PutRegNumber(BYTE* out, int value) {
-    out[0] = static_cast<BYTE>((value >> 8) & 0xFF);
-    out[1] = static_cast<BYTE>(value & 0xFF);
-}
 
 // A zeroed request buffer of n bytes: on the stack for any frame Modbus allows.
 class RequestBuffer {
@@ -48,8 +45,8 @@ bool CPageLink::Read(const CRegBlock& block) {
     const int n = block.Count();
     RequestBuffer buf(static_cast<size_t>(std::max(3 + 2 * n, 6) + 2));
     buf[1] = 0x03;
-    PutRegNumber(&buf[2], block.Start());
-    PutRegNumber(&buf[4], n);
+    numcodec::PutBE16(&buf[2], block.Start());
+    numcodec::PutBE16(&buf[4], n);
     if (!Transact(nullptr, buf.data(), 3 + 2 * n, 6)) {
         if (block.FailureHook()) block.FailureHook()(buf.data());
         return false;
@@ -62,8 +59,8 @@ bool CPageLink::Write(const CRegBlock& block) {
     const int n = block.Count();
     RequestBuffer buf(static_cast<size_t>(7 + 2 * n + 2));
     buf[1] = 0x10;
-    PutRegNumber(&buf[2], block.Start());
-    PutRegNumber(&buf[4], n);
+    numcodec::PutBE16(&buf[2], block.Start());
+    numcodec::PutBE16(&buf[4], n);
     buf[6] = static_cast<BYTE>(2 * n);
     block.Encode(&buf[7], m_pSnapshot);
     if (Transact(&block, buf.data(), 6, 7 + 2 * n)) return true;
@@ -74,10 +71,10 @@ bool CPageLink::Write(const CRegBlock& block) {
 bool CPageLink::WriteRegister(int reg, int value) {
     BYTE buf[11] = {};
     buf[1] = 0x10;
-    PutRegNumber(&buf[2], reg);
-    PutRegNumber(&buf[4], 1);
+    numcodec::PutBE16(&buf[2], reg);
+    numcodec::PutBE16(&buf[4], 1);
     buf[6] = 2;
-    PutRegNumber(&buf[7], value);
+    numcodec::PutBE16(&buf[7], value);
     return Transact(nullptr, buf, 6, 9);
 }
 

@@ -23,7 +23,7 @@ long long ReadInt(RegEnc enc, const BYTE* d) {
     case RegEnc::kByte:
     case RegEnc::kByteWord: return d[1];
     case RegEnc::kWord: return d[0] * 256 + d[1];
-    case RegEnc::kSWord: return static_cast<int16_t>(d[0] * 256 + d[1]);
+    case RegEnc::kSWord: return numcodec::GetBE16(d);
     case RegEnc::kSByte: return static_cast<int8_t>(d[1]);
     case RegEnc::kLong: {
         int32_t v;
@@ -49,8 +49,7 @@ void WriteInt(RegEnc enc, long long value, BYTE* d) {
     case RegEnc::kByteWord:
     case RegEnc::kWord:
     case RegEnc::kSWord:
-        d[0] = static_cast<BYTE>((value >> 8) & 0xFF);
-        d[1] = static_cast<BYTE>(value & 0xFF);
+        numcodec::PutBE16(d, static_cast<int>(value));
         break;
     case RegEnc::kLong: {
         int32_t v = static_cast<int32_t>(value);

@@ -1,5 +1,6 @@
 #include "pages/controller/bqsyspage.h"
 
+#include "core/numcodec.h"
 #include "platform/ddx.h"
 
 namespace {
@@ -17,12 +18,10 @@ void AddressField(CRegBlock& b, int reg, int (&octets)[4], const char* label) {
 // shown: the address the control was last given. While the control still shows it, the
 // octets stay as they are, so one the control cannot show is refused rather than cut.
 void ExchangeAddress(CDataExchange* pDX, int id, int (&octets)[4], DWORD& shown) {
-    DWORD address = 0;
-    for (int i = 0; i < 4; ++i) address = (address << 8) | static_cast<DWORD>(octets[i] & 0xFF);
+    DWORD address = numcodec::PackIpv4FirstHigh(octets);
     if (!pDX->m_bSaveAndValidate) shown = address;
     DDX_IPAddress(pDX, id, address);
-    if (pDX->m_bSaveAndValidate && address != shown)
-        for (int i = 0; i < 4; ++i) octets[i] = static_cast<int>((address >> (24 - 8 * i)) & 0xFF);
+    if (pDX->m_bSaveAndValidate && address != shown) numcodec::UnpackIpv4FirstHigh(address, octets);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Parameter images and frames of the initialisation pages: fixed templates
-// written as hex text, and the integer byte orders their fields use.
+// written as hex text, and the texts their fields hold.
 #pragma once
 
 #include <array>
@@ -63,20 +63,6 @@ consteval std::array<BYTE, N> SparseBytes(std::initializer_list<Run> runs) {
 template <size_t N>
 std::vector<BYTE> Copy(const std::array<BYTE, N>& bytes) {
     return std::vector<BYTE>(bytes.begin(), bytes.end());
-}
-
-// The low 16 bits, high byte first.
-inline void PutBE16(BYTE* out, int value) {
-    out[0] = static_cast<BYTE>((value >> 8) & 0xFF);
-    out[1] = static_cast<BYTE>(value & 0xFF);
-}
-inline void PutBE32(BYTE* out, int value) {
-    const unsigned v = static_cast<unsigned>(value);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<BYTE>((v >> (24 - 8 * i)) & 0xFF);
-}
-inline void PutLE32(BYTE* out, int value) {
-    const unsigned v = static_cast<unsigned>(value);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<BYTE>((v >> (8 * i)) & 0xFF);
 }
 
 // text in width bytes from out: at most width - 1 of them, cut at a whole GBK character, and

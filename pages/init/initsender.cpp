@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 
 CInitSender::Guard::Guard(const CInitSender& sender, const Options& opt) : m_sender(sender), m_opt(opt) {
     if (m_opt.raisedTimeoutMs != 0) m_sender.SetReadTimeout(m_opt.raisedTimeoutMs);
@@ -35,8 +36,7 @@ bool CInitSender::SendImage(const std::vector<BYTE>& image, int start, int chunk
         std::vector<BYTE> buf(static_cast<size_t>(n + 6), 0);
         buf[1] = kFunction;
         buf[2] = kInitData;
-        buf[3] = static_cast<BYTE>((address >> 8) & 0xFF);
-        buf[4] = static_cast<BYTE>(address & 0xFF);
+        numcodec::PutBE16(&buf[3], address);
         buf[5] = static_cast<BYTE>(n);
         std::copy_n(image.begin() + sent, n, buf.begin() + 6);
         if (!Transact(buf, n + 6)) return false;

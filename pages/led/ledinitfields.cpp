@@ -1,6 +1,6 @@
 #include "pages/led/ledinitfields.h"
 
-#include "pages/init/initimage.h"
+#include "core/numcodec.h"
 
 const LedChannelControls kLedRangeControls = {"小数点", 1696, "量程下限", 1692, "量程上限", 1693};
 
@@ -93,8 +93,8 @@ void LedMeterValues(CInitValues& v, const std::array<LedInitChannel, 3>& channel
 
 void PutLedImageRange(BYTE* b, int high, int low, const LedInitChannel& c) {
     b[1] = static_cast<BYTE>(c.decimals);
-    initimage::PutBE16(b + high, ScaledRange3(c.high, c.decimals));
-    initimage::PutBE16(b + low, ScaledRange3(c.low, c.decimals));
+    numcodec::PutBE16(b + high, ScaledRange3(c.high, c.decimals));
+    numcodec::PutBE16(b + low, ScaledRange3(c.low, c.decimals));
 }
 
 void PutLedImageChannel(BYTE* b, float low, float high, int decimals) {
@@ -106,8 +106,8 @@ std::vector<BYTE> LedChannelFrame(std::vector<int> settings, std::initializer_li
     for (const LedInitChannel& c : channels) {
         data.resize(data.size() + 5, 0);
         BYTE* b = &data[data.size() - 5];
-        initimage::PutBE16(b, ScaledRange(c.low, c.decimals));
-        initimage::PutBE16(b + 2, ScaledRange(c.high, c.decimals));
+        numcodec::PutBE16(b, ScaledRange(c.low, c.decimals));
+        numcodec::PutBE16(b + 2, ScaledRange(c.high, c.decimals));
         b[4] = static_cast<BYTE>(c.decimals);
     }
     return data;
@@ -124,8 +124,8 @@ void PutLedMeterImage(std::vector<BYTE>& image, const std::array<int, 3>& settin
         const LedInitChannel& c = channels[k];
         BYTE* b = &image[12 + 16 * k];
         b[1] = b[3] = b[4] = static_cast<BYTE>(c.decimals);
-        initimage::PutBE32(b + 8, ScaledRange(c.high, c.decimals));
-        initimage::PutBE32(b + 12, ScaledRange(c.low, c.decimals));
+        numcodec::PutBE32(b + 8, ScaledRange(c.high, c.decimals));
+        numcodec::PutBE32(b + 12, ScaledRange(c.low, c.decimals));
     }
 }
 
@@ -134,8 +134,8 @@ std::vector<BYTE> LedMeterFrame(const std::array<int, 3>& settings, const std::a
     for (const LedInitChannel& c : channels) {
         data.resize(data.size() + 9, 0);
         BYTE* b = &data[data.size() - 9];
-        initimage::PutLE32(b, ScaledRange(c.low, c.decimals));
-        initimage::PutLE32(b + 4, ScaledRange(c.high, c.decimals));
+        numcodec::PutLE32(b, ScaledRange(c.low, c.decimals));
+        numcodec::PutLE32(b + 4, ScaledRange(c.high, c.decimals));
         b[8] = static_cast<BYTE>(c.decimals);
     }
     return data;

@@ -1,5 +1,6 @@
 #include "pages/led/ledppidinitdlg.h"
 
+#include "core/numcodec.h"
 #include "pages/init/initimage.h"
 #include "pages/led/ledinitfields.h"
 #include "resources/pagetemplates.h"
@@ -64,8 +65,8 @@ void CLedPPidInitDlg::SendInitV4() {
     image[10] = static_cast<BYTE>(m_nComm);
     image[12] = static_cast<BYTE>(m_nPrint);
     image[14] = static_cast<BYTE>(m_nDecimals1);
-    initimage::PutBE16(&image[18], ScaledRange3(m_fRangeHigh1, m_nDecimals1));
-    initimage::PutBE16(&image[20], ScaledRange3(m_fRangeLow1, m_nDecimals1));
+    numcodec::PutBE16(&image[18], ScaledRange3(m_fRangeHigh1, m_nDecimals1));
+    numcodec::PutBE16(&image[20], ScaledRange3(m_fRangeLow1, m_nDecimals1));
     SendImageAndReport(image, kImageStart);
 }
 

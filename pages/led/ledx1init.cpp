@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/numcodec.h"
 #include "pages/init/initimage.h"
 #include "pages/led/ledinitfields.h"
 #include "resources/pagetemplates.h"
@@ -74,7 +75,7 @@ void CLedx1Init::SendInitV4() {
     for (size_t k = 0; k < alarms.size(); ++k) {
         BYTE* record = &image[kAlarmRecords + 8 * k];
         record[0] = alarms[k].kind;
-        initimage::PutBE16(record + 4, alarms[k].value);
+        numcodec::PutBE16(record + 4, alarms[k].value);
     }
     SendImageAndReport(image, kImageStart);
 }

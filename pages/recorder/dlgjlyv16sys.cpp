@@ -1,6 +1,7 @@
 #include "pages/recorder/dlgjlyv16sys.h"
 
 #include "core/maindlg.h"
+#include "core/numcodec.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/heldaddress.h"
 #include "platform/ddx.h"
@@ -84,11 +85,9 @@ void CDlgJlyV16Sys::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kIPId, m_IP);
     DDX_Control(pDX, kBaudId, m_cbBaud);
     CRegPage::DoDataExchange(pDX);
-    DWORD address = (static_cast<DWORD>(m_IPAddr[0] & 0xFF) << 24) | (static_cast<DWORD>(m_IPAddr[1] & 0xFF) << 16) |
-                    (static_cast<DWORD>(m_IPAddr[2] & 0xFF) << 8) | static_cast<DWORD>(m_IPAddr[3] & 0xFF);
+    DWORD address = numcodec::PackIpv4FirstHigh(m_IPAddr);
     DDX_IPAddress(pDX, kIPId, address);
-    if (pDX->m_bSaveAndValidate)
-        for (int i = 0; i < 4; ++i) m_IPAddr[i] = static_cast<int>((address >> (24 - 8 * i)) & 0xFF);
+    if (pDX->m_bSaveAndValidate) numcodec::UnpackIpv4FirstHigh(address, m_IPAddr);
 }
 
 BOOL CDlgJlyV16Sys::OnInitDialog() {

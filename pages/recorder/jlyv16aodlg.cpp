@@ -2,7 +2,6 @@
 
 #include "cfgfile/recordersections.h"
 #include "core/maindlg.h"
-#include "core/modeltable.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "platform/ddx.h"
@@ -101,7 +100,7 @@ int CJlyV16AoDlg::SourceRowsOf(int nModelIndex) {
     const SourceSet* s = FindSet(nModelIndex);
     if (!s || s->nChannels == 0) return 0;
     if (!s->bUltraThin && nModelIndex != 39) return kOutputs;
-    return nModelIndex >= 0 && nModelIndex < kModelCount ? kModelAoCount[nModelIndex] : 0;
+    return TypeRowOf(nModelIndex).counts.outputs;
 }
 
 void CJlyV16AoDlg::DescribeOutput(CRegBlock& w, int sel, int o) {
@@ -142,7 +141,7 @@ BOOL CJlyV16AoDlg::OnInitDialog() {
     CRegPage::OnInitDialog();
     const int model = ModelIndex();
     m_nSelReg = SelRegOf(model);
-    m_nAoCount = model >= 0 && model < kModelCount ? kModelAoCount[model] : 0;
+    m_nAoCount = TypeRowOf(model).counts.outputs;
 
     const int rows = SourceRowsOf(model);
     if (rows > 0) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/numcodec.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
@@ -23,26 +24,17 @@ CJlyXB00NNetDlg::CJlyXB00NNetDlg() : CRegPage(IDD) {
 
 CJlyXB00NNetDlg::~CJlyXB00NNetDlg() = default;
 
-DWORD CJlyXB00NNetDlg::Address(int which) const {
-    const int* o = m_Octets[which];
-    return (static_cast<DWORD>(o[0] & 0xFF) << 24) | (static_cast<DWORD>(o[1] & 0xFF) << 16) |
-           (static_cast<DWORD>(o[2] & 0xFF) << 8) | static_cast<DWORD>(o[3] & 0xFF);
-}
+DWORD CJlyXB00NNetDlg::Address(int which) const { return numcodec::PackIpv4FirstHigh(m_Octets[which]); }
 
-void CJlyXB00NNetDlg::SetAddress(int which, DWORD address) {
-    for (int i = 0; i < 4; ++i) m_Octets[which][i] = static_cast<int>((address >> (24 - 8 * i)) & 0xFF);
-}
+void CJlyXB00NNetDlg::SetAddress(int which, DWORD address) { numcodec::UnpackIpv4FirstHigh(address, m_Octets[which]); }
 
 bool CJlyXB00NNetDlg::ParseAddressText(const char* text, DWORD& address) {
     int o[4];
     char rest = 0;
     if (!text || std::sscanf(text, "%d %d %d %d %c", &o[0], &o[1], &o[2], &o[3], &rest) != 4) return false;
-    DWORD a = 0;
-    for (int v : o) {
+    for (int v : o)
         if (v < 0 || v > 255) return false;
-        a = (a << 8) | static_cast<DWORD>(v);
-    }
-    address = a;
+    address = numcodec::PackIpv4FirstHigh(o);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input_.H>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
@@ -49,7 +49,7 @@ sim::InstrumentSim& SheetScreenTest::Instrument(int modelIndex) {
 
 ::testing::AssertionResult SheetScreenTest::OpenSheet(int modelIndex, const CString& caption) {
     if (!LinkMain(main, Instrument(modelIndex), modelIndex)) return ::testing::AssertionFailure() << "no link";
-    const CString title = caption.IsEmpty() ? g_strModelNames[modelIndex] : caption;
+    const CString title = caption.IsEmpty() ? CString(kTypeRows[modelIndex].name) : caption;
     m_sheet = std::make_unique<CSetCfgSheet>(title.GetString(), &main, 0);
     if (!m_sheet->Create()) return ::testing::AssertionFailure() << "the sheet's window";
     fltkui::PumpEvents();

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 #include "platform/textcodec.h"
 #include "tests/support/pagepdus.h"
 
@@ -313,12 +313,12 @@ void SetUpModel(InstrumentSim& s, int modelIndex) {
 }
 
 const char* ModelName(int modelIndex) {
-    static const std::array<std::string, kModelCount> names = [] {
-        std::array<std::string, kModelCount> n;
-        for (int i = 0; i < kModelCount; ++i) n[static_cast<size_t>(i)] = platform::GbkToUtf8(g_strModelNames[i].GetString());
+    static const std::array<std::string, kTypeCount> names = [] {
+        std::array<std::string, kTypeCount> n;
+        for (int i = 0; i < kTypeCount; ++i) n[static_cast<size_t>(i)] = platform::GbkToUtf8(kTypeRows[i].name);
         return n;
     }();
-    return modelIndex >= 0 && modelIndex < kModelCount ? names[static_cast<size_t>(modelIndex)].c_str() : "";
+    return modelIndex >= 0 && modelIndex < kTypeCount ? names[static_cast<size_t>(modelIndex)].c_str() : "";
 }
 
 }  // namespace sim

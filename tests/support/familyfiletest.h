@@ -23,11 +23,11 @@
 
 namespace filetest {
 
-// The golden folder beside a test source: GoldenDir(__FILE__) + "name.kvf". A relative source
-// path (the compiler's, from the build folder) is made absolute here, before a test enters its
-// working folder: call it at start-up.
-inline std::string GoldenDir(const char* source) {
-    return std::filesystem::absolute(SourcePath(source).parent_path() / "golden").string() + "/";
+// The golden folder of a family beside a test source: GoldenDir(__FILE__, "led") + "name.kvf"
+// (tests/cfgfile/golden/led/). A relative source path (the compiler's, from the build folder)
+// is made absolute here, before a test enters its working folder: call it at start-up.
+inline std::string GoldenDir(const char* source, const char* family) {
+    return std::filesystem::absolute(SourcePath(source).parent_path() / "golden" / family).string() + "/";
 }
 
 // The text a member prints in its line: "%d" or "%f", "?" where there is none.

@@ -48,11 +48,12 @@ private:
 
 }  // namespace oddfiles
 
-// The three tests over a family test's table of cases, at namespace scope.
-#define LED_ODD_CODE_TESTS(cases)                                                                         \
-    using oddfiles::OddCodesFileTest;                                                                     \
-    TEST_P(OddCodesFileTest, ReadSavesTheCodesAsTheKeyTableGives) { ExpectReadSavesTheGolden(); }        \
-    TEST_P(OddCodesFileTest, TheFileLoadsBackAndEveryPageSendsItsCodes) { ExpectLoadedGoldenSendsTheCodes(); } \
-    TEST_P(OddCodesFileTest, NegativeIndexesStopThePageThatHoldsThem) { ExpectNegativeIndexesRefused(); }  \
-    INSTANTIATE_TEST_SUITE_P(Families, OddCodesFileTest, ::testing::ValuesIn(cases),                      \
+// The three tests over a family test's table of cases, at namespace scope, in a suite of the
+// family's own name (the families' tests share one program).
+#define LED_ODD_CODE_TESTS(suite, cases)                                                                  \
+    class suite : public oddfiles::OddCodesFileTest {};                                                   \
+    TEST_P(suite, ReadSavesTheCodesAsTheKeyTableGives) { ExpectReadSavesTheGolden(); }                   \
+    TEST_P(suite, TheFileLoadsBackAndEveryPageSendsItsCodes) { ExpectLoadedGoldenSendsTheCodes(); }      \
+    TEST_P(suite, NegativeIndexesStopThePageThatHoldsThem) { ExpectNegativeIndexesRefused(); }           \
+    INSTANTIATE_TEST_SUITE_P(Families, suite, ::testing::ValuesIn(cases),                                 \
                              [](const auto& info) { return "Model" + std::to_string(info.param.model); })

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/modeltable.h"
+#include "core/types/typerow.h"
 
 namespace sheetcases {
 
@@ -19,9 +19,9 @@ inline void PrintTo(const SheetCase& c, std::ostream* os) { *os << "model " << c
 
 inline std::vector<SheetCase> AllSheets(bool typesWithoutVersions) {
     std::vector<SheetCase> out;
-    for (int m = 0; m < kModelCount; ++m) {
-        if (typesWithoutVersions && kModelVersions[m].nCount == 0) out.push_back({m, ""});
-        for (int v = 0; v < kModelVersions[m].nCount; ++v) out.push_back({m, kModelVersions[m].pszText[v]});
+    for (int m = 0; m < kTypeCount; ++m) {
+        if (typesWithoutVersions && kTypeRows[m].versions.count == 0) out.push_back({m, ""});
+        for (int v = 0; v < kTypeRows[m].versions.count; ++v) out.push_back({m, kTypeRows[m].versions.text[v]});
     }
     return out;
 }

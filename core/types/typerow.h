@@ -1,0 +1,202 @@
+// What an instrument type is: one row per type, in the order of the main
+// window's type list. Code finds a type's row once (TypeRowOf, or
+// CMainDlg::Type()) and asks the row for a family, a capability or a count.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+// The types, valued by their position in the type list: the settings file stores that
+// position (unittype=), so the values never change and a new type is appended.
+enum class TypeId : int {
+    None = -1,  // no type chosen
+    KM00, KM40, RB00, RC00, RD00, RD01,
+    RF00_60,   // RF00 sixty segments
+    RF01,
+    RF00_50,   // RF00 fifty segments
+    RH00, LG00, LG10, LG20,
+    LJ00, LJ40, LJ02, GL02, LJ03,
+    NS00, NU00, NW00, NW60, NW70, GA00, GC00, GE00, GF00, GH00, GK00, GK20, GK30,
+    XB00, XD00, XP00, XR00F, XF00, XD00C, XP00C, XF00C, NZ10,
+    ZC00Acq,   // ZC00 acquisition board
+    ZC00Tx,    // ZC00 transmitter board
+    ZD00,
+    EtherPid,  // Ethernet PID board
+    VB10, VB60, VB30, VE10, VE60, VE30, VH10, VH60, VH30,
+    BQ10, BQ30, BQ60,
+    GA00T,
+    GA00TAcq,  // GA00T acquisition board
+    XT00,
+};
+
+inline constexpr int kTypeCount = 59;
+
+constexpr int IndexOf(TypeId id) { return static_cast<int>(id); }
+
+// Product lines: types of one family share their pages, register map and calibration.
+enum class TypeFamily : uint8_t {
+    None,          // no type chosen
+    LedRegulator,  // LED regulators, indicators and meters
+    LedPatrol,     // LED patrol meters
+    Lcd,           // LCD instruments
+    Board,         // acquisition and transmitter boards
+    V16Recorder,   // the V16 recorders, flow recorders and regulators
+    Zd00,
+    EtherPid,
+    UltraThin,     // ultra-thin recorders, flow recorders and regulators
+    Rail,          // rail-mounted collectors and regulators
+    Xt00,
+};
+
+// What a type can do, as flags of TypeRow::caps.
+enum TypeCap : uint32_t {
+    kCapTcp = 1u << 0,             // Modbus/TCP besides the serial link
+    kCapCal16Bit = 1u << 1,        // calibration coefficients in 16-bit registers
+    kCapAutoCal = 1u << 2,         // an automatic calibration page
+    kCapAutoCalBelowV500 = 1u << 3,  // ... only for firmware below V5.00
+    kCapTwoPulseInputs = 1u << 4,  // two pulse inputs on the input page
+    kCapTouchSound = 1u << 5,      // the display page shows the touch sound
+    kCapTouchSoundReg = 1u << 6,   // ... and exchanges it with the instrument
+    kCapLiveData = 1u << 7,        // a live-data window
+    kCapSettings = 1u << 8,        // "参数设置" opens a configuration sheet
+};
+
+// Which of the two recorder system pages applies: the older one (CDlgJlyV16Sys) or the newer
+// one (CJlyVH00SysCfg).
+struct SystemRule {
+    enum Kind : uint8_t { Newer, Older, OlderInVersion } kind = Newer;
+    const char* version = nullptr;  // OlderInVersion: the older page for this version only
+    bool UsesOlder(const CString& strVersion) const {
+        return kind == Older || (kind == OlderInVersion && strVersion == version);
+    }
+};
+
+// The configuration sheet's page recipes (core/setcfgsheet.cpp): which pages, in tab order.
+enum class PageSet : uint8_t {
+    None,  // a sheet without pages
+    LedSimplePid, LedSimplePidProgram, LedX1, LedX2, LedPid1, LedPid, LedProgram60, LedProgram50Dual,
+    LedProgram50, LedManual, LedFlow, LedHeat, LedVolume, LedPatrol, LedPatrol4,
+    LcdRecorder3, LcdSimplePid, LcdFlow3, LcdFlowSimple, LcdBatch, LcdRecorder, LcdMultiProgram, LcdPid,
+    LcdMultiPid, LcdManual, LcdTrade, LcdVolume, LcdGas,
+    Board, BoardV32,
+    Recorder,  // system page by the row's rule, recorder group, input pages, flow or loop pages
+    Zd00, EtherPid, Rail10, Rail30, Rail60, Xt00,
+};
+
+// The configuration file: what the file page does and in which layout.
+enum class FileKind : uint8_t {
+    NoPage,    // the sheet has no file page
+    NoFile,    // the page is there and says the type keeps no file
+    KeyValue,  // key=value lines of a layout
+    Tabbed,    // tab-separated sections
+};
+enum class FileLayout : uint8_t {
+    None,
+    RB00, RC00, RH00, RD00, RD01, RF01, Dorvik, RF00, LG00, LG10, LG20, LJ00, LJ40,
+    NS00, GA00, GE00, GC00, GF00, GH00, GK20, NW00, GK00, GK30,
+    V16Recorder, XF00, FlowRecorder, UltraThin, ZD00, XT00,
+};
+struct FileForm {
+    FileKind kind = FileKind::NoPage;
+    FileLayout layout = FileLayout::None;
+    const char* header = nullptr;  // the header line where the layout takes it from the type
+    // The file's system section; it may keep the older page's section where the sheet shows the
+    // newer page.
+    SystemRule system;
+};
+
+// ---- calibration: the sheet's recipe and what the calibration pages ask of a type ----
+// Which pages the calibration sheet adds (calibration/biaodingsheet.cpp), per channel; the
+// automatic page comes first where the type has it. "Lead channel": the first channel of each
+// group of CalForm::rangeGroup channels.
+enum class CalRecipe : uint8_t {
+    None,          // no calibration sheet
+    LedRegulator,  // the voltage and current ranges; every range on the first two channels; the cold
+                   // junction and the output on channel 0
+    LedPatrol,     // every range on each channel; the cold junction and the output on channel 0
+    LedPatrolMv,   // the 0-100 mV range; the cold junction on channel 0
+    Lcd,           // the voltage ranges on a lead channel, the current and resistance ranges on each;
+                   // the cold junction and the output on channel 0
+    LcdBatch,      // 0-20 mA on each channel, 0-100 mV and Pt100 on the second; the output on channel 0
+    Boards,        // the voltage ranges and the board Pt100 (ohms) on a lead channel, the board Pt100
+                   // and 0-20 mA on the others
+    BoardsOutput,  // ... and the output on channel 0
+    BoardsCounts,  // ... with the board Pt100 in raw counts, and the output on channel 0
+    Output,        // the output page only
+    Pt100,         // the board Pt100 (ohms) page only
+};
+
+// A type's calibration.
+struct CalForm {
+    CalRecipe recipe = CalRecipe::None;
+    int rangeGroup = 0;       // channels that share the voltage ranges' calibration; 0: all channels
+    int autoColumns = 0;      // channels the automatic page shows per instrument; 0: all four
+    int defaultBlocks = 0;    // "恢复默认": 40-byte coefficient blocks from offset 60, one every 100 bytes
+    int defaultShortBlock = 0;  // ... and then a 12-byte block at this offset; 0: none
+    bool cu50On20mV = false;  // a 32-bit type whose Cu50 reference is the 0-20 mV range, as on the LED types
+};
+
+// Filled by the order-code side: which order-code (initialisation) page a type has.
+enum class InitPage : uint8_t { Unassigned };
+
+struct TypeVersions {
+    int count = 0;
+    const char* text[2] = {};
+    // The version selected when the type is chosen: the last one.
+    const char* Default() const { return count > 0 ? text[count - 1] : nullptr; }
+};
+
+struct TypeCounts {
+    int channels = 0;        // measuring channels: the main window's channel list
+    int outputs = 0;         // analog outputs
+    int inputChannels = 0;   // rows of the recorder input pages, six to a page
+    int flows = 0;
+    int loops = 0;           // control loops
+    int inputRelays = 0;     // relays an input channel's alarm may drive
+    int flowRelays = 0;      // relays the flow alarms may drive
+    int loopRelays = 0;      // relays the loop alarms may drive
+    int recordRelays = 0;    // relays the record page offers
+    int recordRegBase = 0;   // first register of the record page; 0: none
+};
+
+struct TypeRow {
+    TypeId id = TypeId::None;
+    const char* name = "";      // the type list's text
+    const char* templateName = nullptr;  // the dialog template's list text; null: "DUZ-" and name
+    BYTE idBytes[2] = {};       // what the model-id register must hold
+    const char* mismatch = "";  // the model check's error text
+    TypeFamily family = TypeFamily::None;
+    uint32_t caps = 0;
+    TypeCounts counts;
+    uint64_t absentChannels = 0;  // bit c: channel c + 1 is not fitted though counted
+    TypeVersions versions;
+    PageSet pages = PageSet::None;
+    SystemRule sheetSystem;     // the sheet's system page (recorders)
+    FileForm file;
+    const char* calCaption = nullptr;  // the calibration sheet's caption stem; null: no sheet
+    bool calCaptionNamesChannel = true;
+    CalForm cal;
+    InitPage init = InitPage::Unassigned;
+
+    int Index() const { return IndexOf(id); }
+    bool Has(TypeCap cap) const { return (caps & cap) != 0; }
+    bool Is(TypeFamily f) const { return family == f; }
+    bool IsLed() const { return family == TypeFamily::LedRegulator || family == TypeFamily::LedPatrol; }
+    bool HasChannel(int c) const {
+        return c >= 0 && c < counts.channels && (c >= 64 || ((absentChannels >> c) & 1) == 0);
+    }
+    // Recorder input pages: six rows a page, the last page's rows in use.
+    int InputPages() const { return (counts.inputChannels + 5) / 6; }
+    int LastPageChannels() const { return counts.inputChannels - 6 * (InputPages() - 1); }
+};
+
+// The 59 rows, in list order.
+extern const TypeRow kTypeRows[kTypeCount];
+
+// The row of list position `index`; an empty row (TypeFamily::None, no capability, no counts, no
+// pages) for a position outside the list.
+const TypeRow& TypeRowOf(int index);
+inline const TypeRow& TypeRowOf(TypeId id) { return TypeRowOf(IndexOf(id)); }
+inline bool IsTypeIndex(int index) { return index >= 0 && index < kTypeCount; }

@@ -1,0 +1,349 @@
+// A link lost while a sheet is open: the instrument (the simulator) goes away and
+// comes back on a new pseudo-terminal behind the same data/dev/COMn, or on a new
+// listener at the same address, and the sheet's next "读取" reads again. A device
+// that stays gone is named once per command and nothing goes out; a time-out alone
+// opens nothing again. A COM name leads where data/dev/COMn points now: a port that
+// never opened opens once it leads somewhere, an open one follows a re-pointed link.
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/maindlg.h"
+#include "core/setcfgsheet.h"
+#include "platform/headless.h"
+#include "tests/sim/instrumentsim.h"
+#include "tests/support/tempworkdir.h"
+
+namespace {
+
+constexpr int kParamSettings = 1068;
+constexpr int kRead = 1087;  // "读取" of the sheet's first page
+constexpr int kModel = 44;
+
+DWORD IpOf(const std::string& dotted) {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    sscanf(dotted.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d);
+    return (a << 24) | (b << 16) | (c << 8) | d;
+}
+
+long long RealMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// The local port of the client's connection; 0 without one.
+int LocalPort(int fd) {
+    sockaddr_in a{};
+    socklen_t len = sizeof a;
+    if (fd < 0 || getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) return 0;
+    return ntohs(a.sin_port);
+}
+
+class RelinkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_work.emplace("relinktest");
+        ASSERT_TRUE(m_work->Ok());
+        headless::Install();
+        m_main = std::make_unique<CMainDlg>();
+        ASSERT_TRUE(m_main->Create());
+        ASSERT_TRUE(headless::Pick(Main(), 1100, kModel));
+    }
+    void TearDown() override {
+        m_main.reset();
+        sim.Stop();
+        headless::Install();
+        m_work.reset();
+    }
+
+    CMainDlg& Main() { return *m_main; }
+    CSetCfgSheet* Sheet() { return Main().m_pCfgSheet.get(); }
+
+    // The sheet on serial COM1 at 19200 baud, odd parity, two stop bits.
+    void OpenSerialSheet() {
+        ASSERT_FALSE(sim.StartPty().empty());
+        ASSERT_TRUE(sim.LinkCom(1, "data"));
+        OpenSerialSheetOn("COM1");
+        ASSERT_GE(Main().m_comm[0].m_hComm, 0);
+    }
+    void OpenSerialSheetOn(const char* port) {
+        ASSERT_TRUE(headless::Pick(Main(), 1098, 0));
+        ASSERT_TRUE(headless::PickText(Main(), 1097, port));
+        ASSERT_TRUE(headless::PickText(Main(), 1102, "19200"));
+        ASSERT_TRUE(headless::Pick(Main(), 1104, 1));
+        ASSERT_TRUE(headless::Pick(Main(), 1103, 1));
+        ASSERT_TRUE(headless::Click(Main(), kParamSettings));
+        ASSERT_TRUE(Sheet() && Sheet()->m_hWnd);
+    }
+    // The sheet on Modbus/TCP to ip, after `ticks` connection attempts.
+    void OpenTcpSheet(const std::string& ip, int ticks) {
+        ASSERT_TRUE(headless::Pick(Main(), 1098, 1));
+        ASSERT_TRUE(headless::SetIp(Main(), 1727, IpOf(ip)));
+        for (int i = 0; i < ticks; ++i) headless::ThenAdvance(1000);
+        ASSERT_TRUE(headless::Click(Main(), kParamSettings));
+        ASSERT_TRUE(Sheet() && Sheet()->m_hWnd);
+    }
+    // A loopback address nobody listens on.
+    static std::string FreeLoopback() {
+        sim::InstrumentSim probe;
+        std::string ip = probe.StartTcpAnyLoopback();
+        probe.Stop();
+        return ip;
+    }
+
+    // "读取" on the first page: the boxes it showed, and the requests that reached the simulator.
+    struct Outcome {
+        std::vector<CString> boxes;
+        size_t requests = 0;
+        long long ms = 0;
+    };
+    Outcome ClickRead() {
+        headless::ClearMessageBoxes();
+        sim.ClearLog();
+        const long long start = RealMs();
+        CPropertyPage* page = Sheet()->GetActivePage();
+        EXPECT_NE(page, nullptr);
+        if (page) {
+            EXPECT_TRUE(headless::Click(*page, kRead));
+        }
+        return {headless::MessageBoxTexts(), sim.RequestCount(), RealMs() - start};
+    }
+    void ExpectReads(const Outcome& o) {
+        EXPECT_TRUE(o.boxes.empty()) << o.boxes.front().str();
+        EXPECT_GT(o.requests, 0u);
+    }
+
+    sim::InstrumentSim sim{kModel, 1};
+    std::optional<TempWorkDir> m_work;
+    std::unique_ptr<CMainDlg> m_main;
+};
+
+// ---- the instrument comes back ----------------------------------------------------------------
+
+TEST_F(RelinkTest, SerialSheetReadsOnTheNewPtyBehindTheSameComAtTheSameSettings) {
+    OpenSerialSheet();
+    ExpectReads(ClickRead());
+    const std::string before = sim.PtyPath();
+
+    sim.Stop();
+    ASSERT_FALSE(sim.StartPty().empty());
+    ASSERT_TRUE(sim.LinkCom(1, "data"));
+    ASSERT_NE(sim.PtyPath(), before);
+
+    ExpectReads(ClickRead());
+    struct termios tio;
+    ASSERT_EQ(tcgetattr(Main().m_comm[0].m_hComm, &tio), 0);
+    EXPECT_EQ(cfgetospeed(&tio), B19200);
+    EXPECT_TRUE(tio.c_cflag & CSTOPB);
+    // Still exclusive: the port was opened as the sheet opened it.
+    int excl = 0;
+    ASSERT_EQ(ioctl(Main().m_comm[0].m_hComm, TIOCGEXCL, &excl), 0);
+    EXPECT_EQ(excl, 1);
+    ExpectReads(ClickRead());
+}
+
+TEST_F(RelinkTest, TcpSheetReadsAfterTheConnectionIsClosedOrTheListenerComesBack) {
+    const std::string ip = sim.StartTcpAnyLoopback(502);
+    ASSERT_FALSE(ip.empty());
+    OpenTcpSheet(ip, 1);
+    ASSERT_TRUE(Main().m_tcp.m_bConnected);
+    ExpectReads(ClickRead());
+
+    // The instrument closes the connection and keeps listening.
+    sim.DropTcpClients();
+    ExpectReads(ClickRead());
+
+    // The instrument restarts: a new listener at the same address.
+    sim.Stop();
+    ASSERT_TRUE(sim.StartTcp(ip, 502));
+    ExpectReads(ClickRead());
+    ExpectReads(ClickRead());
+}
+
+TEST_F(RelinkTest, TcpSheetOpenedBeforeTheListenerReadsOnceItListens) {
+    const std::string ip = FreeLoopback();
+    OpenTcpSheet(ip, 10);
+    ASSERT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"仪表连接失败!"});
+    ASSERT_FALSE(Main().m_tcp.m_bConnected);
+
+    ASSERT_TRUE(sim.StartTcp(ip, 502));
+    ExpectReads(ClickRead());
+    EXPECT_TRUE(Main().m_tcp.m_bConnected);
+}
+
+TEST_F(RelinkTest, SerialSheetOpenedWithoutItsDeviceReadsOnceTheDeviceIsThere) {
+    ASSERT_EQ(symlink("/nonexistent/ttyUSB0", "data/dev/COM1"), 0);  // the adapter is not plugged in
+    ASSERT_TRUE(headless::Pick(Main(), 1098, 0));
+    ASSERT_TRUE(headless::PickText(Main(), 1097, "COM1"));
+    ASSERT_TRUE(headless::Click(Main(), kParamSettings));
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);  // "COM1打开失败!" with its reason
+    ASSERT_TRUE(Sheet() && Sheet()->m_hWnd);
+
+    ASSERT_FALSE(sim.StartPty().empty());
+    ASSERT_TRUE(sim.LinkCom(1, "data"));
+    ExpectReads(ClickRead());
+}
+
+// No data/dev/COM32 and no /dev/ttyS31: the sheet opens unopened, and each command says that
+// the port did not open, in the words of the opening, until the name leads to the instrument.
+TEST_F(RelinkTest, SerialSheetOpenedWhileItsComNameLedNowhereReadsOnceTheLinkIsThere) {
+    ASSERT_NE(access("/dev/ttyS31", F_OK), 0) << "the test needs COM32 to lead nowhere";
+    ASSERT_NE(access("data/dev/COM32", F_OK), 0);
+    OpenSerialSheetOn("COM32");
+    const std::string failed = "COM32打开失败!\n/dev/ttyS31: " + std::string(std::strerror(ENOENT));
+    ASSERT_EQ(headless::MessageBoxTexts(), std::vector<CString>{CString(failed.c_str())});
+    ASSERT_EQ(Main().m_comm[0].m_hComm, -1);
+
+    ASSERT_FALSE(sim.StartPty().empty());  // running, but COM32 does not lead to it yet
+    for (int n = 0; n < 2; ++n) {
+        const Outcome o = ClickRead();
+        EXPECT_EQ(o.boxes, std::vector<CString>{CString(failed.c_str())});
+        EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
+        EXPECT_EQ(o.requests, 0u);
+    }
+
+    ASSERT_TRUE(sim.LinkCom(32, "data"));
+    ExpectReads(ClickRead());
+    EXPECT_GE(Main().m_comm[0].m_hComm, 0);
+    ExpectReads(ClickRead());
+}
+
+// A link pointed at another instrument while the sheet is open (an adapter replugged under
+// another name, a bridge restarted elsewhere): the next command talks to that one, at the
+// sheet's settings, and nothing more reaches the first.
+TEST_F(RelinkTest, SerialLinkPointedAtAnotherInstrumentSendsTheNextCommandThere) {
+    OpenSerialSheet();
+    ExpectReads(ClickRead());
+    sim::InstrumentSim second{kModel, 1};
+    ASSERT_FALSE(second.StartPty().empty());
+    ASSERT_EQ(unlink("data/dev/COM1"), 0);
+    ASSERT_EQ(symlink(second.PtyPath().c_str(), "data/dev/COM1"), 0);
+
+    second.ClearLog();
+    const Outcome o = ClickRead();
+    EXPECT_TRUE(o.boxes.empty()) << o.boxes.front().str();
+    EXPECT_EQ(o.requests, 0u) << "the first instrument still got the command";
+    EXPECT_GT(second.RequestCount(), 0u);
+    struct termios tio;
+    ASSERT_EQ(tcgetattr(Main().m_comm[0].m_hComm, &tio), 0);
+    EXPECT_EQ(cfgetospeed(&tio), B19200);
+    EXPECT_TRUE(tio.c_cflag & CSTOPB);
+
+    // Back to the first: followed again.
+    ASSERT_EQ(unlink("data/dev/COM1"), 0);
+    ASSERT_EQ(symlink(sim.PtyPath().c_str(), "data/dev/COM1"), 0);
+    second.ClearLog();
+    ExpectReads(ClickRead());
+    EXPECT_EQ(second.RequestCount(), 0u);
+    second.Stop();
+}
+
+// ---- the instrument stays gone ----------------------------------------------------------------
+
+TEST_F(RelinkTest, SerialDeviceThatStaysGoneIsNamedOncePerCommandAndNothingGoesOut) {
+    OpenSerialSheet();
+    ExpectReads(ClickRead());
+    sim.Stop();
+    // A replugged adapter that is not there: the link points at nothing.
+    ASSERT_EQ(symlink("/nonexistent/ttyUSB0", "data/dev/COM1"), 0);
+    const std::string gone = "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> /nonexistent/ttyUSB0: " +
+                             std::string(std::strerror(ENOENT));
+    for (int n = 0; n < 2; ++n) {  // each command tries once more
+        const Outcome o = ClickRead();
+        ASSERT_EQ(o.boxes.size(), 1u);
+        EXPECT_EQ(o.boxes[0].str(), gone);
+        EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
+        EXPECT_LT(o.ms, 1000);  // no time-out waited out
+        EXPECT_EQ(Main().m_comm[0].m_hComm, -1);
+    }
+
+    // A device that is there but held by another program: the request does not go out to it.
+    ASSERT_FALSE(sim.StartPty().empty());
+    ASSERT_EQ(unlink("data/dev/COM1"), 0);
+    ASSERT_TRUE(sim.LinkCom(1, "data"));
+    CComm other;
+    ASSERT_TRUE(other.Open("COM1", 9600, 0, 0));
+    const Outcome busy = ClickRead();
+    ASSERT_EQ(busy.boxes.size(), 1u);
+    EXPECT_EQ(busy.boxes[0].str(), "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> " + sim.PtyPath() + ": " +
+                                       std::strerror(EBUSY));
+    EXPECT_EQ(busy.requests, 0u);
+
+    other.Close();
+    ExpectReads(ClickRead());
+}
+
+TEST_F(RelinkTest, TcpInstrumentThatStaysGoneIsNamedOncePerCommand) {
+    const std::string ip = sim.StartTcpAnyLoopback(502);
+    ASSERT_FALSE(ip.empty());
+    OpenTcpSheet(ip, 1);
+    ExpectReads(ClickRead());
+    sim.Stop();
+    const std::string gone = "仪表连接失败!\n与仪表的连接已断开: " + ip + ":502: " + std::strerror(ECONNREFUSED);
+    for (int n = 0; n < 2; ++n) {
+        const Outcome o = ClickRead();
+        ASSERT_EQ(o.boxes.size(), 1u);
+        EXPECT_EQ(o.boxes[0].str(), gone);
+        EXPECT_LT(o.ms, 1000);
+        EXPECT_FALSE(Main().m_tcp.m_bConnected);
+    }
+}
+
+// ---- a time-out is no lost link --------------------------------------------------------------
+
+TEST_F(RelinkTest, SerialTimeOutKeepsThePortItHas) {
+    OpenSerialSheet();
+    // No answer, then a wrong bus address (an instrument that does not answer it).
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "silence" : "wrong address");
+        if (k == 0) sim.InjectFault({sim::Fault::kSilence}, -1);
+        else sim.SetAddress(2);
+        const Outcome o = ClickRead();
+        ASSERT_FALSE(o.boxes.empty());
+        EXPECT_EQ(o.boxes[0], "与仪表通讯超时");
+        sim.ClearFaults();
+        sim.SetAddress(1);
+        // The open file the port had, marked here: opened again, the port would lose the mark.
+        const int fd = Main().m_comm[0].m_hComm;
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_APPEND), 0);
+        ExpectReads(ClickRead());
+        ASSERT_EQ(Main().m_comm[0].m_hComm, fd);
+        EXPECT_TRUE(fcntl(fd, F_GETFL) & O_APPEND);
+    }
+}
+
+TEST_F(RelinkTest, TcpTimeOutKeepsTheConnectionItHas) {
+    const std::string ip = sim.StartTcpAnyLoopback(502);
+    ASSERT_FALSE(ip.empty());
+    OpenTcpSheet(ip, 1);
+    const int port = LocalPort(Main().m_tcp.m_socket);
+    ASSERT_NE(port, 0);
+    for (sim::Fault::Kind kind : {sim::Fault::kSilence, sim::Fault::kWrongAddress}) {
+        SCOPED_TRACE(kind);
+        sim.InjectFault({kind}, -1);
+        const Outcome o = ClickRead();
+        ASSERT_FALSE(o.boxes.empty());
+        EXPECT_EQ(o.boxes[0], "接收数据错误");
+        sim.ClearFaults();
+        EXPECT_EQ(LocalPort(Main().m_tcp.m_socket), port);
+        ExpectReads(ClickRead());
+        EXPECT_EQ(LocalPort(Main().m_tcp.m_socket), port);
+    }
+}
+
+}  // namespace

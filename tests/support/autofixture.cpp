@@ -1,0 +1,12 @@
+#include "tests/support/autofixture.h"
+
+void AutoCalTest::Start(int modelIndex, int channel, const char* version, bool window, bool linkCal, bool linkBox) {
+    StartInstrument(modelIndex, channel, version);
+    if (HasFatalFailure()) return;
+    StartAux(linkCal, linkBox);
+    if (HasFatalFailure()) return;
+    BuildSheet(window);
+    if (HasFatalFailure()) return;
+    if (window) ShowPage(&m_sheet->m_autoDlg);
+    m_inst->ClearLog();
+}

@@ -1,0 +1,73 @@
+#include "tests/support/initfixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/headless.h"
+
+void InitPageTest::SetUp() {
+    PageSimTest::SetUp();
+    init.emplace(sim);
+    init->SetProbe([this] { return static_cast<long long>(main.m_comm[0].GetReadTimeout()); });
+}
+
+void InitPageTest::OpenPage(CPropertyPage& page, int model, const char* version) {
+    UseModel(model);
+    main.m_strVersion = version;
+    host.AddPage(&page);
+    ASSERT_TRUE(host.Create());
+    ASSERT_TRUE(host.SetActivePage(&page));
+    ASSERT_NE(page.m_hWnd, nullptr);
+    Clear();
+}
+
+std::vector<InitPageTest::Bytes> InitPageTest::Frames() const {
+    std::vector<Bytes> out;
+    for (const auto& f : init->Frames()) out.push_back(f.pdu);
+    return out;
+}
+
+std::vector<long long> InitPageTest::Timeouts() const {
+    std::vector<long long> out;
+    for (const auto& f : init->Frames()) out.push_back(f.probe);
+    return out;
+}
+
+std::vector<std::pair<int, int>> InitPageTest::Chunks() const {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& f : init->Frames())
+        if (f.pdu.size() >= 5) out.emplace_back(f.pdu[2] * 256 + f.pdu[3], f.pdu[4]);
+    return out;
+}
+
+void InitPageTest::Clear() {
+    init->Clear();
+    ClearRequests();
+    headless::ClearMessageBoxes();
+}
+
+std::vector<uint8_t> Hex(const std::string& hex) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i + 1 < hex.size();) {
+        if (hex[i] == ' ') {
+            ++i;
+            continue;
+        }
+        out.push_back(static_cast<uint8_t>(std::strtoul(hex.substr(i, 2).c_str(), nullptr, 16)));
+        i += 2;
+    }
+    return out;
+}
+
+void Patch(std::vector<uint8_t>& image, size_t at, const std::vector<uint8_t>& bytes) {
+    std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+sim::Fault ExceptionFault(int code, int skip) {
+    sim::Fault f;
+    f.kind = sim::Fault::kException;
+    f.param = code;
+    f.function = 0x42;
+    f.skip = skip;
+    return f;
+}
