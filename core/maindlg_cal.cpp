@@ -178,12 +178,12 @@ BOOL CMainDlg::ReadCoefInt16(int nType, short* pFirst, short* pSecond, int port)
 
 BOOL CMainDlg::ReadCoefInt32Ext(int nType, int* pFirst, int* pSecond, int port) {
     const int c = m_nChannel;
-    const int m = m_nModelIndex;
+    const CalForm& cal = Type().cal;
     int sub = SubCoef(c);
-    // Types 18, 19 and 23 live in channel 0's block, except on the models listed here.
+    // Types 18, 19 and 23 live in channel 0's block, except where the type keeps them per channel.
     if (nType == 18 || nType == 19 || nType == 23) {
-        if (c <= 2 && m != 18 && m != 20 && m != 21 && m != 22 && m != 40) sub = 0x16;
-        if (c >= 3 && c <= 15 && m != 15 && m != 16 && m != 56) sub = 0x16;
+        if (c <= 2 && !cal.ownExtBlockLow) sub = 0x16;
+        if (c >= 3 && c <= 15 && !cal.ownExtBlockHigh) sub = 0x16;
     }
     BYTE buf[100] = {};
     buf[1] = 0x41;

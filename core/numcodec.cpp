@@ -140,16 +140,4 @@ void UnpackIpv4FirstHigh(DWORD address, std::span<int, 4> octets) {
     for (int i = 0; i < 4; ++i) octets[static_cast<size_t>(i)] = static_cast<int>((address >> (24 - 8 * i)) & 0xFF);
 }
 
-int WholeCharsWithin(const CString& text, int width) {
-    int n = 0;
-    while (n < text.GetLength()) {
-        const int len = CString::IsLeadByte(static_cast<unsigned char>(text[n])) && n + 1 < text.GetLength() ? 2 : 1;
-        if (n + len > width) break;
-        n += len;
-    }
-    return n;
-}
-
-CString CutGbk(const CString& text, int maxBytes) { return text.Left(WholeCharsWithin(text, maxBytes)); }
-
 }  // namespace numcodec

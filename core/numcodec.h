@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/cstring.h"
+#include "platform/textcodec.h"
 #include "platform/types.h"
 
 namespace numcodec {
@@ -54,9 +55,9 @@ void PutLE32(BYTE* out, int value);
 DWORD PackIpv4FirstHigh(std::span<const int, 4> octets);
 void UnpackIpv4FirstHigh(DWORD address, std::span<int, 4> octets);
 
-// Bytes of text that fit width without splitting a double-byte character.
-int WholeCharsWithin(const CString& text, int width);
-// The text cut to at most maxBytes at the last whole character that fits.
-CString CutGbk(const CString& text, int maxBytes);
+// Bytes of text that fit a width without splitting a double-byte character, and the text cut
+// to at most maxBytes at the last whole character that fits.
+using platform::CutGbk;
+using platform::WholeCharsWithin;
 
 }  // namespace numcodec

@@ -195,6 +195,10 @@ public:
 
     CMainDlg* m_pMainDlg;  // never owned
 
+    // The object of an order-code (initialisation) page; nullptr for InitPage::None. No page set
+    // adds one.
+    CPropertyPage* InitPageOf(InitPage page);
+
     // Constructed in this order and destroyed in reverse, whether added or not.
     CLedx1Cfg1Dlg m_ledx1Cfg1Dlg;
     CLedx1Cfg2Dlg m_ledx1Cfg2Dlg;

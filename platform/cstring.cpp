@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/textcodec.h"
+
 namespace {
 
 // Formatting runs in the C locale whatever the user's locale is.
@@ -44,7 +46,7 @@ template <typename F>
 void forEachChar(const std::string& s, size_t start, F&& f) {
     size_t i = 0;
     while (i < s.size()) {
-        size_t len = (CString::IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+        size_t len = platform::GbkCharLength(s, i);
         if (i >= start && !f(i, len)) return;
         i += len;
     }
@@ -192,7 +194,7 @@ int CString::Replace(const char* from, const char* to) {
             ++count;
             continue;
         }
-        size_t len = (IsLeadByte(static_cast<unsigned char>(m_s[i])) && i + 1 < m_s.size()) ? 2 : 1;
+        size_t len = platform::GbkCharLength(m_s, i);
         out.append(m_s, i, len);
         i += len;
     }

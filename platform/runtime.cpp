@@ -44,7 +44,10 @@ bool Runtime::isAlive(const WndState* w) const {
     return false;
 }
 
-void Runtime::changed(WndState& w, WndChange what) { backend().Changed(w, what); }
+void Runtime::changed(WndState& w, WndChange what) {
+    if (what == WndChange::Text || what == WndChange::Selection) w.caret = w.anchor = 0;
+    backend().Changed(w, what);
+}
 
 namespace platform {
 

@@ -48,6 +48,23 @@ private:
 
 } // namespace
 
+std::size_t GbkCharLength(std::string_view gbk, std::size_t i) {
+    return CString::IsLeadByte(static_cast<unsigned char>(gbk[i])) && i + 1 < gbk.size() ? 2 : 1;
+}
+
+int WholeCharsWithin(const CString& text, int maxBytes) {
+    const std::string& s = text.str();
+    std::size_t n = 0;
+    while (n < s.size()) {
+        const std::size_t len = GbkCharLength(s, n);
+        if (static_cast<long long>(n + len) > maxBytes) break;
+        n += len;
+    }
+    return static_cast<int>(n);
+}
+
+CString CutGbk(const CString& text, int maxBytes) { return text.Left(WholeCharsWithin(text, maxBytes)); }
+
 std::string GbkToUtf8(std::string_view gbk) {
     static Converter conv("UTF-8", "GBK");
     auto r = conv.Run(gbk, "\xEF\xBF\xBD");

@@ -1,7 +1,8 @@
-// Conversion between the program's GBK text and UTF-8, which the toolkit
-// draws and the file system names files in.
+// The program's GBK text: its characters, and conversion to and from UTF-8, which the
+// toolkit draws and the file system names files in.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,14 @@
 #include "platform/cstring.h"
 
 namespace platform {
+
+// Bytes of the character that starts at byte i of GBK text: 2 for a lead byte with a byte
+// after it, else 1.
+std::size_t GbkCharLength(std::string_view gbk, std::size_t i);
+// Bytes at the start of `text` that hold whole characters within maxBytes (0 for maxBytes < 1).
+int WholeCharsWithin(const CString& text, int maxBytes);
+// `text` cut to at most maxBytes at the last whole character that fits.
+CString CutGbk(const CString& text, int maxBytes);
 
 // GBK bytes to UTF-8. A byte sequence that is not GBK shows as U+FFFD
 // rather than cutting the text short.

@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "platform/static.h"
 #include "platform/tabctrl.h"
+#include "platform/textcodec.h"
 #include "platform/winapp.h"
 
 // ---------------------------------------------------------------- WndState
@@ -257,14 +258,8 @@ int CWnd::GetWindowText(LPTSTR buffer, int maxCount) const {
     if (!buffer || maxCount <= 0) return 0;
     CString t;
     GetWindowText(t);
-    int n = std::min(t.GetLength(), maxCount - 1);
     // Never cut a double-byte character in half.
-    int safe = 0;
-    while (safe < n) {
-        int len = (CString::IsLeadByte(static_cast<unsigned char>(t[safe])) && safe + 1 < t.GetLength()) ? 2 : 1;
-        if (safe + len > n) break;
-        safe += len;
-    }
+    const int safe = platform::WholeCharsWithin(t, maxCount - 1);
     std::memcpy(buffer, t.GetString(), static_cast<size_t>(safe));
     buffer[safe] = '\0';
     return safe;

@@ -41,8 +41,9 @@ struct FontSpec {
     }
 };
 
-// What changed in a node, for the backend to mirror.
-enum class WndChange { Text, Enabled, Visible, Rect, Font, Items, Selection, Check, Address, Color, Style, Icon, Iconic };
+// What changed in a node, for the backend to mirror. Typed: the user's change to an edit's
+// text, as the edit took it (its limit may have cut or refused it), with the caret after it.
+enum class WndChange { Text, Typed, Enabled, Visible, Rect, Font, Items, Selection, Check, Address, Color, Style, Icon, Iconic };
 
 // Native data a backend keeps per node; destroyed with the node.
 struct NativePeer {
@@ -66,6 +67,10 @@ struct WndState {
     bool addressBlank = true;
     COLORREF color = 0;              // colour button
     UINT limit = 0;                  // edit text limit in bytes, 0 none
+    // An edit's caret and the other end of its selection (bytes of text): where the user's last
+    // change left them; text the program sets puts both before its first character.
+    int caret = 0;
+    int anchor = 0;
     HICON icon = nullptr;            // a window's big icon, or the image of an icon static
     HICON smallIcon = nullptr;       // a window's small icon (title bar)
     bool iconic = false;             // a top-level window minimised

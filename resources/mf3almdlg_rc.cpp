@@ -11,6 +11,6 @@ DlgTemplate MF3AlmDlgTemplate() {
     s.columns = s.perBand = CMF3AlmDlg::kContacts;
     s.cellWidth = 90;
     // The type lists as the resource holds them; the page fills them again by model.
-    s.rows = LcdAlarmRows([](int) { return kFlowInput3List.Items(); }, [](int) { return CMF3AlmDlg::TypeItems(20); });
+    s.rows = LcdAlarmRows([](int) { return kFlowInput3List.Items(); }, [](int) { return CMF3AlmDlg::TypeItems(true); });
     return LcdGridTemplate(s);
 }

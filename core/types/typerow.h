@@ -136,10 +136,70 @@ struct CalForm {
     int defaultBlocks = 0;    // "恢复默认": 40-byte coefficient blocks from offset 60, one every 100 bytes
     int defaultShortBlock = 0;  // ... and then a 12-byte block at this offset; 0: none
     bool cu50On20mV = false;  // a 32-bit type whose Cu50 reference is the 0-20 mV range, as on the LED types
+    // The extended 32-bit pairs of coefficient types 18, 19 and 23 live in channel 0's block, except
+    // on channels 0-2 (ownExtBlockLow) or 3-15 (ownExtBlockHigh) of a type that keeps them per channel.
+    bool ownExtBlockLow = false;
+    bool ownExtBlockHigh = false;
 };
 
-// Filled by the order-code side: which order-code (initialisation) page a type has.
-enum class InitPage : uint8_t { Unassigned };
+// ---- Order-code initialisation ----
+// The type's order-code or option-set (initialisation) page; the sheet holds one object of each
+// (CSetCfgSheet::InitPageOf).
+enum class InitPage : uint8_t {
+    None,  // the type has none
+    LedSimplePid, LedX1, LedX2, LedPid, LedProgram60, LedProgram50, LedManual, LedFlow, LedHeat, LedVolume,
+    LedPatrol, LedPatrol4,
+    Lcd,
+    Recorder,  // the V16 page: recorders, flow recorders and regulators, ZD00, Ethernet PID board
+    Rail30, Rail60,
+    Xt00,      // the option set
+};
+
+// The LCD initialisation page's order-code grammar, by the family code behind "DUZ-".
+enum class LcdOrderCode : uint8_t { None, NS, NW, GA, GE, GF, GH, GK };
+// Functions the LCD page's lists do not offer, as flags of LcdInitForm::fixed.
+enum LcdInitFixed : uint8_t {
+    kLcdInitChannels = 1 << 0,  // the channel count is the type's: the list shows the last entry
+    kLcdInitRecord = 1 << 1,    // recording: "无"
+    kLcdInitMemory = 1 << 2,    // SD and USB: "无"
+    kLcdInitPrint = 1 << 3,     // printer: as the page starts
+};
+// What the LCD initialisation page does on a type: its own are the LCD rows; the others keep
+// what the page always did on them.
+struct LcdInitForm {
+    LcdOrderCode code = LcdOrderCode::None;  // None: no grammar, the lists go out as they stand
+    DWORD timeoutMs = 0;                     // the frame's read time-out; 0: the port's own
+    int channels = 4;  // entries of the channel list, the most an order code may name
+    uint8_t fixed = 0;
+};
+
+// How the LED regulator page's "V4.00" initialisation goes out.
+enum class LedPidV4Init : uint8_t {
+    None,   // nothing is sent
+    Frame,  // one frame under a raised read time-out
+    Image,  // the parameter image in chunks
+};
+
+// ---- The shared LED patrol and LCD pages (pages/led, pages/lcd) ----
+// What tells the types of the patrol pages apart: their register map and lists.
+enum class PatrolKind : uint8_t {
+    None,                // the pages keep their templates' lists; alarms from register 87
+    WithOutputFunction,  // alarms from register 86, the first signal names, no output type,
+                         // an acquisition board "无"/"有" and the output-function choice
+    WithOutputTypes,     // alarms from register 87, the second signal names, an output type per
+                         // output, one or two boards and no output-function choice
+};
+struct PatrolForm {
+    PatrolKind kind = PatrolKind::None;
+    bool fixedAlarms = false;  // alarm memory always on and no flashing alarm: not choices
+};
+// What the LCD pages several types share show of a type, as flags of TypeRow::lcdPages.
+enum LcdPageTrait : uint8_t {
+    kLcdRecorderLists = 1 << 0,     // the recorder pages list the type's inputs and outputs
+    kLcdExternalSetpoint = 1 << 1,  // the set-value page offers "外给定"
+    kLcdLoopControlSources = 1 << 2,  // each output may carry its loop's control output
+    kLcdControlSource = 1 << 3,       // each output may carry the control output
+};
 
 // ---- live data ----
 // The live-data window ("实时数据"): core/realdatadlg.cpp lays it out and core/maindlg_realdata.cpp
@@ -165,6 +225,74 @@ enum class LiveRecipe : uint8_t {
 struct LiveForm {
     LiveRecipe recipe = LiveRecipe::None;
     BYTE idReg = 29;  // the register the window's model check reads
+};
+
+// ---- What the recorder, controller and flow pages read (pages/recorder, pages/controller,
+// pages/flow): the register map and lists a type's pages take; counts stay in TypeCounts. ----
+
+// Where the recorder pages (input, output, display, system, flow and loop pages) find their
+// blocks.
+enum class RecorderMap : uint8_t {
+    None,  // not a recorder of these pages
+    V16,   // inputs select at 14, outputs at 42, display at 53, flows and loops at 77
+    Wide,  // inputs select at 100, outputs at 200, display at 250, flows and loops at 400
+};
+// The input page's signal types behind the 27 every list has (two pulse inputs: kCapTwoPulseInputs).
+enum class InputSignals : uint8_t {
+    Standard,  // ±5V, 0-10V and the four rooted signals
+    Pulse,     // ±5V, 0-10V and a pulse input; the flow units
+    Reserved,  // two reserved entries, then the four rooted signals
+};
+// A system page's baud list.
+enum class BaudList : uint8_t {
+    None,    // empty
+    Narrow,  // 2400 .. 19200
+    Wide,    // 1200 .. 57600
+};
+// The flow meters' trade, class and payment blocks.
+enum class FlowMeterMap : uint8_t {
+    Lcd,     // the LCD flow meters' registers
+    Simple,  // the simple flow meter's, further up
+    Rail,    // the rail-mounted flow meter's
+};
+// The V16 order-code page (CDlgJlyV16Init): which code it parses and which lists it sets.
+enum class OrderForm : uint8_t {
+    None,       // the page keeps its template's lists
+    Lists,      // lists set from the row; the code's text is not parsed
+    Recorder,   // "DUZ-XD"/"DUZ-XR" codes
+    Flow,       // "DUZ-XP" codes
+    Regulator,  // "DUZ-XF" codes
+};
+enum class OrderMemory : uint8_t {
+    Template,  // the template's four sizes, "64M" chosen
+    Up48M,     // 16M, 32M, 48M; 48M chosen
+    Only200M,
+    Only16M,
+};
+struct OrderFacts {
+    OrderForm form = OrderForm::None;
+    int inputs = 0;      // analog inputs offered; 0: the input channels
+    int inputPick = 0;   // analog inputs chosen at first; 0: all offered
+    int loops = 0;       // loops offered (all chosen); 0: the control loops
+    OrderMemory memory = OrderMemory::Template;
+    bool analogOutput = false;  // the analog-output list is offered, its first entry chosen
+    bool digital = false;       // digital inputs in place of the analog outputs; only the lists
+                                // are sent, with a longer time-out
+    bool noSd = false;          // no SD memory to offer
+};
+struct PageFacts {
+    RecorderMap map = RecorderMap::None;
+    InputSignals signals = InputSignals::Standard;
+    bool totalising = false;     // the input page's totalising flag may be set
+    BaudList olderBauds = BaudList::None;  // the older system page (CDlgJlyV16Sys)
+    bool newerWideBauds = false;           // the newer one (CJlyVH00SysCfg) offers 1200 .. 57600
+    int displayCurves = 0;       // curves of a display group; 0: six
+    bool heatCool = false;       // loop 1 may heat and cool
+    bool railAcquisition = false;  // a rail-mounted unit without control loops: its outputs carry
+                                   // only its inputs
+    FlowMeterMap flowMap = FlowMeterMap::Lcd;
+    bool clearingTotalAlarms = false;  // the totaliser alarms have clearing variants
+    OrderFacts order;
 };
 
 struct TypeVersions {
@@ -204,7 +332,14 @@ struct TypeRow {
     const char* calCaption = nullptr;  // the calibration sheet's caption stem; null: no sheet
     bool calCaptionNamesChannel = true;
     CalForm cal;
-    InitPage init = InitPage::Unassigned;
+    // ---- order-code initialisation ----
+    InitPage init = InitPage::None;
+    LcdInitForm lcdInit;
+    LedPidV4Init ledPidV4 = LedPidV4Init::None;
+    // ---- the shared LED patrol and LCD pages ----
+    PatrolForm patrol;
+    uint8_t lcdPages = 0;  // LcdPageTrait flags
+    PageFacts page;  // the recorder, controller and flow pages
 
     // Live data: the window's recipe and where its model check reads the id.
     LiveForm live;

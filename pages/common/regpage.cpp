@@ -58,6 +58,11 @@ CMainDlg* CRegPage::GetMainDlg() const {
     return m_pMainDlg;
 }
 
+const TypeRow& CRegPage::Type() const {
+    const CMainDlg* pMain = GetMainDlg();
+    return pMain ? pMain->Type() : TypeRowOf(TypeId::None);
+}
+
 void CRegPage::EnableButtons(BOOL enable) {
     for (int id : m_lockButtons)
         if (CWnd* w = GetDlgItem(id)) w->EnableWindow(enable);

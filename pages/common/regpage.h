@@ -21,6 +21,7 @@
 
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/common/pagelink.h"
 #include "pages/common/pageplan.h"
 #include "pages/common/readsnapshot.h"
@@ -36,6 +37,8 @@ public:
     // window given to SetMainDlg (a page used without the configuration sheet).
     CMainDlg* GetMainDlg() const;
     void SetMainDlg(CMainDlg* pMainDlg) { m_pMainDlg = pMainDlg; }
+    // The row of the type chosen in the main window; the empty row without a main window.
+    const TypeRow& Type() const;
 
     // Handlers of 1087 "读取" and 1022 "写入".
     virtual void OnRead();

@@ -5,7 +5,6 @@
 
 namespace {
 constexpr int kFirstLabel = 2018;
-constexpr int kSmallBoardChannels = 4;
 }  // namespace
 
 CAiCardAi::CAiCardAi() : CAiCardPage(IDD, m_nSignalType) {
@@ -15,7 +14,11 @@ CAiCardAi::CAiCardAi() : CAiCardPage(IDD, m_nSignalType) {
 
 CAiCardAi::~CAiCardAi() = default;
 
-int CAiCardAi::ChannelCount() const { return ModelIndex() == kSmallBoardModel ? kSmallBoardChannels : kChannels; }
+// A board with fewer channels uses the first rows; without a type, all twelve.
+int CAiCardAi::ChannelCount() const {
+    const int channels = Type().counts.channels;
+    return channels > 0 && channels < kChannels ? channels : kChannels;
+}
 
 void CAiCardAi::DoDataExchange(CDataExchange* pDX) {
     for (int c = 0; c < kChannels; ++c) DDX_Control(pDX, SignalCombo(c), m_cbSignal[c]);
@@ -25,10 +28,10 @@ void CAiCardAi::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CAiCardAi::OnInitDialog() {
     CAiCardPage::OnInitDialog();
-    if (ModelIndex() == kSmallBoardModel) {
-        // Only the first row of four channels: its labels stay.
-        for (int c = kSmallBoardChannels; c < kChannels; ++c) m_cbSignal[c].ShowWindow(SW_HIDE);
-        for (int k = kSmallBoardChannels; k < 14; ++k) m_stLabel[k].ShowWindow(SW_HIDE);
+    if (const int channels = ChannelCount(); channels < kChannels) {
+        // Only the rows in use: the labels of the first row of four stay.
+        for (int c = channels; c < kChannels; ++c) m_cbSignal[c].ShowWindow(SW_HIDE);
+        for (int k = channels; k < 14; ++k) m_stLabel[k].ShowWindow(SW_HIDE);
     }
     UpdateData(FALSE);
     return TRUE;

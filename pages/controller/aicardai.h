@@ -11,7 +11,6 @@ class CAiCardAi : public CAiCardPage {
 public:
     enum { IDD = 298 };
     static constexpr int kChannels = 12;
-    static constexpr int kSmallBoardModel = 57;
 
     CAiCardAi();
     ~CAiCardAi() override;

@@ -1,6 +1,5 @@
 #include "pages/controller/aicardpage.h"
 
-#include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 
 BEGIN_MESSAGE_MAP(CAiCardPage, CRegPage)
@@ -11,11 +10,6 @@ CAiCardPage::CAiCardPage(UINT idTemplate, int* signal) : CRegPage(idTemplate), m
     m_nModelReg = 50;
     m_nModelMode = 1;
     m_bShowAfterFailedRead = false;
-}
-
-int CAiCardPage::ModelIndex() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : -1;
 }
 
 void CAiCardPage::DescribeExchange(CPagePlan& plan) {

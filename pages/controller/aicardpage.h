@@ -26,7 +26,6 @@ protected:
     CAiCardPage(UINT idTemplate, int* signal);
     // Channels the instrument on the line has.
     virtual int ChannelCount() const = 0;
-    int ModelIndex() const;
 
 private:
     int* m_pSignal;

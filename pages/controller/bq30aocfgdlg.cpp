@@ -1,6 +1,5 @@
 #include "pages/controller/bq30aocfgdlg.h"
 
-#include "core/maindlg.h"
 #include "pages/controller/bqlists.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
@@ -32,10 +31,9 @@ void BQ30AoCfgDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL BQ30AoCfgDlg::OnInitDialog() {
     CBqCfgPage::OnInitDialog();
-    const CMainDlg* pMain = GetMainDlg();
-    const int model = pMain ? pMain->m_nModelIndex : -1;
-    if (model == 53 || model == 54) {
-        const std::vector<CString> items = model == 54 ? BqRegulatorSources() : BqNumberedItems("通道", 16);
+    // The template offers a regulator's sources: its inputs, setpoints and PID output.
+    if (Type().page.railAcquisition) {
+        const std::vector<CString> items = BqNumberedItems("通道", 16);
         for (CComboBox& cb : m_cbSource) {
             cb.ResetContent();
             for (const CString& s : items) cb.AddString(s);

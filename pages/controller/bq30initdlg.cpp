@@ -3,10 +3,6 @@
 #include "core/maindlg.h"
 #include "resources/pagetemplates.h"
 
-namespace {
-constexpr int kBq10 = 53;
-}
-
 BQ30InitDlg::BQ30InitDlg() : CBqInitPage(IDD, {1, 0, 1, 0, 4, 4, 4, 4}, true) {
     EnsurePageTemplate(IDD, &BQ30InitDlgTemplate);
 }
@@ -16,7 +12,7 @@ BQ30InitDlg::~BQ30InitDlg() = default;
 BOOL BQ30InitDlg::OnInitDialog() {
     CBqInitPage::OnInitDialog();
     const CMainDlg* pMain = GetMainDlg();
-    if (pMain && pMain->m_nModelIndex == kBq10) {
+    if (pMain && pMain->Type().page.railAcquisition) {  // no control loops
         m_loopcount = 0;
         m_cbLoopCount.EnableWindow(FALSE);
     }

@@ -63,7 +63,7 @@ protected:
     // item shown ("流量%d"). The buttons' handlers are the page's own.
     CLoopPage(UINT idTemplate, const int* itemButtons, const char* captionFormat);
 
-    // Fills the lists and sets the registers by model; runs when the page's window starts,
+    // Fills the lists and sets the registers by type; runs when the page's window starts,
     // before the unused loop buttons are hidden and the members shown.
     virtual void InitLoopControls() {}
     // Refills what only loop n offers (a list that differs per loop); runs when a loop button

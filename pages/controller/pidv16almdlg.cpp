@@ -1,6 +1,5 @@
 #include "pages/controller/pidv16almdlg.h"
 
-#include "core/maindlg.h"
 #include "pages/common/contactlist.h"
 #include "pages/common/itemlabel.h"
 #include "pages/controller/pidv16ctrldlg.h"
@@ -39,8 +38,8 @@ CPidV16AlmDlg::CPidV16AlmDlg() : CLoopPage(IDD) {
 
 CPidV16AlmDlg::~CPidV16AlmDlg() = default;
 
-int CPidV16AlmDlg::AlarmSelectRegister(int modelIndex) {
-    const int loopSel = CPidV16CtrlDlg::SelectRegister(modelIndex);
+int CPidV16AlmDlg::AlarmSelectRegister(const TypeRow& type) {
+    const int loopSel = CPidV16CtrlDlg::SelectRegister(type);
     return loopSel == 77 ? 101 : loopSel == 400 ? 460 : 0;
 }
 
@@ -86,8 +85,7 @@ void CPidV16AlmDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CPidV16AlmDlg::InitLoopControls() {
     for (CComboBox& list : m_cbContact) FillContactList(list, m_nDoCount);
-    const CMainDlg* pMain = GetMainDlg();
-    const int model = pMain ? pMain->m_nModelIndex : -1;
-    m_nSelReg = CPidV16CtrlDlg::SelectRegister(model);
-    m_nAlmSelReg = AlarmSelectRegister(model);
+    const TypeRow& type = Type();
+    m_nSelReg = CPidV16CtrlDlg::SelectRegister(type);
+    m_nAlmSelReg = AlarmSelectRegister(type);
 }

@@ -39,9 +39,9 @@ public:
     void StoreLoop(int n) override;
     void DescribeLoop(CPagePlan& plan, int n) override;
 
-    // Alarm-select register of a model: 101 on the eight-loop regulators, 460 on the
-    // ultra-thin ones (the loop-select registers are the control page's); 0 on any other model.
-    static int AlarmSelectRegister(int modelIndex);
+    // Alarm-select register of a type: 101 on the V16 map's regulators, 460 on the wide map's
+    // (the loop-select registers are the control page's); 0 on a type without these loops.
+    static int AlarmSelectRegister(const TypeRow& type);
 
     Loop m_loop[kMaxLoops];     // stored alarms of loops 1..8
     int m_nDoCount = 0;         // relay outputs offered as contacts; given by the sheet

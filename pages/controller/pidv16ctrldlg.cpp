@@ -1,6 +1,5 @@
 #include "pages/controller/pidv16ctrldlg.h"
 
-#include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
@@ -16,15 +15,14 @@ CPidV16CtrlDlg::CPidV16CtrlDlg() : CPidLoopPage(IDD) {
 
 CPidV16CtrlDlg::~CPidV16CtrlDlg() = default;
 
-int CPidV16CtrlDlg::SelectRegister(int modelIndex) {
-    switch (modelIndex) {
-    case 35:
-    case 38: return 77;
-    case 46:
-    case 49:
-    case 52: return 400;
-    default: return 0;
+int CPidV16CtrlDlg::SelectRegister(const TypeRow& type) {
+    if (type.counts.loops == 0) return 0;
+    switch (type.page.map) {
+    case RecorderMap::V16: return 77;
+    case RecorderMap::Wide: return 400;
+    case RecorderMap::None: break;
     }
+    return 0;
 }
 
 void CPidV16CtrlDlg::ShowLoop(int n) {
@@ -61,6 +59,5 @@ void CPidV16CtrlDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CPidV16CtrlDlg::InitLoopControls() {
     CPidLoopPage::InitLoopControls();
-    const CMainDlg* pMain = GetMainDlg();
-    m_nSelReg = SelectRegister(pMain ? pMain->m_nModelIndex : -1);
+    m_nSelReg = SelectRegister(Type());
 }

@@ -19,9 +19,9 @@ public:
     void StoreLoop(int n) override;
     void DescribeLoop(CPagePlan& plan, int n) override;
 
-    // Loop-select register of a model: 77 on the eight-loop regulators, 400 on the ultra-thin
-    // ones; 0 on any other model.
-    static int SelectRegister(int modelIndex);
+    // Loop-select register of a type: 77 on the V16 map's regulators, 400 on the wide map's;
+    // 0 on a type without these loops.
+    static int SelectRegister(const TypeRow& type);
 
     Loop m_loop[kMaxLoops];     // stored records of loops 1..8
     CButton m_btnLoop[kMaxLoops];

@@ -1,6 +1,5 @@
 #include "pages/controller/pidv16svscfg.h"
 
-#include "core/maindlg.h"
 #include "resources/pagetemplates.h"
 
 CPidV16SVsCfg::CPidV16SVsCfg() : CLoopCurvePage(IDD, 4) {
@@ -19,9 +18,9 @@ void CPidV16SVsCfg::StoreLoop(int n) {
 }
 
 void CPidV16SVsCfg::InitLoopControls() {
-    const CMainDlg* pMain = GetMainDlg();
-    const int model = pMain ? pMain->m_nModelIndex : -1;
-    if (model == 35 || model == 38) {
+    // The V16 map's regulators; elsewhere the page keeps the registers it was given.
+    const TypeRow& type = Type();
+    if (type.page.map == RecorderMap::V16 && type.counts.loops > 0) {
         m_nSelReg = 77;
         m_nCurveReg = 93;
     }

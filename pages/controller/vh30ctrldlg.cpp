@@ -1,6 +1,5 @@
 #include "pages/controller/vh30ctrldlg.h"
 
-#include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 #include "pages/controller/recordkeys.h"
 #include "platform/ddx.h"
@@ -86,9 +85,7 @@ void VH30CtrlDlg::DoDataExchange(CDataExchange* pDX) {
 
 void VH30CtrlDlg::InitLoopControls() {
     CPidLoopPage::InitLoopControls();
-    const CMainDlg* pMain = GetMainDlg();
-    const int model = pMain ? pMain->m_nModelIndex : -1;
-    m_bHeatCool = model == 49 || model == 52;
+    m_bHeatCool = Type().page.heatCool;
     PrepareLoopControls(m_nCurLoop);
 }
 

@@ -1,7 +1,5 @@
 #include "pages/flow/flowpage.h"
 
-#include "core/maindlg.h"
-
 BEGIN_MESSAGE_MAP(CFlowPage, CRegPage)
     // 1022 is a plain control on some input pages: only the page's own write button writes.
     ON_CONTROL_RANGE(BN_CLICKED, 1022, 1023, &CFlowPage::OnWriteButton)
@@ -10,11 +8,6 @@ END_MESSAGE_MAP()
 CFlowPage::CFlowPage(UINT idTemplate, int writeId) : CRegPage(idTemplate), m_nWriteId(writeId) {
     m_nModelReg = 39;
     m_nModelMode = 1;
-}
-
-int CFlowPage::ModelIndex() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : -1;
 }
 
 void CFlowPage::OnRead() {

@@ -14,9 +14,6 @@ public:
 
     // Id of the page's "写入" button.
     int GetWriteId() const { return m_nWriteId; }
-    // The model chosen in the main window (pages whose registers lie elsewhere on some models
-    // take their base from it); -1 without a main window.
-    int ModelIndex() const;
 
     // The page's own rule for a failed read holds again after each read (see ShowFromHere).
     void OnRead() override;

@@ -20,9 +20,9 @@ CLLV16AlmDlg::CLLV16AlmDlg() : CLLV16FlowRecords(IDD), m_nDoCount(1) { EnsurePag
 
 CLLV16AlmDlg::~CLLV16AlmDlg() = default;
 
-void CLLV16AlmDlg::SetRegisters(int modelIndex) {
-    m_nSelReg = RegisterOf(modelIndex, 77, 400);
-    m_nAlmReg = RegisterOf(modelIndex, 167, 700);
+void CLLV16AlmDlg::SetRegisters(const TypeRow& type) {
+    m_nSelReg = RegisterOf(type, 77, 400);
+    m_nAlmReg = RegisterOf(type, 167, 700);
 }
 
 void CLLV16AlmDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {

@@ -1,6 +1,5 @@
 #include "pages/flow/llv16classdlg.h"
 
-#include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 #include "pages/flow/llv16flowpage.h"
 #include "resources/pagetemplates.h"
@@ -22,12 +21,9 @@ CLLV16ClassDlg::CLLV16ClassDlg() : CRegPage(IDD) {
 
 CLLV16ClassDlg::~CLLV16ClassDlg() = default;
 
-int CLLV16ClassDlg::BaseRegister(int modelIndex) { return CLLV16FlowPage::RegisterOf(modelIndex, 176, 720); }
+int CLLV16ClassDlg::BaseRegister(const TypeRow& type) { return CLLV16FlowPage::RegisterOf(type, 176, 720); }
 
-void CLLV16ClassDlg::SetRegisters() {
-    const CMainDlg* pMain = GetMainDlg();
-    m_nBaseReg = BaseRegister(pMain ? pMain->m_nModelIndex : -1);
-}
+void CLLV16ClassDlg::SetRegisters() { m_nBaseReg = BaseRegister(Type()); }
 
 void CLLV16ClassDlg::DescribeExchange(CPagePlan& plan) {
     const int B = m_nBaseReg;

@@ -23,13 +23,13 @@ public:
     ~CLLV16ClassDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
-    // The base register comes from the model first. A read that fails on the shift count
+    // The base register comes from the type first. A read that fails on the shift count
     // leaves the controls as they are; a later failure shows what arrived.
     void OnRead() override;
     void OnWrite() override;
 
-    // Register B of a model: 176 on the XP00 and XP00C, 720 on the VB60, VE60 and VH60.
-    static int BaseRegister(int modelIndex);
+    // Register B of a type: 176 on the XP00 and XP00C, 720 on the VB60, VE60 and VH60.
+    static int BaseRegister(const TypeRow& type);
 
     static const CListTable kShiftCounts;  // "1班" .. "5班", codes 1..5
     static const CListTable kMinutes;      // "0", "30", codes 0 and 30; any other minute reads as 1

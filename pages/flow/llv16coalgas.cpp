@@ -19,9 +19,9 @@ CLLV16COALGAS::CLLV16COALGAS() : CLLV16FlowRecords(IDD) {
 
 CLLV16COALGAS::~CLLV16COALGAS() = default;
 
-void CLLV16COALGAS::SetRegisters(int modelIndex) {
-    m_nSelReg = RegisterOf(modelIndex, 77, 400);
-    m_nGasReg = RegisterOf(modelIndex, 164, 650);
+void CLLV16COALGAS::SetRegisters(const TypeRow& type) {
+    m_nSelReg = RegisterOf(type, 77, 400);
+    m_nGasReg = RegisterOf(type, 164, 650);
 }
 
 float CLLV16COALGAS::Total(const Flow& f) {

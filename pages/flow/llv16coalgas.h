@@ -38,7 +38,7 @@ public:
 
 protected:
     void Describe(CPagePlan& plan, int n, Flow& r, bool controls) override;
-    void SetRegisters(int modelIndex) override;
+    void SetRegisters(const TypeRow& type) override;
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:

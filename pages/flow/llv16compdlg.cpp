@@ -17,7 +17,7 @@ CLLV16CompDlg::CLLV16CompDlg() : CLLV16FlowRecords(IDD), m_nChannelCount(1) {
 
 CLLV16CompDlg::~CLLV16CompDlg() = default;
 
-void CLLV16CompDlg::SetRegisters(int modelIndex) { m_nSelReg = RegisterOf(modelIndex, 77, 400); }
+void CLLV16CompDlg::SetRegisters(const TypeRow& type) { m_nSelReg = RegisterOf(type, 77, 400); }
 
 void CLLV16CompDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
     const int S = m_nSelReg;

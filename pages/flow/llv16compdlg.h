@@ -57,7 +57,7 @@ public:
 
 protected:
     void Describe(CPagePlan& plan, int n, Flow& r, bool controls) override;
-    void SetRegisters(int modelIndex) override;
+    void SetRegisters(const TypeRow& type) override;
     void InitFlowControls() override;
     void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 #include "platform/ddx.h"
 
@@ -21,20 +20,14 @@ END_MESSAGE_MAP()
 
 CLLV16FlowPage::CLLV16FlowPage(UINT idTemplate) : CLoopPage(idTemplate, kFlowButtons, "流量%d") { m_nLoopCount = 1; }
 
-int CLLV16FlowPage::RegisterOf(int modelIndex, int xp00, int vb60) {
-    switch (modelIndex) {
-    case 33:
-    case 37: return xp00;
-    case 45:
-    case 48:
-    case 51: return vb60;
-    default: return 0;
+int CLLV16FlowPage::RegisterOf(const TypeRow& type, int xp00, int vb60) {
+    if (type.counts.flows == 0) return 0;
+    switch (type.page.map) {
+    case RecorderMap::V16: return xp00;
+    case RecorderMap::Wide: return vb60;
+    case RecorderMap::None: break;
     }
-}
-
-int CLLV16FlowPage::ModelIndex() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : -1;
+    return 0;
 }
 
 CItemLabel CLLV16FlowPage::FlowLabel(int n, const CItemLabel& label) { return ItemLabel("流量%d", n + 1, label); }
@@ -46,17 +39,17 @@ void CLLV16FlowPage::FillNumbered(CComboBox& list, const char* first, const char
 }
 
 void CLLV16FlowPage::OnRead() {
-    SetRegisters(ModelIndex());
+    SetRegisters(Type());
     CLoopPage::OnRead();
 }
 
 void CLLV16FlowPage::OnWrite() {
-    SetRegisters(ModelIndex());
+    SetRegisters(Type());
     CLoopPage::OnWrite();
 }
 
 void CLLV16FlowPage::InitLoopControls() {
-    SetRegisters(ModelIndex());
+    SetRegisters(Type());
     InitFlowControls();
 }
 

@@ -46,10 +46,9 @@ public:
     // The shown values' fields, bound to their controls.
     virtual void DescribeShown(CPagePlan& plan) = 0;
 
-    // A register of the flow recorders: xp00 on the XP00 and XP00C (33, 37), vb60 on the
-    // VB60, VE60 and VH60 (45, 48, 51); 0 on any other model.
-    static int RegisterOf(int modelIndex, int xp00, int vb60);
-    static bool IsFlowRecorder(int modelIndex) { return RegisterOf(modelIndex, 1, 1) != 0; }
+    // A register of the flow recorders: xp00 on those of the V16 map (XP00, XP00C), vb60 on
+    // those of the wide map (VB60, VE60, VH60); 0 on a type without flows.
+    static int RegisterOf(const TypeRow& type, int xp00, int vb60);
 
     // The field of record `flow` a configuration-file key names; index picks among the fields
     // of one key (segment, component or alarm). Empty when there is none.
@@ -63,13 +62,12 @@ public:
     DECLARE_MESSAGE_MAP()
 
 protected:
-    // Sets the page's registers for the model (m_nSelReg and the page's own).
-    virtual void SetRegisters(int modelIndex) = 0;
+    // Sets the page's registers for the type (m_nSelReg and the page's own).
+    virtual void SetRegisters(const TypeRow& type) = 0;
     // Fills the lists the page builds itself; runs when the window starts.
     virtual void InitFlowControls() {}
     void InitLoopControls() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    int ModelIndex() const;
     // Empties the list and fills it with first, then fmt numbered 1 .. count.
     static void FillNumbered(CComboBox& list, const char* first, const char* fmt, int count);
     // The label of a field of flow n in messages ("流量2瞬时单位").

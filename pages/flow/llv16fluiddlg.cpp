@@ -15,9 +15,9 @@ CLLV16FluidDlg::CLLV16FluidDlg() : CLLV16FlowRecords(IDD) { EnsurePageTemplate(I
 
 CLLV16FluidDlg::~CLLV16FluidDlg() = default;
 
-void CLLV16FluidDlg::SetRegisters(int modelIndex) {
-    m_nSelReg = RegisterOf(modelIndex, 77, 400);
-    m_nDataReg = RegisterOf(modelIndex, 139, 600);
+void CLLV16FluidDlg::SetRegisters(const TypeRow& type) {
+    m_nSelReg = RegisterOf(type, 77, 400);
+    m_nDataReg = RegisterOf(type, 139, 600);
 }
 
 void CLLV16FluidDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {

@@ -38,5 +38,5 @@ public:
 
 protected:
     void Describe(CPagePlan& plan, int n, Flow& r, bool controls) override;
-    void SetRegisters(int modelIndex) override;
+    void SetRegisters(const TypeRow& type) override;
 };

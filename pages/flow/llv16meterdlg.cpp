@@ -24,10 +24,10 @@ CLLV16MeterDlg::CLLV16MeterDlg() : CLLV16FlowRecords(IDD) {
 
 CLLV16MeterDlg::~CLLV16MeterDlg() = default;
 
-void CLLV16MeterDlg::SetRegisters(int modelIndex) {
-    m_nSelReg = RegisterOf(modelIndex, 77, 400);
-    m_nDataReg = RegisterOf(modelIndex, 117, 500);
-    m_nSegReg = RegisterOf(modelIndex, 134, 517);
+void CLLV16MeterDlg::SetRegisters(const TypeRow& type) {
+    m_nSelReg = RegisterOf(type, 77, 400);
+    m_nDataReg = RegisterOf(type, 117, 500);
+    m_nSegReg = RegisterOf(type, 134, 517);
 }
 
 void CLLV16MeterDlg::ShowFlow(int n) {

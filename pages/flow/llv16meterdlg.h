@@ -45,6 +45,6 @@ public:
 
 protected:
     void Describe(CPagePlan& plan, int n, Flow& r, bool controls) override;
-    void SetRegisters(int modelIndex) override;
+    void SetRegisters(const TypeRow& type) override;
     bool CheckLoops(const CPagePlan& plan) override;
 };

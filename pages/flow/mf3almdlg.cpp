@@ -7,9 +7,9 @@ CMF3AlmDlg::CMF3AlmDlg() : CFlowAlmPage(IDD) { EnsurePageTemplate(IDD, &MF3AlmDl
 
 CMF3AlmDlg::~CMF3AlmDlg() = default;
 
-std::vector<CString> CMF3AlmDlg::TypeItems(int model) {
+std::vector<CString> CMF3AlmDlg::TypeItems(bool clearing) {
     std::vector<CString> items = {"无报警", "通道下限报警", "通道上限报警", "累积下限报警", "累积上限报警"};
-    if (model == 20) {
+    if (clearing) {
         items.push_back("累积下限报警清零");
         items.push_back("累积上限报警清零");
     }
@@ -23,7 +23,7 @@ void CMF3AlmDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CMF3AlmDlg::OnInitDialog() {
     CFlowAlmPage::OnInitDialog();
-    const std::vector<CString> items = TypeItems(ModelIndex());
+    const std::vector<CString> items = TypeItems(Type().page.clearingTotalAlarms);
     for (int c = 0; c < kContacts; ++c) {
         m_cbAlmType[c].ResetContent();
         for (const CString& item : items) m_cbAlmType[c].AddString(item);

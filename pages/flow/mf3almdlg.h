@@ -1,7 +1,7 @@
 // Alarm page "报警参数" (dialog 329) of the NW00 three-channel and NW60
-// simple flow meters (model indices 20 and 21): two contacts. The type lists
-// are filled when the window is made: the clearing alarms (codes 5 and 6)
-// only on model index 20.
+// simple flow meters: two contacts. The type lists are filled when the
+// window is made: the clearing alarms (codes 5 and 6) only where the type
+// has them (the NW00).
 #pragma once
 
 #include "pages/flow/flowalmpage.h"
@@ -14,8 +14,8 @@ public:
     CMF3AlmDlg();
     ~CMF3AlmDlg() override;
 
-    // The alarm types the lists hold on model index model.
-    static std::vector<CString> TypeItems(int model);
+    // The alarm types the lists hold, with or without the clearing ones.
+    static std::vector<CString> TypeItems(bool clearing);
 
     CComboBox m_cbAlmType[kContacts];
 

@@ -26,7 +26,7 @@ std::vector<CString> CMfClassDlg::HourItems() {
 }
 
 void CMfClassDlg::DescribeExchange(CPagePlan& plan) {
-    const int B = BaseRegister(ModelIndex());
+    const int B = BaseRegister(Type());
     plan.Block(B, 1).List(B, m_classnum, "classnum", "班次总数", kCountCtrl, &kShiftCounts);
     ShowFromHere(plan);
     plan.Loop(kShifts, [&](CPagePlan& shift, int s) {

@@ -29,8 +29,8 @@ public:
     // The configuration file's section "[Class Config]", the count as the number of shifts.
     void DescribeClassSection(CKvLayout& lay);
 
-    // Register B of a model.
-    static int BaseRegister(int modelIndex) { return modelIndex == 21 ? 400 : 202; }
+    // Register B of a type.
+    static int BaseRegister(const TypeRow& type) { return type.page.flowMap == FlowMeterMap::Simple ? 400 : 202; }
 
     static const CListTable kShiftCounts;  // "1班" .. "3班", codes 1..3
     static const CListTable kMinutes;      // "0", "30", codes 0 and 30; any other minute reads as 1

@@ -14,7 +14,7 @@ CMFCtrDlg::CMFCtrDlg() : CFlowPage(IDD) {
 CMFCtrDlg::~CMFCtrDlg() = default;
 
 void CMFCtrDlg::DescribeExchange(CPagePlan& plan) {
-    const int B = BaseRegister(ModelIndex());
+    const int B = BaseRegister(Type());
     CRegBlock& b = plan.Block(B, 8);
     b.List(B, m_onoff, "onoff", "定量控制", 1562);
     b.List(B + 1, m_start, "start", "启动方式", 1563);

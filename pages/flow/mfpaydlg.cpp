@@ -19,7 +19,7 @@ std::vector<CString> CMfPayDlg::MinuteItems() {
 }
 
 void CMfPayDlg::DescribeExchange(CPagePlan& plan) {
-    const int B = BaseRegister(ModelIndex());
+    const int B = BaseRegister(Type());
     CRegBlock& b = plan.Block(B, 12);
     b.List(B, m_seperate, "seperate", "分时计费", 1549);
     struct Time {

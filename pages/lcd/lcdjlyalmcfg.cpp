@@ -15,9 +15,10 @@ void CLcdJlyAlmCfg::DoDataExchange(CDataExchange* pDX) {
 BOOL CLcdJlyAlmCfg::OnInitDialog() {
     CLcdAlmPage::OnInitDialog();
     const CMainDlg* pMain = GetMainDlg();
-    const int model = pMain ? pMain->m_nModelIndex : -1;
-    const int inputs = model == 23 ? 4 : model == 18 ? 3 : 0;  // other types keep the template's entries
-    if (inputs > 0) {
+    const TypeRow& type = pMain ? pMain->Type() : TypeRowOf(-1);
+    // The LCD recorders list their inputs; other types keep the template's entries.
+    if ((type.lcdPages & kLcdRecorderLists) != 0) {
+        const int inputs = type.counts.channels;
         for (CComboBox& cb : m_cbAlmChan) {
             cb.ResetContent();
             for (int n = 1; n <= inputs; ++n) cb.AddString(CString::Formatted("%d", n));

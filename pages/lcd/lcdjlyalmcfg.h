@@ -1,6 +1,6 @@
-// Alarm page "报警参数" (dialog 219) of the NS00 and GA00 recorders (model
-// indexes 18, 23): six contacts; the "输入通道" lists offer the recorder's
-// inputs, three on the NS00 and four on the GA00.
+// Alarm page "报警参数" (dialog 219) of the NS00 and GA00 recorders: six
+// contacts; the "输入通道" lists offer the recorder's inputs (the row's
+// channels), three on the NS00 and four on the GA00.
 #pragma once
 
 #include "pages/lcd/lcdalmpage.h"

@@ -1,6 +1,6 @@
-// Output page "输出参数" (dialog 221) of the NS00 and GA00 recorders (model
-// indexes 18, 23): the GA00 has four outputs, the NS00 three, whose page
-// hides the fourth output's column and leaves its members untouched.
+// Output page "输出参数" (dialog 221) of the NS00 and GA00 recorders: the
+// row's outputs, four on the GA00, three on the NS00, whose page hides the
+// fourth output's column and leaves its members untouched.
 #pragma once
 
 #include "pages/lcd/lcdaopage.h"

@@ -205,60 +205,35 @@ CLcdJlyInitDlg::CLcdJlyInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
 
 CLcdJlyInitDlg::~CLcdJlyInitDlg() = default;
 
-int CLcdJlyInitDlg::Model() const {
+const LcdInitForm& CLcdJlyInitDlg::Form() const {
     const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : -1;
-}
-
-DWORD CLcdJlyInitDlg::InitTimeoutMs(int model) {
-    switch (model) {
-    case 18:
-    case 23: return 12000;
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-    case 25:
-    case 27: return 20000;
-    default: return model < 32 ? 60000 : 0;
-    }
-}
-
-int CLcdJlyInitDlg::TypeChannels(int model) {
-    if (model == 25 || model == 27 || model == 29) return 2;
-    if ((model >= 20 && model <= 22) || model == 18) return 3;
-    if (model == 19) return 1;
-    return 4;
+    return (pMain ? pMain->Type() : TypeRowOf(-1)).lcdInit;
 }
 
 BOOL CLcdJlyInitDlg::OnInitDialog() {
     COrderInitPage::OnInitDialog();
-    const int model = Model();
+    const LcdInitForm& form = Form();
     m_cbChannels.ResetContent();
-    for (const CString& entry : CountItems(TypeChannels(model), false)) m_cbChannels.AddString(entry);
-    m_nChannels = model == 22 ? 2 : 0;
-    if (model == 19 || model == 21) m_nRecord = 0;
-    if (model >= 19 && model <= 22 && model != 20) m_nSD = m_nUSB = 0;
+    for (const CString& entry : CountItems(form.channels, false)) m_cbChannels.AddString(entry);
+    m_nChannels = (form.fixed & kLcdInitChannels) != 0 ? form.channels - 1 : 0;
+    if ((form.fixed & kLcdInitRecord) != 0) m_nRecord = 0;
+    if ((form.fixed & kLcdInitMemory) != 0) m_nSD = m_nUSB = 0;
     UpdateData(FALSE);
     return TRUE;
 }
 
 void CLcdJlyInitDlg::DescribeGrammar(COrderGrammar& g) {
     const LcdOptions o{m_nChannels, m_nRecord, m_nComm, m_nSD, m_nUSB, m_nPrint};
-    const int model = Model();
-    if (model < 0 || model >= 32) return;  // sent as the lists stand
-    const int channels = TypeChannels(model);
-    switch (model) {
-    case 18: DescribeFamily(g, Family::kNS, o, channels); break;
-    case 19:
-    case 20:
-    case 21:
-    case 22: DescribeNW(g, o, channels); break;
-    case 23: DescribeFamily(g, Family::kGA, o, channels); break;
-    case 25: DescribeFamily(g, Family::kGE, o, channels); break;
-    case 26: DescribeFamily(g, Family::kGF, o, channels); break;
-    case 27: DescribeFamily(g, Family::kGH, o, channels); break;
-    default: DescribeFamily(g, Family::kGK, o, channels); break;
+    const LcdInitForm& form = Form();
+    switch (form.code) {
+    case LcdOrderCode::None: break;  // sent as the lists stand
+    case LcdOrderCode::NS: DescribeFamily(g, Family::kNS, o, form.channels); break;
+    case LcdOrderCode::NW: DescribeNW(g, o, form.channels); break;
+    case LcdOrderCode::GA: DescribeFamily(g, Family::kGA, o, form.channels); break;
+    case LcdOrderCode::GE: DescribeFamily(g, Family::kGE, o, form.channels); break;
+    case LcdOrderCode::GF: DescribeFamily(g, Family::kGF, o, form.channels); break;
+    case LcdOrderCode::GH: DescribeFamily(g, Family::kGH, o, form.channels); break;
+    case LcdOrderCode::GK: DescribeFamily(g, Family::kGK, o, form.channels); break;
     }
 }
 
@@ -272,20 +247,24 @@ void CLcdJlyInitDlg::DescribeValues(CInitValues& v) {
 }
 
 bool CLcdJlyInitDlg::FunctionListEnabled(int ctrl) const {
-    const int model = Model();
-    if (ctrl == 1098) return true;
-    if (ctrl == 1104) return model != 22;
-    if (model == 19 || model == 21) return false;
-    if (model == 22) return ctrl == 1099 || ctrl == 1102;
-    return true;
+    const uint8_t fixed = Form().fixed;
+    switch (ctrl) {
+    case 1104: return (fixed & kLcdInitChannels) == 0;
+    case 1099: return (fixed & kLcdInitRecord) == 0;
+    case 1100:
+    case 1101: return (fixed & kLcdInitMemory) == 0;
+    case 1102: return (fixed & kLcdInitPrint) == 0;
+    default: return true;
+    }
 }
 
 void CLcdJlyInitDlg::Send() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain || !CheckValues(false)) return;
     CInitSender::Options opt;
-    const DWORD raised = InitTimeoutMs(pMain->m_nModelIndex);
-    // Model 32 and above keep the port's time-out for the exchange; 4000 ms after it in every case.
+    const DWORD raised = Form().timeoutMs;
+    // A type without a time-out of its own keeps the port's for the exchange; 4000 ms after it in
+    // every case.
     opt.raisedTimeoutMs = raised != 0 ? raised : pMain->m_comm[0].GetReadTimeout();
     opt.lock = {&m_btnInit};
     const std::vector<BYTE> data = {static_cast<BYTE>(m_nComm),  static_cast<BYTE>(m_nRecord),

@@ -2,10 +2,13 @@
 // communication, recording, channel count, SD memory, USB transfer and printer
 // functions, from the order code of the model's family ("DUZ-GA…", "DUZ-NS…",
 // "DUZ-NW…", "DUZ-GE…", "DUZ-GF…", "DUZ-GH…", "DUZ-GK…") or from the lists,
-// sent in one frame under the long read time-out the model needs. An order
-// code that names more channels than the type has is refused.
+// sent in one frame under the long read time-out the type needs. The type's
+// row (TypeRow::lcdInit) gives the grammar, the time-out, the channels and
+// the functions the lists leave fixed. An order code that names more channels
+// than the type has is refused.
 #pragma once
 
+#include "core/types/typerow.h"
 #include "pages/init/orderinitpage.h"
 
 class CLcdJlyInitDlg : public COrderInitPage {
@@ -24,12 +27,6 @@ public:
     int m_nPrint = 0;
     CComboBox m_cbComm, m_cbRecord, m_cbSD, m_cbUSB, m_cbPrint, m_cbChannels;
 
-    // The read time-out of the model's initialisation (0: the port's own, model 32 and above).
-    static DWORD InitTimeoutMs(int model);
-    // The inputs the type has: the entries of the channel list, and the most an order code may
-    // name.
-    static int TypeChannels(int model);
-
 protected:
     BOOL OnInitDialog() override;
     void DescribeGrammar(COrderGrammar& g) override;
@@ -38,5 +35,5 @@ protected:
     void Send() override;
 
 private:
-    int Model() const;
+    const LcdInitForm& Form() const;
 };

@@ -4,10 +4,6 @@
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-namespace {
-constexpr int kThreeChannelRecorder = 18;  // NS00
-}  // namespace
-
 CLcdJlyKbCfgDlg::CLcdJlyKbCfgDlg() : CLcdKbPage(IDD, {0, 1, 2, 3, 4, 5, 6, 7}) {
     EnsurePageTemplate(IDD, &LcdJlyKbCfgDlgTemplate);
 }
@@ -16,7 +12,8 @@ CLcdJlyKbCfgDlg::~CLcdJlyKbCfgDlg() = default;
 
 int CLcdJlyKbCfgDlg::ChannelsPerLoop() const {
     const CMainDlg* pMain = GetMainDlg();
-    return pMain && pMain->m_nModelIndex == kThreeChannelRecorder ? 3 : 4;
+    const TypeRow& type = pMain ? pMain->Type() : TypeRowOf(-1);
+    return (type.lcdPages & kLcdRecorderLists) != 0 ? type.counts.channels : 4;
 }
 
 // Inputs first, then outputs; a failure in the input loop ends only that loop.

@@ -1,8 +1,8 @@
 // Trim page "校对参数" (dialog 223) of the NS00 and GA00 recorders, the GC00
 // controller and the GF00 regulator: inputs 1 to 4 and outputs 1 to 4. The
-// three-channel NS00 (model index 18) numbers its trim channels 0..2 for
-// the inputs and 3..5 for the outputs; its fourth rows are hidden and
-// entries 3 and 7 are not exchanged.
+// three-channel NS00 (an LCD recorder of three inputs, by its row) numbers
+// its trim channels 0..2 for the inputs and 3..5 for the outputs; its fourth
+// rows are hidden and entries 3 and 7 are not exchanged.
 #pragma once
 
 #include "pages/lcd/lcdkbpage.h"

@@ -4,11 +4,6 @@
 #include "platform/ddx.h"
 #include "resources/pagetemplates.h"
 
-namespace {
-constexpr int kThreeChannelRecorder = 18;  // NS00
-constexpr int kFourChannelRecorder = 23;   // GA00
-}  // namespace
-
 CLcdJlySysCfgDlg::CLcdJlySysCfgDlg() : CLcdSysPage(IDD, kRegs) { EnsurePageTemplate(IDD, &LcdJlySysCfgDlgTemplate); }
 
 CLcdJlySysCfgDlg::~CLcdJlySysCfgDlg() = default;
@@ -40,9 +35,9 @@ void CLcdJlySysCfgDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CLcdJlySysCfgDlg::OnInitDialog() {
     CLcdSysPage::OnInitDialog();
     const CMainDlg* pMain = GetMainDlg();
-    const int model = pMain ? pMain->m_nModelIndex : -1;
-    if (model == kFourChannelRecorder || model == kThreeChannelRecorder) {
-        const int show = model == kFourChannelRecorder ? SW_SHOW : SW_HIDE;
+    const TypeRow& type = pMain ? pMain->Type() : TypeRowOf(-1);
+    if ((type.lcdPages & kLcdRecorderLists) != 0) {
+        const int show = type.counts.channels >= 4 ? SW_SHOW : SW_HIDE;
         m_cbChanName4.ShowWindow(show);
         m_stcChanName4.ShowWindow(show);
     }

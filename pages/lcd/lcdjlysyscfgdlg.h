@@ -1,6 +1,6 @@
 // System page "系统参数" (dialog 225) of the NS00 and GA00 recorders, the GC00
 // controller and the GF00 regulator: registers 74..89, with the names of
-// four channels. The three-channel NS00 (model index 18) hides the
+// four channels. An LCD recorder of three channels (the NS00) hides the
 // channel-4 name, which is exchanged all the same.
 #pragma once
 

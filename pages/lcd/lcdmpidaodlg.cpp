@@ -15,14 +15,14 @@ void CLcdMPidAoDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CLcdMPidAoDlg::OnInitDialog() {
     CLcdAoPage::OnInitDialog();
     const CMainDlg* pMain = GetMainDlg();
-    const int model = pMain ? pMain->m_nModelIndex : -1;
+    const uint8_t traits = pMain ? pMain->Type().lcdPages : 0;
     for (int i = 0; i < 4; ++i) {
         CComboBox& cb = m_cbSignal[i];
         cb.ResetContent();
         for (int n = 1; n <= 4; ++n) cb.AddString(CString::Formatted("输入%d变送", n));
-        if (model == 26) {
+        if ((traits & kLcdLoopControlSources) != 0) {
             cb.AddString(CString::Formatted("回路%d控制", i + 1));
-        } else if (model == 24) {
+        } else if ((traits & kLcdControlSource) != 0) {
             cb.AddString("控制输出");
         }
         cb.SetCurSel(m_signal[i]);  // -1 or a code the list lacks: nothing chosen

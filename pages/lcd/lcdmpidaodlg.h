@@ -1,6 +1,6 @@
 // Output page "输出参数" (dialog 309) of the GC00 controller and the GF00
-// regulator (model indexes 24, 26): four outputs, each carrying one of the
-// four inputs or a control output ("控制输出" on the GC00, its own loop's
+// regulator: four outputs, each carrying one of the four inputs or a control
+// output, as the type's row says ("控制输出" on the GC00, its own loop's
 // "回路%d控制" on the GF00).
 #pragma once
 

@@ -21,7 +21,7 @@ BOOL CLcdPidSvDlg::OnInitDialog() {
     m_cbSvType.AddString("单段PID");
     m_cbSvType.AddString("多段PID");
     const CMainDlg* pMain = GetMainDlg();
-    if (pMain && (pMain->m_nModelIndex == 24 || pMain->m_nModelIndex == 25)) m_cbSvType.AddString("外给定");
+    if (pMain && (pMain->Type().lcdPages & kLcdExternalSetpoint) != 0) m_cbSvType.AddString("外给定");
     // The refill chose nothing: show the member's entry again (a code the list lacks stays unshown).
     m_cbSvType.SetCurSel(m_svtype);
     return TRUE;

@@ -1,6 +1,6 @@
-// Setpoint-program page "设定参数" (dialog 240) of the NU00 (model index 19) and GE00 (25)
-// regulators: header 90..96, 62 segments behind select register 97. The set-value type list
-// offers "外给定" on the GE00 only.
+// Setpoint-program page "设定参数" (dialog 240) of the NU00 and GE00 regulators: header
+// 90..96, 62 segments behind select register 97. The set-value type list offers "外给定" where
+// the type's row says so (the GE00, not the NU00).
 #pragma once
 
 #include "pages/lcd/lcdsvpage.h"

@@ -59,8 +59,9 @@ void CLedPidInitDlg::DescribeValues(CInitValues& v) {
 
 void CLedPidInitDlg::SendInitV4() {
     const CMainDlg* pMain = GetMainDlg();
-    if (!pMain || (pMain->m_nModelIndex != kImageModel && pMain->m_nModelIndex != kFrameModel)) return;
-    if (pMain->m_nModelIndex == kFrameModel) {
+    const LedPidV4Init transfer = pMain ? pMain->Type().ledPidV4 : LedPidV4Init::None;
+    if (transfer == LedPidV4Init::None) return;
+    if (transfer == LedPidV4Init::Frame) {
         if (!CheckValues(false)) return;  // the frame carries no range
         CInitSender::Options opt;
         opt.lock = {&m_btnInit};

@@ -1,9 +1,9 @@
 // Initialisation page "初始化" (dialog 173) of the LED regulators: their
 // communication and printing functions, function model, output modules and
 // the ranges of their two input channels, from the order code "DUZ-RD…" or
-// the function lists. "V4.00" sends, by the model index, a 186-byte image from
-// address 0x0140 (index 5) or one frame with the read time-out raised to 40 s
-// (index 4); "V5.00" one 18-byte frame.
+// the function lists. "V4.00" sends what the type's row says (TypeRow::ledPidV4):
+// a 186-byte image from address 0x0140, one frame with the read time-out raised
+// to 40 s, or nothing; "V5.00" one 18-byte frame.
 #pragma once
 
 #include "pages/init/orderinitpage.h"
@@ -13,8 +13,6 @@ public:
     enum { IDD = 173 };
     enum { kOrderCodeEdit = 1704 };
     static constexpr int kImageStart = 0x0140;
-    static constexpr int kImageModel = 5;
-    static constexpr int kFrameModel = 4;
     static constexpr DWORD kFrameTimeoutMs = 40000;
 
     CLedPidInitDlg();

@@ -3,10 +3,6 @@
 #include "core/maindlg.h"
 #include "resources/pagetemplates.h"
 
-namespace {
-const int kLj00 = 13;
-}  // namespace
-
 CLedXjAoDlg::CLedXjAoDlg() : CXjAoPage(IDD, "输出%d") {
     EnsurePageTemplate(IDD, &LedXjAoDlgTemplate);
     for (int& t : m_nOutType) t = -1;
@@ -16,8 +12,7 @@ CLedXjAoDlg::~CLedXjAoDlg() = default;
 
 bool CLedXjAoDlg::HasOutType() const {
     const CMainDlg* pMain = GetMainDlg();
-    const int model = pMain ? pMain->m_nModelIndex : -1;
-    return model == 15 || model == 16;
+    return pMain && pMain->Type().patrol.kind == PatrolKind::WithOutputTypes;
 }
 
 void CLedXjAoDlg::DescribeOutType(CRegBlock& window, int reg, int i) {
@@ -27,7 +22,7 @@ void CLedXjAoDlg::DescribeOutType(CRegBlock& window, int reg, int i) {
 BOOL CLedXjAoDlg::OnInitDialog() {
     CXjAoPage::OnInitDialog();
     const CMainDlg* pMain = GetMainDlg();
-    if (pMain && pMain->m_nModelIndex == kLj00) {
+    if (pMain && pMain->Type().patrol.kind == PatrolKind::WithOutputFunction) {
         for (CComboBox& cb : m_cbOutType) cb.ShowWindow(SW_HIDE);
         m_stOutType.ShowWindow(SW_HIDE);
     }

@@ -1,5 +1,5 @@
 // Output page "输出通道" (dialog 207) of the LJ00, LJ02 and GL02 patrol
-// meters (model indices 13, 15, 16): 8 outputs. The LJ02 and GL02 also set
+// meters: 8 outputs. The LJ02 and GL02 (by their rows) also set
 // each output's electrical signal (输出类型), which no configuration file
 // carries; the LJ00 has none, and its page hides that row.
 #pragma once

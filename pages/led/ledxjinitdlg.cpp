@@ -27,16 +27,14 @@ CLedXjInitDlg::CLedXjInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
 
 CLedXjInitDlg::~CLedXjInitDlg() = default;
 
-bool CLedXjInitDlg::NoOutputFunction() const {
+PatrolKind CLedXjInitDlg::Kind() const {
     const CMainDlg* pMain = GetMainDlg();
-    return pMain && (pMain->m_nModelIndex == 15 || pMain->m_nModelIndex == 16);
+    return pMain ? pMain->Type().patrol.kind : PatrolKind::None;
 }
 
 BOOL CLedXjInitDlg::OnInitDialog() {
     COrderInitPage::OnInitDialog();
-    const CMainDlg* pMain = GetMainDlg();
-    const int model = pMain ? pMain->m_nModelIndex : -1;
-    if (model == kLj00Model) {
+    if (Kind() == PatrolKind::WithOutputFunction) {
         m_cbBoard.ResetContent();
         for (const char* item : {"无", "有"}) m_cbBoard.AddString(item);
     } else if (NoOutputFunction()) {

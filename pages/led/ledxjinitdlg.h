@@ -5,15 +5,13 @@
 // version, with the read time-out raised to 12 s.
 #pragma once
 
+#include "core/types/typerow.h"
 #include "pages/init/orderinitpage.h"
 
 class CLedXjInitDlg : public COrderInitPage {
 public:
     enum { IDD = 213 };
     enum { kOrderCodeEdit = 1691, kBoardList = 1104, kOutputFunctionList = 1103 };
-    // The LJ00; the LJ02 and GL02 have one or two boards and no output-function choice.
-    static constexpr int kLj00Model = 13;
-
     CLedXjInitDlg();
     ~CLedXjInitDlg() override;
 
@@ -31,7 +29,9 @@ protected:
     void Send() override;
 
 private:
-    // The output-function list has no entries: the frame carries what an order code set, or
-    // 0xFF (none) when the lists decide.
-    bool NoOutputFunction() const;
+    // The type's patrol pages (TypeRow::patrol).
+    PatrolKind Kind() const;
+    // The output-function list has no entries (the types with an output type per output): the
+    // frame carries what an order code set, or 0xFF (none) when the lists decide.
+    bool NoOutputFunction() const { return Kind() == PatrolKind::WithOutputTypes; }
 };

@@ -5,7 +5,6 @@
 #include "resources/pagetemplates.h"
 
 namespace {
-const int kGl02 = 16;
 const int kAlmrecCtrl = 1210;
 }  // namespace
 
@@ -34,7 +33,7 @@ void CLedXjSysDlg::DescribeExchange(CPagePlan& plan) {
 BOOL CLedXjSysDlg::OnInitDialog() {
     CRegPage::OnInitDialog();
     const CMainDlg* pMain = GetMainDlg();
-    if (pMain && pMain->m_nModelIndex == kGl02) {
+    if (pMain && pMain->Type().patrol.fixedAlarms) {
         // The member takes this choice at the next exchange from the controls.
         m_cbAlmrec.EnableWindow(FALSE);
         m_cbAlmrec.SetCurSel(1);

@@ -1,5 +1,5 @@
 // System page "系统参数" (dialog 211) of the LJ00, LJ02 and GL02 patrol
-// meters (model indices 13, 15, 16): registers 30 to 41, Loc, bus address,
+// meters: registers 30 to 41, Loc, bus address,
 // baud rate, printing, channel display time, alarm mode and memory, and the
 // cold-junction shifts. The GL02 always keeps its alarm memory on: its list
 // is disabled and shows "打开".

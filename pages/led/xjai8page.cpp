@@ -2,11 +2,6 @@
 
 #include "core/maindlg.h"
 
-namespace {
-const int kLj00 = 13;
-const int kGl02 = 16;
-}  // namespace
-
 CXjAi8Page::CXjAi8Page(UINT idd, int firstChannel) : CXjAiPage<8>(idd, firstChannel) {
     for (int k = 0; k < 8; ++k) {
         m_alm1type[k] = -1;
@@ -16,7 +11,7 @@ CXjAi8Page::CXjAi8Page(UINT idd, int firstChannel) : CXjAiPage<8>(idd, firstChan
 
 void CXjAi8Page::DescribeChannelAlarms(CPagePlan& item, int k, int c) {
     const CMainDlg* pMain = GetMainDlg();
-    const int w = AlarmWindowStart(pMain ? pMain->m_nModelIndex : -1);
+    const int w = AlarmWindowStart(pMain ? pMain->Type() : TypeRowOf(-1));
     auto label = [c](const char* row) { return ItemLabel("通道%d", c + 1, row); };
     // The file carries both alarm values under "alm2value", told apart by their order.
     CRegBlock& a = item.Block(w, kAlarmWindow);
@@ -31,15 +26,15 @@ void CXjAi8Page::DescribeChannelAlarms(CPagePlan& item, int k, int c) {
 BOOL CXjAi8Page::OnInitDialog() {
     CRegPage::OnInitDialog();
     const CMainDlg* pMain = GetMainDlg();
-    const int model = pMain ? pMain->m_nModelIndex : -1;
-    if (model == kLj00 || model == 15 || model == kGl02) {
-        const int column = model == kLj00 ? 0 : 1;
+    const PatrolForm& patrol = (pMain ? pMain->Type() : TypeRowOf(-1)).patrol;
+    if (patrol.kind != PatrolKind::None) {
+        const int column = patrol.kind == PatrolKind::WithOutputFunction ? 0 : 1;
         for (CComboBox& cb : m_cbSignal) {
             cb.ResetContent();
             for (int i = 0; i < kXjSignalCount; ++i) cb.AddString(kXjSignalNames[i][column]);
         }
     }
-    if (model == kGl02) {
+    if (patrol.fixedAlarms) {
         for (int k = 0; k < 8; ++k) {
             // No one can choose a flashing alarm here: one never chosen goes out as "无" rather
             // than stopping every write.

@@ -1,11 +1,12 @@
-// The two 8-channel input pages of the LJ00, LJ02 and GL02 patrol meters
-// (model indices 13, 15, 16): the channel window of every patrol input page,
-// and per channel its two alarms in a window of 10 registers of their own
-// (from register 86 on the LJ00, 87 on the LJ02 and GL02), which follow the
-// channel select. The signal lists depend on the type; the GL02 has no
-// flashing alarm, whose controls it disables (the values still travel).
+// The two 8-channel input pages of the LJ00, LJ02 and GL02 patrol meters: the
+// channel window of every patrol input page, and per channel its two alarms in
+// a window of 10 registers of their own (from register 86 on the LJ00, 87 on
+// the LJ02 and GL02), which follow the channel select. The signal lists depend
+// on the type's row (TypeRow::patrol); a type without a flashing alarm (the
+// GL02) has those controls disabled (the values still travel).
 #pragma once
 
+#include "core/types/typerow.h"
 #include "pages/led/xjaipage.h"
 #include "platform/combobox.h"
 #include "platform/edit.h"
@@ -21,7 +22,9 @@ public:
     static int Alm1DbandCtrl(int k) { return 1299 + 6 * k; }
     static int Alm2DbandCtrl(int k) { return 1300 + 6 * k; }
     // First register of the alarm window of the type.
-    static int AlarmWindowStart(int modelIndex) { return modelIndex == 13 ? 86 : 87; }
+    static int AlarmWindowStart(const TypeRow& type) {
+        return type.patrol.kind == PatrolKind::WithOutputFunction ? 86 : 87;
+    }
 
     int m_alm1type[8];
     int m_alm2type[8];

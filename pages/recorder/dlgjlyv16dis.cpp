@@ -11,28 +11,15 @@
 
 namespace {
 
-constexpr int kGa00t = 56;
-
 // A list position as the file carries it: -1 for nothing chosen, else what the register's low
 // byte can hold.
 constexpr int kFileMin = -1;
 constexpr int kFileMax = 255;
 
-bool IsUltraThin(int model) { return (model >= 44 && model <= 52) || model == kGa00t; }
-
 const CListTable kFlowPowerOnDisp(
     {"实时曲线", "棒图画面", "数显画面", "流量画面", "历史曲线", "文件列表", "掉电记录", "掉电之前"});
 const CListTable kControlPowerOnDisp(
     {"实时曲线", "实时控制", "棒图画面", "数显画面", "历史曲线", "文件列表", "掉电记录", "掉电之前"});
-
-struct ChannelCount {
-    int nModelIndex;
-    int nChannels;
-};
-constexpr ChannelCount kChannelCounts[] = {
-    {32, 60}, {33, 24}, {34, 24}, {35, 24}, {36, 32}, {37, 24}, {38, 24}, {39, 12}, {44, 4},
-    {45, 3},  {46, 4},  {47, 8},  {48, 6},  {49, 6},  {50, 10}, {51, 8},  {52, 8},  {56, 8},
-};
 
 int CurveId(int base, int g, int m) { return base + 10 * g + m; }
 
@@ -48,34 +35,26 @@ const CListTable CDlgJlyV16Dis::kCurveColorList({"红色", "黄色", "绿色", "
 const char* const CDlgJlyV16Dis::kCurveNames[kCurves] = {"曲线一", "曲线二", "曲线三",
                                                          "曲线四", "曲线五", "曲线六"};
 
-int CDlgJlyV16Dis::ScreenRegOf(int nModelIndex) {
-    return nModelIndex == 34 || IsUltraThin(nModelIndex) ? 250 : 53;
+int CDlgJlyV16Dis::ScreenRegOf(const TypeRow& type) { return type.page.map == RecorderMap::Wide ? 250 : 53; }
+
+int CDlgJlyV16Dis::ChannelCountOf(const TypeRow& type) {
+    return type.page.map == RecorderMap::None ? 0 : type.counts.channels;
 }
 
-int CDlgJlyV16Dis::ChannelCountOf(int nModelIndex) {
-    for (const ChannelCount& c : kChannelCounts)
-        if (c.nModelIndex == nModelIndex) return c.nChannels;
-    return 0;
+int CDlgJlyV16Dis::CurveCountOf(const TypeRow& type) {
+    return type.page.displayCurves > 0 ? type.page.displayCurves : kCurves;
 }
 
-int CDlgJlyV16Dis::CurveCountOf(int nModelIndex) { return nModelIndex == kGa00t ? 4 : kCurves; }
+bool CDlgJlyV16Dis::ShowsTouchBeep(const TypeRow& type) { return type.Has(kCapTouchSound); }
 
-bool CDlgJlyV16Dis::ShowsTouchBeep(int nModelIndex) {
-    return (nModelIndex >= 36 && nModelIndex <= 38) || ExchangesTouchBeep(nModelIndex);
-}
+bool CDlgJlyV16Dis::ExchangesTouchBeep(const TypeRow& type) { return type.Has(kCapTouchSoundReg); }
 
-bool CDlgJlyV16Dis::ExchangesTouchBeep(int nModelIndex) { return nModelIndex >= 44 && nModelIndex <= 52; }
-
-const CListTable& CDlgJlyV16Dis::PowerOnDispList(int nModelIndex) {
-    switch (nModelIndex) {
-    case 45:
-    case 48:
-    case 51: return kFlowPowerOnDisp;
-    case 46:
-    case 49:
-    case 52: return kControlPowerOnDisp;
-    default: return kPowerOnDispList;
-    }
+// The ultra-thin flow recorders add a flow screen, their regulators a control screen.
+const CListTable& CDlgJlyV16Dis::PowerOnDispList(const TypeRow& type) {
+    if (!type.Is(TypeFamily::UltraThin)) return kPowerOnDispList;
+    if (type.counts.flows > 0) return kFlowPowerOnDisp;
+    if (type.counts.loops > 0) return kControlPowerOnDisp;
+    return kPowerOnDispList;
 }
 
 // ---- the groups of a page -----------------------------------------------------------------
@@ -101,7 +80,7 @@ void CDlgJlyV16Dis::Groups::Describe(CPagePlan& plan) const {
             };
             group.Loop(
                 curves, [&](CPagePlan& item, int m) { curve(item.SelectWindow(C, 3, m), m); }, rule);
-            // Curves the model lacks are still shown and kept, never sent.
+            // Curves the type lacks are still shown and kept, never sent.
             if (curves < kCurves) {
                 CRegBlock& kept = group.Unsent();
                 for (int m = curves; m < kCurves; ++m) curve(kept, m);
@@ -118,8 +97,8 @@ void CDlgJlyV16Dis::Groups::Clear() const {
 }
 
 void CDlgJlyV16Dis::Groups::SetUpControls(CWnd& page, CComboBox (&chanLists)[kGroups][kCurves],
-                                          int nModelIndex) const {
-    const int channels = ChannelCountOf(nModelIndex);
+                                          const TypeRow& type) const {
+    const int channels = ChannelCountOf(type);
     for (int g = 0; g < kGroups; ++g) {
         for (int m = 0; m < kCurves; ++m) {
             if (m >= curves) {
@@ -152,25 +131,19 @@ CDlgJlyV16Dis::CDlgJlyV16Dis() : CRegPage(IDD) {
 
 CDlgJlyV16Dis::~CDlgJlyV16Dis() = default;
 
-int CDlgJlyV16Dis::ModelIndex() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : -1;
-}
-
 CDlgJlyV16Dis::Groups CDlgJlyV16Dis::MyGroups() {
     return {m_GroupOnOff,     m_CurveChan,     m_CurveOnOff, m_CurveColor, 1, 0,
-            m_nGroupSelReg, m_nCurveSelReg, CurveCountOf(ModelIndex())};
+            m_nGroupSelReg, m_nCurveSelReg, CurveCountOf(Type())};
 }
 
 void CDlgJlyV16Dis::DescribeExchange(CPagePlan& plan) {
-    const int model = ModelIndex();
     const int S = m_nScreenReg;
     CRegBlock& b = plan.Block(S, 3);
     b.List(S, m_LedOffType, "LedOffType", "关闭液晶显示", kLedOffTypeId);
     b.List(S + 1, m_LoopTime, "LoopTime", "循环间隔", kLoopTimeId);
     b.List(S + 2, m_PowerOnDisp, "PowerOnDisp", "开机画面", kPowerOnDispId);
     MyGroups().Describe(plan);
-    if (ExchangesTouchBeep(model))
+    if (ExchangesTouchBeep(Type()))
         plan.Block(S + 9, 1).List(S + 9, m_TouchBeep, "TouchBeep", "触摸声音", kTouchBeepId);
     if (plan.IsRead())
         plan.Call([this](CPageLink&) {
@@ -185,7 +158,7 @@ void CDlgJlyV16Dis::DoDataExchange(CDataExchange* pDX) {
         for (int m = 0; m < kCurves; ++m) DDX_Control(pDX, CurveId(kCurveChanId, g, m), m_cbCurveChan[g][m]);
     CRegPage::DoDataExchange(pDX);
     // Where the touch sound is not exchanged it is shown (or hidden) and kept all the same.
-    if (!ExchangesTouchBeep(ModelIndex())) {
+    if (!ExchangesTouchBeep(Type())) {
         CRegField beep(RegEnc::kByte, 0, "TouchBeep", "触摸声音", kTouchBeepId);
         beep.Bind(m_TouchBeep).AsList();
         beep.Exchange(pDX, &Snapshot());
@@ -194,17 +167,17 @@ void CDlgJlyV16Dis::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgJlyV16Dis::OnInitDialog() {
     CRegPage::OnInitDialog();
-    const int model = ModelIndex();
-    const int show = ShowsTouchBeep(model) ? SW_SHOW : SW_HIDE;
+    const TypeRow& type = Type();
+    const int show = ShowsTouchBeep(type) ? SW_SHOW : SW_HIDE;
     for (int id : {kTouchBeepId, kTouchBeepLabelId})
         if (CWnd* w = GetDlgItem(id)) w->ShowWindow(show);
-    MyGroups().SetUpControls(*this, m_cbCurveChan, model);
-    m_nScreenReg = ScreenRegOf(model);
+    MyGroups().SetUpControls(*this, m_cbCurveChan, type);
+    m_nScreenReg = ScreenRegOf(type);
     m_nGroupSelReg = m_nScreenReg + 3;
     m_nGroupReg = m_nScreenReg + 4;
     m_nCurveSelReg = m_nScreenReg + 5;
     m_nCurveReg = m_nScreenReg + 6;
-    const CListTable& screens = PowerOnDispList(model);
+    const CListTable& screens = PowerOnDispList(type);
     if (&screens != &kPowerOnDispList) {
         m_cbPowerOnDisp.ResetContent();
         for (int i = 0; i < screens.GetCount(); ++i) m_cbPowerOnDisp.AddString(screens.GetEntry(i));
@@ -246,7 +219,7 @@ void CDlgJlyV16Dis::WriteToDevice() {
 void CDlgJlyV16Dis::DescribeDisplaySection(CKvLayout& layout, CDlgJlyV16Dis2& second) {
     layout.Section("[Display Config]").Fields(*this);
     for (const char* key : {"LedOffType", "LoopTime", "PowerOnDisp"}) layout.Key(key).Range(kFileMin, kFileMax);
-    if (ExchangesTouchBeep(ModelIndex())) layout.Key("TouchBeep").Range(kFileMin, kFileMax);
+    if (ExchangesTouchBeep(Type())) layout.Key("TouchBeep").Range(kFileMin, kFileMax);
 
     // Ten rows per key, groups 1 to 5 of this page then 6 to 10 of the second; the row number
     // in the first brackets is written and not checked on reading.

@@ -3,7 +3,7 @@
 // touch sound) and curve groups 1 to 5. A group is reached through the group
 // select register, each of its curves through the curve select register
 // behind it. The register base, the channel lists, the start-up screens, the
-// curves per group and the touch sound depend on the model. The page also
+// curves per group and the touch sound depend on the type. The page also
 // owns the configuration-file section "[Display Config]", which carries the
 // second display page's groups 6 to 10 as well.
 #pragma once
@@ -54,14 +54,14 @@ public:
     // The display section of a file, with groups 6 to 10 from `second`.
     void DescribeDisplaySection(CKvLayout& layout, CDlgJlyV16Dis2& second);
 
-    // By model: the screen block's first register, the channels a curve offers, the curves
+    // By type: the screen block's first register, the channels a curve offers, the curves
     // of a group, whether the touch sound is shown and whether it is exchanged (and filed).
-    static int ScreenRegOf(int nModelIndex);
-    static int ChannelCountOf(int nModelIndex);
-    static int CurveCountOf(int nModelIndex);
-    static bool ShowsTouchBeep(int nModelIndex);
-    static bool ExchangesTouchBeep(int nModelIndex);
-    static const CListTable& PowerOnDispList(int nModelIndex);
+    static int ScreenRegOf(const TypeRow& type);
+    static int ChannelCountOf(const TypeRow& type);
+    static int CurveCountOf(const TypeRow& type);
+    static bool ShowsTouchBeep(const TypeRow& type);
+    static bool ExchangesTouchBeep(const TypeRow& type);
+    static const CListTable& PowerOnDispList(const TypeRow& type);
 
     // Lists of both pages.
     static const CListTable kLedOffTypeList;     // "5分钟后" .. "从不"
@@ -85,7 +85,7 @@ public:
     int m_CurveOnOff[kGroups][kCurves];
     int m_CurveColor[kGroups][kCurves];
 
-    // Set by OnInitDialog by model.
+    // Set by OnInitDialog by type.
     int m_nScreenReg = 53;
     int m_nGroupSelReg = 56;
     int m_nGroupReg = 57;
@@ -115,9 +115,9 @@ public:
         void Describe(CPagePlan& plan) const;
         // Every list member -1 (nothing chosen).
         void Clear() const;
-        // The channel lists refilled for the model ("无", then "通道1" .. "通道N"); curves
-        // the model lacks keep the template's lists and are disabled with their other lists.
-        void SetUpControls(CWnd& page, CComboBox (&chanLists)[kGroups][kCurves], int nModelIndex) const;
+        // The channel lists refilled for the type ("无", then "通道1" .. "通道N"); curves
+        // the type lacks keep the template's lists and are disabled with their other lists.
+        void SetUpControls(CWnd& page, CComboBox (&chanLists)[kGroups][kCurves], const TypeRow& type) const;
     };
 
     DECLARE_MESSAGE_MAP()
@@ -127,7 +127,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    int ModelIndex() const;
     Groups MyGroups();
     bool m_bReadShown = false;  // the read reached its end
 };

@@ -24,14 +24,9 @@ CDlgJlyV16Dis2::CDlgJlyV16Dis2() : CRegPage(IDD) {
 
 CDlgJlyV16Dis2::~CDlgJlyV16Dis2() = default;
 
-int CDlgJlyV16Dis2::ModelIndex() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : -1;
-}
-
 CDlgJlyV16Dis::Groups CDlgJlyV16Dis2::MyGroups() {
     return {m_GroupOnOff,     m_CurveChan,     m_CurveOnOff, m_CurveColor, kFirstGroup, kFirstSelect,
-            m_nGroupSelReg, m_nCurveSelReg, CDlgJlyV16Dis::CurveCountOf(ModelIndex())};
+            m_nGroupSelReg, m_nCurveSelReg, CDlgJlyV16Dis::CurveCountOf(Type())};
 }
 
 void CDlgJlyV16Dis2::DescribeExchange(CPagePlan& plan) { MyGroups().Describe(plan); }
@@ -45,9 +40,9 @@ void CDlgJlyV16Dis2::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgJlyV16Dis2::OnInitDialog() {
     CRegPage::OnInitDialog();
-    const int model = ModelIndex();
-    MyGroups().SetUpControls(*this, m_cbCurveChan, model);
-    m_nScreenReg = CDlgJlyV16Dis::ScreenRegOf(model);
+    const TypeRow& type = Type();
+    MyGroups().SetUpControls(*this, m_cbCurveChan, type);
+    m_nScreenReg = CDlgJlyV16Dis::ScreenRegOf(type);
     m_nGroupSelReg = m_nScreenReg + 3;
     m_nGroupReg = m_nScreenReg + 4;
     m_nCurveSelReg = m_nScreenReg + 5;

@@ -29,7 +29,7 @@ public:
     int m_CurveOnOff[kGroups][kCurves];
     int m_CurveColor[kGroups][kCurves];
 
-    // Set by OnInitDialog by model (the screen register is not used here).
+    // Set by OnInitDialog by type (the screen register is not used here).
     int m_nScreenReg = 53;
     int m_nGroupSelReg = 56;
     int m_nGroupReg = 57;
@@ -45,6 +45,5 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    int ModelIndex() const;
     CDlgJlyV16Dis::Groups MyGroups();
 };

@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr int kZd00 = 42;
-constexpr DWORD kZd00TimeoutMs = 36000;
+constexpr DWORD kDigitalTimeoutMs = 36000;  // a digital-input recorder takes longer
 constexpr DWORD kInitTimeoutMs = 12000;
 
 const char kChannelError[] = "输入通道数有误";
@@ -30,47 +29,19 @@ const char kInputTotalError[] = "输入通道数不能超过24";
 const char kMacLabel[] = "MAC地址";
 const char kWriteDone[] = "写入成功";
 
-// The lists a model starts with: analog inputs "1" .. aiTop with aiPick chosen; a flow or loop
-// list "1" .. top with pick chosen (top 0: the model has none); the memory sizes it offers with
-// the one chosen (none: the four of the template, "64M" chosen).
-struct ModelLists {
-    int models[2];
-    int aiTop, aiPick;
-    int flowTop, flowPick;
-    int loopTop, loopPick;
-    std::vector<const char*> memory;
-    int memoryPick;
-    bool aoFirst;  // the analog-output list is the model's and starts at its first entry
+// The memory sizes a type offers with the one chosen (none: the four of the template).
+struct MemorySizes {
+    std::vector<const char*> sizes;
+    int pick;
 };
-
-const std::vector<ModelLists>& Models() {
-    static const std::vector<const char*> kVb = {"16M", "32M", "48M"};
-    static const std::vector<ModelLists> kModels = {
-        {{32, 32}, 60, 12, 0, 0, 0, 0, {}, 3, false},
-        {{36, 36}, 32, 12, 0, 0, 0, 0, {}, 3, false},
-        {{39, 39}, 12, 12, 0, 0, 0, 0, {}, 3, false},
-        {{33, 37}, 24, 12, 8, 8, 0, 0, {}, 3, false},
-        {{34, 34}, 24, 12, 0, 0, 0, 0, {}, 3, false},
-        {{35, 38}, 24, 12, 0, 0, 8, 8, {}, 3, false},
-        {{42, 42}, 98, 12, 0, 0, 0, 0, {"200M"}, 0, false},
-        {{43, 43}, 14, 14, 0, 0, 14, 14, {}, 3, false},
-        {{44, 44}, 4, 4, 0, 0, 0, 0, kVb, 2, true},
-        {{45, 45}, 3, 3, 1, 1, 0, 0, kVb, 2, false},
-        {{46, 46}, 2, 2, 0, 0, 1, 1, kVb, 2, false},
-        {{47, 47}, 8, 8, 0, 0, 0, 0, {}, 3, true},
-        {{48, 48}, 6, 6, 2, 2, 0, 0, {}, 3, false},
-        {{49, 52}, 4, 4, 0, 0, 2, 2, {}, 3, false},
-        {{50, 50}, 10, 10, 0, 0, 0, 0, {}, 3, true},
-        {{51, 51}, 8, 8, 2, 2, 0, 0, {}, 3, false},
-        {{56, 56}, 8, 8, 0, 0, 0, 0, {"16M"}, 0, true},
-    };
-    return kModels;
-}
-
-const ModelLists* ListsOf(int model) {
-    for (const ModelLists& m : Models())
-        if (m.models[0] == model || m.models[1] == model) return &m;
-    return nullptr;
+MemorySizes MemoryOf(OrderMemory memory) {
+    switch (memory) {
+    case OrderMemory::Up48M: return {{"16M", "32M", "48M"}, 2};
+    case OrderMemory::Only200M: return {{"200M"}, 0};
+    case OrderMemory::Only16M: return {{"16M"}, 0};
+    case OrderMemory::Template: break;
+    }
+    return {{}, 3};  // "64M"
 }
 
 void Refill(CComboBox& list, int top) {
@@ -300,20 +271,22 @@ CDlgJlyV16Init::CDlgJlyV16Init() : COrderInitPage(IDD, kOrderCodeEdit) {
 
 CDlgJlyV16Init::~CDlgJlyV16Init() = default;
 
-int CDlgJlyV16Init::Model() const {
+const TypeRow& CDlgJlyV16Init::Type() const {
     const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : -1;
+    return pMain ? pMain->Type() : TypeRowOf(TypeId::None);
 }
 
-bool CDlgJlyV16Init::HasFlowCount() const {
-    const ModelLists* m = ListsOf(Model());
-    return m && m->flowTop > 0;
+int CDlgJlyV16Init::InputsOffered() const {
+    return Order().inputs > 0 ? Order().inputs : Type().counts.inputChannels;
 }
 
-bool CDlgJlyV16Init::HasLoopCount() const {
-    const ModelLists* m = ListsOf(Model());
-    return m && m->loopTop > 0;
-}
+int CDlgJlyV16Init::FlowsOffered() const { return Type().counts.flows; }
+
+int CDlgJlyV16Init::LoopsOffered() const { return Order().loops > 0 ? Order().loops : Type().counts.loops; }
+
+bool CDlgJlyV16Init::HasFlowCount() const { return Order().form != OrderForm::None && FlowsOffered() > 0; }
+
+bool CDlgJlyV16Init::HasLoopCount() const { return Order().form != OrderForm::None && LoopsOffered() > 0; }
 
 CString* CDlgJlyV16Init::Mac(int i) {
     CString* macs[6] = {&m_strMac1, &m_strMac2, &m_strMac3, &m_strMac4, &m_strMac5, &m_strMac6};
@@ -322,26 +295,29 @@ CString* CDlgJlyV16Init::Mac(int i) {
 
 BOOL CDlgJlyV16Init::OnInitDialog() {
     COrderInitPage::OnInitDialog();
-    if (const ModelLists* m = ListsOf(Model())) {
-        Refill(m_cbAiCount, m->aiTop);
-        m_nAiIndex = m->aiPick - 1;
-        if (m->flowTop > 0) {
-            Refill(m_cbFlowCount, m->flowTop);
-            m_nFlowIndex = m->flowPick - 1;
+    const OrderFacts& order = Order();
+    if (order.form != OrderForm::None) {
+        const int inputs = InputsOffered();
+        Refill(m_cbAiCount, inputs);
+        m_nAiIndex = (order.inputPick > 0 ? order.inputPick : inputs) - 1;
+        if (HasFlowCount()) {
+            Refill(m_cbFlowCount, FlowsOffered());
+            m_nFlowIndex = FlowsOffered() - 1;
         }
-        if (m->loopTop > 0) {
-            Refill(m_cbLoopCount, m->loopTop);
-            m_nLoopIndex = m->loopPick - 1;
+        if (HasLoopCount()) {
+            Refill(m_cbLoopCount, LoopsOffered());
+            m_nLoopIndex = LoopsOffered() - 1;
         }
-        if (!m->memory.empty()) {
+        const MemorySizes memory = MemoryOf(order.memory);
+        if (!memory.sizes.empty()) {
             m_cbMemory.ResetContent();
-            for (const char* size : m->memory) m_cbMemory.AddString(size);
+            for (const char* size : memory.sizes) m_cbMemory.AddString(size);
         }
-        m_nMemory = m->memoryPick;
-        if (m->aoFirst) m_nAo = 0;
+        m_nMemory = memory.pick;
+        if (order.analogOutput) m_nAo = 0;
     }
-    if (Model() == kZd00) m_nDigital = 0;
-    if (Model() == 56) {
+    if (order.digital) m_nDigital = 0;
+    if (order.noSd) {
         m_cbSd.ResetContent();
         m_cbSd.AddString("无");
         m_nSd = 0;
@@ -359,16 +335,12 @@ void CDlgJlyV16Init::DoDataExchange(CDataExchange* pDX) {
 void CDlgJlyV16Init::DescribeGrammar(COrderGrammar& g) {
     auto n = std::make_shared<CodeCounts>();
     const V16Functions f{m_nRecord, m_nComm, m_nEthernet, m_nPrint, m_nSd, m_nUsb};
-    switch (Model()) {
-    case 32:
-    case 36:
-    case 39: DescribeRecorder(g, n, f, m_nAiIndex, ListsOf(Model())->aiTop); break;
-    case 33:
-    case 34:
-    case 37: DescribeFlow(g, n, f, m_nAiIndex); break;
-    case 35:
-    case 38: DescribeRegulator(g, n, f, m_nAiIndex); break;
-    default: break;  // sent as the lists stand
+    switch (Order().form) {
+    case OrderForm::Recorder: DescribeRecorder(g, n, f, m_nAiIndex, InputsOffered()); break;
+    case OrderForm::Flow: DescribeFlow(g, n, f, m_nAiIndex); break;
+    case OrderForm::Regulator: DescribeRegulator(g, n, f, m_nAiIndex); break;
+    case OrderForm::None:
+    case OrderForm::Lists: break;  // sent as the lists stand
     }
 }
 
@@ -384,13 +356,12 @@ void CDlgJlyV16Init::DescribeValues(CInitValues& v) {
     v.FunctionList(m_nAo, m_cbAo, "模拟输出", 1108);
     if (HasFlowCount()) v.FunctionList(m_nFlowIndex, m_cbFlowCount, "流量通道数", 1106);
     if (HasLoopCount()) v.FunctionList(m_nLoopIndex, m_cbLoopCount, "控制回路数", 1107);
-    if (Model() == kZd00) v.FunctionList(m_nDigital, m_cbDigitalCount, "数字通道数", 1109);
+    if (Order().digital) v.FunctionList(m_nDigital, m_cbDigitalCount, "数字通道数", 1109);
 }
 
 bool CDlgJlyV16Init::FunctionListEnabled(int ctrl) const {
     if (ctrl != 1108) return true;
-    const ModelLists* m = ListsOf(Model());
-    return m && m->aoFirst;
+    return Order().form != OrderForm::None && Order().analogOutput;
 }
 
 std::vector<BYTE> CDlgJlyV16Init::OptionBytes() const {
@@ -402,15 +373,15 @@ std::vector<BYTE> CDlgJlyV16Init::OptionBytes() const {
     const size_t at = out.size();
     out.resize(at + kOemBytes + 1, 0);
     initimage::PutText(&out[at], m_strOemName, kOemBytes + 1);
-    out.push_back(static_cast<BYTE>(Model() == kZd00 ? m_nDigital : m_nAo));
+    out.push_back(static_cast<BYTE>(Order().digital ? m_nDigital : m_nAo));
     return out;
 }
 
 void CDlgJlyV16Init::Send() {
-    if (Model() == kZd00 && m_rbOrderCode.GetCheck() == BST_CHECKED) return;
+    if (Order().digital && m_rbOrderCode.GetCheck() == BST_CHECKED) return;
     if (!CheckValues(false)) return;
     CInitSender::Options opt;
-    opt.raisedTimeoutMs = Model() == kZd00 ? kZd00TimeoutMs : kInitTimeoutMs;
+    opt.raisedTimeoutMs = Order().digital ? kDigitalTimeoutMs : kInitTimeoutMs;
     opt.lock = {&m_btnInit};
     if (Sender().SendFrame(opt, CInitSender::kInitData, OptionBytes())) ShowDone();
 }

@@ -7,6 +7,7 @@
 // written.
 #pragma once
 
+#include "core/types/typerow.h"
 #include "pages/init/orderinitpage.h"
 
 class CDlgJlyV16Init : public COrderInitPage {
@@ -32,7 +33,7 @@ public:
     int m_nUsb = 1;
     int m_nAo = 1;
     int m_nMemory = 3;
-    // Entries of the count lists (count minus 1; digital: the count); -1: the model has none.
+    // Entries of the count lists (count minus 1; digital: the count); -1: the type has none.
     int m_nAiIndex = -1;
     int m_nFlowIndex = -1;
     int m_nLoopIndex = -1;
@@ -54,7 +55,13 @@ protected:
     void Send() override;
 
 private:
-    int Model() const;
+    // The row of the type chosen in the main window; the empty row without one.
+    const TypeRow& Type() const;
+    const OrderFacts& Order() const { return Type().page.order; }
+    // The lists the type starts with: analog inputs, flows and loops offered.
+    int InputsOffered() const;
+    int FlowsOffered() const;
+    int LoopsOffered() const;
     bool HasFlowCount() const;
     bool HasLoopCount() const;
     CString* Mac(int i);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kXt00 = 58;
 const char kChannelPrefix[] = "通道";
 
 enum {
@@ -30,25 +29,6 @@ enum {
     kEndMinute = 1576,
     kEndSecond = 1577,
 };
-
-struct RecordModel {
-    int nModelIndex;
-    int nChannels;  // 0: the XT00's channel codes
-    int nRelays;
-    int nRegBase;
-};
-constexpr RecordModel kRecordModels[] = {
-    {32, 60, 18, 62},  {33, 24, 18, 62}, {35, 24, 18, 62}, {37, 24, 18, 62}, {38, 24, 18, 62},
-    {34, 24, 18, 300}, {36, 32, 12, 62}, {39, 12, 12, 62}, {42, 48, 36, 100}, {44, 4, 2, 300},
-    {46, 4, 2, 300},   {45, 3, 3, 300},  {47, 8, 4, 300},  {56, 8, 4, 300},  {48, 6, 5, 300},
-    {49, 6, 5, 300},   {50, 10, 4, 300}, {51, 8, 5, 300},  {52, 8, 5, 300},  {58, 0, 24, 130},
-};
-
-const RecordModel* FindModel(int nModelIndex) {
-    for (const RecordModel& m : kRecordModels)
-        if (m.nModelIndex == nModelIndex) return &m;
-    return nullptr;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -105,28 +85,21 @@ void CDlgJlyV16Rec::WriteRecord() {
     if (RunPlan(plan)) MessageBox("写入成功");
 }
 
-int CDlgJlyV16Rec::RegBaseOf(int nModelIndex) {
-    const RecordModel* m = FindModel(nModelIndex);
-    return m ? m->nRegBase : 62;
+int CDlgJlyV16Rec::RegBaseOf(const TypeRow& type) {
+    return type.counts.recordRegBase > 0 ? type.counts.recordRegBase : 62;
 }
 
-int CDlgJlyV16Rec::ChannelCountOf(int nModelIndex) {
-    const RecordModel* m = FindModel(nModelIndex);
-    return m ? m->nChannels : 60;
+int CDlgJlyV16Rec::ChannelCountOf(const TypeRow& type) {
+    if (type.counts.recordRegBase == 0) return 60;
+    return type.Is(TypeFamily::Xt00) ? 0 : type.counts.channels;
 }
 
-int CDlgJlyV16Rec::RelayCountOf(int nModelIndex) {
-    const RecordModel* m = FindModel(nModelIndex);
-    return m ? m->nRelays : 18;
-}
-
-int CDlgJlyV16Rec::ModelIndex() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : -1;
+int CDlgJlyV16Rec::RelayCountOf(const TypeRow& type) {
+    return type.counts.recordRegBase > 0 ? type.counts.recordRelays : 18;
 }
 
 CString CDlgJlyV16Rec::ChannelText(int number) const {
-    if (ModelIndex() == kXt00) {
+    if (NamesChannelsByCode()) {
         char code[8] = "";
         if (number >= -32768 && number <= 32767 && ChanNumberToCode(code, static_cast<short>(number))) return code;
     } else if (number >= 0 && number < 32767) {
@@ -138,7 +111,7 @@ CString CDlgJlyV16Rec::ChannelText(int number) const {
 int CDlgJlyV16Rec::GetRecAlmChan() const {
     // An empty text beside a number no text names stands for that number.
     if (m_RecAlmChan.IsEmpty() && ChannelText(m_nAlmChanReg).IsEmpty()) return m_nAlmChanReg;
-    if (ModelIndex() == kXt00) return ChanCodeToNumber(m_RecAlmChan);
+    if (NamesChannelsByCode()) return ChanCodeToNumber(m_RecAlmChan);
     int n = 0;
     return ParseChannelText(m_RecAlmChan, n) ? n - 1 : -1;
 }
@@ -208,25 +181,24 @@ void CDlgJlyV16Rec::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgJlyV16Rec::OnInitDialog() {
     CRegPage::OnInitDialog();
-    const int model = ModelIndex();
-    m_nRegBase = 62;
-    const char* const* kinds = nullptr;
+    const TypeRow& type = Type();
     static const char* const kLevelKinds[] = {"下下限", "下限", "上限", "上上限"};
     static const char* const kNumberedKinds[] = {"报警1", "报警2", "报警3", "报警4"};
-    kinds = model == kXt00 ? kNumberedKinds : kLevelKinds;
+    const char* const* kinds = NamesChannelsByCode() ? kNumberedKinds : kLevelKinds;
     m_cbAlmNum.ResetContent();
     for (int i = 0; i < 4; ++i) m_cbAlmNum.AddString(kinds[i]);
-    if (const RecordModel* m = FindModel(model)) {
+    m_nRegBase = RegBaseOf(type);
+    if (type.counts.recordRegBase > 0) {
         m_cbAlmChan.ResetContent();
-        if (m->nChannels == 0) {
+        if (const int channels = ChannelCountOf(type); channels == 0) {
             FillChanCodeCombo(&m_cbAlmChan);
             m_cbAlmChan.SetCurSel(-1);
         } else {
-            for (int n = 1; n <= m->nChannels; ++n) m_cbAlmChan.AddString(CString::Formatted("%s%d", kChannelPrefix, n));
+            for (int n = 1; n <= channels; ++n) m_cbAlmChan.AddString(CString::Formatted("%s%d", kChannelPrefix, n));
         }
         m_cbRelay.ResetContent();
-        for (int n = 1; n <= m->nRelays; ++n) m_cbRelay.AddString(CString::Formatted("DO%02d", n));
-        m_nRegBase = m->nRegBase;
+        for (int n = 1, relays = RelayCountOf(type); n <= relays; ++n)
+            m_cbRelay.AddString(CString::Formatted("DO%02d", n));
     }
     UpdateData(FALSE);
     return TRUE;

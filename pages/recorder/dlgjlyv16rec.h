@@ -45,10 +45,11 @@ public:
     void DescribeRecordSection(CKvLayout& layout);
     CTabSection DescribeRecordTabSection();
 
-    // Register base, channel entries and relay entries by model (0 channels: channel codes).
-    static int RegBaseOf(int nModelIndex);
-    static int ChannelCountOf(int nModelIndex);
-    static int RelayCountOf(int nModelIndex);
+    // Register base, channel entries and relay entries by type (0 channels: channel codes);
+    // those of the first recorder for a type without a record page.
+    static int RegBaseOf(const TypeRow& type);
+    static int ChannelCountOf(const TypeRow& type);
+    static int RelayCountOf(const TypeRow& type);
 
     int m_RecCond = -1;
     int m_RecAlmNum = -1;
@@ -68,14 +69,15 @@ public:
     CComboBox m_cbAlmChan;
     CComboBox m_cbAlmNum;
     CComboBox m_cbRelay;
-    int m_nRegBase = 62;  // set by OnInitDialog by model
+    int m_nRegBase = 62;  // set by OnInitDialog by type
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    int ModelIndex() const;
+    // The XT00 names channels by code and numbers its alarm kinds.
+    bool NamesChannelsByCode() const { return Type().Is(TypeFamily::Xt00); }
     // From a file: a text other than the one shown drops the number beside it; a number goes
     // out as the text gives it, or as read where it is the number the read left.
     void SetChannelText(const CString& text);

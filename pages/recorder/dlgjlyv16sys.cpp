@@ -23,17 +23,13 @@ CDlgJlyV16Sys::CDlgJlyV16Sys() : CRegPage(IDD) {
 
 CDlgJlyV16Sys::~CDlgJlyV16Sys() = default;
 
-int CDlgJlyV16Sys::ModelIndex() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : -1;
-}
-
-const CListTable& CDlgJlyV16Sys::BaudListOf(int nModelIndex) {
-    switch (nModelIndex) {
-    case 32: case 33: case 34: case 35: case 39: return kWideBaudList;
-    case 36: case 37: case 38: case 44: case 47: case 50: return kNarrowBaudList;
-    default: return kNoBaudList;
+const CListTable& CDlgJlyV16Sys::BaudListOf(const TypeRow& type) {
+    switch (type.page.olderBauds) {
+    case BaudList::Wide: return kWideBaudList;
+    case BaudList::Narrow: return kNarrowBaudList;
+    case BaudList::None: break;
     }
+    return kNoBaudList;
 }
 
 void CDlgJlyV16Sys::OnRead() {
@@ -92,7 +88,7 @@ void CDlgJlyV16Sys::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgJlyV16Sys::OnInitDialog() {
     CRegPage::OnInitDialog();
-    const CListTable& bauds = BaudListOf(ModelIndex());
+    const CListTable& bauds = BaudListOf(Type());
     m_cbBaud.ResetContent();
     for (int i = 0; i < bauds.GetCount(); ++i) m_cbBaud.AddString(bauds.GetEntry(i));
     UpdateData(FALSE);

@@ -51,8 +51,8 @@ public:
     void ReadSystem();
     void WriteSystem();
 
-    // Baud list of a model (index = register code); empty for a model with none.
-    static const CListTable& BaudListOf(int nModelIndex);
+    // Baud list of a type (index = register code); empty for a type with none.
+    static const CListTable& BaudListOf(const TypeRow& type);
 
     // "[System Config]" of a file; a value must fit its register.
     void DescribeSystemSection(CKvLayout& layout);
@@ -77,5 +77,4 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    int ModelIndex() const;
 };

@@ -35,9 +35,10 @@ const CListTable kFlowUnits({"℃",    "Kgf",  "Pa",    "KPa",   "MPa",   "mmHg"
 const CListTable kAlarmFunctionList({"关闭", "开启"});
 const CListTable kTotalisingList({"关", "开"});
 
-
-bool IsFlowRecorder(int model) { return model == 33 || model == 34 || model == 37; }
-bool IsTwoPulseRecorder(int model) { return model == 45 || model == 48 || model == 51; }
+// The flow recorders' inputs: one or two pulse inputs.
+bool HasPulseInputs(const TypeRow& type) {
+    return type.page.signals == InputSignals::Pulse || type.Has(kCapTwoPulseInputs);
+}
 
 // Every control of one column, for enabling it as a whole.
 std::vector<int> ColumnControls(int c) {
@@ -64,34 +65,21 @@ const CListTable CJlyV16AiDlg::kResourceUnits(
      "Kg",   "g",    "Nm3",  "m3",   "L",    "KJ/h", "KJ/m",  "KJ/s", "MJ/h", "MJ/m", "MJ/s", "GJ/h",
      "GJ/m", "GJ/s", "KJ",   "MJ",   "GJ",   "V",    "A",     "KW",   "Hz",   "%",    "mm",   "rpm"});
 
-const CListTable& CJlyV16AiDlg::SignalTypeList(int nModelIndex) {
-    if (IsFlowRecorder(nModelIndex)) return kFlowSignalTypes;
-    if (IsTwoPulseRecorder(nModelIndex)) return kTwoPulseSignalTypes;
-    if (nModelIndex == 39) return kNz10SignalTypes;
+const CListTable& CJlyV16AiDlg::SignalTypeList(const TypeRow& type) {
+    if (type.Has(kCapTwoPulseInputs)) return kTwoPulseSignalTypes;
+    switch (type.page.signals) {
+    case InputSignals::Pulse: return kFlowSignalTypes;
+    case InputSignals::Reserved: return kNz10SignalTypes;
+    case InputSignals::Standard: break;
+    }
     return kResourceSignalTypes;
 }
 
-const CListTable& CJlyV16AiDlg::UnitList(int nModelIndex) {
-    return IsFlowRecorder(nModelIndex) || IsTwoPulseRecorder(nModelIndex) ? kFlowUnits : kResourceUnits;
+const CListTable& CJlyV16AiDlg::UnitList(const TypeRow& type) {
+    return HasPulseInputs(type) ? kFlowUnits : kResourceUnits;
 }
 
-int CJlyV16AiDlg::ChanSelRegOf(int nModelIndex) {
-    // XR00F and the ultra-thin recorders keep their channel block at 100.
-    switch (nModelIndex) {
-    case 34:
-    case 44:
-    case 45:
-    case 46:
-    case 47:
-    case 48:
-    case 49:
-    case 50:
-    case 51:
-    case 52:
-    case 56: return 100;
-    default: return 14;
-    }
-}
+int CJlyV16AiDlg::ChanSelRegOf(const TypeRow& type) { return type.page.map == RecorderMap::Wide ? 100 : 14; }
 
 BEGIN_MESSAGE_MAP(CJlyV16AiDlg, CRegPage)
     ON_BN_CLICKED(1033, &CJlyV16AiDlg::OnCopy)
@@ -178,13 +166,12 @@ void CJlyV16AiDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CJlyV16AiDlg::OnInitDialog() {
     CRegPage::OnInitDialog();
-    const CMainDlg* pMain = GetMainDlg();
-    const int model = pMain ? pMain->m_nModelIndex : -1;
-    m_nChanSelReg = ChanSelRegOf(model);
+    const TypeRow& type = Type();
+    m_nChanSelReg = ChanSelRegOf(type);
     m_nAlmSelReg = m_nChanSelReg + 21;
 
-    const CListTable& signals = SignalTypeList(model);
-    const CListTable& units = UnitList(model);
+    const CListTable& signals = SignalTypeList(type);
+    const CListTable& units = UnitList(type);
     for (int c = 0; c < kColumns; ++c) {
         SetDlgItemText(kTitleId + c, m_strChanLabel[c]);
         if (&signals != &kResourceSignalTypes) {
@@ -196,11 +183,12 @@ BOOL CJlyV16AiDlg::OnInitDialog() {
             for (int i = 0; i < units.GetCount(); ++i) m_cbUnit[c].AddString(units.GetEntry(i));
         }
         for (int L = 0; L < kLevels; ++L) FillContactList(m_cbAlmNumber[c][L], m_nDoCount);
-        // Totalising is set on the XR00F only; the template has it disabled. Elsewhere the
+        // Totalising is set only where the row says; the template has it disabled. Elsewhere the
         // operator cannot choose it, so a flag nothing set yet is "关" rather than a choice
         // that would stop every write.
-        if (CWnd* sum = GetDlgItem(kSumId + c)) sum->EnableWindow(model == 34);
-        if (model != 34 && m_SumFlag[c] == -1) m_SumFlag[c] = 0;
+        const bool totalising = type.page.totalising;
+        if (CWnd* sum = GetDlgItem(kSumId + c)) sum->EnableWindow(totalising);
+        if (!totalising && m_SumFlag[c] == -1) m_SumFlag[c] = 0;
     }
     for (int c = m_nChanCount < 0 ? 0 : m_nChanCount; c < kColumns; ++c)
         for (int id : ColumnControls(c))

@@ -54,13 +54,13 @@ public:
     void OnCopy();
     void OnPaste();
 
-    // The lists a model's channels offer (the template holds the first model's).
-    static const CListTable& SignalTypeList(int nModelIndex);
-    static const CListTable& UnitList(int nModelIndex);
+    // The lists a type's channels offer (the template holds the standard ones).
+    static const CListTable& SignalTypeList(const TypeRow& type);
+    static const CListTable& UnitList(const TypeRow& type);
     static const CListTable kResourceSignalTypes;  // 34 entries
     static const CListTable kResourceUnits;        // 48 entries
-    // Channel and alarm-level select registers of a model.
-    static int ChanSelRegOf(int nModelIndex);
+    // Channel select register of a type (the alarm-level select follows it).
+    static int ChanSelRegOf(const TypeRow& type);
 
     // Given by the sheet when its window starts, before the page is first shown.
     int m_nFirstChan;           // instrument channel of the first column, 0-based
@@ -68,7 +68,7 @@ public:
     int m_nDoCount;             // relay outputs offered as alarm contacts
     CString m_strChanLabel[6];  // column titles
 
-    int m_nChanSelReg = 14;  // set by OnInitDialog by model
+    int m_nChanSelReg = 14;  // set by OnInitDialog by type
     int m_nAlmSelReg = 35;
 
     CString m_ChanName[kColumns];  // at most 8 bytes on the instrument

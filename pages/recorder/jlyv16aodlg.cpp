@@ -11,32 +11,6 @@ namespace {
 
 const char kRowFormat[] = "输出通道%d";
 
-// The sources a model offers: its input channels, then per flow the instantaneous flow and
-// heat, then per loop the control output.
-struct SourceSet {
-    int nModelIndex;
-    int nSelReg;
-    int nChannels;   // 0: the template's list stays
-    int nFlows;
-    int nLoops;
-    bool bTwoDigit;  // "通道01", "PID01"
-    bool bUltraThin; // rows after the last output are hidden
-};
-constexpr SourceSet kSourceSets[] = {
-    {32, 42, 0, 0, 0, false, false},  {33, 42, 24, 8, 0, false, false}, {37, 42, 24, 8, 0, false, false},
-    {34, 200, 24, 0, 0, false, false}, {35, 42, 24, 0, 8, true, false}, {38, 42, 24, 0, 8, true, false},
-    {36, 42, 32, 0, 0, false, false},  {39, 42, 12, 0, 0, false, false}, {44, 200, 4, 0, 0, false, true},
-    {45, 200, 3, 1, 0, false, true},   {46, 200, 2, 0, 1, true, true},   {47, 200, 8, 0, 0, false, true},
-    {48, 200, 6, 2, 0, false, true},   {49, 200, 4, 0, 2, true, true},   {52, 200, 4, 0, 2, true, true},
-    {50, 200, 10, 0, 0, false, true},  {51, 200, 8, 2, 0, false, true},  {56, 200, 8, 0, 0, false, true},
-};
-
-const SourceSet* FindSet(int nModelIndex) {
-    for (const SourceSet& s : kSourceSets)
-        if (s.nModelIndex == nModelIndex) return &s;
-    return nullptr;
-}
-
 std::vector<const char*> ResourceSourceEntries() {
     static std::vector<CString> texts;
     if (texts.empty())
@@ -68,39 +42,30 @@ CJlyV16AoDlg::CJlyV16AoDlg() : CRegPage(IDD) {
 
 CJlyV16AoDlg::~CJlyV16AoDlg() = default;
 
-int CJlyV16AoDlg::ModelIndex() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : -1;
-}
-
 int CJlyV16AoDlg::OutputsInUse() const {
     return m_nAoCount < 0 ? 0 : m_nAoCount > kOutputs ? kOutputs : m_nAoCount;
 }
 
-int CJlyV16AoDlg::SelRegOf(int nModelIndex) {
-    const SourceSet* s = FindSet(nModelIndex);
-    return s ? s->nSelReg : 42;
-}
+int CJlyV16AoDlg::SelRegOf(const TypeRow& type) { return type.page.map == RecorderMap::Wide ? 200 : 42; }
 
-std::vector<CString> CJlyV16AoDlg::SourceListOf(int nModelIndex) {
-    const SourceSet* s = FindSet(nModelIndex);
-    if (!s || s->nChannels == 0) return kResourceSources.Items();
-    const char* numbered = s->bTwoDigit ? "%s%02d" : "%s%d";
+// The input channels, then per flow the instantaneous flow and heat, then per loop the control
+// output; the regulators number them with two digits ("通道01", "PID01").
+std::vector<CString> CJlyV16AoDlg::SourceListOf(const TypeRow& type) {
+    if (type.page.map == RecorderMap::None) return kResourceSources.Items();
+    const TypeCounts& n = type.counts;
+    const char* numbered = n.loops > 0 ? "%s%02d" : "%s%d";
     std::vector<CString> items;
-    for (int n = 1; n <= s->nChannels; ++n) items.push_back(CString::Formatted(numbered, "通道", n));
-    for (int n = 1; n <= s->nFlows; ++n) {
-        items.push_back(CString::Formatted(numbered, "瞬时", n));
-        items.push_back(CString::Formatted(numbered, "瞬热", n));
+    for (int k = 1; k <= n.inputChannels; ++k) items.push_back(CString::Formatted(numbered, "通道", k));
+    for (int k = 1; k <= n.flows; ++k) {
+        items.push_back(CString::Formatted(numbered, "瞬时", k));
+        items.push_back(CString::Formatted(numbered, "瞬热", k));
     }
-    for (int n = 1; n <= s->nLoops; ++n) items.push_back(CString::Formatted(numbered, "PID", n));
+    for (int k = 1; k <= n.loops; ++k) items.push_back(CString::Formatted(numbered, "PID", k));
     return items;
 }
 
-int CJlyV16AoDlg::SourceRowsOf(int nModelIndex) {
-    const SourceSet* s = FindSet(nModelIndex);
-    if (!s || s->nChannels == 0) return 0;
-    if (!s->bUltraThin && nModelIndex != 39) return kOutputs;
-    return TypeRowOf(nModelIndex).counts.outputs;
+int CJlyV16AoDlg::SourceRowsOf(const TypeRow& type) {
+    return type.page.map == RecorderMap::None ? 0 : type.counts.outputs;
 }
 
 void CJlyV16AoDlg::DescribeOutput(CRegBlock& w, int sel, int o) {
@@ -139,20 +104,20 @@ void CJlyV16AoDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CJlyV16AoDlg::OnInitDialog() {
     CRegPage::OnInitDialog();
-    const int model = ModelIndex();
-    m_nSelReg = SelRegOf(model);
-    m_nAoCount = TypeRowOf(model).counts.outputs;
+    const TypeRow& type = Type();
+    m_nSelReg = SelRegOf(type);
+    m_nAoCount = type.counts.outputs;
 
-    const int rows = SourceRowsOf(model);
+    const int rows = SourceRowsOf(type);
     if (rows > 0) {
-        const std::vector<CString> sources = SourceListOf(model);
+        const std::vector<CString> sources = SourceListOf(type);
         for (int o = 0; o < rows && o < kOutputs; ++o) {
             m_cbChannel[o].ResetContent();
             for (const CString& s : sources) m_cbChannel[o].AddString(s);
         }
     }
-    const SourceSet* set = FindSet(model);
-    if (set && set->bUltraThin)
+    // The ultra-thin recorders hide the rows after their outputs.
+    if (type.Is(TypeFamily::UltraThin))
         for (int o = OutputsInUse(); o < kOutputs; ++o)
             for (int base : {kTitleId, kChannelId, kTypeId, kLowId, kRangeId, kKId, kBId})
                 if (CWnd* w = GetDlgItem(base + o)) w->ShowWindow(SW_HIDE);

@@ -51,16 +51,16 @@ public:
     // The section with outputs 1 .. outputs only (the ultra-thin recorders' files).
     void DescribeAoSection(CKvLayout& layout, int outputs);
 
-    // The source entries a model offers, in code order (the template's list for the XD00 and
-    // for a model the page does not know), and how many rows take them.
-    static std::vector<CString> SourceListOf(int nModelIndex);
-    static int SourceRowsOf(int nModelIndex);
-    static int SelRegOf(int nModelIndex);
+    // The source entries a type offers, in code order (the template's list for a type without
+    // these pages), and how many rows take them.
+    static std::vector<CString> SourceListOf(const TypeRow& type);
+    static int SourceRowsOf(const TypeRow& type);
+    static int SelRegOf(const TypeRow& type);
     static const CListTable kOutputTypes;
     static const CListTable kResourceSources;  // "通道1" .. "通道60"
 
-    int m_nSelReg = 42;   // set by OnInitDialog by model
-    int m_nAoCount = 0;   // set by OnInitDialog by model
+    int m_nSelReg = 42;   // set by OnInitDialog by type
+    int m_nAoCount = 0;   // set by OnInitDialog by type
     int m_Channel[kOutputs];
     int m_Type[kOutputs];
     float m_Low[kOutputs];
@@ -74,7 +74,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    int ModelIndex() const;
     int OutputsInUse() const;
     // Outputs 0 .. outputs - 1.
     void DescribeOutputs(CPagePlan& plan, int outputs);

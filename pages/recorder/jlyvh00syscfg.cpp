@@ -28,7 +28,6 @@ enum {
 };
 
 constexpr int kNameBytes = 13;  // of the 14-byte name field; the last byte stays zero
-constexpr int kWideBaudModel = 39;
 
 const char* const kWideBauds[] = {"1200", "2400", "4800", "9600", "19200", "38400", "57600"};
 const char* const kBauds[] = {"2400", "4800", "9600", "19200"};
@@ -43,14 +42,8 @@ CJlyVH00SysCfg::CJlyVH00SysCfg() : CRegPage(IDD) {
 
 CJlyVH00SysCfg::~CJlyVH00SysCfg() = default;
 
-bool CJlyVH00SysCfg::UsesSeparateBlocks(int nModelIndex) {
-    return (nModelIndex >= 32 && nModelIndex <= 39) && nModelIndex != 34;
-}
-
-int CJlyVH00SysCfg::ModelIndex() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->m_nModelIndex : -1;
-}
+// The V16 map's recorders keep the older page's blocks and add a third.
+bool CJlyVH00SysCfg::UsesSeparateBlocks(const TypeRow& type) { return type.page.map == RecorderMap::V16; }
 
 // ---- addresses ---------------------------------------------------------------------------------
 
@@ -102,7 +95,7 @@ void CJlyVH00SysCfg::DescribeExchange(CPagePlan& plan) {
         });
     };
 
-    if (UsesSeparateBlocks(ModelIndex())) {
+    if (UsesSeparateBlocks(Type())) {
         CRegBlock& a = plan.Block(1, 13);
         a.List(1, m_Language, "Language", "语言选择", kLanguage);
         a.Zero(2);
@@ -174,7 +167,7 @@ int CJlyVH00SysCfg::WriteSystem() {
 BOOL CJlyVH00SysCfg::OnInitDialog() {
     CRegPage::OnInitDialog();
     m_cbBaud.ResetContent();
-    if (ModelIndex() == kWideBaudModel)
+    if (Type().page.newerWideBauds)
         for (const char* b : kWideBauds) m_cbBaud.AddString(b);
     else
         for (const char* b : kBauds) m_cbBaud.AddString(b);

@@ -40,7 +40,7 @@ public:
     int WriteSystem();
 
     // True for the types that keep the settings in three blocks.
-    static bool UsesSeparateBlocks(int nModelIndex);
+    static bool UsesSeparateBlocks(const TypeRow& type);
 
     // The four fields of an address, first field first: the control's when it has a window,
     // else the last ones the page was given.
@@ -77,7 +77,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    int ModelIndex() const;
     CIPAddressCtrl& AddressCtrl(int kind);
     const CIPAddressCtrl& AddressCtrl(int kind) const;
     // An address as two registers, first field in the high byte of reg.

@@ -300,8 +300,7 @@ BOOL CJlyXB00NAiDlg::OnInitDialog() {
     CRegPage::OnInitDialog();
     m_nChanSelReg = 30;
     m_nAlmSelReg = 64;
-    const CMainDlg* pMain = GetMainDlg();
-    if (pMain && pMain->m_nModelIndex == 58) {
+    if (Type().Is(TypeFamily::Xt00)) {
         const CListTable& types = SignalTypes(m_nKind);
         for (int c = 0; c < kColumns; ++c) {
             m_cbType[c].ResetContent();

@@ -88,8 +88,7 @@ void CJlyXB00NAoDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CJlyXB00NAoDlg::OnInitDialog() {
     CRegPage::OnInitDialog();
-    const CMainDlg* pMain = GetMainDlg();
-    if (pMain && pMain->m_nModelIndex == 58)
+    if (Type().Is(TypeFamily::Xt00))
         for (int o = 0; o < kOutputs; ++o) {
             FillChanCodeCombo(&m_cbChan[o]);
             // A code loaded before the page was first shown stays.

@@ -164,6 +164,7 @@ public:
         if (!p || !p->widget) return;
         switch (what) {
         case WndChange::Text: SyncText(wnd, *p); break;
+        case WndChange::Typed: SyncText(wnd, *p, true); break;
         case WndChange::Enabled: SyncEnabled(wnd, *p); break;
         case WndChange::Visible: SyncVisible(wnd, *p); break;
         case WndChange::Rect: SyncRect(wnd, *p); break;
@@ -306,7 +307,8 @@ private:
     void Build(WndState& wnd);
     Fl_Widget* MakeWidget(WndState& wnd);
 
-    void SyncText(WndState& wnd, Peer& p);
+    // typed: the user's change as the model took it, the caret where the model has it.
+    void SyncText(WndState& wnd, Peer& p, bool typed = false);
     void SyncEnabled(WndState& wnd, Peer& p);
     void SyncVisible(WndState& wnd, Peer& p);
     void SyncRect(WndState& wnd, Peer& p);
@@ -448,13 +450,18 @@ void OnClick(Fl_Widget* w, void*) {
     Report(NodeOf(w), [](WndState& n) { platform::input::Click(n); });
 }
 
-// Text typed into an edit (or a combo's edit): to GBK, or refused.
+// Text typed or pasted into an edit (or a combo's edit): to GBK, or refused. The model takes
+// of it what the edit's limit leaves room for; a key or paste cut short beeps.
 void OnEditChanged(Fl_Widget* w, void*) {
     WndState* node = NodeOf(w);
     if (!node || !g_backend) return;
     auto* in = static_cast<Fl_Input*>(w);
     std::string typed = in->value();
-    if (node->style & ES_MULTILINE) typed = WithCrLf(typed);
+    std::string beforeCaret = typed.substr(0, static_cast<size_t>(std::clamp(in->position(), 0, in->size())));
+    if (node->style & ES_MULTILINE) {
+        typed = WithCrLf(typed);
+        beforeCaret = WithCrLf(beforeCaret);
+    }
     std::optional<std::string> gbk = Utf8ToGbk(typed);
     if (!gbk) {
         int pos = in->position();
@@ -464,7 +471,12 @@ void OnEditChanged(Fl_Widget* w, void*) {
         g_backend->RefuseCharacter(*node);
         return;
     }
-    Report(node, [&](WndState& n) { platform::input::EditText(n, CString(*gbk)); });
+    const int caret = static_cast<int>(Utf8ToGbk(beforeCaret).value_or(*gbk).size());
+    Report(node, [&](WndState& n) {
+        bool cut = false;
+        platform::input::EditText(n, CString(*gbk), caret, &cut);
+        if (cut) fl_beep();
+    });
 }
 
 void OnComboEditChanged(Fl_Widget* w, void*) {
@@ -707,7 +719,12 @@ void FltkBackend::SyncIconic(WndState& wnd, Peer& p) {
     }
 }
 
-void FltkBackend::SyncText(WndState& wnd, Peer& p) {
+// Byte offset in the widget's UTF-8 text of a byte offset in the node's GBK text.
+int WidgetOffset(const WndState& wnd, int gbkOffset) {
+    return static_cast<int>(WithoutCr(Utf8(wnd.text.Left(gbkOffset))).size());
+}
+
+void FltkBackend::SyncText(WndState& wnd, Peer& p, bool typed) {
     Fl_Widget* w = p.widget;
     switch (wnd.kind) {
     case WndKind::Window:
@@ -721,7 +738,10 @@ void FltkBackend::SyncText(WndState& wnd, Peer& p) {
     case WndKind::ComboEdit: {
         Fl_Input* in = wnd.kind == WndKind::Edit ? static_cast<Fl_Input*>(w) : static_cast<ComboEdit*>(w)->input;
         std::string t = WithoutCr(Utf8(wnd.text));
-        if (t != in->value()) {
+        if (typed) {
+            if (t != in->value()) in->value(t.c_str());
+            in->position(WidgetOffset(wnd, wnd.caret), WidgetOffset(wnd, wnd.anchor));
+        } else if (t != in->value()) {
             // Text the program sets shows from its first character, the cursor before it.
             in->value(t.c_str());
             in->position(0);

@@ -19,6 +19,18 @@ namespace {
 
 bool IsEnter(int key) { return key == FL_Enter || key == FL_KP_Enter; }
 
+// Ctrl+Tab and Ctrl+PageDown: the next page of a property sheet (1); Ctrl+Shift+Tab and
+// Ctrl+PageUp: the previous one (-1); 0 for any other key.
+int PageStep() {
+    if ((Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) != FL_CTRL) return 0;
+    switch (Fl::event_key()) {
+    case FL_Tab: return (Fl::event_state() & FL_SHIFT) ? -1 : 1;
+    case FL_Page_Down: return 1;
+    case FL_Page_Up: return -1;
+    default: return 0;
+    }
+}
+
 // A single-line edit's text starts this much further in than FLTK puts it, leaving room for
 // the caret before it.
 constexpr int kTextIndent = 1;
@@ -107,6 +119,14 @@ DialogWindow::DialogWindow(int x, int y, int w, int h) : Fl_Double_Window(x, y, 
 
 int DialogWindow::handle(int event) {
     if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
+        // The page keys turn the sheet's pages (handled once, by the innermost window that gets them).
+        if (const int step = PageStep()) {
+            WndState* node = NodeOf(this);
+            if (node && node->TopLevel()->kind == WndKind::Sheet) {
+                platform::input::PageKey(*node, step);
+                return 1;
+            }
+        }
         int key = Fl::event_key();
         if (IsEnter(key) || key == FL_Escape) {
             // A shortcut first goes to the controls (a push button may own the key).
@@ -123,6 +143,7 @@ int DialogWindow::handle(int event) {
 EditInput::EditInput(int x, int y, int w, int h) : Fl_Input(x, y, w, h) {}
 
 int EditInput::handle(int event) {
+    if (event == FL_KEYBOARD && PageStep()) return 0;  // for the sheet, not the caret
     if (event == FL_KEYBOARD && IsEnter(Fl::event_key()) && input_type() == FL_MULTILINE_INPUT) {
         if (!(Fl::event_state() & FL_CTRL)) return 0;
         if (readonly()) return 1;
@@ -302,8 +323,8 @@ public:
         maximum_size(3);
         box(FL_FLAT_BOX);
     }
-    // Entered by the move after the previous field's third digit: the '.' a person types next
-    // belongs to that field and is passed over.
+    // Entered by the move after the previous field's third digit: the '.' or Tab a person types
+    // next belongs to that field and is passed over.
     bool movedIn = false;
 
     int handle(int event) override {
@@ -315,6 +336,7 @@ public:
             movedIn = false;
             if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) break;
             const int key = Fl::event_key();
+            if (key == FL_Tab && moved && !(Fl::event_state() & FL_SHIFT)) return 1;
             const bool noSelection = position() == mark();
             if (key == FL_BackSpace || key == FL_Left) {
                 if (noSelection && position() == 0 && i > 0) {

@@ -23,7 +23,8 @@
 namespace fltkui {
 
 // Top-level window or page: Enter and Esc not taken by a control go to the
-// dialog as VK_RETURN / VK_ESCAPE.
+// dialog as VK_RETURN / VK_ESCAPE; in a property sheet, Ctrl+Tab, Ctrl+Shift+Tab,
+// Ctrl+PageDown and Ctrl+PageUp turn its pages.
 class DialogWindow : public Fl_Double_Window {
 public:
     DialogWindow(int x, int y, int w, int h);
@@ -31,8 +32,9 @@ public:
 };
 
 // Edit box. A multi-line edit leaves Enter to the dialog (Ctrl+Enter starts
-// a new line), as dialog edits do. In focus, a single line (also a number
-// field) shows a thin caret between characters, never over one.
+// a new line), as dialog edits do, and every edit leaves the page keys to its
+// property sheet. In focus, a single line (also a number field) shows a thin
+// caret between characters, never over one.
 class EditInput : public Fl_Input {
 public:
     EditInput(int x, int y, int w, int h);
@@ -91,9 +93,10 @@ public:
 
 // Four-field IP address, typed as into the system's address control: a field entered by '.',
 // by the move after its third digit or by Tab, or clicked into from outside the control, has
-// its text selected, so typing replaces it; a digit typed at the end of a full field goes on
-// into the next one; Backspace at a field's start and the arrows at its ends cross into the
-// neighbour field. A field above 255 is set to 255 and `outOfRange` is told.
+// its text selected, so typing replaces it; a '.' or Tab right after the move after a third
+// digit stays in the field moved to; a digit typed at the end of a full field goes on into the
+// next one; Backspace at a field's start and the arrows at its ends cross into the neighbour
+// field. A field above 255 is set to 255 and `outOfRange` is told.
 class IpAddressInput : public Fl_Group {
 public:
     IpAddressInput(int x, int y, int w, int h);

@@ -1,10 +1,11 @@
 // Each initialisation page on the configuration sheet, which does not add it
-// by itself: the page reaches the main window through the sheet and
-// initialises the simulated instrument from an order code and from its lists.
+// by itself: the page the type's row names reaches the main window through the
+// sheet and initialises the simulated instrument from an order code and from
+// its lists.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
+#include <set>
 
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
@@ -14,41 +15,29 @@ namespace {
 
 using Texts = std::vector<CString>;
 
+// A type of each LED order-code page; the page is the one the type's row names.
 struct SheetCase {
     const char* name;
-    int model;
+    TypeId type;
     const char* version;
-    std::function<COrderInitPage&(CSetCfgSheet&)> page;
     int edit;
     const char* code;
     size_t frames;  // requests of one initialisation
 };
 
 const SheetCase kCases[] = {
-    {"flow meter", 10, "V4.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledLLInitDlg; }, 1704,
-     "DUZ-LG00B-27/27/X-1/5/2/D1/", 5},
-    {"manual station", 9, "V5.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledManInitDlg; }, 1704,
-     "DUZ-RH00A-27/X-K1/1/2/D1/", 1},
-    {"regulator", 5, "V4.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledPidInitDlg; }, 1704,
-     "DUZ-RD30A-27/X-5/5/1/Y2/", 4},
-    {"sixty-segment program regulator", 6, "V4.00",
-     [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledPPidInitDlg; }, 1691, "DUZ-RF00A-27-K3/X/X/D3/", 8},
-    {"fifty-segment program regulator", 8, "V4.00",
-     [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledPPid1InitDlg; }, 1691, "DUZ-RF01A-27-K3/X/X/D3/", 1},
-    {"single-loop indicator", 2, "V5.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledx1Init; }, 1691,
-     "DUZ-RB00A-27-X/X/3/D1/", 1},
-    {"dual-loop indicator", 3, "V4.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledx2InitDlg; }, 1703,
-     "DUZ-RC00A-27/27-X/X/1/D1/Q", 3},
-    {"volume meter", 12, "V4.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledRjyInitDlg; }, 1691,
-     "DUZ-LG20A-27-X/X/X/D3/", 3},
-    {"heat meter", 11, "V5.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledRLInitDlg; }, 1704,
-     "DUZ-LG10A-X/X/X-X/X/X/X/", 1},
-    {"patrol meter", 13, "V4.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledXjInitDlg; }, 1691,
-     "DUZ-LJ10A-27-01/1/D1/", 1},
-    {"four-channel patrol meter", 14, "V5.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledXJ4InitDlg; },
-     1691, "DUZ-LJ40A-27-01/2/D1/", 1},
-    {"simple regulator", 0, "V4.00", [](CSetCfgSheet& s) -> COrderInitPage& { return s.m_ledsPidInitDlg; }, 1691,
-     "no order-code route", 1},
+    {"flow meter", TypeId::LG00, "V4.00", 1704, "DUZ-LG00B-27/27/X-1/5/2/D1/", 5},
+    {"manual station", TypeId::RH00, "V5.00", 1704, "DUZ-RH00A-27/X-K1/1/2/D1/", 1},
+    {"regulator", TypeId::RD01, "V4.00", 1704, "DUZ-RD30A-27/X-5/5/1/Y2/", 4},
+    {"sixty-segment program regulator", TypeId::RF00_60, "V4.00", 1691, "DUZ-RF00A-27-K3/X/X/D3/", 8},
+    {"fifty-segment program regulator", TypeId::RF00_50, "V4.00", 1691, "DUZ-RF01A-27-K3/X/X/D3/", 1},
+    {"single-loop indicator", TypeId::RB00, "V5.00", 1691, "DUZ-RB00A-27-X/X/3/D1/", 1},
+    {"dual-loop indicator", TypeId::RC00, "V4.00", 1703, "DUZ-RC00A-27/27-X/X/1/D1/Q", 3},
+    {"volume meter", TypeId::LG20, "V4.00", 1691, "DUZ-LG20A-27-X/X/X/D3/", 3},
+    {"heat meter", TypeId::LG10, "V5.00", 1704, "DUZ-LG10A-X/X/X-X/X/X/X/", 1},
+    {"patrol meter", TypeId::LJ00, "V4.00", 1691, "DUZ-LJ10A-27-01/1/D1/", 1},
+    {"four-channel patrol meter", TypeId::LJ40, "V5.00", 1691, "DUZ-LJ40A-27-01/2/D1/", 1},
+    {"simple regulator", TypeId::KM00, "V4.00", 1691, "no order-code route", 1},
 };
 
 class InitPagesOnSheet : public InitPageTest {
@@ -65,10 +54,12 @@ TEST_F(InitPagesOnSheet, EachPageInitialisesFromAnOrderCodeAndFromItsLists) {
     for (const SheetCase& c : kCases) {
         SCOPED_TRACE(c.name);
         if (m_sheet) m_sheet->DestroyWindow();
-        UseModel(c.model);
+        UseModel(IndexOf(c.type));
         main.m_strVersion = c.version;
         m_sheet = std::make_unique<CSetCfgSheet>("参数设置", &main, 0);
-        COrderInitPage& page = c.page(*m_sheet);
+        auto* found = dynamic_cast<COrderInitPage*>(m_sheet->InitPageOf(TypeRowOf(c.type).init));
+        ASSERT_NE(found, nullptr);
+        COrderInitPage& page = *found;
         m_sheet->AddPage(&page);
         ASSERT_TRUE(m_sheet->Create());
         ASSERT_TRUE(m_sheet->SetActivePage(&page));
@@ -88,6 +79,26 @@ TEST_F(InitPagesOnSheet, EachPageInitialisesFromAnOrderCodeAndFromItsLists) {
         EXPECT_EQ(Frames(), byCode);
         EXPECT_EQ(Boxes(), Texts{"初始化成功"});
     }
+}
+
+// Every row's page is an object of the sheet, a type without one gets none, and no page object
+// stands without a type.
+TEST_F(InitPagesOnSheet, EachRowNamesAPageOfTheSheetAndEachPageHasARow) {
+    CSetCfgSheet sheet("参数设置", nullptr, 0);
+    std::set<CPropertyPage*> named;
+    for (const TypeRow& row : kTypeRows) {
+        SCOPED_TRACE(row.name);
+        CPropertyPage* page = sheet.InitPageOf(row.init);
+        EXPECT_EQ(page != nullptr, row.init != InitPage::None);
+        if (page) named.insert(page);
+    }
+    const std::set<CPropertyPage*> all = {
+        &sheet.m_ledsPidInitDlg, &sheet.m_ledx1Init,     &sheet.m_ledx2InitDlg,   &sheet.m_ledPidInitDlg,
+        &sheet.m_ledPPidInitDlg, &sheet.m_ledPPid1InitDlg, &sheet.m_ledManInitDlg, &sheet.m_ledLLInitDlg,
+        &sheet.m_ledRLInitDlg,   &sheet.m_ledRjyInitDlg,  &sheet.m_ledXjInitDlg,   &sheet.m_ledXJ4InitDlg,
+        &sheet.m_lcdJlyInitDlg,  &sheet.m_dlgJlyV16Init,  &sheet.m_BQ30InitDlg,    &sheet.m_BQ60InitDlg,
+        &sheet.m_jlyXB00NInitDlg};
+    EXPECT_EQ(named, all);
 }
 
 }  // namespace

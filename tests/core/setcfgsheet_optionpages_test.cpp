@@ -4,7 +4,6 @@
 // code where it takes one and from its lists.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "core/setcfgsheet.h"
@@ -25,7 +24,7 @@ Bytes V16Frame(const Bytes& head, uint8_t last) {
 }
 
 Bytes Xt00Reply() {
-    Bytes r = {0, 0, sim::InstrumentSim::ModelIdBytes(58).second, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 32, 0, 0, 12, 0, 0};
+    Bytes r = {0, 0, sim::InstrumentSim::ModelIdBytes(IndexOf(TypeId::XT00)).second, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 32, 0, 0, 12, 0, 0};
     r.resize(92, 0);
     return r;
 }
@@ -36,25 +35,25 @@ Bytes Xt00Write() {
     return f;
 }
 
+// A type of each option-set page; the page is the one the type's row names.
 struct SheetCase {
     const char* name;
-    int model;
-    std::function<CPropertyPage&(CSetCfgSheet&)> page;
+    TypeId type;
     const char* code;  // nullptr: the page takes no order code
     std::vector<Bytes> frames;
     long long timeout;  // of the last frame
 };
 
 const SheetCase kCases[] = {
-    {"LCD", 23, [](CSetCfgSheet& s) -> CPropertyPage& { return s.m_lcdJlyInitDlg; }, "DUZ-GA04R-B-4-A-D1/U/SD/2",
+    {"LCD", TypeId::GA00, "DUZ-GA04R-B-4-A-D1/U/SD/2",
      {{0x42, 0xFF, 1, 1, 4, 1, 1, 0}}, 12000},
-    {"BQ30", 54, [](CSetCfgSheet& s) -> CPropertyPage& { return s.m_BQ30InitDlg; }, nullptr,
+    {"BQ30", TypeId::BQ30, nullptr,
      {{0x42, 0xFF, 4, 4, 4, 4, 1, 0, 1, 0}}, 36000},
-    {"BQ60", 55, [](CSetCfgSheet& s) -> CPropertyPage& { return s.m_BQ60InitDlg; }, nullptr,
+    {"BQ60", TypeId::BQ60, nullptr,
      {{0x42, 0xFF, 3, 4, 3, 0, 1, 0, 1, 0}}, 36000},
-    {"V16", 32, [](CSetCfgSheet& s) -> CPropertyPage& { return s.m_dlgJlyV16Init; }, "DUZ-XD12-06-12-D-D1/SD/E",
+    {"V16", TypeId::XD00, "DUZ-XD12-06-12-D-D1/SD/E",
      {V16Frame({1, 1, 12, 1, 0, 0, 1, 3, 0, 0}, 1)}, 12000},
-    {"XT00", 58, [](CSetCfgSheet& s) -> CPropertyPage& { return s.m_jlyXB00NInitDlg; }, nullptr,
+    {"XT00", TypeId::XT00, nullptr,
      {{0x41, 0xFF}, Xt00Write()}, 36000},
 };
 
@@ -73,9 +72,11 @@ TEST_F(OptionPagesOnSheet, EachPageInitialisesTheInstrument) {
     for (const SheetCase& c : kCases) {
         SCOPED_TRACE(c.name);
         if (m_sheet) m_sheet->DestroyWindow();
-        UseModel(c.model);
+        UseModel(IndexOf(c.type));
         m_sheet = std::make_unique<CSetCfgSheet>("参数设置", &main, 0);
-        CPropertyPage& page = c.page(*m_sheet);
+        CPropertyPage* found = m_sheet->InitPageOf(TypeRowOf(c.type).init);
+        ASSERT_NE(found, nullptr);
+        CPropertyPage& page = *found;
         m_sheet->AddPage(&page);
         ASSERT_TRUE(m_sheet->Create());
         ASSERT_TRUE(m_sheet->SetActivePage(&page));

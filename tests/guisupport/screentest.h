@@ -99,6 +99,20 @@ std::string StaticShows(CWnd& page, int id);
 // its widget; false when the control is no such widget.
 bool TypeInWidget(CWnd& page, int id, const char* utf8);
 bool PickInWidget(CWnd& page, int id, int index);
+// A key pressed in the window of `top` as the operator presses it: X events, each handled before
+// the next, with the modifiers of an X state mask held (ShiftMask, ControlMask).
+void PressKey(CWnd& top, unsigned long keysym, unsigned state = 0);
+// The operator clicks into an edit (or an editable list) of a page, empties it (End, then
+// Backspace) and types `gbk` there, one X key event at a time; false when the control is no edit.
+bool TypeKeys(CWnd& page, int id, const char* gbk);
+// An edit of a page that the page's data exchange fills with a number (found by showing the
+// page's values over a text of the test's), 0 when it has none.
+int NumberEditOf(CPropertyPage& page);
+// The operator turns a sheet from page `from` to page `to` with a page key (keysym and X state
+// mask), the focus in a number edit of `from`: as a click on the tab does, the page left refuses
+// to go while that edit holds no number, else takes what it holds, and the page shown shows
+// its values again.
+void ExpectPageKeyTurns(CPropertySheet& sheet, unsigned long keysym, unsigned state, int from, int to);
 // Runs `act` on the file chooser as soon as it is up (looking every 10 ms).
 void WhenFileChooser(std::function<void(fltkui::FileChooserWindow&)> act);
 // The names the chooser lists, folders with a '/' after them; files only when asked.

@@ -1,7 +1,60 @@
 #include "tests/guisupport/xevents.h"
 
+#include <FL/fl_utf8.h>
+
 // Last: Xlib's macros would clash with the names above.
 #include <FL/x.H>
+#include <X11/XKBlib.h>
+
+namespace {
+
+void SendKeycode(Fl_Window* win, unsigned keycode, unsigned state, const std::function<void()>& between) {
+    for (int type : {KeyPress, KeyRelease}) {
+        XEvent ev{};
+        ev.xkey.type = type;
+        ev.xkey.display = fl_display;
+        ev.xkey.window = fl_xid(win);
+        ev.xkey.root = RootWindow(fl_display, fl_screen);
+        ev.xkey.time = CurrentTime;
+        ev.xkey.keycode = keycode;
+        ev.xkey.state = state;
+        ev.xkey.same_screen = True;
+        XSendEvent(fl_display, fl_xid(win), False, NoEventMask, &ev);
+        XFlush(fl_display);
+        if (between) between();
+    }
+}
+
+// The keysym of a character (X gives Latin-1 its own code, the rest Unicode plus 0x1000000).
+KeySym KeysymOf(unsigned codepoint) {
+    return codepoint < 0x100 ? static_cast<KeySym>(codepoint) : static_cast<KeySym>(0x1000000 + codepoint);
+}
+
+// A key code no key of the keyboard uses.
+KeyCode SpareKeycode() {
+    int low = 0, high = 0;
+    XDisplayKeycodes(fl_display, &low, &high);
+    int per = 0;
+    KeySym* map = XGetKeyboardMapping(fl_display, static_cast<KeyCode>(low), high - low + 1, &per);
+    KeyCode spare = 0;
+    for (int kc = high; kc >= low && !spare; --kc) {
+        bool unused = true;
+        for (int j = 0; j < per; ++j)
+            if (map[(kc - low) * per + j] != NoSymbol) unused = false;
+        if (unused) spare = static_cast<KeyCode>(kc);
+    }
+    XFree(map);
+    return spare;
+}
+
+void MapKey(KeyCode key, KeySym sym, const std::function<void()>& between) {
+    KeySym syms[2] = {sym, sym};
+    XChangeKeyboardMapping(fl_display, key, 2, syms, 1);
+    XSync(fl_display, False);
+    if (between) between();  // the window learns the new map
+}
+
+}  // namespace
 
 void SendClick(Fl_Window* win, int x, int y, const std::function<void()>& between) {
     for (int type : {ButtonPress, ButtonRelease}) {
@@ -22,18 +75,29 @@ void SendClick(Fl_Window* win, int x, int y, const std::function<void()>& betwee
     }
 }
 
-void SendKeysym(Fl_Window* win, unsigned long keysym, const std::function<void()>& between) {
-    for (int type : {KeyPress, KeyRelease}) {
-        XEvent ev{};
-        ev.xkey.type = type;
-        ev.xkey.display = fl_display;
-        ev.xkey.window = fl_xid(win);
-        ev.xkey.root = RootWindow(fl_display, fl_screen);
-        ev.xkey.time = CurrentTime;
-        ev.xkey.keycode = XKeysymToKeycode(fl_display, static_cast<KeySym>(keysym));
-        ev.xkey.same_screen = True;
-        XSendEvent(fl_display, fl_xid(win), False, NoEventMask, &ev);
-        XFlush(fl_display);
-        if (between) between();
+void SendKeysym(Fl_Window* win, unsigned long keysym, const std::function<void()>& between, unsigned state) {
+    SendKeycode(win, XKeysymToKeycode(fl_display, static_cast<KeySym>(keysym)), state, between);
+}
+
+void TypeCharacters(Fl_Window* win, const std::string& utf8, const std::function<void()>& between) {
+    KeyCode spare = 0;
+    const char* p = utf8.c_str();
+    const char* end = p + utf8.size();
+    while (p < end) {
+        int len = 0;
+        const unsigned cp = fl_utf8decode(p, end, &len);
+        p += len > 0 ? len : 1;
+        const KeySym sym = KeysymOf(cp);
+        if (KeyCode key = XKeysymToKeycode(fl_display, sym); key && cp < 0x80) {
+            // The key that gives it, shifted when it is the key's second symbol ('A', '-' is not).
+            const unsigned state = XkbKeycodeToKeysym(fl_display, key, 0, 0) == sym ? 0 : ShiftMask;
+            SendKeycode(win, key, state, between);
+            continue;
+        }
+        if (!spare) spare = SpareKeycode();
+        if (!spare) return;
+        MapKey(spare, sym, between);
+        SendKeycode(win, spare, 0, between);
     }
+    if (spare) MapKey(spare, NoSymbol, between);
 }

@@ -5,9 +5,14 @@
 #include <FL/Fl_Window.H>
 
 #include <functional>
+#include <string>
 
 // A click of the left button at (x, y) of the window; `between` runs after the press and after
 // the release (to let the window handle each), else both go at once.
 void SendClick(Fl_Window* win, int x, int y, const std::function<void()>& between = {});
-// A key (an X keysym) pressed and released, `between` as above.
-void SendKeysym(Fl_Window* win, unsigned long keysym, const std::function<void()>& between = {});
+// A key (an X keysym) pressed and released, `between` as above, with the modifiers of an X
+// state mask held (ShiftMask, ControlMask).
+void SendKeysym(Fl_Window* win, unsigned long keysym, const std::function<void()>& between = {}, unsigned state = 0);
+// The characters of `utf8` typed one key each, `between` after every press and release. A
+// character no key of the keyboard gives (Chinese) comes from a spare key given it meanwhile.
+void TypeCharacters(Fl_Window* win, const std::string& utf8, const std::function<void()>& between = {});

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "platform/input.h"
+
 #include <string>
 #include <vector>
 
@@ -152,6 +154,32 @@ TEST_F(Sheets, FailedExchangeKeepsThePage) {
     s.a.refuseLeave = false;
     EXPECT_TRUE(s.SetActivePage(&s.c));
     EXPECT_EQ(s.GetActivePage(), &s.c);
+}
+
+TEST_F(Sheets, PageKeysTurnPagesAsATabClickRoundTheEnds) {
+    TestSheet s;
+    ASSERT_TRUE(s.Create());
+    s.log.clear();
+    // From a control of the page, back from the first page to the last.
+    EXPECT_TRUE(platform::input::PageKey(*s.a.GetDlgItem(kEdit)->m_hWnd, -1));
+    EXPECT_EQ(s.GetActivePage(), &s.c);
+    EXPECT_EQ(s.GetTabControl()->GetCurSel(), 2);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"A:killactive", "A:save", "B:show", "B:init", "B:setactive"}));
+    EXPECT_TRUE(platform::input::PageKey(*s.m_hWnd, 1));
+    EXPECT_EQ(s.GetActivePage(), &s.a);
+    EXPECT_TRUE(platform::input::PageKey(*s.a.m_hWnd, 1));
+    EXPECT_EQ(s.GetActivePage(), &s.b);
+
+    s.b.refuseLeave = true;
+    EXPECT_FALSE(platform::input::PageKey(*s.b.m_hWnd, -1));
+    EXPECT_EQ(s.GetActivePage(), &s.b);
+    EXPECT_EQ(s.GetTabControl()->GetCurSel(), 1);
+
+    // A window that is no sheet has no pages to turn.
+    CDialog dlg(TestTemplate());
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_FALSE(platform::input::PageKey(*dlg.m_hWnd, 1));
+    dlg.DestroyWindow();
 }
 
 TEST_F(Sheets, ModelessSheetHasOnlyCloseBoxWhichDestroysIt) {

@@ -245,6 +245,8 @@ TEST(TypeRowTest, CalibrationForms) {
         EXPECT_EQ(cal.defaultBlocks, a.blocks);
         EXPECT_EQ(cal.defaultShortBlock, a.shortBlock);
         EXPECT_EQ(cal.cu50On20mV, In(i, {18, 20, 21}));
+        EXPECT_EQ(cal.ownExtBlockLow, In(i, {18, 20, 21, 22, 40}));
+        EXPECT_EQ(cal.ownExtBlockHigh, In(i, {15, 16, 56}));
     }
 }
 

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kIp = 1727;
 constexpr int kBusAddress = 2017;
+constexpr int kNotLooked = -2;
 
 DWORD Dotted(int a, int b, int c, int d) {
     return (static_cast<DWORD>(a) << 24) | (static_cast<DWORD>(b) << 16) | (static_cast<DWORD>(c) << 8) | d;
@@ -52,12 +53,15 @@ void Settle() {
     for (int i = 0; i < 3; ++i) Fl::wait(0.01);
 }
 
-// Keys as typed: digits and '.', '\b' Backspace, '\t' Tab, '>' End.
+// Keys as typed: digits and '.', '\b' Backspace, '\t' Tab, '<' Shift+Tab, '>' End.
 void Type(Fl_Window* win, const std::string& keys) {
     for (char c : keys) {
-        KeySym sym = c == '.' ? XK_period : c == '\b' ? XK_BackSpace : c == '\t' ? XK_Tab : c == '>' ? XK_End
-                                                                                   : static_cast<KeySym>(c);
-        SendKeysym(win, sym, Settle);
+        KeySym sym = c == '.'    ? XK_period
+                     : c == '\b' ? XK_BackSpace
+                     : c == '\t' || c == '<' ? XK_Tab
+                     : c == '>'  ? XK_End
+                                 : static_cast<KeySym>(c);
+        SendKeysym(win, sym, Settle, c == '<' ? ShiftMask : 0);
     }
 }
 
@@ -70,6 +74,7 @@ struct TypeCase {
     const char* keys;
     DWORD expected;
     int rangeMessages;
+    int focusedAfter = kNotLooked;  // the field with the focus after the keys, -1: the control left
 };
 
 void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
@@ -110,6 +115,7 @@ TEST_P(IpTypedOverShown, GivesTheAddressTyped) {
     Type(win, c.keys);
 
     EXPECT_EQ(Shown(*ip), DottedText(c.expected));
+    if (c.focusedAfter != kNotLooked) EXPECT_EQ(ip->FocusedField(), c.focusedAfter);
     DWORD kept = 0;
     EXPECT_EQ(dlg.m_ipAddress.GetAddress(kept), 4);
     EXPECT_EQ(DottedText(kept), DottedText(c.expected));
@@ -134,6 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"AboveTheRange", Dotted(127, 0, 0, 1), 0, "127.300.0.1", Dotted(127, 255, 0, 1), 1},
         TypeCase{"AboveTheRangeInTheLastField", Dotted(127, 0, 0, 1), 3, "256", Dotted(127, 0, 0, 255), 1},
         TypeCase{"TabSelectsTheNextField", Dotted(127, 0, 0, 1), 0, "10\t5\t6\t7", Dotted(10, 5, 6, 7), 0},
+        // After a third digit the control has moved on: the Tab typed next stays in that field.
+        TypeCase{"TabAfterEachNumber", Dotted(127, 0, 0, 1), 0, "127\t10\t43\t7", Dotted(127, 10, 43, 7), 0, 3},
+        TypeCase{"TabAfterEachNumberOverFullFields", Dotted(10, 1, 2, 3), 0, "192\t168\t1\t20",
+                 Dotted(192, 168, 1, 20), 0, 3},
+        TypeCase{"TabAfterTheMoveIntoTheLastFieldStays", Dotted(127, 0, 0, 1), 2, "100\t", Dotted(127, 0, 100, 1), 0,
+                 3},
+        TypeCase{"TabLeavesFromTheLastField", Dotted(127, 0, 0, 1), 2, "100\t7\t", Dotted(127, 0, 100, 7), 0, -1},
+        TypeCase{"ShiftTabAfterTheMoveGoesBack", Dotted(127, 0, 0, 1), 0, "192<5", Dotted(5, 0, 0, 1), 0, 0},
+        TypeCase{"ShiftTabFromALaterField", Dotted(127, 0, 0, 1), 2, "<<9", Dotted(9, 0, 0, 1), 0, 0},
+        TypeCase{"ShiftTabLeavesFromTheFirstField", Dotted(127, 0, 0, 1), 0, "<", Dotted(127, 0, 0, 1), 0, -1},
         // A digit at the end of a full field, nothing selected, starts the next field.
         TypeCase{"DigitAfterAFullField", Dotted(127, 0, 0, 1), 0, ">5", Dotted(127, 5, 0, 1), 0},
         // Backspace empties the selected field, then goes back into the previous one; "." in an

@@ -79,7 +79,7 @@ TEST_F(FlowPageBase, FailedReadLeavesTheControls) {
     ASSERT_TRUE(headless::Click(page, 1087));
     EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
     EXPECT_EQ(Selection(page, kList), -1);
-    EXPECT_EQ(page.ModelIndex(), 28);
+    EXPECT_EQ(&page.Type(), &TypeRowOf(TypeId::GK00));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The LCD initialisation page against the simulator: every order-code family's
 // codes, accepted and refused, as the frames the instrument receives (or the
-// message and nothing sent); the read time-out by model; the lists each model
+// message and nothing sent); the read time-out by type; the lists each type
 // offers and enables.
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ protected:
 };
 
 struct CodeCase {
-    int model;
+    TypeId type;
     const char* code;
     Bytes sent;         // comm, record, channel count, SD, USB, printer; empty: refused
     const char* error;  // the refusal's message
@@ -43,109 +43,109 @@ struct CodeCase {
 
 const CodeCase kCodes[] = {
     // DUZ-GA
-    {23, "DUZ-GA04R-B-4-A-D1/U/SD/2", {1, 1, 4, 1, 1, 0}, nullptr},
-    {23, "DUZ-GA02-A-2-A", {0, 0, 2, 0, 1, 1}, nullptr},
-    {23, "DUZ-GA02-A-2-A(ABC)", {0, 0, 2, 0, 1, 1}, nullptr},
-    {23, "DUZ-GA03R-C-X-D-1P/U", {0, 1, 3, 0, 1, 0}, nullptr},  // communication keeps its list
-    {23, "DUZ-GA02-A-2-A-D1/D3", {0, 0, 2, 0, 0, 1}, nullptr},
-    {23, "DUZ-GA02-A-5-A-2/1", {0, 0, 2, 0, 0, 0}, nullptr},  // the later output token counts: 5 + 1
-    {23, "DUZ-GA02-A-2-A-D3/D1", {}, "通讯和打印不能兼容"},
-    {23, "DUZ-GA02-A-5-A-3", {}, "报警和变送通道数总和不能超过6个"},
-    {23, "DUZ-GA02-A-2-A-", {}, "其它功能输入有误"},
-    {23, "DUZ-GA02-A-2-A-D1//U", {}, "其它功能输入有误"},
-    {23, "DUZ-GA02-A-2-A-D1/U/SD/1P/2P/3", {}, "其它功能输入有误"},
-    {23, "DUZ-GA02-A-2-A-USB", {}, "其它功能输入有误"},
-    {23, "DUZ-GA02-A-2-A-5", {}, "其它功能输入有误"},
-    {23, "DUZ-GA05-A-2-A", {}, "输入通道数有误"},
-    {23, "DUZ-GA0X-A-2-A", {}, "输入通道数有误"},
-    {23, "DUZ-GA02-a-2-A", {}, "仪表尺寸有误"},
-    {23, "DUZ-GA02A-2-A", {}, "仪表选型格式有误"},
-    {23, "DUZ-GA02-A2-A", {}, "仪表选型格式有误"},
-    {23, "DUZ-GA02-A-2A", {}, "仪表选型格式有误"},
-    {23, "DUZ-GA02-A-2-AD1", {}, "仪表选型格式有误"},
-    {23, "DUZ-GA02-A-7-A", {}, "报警通道数有误"},
-    {23, "DUZ-GA01-A-%-A", {}, "报警通道数有误"},  // digits only
-    {23, "DUZ-GA02-A-2-B", {}, "供电参数有误"},
-    {23, "DUZ-GB02-A-2-A", {}, "仪表类型输入有误"},
-    {23, "duz-GA02-A-2-A", {}, "仪表类型输入有误"},
+    {TypeId::GA00, "DUZ-GA04R-B-4-A-D1/U/SD/2", {1, 1, 4, 1, 1, 0}, nullptr},
+    {TypeId::GA00, "DUZ-GA02-A-2-A", {0, 0, 2, 0, 1, 1}, nullptr},
+    {TypeId::GA00, "DUZ-GA02-A-2-A(ABC)", {0, 0, 2, 0, 1, 1}, nullptr},
+    {TypeId::GA00, "DUZ-GA03R-C-X-D-1P/U", {0, 1, 3, 0, 1, 0}, nullptr},  // communication keeps its list
+    {TypeId::GA00, "DUZ-GA02-A-2-A-D1/D3", {0, 0, 2, 0, 0, 1}, nullptr},
+    {TypeId::GA00, "DUZ-GA02-A-5-A-2/1", {0, 0, 2, 0, 0, 0}, nullptr},  // the later output token counts: 5 + 1
+    {TypeId::GA00, "DUZ-GA02-A-2-A-D3/D1", {}, "通讯和打印不能兼容"},
+    {TypeId::GA00, "DUZ-GA02-A-5-A-3", {}, "报警和变送通道数总和不能超过6个"},
+    {TypeId::GA00, "DUZ-GA02-A-2-A-", {}, "其它功能输入有误"},
+    {TypeId::GA00, "DUZ-GA02-A-2-A-D1//U", {}, "其它功能输入有误"},
+    {TypeId::GA00, "DUZ-GA02-A-2-A-D1/U/SD/1P/2P/3", {}, "其它功能输入有误"},
+    {TypeId::GA00, "DUZ-GA02-A-2-A-USB", {}, "其它功能输入有误"},
+    {TypeId::GA00, "DUZ-GA02-A-2-A-5", {}, "其它功能输入有误"},
+    {TypeId::GA00, "DUZ-GA05-A-2-A", {}, "输入通道数有误"},
+    {TypeId::GA00, "DUZ-GA0X-A-2-A", {}, "输入通道数有误"},
+    {TypeId::GA00, "DUZ-GA02-a-2-A", {}, "仪表尺寸有误"},
+    {TypeId::GA00, "DUZ-GA02A-2-A", {}, "仪表选型格式有误"},
+    {TypeId::GA00, "DUZ-GA02-A2-A", {}, "仪表选型格式有误"},
+    {TypeId::GA00, "DUZ-GA02-A-2A", {}, "仪表选型格式有误"},
+    {TypeId::GA00, "DUZ-GA02-A-2-AD1", {}, "仪表选型格式有误"},
+    {TypeId::GA00, "DUZ-GA02-A-7-A", {}, "报警通道数有误"},
+    {TypeId::GA00, "DUZ-GA01-A-%-A", {}, "报警通道数有误"},  // digits only
+    {TypeId::GA00, "DUZ-GA02-A-2-B", {}, "供电参数有误"},
+    {TypeId::GA00, "DUZ-GB02-A-2-A", {}, "仪表类型输入有误"},
+    {TypeId::GA00, "duz-GA02-A-2-A", {}, "仪表类型输入有误"},
     // cut short: refused at the field it stops in
-    {23, "", {}, "仪表类型输入有误"},
-    {23, "DUZ-GA", {}, "输入通道数有误"},
-    {23, "DUZ-GA0", {}, "输入通道数有误"},
-    {23, "DUZ-GA02", {}, "仪表选型格式有误"},
-    {23, "DUZ-GA02-A-", {}, "报警通道数有误"},
-    {23, "DUZ-GA02-A-2", {}, "仪表选型格式有误"},
-    {23, "DUZ-GA02-A-2-", {}, "供电参数有误"},
+    {TypeId::GA00, "", {}, "仪表类型输入有误"},
+    {TypeId::GA00, "DUZ-GA", {}, "输入通道数有误"},
+    {TypeId::GA00, "DUZ-GA0", {}, "输入通道数有误"},
+    {TypeId::GA00, "DUZ-GA02", {}, "仪表选型格式有误"},
+    {TypeId::GA00, "DUZ-GA02-A-", {}, "报警通道数有误"},
+    {TypeId::GA00, "DUZ-GA02-A-2", {}, "仪表选型格式有误"},
+    {TypeId::GA00, "DUZ-GA02-A-2-", {}, "供电参数有误"},
     // DUZ-NS: SD and USB with every option part
-    {18, "DUZ-NS03-C-X-D-1P", {0, 0, 3, 1, 1, 0}, nullptr},
-    {18, "DUZ-NS01R-A-6-A", {0, 1, 1, 0, 1, 1}, nullptr},
-    {18, "DUZ-NS04-C-X-D", {}, "输入通道数有误"},
+    {TypeId::NS00, "DUZ-NS03-C-X-D-1P", {0, 0, 3, 1, 1, 0}, nullptr},
+    {TypeId::NS00, "DUZ-NS01R-A-6-A", {0, 1, 1, 0, 1, 1}, nullptr},
+    {TypeId::NS00, "DUZ-NS04-C-X-D", {}, "输入通道数有误"},
     // DUZ-GK, also for the GC00 and the GK20 and GK30
-    {28, "DUZ-GK02-B-X-A", {0, 0, 3, 0, 1, 1}, nullptr},
-    {30, "DUZ-GK22R-A-X-A-2P/SD", {0, 1, 2, 1, 0, 0}, nullptr},
-    {24, "DUZ-GK30-A-1-D", {0, 0, 3, 0, 1, 1}, nullptr},
-    {28, "DUZ-GK11-B-X-A", {}, "仪表型号有误"},
-    {24, "DUZ-GA02-A-2-A", {}, "仪表类型输入有误"},
+    {TypeId::GK00, "DUZ-GK02-B-X-A", {0, 0, 3, 0, 1, 1}, nullptr},
+    {TypeId::GK30, "DUZ-GK22R-A-X-A-2P/SD", {0, 1, 2, 1, 0, 0}, nullptr},
+    {TypeId::GC00, "DUZ-GK30-A-1-D", {0, 0, 3, 0, 1, 1}, nullptr},
+    {TypeId::GK00, "DUZ-GK11-B-X-A", {}, "仪表型号有误"},
+    {TypeId::GC00, "DUZ-GA02-A-2-A", {}, "仪表类型输入有误"},
     // no more channels than the type has: the GK20 two, the NU00 one
-    {29, "DUZ-GK22R-A-X-A", {0, 1, 2, 0, 1, 1}, nullptr},
-    {29, "DUZ-GK21-B-X-A", {0, 0, 1, 0, 1, 1}, nullptr},
-    {29, "DUZ-GK02-B-X-A", {}, "仪表型号有误"},
-    {29, "DUZ-GK10-B-X-A", {}, "仪表型号有误"},
-    {29, "DUZ-GK30-A-1-D", {}, "仪表型号有误"},
-    {29, "DUZ-GK", {}, "仪表型号有误"},
-    {29, "DUZ-GK2", {}, "仪表型号有误"},
-    {29, "DUZ-GK2X-A-1-D", {}, "仪表型号有误"},
-    {19, "DUZ-NW02-A-X-A-1-X-", {}, "仪表类型输入有误"},
-    {19, "DUZ-NW0", {}, "仪表类型输入有误"},
-    {20, "DUZ-NW02-A-X-A-1-X-", {0, 0, 3, 1, 1, 0}, nullptr},
+    {TypeId::GK20, "DUZ-GK22R-A-X-A", {0, 1, 2, 0, 1, 1}, nullptr},
+    {TypeId::GK20, "DUZ-GK21-B-X-A", {0, 0, 1, 0, 1, 1}, nullptr},
+    {TypeId::GK20, "DUZ-GK02-B-X-A", {}, "仪表型号有误"},
+    {TypeId::GK20, "DUZ-GK10-B-X-A", {}, "仪表型号有误"},
+    {TypeId::GK20, "DUZ-GK30-A-1-D", {}, "仪表型号有误"},
+    {TypeId::GK20, "DUZ-GK", {}, "仪表型号有误"},
+    {TypeId::GK20, "DUZ-GK2", {}, "仪表型号有误"},
+    {TypeId::GK20, "DUZ-GK2X-A-1-D", {}, "仪表型号有误"},
+    {TypeId::NU00, "DUZ-NW02-A-X-A-1-X-", {}, "仪表类型输入有误"},
+    {TypeId::NU00, "DUZ-NW0", {}, "仪表类型输入有误"},
+    {TypeId::NW00, "DUZ-NW02-A-X-A-1-X-", {0, 0, 3, 1, 1, 0}, nullptr},
     // DUZ-GE
-    {25, "DUZ-GE10-A-K1-3-A-3", {0, 0, 1, 0, 0, 0}, nullptr},
-    {25, "DUZ-GE40R-B-K9-X-D-D2/U", {1, 1, 1, 0, 1, 0}, nullptr},
-    {25, "DUZ-GE20R-A-K2-1-A", {}, "控制输出方式有误"},
-    {25, "DUZ-GE10-A--1-A", {}, "控制输出方式有误"},
-    {25, "DUZ-GE10-A-K12-1-A", {}, "仪表选型格式有误"},
-    {25, "DUZ-GE10-A-K", {}, "仪表选型格式有误"},
-    {25, "DUZ-GE10-A-", {}, "仪表选型格式有误"},
-    {25, "DUZ-GE10-A-K1-4-A-3", {}, "报警和变送通道数总和不能超过6个"},
-    {25, "DUZ-GE10-A-K1-6-A", {}, "报警通道数有误"},
-    {25, "DUZ-GE10-A-K1-2-A-4", {}, "其它功能输入有误"},
-    {25, "DUZ-GE50-A-K1-2-A", {}, "控制方式有误"},
+    {TypeId::GE00, "DUZ-GE10-A-K1-3-A-3", {0, 0, 1, 0, 0, 0}, nullptr},
+    {TypeId::GE00, "DUZ-GE40R-B-K9-X-D-D2/U", {1, 1, 1, 0, 1, 0}, nullptr},
+    {TypeId::GE00, "DUZ-GE20R-A-K2-1-A", {}, "控制输出方式有误"},
+    {TypeId::GE00, "DUZ-GE10-A--1-A", {}, "控制输出方式有误"},
+    {TypeId::GE00, "DUZ-GE10-A-K12-1-A", {}, "仪表选型格式有误"},
+    {TypeId::GE00, "DUZ-GE10-A-K", {}, "仪表选型格式有误"},
+    {TypeId::GE00, "DUZ-GE10-A-", {}, "仪表选型格式有误"},
+    {TypeId::GE00, "DUZ-GE10-A-K1-4-A-3", {}, "报警和变送通道数总和不能超过6个"},
+    {TypeId::GE00, "DUZ-GE10-A-K1-6-A", {}, "报警通道数有误"},
+    {TypeId::GE00, "DUZ-GE10-A-K1-2-A-4", {}, "其它功能输入有误"},
+    {TypeId::GE00, "DUZ-GE50-A-K1-2-A", {}, "控制方式有误"},
     // DUZ-GF: no output tokens, four tokens at most, no total
-    {26, "DUZ-GF40-A-K5-2-A-D1/U/SD/1P", {1, 0, 1, 1, 1, 0}, nullptr},
-    {26, "DUZ-GF10-A-K6-1-A", {}, "控制输出方式有误"},
-    {26, "DUZ-GF40-A-K5-2-A-1", {}, "其它功能输入有误"},
-    {26, "DUZ-GF10-A-0-2-A-D1/U/SD/1P/2P", {}, "其它功能输入有误"},
-    {26, "DUZ-GF10-A-0-3-A", {}, "报警通道数有误"},
-    {26, "DUZ-GF20-A-0-2-A", {}, "控制方式有误"},
+    {TypeId::GF00, "DUZ-GF40-A-K5-2-A-D1/U/SD/1P", {1, 0, 1, 1, 1, 0}, nullptr},
+    {TypeId::GF00, "DUZ-GF10-A-K6-1-A", {}, "控制输出方式有误"},
+    {TypeId::GF00, "DUZ-GF40-A-K5-2-A-1", {}, "其它功能输入有误"},
+    {TypeId::GF00, "DUZ-GF10-A-0-2-A-D1/U/SD/1P/2P", {}, "其它功能输入有误"},
+    {TypeId::GF00, "DUZ-GF10-A-0-3-A", {}, "报警通道数有误"},
+    {TypeId::GF00, "DUZ-GF20-A-0-2-A", {}, "控制方式有误"},
     // DUZ-GH
-    {27, "DUZ-GH00-A-K9-5-D", {0, 0, 2, 0, 1, 1}, nullptr},
-    {27, "DUZ-GH00-A-K7-3-A-3", {0, 0, 2, 0, 0, 0}, nullptr},
-    {27, "DUZ-GH10-A-K9-5-D", {}, "控制方式有误"},
-    {27, "DUZ-GH00-A-K1-1-A", {}, "控制输出方式有误"},
-    {27, "DUZ-GH00-A-K7-6-A", {}, "报警通道数有误"},
+    {TypeId::GH00, "DUZ-GH00-A-K9-5-D", {0, 0, 2, 0, 1, 1}, nullptr},
+    {TypeId::GH00, "DUZ-GH00-A-K7-3-A-3", {0, 0, 2, 0, 0, 0}, nullptr},
+    {TypeId::GH00, "DUZ-GH10-A-K9-5-D", {}, "控制方式有误"},
+    {TypeId::GH00, "DUZ-GH00-A-K1-1-A", {}, "控制输出方式有误"},
+    {TypeId::GH00, "DUZ-GH00-A-K7-6-A", {}, "报警通道数有误"},
     // DUZ-NW: fixed fields, SD and USB always
-    {22, "DUZ-NW02R-A-2-D-1-D3-", {0, 1, 3, 1, 1, 1}, nullptr},
-    {20, "DUZ-NW01-A-X-A-1-X-", {0, 0, 1, 1, 1, 0}, nullptr},
-    {20, "DUZ-NW01-B-X-A-1-D1-(anything", {1, 0, 1, 1, 1, 0}, nullptr},
-    {19, "DUZ-NW01-C-2-D-1-Y-", {0, 0, 1, 1, 1, 0}, nullptr},
-    {21, "DUZ-NW01-A-X-A-1-X", {}, "仪表选型格式有误"},
-    {21, "DUZ-NW01-A-3-A-1-X-", {}, "报警通道数有误"},
-    {21, "DUZ-NW01-A-X-A-2-X-", {}, "变送参数有误"},
-    {21, "DUZ-NW03-A-X-A-1-X-", {}, "仪表类型输入有误"},
-    {21, "DUZ-GA01-A-X-A-1-X-", {}, "仪表类型输入有误"},
-    {21, "DUZ-NW01-A-X-A-1-D4-", {}, "通讯参数有误"},
-    {21, "DUZ-NW01-A-X-A-1-Z-", {}, "通讯参数有误"},
-    {21, "DUZ-NW01-A-X-C-1-X-", {}, "供电参数有误"},
-    {21, "DUZ-NW01-D-X-A-1-X-", {}, "仪表尺寸有误"},
-    // no grammar from model 32 on: the lists go out
-    {32, "not an order code", {0, 1, 1, 0, 1, 1}, nullptr},
+    {TypeId::NW70, "DUZ-NW02R-A-2-D-1-D3-", {0, 1, 3, 1, 1, 1}, nullptr},
+    {TypeId::NW00, "DUZ-NW01-A-X-A-1-X-", {0, 0, 1, 1, 1, 0}, nullptr},
+    {TypeId::NW00, "DUZ-NW01-B-X-A-1-D1-(anything", {1, 0, 1, 1, 1, 0}, nullptr},
+    {TypeId::NU00, "DUZ-NW01-C-2-D-1-Y-", {0, 0, 1, 1, 1, 0}, nullptr},
+    {TypeId::NW60, "DUZ-NW01-A-X-A-1-X", {}, "仪表选型格式有误"},
+    {TypeId::NW60, "DUZ-NW01-A-3-A-1-X-", {}, "报警通道数有误"},
+    {TypeId::NW60, "DUZ-NW01-A-X-A-2-X-", {}, "变送参数有误"},
+    {TypeId::NW60, "DUZ-NW03-A-X-A-1-X-", {}, "仪表类型输入有误"},
+    {TypeId::NW60, "DUZ-GA01-A-X-A-1-X-", {}, "仪表类型输入有误"},
+    {TypeId::NW60, "DUZ-NW01-A-X-A-1-D4-", {}, "通讯参数有误"},
+    {TypeId::NW60, "DUZ-NW01-A-X-A-1-Z-", {}, "通讯参数有误"},
+    {TypeId::NW60, "DUZ-NW01-A-X-C-1-X-", {}, "供电参数有误"},
+    {TypeId::NW60, "DUZ-NW01-D-X-A-1-X-", {}, "仪表尺寸有误"},
+    // no grammar from the XD00 on: the lists go out
+    {TypeId::XD00, "not an order code", {0, 1, 1, 0, 1, 1}, nullptr},
 };
 
 TEST_F(LcdInitPage, OrderCodesOfEveryFamily) {
-    Open(page, 23, "V5.00");
+    Open(page, IndexOf(TypeId::GA00), "V5.00");
     for (const CodeCase& c : kCodes) {
         SCOPED_TRACE(c.code);
-        main.m_nModelIndex = c.model;
+        main.m_nModelIndex = IndexOf(c.type);
         main.m_comm[0].SetReadTimeout(static_cast<DWORD>(kOpened));
         ResetLists();
         Clear();
@@ -169,13 +169,15 @@ TEST_F(LcdInitPage, OrderCodesOfEveryFamily) {
 }
 
 TEST_F(LcdInitPage, EachModelSendsUnderItsTimeoutAndLeavesFourSeconds) {
-    Open(page, 23, "V5.00");
+    Open(page, IndexOf(TypeId::GA00), "V5.00");
     ASSERT_TRUE(headless::Click(page, 1695));
-    const std::pair<int, long long> kModels[] = {{18, 12000}, {19, 20000}, {22, 20000}, {23, 12000}, {25, 20000},
-                                                 {26, 60000}, {27, 20000}, {24, 60000}, {31, 60000}, {40, kOpened}};
-    for (const auto& [model, timeout] : kModels) {
-        SCOPED_TRACE(model);
-        main.m_nModelIndex = model;
+    const std::pair<TypeId, long long> kTypes[] = {
+        {TypeId::NS00, 12000}, {TypeId::NU00, 20000}, {TypeId::NW70, 20000}, {TypeId::GA00, 12000},
+        {TypeId::GE00, 20000}, {TypeId::GF00, 60000}, {TypeId::GH00, 20000}, {TypeId::GC00, 60000},
+        {TypeId::XB00, 60000}, {TypeId::ZC00Acq, kOpened}};
+    for (const auto& [type, timeout] : kTypes) {
+        SCOPED_TRACE(IndexOf(type));
+        main.m_nModelIndex = IndexOf(type);
         main.m_comm[0].SetReadTimeout(static_cast<DWORD>(kOpened));
         Clear();
         ASSERT_TRUE(headless::Click(page, 1089));
@@ -187,7 +189,7 @@ TEST_F(LcdInitPage, EachModelSendsUnderItsTimeoutAndLeavesFourSeconds) {
 }
 
 TEST_F(LcdInitPage, AFailedExchangeShowsOnlyTheLinksMessage) {
-    Open(page, 26, "V5.00");
+    Open(page, IndexOf(TypeId::GF00), "V5.00");
     sim::Fault f;
     f.kind = sim::Fault::kException;
     f.param = 4;
@@ -202,23 +204,23 @@ TEST_F(LcdInitPage, AFailedExchangeShowsOnlyTheLinksMessage) {
 
 TEST_F(LcdInitPage, ListsEachModelOffersAndEnables) {
     struct ModelCase {
-        int model;
+        TypeId type;
         int channels;        // entries of the channel list
         Bytes shown;         // selections: 1098, 1099, 1104, 1100, 1101, 1102
         Bytes byFunction;    // enabled by "根据功能设定初始化", same order
     };
     const ModelCase kModels[] = {
-        {25, 2, {1, 1, 0, 1, 1, 0}, {1, 1, 1, 1, 1, 1}},
-        {18, 3, {1, 1, 0, 1, 1, 0}, {1, 1, 1, 1, 1, 1}},
-        {21, 3, {1, 0, 0, 0, 0, 0}, {1, 0, 1, 0, 0, 0}},
-        {22, 3, {1, 1, 2, 0, 0, 0}, {1, 1, 0, 0, 0, 1}},
-        {19, 1, {1, 0, 0, 0, 0, 0}, {1, 0, 1, 0, 0, 0}},
-        {23, 4, {1, 1, 0, 1, 1, 0}, {1, 1, 1, 1, 1, 1}},
+        {TypeId::GE00, 2, {1, 1, 0, 1, 1, 0}, {1, 1, 1, 1, 1, 1}},
+        {TypeId::NS00, 3, {1, 1, 0, 1, 1, 0}, {1, 1, 1, 1, 1, 1}},
+        {TypeId::NW60, 3, {1, 0, 0, 0, 0, 0}, {1, 0, 1, 0, 0, 0}},
+        {TypeId::NW70, 3, {1, 1, 2, 0, 0, 0}, {1, 1, 0, 0, 0, 1}},
+        {TypeId::NU00, 1, {1, 0, 0, 0, 0, 0}, {1, 0, 1, 0, 0, 0}},
+        {TypeId::GA00, 4, {1, 1, 0, 1, 1, 0}, {1, 1, 1, 1, 1, 1}},
     };
     const int kIds[] = {1098, 1099, 1104, 1100, 1101, 1102};
     for (const ModelCase& m : kModels) {
-        SCOPED_TRACE(m.model);
-        UseModel(m.model);
+        SCOPED_TRACE(IndexOf(m.type));
+        UseModel(IndexOf(m.type));
         CLcdJlyInitDlg fresh;
         fresh.SetMainDlg(&main);
         CPropertySheet sheet("参数设置");
@@ -241,8 +243,8 @@ TEST_F(LcdInitPage, ListsEachModelOffersAndEnables) {
 }
 
 TEST_F(LcdInitPage, ACodeBeyondTheChannelListStillSendsItsCount) {
-    Open(page, 27, "V5.00");  // "1", "2"
-    main.m_nModelIndex = 23;
+    Open(page, IndexOf(TypeId::GH00), "V5.00");  // "1", "2"
+    main.m_nModelIndex = IndexOf(TypeId::GA00);
     ASSERT_TRUE(headless::Type(page, 1691, "DUZ-GA04-A-X-A"));
     ASSERT_TRUE(headless::Click(page, 1089));
     ASSERT_EQ(Frames().size(), 1u);

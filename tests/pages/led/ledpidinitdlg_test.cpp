@@ -4,6 +4,7 @@
 // order code and from the function lists; and the refusals that send nothing.
 #include <gtest/gtest.h>
 
+#include "core/types/typerow.h"
 #include "pages/led/ledllinitdlg.h"
 #include "pages/led/ledmaninitdlg.h"
 #include "pages/led/ledpidinitdlg.h"
@@ -75,7 +76,7 @@ protected:
 // ---- flow meter ----------------------------------------------------------------------------
 
 TEST_F(LedInitPages, FlowMeterImageFromAnOrderCode) {
-    Open(flow, 10, "V4.00");
+    Open(flow, IndexOf(TypeId::LG00), "V4.00");
     Type(flow, 1704, "DUZ-LG00B-27/27/X-1/5/2/D3/");
     Type(flow, 1081, "-50.5");  // temperature low, 2 decimals
     Type(flow, 1082, "150.25");
@@ -102,7 +103,7 @@ TEST_F(LedInitPages, FlowMeterImageFromAnOrderCode) {
 }
 
 TEST_F(LedInitPages, FlowMeterFrameFromTheListsRaisesTheTimeoutForItsExchangeOnly) {
-    Open(flow, 10, "V5.00");
+    Open(flow, IndexOf(TypeId::LG00), "V5.00");
     Type(flow, 1704, "not a code");  // ignored by function
     ByFunction(flow);
     Pick(flow, 1098, 1);
@@ -124,7 +125,7 @@ TEST_F(LedInitPages, FlowMeterFrameFromTheListsRaisesTheTimeoutForItsExchangeOnl
 }
 
 TEST_F(LedInitPages, FlowMeterSwitchesCommunication) {
-    Open(flow, 10, "V4.00");
+    Open(flow, IndexOf(TypeId::LG00), "V4.00");
     Click(flow, 1090);
     Click(flow, 1092);
     EXPECT_EQ(Frames(), (std::vector<Bytes>{{0x42, 0xFE, 0x01}, {0x42, 0xFE, 0x00}}));
@@ -134,7 +135,7 @@ TEST_F(LedInitPages, FlowMeterSwitchesCommunication) {
 }
 
 TEST_F(LedInitPages, AFailedMiddleChunkEndsTheImage) {
-    Open(flow, 10, "V4.00");
+    Open(flow, IndexOf(TypeId::LG00), "V4.00");
     sim.InjectFault(ExceptionFault(4, 2));
     ByFunction(flow);
     Click(flow, 1089);
@@ -147,7 +148,7 @@ TEST_F(LedInitPages, AFailedMiddleChunkEndsTheImage) {
 // ---- manual station ------------------------------------------------------------------------
 
 TEST_F(LedInitPages, ManualStationImageTakesTheExternalInputEachTime) {
-    Open(man, 9, "V4.00");
+    Open(man, IndexOf(TypeId::RH00), "V4.00");
     Type(man, 1704, "DUZ-RH00A-27/X-K1/1/2/Y1/");
     Click(man, 1089);
     EXPECT_EQ(Chunks(), (ChunkList{{0x140, 50}, {0x172, 50}, {0x1A4, 50}, {0x1D6, 26}}));
@@ -171,7 +172,7 @@ TEST_F(LedInitPages, ManualStationImageTakesTheExternalInputEachTime) {
 }
 
 TEST_F(LedInitPages, ManualStationFrameScalesEachChannelByItsOwnDecimals) {
-    Open(man, 9, "V5.00");
+    Open(man, IndexOf(TypeId::RH00), "V5.00");
     ByFunction(man);
     Pick(man, 1080, 2);
     Type(man, 1081, "-1.25");
@@ -188,7 +189,7 @@ TEST_F(LedInitPages, ManualStationFrameScalesEachChannelByItsOwnDecimals) {
 // ---- regulator -----------------------------------------------------------------------------
 
 TEST_F(LedInitPages, RegulatorImageFollowsTheFunctionModel) {
-    Open(pid, 5, "V4.00");
+    Open(pid, IndexOf(TypeId::RD01), "V4.00");
     Type(pid, 1704, "DUZ-RD30A-27/X-5/5/1/Y2/");
     Click(pid, 1089);
     EXPECT_EQ(Chunks(), (ChunkList{{0x140, 50}, {0x172, 50}, {0x1A4, 50}, {0x1D6, 36}}));
@@ -209,8 +210,8 @@ TEST_F(LedInitPages, RegulatorImageFollowsTheFunctionModel) {
     EXPECT_EQ(init->MemoryAt(0x140 + 4), 3);
 }
 
-TEST_F(LedInitPages, RegulatorFrameOnModelFourRaisesTheTimeoutAndSetsItBackOnFailure) {
-    Open(pid, 4, "V4.00");
+TEST_F(LedInitPages, RegulatorFrameRaisesTheTimeoutAndSetsItBackOnFailure) {
+    Open(pid, IndexOf(TypeId::RD00), "V4.00");
     Type(pid, 1704, "DUZ-RD20A-27/X-K5/X/1/D1/");
     Click(pid, 1089);
     EXPECT_EQ(Frames(), (std::vector<Bytes>{{0x42, 0xFF, 1, 0, 2, 0, 0}}));
@@ -227,8 +228,8 @@ TEST_F(LedInitPages, RegulatorFrameOnModelFourRaisesTheTimeoutAndSetsItBackOnFai
     EXPECT_TRUE(Enabled(pid, 1089));
 }
 
-TEST_F(LedInitPages, RegulatorSendsNothingInVersionFourOnOtherModels) {
-    Open(pid, 0, "V4.00");
+TEST_F(LedInitPages, RegulatorSendsNothingInVersionFourOnOtherTypes) {
+    Open(pid, IndexOf(TypeId::KM00), "V4.00");
     Type(pid, 1704, "DUZ-RD30A-27/X-5/5/1/Y2/");
     Click(pid, 1089);
     EXPECT_EQ(sim.RequestCount(), 0u);
@@ -236,7 +237,7 @@ TEST_F(LedInitPages, RegulatorSendsNothingInVersionFourOnOtherModels) {
 }
 
 TEST_F(LedInitPages, RegulatorFrameInVersionFive) {
-    Open(pid, 0, "V5.00");
+    Open(pid, IndexOf(TypeId::KM00), "V5.00");
     Type(pid, 1704, "DUZ-RD10A-27/X-5/X/1/D3/");
     Pick(pid, 1084, 0);
     Type(pid, 1085, "-40");
@@ -249,7 +250,7 @@ TEST_F(LedInitPages, RegulatorFrameInVersionFive) {
 // ---- program regulators --------------------------------------------------------------------
 
 TEST_F(LedInitPages, SixtySegmentImage) {
-    Open(ppid, 6, "V4.00");
+    Open(ppid, IndexOf(TypeId::RF00_60), "V4.00");
     Type(ppid, 1691, "DUZ-RF00A-27-K3/X/X/D3/");
     Click(ppid, 1089);
     ChunkList want;
@@ -268,17 +269,17 @@ TEST_F(LedInitPages, SixtySegmentImage) {
 TEST_F(LedInitPages, ProgramRegulatorFramesRaiseTheTimeoutToSixtyFourSeconds) {
     struct Row {
         COrderInitPage* page;
-        int model;
+        TypeId type;
         const char* version;
         int edit;
     };
-    for (const Row& r : {Row{&ppid, 6, "V5.00", 1691}, Row{&ppid1, 8, "V1.00", 1691}}) {
+    for (const Row& r : {Row{&ppid, TypeId::RF00_60, "V5.00", 1691}, Row{&ppid1, TypeId::RF00_50, "V1.00", 1691}}) {
         SCOPED_TRACE(r.version);
         if (r.page == &ppid) {
-            Open(ppid, r.model, r.version);
+            Open(ppid, IndexOf(r.type), r.version);
         } else {
             host.DestroyWindow();
-            Open(ppid1, r.model, r.version);
+            Open(ppid1, IndexOf(r.type), r.version);
         }
         main.m_comm[0].SetReadTimeout(kOpened);
         Type(*r.page, r.edit, "DUZ-RF00A-27-K3/X/X/Y1/");
@@ -310,7 +311,7 @@ TEST_F(LedInitPages, NothingGoesOutWhenTheCodeOrAValueIsRefused) {
         {"range too low", nullptr, 1085, "-3276.9", "通道二量程下限超出范围(-3276.8～3276.7)"},
         {"not a number", nullptr, 1081, "abc", "请输入一个数字。"},
     };
-    Open(man, 9, "V4.00");
+    Open(man, IndexOf(TypeId::RH00), "V4.00");
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Clear();
@@ -332,7 +333,7 @@ TEST_F(LedInitPages, NothingGoesOutWhenTheCodeOrAValueIsRefused) {
 }
 
 TEST_F(LedInitPages, AnotherVersionShowsTheCodesSettingsAndSendsNothing) {
-    Open(pid, 5, "V3.00");
+    Open(pid, IndexOf(TypeId::RD01), "V3.00");
     Type(pid, 1704, "DUZ-RD30A-27/X-5/5/1/D3/");
     Click(pid, 1089);
     EXPECT_EQ(sim.RequestCount(), 0u);
@@ -343,7 +344,7 @@ TEST_F(LedInitPages, AnotherVersionShowsTheCodesSettingsAndSendsNothing) {
 }
 
 TEST_F(LedInitPages, TheRadioButtonsSwitchBetweenTheCodeAndTheLists) {
-    Open(pid, 5, "V4.00");
+    Open(pid, IndexOf(TypeId::RD01), "V4.00");
     const int lists[] = {1098, 1102, 1100, 1103, 1104};
     auto expectMode = [&](bool byCode) {
         EXPECT_EQ(Enabled(pid, 1704), byCode);

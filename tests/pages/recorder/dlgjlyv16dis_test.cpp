@@ -84,7 +84,7 @@ protected:
     // shown once (their set-up runs), the first page shown last.
     void Prepare(int model, int channels) {
         UseModel(model);
-        S = Page::ScreenRegOf(model);
+        S = Page::ScreenRegOf(TypeRowOf(model));
         ASSERT_TRUE(sim::AddModelBank(sim, model, static_cast<uint16_t>(S + 5)));  // and the groups behind S + 3
         sim.SetRegs(static_cast<uint16_t>(S), {4, 3, 6});
         sim.SetReg(static_cast<uint16_t>(S + 9), 1);

@@ -105,9 +105,9 @@ TEST_F(V16SysPage, BaudListByModel) {
         ASSERT_TRUE(headless::Click(page, 1087));
         EXPECT_EQ(Text(page, Page::kBaudId), k.code0);
     }
-    EXPECT_EQ(Page::BaudListOf(50).GetCount(), 4);
-    EXPECT_EQ(Page::BaudListOf(34).GetCount(), 7);
-    EXPECT_EQ(Page::BaudListOf(42).GetCount(), 0);
+    EXPECT_EQ(Page::BaudListOf(TypeRowOf(TypeId::VH10)).GetCount(), 4);
+    EXPECT_EQ(Page::BaudListOf(TypeRowOf(TypeId::XR00F)).GetCount(), 7);
+    EXPECT_EQ(Page::BaudListOf(TypeRowOf(TypeId::ZD00)).GetCount(), 0);
 }
 
 TEST_F(V16SysPage, WritesBlockOneThenTheNameAndOnlyThenReportsSuccess) {

@@ -34,7 +34,7 @@ protected:
     // The select banks of a model's register map and the page set up as the sheet would.
     void Prepare(int model, int firstChan, int chanCount, int doCount = 18) {
         UseModel(model);
-        R = Page::ChanSelRegOf(model);
+        R = Page::ChanSelRegOf(TypeRowOf(model));
         A = R + 21;
         ASSERT_TRUE(sim::AddModelBank(sim, model, static_cast<uint16_t>(A)));  // and the channel select
         page.m_nFirstChan = firstChan;

@@ -40,7 +40,7 @@ protected:
     void Prepare(int model) {
         if (host.m_hWnd) host.DestroyWindow();
         UseModel(model);
-        S = Page::SelRegOf(model);
+        S = Page::SelRegOf(TypeRowOf(model));
         ASSERT_TRUE(sim::AddModelBank(sim, model, static_cast<uint16_t>(S)));
         Show(page);
         ClearRequests();
@@ -136,7 +136,7 @@ TEST_F(AoPage, SourceListsByModel) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.model);
-        const std::vector<CString> list = Page::SourceListOf(k.model);
+        const std::vector<CString> list = Page::SourceListOf(TypeRowOf(k.model));
         ASSERT_EQ(static_cast<int>(list.size()), k.entries);
         EXPECT_EQ(list[static_cast<size_t>(k.code)], k.entry);
     }

@@ -61,7 +61,7 @@ protected:
     }
     // The instrument's registers for both layouts: whichever the page reads holds kHeld.
     void HoldSettings() {
-        if (CJlyVH00SysCfg::UsesSeparateBlocks(main.m_nModelIndex)) {
+        if (CJlyVH00SysCfg::UsesSeparateBlocks(main.Type())) {
             sim.SetRegs(1, SeparateA(0x1234));
             sim.SetRegs(180, TextRegs(kName, 14));
             sim.SetRegs(190, SeparateC());
@@ -111,7 +111,7 @@ TEST_P(SysPageLayout, ReadsAndWritesItsBlocksInOrder) {
     const LayoutCase& k = GetParam();
     Prepare(k.model);
     HoldSettings();
-    const bool separate = CJlyVH00SysCfg::UsesSeparateBlocks(k.model);
+    const bool separate = CJlyVH00SysCfg::UsesSeparateBlocks(TypeRowOf(k.model));
 
     ASSERT_TRUE(headless::Click(page, 1087));
     if (separate)
@@ -153,7 +153,7 @@ TEST_P(SysPageLayout, ReadThenWriteLeavesTheInstrumentAsItWas) {
     const LayoutCase& k = GetParam();
     Prepare(k.model);
     // Codes no list holds, the widest values, a 13-byte name and the address extremes.
-    if (CJlyVH00SysCfg::UsesSeparateBlocks(k.model)) {
+    if (CJlyVH00SysCfg::UsesSeparateBlocks(TypeRowOf(k.model))) {
         sim.SetRegs(1, {7, 0, 0x8000, 255, 9, 9, 0xFFFF, 0xFFFF, 65535, 0, 99, 200, 5});
         sim.SetRegs(180, TextRegs("ABCDEFGHIJKLM", 14));
         sim.SetRegs(190, {5, 200, 0, 0, 0x0102, 0x0304});
@@ -170,7 +170,7 @@ TEST_P(SysPageLayout, ReadThenWriteLeavesTheInstrumentAsItWas) {
     sim.SetRegs(190, Regs(6, 0x5555));
     ASSERT_TRUE(headless::Click(page, 1022));
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-    if (CJlyVH00SysCfg::UsesSeparateBlocks(k.model)) {
+    if (CJlyVH00SysCfg::UsesSeparateBlocks(TypeRowOf(k.model))) {
         EXPECT_EQ(sim.GetRegs(1, 13), Regs(regsA.begin(), regsA.begin() + 13));
         EXPECT_EQ(sim.GetRegs(180, 7), regsB);
         EXPECT_EQ(sim.GetRegs(190, 6), regsC);
@@ -183,9 +183,11 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SysPageLayout, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SysPageLayouts, ThreeBlocksForTheOlderRecordersOneForTheOthers) {
-    for (int model : {32, 33, 35, 36, 37, 38, 39}) EXPECT_TRUE(CJlyVH00SysCfg::UsesSeparateBlocks(model)) << model;
-    for (int model : {34, 44, 45, 46, 47, 48, 49, 50, 51, 52, 56})
-        EXPECT_FALSE(CJlyVH00SysCfg::UsesSeparateBlocks(model)) << model;
+    using T = TypeId;
+    for (T t : {T::XD00, T::XP00, T::XF00, T::XD00C, T::XP00C, T::XF00C, T::NZ10})
+        EXPECT_TRUE(CJlyVH00SysCfg::UsesSeparateBlocks(TypeRowOf(t))) << IndexOf(t);
+    for (T t : {T::XR00F, T::VB10, T::VB60, T::VB30, T::VE10, T::VE60, T::VE30, T::VH10, T::VH60, T::VH30, T::GA00T})
+        EXPECT_FALSE(CJlyVH00SysCfg::UsesSeparateBlocks(TypeRowOf(t))) << IndexOf(t);
 }
 
 TEST_F(Vh00SysPage, ReadFailingAtTheNameKeepsWhatArrivedAndShowsNothing) {
