@@ -136,7 +136,7 @@ void CCfgReader::StageInt(int* member, int v, CRegPage* owner) {
     m_stagedInts.emplace_back(member, v);
     Stage([member, v, owner] {
         *member = v;
-        CRegPage::ForgetRead(owner, *member);
+        CRegPage::LoadedInto(owner, *member);
     });
 }
 
@@ -145,8 +145,22 @@ void CCfgReader::StageInts(std::vector<int*> members, std::vector<int> values, C
     Stage([members = std::move(members), values = std::move(values), owner] {
         for (size_t k = 0; k < members.size() && k < values.size(); ++k) {
             *members[k] = values[k];
-            CRegPage::ForgetRead(owner, *members[k]);
+            CRegPage::LoadedInto(owner, *members[k]);
         }
+    });
+}
+
+void CCfgReader::StageFloat(float* member, float v, CRegPage* owner) {
+    Stage([member, v, owner] {
+        *member = v;
+        CRegPage::LoadedInto(owner, *member);
+    });
+}
+
+void CCfgReader::StageText(CString* member, const CString& v, CRegPage* owner) {
+    Stage([member, v, owner] {
+        *member = v;
+        CRegPage::LoadedInto(owner, *member);
     });
 }
 

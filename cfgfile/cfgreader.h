@@ -24,6 +24,7 @@
 
 class CPropertyPage;
 class CRegPage;
+class CString;
 
 class CCfgReader {
 public:
@@ -61,9 +62,12 @@ public:
 
     // A change to apply when the whole file was read; changes run in the order staged.
     void Stage(std::function<void()> change);
-    // An int member set to v; on commit the owner page's last read no longer speaks for it.
+    // A member set to v. On commit the owner page's last read still speaks for a member the
+    // file left as that read left it, and no longer for one the file changed.
     void StageInt(int* member, int v, CRegPage* owner = nullptr);
     void StageInts(std::vector<int*> members, std::vector<int> values, CRegPage* owner = nullptr);
+    void StageFloat(float* member, float v, CRegPage* owner = nullptr);
+    void StageText(CString* member, const CString& v, CRegPage* owner = nullptr);
     // What member holds once the staged changes are applied, as far as StageInt and StageInts
     // tell (a value read earlier in the file), else what it holds now.
     int StagedInt(const int& member) const;

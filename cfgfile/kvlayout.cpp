@@ -99,6 +99,7 @@ struct CKvLayout::PairDef {
     float* member = nullptr;
     const int* point = nullptr;  // null: self-scaled
     std::string label;           // of the field it was taken from, for the messages
+    CRegPage* owner = nullptr;   // the member's page
 };
 
 namespace {
@@ -284,9 +285,11 @@ struct TenthsLine : Line {
     std::string key;
     float* member;
     std::string label;
+    CRegPage* owner;
     bool hasRange = false;  // of the integer written
     int lo = 0, hi = 0;
-    TenthsLine(std::string k, float* m, std::string lab) : key(std::move(k)), member(m), label(std::move(lab)) {}
+    TenthsLine(std::string k, float* m, std::string lab, CRegPage* o)
+        : key(std::move(k)), member(m), label(std::move(lab)), owner(o) {}
     bool SetRange(int l, int h) override {
         hasRange = true, lo = l, hi = h;
         return true;
@@ -304,7 +307,7 @@ struct TenthsLine : Line {
         const float f = static_cast<float>(v) / 10.0f;
         int again = 0;
         if (!numcodec::ScaledInt(f, 1, again)) return false;  // the writer could not write it again
-        r.Stage([p = member, f] { *p = f; });
+        r.StageFloat(member, f, owner);
         return true;
     }
 };
@@ -314,7 +317,9 @@ struct FloatLine : Line {
     std::string key;
     float* member;
     std::string label;
-    FloatLine(std::string k, float* m, std::string lab) : key(std::move(k)), member(m), label(std::move(lab)) {}
+    CRegPage* owner;
+    FloatLine(std::string k, float* m, std::string lab, CRegPage* o)
+        : key(std::move(k)), member(m), label(std::move(lab)), owner(o) {}
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         if (!std::isfinite(*member)) w.FailRange(key, kFloatMin, kFloatMax, label);  // "inf" would not read back
         w.Printf("%s=%f\n", key.c_str(), static_cast<double>(*member));
@@ -322,7 +327,7 @@ struct FloatLine : Line {
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
         float v = 0;
         if (!readKey(r, key) || !r.ReadFloat(v) || !r.Literal("\n")) return false;
-        r.Stage([p = member, v] { *p = v; });
+        r.StageFloat(member, v, owner);
         return true;
     }
 };
@@ -494,9 +499,20 @@ struct TableTextLine : Line {
         if (!readField(r, key, width, field)) return false;
         for (size_t k = field.size(); k > 1 && field[k - 1] == ' '; --k) field[k - 1] = '\0';
         std::string text = field.substr(0, field.find('\0'));
-        size_t index = 0;  // a text no entry holds: the number of entries, which selects nothing
+        size_t index = 0;
         while (index < table.size() && table[index] != text) ++index;
-        r.StageInt(member, static_cast<int>(index), owner);
+        if (index < table.size()) {
+            r.StageInt(member, static_cast<int>(index), owner);
+        } else if (text.empty()) {
+            // What the writer wrote for a code no entry holds: a member holding such a code
+            // (one read) keeps it; any other is left with nothing chosen.
+            r.Stage([m = member, entries = static_cast<int>(table.size()), o = owner] {
+                if (*m < entries) *m = -1;
+                CRegPage::LoadedInto(o, *m);
+            });
+        } else {
+            r.StageInt(member, -1, owner);  // a text no entry holds: nothing chosen
+        }
         return true;
     }
 };
@@ -580,7 +596,7 @@ bool PairLine::Read(CCfgReader& r, const CKvLayout& lay, ReadState& s) const {
         int n = 0, scaled = 0;
         if (p.point ? !numcodec::ScaledInt(f, DecimalsOf(r.StagedInt(*p.point)), scaled) : !numcodec::FixedSelfScaled(f, n, scaled))
             return false;
-        r.Stage([m = p.member, f] { *m = f; });
+        r.StageFloat(p.member, f, p.owner);
         pr = PairRead{};
     }
     return true;
@@ -635,8 +651,8 @@ CKvLayout& CKvLayout::Key(const char* key, int item) { return KeyAs(key, key, it
 CKvLayout& CKvLayout::KeyAs(const char* fileKey, const char* key, int item) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     if (f && f->member.pInt) return Add(intOf(fileKey, f->member.pInt, f->page, f->label, f->edit));
-    if (f && f->member.pFloat) return Add(std::make_unique<FloatLine>(fileKey, f->member.pFloat, f->label));
-    if (f && f->member.pText && f->width > 0) return Text(fileKey, f->member.pText, f->width);
+    if (f && f->member.pFloat) return Add(std::make_unique<FloatLine>(fileKey, f->member.pFloat, f->label, f->page));
+    if (f && f->member.pText && f->width > 0) return TextOf(fileKey, f->member.pText, f->width, f->page);
     return Missing(key, item);
 }
 
@@ -751,11 +767,11 @@ CKvLayout& CKvLayout::Byte(const char* key, signed char* member) {
 }
 
 CKvLayout& CKvLayout::Float(const char* key, float* member) {
-    return Add(std::make_unique<FloatLine>(key, member, ""));
+    return Add(std::make_unique<FloatLine>(key, member, "", Owner()));
 }
 
 CKvLayout& CKvLayout::Tenths(const char* key, float* member) {
-    return Add(std::make_unique<TenthsLine>(key, member, ""));
+    return Add(std::make_unique<TenthsLine>(key, member, "", Owner()));
 }
 
 CKvLayout& CKvLayout::Ints(const char* pattern, std::vector<int*> members) {
@@ -798,11 +814,15 @@ CKvLayout& CKvLayout::Range(int lo, int hi) {
 }
 
 CKvLayout& CKvLayout::Text(const char* key, CString* member, int maxBytes) {
+    return TextOf(key, member, maxBytes, Owner());
+}
+
+CKvLayout& CKvLayout::TextOf(const char* key, CString* member, int maxBytes, CRegPage* owner) {
     auto l = std::make_unique<TextLine>();
     l->key = key;
     l->maxBytes = maxBytes;
     l->get = [member] { return member->str(); };
-    l->stage = [member](CCfgReader& r, std::string text) { r.Stage([member, text] { *member = CString(text); }); };
+    l->stage = [member, owner](CCfgReader& r, std::string text) { r.StageText(member, CString(text), owner); };
     return Add(std::move(l));
 }
 
@@ -857,7 +877,7 @@ CKvLayout& CKvLayout::TableText(const char* key, std::vector<std::string> table,
 
 CKvLayout& CKvLayout::Tenths(const char* key, int item) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
-    if (f && f->member.pFloat) return Add(std::make_unique<TenthsLine>(key, f->member.pFloat, f->label));
+    if (f && f->member.pFloat) return Add(std::make_unique<TenthsLine>(key, f->member.pFloat, f->label, f->page));
     return Missing(key, item);
 }
 
@@ -868,6 +888,7 @@ CKvLayout& CKvLayout::Filler(const char* key, std::string bytes) {
 int CKvLayout::Pair(float* member) {
     auto p = std::make_unique<PairDef>();
     p->member = member;
+    p->owner = Owner();
     m_pairs.push_back(std::move(p));
     return static_cast<int>(m_pairs.size()) - 1;
 }
@@ -883,6 +904,7 @@ int CKvLayout::Pair(const char* key, int item, const int* point) {
     if (!f || !f->member.pFloat) NoteMissing(key, item);
     const int h = Pair(f ? f->member.pFloat : nullptr, point);
     if (f) m_pairs[static_cast<size_t>(h)]->label = f->label;
+    if (f) m_pairs[static_cast<size_t>(h)]->owner = f->page;
     return h;
 }
 

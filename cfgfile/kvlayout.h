@@ -154,8 +154,9 @@ public:
     // key= and the width-byte entry `*member` of a table of texts (each padded with zero
     // bytes); an index no entry holds (a code read as it came) is written as width zero bytes,
     // and one below 0 (-1: nothing chosen) or outside a Range cannot be written. Read: width
-    // bytes, trailing blanks dropped; the member takes the index of the entry with that text,
-    // or the number of entries for a text the table does not hold.
+    // bytes, trailing blanks dropped; the member takes the index of the entry with that text.
+    // An empty field leaves a member that holds a code no entry holds (one read) as it is and
+    // makes any other -1 (nothing chosen); a text no entry holds makes it -1.
     CKvLayout& TableText(const char* key, int* member, std::vector<std::string> table, int width);
     // The same of the int member of the field carrying key (see Key).
     CKvLayout& TableText(const char* key, std::vector<std::string> table, int width);
@@ -216,8 +217,10 @@ private:
     CKvLayout& KeyIntsOf(const char* pattern, std::vector<CPageKey> fields, std::vector<int> lead);
     // The line of a key no field carries (item: the item sought), noted in MissingKeys.
     CKvLayout& Missing(const char* key, int item);
+    // Text(key, member, maxBytes) of a member of owner.
+    CKvLayout& TextOf(const char* key, CString* member, int maxBytes, CRegPage* owner);
     void NoteMissing(const char* key, int item);
-    // The page of Page() or Fields(), which an int line's loaded value passes to the reader.
+    // The page of Page() or Fields(), which a line's loaded value passes to the reader.
     CRegPage* Owner() const;
     // The label of the first field of the page of Fields() carrying key (empty: none), for a
     // line through accessors.
@@ -226,6 +229,6 @@ private:
     std::vector<std::unique_ptr<PairDef>> m_pairs;
     std::vector<std::unique_ptr<CPageKeys>> m_pages;  // described once per layout
     const CPageKeys* m_fields = nullptr;              // the page of Fields()
-    CRegPage* m_owner = nullptr;                      // the page of Page(), whose reads a load drops
+    CRegPage* m_owner = nullptr;                      // the page of Page(), whose reads a load checks
     std::vector<std::string> m_missing;
 };

@@ -208,7 +208,7 @@ struct TextCodec : Codec {
     bool Read(CCfgReader& r, const std::string& value, int block, TabReadState&) const override {
         if (!Fits(value)) return false;
         const CString text(value);
-        if (member) r.Stage([p = member(block), text] { *p = text; });
+        if (member) r.StageText(member(block), text, owner);
         else r.Stage([set = set, block, text] { set(block, text); });
         return true;
     }
@@ -279,9 +279,7 @@ struct FixedCodec : Codec {
             if (!numcodec::ScaledInt(f, n, again)) return false;  // the writer could not write it again
             floats.push_back(f);
         }
-        r.Stage([ptrs, floats] {
-            for (size_t i = 0; i < ptrs.size(); ++i) *ptrs[i] = floats[i];
-        });
+        for (size_t i = 0; i < ptrs.size(); ++i) r.StageFloat(ptrs[i], floats[i], owner);
         return true;
     }
 };
@@ -313,7 +311,7 @@ struct ScaledCodec : Codec {
         const float f = numcodec::Unscale(v, static_cast<signed char>(count->second));
         int n = 0, again = 0;
         if (!numcodec::FixedSelfScaled(f, n, again)) return false;  // the writer could not write it again
-        r.Stage([p = member(block), f] { *p = f; });
+        r.StageFloat(member(block), f, owner);
         return true;
     }
 };
@@ -338,9 +336,7 @@ struct TextsCodec : Codec {
         const std::vector<CString> texts = splitTexts(value, ptrs.size());
         for (const CString& t : texts)
             if (!Fits(t.str())) return false;
-        r.Stage([ptrs, texts] {
-            for (size_t i = 0; i < ptrs.size(); ++i) *ptrs[i] = texts[i];
-        });
+        for (size_t i = 0; i < ptrs.size(); ++i) r.StageText(ptrs[i], texts[i], owner);
         return true;
     }
 };

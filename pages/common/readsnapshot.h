@@ -26,8 +26,13 @@ public:
     bool AsRead(const int& member, long long& raw) const;
     bool AsRead(const float& member, long long& raw) const;
     bool AsRead(const CString& member, long long& raw) const;
-    // A person or a file changed member: it goes out as it holds.
+    // A person changed member: it goes out as it holds.
     void Forget(const void* member) { m_entries.erase(Place(member)); }
+    // A file load put a value into member: the entry stays while member holds what the read
+    // left there, and goes when the load changed it.
+    void Loaded(const int& member);
+    void Loaded(const float& member);
+    void Loaded(const CString& member);
     bool Empty() const { return m_entries.empty(); }
 
 private:

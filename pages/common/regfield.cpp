@@ -289,10 +289,11 @@ int CRegField::EffectiveDecimals() const {
 void CRegField::Decode(const BYTE* data, CReadSnapshot* snapshot) const {
     switch (m_enc) {
     case RegEnc::kFloat:
-        if (m_pFloat) numcodec::SwapWordBytes(data, m_pFloat);
-        break;
     case RegEnc::kFloatBE:
-        if (m_pFloat) numcodec::ReverseBytes4(data, m_pFloat);
+        if (!m_pFloat) break;
+        if (m_enc == RegEnc::kFloat) numcodec::SwapWordBytes(data, m_pFloat);
+        else numcodec::ReverseBytes4(data, m_pFloat);
+        NoteNotFinite(snapshot);
         break;
     case RegEnc::kScaled:
         if (m_pFloat) {
@@ -344,11 +345,17 @@ void CRegField::Decode(const BYTE* data, CReadSnapshot* snapshot) const {
 void CRegField::Encode(BYTE* data, const CReadSnapshot* snapshot) const {
     switch (m_enc) {
     case RegEnc::kFloat:
-        if (m_pFloat) numcodec::SwapWordBytes(m_pFloat, data);
+    case RegEnc::kFloatBE: {
+        if (!m_pFloat) break;
+        float out = *m_pFloat;
+        if (long long bits; m_finite && snapshot && snapshot->AsRead(*m_pFloat, bits)) {
+            const auto raw = static_cast<uint32_t>(bits);  // the bits read, a NaN's own included
+            std::memcpy(&out, &raw, sizeof out);
+        }
+        if (m_enc == RegEnc::kFloat) numcodec::SwapWordBytes(&out, data);
+        else numcodec::ReverseBytes4(&out, data);
         break;
-    case RegEnc::kFloatBE:
-        if (m_pFloat) numcodec::ReverseBytes4(m_pFloat, data);
-        break;
+    }
     case RegEnc::kScaled:
         if (m_pFloat) WriteInt(m_raw, numcodec::RoundToInt(*m_pFloat * kPow10[EffectiveDecimals()]), data);
         break;
@@ -387,6 +394,17 @@ bool CRegField::CheckInt(long long value, long long lo, long long hi, CString& e
     return false;
 }
 
+void CRegField::NoteNotFinite(CReadSnapshot* snapshot) const {
+    if (!m_finite || !snapshot) return;
+    if (std::isfinite(*m_pFloat)) {
+        snapshot->Forget(m_pFloat);
+        return;
+    }
+    uint32_t bits;
+    std::memcpy(&bits, m_pFloat, sizeof bits);
+    snapshot->Note(*m_pFloat, bits);
+}
+
 void CRegField::NoteRead(long long raw, CReadSnapshot* snapshot) const {
     if (!m_hasRange || !snapshot) return;
     if (m_pInt) snapshot->Note(*m_pInt, raw);
@@ -405,7 +423,8 @@ bool CRegField::Check(CString& error, const CReadSnapshot* snapshot) const {
     switch (m_enc) {
     case RegEnc::kFloat:
     case RegEnc::kFloatBE:
-        if (m_finite && m_pFloat && !std::isfinite(*m_pFloat)) {
+        // A value read that is no finite number goes back as read while unchanged.
+        if (m_finite && m_pFloat && !std::isfinite(*m_pFloat) && !(snapshot && snapshot->AsRead(*m_pFloat, read))) {
             error = RangeError(Label(), CString::Formatted("%g", -FLT_MAX), CString::Formatted("%g", FLT_MAX));
             return false;
         }
@@ -517,7 +536,10 @@ void CRegField::Exchange(CDataExchange* pDX, CReadSnapshot* snapshot) const {
         ExchangeInt(pDX, m_ctrl, m_bind, *m_pInt, snapshot);
     } else if (m_pFloat) {
         Take(pDX, *m_pFloat, snapshot, [&] {
+            const float was = *m_pFloat;
             DDX_Text(pDX, m_ctrl, *m_pFloat);
+            // No typed text gives a NaN: the text shown for one came back, and so do its bits.
+            if (std::isnan(was) && std::isnan(*m_pFloat)) *m_pFloat = was;
             return false;
         });
     } else if (m_pText) {

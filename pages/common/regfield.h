@@ -4,7 +4,7 @@
 //
 // A member unchanged since the page's last read goes back as that read gave it: reads note in
 // the page's CReadSnapshot what they brought, and the exchange with the controls, a committed
-// file load or a later read drop it.
+// file load that changes the member or a later read drop it.
 #pragma once
 
 #include <vector>
@@ -88,7 +88,8 @@ public:
     // Text: a longer member is not refused but goes out cut to the width, at the last whole
     // GBK character that fits.
     CRegField& CutToWidth();
-    // Floats: a non-finite member (read from the instrument or loaded) cannot go out.
+    // Floats: a non-finite member cannot go out, but one read (NaN included) goes back as read
+    // while unchanged.
     CRegField& Finite();
     CRegField& Value(int constant);          // kConst
     // Integer fields: the member holds the register value plus shown (a count the instrument
@@ -152,6 +153,8 @@ private:
     // A Range's field: the register value read into its member, noted; whether raw goes out as
     // the last read gave it.
     void NoteRead(long long raw, CReadSnapshot* snapshot) const;
+    // A Finite float read: its bits noted where it is no finite number.
+    void NoteNotFinite(CReadSnapshot* snapshot) const;
     bool AsRead(long long raw, const CReadSnapshot* snapshot) const;
     // A list member's code as the member gives it (nothing read), and whether it can go out so;
     // a code read that the member cannot give back, noted after Decode.

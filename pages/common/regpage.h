@@ -51,11 +51,17 @@ public:
     // of other groups, entries without a control) describes them all here.
     virtual void DescribeFile(CPagePlan& plan) { DescribeExchange(plan); }
 
-    // A file load put a value into member of owner (null: a member no page owns): what the
-    // page's last read left there no longer goes back as read.
+    // A person changed member of owner (null: a member no page owns): what the page's last read
+    // left there no longer goes back as read.
     static void ForgetRead(CRegPage* owner, const int& member) { ForgetRead(owner, &member); }
     static void ForgetRead(CRegPage* owner, const float& member) { ForgetRead(owner, &member); }
     static void ForgetRead(CRegPage* owner, const CString& member) { ForgetRead(owner, &member); }
+    // A committed file load put a value into member of owner: a member the load left as the
+    // page's last read left it still goes back as read; one the load changed no longer does.
+    template <class T>
+    static void LoadedInto(CRegPage* owner, const T& member) {
+        if (owner) owner->m_snapshot.Loaded(member);
+    }
 
     // The member that carries a configuration-file key (empty when the page has none; see
     // DescribeFile).

@@ -122,6 +122,7 @@ void CDlgJlyV16Rec::SetRecAlmChan(int number) {
 }
 
 void CDlgJlyV16Rec::SetChannelText(const CString& text) {
+    if (text == m_RecAlmChan) return;  // the number beside it stands
     m_RecAlmChan = text;
     m_nAlmChanReg = -1;
     ForgetRead(this, m_nAlmChanReg);
@@ -129,7 +130,7 @@ void CDlgJlyV16Rec::SetChannelText(const CString& text) {
 
 void CDlgJlyV16Rec::LoadChannel(int number) {
     SetRecAlmChan(number);
-    ForgetRead(this, m_nAlmChanReg);
+    LoadedInto(this, m_nAlmChanReg);
 }
 
 void CDlgJlyV16Rec::DescribeExchange(CPagePlan& plan) {

@@ -78,8 +78,10 @@ protected:
 private:
     // The XT00 names channels by code and numbers its alarm kinds.
     bool NamesChannelsByCode() const { return Type().Is(TypeFamily::Xt00); }
-    void SetChannelText(const CString& text);  // a text from a file: nothing kept
-    void LoadChannel(int number);              // a number from a file: goes out as the text gives it
+    // From a file: a text other than the one shown drops the number beside it; a number goes
+    // out as the text gives it, or as read where it is the number the read left.
+    void SetChannelText(const CString& text);
+    void LoadChannel(int number);
 
     // The text naming channel number; empty when none does.
     CString ChannelText(int number) const;

@@ -73,9 +73,6 @@ CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
     s.ScaledAt("Low_point", "Low").Range(-kMost, kMost);
     s.ScaledAt("k_point", "k").Range(-kMost, kMost);
     s.ScaledAt("b_point", "b").Range(-kMost, kMost);
-    s.OnCommit([this] {
-        for (const CString& chan : m_Chan) ForgetRead(this, chan);
-    });
     return s;
 }
 

@@ -124,11 +124,7 @@ CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
               kCodeBytes)
         .Cut()
         .Label([](int g) { return std::string(ItemLabel(kGroupFormat, g + 1, "通道").Text()); });
-    s.OnCommit([this] {
-        for (const XB00NGroupRec& r : m_group)
-            for (const CString& chan : r.Chan) ForgetRead(this, chan);
-        ShowGroupPage(m_nCurPage);
-    });
+    s.OnCommit([this] { ShowGroupPage(m_nCurPage); });
     return s;
 }
 

@@ -41,9 +41,9 @@ std::vector<OddFamily> Families() {
     const std::vector<SimReg> gk = with({{0, 0, 83, 9}, {0, 0, 93, 9}, {40, 0, 41, 40}, {40, 3, 59, 3},
                                          {60, 5, 62, 9}, {0, 0, 102, 200}, {0, 0, 137, 20}},
                                         shifts);
-    // Loaded as 1, a folded minute goes out as 30; the shift count 3 as 3.
+    // The shift count 3 goes out as 3; folded minutes, loaded as 1 as the read left them, as read.
     const std::vector<SimReg> gkSent = {{40, 0, 41, 40}, {40, 3, 59, 3}, {60, 5, 62, 9}, {0, 0, 93, 9},
-                                        {0, 0, 202, 3},  {203, 0, 205, 30}, {203, 0, 207, 30}};
+                                        {0, 0, 202, 3},  {203, 0, 205, 15}, {203, 0, 207, 45}};
     const Edits gkRefused = {{"signal=40", "signal=-5"}, {"classnum=0", "classnum=4"}};
     const std::vector<std::string> gkMessages = {"输入参数: 通道1信号类型超出范围(0～255)",
                                                  "报表参数: 班次总数超出范围(0～2)"};
@@ -55,8 +55,8 @@ std::vector<OddFamily> Families() {
                                         shifts);
     // Channel 1's signal -13 goes out as 5, its unit 22 as 23.
     const std::vector<SimReg> nwSent = {{40, 0, 41, 5},   {40, 0, 42, 23},   {40, 1, 41, 30},
-                                        {0, 0, 95, 0xC000}, {0, 0, 202, 3},  {203, 0, 205, 30},
-                                        {203, 0, 207, 30}, {0, 0, 102, 200}};
+                                        {0, 0, 95, 0xC000}, {0, 0, 202, 3},  {203, 0, 205, 15},
+                                        {203, 0, 207, 45}, {0, 0, 102, 200}};
     const Edits nwRefused = {{"classnum=0", "classnum=3"},
                              {"startminute=1\nendhour=0\nendminute=0\nstarthour=0\nstartminute=0",
                               "startminute=1\nendhour=0\nendminute=0\nstarthour=0\nstartminute=7"}};
@@ -87,7 +87,8 @@ TEST_P(FlowOddCodes, ReadSavesTheMembersAndLoadedFilesGoOutAsTheyRead) {
     EXPECT_EQ(WritePages(), AllWritten(pages));
     ExpectSameInstrument(sim.Save(), read);
 
-    // A loaded file replaces what the read kept.
+    // A loaded file replaces what the read kept where it changes a member; what it leaves as
+    // the read did goes back as read.
     sim.ClearAll();
     LoadFileQuietly(Edited(golden, f.edits));
     EXPECT_EQ(WritePages(), AllWritten(pages));

@@ -43,7 +43,7 @@ TEST_F(FlowSectionsOdd, VE60ReadSavesTheRecordsAndLoadedSectionsGoOutAsTheyRead)
     EXPECT_EQ(WritePages(pages), AllWritten(pages));
     ExpectSameInstrument(sim.Save(), read);
 
-    // Loaded: device -56 goes out as 200, a folded minute as 30; the rest as read.
+    // Loaded: device -56 goes out as 200; the rest, folded minutes included, as read.
     sim.ClearAll();
     LoadFileQuietly(filetest::Replaced(
         saved, golden,
@@ -58,10 +58,11 @@ TEST_F(FlowSectionsOdd, VE60ReadSavesTheRecordsAndLoadedSectionsGoOutAsTheyRead)
                 {400, 0, 606, 200},
                 {700, 1, 704, 9, 0},
                 {0, 0, 720, 2},
-                {721, 0, 722, 0x081E},
-                {721, 1, 723, 0x171E}});
+                {721, 0, 722, 0x080F},
+                {721, 1, 723, 0x172D}});
 
-    // Loaded, a segment count 0 and a shift count 0 are nothing chosen.
+    // Loaded after a file that changed them, a segment count 0 and a shift count 0 are nothing
+    // chosen: the read no longer stands for them.
     sim.ClearAll();
     LoadFileQuietly(saved);
     EXPECT_EQ(WritePages(pages), WrittenBut(pages, {"装置参数: 请选择流量1系数段数", "报表组态: 请选择班次总数"}));

@@ -3,7 +3,8 @@
 // alarm channel that names no channel) is read page by page, written back unchanged, and saved
 // as the key tables print those codes (the golden files, written by hand); a hand-written file
 // carrying indexes past the lists and negative ones loads, and every page then sends what the
-// file gave or refuses what it cannot send.
+// file gave (values it leaves as the read did, such as the alarm channel -5, as read) or
+// refuses what it cannot send.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -64,8 +65,7 @@ void HoldOddCodes(sim::InstrumentSim& sim, const OddFamily& f) {
 
 const OddFamily kFamilies[] = {
     {"XD00", 32, "V2.17", false, "XD-ODD", 14, 42, 53, 62, 60, 12, "xd00_odd.kvf", "xd00_load.kvf",
-     {{Record, "请选择报警触发"},  // a negative channel from a file names no channel
-      {Display, "请选择循环间隔"},
+     {{Display, "请选择循环间隔"},
       {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_jlyV16AiDlg[1]; }, "请选择通道7信号类型"},
       {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_jlyV16AiDlg[2]; }, "请选择通道13上限触点"}},
      {{0, 0, 1, 7},          {0, 0, 3, 0xFFF0},     {0, 0, 4, 18},     {0, 0, 5, 4},

@@ -109,18 +109,16 @@ const std::vector<SimReg> kXP00FlowsSent = {
     {35, 2, 37, 0, 12},        {77, 0, 84, 99},        {77, 7, 82, 60},  {77, 0, 117, 200},
     {77, 0, 133, 2},        {77, 1, 133, 3},
     {77, 0, 139, 30},  // the fluid page refused: as held
-    {0, 0, 176, 2},        {177, 0, 178, 0x081E}, {177, 1, 179, 0x171E}};
+    {0, 0, 176, 2},        {177, 0, 178, 0x080F}, {177, 1, 179, 0x172D}};  // minutes left as read, as read
 
 using Refusals = decltype(OddFamily::refusals);
 
-const Refusals kXD00CRefusals = {{Record, "请选择报警触发"},
-                                 {Display, "请选择循环间隔"},
+const Refusals kXD00CRefusals = {{Display, "请选择循环间隔"},
                                  {[](CSetCfgSheet& s) { return Inputs(s, 1); }, "请选择通道7信号类型"},
                                  {[](CSetCfgSheet& s) { return Inputs(s, 2); }, "请选择通道13上限触点"},
                                  {[](CSetCfgSheet& s) { return Inputs(s, 5); }, "请选择通道32小数点"}};
 
 const Refusals kXP00Refusals = {
-    {Record, "请选择报警触发"},
     {Display, "请选择循环间隔"},
     {[](CSetCfgSheet& s) { return Inputs(s, 1); }, "请选择通道7信号类型"},
     {[](CSetCfgSheet& s) { return Inputs(s, 2); }, "请选择通道13上限触点"},
@@ -129,8 +127,7 @@ const Refusals kXP00Refusals = {
 
 const OddFamily kFamilies[] = {
     {"NZ10", 39, "V1.05", false, "NZ-ODD", 14, 42, 53, 62, 12, 6, "nz10_odd.kvf", "nz10_load.kvf",
-     {{Record, "请选择报警触发"},
-      {Display, "请选择循环间隔"},
+     {{Display, "请选择循环间隔"},
       {[](CSetCfgSheet& s) { return Inputs(s, 1); }, "请选择通道7信号类型"}},
      CommonSent(0x4E5A, 5)},
     {"XD00C", 36, "V2.00", false, "XC-ODD", 14, 42, 53, 62, 32, 12, "xd00c_odd.kvf", "xd00c_load.kvf",
@@ -145,8 +142,7 @@ const OddFamily kFamilies[] = {
      With(With(CommonSent(0x5843, 11), {{35, 2, 37, 0, 12}, {14, 31, 19, 34}}), SecondBlockHeld()),
      HoldXD00CSystem},
     {"XF00", 35, "V3.10", false, "XF-ODD", 14, 42, 53, 62, 24, 12, "xf00_odd.kvf", "xf00_load.kvf",
-     {{Record, "请选择报警触发"},
-      {Display, "请选择循环间隔"},
+     {{Display, "请选择循环间隔"},
       {[](CSetCfgSheet& s) { return Inputs(s, 1); }, "请选择通道7信号类型"},
       {[](CSetCfgSheet& s) { return Inputs(s, 2); }, "请选择通道13上限触点"},
       {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_pidV16AlmDlg; }, "请选择回路8报警4报警功能"},

@@ -17,8 +17,6 @@ CRegPage* Control(CSetCfgSheet& s) { return &s.m_VH30CtrlDlg; }
 CRegPage* LoopAlarms(CSetCfgSheet& s) { return &s.m_pidV16AlmDlg; }
 CRegPage* Curves(CSetCfgSheet& s) { return &s.m_VH30SVsDlg; }
 CRegPage* FlowComp(CSetCfgSheet& s) { return &s.m_LLV16CompDlg; }
-CRegPage* Meter(CSetCfgSheet& s) { return &s.m_LLV16MeterDlg; }
-CRegPage* Shifts(CSetCfgSheet& s) { return &s.m_LLV16ClassDlg; }
 
 // Loop 1 (select 400, item 0): input 9, control type 5, action 3, control kind 2, output low
 // 0xFFCE, set-point input 7, outputs 6 and 4; its first alarm (select 460) function 9, type 8,
@@ -111,8 +109,8 @@ const OddFamily kFamilies[] = {
                  {400, 0, 600, 40},
                  {400, 0, 606, 200},
                  {0, 0, 720, 2},
-                 {721, 0, 722, 0x081E},
-                 {721, 1, 723, 0x171E}}),
+                 {721, 0, 722, 0x080F},  // minutes the file leaves as read, as read
+                 {721, 1, 723, 0x172D}}),
      HoldFlow1More},
     // Channel 5 loaded with decimals 6, channel 8 with signal 40.
     {"VE10", 47, "V1.00", true, "VE-ODD", 100, 200, 250, 300, 8, 3, "ve10_odd.kvf", "ve10_load.kvf",
@@ -120,7 +118,7 @@ const OddFamily kFamilies[] = {
     // Flow 2 loaded with input channel 12, dryness -5 and the input of its heat upper-limit
     // alarm 7; flow 1 with no segment count and no shift count, as read.
     {"VE60", 48, "V1.00", true, "VE-ODD", 100, 200, 250, 300, 6, 2, "ve60_odd.kvf", "ve60_load.kvf",
-     CommonRefusals({{Meter, "请选择流量1系数段数"}, {Shifts, "请选择班次总数"}}),
+     kCommonRefusals,
      CommonSent({{400, 1, 407, 12}, {400, 0, 407, 10}, {400, 1, 608, 0xFB}, {700, 3, 702, 7, 1},
                  {700, 1, 704, 9}}),
      HoldFlows12},

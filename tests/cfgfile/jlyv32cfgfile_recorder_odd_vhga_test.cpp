@@ -113,8 +113,8 @@ const OddFamily kFamilies[] = {
            {400, 0, 500, 200},
            {400, 0, 516, 2},
            {0, 0, 720, 2},
-           {721, 0, 722, 0x081E},
-           {721, 1, 723, 0x171E}}),
+           {721, 0, 722, 0x080F},  // minutes the file leaves as read, as read
+           {721, 1, 723, 0x172D}}),
      HoldFlows},
 };
 

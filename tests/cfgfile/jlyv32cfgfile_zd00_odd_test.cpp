@@ -2,7 +2,8 @@
 // settings past their tables among them), read page by page, written back unchanged, and saved
 // as the key table prints those codes (zd00_odd.kvf, written by hand); then a hand-written file
 // with indexes past the lists, negative ones and serial texts no table holds loads, and every
-// page sends what the file gave or refuses what it cannot send.
+// page sends what the file gave or refuses what it cannot send. A serial code no table holds
+// is never sent as another code.
 //
 // The file also carries display and input pages that this type keeps without showing; the
 // sheet holds zd00.kvf first, so those sections are the golden's.
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/headless.h"
 #include "platform/textcodec.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
@@ -67,12 +69,12 @@ void HoldOddCodes(sim::InstrumentSim& sim) {
     sim.SetItemReg(kLevel, 3, kLevel + 2, 30, 105);
 }
 
-// What the pages send after zd00_load.kvf: the values it gives, serial texts no table holds
-// as the entry counts.
+// What the pages send after zd00_load.kvf: the values it gives. Its serial texts no table
+// holds choose nothing: the serial page sends nothing, and the instrument keeps what was read.
 const std::vector<filetest::SimReg> kSent = {
     {0, 0, 1, 2},      {0, 0, 9, 0xFFF1},  {0, 0, 10, 4},  {0, 0, 11, 2},   {0, 0, 12, 3},  {0, 0, 13, 120},
-    {0, 0, 14, 25},    {0, 0, 15, 59},     {0, 0, 120, 0}, {0, 0, 121, 8},  {0, 0, 122, 4}, {0, 0, 123, 3},
-    {0, 0, 124, 2},    {0, 0, 125, 4},     {0, 0, 130, 2}, {0, 0, 131, 0xC0A8}, {0, 0, 132, 0x0164},
+    {0, 0, 14, 25},    {0, 0, 15, 59},     {0, 0, 120, 255}, {0, 0, 121, 9},  {0, 0, 122, 4}, {0, 0, 123, 200},
+    {0, 0, 124, 1},    {0, 0, 125, 255},   {0, 0, 130, 2}, {0, 0, 131, 0xC0A8}, {0, 0, 132, 0x0164},
     {0, 0, 137, 3},    {kMail, 1, kMail + 1, 0x6161},
 };
 
@@ -88,11 +90,62 @@ TEST_F(ZD00OddCodes, ReadSavedAsTheKeyTablePrintsItAndLoadedIndexesSentOrRefused
 
     ExpectLoadedAndWritten(filetest::Slurp(kGoldenDir + "zd00_load.kvf"),
                            {{&sheet.m_dlgJlyV16Rec, "请选择报警触发"},  // a negative channel names no channel
+                            {&sheet.m_jlyV32ComCfgDlg, "请选择波特率"},  // "MARK" is no rate
                             {&sheet.m_jlyV32AoDlg, "请选择输出通道7输出类型"}});
     ExpectHeld(kSent);
     // The refusing pages sent nothing.
     EXPECT_EQ(sim.GetReg(100), 3);
     EXPECT_EQ(sim.GetItemReg(kOut, 0, kOut + 1), 200);
+}
+
+// The serial page's fields as the file gives them back: an empty field (what a code no table
+// holds is saved as) keeps that code on the sheet that read it and chooses nothing on another;
+// a text no table holds chooses nothing; an entry's text sends its code.
+TEST_F(ZD00OddCodes, SerialCodesNoTableHoldsAreSentAsReadOrNotAtAll) {
+    UseType(42, "V5.00");
+    HoldOddCodes(sim);
+    Open();
+    LoadFile(filetest::Slurp(kGoldenDir + "zd00.kvf"));
+    ASSERT_TRUE(Boxes().empty());
+    ASSERT_TRUE(m_sheet->SetActivePage(&m_sheet->m_jlyV32ComCfgDlg));
+    m_sheet->m_jlyV32ComCfgDlg.OnRead();
+    const std::string saved = SaveFile();
+    ASSERT_TRUE(Boxes().empty());
+    ASSERT_NE(saved.find(std::string("\nBaudrate=") + std::string(7, '\0') + "\n"), std::string::npos);
+    const std::vector<filetest::SimReg> read = {{0, 0, 120, 255}, {0, 0, 121, 9}, {0, 0, 122, 4},
+                                                {0, 0, 123, 200}, {0, 0, 124, 1}, {0, 0, 125, 255}};
+    const struct {
+        const char* what;
+        bool fresh;  // a sheet that read nothing
+        std::string file;
+        const char* box;
+        std::vector<filetest::SimReg> sent;  // after the instrument was cleared
+    } cases[] = {
+        {"empty fields, the sheet that read", false, saved, "写入成功", read},
+        {"a text no table holds", false,
+         filetest::Replaced(saved, std::string("Data_bits=") + std::string(2, '\0'), std::string("Data_bits=9") + '\0'),
+         "请选择数据位", {{0, 0, 121, 0}}},
+        {"an entry's text", false,
+         filetest::Replaced(saved, std::string("Baudrate=") + std::string(4, '\0'), "Baudrate=9600"), "写入成功",
+         {{0, 0, 120, 255}, {0, 0, 121, 3}, {0, 0, 122, 4}}},
+        {"empty fields, another sheet", true, saved, "请选择波特率", {{0, 0, 121, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hold(read);
+        if (c.fresh) Open();
+        CJlyV32ComCfgDlg& page = m_sheet->m_jlyV32ComCfgDlg;
+        ASSERT_TRUE(m_sheet->SetActivePage(&page));
+        if (!c.fresh) page.OnRead();
+        LoadFile(c.file);
+        ASSERT_TRUE(Boxes().empty());
+        sim.ClearAll();
+        ASSERT_TRUE(m_sheet->SetActivePage(&page));
+        headless::ClearMessageBoxes();
+        page.OnWrite();
+        EXPECT_EQ(Boxes(), std::vector<CString>{c.box});
+        ExpectHeld(c.sent);
+    }
 }
 
 }  // namespace

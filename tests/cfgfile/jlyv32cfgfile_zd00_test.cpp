@@ -115,7 +115,8 @@ TEST_F(ZD00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
     EXPECT_NE(headless::MessageBoxTexts()[0].Find("波特率"), -1) << headless::MessageBoxTexts()[0].GetString();
 
     // A serial code no table holds, as a read leaves it, goes out as an empty field and loads
-    // back as the table's entry count; one that no register holds is refused.
+    // back as that code where a member holds it, as nothing chosen where none does; one that no
+    // register holds is refused.
     CSetCfgSheet& com = Open(42);
     Load(com, golden);
     com.m_jlyV32ComCfgDlg.m_Baudrate = 9;
@@ -125,8 +126,15 @@ TEST_F(ZD00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
                            std::string("Baudrate=\0\0\0\0\0\0\0\nData_bits=\0\0", 29)));
     Load(com, kept);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(com.m_jlyV32ComCfgDlg.m_Baudrate, 8);
+    EXPECT_EQ(com.m_jlyV32ComCfgDlg.m_Baudrate, 9);
     EXPECT_EQ(com.m_jlyV32ComCfgDlg.m_Data_bits, 4);
+    CSetCfgSheet& other = Open(42);
+    Load(other, golden);
+    Load(other, kept);
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(other.m_jlyV32ComCfgDlg.m_Baudrate, -1);
+    EXPECT_EQ(other.m_jlyV32ComCfgDlg.m_Data_bits, -1);
+    EXPECT_EQ(other.m_jlyV32ComCfgDlg.m_Parity, 2);
     com.m_jlyV32ComCfgDlg.m_Stop_bits = 256;
     EXPECT_EQ(Save(com), "");
     ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
@@ -173,17 +181,17 @@ TEST_F(ZD00FileTest, DamagedFilesChangeNothing) {
         EXPECT_EQ(Save(s), before);
     }
     // A table text padded with blanks is the entry it names; one no entry holds selects nothing
-    // (the number of entries).
+    // (-1), never another code.
     Load(s, Edited(std::string("Baudrate=115200\0", 16), "Baudrate=9600   "));
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_EQ(s.m_jlyV32ComCfgDlg.m_Baudrate, 3);
     Load(s, Edited(std::string("Parity=EVEN\0", 12), "Parity=MARK "));
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(s.m_jlyV32ComCfgDlg.m_Parity, 3);
+    EXPECT_EQ(s.m_jlyV32ComCfgDlg.m_Parity, -1);
     // A field one byte short takes the line feed as its last byte: no entry.
     Load(s, Edited(std::string("Data_bits=8\0\n", 13), "Data_bits=8\n"));
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(s.m_jlyV32ComCfgDlg.m_Data_bits, 4);
+    EXPECT_EQ(s.m_jlyV32ComCfgDlg.m_Data_bits, -1);
     EXPECT_EQ(s.m_jlyV32ComCfgDlg.m_Parity, 2);
 }
 

@@ -482,23 +482,29 @@ TEST(KvFixedFields, FixedTextTableTextAndFiller) {
     ASSERT_TRUE(layout(&name, &baud).Write(w));
     EXPECT_EQ(w.Bytes(), "MachineName=XD-7\0\0\nBaudrate=9600\0\0\0\nPasswd=000000\nx=3\n"s);
 
+    // A text no entry holds is nothing chosen; an empty field (a code no entry holds) leaves
+    // such a code where the member holds one and is nothing chosen elsewhere.
     struct Case {
         std::string file;
         bool ok;
         const char* name;
         int baud;
+        int held = 2;  // the member before the load
     } cases[] = {
         {w.Bytes(), true, "XD-7", 3},
         {"MachineName=ABCDEF\nBaudrate=19200  \nPasswd=123456\nx=3\n"s, true, "ABCDE", 4},
         {"MachineName=A\nB\0\0\nBaudrate=1200   \nPasswd=\0\0\0\0\0\0\nx=3\n"s, true, "A\nB", 0},
         {"MachineName=ABC\nBaudrate=9600\0\0\0\nPasswd=000000\nx=3\n"s, false, "", 0},
-        {"MachineName=ABCDEF\nBaudrate=9601   \nPasswd=000000\nx=3\n"s, true, "ABCDE", 5},  // no entry: the count
-        {"MachineName=ABCDEF\nBaudrate=\0\0\0\0\0\0\0\nPasswd=000000\nx=3\n"s, true, "ABCDE", 5},
+        {"MachineName=ABCDEF\nBaudrate=9601   \nPasswd=000000\nx=3\n"s, true, "ABCDE", -1},
+        {"MachineName=ABCDEF\nBaudrate=9601   \nPasswd=000000\nx=3\n"s, true, "ABCDE", -1, 9},
+        {"MachineName=ABCDEF\nBaudrate=\0\0\0\0\0\0\0\nPasswd=000000\nx=3\n"s, true, "ABCDE", -1},
+        {"MachineName=ABCDEF\nBaudrate=\0\0\0\0\0\0\0\nPasswd=000000\nx=3\n"s, true, "ABCDE", 9, 9},
+        {"MachineName=ABCDEF\nBaudrate=\0\0\0\0\0\0\0\nPasswd=000000\nx=3\n"s, true, "ABCDE", 5, 5},
         {"MachineName=ABCDEF\nBaudrate=9600   \nPasswd=00\n"s, false, "", 0},
     };
     for (const Case& c : cases) {
         CString n = "old";
-        int b = -1;
+        int b = c.held;
         CKvLayout lay = layout(&n, &b);
         CCfgReader rd(c.file);
         ASSERT_EQ(lay.Read(rd), c.ok) << c.file;

@@ -157,7 +157,8 @@ public:
 
 // A dotted address goes out and comes back through the fields carrying its key, four octets or
 // 32 bits, octets 0..255 only; a load of it, like one of a line of numbers across pages, tells
-// each page its last read no longer speaks for the member.
+// each page whether its last read still speaks for the member: only where the load left it as
+// the read did.
 TEST(PageKeys, AddressesAndNumberLinesAcrossPagesComeFromTheirFields) {
     AddressPage a, b;
     b.m_name = "组%d'";
@@ -183,7 +184,9 @@ TEST(PageKeys, AddressesAndNumberLinesAcrossPagesComeFromTheirFields) {
     EXPECT_EQ(std::vector<int>(a.m_ip, a.m_ip + 4), (std::vector<int>{10, 0, 0, 255}));
     EXPECT_EQ(a.m_mask, 0x00FFFF00);
     EXPECT_EQ((std::vector<int>{a.m_on[0], a.m_on[1], b.m_on[0], b.m_on[1]}), (std::vector<int>{1, 0, 1, 1}));
-    EXPECT_TRUE(a.Snapshot().Empty());
+    long long read = 0;
+    EXPECT_TRUE(a.Snapshot().AsRead(a.m_mask, read));
+    EXPECT_EQ(read, 0x00FFFF00);
     EXPECT_TRUE(b.Snapshot().Empty());
 
     for (const char* bad : {"IP=10.0.0.256\n", "IP=10.0.-1.0\n", "IP=10.0.0\n", "IP=10.0.0.1.2\n"}) {

@@ -271,7 +271,9 @@ TEST_F(PageSimTest, APageThatNeverReadSendsNoneOfTheCodesAnEarlierPageAtItsAddre
     }
 }
 
-TEST_F(PageMechanism, AListSetBackToNothingChosenByAFileLoadAsksForAnEntry) {
+// A file load that leaves a list as the read left it (nothing chosen beside a code no entry
+// holds) keeps the code; one that changes it, even back to nothing chosen later, does not.
+TEST_F(PageMechanism, AListAFileLoadLeavesAsReadKeepsItsCodeAndOneItChangesAsksForAnEntry) {
     page.describe = [this](CPagePlan& plan) {
         static const CListTable kCodes({"甲", "乙", "丙"}, {5, 7, 9});
         CRegBlock& b = plan.Block(40, 2);
@@ -284,14 +286,20 @@ TEST_F(PageMechanism, AListSetBackToNothingChosenByAFileLoadAsksForAnEntry) {
     ASSERT_TRUE(headless::Click(page, 1022));
     EXPECT_EQ(sim.GetReg(40), 8) << "nothing chosen since the read: as read";
 
-    ASSERT_TRUE(headless::Pick(page, kList, 1));
-    CCfgReader r("");
-    r.StageInt(&page.m_code, -1, &page);
-    r.Commit();
-    page.UpdateData(FALSE);
-    ClearRequests();
-    headless::ClearMessageBoxes();
-    ASSERT_TRUE(headless::Click(page, 1022));
+    auto load = [this](std::vector<int> values) {
+        CCfgReader r("");
+        for (int v : values) r.StageInt(&page.m_code, v, &page);
+        r.Commit();
+        page.UpdateData(FALSE);
+        sim.SetReg(40, 0);
+        ClearRequests();
+        headless::ClearMessageBoxes();
+        ASSERT_TRUE(headless::Click(page, 1022));
+    };
+    load({-1});
+    EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+    EXPECT_EQ(sim.GetReg(40), 8);
+    load({1, -1});
     EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择类型"}));
     EXPECT_EQ(Pdus(), (std::vector<std::vector<uint8_t>>{ModelCheckPdu()}));
 }

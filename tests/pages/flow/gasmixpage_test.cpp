@@ -2,7 +2,8 @@
 // one request from 159 and written in two (from 159 and from 179, the
 // natural-gas page's second carrying register 201 = 1), values read, shown
 // and written as they are, the on-page sum that sends nothing, a failed
-// second request, non-finite values refused, and the type check.
+// second request, non-finite values read going back as read (and refused once typed), and the
+// type check.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -131,20 +132,46 @@ TEST_P(GasMixPage, FailedReadChangesNothing) {
     EXPECT_EQ(Text(page(), CGasMixPage::kFirstCtrl + 1), "0");
 }
 
-TEST_P(GasMixPage, NonFiniteValueReadIsRefusedOnWrite) {
-    Regs image = Image();
-    const Regs nan = pagetest::FloatRegs(std::numeric_limits<float>::quiet_NaN());
-    image[10] = nan[0];  // component 5
-    image[11] = nan[1];
-    sim.SetRegs(159, image);
-    Read();
-    Clear();
-    ClearRequests();
-    Write();
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0], CString::Formatted("%s超出范围(-3.40282e+38～3.40282e+38)", page().Label(5)));
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)}));
-    EXPECT_EQ(sim.GetReg(159), 0xABCD);
+// A component read as no finite number (NaNs with their own bits, an infinity) goes back
+// with the bits read while unchanged; typed over, the typed value goes; a text that is no
+// number ("nan") is refused and sends nothing.
+TEST_P(GasMixPage, NonFiniteValueReadGoesBackAsReadUntilTyped) {
+    const struct {
+        const char* what;
+        uint16_t low, high;  // component 5's registers
+    } values[] = {{"quiet NaN", 0x0000, 0x7FC0}, {"NaN with bits of its own", 0x1234, 0xFFA5}, {"infinity", 0, 0x7F80}};
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.what);
+        Regs image = Image();
+        image[10] = v.low;
+        image[11] = v.high;
+        sim.SetRegs(159, image);
+        Read();
+        Clear();
+        headless::ClearMessageBoxes();
+        Write();
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+        EXPECT_EQ(sim.GetRegs(159, 20), Regs(image.begin(), image.begin() + 20));
+
+        // A text other than the one shown ("nan", "-nan" or "inf") that is no finite number.
+        const int ctrl = CGasMixPage::kFirstCtrl + 5;
+        const CString shown = Text(page(), ctrl);
+        for (const char* typed : {"nan", "-nan", "inf", "1e39"}) {
+            if (shown == typed) continue;
+            ASSERT_TRUE(headless::Type(page(), ctrl, typed));
+            Clear();
+            ClearRequests();
+            headless::ClearMessageBoxes();
+            Write();
+            EXPECT_EQ(Boxes(), (std::vector<CString>{"请输入一个数字。"})) << typed;
+            EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)})) << typed;
+        }
+        ASSERT_TRUE(headless::Type(page(), ctrl, "2.5"));
+        headless::ClearMessageBoxes();
+        Write();
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+        EXPECT_EQ(sim.GetRegs(169, 2), pagetest::FloatRegs(2.5f));
+    }
 }
 
 TEST_P(GasMixPage, OtherInstrumentTypeGetsTheMismatchText) {

@@ -4,6 +4,7 @@
 // and its two file sections written and read back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -419,8 +420,9 @@ TEST_F(RecordSections, TabSectionWritesWhatThePageSendsAndRefusesTheRest) {
 }
 
 // A channel number that names no channel goes back as the instrument gave it, a negative one
-// too; the same number from a file names no channel and stops the write.
-TEST_F(RecordPage, ANegativeChannelReadGoesBackAndTheSameFromAFileStopsTheWrite) {
+// too, also when a file gives the page the same number again; another such number from a file
+// names no channel and stops the write.
+TEST_F(RecordPage, ANegativeChannelReadGoesBackAndAnotherFromAFileStopsTheWrite) {
     Prepare(32);
     const std::vector<uint16_t> regs = {1, 2, 0, 0, 1, 0, 0xFFFB, 0, 3, 0, 0, 0, 0, 0, 0};
     sim.SetRegs(62, regs);
@@ -432,16 +434,30 @@ TEST_F(RecordPage, ANegativeChannelReadGoesBackAndTheSameFromAFileStopsTheWrite)
     EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
     EXPECT_EQ(sim.GetRegs(62, 15), regs);
 
-    CCfgReader r(Replaced(kKeyValueSection, "RecAlmChan=0", "RecAlmChan=-5"));
-    ASSERT_TRUE(LoadSection(page, r));
-    r.Commit();
-    EXPECT_EQ(page.GetRecAlmChan(), -5);
-    page.UpdateData(FALSE);
-    headless::ClearMessageBoxes();
-    ClearRequests();
-    ASSERT_TRUE(headless::Click(page, 1022));
-    EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择报警触发"}));
-    EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+    // -5 again goes back as read; -3 names no channel, and after it neither does -5.
+    const struct {
+        const char* number;
+        bool sent;
+    } loads[] = {{"-5", true}, {"-3", false}, {"-5", false}};
+    for (const auto& [number, sent] : loads) {
+        SCOPED_TRACE(number);
+        CCfgReader r(Replaced(kKeyValueSection, "RecAlmChan=0", std::string("RecAlmChan=") + number));
+        ASSERT_TRUE(LoadSection(page, r));
+        r.Commit();
+        EXPECT_EQ(page.GetRecAlmChan(), std::atoi(number));
+        page.UpdateData(FALSE);
+        headless::ClearMessageBoxes();
+        ClearRequests();
+        sim.SetRegs(62, std::vector<uint16_t>(15, 0));
+        ASSERT_TRUE(headless::Click(page, 1022));
+        if (sent) {
+            EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+            EXPECT_EQ(sim.GetReg(68), 0xFFFB);
+        } else {
+            EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择报警触发"}));
+            EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
+        }
+    }
 }
 
 }  // namespace

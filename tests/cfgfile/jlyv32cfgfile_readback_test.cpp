@@ -1,0 +1,154 @@
+// Every type with a configuration file against a simulator whose registers hold values of their
+// own (codes past the lists, numbers outside the ranges the pages type, and the odd values each
+// family is known for): what "写入" sends straight after "读取" it sends again after the sheet
+// saved its file and loaded it back. The requests are compared on the wire, page by page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cfgfile/jlyv32cfgfile.h"
+#include "core/types/typerow.h"
+#include "tests/support/seededreads.h"
+#include "tests/support/sheetcases.h"
+
+namespace {
+
+using filetest::SimReg;
+
+struct Family {
+    const char* name;
+    std::vector<int> models;
+    bool seeded;                // every register drawn (else the simulator's own values)
+    filetest::SeedBytes bytes;  // what the drawn registers hold
+    std::vector<SimReg> odd;    // held besides
+    std::vector<std::string> saved;  // what the saved file says of them
+};
+
+// Alarm-trigger channel -5 on the record page at base.
+SimReg AlarmChannel(uint16_t base) { return {0, 0, static_cast<uint16_t>(base + 6), 0xFFFB}; }
+
+const std::string kAlarmChannel = "\nRecAlmChan=-5\n";
+const std::string kNoBaud = std::string("\nBaudrate=") + std::string(7, '\0') + "\n";
+
+std::vector<Family> Families() {
+    using filetest::kAnyBytes;
+    using filetest::kWholeFloats;
+    // Flow 1 of a flow recorder: device 255, humidity 200 (a signed byte); shift count 0. A
+    // segment count 0 stops its page before the device is checked: it has rows of its own.
+    const std::vector<SimReg> flowRec = {{400, 0, 500, 255}, {400, 0, 607, 200}, {0, 0, 720, 0}, AlarmChannel(300)};
+    const std::vector<std::string> flowRecSaved = {"[Flow 01]\nType=-1\n", "\nHumid0=-56\n", "\nClassSum=0\n",
+                                                   kAlarmChannel};
+    return {
+        {"LED", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18}, true, kAnyBytes, {}, {}},
+        {"LCD", {23, 24, 25, 26, 27, 29}, true, kAnyBytes, {}, {}},
+        // Humidity 200 on the medium page (which the NW60 lacks), shift count 0.
+        {"FlowMeter", {20, 28, 30}, true, kAnyBytes, {{0, 0, 243, 200}, {0, 0, 202, 0}},
+         {"\nHumid0=200\n", "\nclassnum=0\n"}},
+        {"NW60", {21}, true, kAnyBytes, {{0, 0, 202, 0}}, {"\nclassnum=0\n"}},
+        {"Recorder", {32, 35, 36, 39}, true, kWholeFloats, {AlarmChannel(62)}, {kAlarmChannel}},
+        // The same behind its own registers.
+        {"XP00", {33}, true, kWholeFloats, {{77, 0, 117, 255}, {77, 0, 146, 200}, {0, 0, 176, 0}, AlarmChannel(62)},
+         flowRecSaved},
+        {"XP00NoSegments", {33}, true, kWholeFloats, {{77, 0, 133, 0}}, {"\nKNum=0\n"}},
+        {"UltraThin", {44, 46, 47, 49, 50, 52, 56}, true, kWholeFloats, {AlarmChannel(300)}, {kAlarmChannel}},
+        {"FlowRecorder", {45, 48, 51}, true, kWholeFloats, flowRec, flowRecSaved},
+        {"FlowRecorderNoSegments", {45, 48, 51}, true, kWholeFloats, {{400, 0, 516, 0}}, {"\nKNum=0\n"}},
+        // Baud code 9, which the baud list does not hold.
+        {"ZD00", {42}, true, kWholeFloats, {{0, 0, 121, 9}, AlarmChannel(100)}, {kNoBaud, kAlarmChannel}},
+        // The XT00 file takes only part of what its registers can hold: the simulator's own
+        // values, with group 1 of 0 channels and the alarm-trigger channel -5; then (a slot that
+        // names no channel stops the page before the counts are checked) group 2 of 3 whose
+        // second slot names no channel, and output 6 on no channel.
+        {"XT00", {58}, false, kAnyBytes, {{107, 0, 116, 0}, AlarmChannel(130)},
+         {"\nChanCount\t0\n", "\nRecAlmChan\t\n"}},
+        {"XT00Channels", {58}, false, kAnyBytes, {{107, 1, 116, 3}, {107, 1, 118, 0}, {80, 5, 81, 0}}, {}},
+    };
+}
+
+struct Sheet {
+    Family family;
+    sheetcases::SheetCase sheet;
+};
+
+void PrintTo(const Sheet& s, std::ostream* os) { *os << s.family.name << " " << s.sheet.model << " " << s.sheet.version; }
+
+std::vector<Sheet> Sheets() {
+    std::vector<Sheet> out;
+    for (const Family& f : Families())
+        for (const sheetcases::SheetCase& c : sheetcases::AllSheets(true))
+            for (int m : f.models)
+                if (c.model == m) out.push_back({f, c});
+    return out;
+}
+
+class ReadSaveLoadWrite : public SeededSheetTest, public ::testing::WithParamInterface<Sheet> {};
+
+TEST_P(ReadSaveLoadWrite, SendsWhatTheReadSent) {
+    const Family& f = GetParam().family;
+    const sheetcases::SheetCase& c = GetParam().sheet;
+    UseType(c.model, c.version);
+    if (f.seeded) filetest::SeedRegisters(sim, 1000u + static_cast<uint32_t>(c.model), f.bytes);
+    Hold(f.odd);
+    Open();
+    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << PageName(page) << Shown(boxes);
+    const PageWrites read = WriteOnWire();
+    ExpectAllWritten(read);
+    size_t requests = 0;
+    for (const PageWrite& w : read) requests += w.requests.size();
+    EXPECT_GT(requests, 0u);
+
+    const std::string file = SaveFile();
+    ASSERT_FALSE(file.empty()) << Shown(Boxes());
+    for (const std::string& line : f.saved) EXPECT_NE(file.find(line), std::string::npos) << line;
+    LoadFile(file);
+    ASSERT_EQ(Boxes(), std::vector<CString>{}) << Shown(Boxes());
+    ExpectSameWrites(WriteOnWire(), read);
+}
+
+// A gas component read as NaN (oxygen, on the pages of coal gas and of natural gas) goes back
+// with its bits, but no file carries it: the save names it and writes nothing.
+struct NaNGas {
+    int model;
+    uint16_t reg;  // the oxygen's first register
+};
+
+void PrintTo(const NaNGas& g, std::ostream* os) { *os << "model " << g.model; }
+
+class NaNGasReadBack : public SeededSheetTest, public ::testing::WithParamInterface<NaNGas> {};
+
+TEST_P(NaNGasReadBack, GoesBackAsReadAndStopsTheSave) {
+    UseType(GetParam().model, "V5.00");
+    filetest::SeedRegisters(sim, 7u, filetest::kAnyBytes);
+    const uint16_t nan[] = {0x0001, 0x7FC0};  // low-order word first, with bits of its own
+    Hold({{0, 0, GetParam().reg, nan[0]}, {0, 0, static_cast<uint16_t>(GetParam().reg + 1), nan[1]}});
+    Open();
+    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << PageName(page) << Shown(boxes);
+    sim.SetReg(GetParam().reg, 0);
+    sim.SetReg(static_cast<uint16_t>(GetParam().reg + 1), 0);
+    ExpectAllWritten(WriteOnWire());
+    EXPECT_EQ(sim.GetReg(GetParam().reg), nan[0]);
+    EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(GetParam().reg + 1)), nan[1]);
+    EXPECT_EQ(SaveFile(), "");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].Find("氧气O2超出范围(-3.40282e+38～3.40282e+38)"), -1) << Shown(Boxes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gases, NaNGasReadBack, ::testing::Values(NaNGas{20, 163}, NaNGas{28, 163}, NaNGas{30, 177}),
+                         [](const auto& info) { return "Model" + std::to_string(info.param.model); });
+
+// Every type that has a file, and only such a type, is in the rows.
+TEST(ReadSaveLoadWriteFamilies, HoldEveryTypeWithAFile) {
+    std::vector<int> listed;
+    for (const Family& f : Families()) listed.insert(listed.end(), f.models.begin(), f.models.end());
+    for (int m = 0; m < kTypeCount; ++m)
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), m) > 0, CJlyV32CfgFile::KeepsFile(TypeRowOf(m))) << "model " << m;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ReadSaveLoadWrite, ::testing::ValuesIn(Sheets()), [](const auto& info) {
+    return std::string(info.param.family.name) + "_" + sheetcases::CaseName(info.param.sheet);
+});
+
+}  // namespace
