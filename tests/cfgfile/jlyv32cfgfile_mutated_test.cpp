@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cfgfile/jlyv32cfgfile.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
@@ -151,10 +152,10 @@ protected:
         m_work.reset();
         headless::Install();
     }
-    // What the family writes of the sheet, as the file page's save would ("" when refused).
-    static std::string Written(CSetCfgSheet& s, int model) {
+    // What the file page's save writes of the sheet ("" when refused).
+    static std::string Written(CSetCfgSheet& s) {
         CCfgWriter w;
-        (s.m_jlyV32CfgFile.*CJlyV32CfgFile::FamilyOf(model)->save)(w, model);
+        s.m_jlyV32CfgFile.WriteFile(w);
         return w.Ok() ? w.Bytes() : std::string();
     }
     std::optional<TempWorkDir> m_work;
@@ -163,13 +164,13 @@ protected:
 TEST_P(MutatedFilesTest, EveryDamagedFileLoadsAndSavesAgainOrIsRefusedWhole) {
     constexpr int kAtRandom = 60;
     const auto& [model, golden] = GetParam();
-    ASSERT_NE(CJlyV32CfgFile::FamilyOf(model), nullptr);
+    ASSERT_TRUE(CJlyV32CfgFile::KeepsFile(TypeRowOf(model)));
     CSetCfgSheet& s = Open(model, golden.version);
     LoadFile(s, filetest::Slurp((TestsDir() / golden.file).string()));
     ASSERT_EQ(headless::MessageBoxTexts(), std::vector<CString>{});
     const std::string saved = SaveNewFile(s);
     ASSERT_FALSE(saved.empty());
-    ASSERT_EQ(Written(s, model), saved);
+    ASSERT_EQ(Written(s), saved);
 
     std::mt19937 rng(static_cast<unsigned>(model));
     std::vector<Damaged> files = NumbersReplaced(saved, rng);
@@ -180,11 +181,11 @@ TEST_P(MutatedFilesTest, EveryDamagedFileLoadsAndSavesAgainOrIsRefusedWhole) {
         LoadFile(s, d.bytes);
         if (!headless::MessageBoxTexts().empty()) {
             EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"});
-            EXPECT_EQ(Written(s, model), saved) << "a refused file changed the sheet";
+            EXPECT_EQ(Written(s), saved) << "a refused file changed the sheet";
             continue;
         }
         ++loaded;
-        const std::string again = Written(s, model);
+        const std::string again = Written(s);
         EXPECT_FALSE(again.empty()) << "a file that loads does not save";
         if (again.empty()) {
             SaveNewFile(s);  // the message, for the failure
@@ -192,7 +193,7 @@ TEST_P(MutatedFilesTest, EveryDamagedFileLoadsAndSavesAgainOrIsRefusedWhole) {
         } else {
             LoadFile(s, again);
             EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{}) << "a saved file does not load";
-            EXPECT_EQ(Written(s, model), again);
+            EXPECT_EQ(Written(s), again);
         }
         LoadFile(s, saved);
         ASSERT_EQ(headless::MessageBoxTexts(), std::vector<CString>{});

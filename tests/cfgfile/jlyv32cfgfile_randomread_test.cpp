@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cfgfile/jlyv32cfgfile.h"
+#include "core/types/typerow.h"
 #include "tests/support/goldenfiles.h"
 #include "tests/support/randomreadsheet.h"
 
@@ -57,7 +58,7 @@ protected:
 };
 
 TEST_P(RandomReadFiles, SavedAfterARandomReadOpensAndSavesTheSame) {
-    ASSERT_NE(CJlyV32CfgFile::FamilyOf(GetParam().model), nullptr);
+    ASSERT_TRUE(CJlyV32CfgFile::KeepsFile(TypeRowOf(GetParam().model)));
     // Codes past the lists, numbers past the pages' ranges: the file carries them all.
     for (unsigned seed = 1; seed <= 4; ++seed)
         EXPECT_TRUE(ExpectSavedLoadsAndSavesAgain(seed, RandomRegs::kSavable))
