@@ -42,6 +42,10 @@ void CCfgWriter::FailRange(std::string_view key, const char* lo, const char* hi,
     Refuse(key, label, [lo, hi](const std::string& field) { return field + "超出范围(" + lo + "～" + hi + ")"; });
 }
 
+void CCfgWriter::FailLineEnd(std::string_view key, std::string_view label) {
+    Refuse(key, label, [](const std::string& field) { return field + "不能含有换行符"; });
+}
+
 void CCfgWriter::Refuse(std::string_view key, std::string_view label,
                         const std::function<std::string(const std::string& field)>& text) {
     if (!m_failed) {

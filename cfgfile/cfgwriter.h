@@ -38,6 +38,9 @@ public:
     void FailRange(std::string_view key, long long value, long long lo, long long hi, std::string_view label = {},
                    bool edit = false);
     void FailRange(std::string_view key, const char* lo, const char* hi, std::string_view label = {});
+    // A text holding a carriage return or line feed, which no line of the file can carry:
+    // "<field>不能含有换行符", named as above.
+    void FailLineEnd(std::string_view key, std::string_view label = {});
     // The tab text the operator sees for a page (empty when unknown).
     void SetPageNames(std::function<std::string(const CPropertyPage* page)> names) { m_pageNames = std::move(names); }
     // The page object whose section the lines that follow belong to (null: none known).

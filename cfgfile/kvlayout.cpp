@@ -424,15 +424,23 @@ struct AddressLine : Line {
 
 // ---- texts ----
 
+// A text that holds a carriage return or a line feed, which reading would take as (part of) the
+// line's end, stops the save, naming its field; reading refuses such a text in turn.
+bool hasLineEnd(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+void checkLineEnds(CCfgWriter& w, const std::string& key, const std::string& text, const std::string& label) {
+    if (hasLineEnd(text)) w.FailLineEnd(key, label);
+}
+
 // key= and the text up to the line feed; read back cut to maxBytes at a whole character.
 struct TextLine : Line {
     std::string key;
     std::function<std::string()> get;
     std::function<void(CCfgReader&, std::string)> stage;
     int maxBytes = -1;
+    std::string label;  // names the field in the messages of a refused save
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         const std::string text = get();
-        if (text.find('\n') != std::string::npos) w.Fail();
+        checkLineEnds(w, key, text, label);
         w.Append(key);
         w.Append("=");
         w.Line(text);
@@ -442,7 +450,9 @@ struct TextLine : Line {
         if (!readKey(r, key) || !r.ReadText(line, -1)) return false;
         r.SkipSpace();  // as after every other line: empty lines and indents
         // A longer text keeps what the instrument's reader keeps; the rest of its line is dropped.
-        stage(r, numcodec::CutGbk(CString(line), maxBytes).str());
+        const std::string text = numcodec::CutGbk(CString(line), maxBytes).str();
+        if (hasLineEnd(text)) return false;  // a carriage return of its own
+        stage(r, text);
         return true;
     }
 };
@@ -453,14 +463,18 @@ struct FixedTextLine : Line {
     std::function<CString()> get;
     std::function<void(const CString&)> set;
     int width = 0;
+    std::string label;
     void Write(CCfgWriter& w, const CKvLayout&) const override {
-        writeField(w, key, get().str().substr(0, static_cast<size_t>(width)), width);
+        const std::string text = get().str().substr(0, static_cast<size_t>(width));
+        checkLineEnds(w, key, text, label);  // a CR before the line's feed would be taken with it
+        writeField(w, key, text, width);
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
         std::string field;
         if (!readField(r, key, width, field)) return false;
         std::string text = field.substr(0, static_cast<size_t>(std::max(0, width - 1)));
         text = text.substr(0, text.find('\0'));
+        if (hasLineEnd(text)) return false;
         r.Stage([set = set, text] { set(CString(text)); });
         return true;
     }
@@ -652,7 +666,11 @@ CKvLayout& CKvLayout::KeyAs(const char* fileKey, const char* key, int item) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     if (f && f->member.pInt) return Add(intOf(fileKey, f->member.pInt, f->page, f->label, f->edit));
     if (f && f->member.pFloat) return Add(std::make_unique<FloatLine>(fileKey, f->member.pFloat, f->label, f->page));
-    if (f && f->member.pText && f->width > 0) return TextOf(fileKey, f->member.pText, f->width, f->page);
+    if (f && f->member.pText && f->width > 0) {
+        TextOf(fileKey, f->member.pText, f->width, f->page);
+        static_cast<TextLine&>(*m_lines.back()).label = f->label;
+        return *this;
+    }
     return Missing(key, item);
 }
 
@@ -738,8 +756,8 @@ CKvLayout& CKvLayout::Keys(std::initializer_list<const char*> keys, int item) {
 
 CRegPage* CKvLayout::Owner() const { return m_owner; }
 
-std::string CKvLayout::LabelOf(const std::string& key) const {
-    const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
+std::string CKvLayout::LabelOf(const std::string& key, int item) const {
+    const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     return f ? f->label : std::string();
 }
 
@@ -841,9 +859,10 @@ CKvLayout& CKvLayout::Text(const char* key, char* field, int fieldSize) {
 }
 
 CKvLayout& CKvLayout::Text(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
-                           int maxBytes) {
+                           int maxBytes, std::string label) {
     auto l = std::make_unique<TextLine>();
     l->key = key;
+    l->label = std::move(label);
     l->maxBytes = maxBytes;
     l->get = [get = std::move(get)] { return get().str(); };
     l->stage = [set = std::move(set)](CCfgReader& r, std::string text) { r.Stage([set, text] { set(CString(text)); }); };
@@ -855,9 +874,10 @@ CKvLayout& CKvLayout::FixedText(const char* key, CString* member, int width) {
 }
 
 CKvLayout& CKvLayout::FixedText(const char* key, std::function<CString()> get,
-                                std::function<void(const CString&)> set, int width) {
+                                std::function<void(const CString&)> set, int width, std::string label) {
     auto l = std::make_unique<FixedTextLine>();
     l->key = key;
+    l->label = std::move(label);
     l->get = std::move(get);
     l->set = std::move(set);
     l->width = width;

@@ -91,9 +91,10 @@ public:
     // carries in decimal form); read: the number rounded to nearest, halves away from zero,
     // and clamped to the int range.
     CKvLayout& WholeAsFloat(const char* key, int item = 0);
-    // The member of the item-th field carrying key (empty when there is none), for the lines
-    // of a form of the file's own.
+    // The member of the item-th field carrying key (empty when there is none), and its label
+    // (empty: none), for the lines of a form of the file's own.
     CRegMemberRef FieldMember(const char* key, int item = 0) const;
+    std::string FieldLabel(const char* key, int item = 0) const { return LabelOf(key, item); }
     // Key(k, item) for each of keys, in order.
     CKvLayout& Keys(std::initializer_list<const char*> keys, int item = 0);
     // Key(key, item) under the file's own key text fileKey ("ChanName[9]" for the field "ChanName").
@@ -137,20 +138,23 @@ public:
 
     // key= and the text's bytes unchanged, however long. Read: the bytes up to the line feed;
     // of a longer text the member takes its first maxBytes (cut at the last whole character
-    // that fits) and the rest of the line is dropped.
+    // that fits) and the rest of the line is dropped. A text holding a carriage return or a
+    // line feed cannot be written (see Write).
     CKvLayout& Text(const char* key, CString* member, int maxBytes);
     // The same for a fixed field of fieldSize bytes: at most fieldSize - 1 bytes and a zero
     // byte; reading zero-fills the rest of the field.
     CKvLayout& Text(const char* key, char* field, int fieldSize);
+    // label: names the field when a save is refused (empty: the key).
     CKvLayout& Text(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
-                    int maxBytes);
+                    int maxBytes, std::string label = {});
 
     // key= and a field of exactly `width` bytes: the text's bytes (at most width) padded with
-    // zero bytes, then the line feed. Read: exactly width bytes, whatever they are; the member
-    // takes the bytes before the first zero byte among the first width - 1.
+    // zero bytes, then the line feed; bytes holding a carriage return or a line feed cannot be
+    // written. Read: exactly width bytes, whatever they are; the member takes the bytes before
+    // the first zero byte among the first width - 1.
     CKvLayout& FixedText(const char* key, CString* member, int width);
     CKvLayout& FixedText(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
-                         int width);
+                         int width, std::string label = {});
     // key= and the width-byte entry `*member` of a table of texts (each padded with zero
     // bytes); an index no entry holds (a code read as it came) is written as width zero bytes,
     // and one below 0 (-1: nothing chosen) or outside a Range cannot be written. Read: width
@@ -193,9 +197,9 @@ public:
 
     // Prints every line; false (and the writer failed) when a value cannot be written
     // (a float that is not finite, a scaled value that does not fit an int, a text
-    // holding a line feed) or reading would refuse it (a number outside its Range, an
-    // index outside its table, a decimal count outside 0..6). Where a number is the cause
-    // the writer holds the message naming the key (see CCfgWriter::FailRange).
+    // holding a carriage return or a line feed) or reading would refuse it (a number outside
+    // its Range, an index outside its table, a decimal count outside 0..6). The writer then
+    // holds the message naming the field (see CCfgWriter::FailRange, FailLineEnd).
     bool Write(CCfgWriter& w) const;
     // Reads every line into the reader's stage; false at the first failure.
     bool Read(CCfgReader& r) const;
@@ -222,9 +226,9 @@ private:
     void NoteMissing(const char* key, int item);
     // The page of Page() or Fields(), which a line's loaded value passes to the reader.
     CRegPage* Owner() const;
-    // The label of the first field of the page of Fields() carrying key (empty: none), for a
+    // The label of the item-th field of the page of Fields() carrying key (empty: none), for a
     // line through accessors.
-    std::string LabelOf(const std::string& key) const;
+    std::string LabelOf(const std::string& key, int item = 0) const;
     std::vector<std::unique_ptr<Line>> m_lines;
     std::vector<std::unique_ptr<PairDef>> m_pairs;
     std::vector<std::unique_ptr<CPageKeys>> m_pages;  // described once per layout

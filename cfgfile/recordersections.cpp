@@ -1,6 +1,7 @@
 #include "cfgfile/recordersections.h"
 
 #include <string>
+#include <utility>
 
 #include "core/numcodec.h"
 #include "pages/recorder/alarmlevels.h"
@@ -10,28 +11,30 @@ namespace recfile {
 
 namespace {
 
-void CutMember(CKvLayout& lay, const char* key, CString* member, int maxBytes) {
+void CutMember(CKvLayout& lay, const char* key, CString* member, int maxBytes, std::string label) {
     lay.Text(
         key, [member, maxBytes] { return numcodec::CutGbk(*member, maxBytes); }, [member](const CString& t) { *member = t; },
-        maxBytes);
+        maxBytes, std::move(label));
 }
 
-void FixedCutMember(CKvLayout& lay, const char* key, CString* member, int width) {
+void FixedCutMember(CKvLayout& lay, const char* key, CString* member, int width, std::string label) {
     lay.FixedText(
         key, [member, width] { return numcodec::CutGbk(*member, width - 1); }, [member](const CString& t) { *member = t; },
-        width);
+        width, std::move(label));
 }
 
 }  // namespace
 
 void CutText(CKvLayout& lay, const char* key, int maxBytes, int item) {
-    if (CString* member = lay.FieldMember(key, item).pText) CutMember(lay, key, member, maxBytes);
+    if (CString* member = lay.FieldMember(key, item).pText)
+        CutMember(lay, key, member, maxBytes, lay.FieldLabel(key, item));
     else lay.Key(key, item);
 }
 
 void FixedCutText(CKvLayout& lay, const char* key, int width, int item, const char* fileKey) {
     if (!fileKey) fileKey = key;
-    if (CString* member = lay.FieldMember(key, item).pText) FixedCutMember(lay, fileKey, member, width);
+    if (CString* member = lay.FieldMember(key, item).pText)
+        FixedCutMember(lay, fileKey, member, width, lay.FieldLabel(key, item));
     else lay.KeyAs(fileKey, key, item);
 }
 

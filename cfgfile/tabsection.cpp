@@ -96,14 +96,16 @@ std::vector<CString> splitTexts(const std::string& value, size_t count) {
 
 }  // namespace
 
-// What a read carries from line to line: the decimal counts read so far (by key and block).
+// What a read carries from line to line: the decimal counts read so far (by key and block), and
+// the checks that wait for the end of the section (values scaled by a point read later).
 struct TabReadState {
     std::map<std::pair<const void*, int>, int> counts;
+    std::vector<std::function<bool(const CCfgReader&)>> atEnd;
 };
 
 // One key of the section: how its line is written and how it is read back. What every kind
-// shares: the range reading takes, what a save writes (Sends; else that range), the label a
-// refusal gives.
+// shares: the numbers its line carries, writing and reading alike (Sends, else the range), the
+// label a refusal gives.
 struct CTabSection::Codec {
     std::string key;
     bool inBlock = false;
@@ -131,9 +133,8 @@ struct CTabSection::Codec {
         hasSends = true;
         sendLo = from, sendHi = to;
     }
-    bool InRange(int v) const { return !hasRange || (v >= lo && v <= hi); }
-    // What a save writes: its Sends, else what reading takes; false: anything.
-    bool WriteBounds(long long& from, long long& to) const {
+    // What the line carries, a save and a read alike: its Sends, else its range; false: any int.
+    bool Bounds(long long& from, long long& to) const {
         from = hasSends ? sendLo : lo;
         to = hasSends ? sendHi : hi;
         return hasSends || hasRange;
@@ -150,6 +151,10 @@ struct CTabSection::Codec {
     void CheckInt(CCfgWriter& w, int block, int v, long long from, long long to, bool bound, size_t part = 0) const {
         if (bound && (v < from || v > to)) FailRange(w, block, v, from, to, part);
     }
+    bool Carries(long long v) const {
+        long long from = 0, to = 0;
+        return !Bounds(from, to) || (v >= from && v <= to);
+    }
     // A float as the integer v of n decimals; fits: the scaled value fits an int.
     void CheckScaled(CCfgWriter& w, int block, const float* member, bool fits, int v, int n, size_t part = 0) const {
         const double scale = n >= 1 && n <= 6 ? static_cast<double>(numcodec::kPow10[n]) : 1.0;
@@ -158,14 +163,16 @@ struct CTabSection::Codec {
             FailText(w, block, decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n), part);
         else if (!fits)
             FailText(w, block, kFloatMin, kFloatMax, part);
-        else if (WriteBounds(from, to) && (v < from || v > to))
+        else if (Bounds(from, to) && (v < from || v > to))
             FailText(w, block, decimalText(from / scale, n), decimalText(to / scale, n), part);
     }
-    // A text as written: cut to its limit when asked; a line end or a longer text fails.
-    std::string TextOut(CCfgWriter& w, const CString& text) const {
+    // A text as written: cut to its limit when asked; a line end (which reading would drop or
+    // take as the line's end) or a longer text fails ("…超出范围(0～limit)", as the page's own).
+    std::string TextOut(CCfgWriter& w, int block, const CString& text, size_t part = 0) const {
         std::string t = (cut && maxBytes >= 0 ? numcodec::CutGbk(text, maxBytes) : text).str();
-        if (t.find_first_of("\r\n") != std::string::npos) w.Fail();
-        if (maxBytes >= 0 && t.size() > static_cast<size_t>(maxBytes)) w.Fail();
+        if (t.find_first_of("\r\n") != std::string::npos) w.FailLineEnd(key, Label(block, part));
+        if (maxBytes >= 0 && t.size() > static_cast<size_t>(maxBytes))
+            FailRange(w, block, static_cast<long long>(t.size()), 0, maxBytes, part);
         return t;
     }
     bool Fits(const std::string& text) const { return maxBytes < 0 || text.size() <= static_cast<size_t>(maxBytes); }
@@ -185,13 +192,13 @@ struct IntCodec : Codec {
         int* m = member(block);
         const int v = *m;
         long long from = 0, to = 0;
-        const bool bound = WriteBounds(from, to);
+        const bool bound = Bounds(from, to);
         CheckInt(w, block, v, from, to, bound);
         return std::to_string(v);
     }
     bool Read(CCfgReader& r, const std::string& value, int block, TabReadState&) const override {
         int v = 0;
-        if (!leadingInt(value, v) || !InRange(v)) return false;
+        if (!leadingInt(value, v) || !Carries(v)) return false;
         r.StageInt(member(block), v, owner);
         return true;
     }
@@ -203,7 +210,7 @@ struct TextCodec : Codec {
     std::function<CString(int)> get;
     std::function<void(int, const CString&)> set;
     std::string Write(CCfgWriter& w, int block) const override {
-        return TextOut(w, member ? *member(block) : get(block));
+        return TextOut(w, block, member ? *member(block) : get(block));
     }
     bool Read(CCfgReader& r, const std::string& value, int block, TabReadState&) const override {
         if (!Fits(value)) return false;
@@ -217,9 +224,9 @@ struct TextCodec : Codec {
 // key<TAB>n1 n2 ...: a run of int members, each in its own range or the key's.
 struct IntsCodec : Codec {
     std::function<std::vector<int*>(int)> members;
-    std::vector<std::pair<int, int>> ranges;
-    bool Bounds(size_t i, long long& from, long long& to) const {
-        if (hasSends || i >= ranges.size()) return WriteBounds(from, to);
+    std::vector<std::pair<long long, long long>> ranges;
+    bool PartBounds(size_t i, long long& from, long long& to) const {
+        if (hasSends || i >= ranges.size()) return Bounds(from, to);
         from = ranges[i].first, to = ranges[i].second;
         return true;
     }
@@ -229,7 +236,7 @@ struct IntsCodec : Codec {
         for (size_t i = 0; i < ptrs.size(); ++i) {
             if (i) value.push_back(' ');
             long long from = 0, to = 0;
-            const bool bound = Bounds(i, from, to);
+            const bool bound = PartBounds(i, from, to);
             CheckInt(w, block, *ptrs[i], from, to, bound, i);
             value += std::to_string(*ptrs[i]);
         }
@@ -240,8 +247,8 @@ struct IntsCodec : Codec {
         std::vector<int> values;
         if (!ReadRun(value, ptrs.size(), values)) return false;
         for (size_t i = 0; i < ptrs.size(); ++i) {
-            const bool own = i < ranges.size();
-            if (own ? values[i] < ranges[i].first || values[i] > ranges[i].second : !InRange(values[i])) return false;
+            long long from = 0, to = 0;
+            if (PartBounds(i, from, to) && (values[i] < from || values[i] > to)) return false;
         }
         r.StageInts(ptrs, values, owner);
         return true;
@@ -266,19 +273,26 @@ struct FixedCodec : Codec {
         }
         return value;
     }
-    bool Read(CCfgReader& r, const std::string& value, int block, TabReadState&) const override {
+    bool Read(CCfgReader& r, const std::string& value, int block, TabReadState& s) const override {
         const std::vector<float*> ptrs = members(block);
         const int n = point ? r.StagedInt(*point(block)) : decimals;
         std::vector<int> values;
         if (!ReadRun(value, ptrs.size(), values)) return false;
         std::vector<float> floats;
         for (int v : values) {
-            if (!InRange(v)) return false;
-            const float f = numcodec::Unscale(v, static_cast<signed char>(n));
-            int again = 0;
-            if (!numcodec::ScaledInt(f, n, again)) return false;  // the writer could not write it again
-            floats.push_back(f);
+            if (!Carries(v)) return false;
+            floats.push_back(numcodec::Unscale(v, static_cast<signed char>(n)));
         }
+        // The writer scales by the decimals the channel holds once the section is in (a point
+        // line may follow): what it could not write again fails the section.
+        s.atEnd.push_back([this, floats, block](const CCfgReader& rd) {
+            const int at = point ? rd.StagedInt(*point(block)) : decimals;
+            for (float f : floats) {
+                int again = 0;
+                if (!numcodec::ScaledInt(f, at, again) || !Carries(again)) return false;
+            }
+            return true;
+        });
         for (size_t i = 0; i < ptrs.size(); ++i) r.StageFloat(ptrs[i], floats[i], owner);
         return true;
     }
@@ -307,10 +321,11 @@ struct ScaledCodec : Codec {
         const auto count = s.counts.find({this, inBlock ? block : -1});
         int v = 0;
         // No decimal count of its own before it: the value cannot be placed.
-        if (count == s.counts.end() || !leadingInt(value, v) || !InRange(v)) return false;
+        if (count == s.counts.end() || !leadingInt(value, v) || !Carries(v)) return false;
         const float f = numcodec::Unscale(v, static_cast<signed char>(count->second));
         int n = 0, again = 0;
-        if (!numcodec::FixedSelfScaled(f, n, again)) return false;  // the writer could not write it again
+        // What the writer could not write again fails.
+        if (!numcodec::FixedSelfScaled(f, n, again) || !Carries(again)) return false;
         r.StageFloat(member(block), f, owner);
         return true;
     }
@@ -324,7 +339,7 @@ struct TextsCodec : Codec {
         const std::vector<CString*> ptrs = members(block);
         for (size_t i = 0; i < ptrs.size(); ++i) {
             if (i) value.push_back(' ');
-            const std::string t = TextOut(w, *ptrs[i]);
+            const std::string t = TextOut(w, block, *ptrs[i], i);
             // Reading splits at spaces: only the last text may hold one.
             if (i + 1 < ptrs.size() && t.find(' ') != std::string::npos) FailRange(w, block, -1, 0, 0);
             value += t;
@@ -421,9 +436,9 @@ CTabSection& CTabSection::Key(const char* key) {
     return *this;
 }
 
-CTabSection& CTabSection::Ints(const char* key, std::initializer_list<const char*> keys,
-                               std::vector<std::pair<int, int>> ranges) {
+CTabSection& CTabSection::Ints(const char* key, std::initializer_list<const char*> keys) {
     std::vector<int*> members;
+    std::vector<std::pair<long long, long long>> registers;
     const CPageKey* first = nullptr;
     for (const char* k : keys) {
         const CPageKey* f = m_fields ? m_fields->Find(k) : nullptr;
@@ -432,12 +447,13 @@ CTabSection& CTabSection::Ints(const char* key, std::initializer_list<const char
         }
         if (!first) first = f;
         members.push_back(f->member.pInt);
+        registers.emplace_back(f->lo, f->hi);
     }
-    Ints(key, std::move(members), std::move(ranges));
+    Ints(key, std::move(members));
     if (first) {
-        Codec& c = *m_keys.back();
+        auto& c = static_cast<IntsCodec&>(*m_keys.back());
         c.label = always(first->label);
-        c.SendsAs(first->lo, first->hi);
+        c.ranges = std::move(registers);
     }
     return *this;
 }
@@ -589,7 +605,7 @@ CTabSection& CTabSection::Text(const char* key, std::function<CString()> get,
 CTabSection& CTabSection::Ints(const char* key, std::vector<int*> members, std::vector<std::pair<int, int>> ranges) {
     auto c = codec<IntsCodec>(key, false);
     c->members = always(std::move(members));
-    c->ranges = std::move(ranges);
+    c->ranges.assign(ranges.begin(), ranges.end());
     return Add(std::move(c));
 }
 
@@ -636,7 +652,7 @@ CTabSection& CTabSection::IntsAt(const char* key, std::function<std::vector<int*
                                  std::vector<std::pair<int, int>> ranges) {
     auto c = codec<IntsCodec>(key, true);
     c->members = std::move(members);
-    c->ranges = std::move(ranges);
+    c->ranges.assign(ranges.begin(), ranges.end());
     return Add(std::move(c));
 }
 
@@ -767,6 +783,8 @@ bool CTabSection::Read(CCfgReader& r) const {
             }
         }
     }
+    for (const auto& check : state.atEnd)
+        if (!check(r)) return false;
     for (const auto& fn : m_onCommit) r.Stage(fn);
     return true;
 }

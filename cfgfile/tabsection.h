@@ -6,17 +6,19 @@
 //
 //   CTabSection s("[REC Config]");
 //   s.Fields(page)                               // keys below come from page's fields
-//    .Key("RecMode").Range(0, 1)                 // member, label, what it sends: the field's
-//    .Ints("StartTime", {"StartHour", "StartMinute", "StartSecond"}, {{0, 23}, {0, 59}, {0, 59}})
+//    .Key("RecMode")                             // member, label, what it carries: the field's
+//    .Ints("StartTime", {"StartHour", "StartMinute", "StartSecond"})
 //    .Text("RecAlmChan", &m_RecAlmChan);         // a key no field carries
 //   s.Write(w);                      // section line, key<TAB>value lines, "[END]"
 //   bool ok = s.Read(r);             // staged in r; the family commits
 //
-// A key taken from a page field writes what the field sends to the
-// instrument (its register's integers: a code read goes back as it came)
-// and names the field by its label when a save is refused; the section
-// states only what the file form adds (the range reading takes, runs of
-// numbers, decimals, text limits).
+// A key taken from a page field carries what the field sends to the
+// instrument (its register's integers: a code read goes back as it came,
+// and a file holding one loads), and names the field by its label when a
+// save is refused; the section states only what the file form adds (runs
+// of numbers, decimals, text limits). Reading takes exactly what a save
+// writes: a number the line cannot carry fails the section, so that every
+// file a save writes loads, and every file that loads saves again.
 //
 // Blocks: Blocks("[Channel]", n) starts the per-block part; the keys added
 // after it bind to the b-th field carrying their key (block b, 0-based; a page
@@ -26,7 +28,7 @@
 // number (range 1..n) as the block later keys fill.
 //
 //   s.Blocks("[Channel]", 32, /*blankAfterEach=*/true);
-//   s.KeyAt("Type").Range(0, 5);
+//   s.KeyAt("Type");
 //   s.IntsAt("AlmType", 4);                      // four fields carrying "AlmType" per block
 //
 // Reading (every line: carriage returns and line feeds removed): the first
@@ -35,8 +37,10 @@
 // first tab into key and value; an empty line, a line without a tab and an
 // unknown key (keys compare exactly) are skipped. A number is the value's
 // leading decimal integer (white space, sign, digits; no digits give 0);
-// one outside its range, or too long for an int, fails the section, and so
-// does a value the section's writer could not write again.
+// one outside what its line carries, or too long for an int, fails the
+// section, and so does a value the section's writer could not write again
+// (a scaled value checked at the decimals its channel holds once the whole
+// section is read).
 #pragma once
 
 #include <functional>
@@ -69,16 +73,17 @@ public:
     // the section is its section (see Page).
     CTabSection& Fields(CRegPage& page);
     // key<TAB>%d of the page field carrying key (an int member), or key<TAB>text (a text
-    // member). A save writes any integer the field's register carries; Range() bounds reading.
-    // A key no field carries fails both the write and the read.
+    // member). The line carries any integer the field's register holds. A key no field carries
+    // fails both the write and the read.
     CTabSection& Key(const char* key);
-    // key<TAB>n1 n2 ... of the fields carrying keys (see Ints).
-    CTabSection& Ints(const char* key, std::initializer_list<const char*> keys, std::vector<std::pair<int, int>> ranges);
+    // key<TAB>n1 n2 ... of the fields carrying keys (see Ints), each number what its own
+    // field's register holds.
+    CTabSection& Ints(const char* key, std::initializer_list<const char*> keys);
     // key<TAB>n1 n2 ... of the first count fields carrying key (the parts of packed registers,
     // in the order the page describes them); the ranges bound reading and a save.
     CTabSection& Ints(const char* key, int count, std::vector<std::pair<int, int>> ranges);
-    // key<TAB>the field's float member times 10^decimals (see Fixed below); a save writes what
-    // the field's register carries.
+    // key<TAB>the field's float member times 10^decimals (see Fixed below); the line carries
+    // what the field's register holds.
     CTabSection& Fixed(const char* key, int decimals);
 
     // key<TAB>%d.
@@ -91,11 +96,11 @@ public:
     // key<TAB>n1 n2 ... (single spaces). Read: each number but the last ends at the next
     // single space; every number is checked against its range, then all are stored together.
     CTabSection& Ints(const char* key, std::vector<int*> members, std::vector<std::pair<int, int>> ranges = {});
-    // The last key accepts only lo..hi (an Ints key: every number without a range of its own).
+    // The last key carries only lo..hi, writing and reading alike (an Ints key: every number
+    // without a range of its own), where no Sends says otherwise.
     CTabSection& Range(int lo, int hi);
-    // What the page sends of the last key's member(s) (a register's values), when more than
-    // reading accepts: a save writes any of them as it stands and refuses only the rest.
-    // Without it a save refuses what reading would.
+    // What the page sends of the last key's member(s) (a register's values, the line of a field's
+    // key takes its field's): the numbers the line carries, writing and reading alike.
     CTabSection& Sends(int lo, int hi);
 
     // Numbered blocks: see above. Only one block run per section.
@@ -103,17 +108,17 @@ public:
     // In each block b: the key of the b-th field of the page of Fields() carrying key (one per
     // channel or output), an int member as Key gives it.
     CTabSection& KeyAt(const char* key);
-    // In each block b: ScaledAt of the float member of the b-th field carrying key; a save
-    // writes any value a scaled int carries.
+    // In each block b: ScaledAt of the float member of the b-th field carrying key; the line
+    // carries any value a scaled int carries.
     CTabSection& ScaledAt(const char* pointKey, const char* key);
     // In each block b: the text of the b-th field carrying key; maxBytes as for TextAt below.
     CTabSection& TextAt(const char* key, int maxBytes);
     // In each block b: a run (as Ints) of the int members of the perBlock fields carrying key
-    // that follow those of the blocks before (one per alarm of a channel). A save writes what
-    // the fields' registers carry; a refusal names the block's first field (or the Label()).
+    // that follow those of the blocks before (one per alarm of a channel), carrying what the
+    // fields' registers hold; a refusal names the number's own field (or the Label()).
     CTabSection& IntsAt(const char* key, int perBlock, std::vector<std::pair<int, int>> ranges = {});
     // In each block b: FixedAt of the float members of the perBlock fields carrying key (as
-    // IntsAt above), scaled by what the b-th field carrying pointKey holds; a save writes any
+    // IntsAt above), scaled by what the b-th field carrying pointKey holds; the line carries any
     // value a scaled int carries.
     CTabSection& FixedAt(const char* key, int perBlock, const char* pointKey);
     CTabSection& IntAt(const char* key, std::function<int*(int block)> member);
@@ -127,7 +132,8 @@ public:
     // divided by 10^decimals. Range() bounds the number.
     CTabSection& Fixed(const char* key, float* member, int decimals);
     // In each block: numbers separated by single spaces (split as Ints), each the member times
-    // 10^point, point being what the block's point member holds (as this section has read it).
+    // 10^point, point being what the block's point member holds (as this section has read it;
+    // what the writer could not write again at the point the section leaves fails the read).
     CTabSection& FixedAt(const char* key, std::function<std::vector<float*>(int block)> members,
                          std::function<int*(int block)> point);
     // pointKey<TAB>n, then key<TAB>v: the decimal count (0 to 5) by the size of the value as it
@@ -161,8 +167,9 @@ public:
     CTabSection& OnCommit(std::function<void()> fn);
 
     // Section line, keys (and blocks), "[END]"; false when a text holds a line end or is
-    // longer than its limit, or a number lies outside what the key sends (its Sends, else its
-    // range; the writer then holds the message naming the key).
+    // longer than its limit, or a number lies outside what the key carries (its Sends, else its
+    // range). The writer then holds the message naming the field (a line end: see
+    // CCfgWriter::FailLineEnd).
     bool Write(CCfgWriter& w) const;
     bool Read(CCfgReader& r) const;
 

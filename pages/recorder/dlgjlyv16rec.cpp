@@ -1,5 +1,6 @@
 #include "pages/recorder/dlgjlyv16rec.h"
 
+#include <string>
 #include <string_view>
 
 #include "core/maindlg.h"
@@ -11,6 +12,7 @@
 namespace {
 
 const char kChannelPrefix[] = "通道";
+const char kAlmChanLabel[] = "报警触发";
 
 enum {
     kRecMode = 1570,
@@ -148,7 +150,7 @@ void CDlgJlyV16Rec::DescribeExchange(CPagePlan& plan) {
     b.List(B + 3, m_PowerOnRec, "PowerOnRec", "上电记录", kPowerOnRec);
     b.List(B + 4, m_RecCond, "RecCond", "触发条件", kRecCond);
     b.List(B + 5, m_RecMan, "RecMan", "手动触发", kRecMan);
-    b.SWord(B + 6, m_nAlmChanReg, nullptr, "报警触发", 0).AsList();
+    b.SWord(B + 6, m_nAlmChanReg, nullptr, kAlmChanLabel, 0).AsList();
     b.List(B + 7, m_RecAlmNum, "RecAlmNum", "报警类型", kAlmNum);
     b.List(B + 8, m_RecRelay, "RecRelay", "继电器触发", kRelay);
     b.List(B + 9, m_StartHour, "StartHour", "起始时间", kStartHour);
@@ -218,17 +220,18 @@ void CDlgJlyV16Rec::DescribeRecordSection(CKvLayout& layout) {
 CTabSection CDlgJlyV16Rec::DescribeRecordTabSection() {
     CTabSection s("[REC Config]");
     s.Fields(*this)
-        .Key("RecMode").Range(0, 1)
-        .Key("RecInt").Range(0, 8)
-        .Key("RecData").Range(0, 3)
-        .Key("RecCond").Range(0, 4)
-        .Key("RecMan").Range(0, 1)
+        .Key("RecMode")
+        .Key("RecInt")
+        .Key("RecData")
+        .Key("RecCond")
+        .Key("RecMan")
         .Text("RecAlmChan", [this] { return m_RecAlmChan; }, [this](const CString& t) { SetChannelText(t); })
-        .Key("RecAlmNum").Range(0, 3)
-        .Key("RecRelay").Range(0, 24)
-        .Ints("StartTime", {"StartHour", "StartMinute", "StartSecond"}, {{0, 23}, {0, 59}, {0, 59}})
-        .Ints("EndTime", {"EndHour", "EndMinute", "EndSecond"}, {{0, 23}, {0, 59}, {0, 59}})
-        .Key("PowerOnRec").Range(0, 1);
+        .Label([](int) { return std::string(kAlmChanLabel); })
+        .Key("RecAlmNum")
+        .Key("RecRelay")
+        .Ints("StartTime", {"StartHour", "StartMinute", "StartSecond"})
+        .Ints("EndTime", {"EndHour", "EndMinute", "EndSecond"})
+        .Key("PowerOnRec");
     return s;
 }
 

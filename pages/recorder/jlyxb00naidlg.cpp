@@ -153,17 +153,17 @@ CTabSection CJlyXB00NAiDlg::DescribeAiSection() {
     auto label = [kind](const char* name) {
         return [kind, name](int n) { return std::string(ItemLabel(kind, n + 1, name)); };
     };
-    // A save writes what the page sends (decimals, filter and cut-off as a read brought them;
-    // values scaled by decimals beyond 6 go unscaled); reading keeps the file's ranges. Types
-    // and alarm lists not chosen are written as -1 and load back.
+    // The file carries what the page sends (decimals, filter and cut-off as a read brought them;
+    // values scaled by decimals beyond 6 go unscaled). Types and alarm lists not chosen are
+    // written as -1 and load back.
     CTabSection s(SectionLine(m_nKind));
     s.Fields(*this).Blocks("[Channel]", FileChannels(), true);
     s.KeyAt("SType").Sends(INT_MIN, INT_MAX);
-    s.KeyAt("point").Range(0, 5).Label(label("小数点"));
-    s.KeyAt("FilterK").Range(0, 10).Label(label("滤波系数"));
-    s.KeyAt("red").Range(0, 255).KeyAt("green").Range(0, 255).KeyAt("blue").Range(0, 255);
+    s.KeyAt("point").Label(label("小数点"));
+    s.KeyAt("FilterK").Label(label("滤波系数"));
+    s.KeyAt("red").KeyAt("green").KeyAt("blue");
     s.ScaledAt("k_point", "k").ScaledAt("b_point", "b");
-    s.KeyAt("CutOff").Range(-255, 1000).Label(label("小信号切除"));
+    s.KeyAt("CutOff").Label(label("小信号切除"));
     s.TextAt("UnitName", kFileUnitBytes).Cut();
     s.TextAt("ChanName", kFileTagBytes).Cut();
     s.IntsAt("AlmType", kAlarms).Sends(INT_MIN, INT_MAX);

@@ -63,16 +63,14 @@ void CJlyXB00NAoDlg::DescribeExchange(CPagePlan& plan) {
 
 CTabSection CJlyXB00NAoDlg::DescribeAoSection() {
     constexpr int kCodeBytes = 7;
-    constexpr int kMost = 999999;  // what reading takes
     CTabSection s("[AO Config]");
     s.Fields(*this).Blocks("[Channel]", kOutputs, true);
     s.TextAt("Chan", [this](int o) { return &m_Chan[o]; }, kCodeBytes).Cut();
-    // Every entry of the type list, "0～10V" included, loads back.
-    s.KeyAt("Type").Range(0, kOutputTypes.GetCount() - 1);
-    s.ScaledAt("Range_point", "Range").Range(-kMost, kMost);
-    s.ScaledAt("Low_point", "Low").Range(-kMost, kMost);
-    s.ScaledAt("k_point", "k").Range(-kMost, kMost);
-    s.ScaledAt("b_point", "b").Range(-kMost, kMost);
+    s.KeyAt("Type");
+    s.ScaledAt("Range_point", "Range");
+    s.ScaledAt("Low_point", "Low");
+    s.ScaledAt("k_point", "k");
+    s.ScaledAt("b_point", "b");
     return s;
 }
 

@@ -25,8 +25,7 @@ void CJlyXB00NComDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 CTabSection CJlyXB00NComDlg::DescribeSerialSection() {
-    // The instrument's baud codes reach 6 (one more than the list shows).
     CTabSection s("[SERIAL Config]");
-    s.Fields(*this).Key("Baud").Range(0, 6).Key("databits").Range(0, 1).Key("parity").Range(0, 2).Key("stopbits").Range(0, 1);
+    s.Fields(*this).Key("Baud").Key("databits").Key("parity").Key("stopbits");
     return s;
 }

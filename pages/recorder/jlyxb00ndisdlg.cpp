@@ -100,20 +100,19 @@ void CJlyXB00NDisDlg::DescribeFile(CPagePlan& plan) {
 }
 
 CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
-    // A group's enable goes back as a read brought it (a byte); reading keeps the file's ranges.
-    constexpr int kByte = 255;
+    // Codes and counts carry what their registers hold (a count past the slots included).
     CTabSection s("[DISP Config]");
     s.Fields(*this)
-        .Key("CurveWidth").Range(0, 2)
-        .Key("CurveGrid").Range(0, 9)
-        .Key("BarDir").Range(0, 1)
-        .Key("GroupTime").Range(0, 4)
-        .Key("LedOff").Range(0, 4)
-        .Key("TouchBeep").Range(0, 1)
-        .Key("PiconPower").Range(0, 6);
+        .Key("CurveWidth")
+        .Key("CurveGrid")
+        .Key("BarDir")
+        .Key("GroupTime")
+        .Key("LedOff")
+        .Key("TouchBeep")
+        .Key("PiconPower");
     s.Blocks("[Group]", kGroups);
-    s.KeyAt("Enable").Range(0, 1).Sends(0, kByte);
-    s.KeyAt("ChanCount").Range(0, kSlots);
+    s.KeyAt("Enable");
+    s.KeyAt("ChanCount");
     s.TextAt("GroupName", kFileNameBytes).Cut();
     s.TextsAt("Chan",
               [this](int g) {

@@ -44,11 +44,11 @@ CTabSection CJlyXB00NNetDlg::DescribeNetSection() {
         s.Ints(kAddressKeys[a], 4, {{0, 255}, {0, 255}, {0, 255}, {0, 255}}).Whole();
     };
     CTabSection s("[NET Config]");
-    s.Fields(*this).Key("net").Range(0, 2).Key("IPGet").Range(0, 1);
+    s.Fields(*this).Key("net").Key("IPGet");
     address(s, kIP);
     address(s, kNetMask);
     address(s, kGateWay);
-    s.Key("DNSGet").Range(0, 1);
+    s.Key("DNSGet");
     address(s, kDNS1);
     address(s, kDNS2);
     s.Key("hostname").Key("CloudServer").Key("CloudID").Key("CloudPort");

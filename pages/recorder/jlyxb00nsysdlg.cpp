@@ -12,18 +12,19 @@ CJlyXB00NSysDlg::~CJlyXB00NSysDlg() = default;
 
 CTabSection CJlyXB00NSysDlg::DescribeSysSection() {
     CTabSection s("[SYS Config]");
+    // Every number carries what its register holds.
     s.Fields(*this)
-        .Key("Language").Range(0, 1)
+        .Key("Language")
         .Key("MachineName")
-        .Key("TypeStartHour").Range(0, 23)
-        .Key("TypeStartMin").Range(0, 59)
-        .Key("TypeStartSec").Range(0, 59)
-        .Key("AlmType").Range(0, 1)
-        .Key("TypeInt").Range(0, 9999)
-        .Fixed("ColdAdj", 1).Range(-1000, 1000)
-        .Key("BurnMode").Range(0, 3)
-        .Key("Address").Range(0, 254)
-        .Key("byteorder").Range(0, 3);
+        .Key("TypeStartHour")
+        .Key("TypeStartMin")
+        .Key("TypeStartSec")
+        .Key("AlmType")
+        .Key("TypeInt")
+        .Fixed("ColdAdj", 1)
+        .Key("BurnMode")
+        .Key("Address")
+        .Key("byteorder");
     return s;
 }
 

@@ -29,7 +29,9 @@
 namespace {
 
 using filetest::Slurp;
+using filetest::NamesAField;
 using filetest::Spit;
+using filetest::Tabs;
 
 bool Exists(const char* path) { return access(path, F_OK) == 0; }
 
@@ -71,29 +73,9 @@ protected:
                 if (CRegMemberRef m = page->FindMember(key.c_str()); m.pInt) return m.pInt;
         return nullptr;
     }
-    // The sheet's tab texts.
-    static std::vector<std::string> Tabs(CSetCfgSheet& s) {
-        std::vector<std::string> tabs;
-        for (int i = 0; i < s.GetPageCount(); ++i) tabs.push_back(s.GetTabControl()->GetItemText(i).str());
-        return tabs;
-    }
 
     std::optional<TempWorkDir> m_work;
 };
-
-// A refusal names one of the sheet's pages and a field: "<tab>：请选择<field>" or
-// "<tab>：<field>超出范围(lo～hi)".
-bool NamesAField(const CString& box, const std::vector<std::string>& tabs) {
-    for (const std::string& tab : tabs) {
-        const std::string page = tab + "：";
-        if (tab.empty() || box.str().rfind(page, 0) != 0) continue;
-        const std::string s = box.str().substr(page.size());
-        if ((s.rfind("请选择", 0) == 0 && s.size() > std::string("请选择").size()) ||
-            (s.find("超出范围(") != std::string::npos && s.find("超出范围(") > 0))
-            return true;
-    }
-    return false;
-}
 
 TEST_F(SavedStatesTest, EveryFamilySavesOnlyWhatItLoadsBack) {
     // -1: a list at nothing chosen; 7: a code that lists may not hold; -9: the unknown code 7

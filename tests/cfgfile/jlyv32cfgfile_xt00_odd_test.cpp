@@ -3,8 +3,9 @@
 // and one past it, an alarm channel that names no channel) and numbers past the file's ranges
 // (print interval, address, cold junction, filter, cut-off, an output range): every page reads
 // them, writes them back unchanged, and the saved file carries them as the key tables print
-// them (the golden file, written by hand). A hand-written file with indexes past the lists and
-// negative ones loads, and every page then sends what the file gave or refuses what it cannot.
+// them (the golden file, written by hand), and that file opens again. A hand-written file with
+// indexes past the lists and negative ones loads, and every page then sends what the file gave
+// or refuses what it cannot.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -120,6 +121,25 @@ TEST_F(XT00OddCodes, ReadSavedAsTheKeyTablesPrintThemAndLoadedIndexesSentOrRefus
         {kChanSel, kDigital, 48, 2}, {kChanSel, kCustom + 99, 48, 9},  // refused: as read
     };
     ExpectHeld(sent);
+}
+
+// The file saved after that read opens again, on the sheet that read it and on a fresh one, and
+// saves byte for byte the same.
+TEST_F(XT00OddCodes, TheFileSavedAfterTheReadOpensAgain) {
+    UseType(58, "V1.00");
+    HoldOddCodes(sim);
+    Open();
+    for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << PageName(page);
+    const std::string golden = filetest::Slurp(kGoldenDir + "xt00_odd.kvf");
+    ASSERT_EQ(SaveFile(), golden);
+    for (bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "fresh sheet" : "the sheet that read");
+        if (fresh) Open();
+        LoadFile(golden);
+        EXPECT_EQ(Boxes(), std::vector<CString>{});
+        EXPECT_EQ(SaveFile(), golden);
+        EXPECT_EQ(Boxes(), std::vector<CString>{});
+    }
 }
 
 // Tiny, huge and negative numbers read from the instrument: the file saved after the read loads

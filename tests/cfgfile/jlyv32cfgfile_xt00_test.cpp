@@ -265,6 +265,18 @@ TEST_F(XT00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
          "模拟输入：通道3报警2报警值超出范围(-2147483.648～2147483.647)"},
         {"output type", [](CSetCfgSheet& s) { s.m_jlyXB00NAoDlg.m_Type[1] = -1; }, "模拟输出：请选择输出通道2输出类型"},
         {"output range", [](CSetCfgSheet& s) { s.m_jlyXB00NAoDlg.m_Range[0] = 3e9f; }, "模拟输出：输出通道1输出上限超出范围(-2147483648～2147483647)"},
+        // Texts with a line end, which no line carries.
+        {"machine name with a line feed", [](CSetCfgSheet& s) { s.m_jlyXB00NSysDlg.m_MachineName = "XT\n00"; },
+         "系统组态：设备名称不能含有换行符"},
+        {"host name ending in a carriage return", [](CSetCfgSheet& s) { s.m_jlyXB00NNetDlg.m_hostname = "xt00\r"; },
+         "网络组态：主机名称不能含有换行符"},
+        {"group name", [](CSetCfgSheet& s) { s.m_jlyXB00NDisDlg.m_group[4].GroupName = "A\rB"; },
+         "显示组态：组合5组名称不能含有换行符"},
+        {"channel code of a group", [](CSetCfgSheet& s) { s.m_jlyXB00NDisDlg.m_group[1].Chan[9] = "\n"; },
+         "显示组态：组合2通道不能含有换行符"},
+        {"channel tag", [](CSetCfgSheet& s) { s.m_jlyXB00NAiDlgCustom.m_chan[99].ChanName = "T\n"; },
+         "自定义输入：通道100位号不能含有换行符"},
+        {"alarm channel", [](CSetCfgSheet& s) { s.m_dlgJlyV16Rec.m_RecAlmChan = "0105\r"; }, "记录组态：报警触发不能含有换行符"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,38 +300,47 @@ TEST_F(XT00FileTest, DamagedFilesChangeNothing) {
         {"header blank", Edited("[XB00N config]\n", "[XB00N config] \n")},
         {"only the header", golden.substr(0, golden.find("[SYS Config]"))},
         {"section line case", Edited("[SYS Config]", "[SYS config]")},
-        {"language", Edited("Language\t1", "Language\t2")},
-        {"cold junction", Edited("ColdAdj\t-15", "ColdAdj\t1001")},
-        {"address", Edited("Address\t17", "Address\t255")},
-        {"print interval", Edited("TypeInt\t600", "TypeInt\t10000")},
+        // Numbers no register of theirs holds (a save would refuse them).
+        {"language", Edited("Language\t1", "Language\t256")},
+        {"language not chosen", Edited("Language\t1", "Language\t-1")},
+        {"cold junction", Edited("ColdAdj\t-15", "ColdAdj\t32768")},
+        {"address", Edited("Address\t17", "Address\t256")},
+        {"print interval", Edited("TypeInt\t600", "TypeInt\t65536")},
+        {"start hour", Edited("StartTime\t8 0 0", "StartTime\t8 256 0")},
         {"record end", Edited("PowerOnRec\t1\n[END]\n", "PowerOnRec\t1\n")},
-        {"grid", Edited("CurveGrid\t8", "CurveGrid\t10")},
+        {"grid", Edited("CurveGrid\t8", "CurveGrid\t256")},
         {"group number", Edited("[Group]\t50", "[Group]\t51")},
         {"group enable", Edited("Enable\t1", "Enable\t-1")},
-        {"group count", Edited("ChanCount\t10", "ChanCount\t11")},
+        {"group count", Edited("ChanCount\t10", "ChanCount\t256")},
         {"group name too long", Edited("GroupName\tABCDEFG温度一二", "GroupName\tABCDEFG温度一二三")},
         {"code too long", Edited("Chan\t0004 ", "Chan\t00040004 ")},
         {"IP octet", Edited("IP\t192 168 1 10", "IP\t192 168 1 256")},
         {"IP with dots", Edited("IP\t192 168 1 10", "IP\t192.168.1.10")},
         {"IP of three numbers", Edited("GateWay\t192 168 1 1", "GateWay\t192 168 1")},
         {"DNS negative", Edited("DNS1\t114 114 114 114", "DNS1\t114 -1 114 114")},
-        {"baud", Edited("Baud\t4", "Baud\t7")},
+        {"cloud port past the word", Edited("CloudPort\t8883", "CloudPort\t65536")},
+        {"cloud port negative", Edited("CloudPort\t8883", "CloudPort\t-1")},
+        {"cloud port with a fraction", Edited("CloudPort\t8883", "CloudPort\t99999.99")},
+        {"cloud port at the int's end", Edited("CloudPort\t8883", "CloudPort\t2147483647")},
+        {"baud", Edited("Baud\t4", "Baud\t256")},
         {"analog channel beyond its count", Edited("[Channel]\t32", "[Channel]\t33", "[AI Config]")},
         {"digital channel beyond its count", Edited("[Channel]\t12", "[Channel]\t13", "[DI Config]")},
         {"sections of two kinds swapped", Edited("[AI Config]", "[DI Config]")},
-        {"decimals", Edited("point\t1", "point\t6", ai1)},
-        {"filter", Edited("FilterK\t7", "FilterK\t11", ai1)},
+        {"decimals", Edited("point\t1", "point\t256", ai1)},
+        {"filter", Edited("FilterK\t7", "FilterK\t256", ai1)},
         {"colour", Edited("red\t3", "red\t256", ai1)},
-        {"cut-off", Edited("CutOff\t-52", "CutOff\t1001", ai1)},
+        {"cut-off", Edited("CutOff\t-52", "CutOff\t32768", ai1)},
         {"count of k", Edited("k_point\t1", "k_point\t6", ai1)},
         {"k without its count", Edited("k_point\t1\n", "", ai1)},
         // Values their own writer could not write again.
         {"k past what an int carries", Edited("k_point\t1\nk\t0\n", "k_point\t0\nk\t2147483647\n", ai1)},
         {"range past what an int carries", Edited("Range\t10037", "Range\t2147483647", ai1)},
         {"channel name too long", Edited("ChanName\tAI-01-进口温度", "ChanName\tAI-01-进口温度进口温度一二三")},
-        {"output type", Edited("\nType\t6", "\nType\t7", "[AO Config]")},
+        {"output type", Edited("\nType\t6", "\nType\t256", "[AO Config]")},
         {"output number", Edited("[Channel]\t12", "[Channel]\t13", "[AO Config]")},
-        {"output range", Edited("Range_point\t4\nRange\t200000", "Range_point\t0\nRange\t1000000", "[AO Config]")},
+        {"output range", Edited("Range_point\t4\nRange\t200000", "Range_point\t0\nRange\t2147483647", "[AO Config]")},
+        // An alarm value the channel's decimals, read after it, leave no int for.
+        {"decimals after the values", Edited("AlmValue\t501 2001 3001 4001\n", "AlmValue\t501 2001 3001 400000000\npoint\t6\n", ai1)},
     };
     // Cut short anywhere before the last section (which may end with the file).
     const size_t last = golden.find("[AO Config]");
@@ -333,6 +354,43 @@ TEST_F(XT00FileTest, DamagedFilesChangeNothing) {
         Load(s, bytes);
         EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"});
         EXPECT_EQ(Save(s), golden);
+    }
+}
+
+// What the registers hold loads, also past the lists and ranges the pages show (as a read brings
+// it), and saves back byte for byte.
+TEST_F(XT00FileTest, NumbersTheRegistersHoldLoadAndSaveBack) {
+    const std::string ai1 = "[AI Config]\n[Channel]\t1\n";
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"language 5", Edited("Language\t1", "Language\t5")},
+        {"hour 24", Edited("TypeStartHour\t8", "TypeStartHour\t255")},
+        {"print interval 10000", Edited("TypeInt\t600", "TypeInt\t65535")},
+        {"cold junction", Edited("ColdAdj\t-15", "ColdAdj\t-32768")},
+        {"address 255", Edited("Address\t17", "Address\t255")},
+        {"record times", Edited("EndTime\t17 30 59", "EndTime\t24 60 255")},
+        {"grid 10", Edited("CurveGrid\t8", "CurveGrid\t10")},
+        {"group enable 255", Edited("Enable\t1", "Enable\t255")},
+        {"group count 0", Edited("ChanCount\t1", "ChanCount\t0")},
+        {"group count 11", Edited("ChanCount\t10", "ChanCount\t11")},
+        {"network kind 3", Edited("net\t1", "net\t3")},
+        {"cloud port 65535", Edited("CloudPort\t8883", "CloudPort\t65535")},
+        {"baud 7", Edited("Baud\t4", "Baud\t7")},
+        {"decimals 6", Edited("point\t1", "point\t6", ai1)},
+        {"decimals 7", Edited("point\t1", "point\t7", ai1)},
+        {"filter 11", Edited("FilterK\t7", "FilterK\t255", ai1)},
+        {"cut-off past 100 %", Edited("CutOff\t-52", "CutOff\t1001", ai1)},
+        {"cut-off below -25.5 %", Edited("CutOff\t-52", "CutOff\t-32768", ai1)},
+        {"output type 7", Edited("\nType\t6", "\nType\t7", "[AO Config]")},
+        {"output range past 999999", Edited("Range_point\t4\nRange\t200000", "Range_point\t0\nRange\t1000000", "[AO Config]")},
+        {"output low below -999999", Edited("Low_point\t1\nLow\t0", "Low_point\t0\nLow\t-2000000000", "[AO Config]")},
+    };
+    for (const auto& [what, file] : files) {
+        SCOPED_TRACE(what);
+        CSetCfgSheet& s = Open(58);
+        Load(s, file);
+        EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{});
+        EXPECT_EQ(Save(s), file);
+        CloseSheets();
     }
 }
 

@@ -132,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         Bad("float not a number", Replace(G, "f=12.500000", "f=abc")),
         Bad("float nan", Replace(G, "f=12.500000", "f=nan")),
         Bad("float beyond float range", Replace(G, "f=12.500000", "f=1e39")),
+        Bad("text holding a carriage return", Replace(G, "name=ab", "name=a\rb")),
+        Bad("text ending in a lone carriage return", Replace(G, "name=ab\n", "name=ab\r\r\n")),
         Bad("value outside its range", Replace(G, "r=9", "r=10")),
         Bad("negative outside its range", Replace(G, "r=9", "r=-1")),
         Bad("section line misspelt", Replace(G, "[Level-2 Config]", "[Level-3 Config]")),
@@ -299,11 +301,11 @@ TEST(KvPairs, ValueTheWriterCouldNotWriteAgainIsRefused) {
 }
 
 // The message names the range the file's integer can carry at the decimals the value has (or
-// could have); a value that is no number, the float range.
+// could have); a value that is no number, the float range; a text holding a line end (which
+// reading would take as the line's end, or drop with it), the text.
 TEST(KvWrite, ValueThatCannotBeWrittenFailsTheWriter) {
     float huge = 1e12f, big = 3e9f, nan = std::nanf("");
     int point = 6;
-    CString twoLines = "a\nb";
     const struct {
         float* value;
         int* point;
@@ -321,11 +323,19 @@ TEST(KvWrite, ValueThatCannotBeWrittenFailsTheWriter) {
         EXPECT_FALSE(lay.Write(w));
         EXPECT_EQ(w.Error(), c.error);
     }
-    {
+    for (const CString& text : {CString("a\nb"), CString("ab\r"), CString("a\rb"), CString("\r\n")}) {
+        SCOPED_TRACE(text.str());
+        CString member = text;
         CKvLayout lay;
-        lay.Text("t", &twoLines, 10);
+        lay.Text("t", &member, 10);
         CCfgWriter w;
         EXPECT_FALSE(lay.Write(w));
+        EXPECT_EQ(w.Error(), "t不能含有换行符");
+        CKvLayout fixed;
+        fixed.FixedText("f", [&member] { return member; }, [](const CString&) {}, 6, "设备名称");
+        CCfgWriter wf;
+        EXPECT_FALSE(fixed.Write(wf));
+        EXPECT_EQ(wf.Error(), "设备名称不能含有换行符");
     }
 }
 
@@ -493,7 +503,10 @@ TEST(KvFixedFields, FixedTextTableTextAndFiller) {
     } cases[] = {
         {w.Bytes(), true, "XD-7", 3},
         {"MachineName=ABCDEF\nBaudrate=19200  \nPasswd=123456\nx=3\n"s, true, "ABCDE", 4},
-        {"MachineName=A\nB\0\0\nBaudrate=1200   \nPasswd=\0\0\0\0\0\0\nx=3\n"s, true, "A\nB", 0},
+        {"MachineName=AB\0\0\0\nBaudrate=1200   \nPasswd=\0\0\0\0\0\0\nx=3\n"s, true, "AB", 0},
+        // A line end in the text, which a save could not write again.
+        {"MachineName=A\nB\0\0\nBaudrate=1200   \nPasswd=\0\0\0\0\0\0\nx=3\n"s, false, "", 0},
+        {"MachineName=A\rB\0\0\nBaudrate=1200   \nPasswd=\0\0\0\0\0\0\nx=3\n"s, false, "", 0},
         {"MachineName=ABC\nBaudrate=9600\0\0\0\nPasswd=000000\nx=3\n"s, false, "", 0},
         {"MachineName=ABCDEF\nBaudrate=9601   \nPasswd=000000\nx=3\n"s, true, "ABCDE", -1},
         {"MachineName=ABCDEF\nBaudrate=9601   \nPasswd=000000\nx=3\n"s, true, "ABCDE", -1, 9},

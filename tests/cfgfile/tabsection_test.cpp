@@ -41,8 +41,9 @@ TEST(TabWrite, SectionLineKeysAndEnd) {
     EXPECT_EQ(w.Bytes(), "[REC Config]\nRecMode\t1\nRecAlmChan\t0101\nRecRelay\t7\nStartTime\t1 2 3\n[END]\n");
 }
 
-// A key's Sends widens what a save writes (what the page sends), not what reading takes.
-TEST(TabWrite, SendsBoundsTheSaveAndRangeTheRead) {
+// A key's Sends (what the page sends) is what its line carries: a save writes it, reading
+// takes it back, and refuses what a save would.
+TEST(TabWrite, SendsBoundsTheSaveAndTheRead) {
     int mode = 7, minute = 60, hour = 1, second = 2;
     auto describe = [&] {
         CTabSection sec("[REC Config]");
@@ -53,8 +54,17 @@ TEST(TabWrite, SendsBoundsTheSaveAndRangeTheRead) {
     CCfgWriter w;
     ASSERT_TRUE(describe().Write(w));
     EXPECT_EQ(w.Bytes(), "[REC Config]\nRecMode\t7\nStartTime\t1 60 2\n[END]\n");
+    mode = minute = 0;
     CCfgReader r(w.Bytes());
-    EXPECT_FALSE(describe().Read(r));
+    ASSERT_TRUE(describe().Read(r));
+    r.Commit();
+    EXPECT_EQ(mode, 7);
+    EXPECT_EQ(minute, 60);
+    for (const char* refused : {"[REC Config]\nRecMode\t256\n", "[REC Config]\nRecMode\t-1\n",
+                                "[REC Config]\nStartTime\t1 256 2\n"}) {
+        CCfgReader back(refused);
+        EXPECT_FALSE(describe().Read(back)) << refused;
+    }
 
     struct Case {
         int mode, minute;
@@ -246,17 +256,13 @@ public:
 
 CTabSection PageSection(TabPage& p) {
     CTabSection s("[SYS Config]");
-    s.Fields(p)
-        .Key("Mode").Range(0, 1)
-        .Key("Interval").Range(0, 9999)
-        .Fixed("Adj", 1).Range(-1000, 1000)
-        .Key("Name")
-        .Ints("Start", {"Hour", "Minute"}, {{0, 23}, {0, 59}});
+    s.Fields(p).Key("Mode").Key("Interval").Fixed("Adj", 1).Key("Name").Ints("Start", {"Hour", "Minute"});
     return s;
 }
 
-// A key reaches its field's member; a save writes what the field's register carries (a code
-// read goes back as it came) and names the field by its label; reading keeps the section's range.
+// A key reaches its field's member; its line carries what the field's register holds: a save
+// writes it (a code read goes back as it came) and reading takes it back; a save refuses the
+// rest naming the field by its label, and reading refuses it too.
 TEST(TabPageKeys, MembersFromTheFieldsSavesBoundByTheirRegisters) {
     TabPage p;
     CCfgWriter w;
@@ -275,15 +281,19 @@ TEST(TabPageKeys, MembersFromTheFieldsSavesBoundByTheirRegisters) {
     struct Case {
         const char* what;
         std::function<void(TabPage&)> edit;
-        const char* error;  // null: saved, but reading refuses it
+        const char* error;  // null: saved, and read back as saved
     } cases[] = {
         {"a code past the list", [](TabPage& q) { q.m_mode = 255; }, nullptr},
         {"a code past the byte", [](TabPage& q) { q.m_mode = 256; }, "记录模式超出范围(0～255)"},
         {"nothing chosen", [](TabPage& q) { q.m_mode = -1; }, "请选择记录模式"},
         {"a word past its range", [](TabPage& q) { q.m_interval = 65535; }, nullptr},
         {"a word past the register", [](TabPage& q) { q.m_interval = 65536; }, "打印间隔超出范围(0～65535)"},
+        {"tenths at the register's end", [](TabPage& q) { q.m_adj = -3276.8f; }, nullptr},
         {"tenths past the register", [](TabPage& q) { q.m_adj = 3276.8f; }, "冷端调整超出范围(-3276.8～3276.7)"},
+        {"a minute past its list", [](TabPage& q) { q.m_m = 255; }, nullptr},
         {"an hour past the byte", [](TabPage& q) { q.m_h = 300; }, "开始时间超出范围(0～255)"},
+        {"a name holding a line feed", [](TabPage& q) { q.m_name = "X\nT"; }, "设备名称不能含有换行符"},
+        {"a name ending in a carriage return", [](TabPage& q) { q.m_name = "XT\r"; }, "设备名称不能含有换行符"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -293,8 +303,17 @@ TEST(TabPageKeys, MembersFromTheFieldsSavesBoundByTheirRegisters) {
         EXPECT_EQ(PageSection(q).Write(saved), c.error == nullptr);
         EXPECT_EQ(saved.Error(), c.error ? c.error : "");
         if (c.error) continue;
-        CCfgReader back(saved.Bytes());
-        EXPECT_FALSE(PageSection(q).Read(back));
+        TabPage back;
+        CCfgReader in(saved.Bytes());
+        ASSERT_TRUE(PageSection(back).Read(in));
+        in.Commit();
+        CCfgWriter again;
+        ASSERT_TRUE(PageSection(back).Write(again));
+        EXPECT_EQ(again.Bytes(), saved.Bytes());
+    }
+    for (const char* line : {"Mode\t256", "Mode\t-1", "Interval\t65536", "Adj\t32768", "Start\t1 256", "Start\t-1 0"}) {
+        CCfgReader refused(std::string("[SYS Config]\n") + line + "\n[END]\n");
+        EXPECT_FALSE(PageSection(p).Read(refused)) << line;
     }
 
     CTabSection missing("[SYS Config]");
@@ -475,6 +494,9 @@ TEST(TabFixedPoint, ReadRefusesWhatCouldNotBeWrittenAgain) {
         {"point\t0\nLow\t2147483647\n", false},
         {"point\t1\nLow\t2147483647\n", false},
         {"point\t1\nLow\t-2147483000\n", true},
+        // The decimals the channel holds once the section is in scale the value written.
+        {"point\t0\nLow\t2000000000\npoint\t1\n", false},
+        {"point\t1\nLow\t2000000000\npoint\t0\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);

@@ -17,6 +17,31 @@
 
 namespace filetest {
 
+// The sheet's tab texts.
+inline std::vector<std::string> Tabs(CSetCfgSheet& s) {
+    std::vector<std::string> tabs;
+    for (int i = 0; i < s.GetPageCount(); ++i) tabs.push_back(s.GetTabControl()->GetItemText(i).str());
+    return tabs;
+}
+
+// A refused save's message names one of the sheet's pages and a field: "<tab>：请选择<field>",
+// "<tab>：<field>超出范围(lo～hi)" or "<tab>：<field>不能含有换行符".
+inline bool NamesAField(const CString& box, const std::vector<std::string>& tabs) {
+    for (const std::string& tab : tabs) {
+        const std::string page = tab + "：";
+        if (tab.empty() || box.str().rfind(page, 0) != 0) continue;
+        const std::string s = box.str().substr(page.size());
+        auto namedBefore = [&s](const std::string& tail) {
+            const size_t at = s.find(tail);
+            return at != std::string::npos && at > 0;
+        };
+        if ((s.rfind("请选择", 0) == 0 && s.size() > std::string("请选择").size()) || namedBefore("超出范围(") ||
+            namedBefore("不能含有换行符"))
+            return true;
+    }
+    return false;
+}
+
 class FileSheets {
 protected:
     // A fresh sheet of `model` in `version`, opened on its file page.

@@ -346,18 +346,24 @@ TEST_F(RecordSections, TabSectionOfTheXt00RoundTripsWithTheChannelCode) {
     EXPECT_EQ(b.GetRecAlmChan(), 201);
 }
 
-TEST_F(RecordSections, TabSectionLoadsValuesInRangeAndFailsOnTheFirstOutside) {
+// The tab section takes every code its registers hold, past the lists too (as a read brings
+// them), and fails on the first number no register holds.
+TEST_F(RecordSections, TabSectionLoadsWhatTheRegistersHoldAndFailsOnTheFirstOutside) {
     main.m_nModelIndex = 58;
     const std::string full = kTabSection;
     pagetest::ExpectSectionLoads<CDlgJlyV16Rec>(
         {
             {"relay 24", full, true},
-            {"relay 25", Replaced(full, "RecRelay\t24", "RecRelay\t25"), false},
+            {"relay 25", Replaced(full, "RecRelay\t24", "RecRelay\t25"), true},
+            {"relay 255", Replaced(full, "RecRelay\t24", "RecRelay\t255"), true},
+            {"relay 256", Replaced(full, "RecRelay\t24", "RecRelay\t256"), false},
             {"relay -1", Replaced(full, "RecRelay\t24", "RecRelay\t-1"), false},
-            {"interval 9", Replaced(full, "RecInt\t8", "RecInt\t9"), false},
+            {"interval 9", Replaced(full, "RecInt\t8", "RecInt\t9"), true},
             {"start 23 59 59", Replaced(full, "StartTime\t23 59 0", "StartTime\t23 59 59"), true},
-            {"start minute 60", Replaced(full, "StartTime\t23 59 0", "StartTime\t0 60 0"), false},
-            {"end hour 24", Replaced(full, "EndTime\t0 1 2", "EndTime\t24 1 2"), false},
+            {"start minute 60", Replaced(full, "StartTime\t23 59 0", "StartTime\t0 60 0"), true},
+            {"start minute 256", Replaced(full, "StartTime\t23 59 0", "StartTime\t0 256 0"), false},
+            {"end hour 24", Replaced(full, "EndTime\t0 1 2", "EndTime\t24 1 2"), true},
+            {"end hour -1", Replaced(full, "EndTime\t0 1 2", "EndTime\t-1 1 2"), false},
             {"no [END] at the end of the file", Replaced(full, "[END]\n", ""), true},
             {"unknown key and no tab skipped", Replaced(full, "RecMan\t0\n", "RecMan\t0\nRecman\t7\nno tab here\n"), true},
             {"carriage returns", Replaced(full, "\n", "\r\n"), true},
@@ -372,8 +378,9 @@ TEST_F(RecordSections, TabSectionLoadsValuesInRangeAndFailsOnTheFirstOutside) {
          }});
 }
 
-// Writing takes every code the page sends, those past what reading takes too (a read brings
-// them); it refuses, naming the field, a list at nothing chosen and what no register holds.
+// Writing takes every code the page sends, those past the lists too (a read brings them), and
+// reading takes them back; it refuses, naming the field, a list at nothing chosen and what no
+// register holds.
 TEST_F(RecordSections, TabSectionWritesWhatThePageSendsAndRefusesTheRest) {
     main.m_nModelIndex = 58;
     struct Case {
@@ -411,7 +418,9 @@ TEST_F(RecordSections, TabSectionWritesWhatThePageSendsAndRefusesTheRest) {
         Replaced(Replaced(Replaced(kTabSection, "RecMode\t1", "RecMode\t7"), "RecRelay\t24", "RecRelay\t25"),
                  "StartTime\t23 59 0", "StartTime\t23 60 0");
     EXPECT_EQ(Save(odd), saved);
-    EXPECT_FALSE(Load(saved)) << "reading keeps the file's ranges";
+    ASSERT_TRUE(Load(saved));
+    EXPECT_EQ(Values(b), Values(odd));
+    EXPECT_EQ(Save(b), saved);
     CDlgJlyV16Rec blank;
     blank.SetMainDlg(&main);
     CCfgWriter w;
