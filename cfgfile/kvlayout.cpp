@@ -498,13 +498,14 @@ struct TableTextLine : Line {
         return true;
     }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
-        // An index no entry holds goes out as an empty field, which reads back as no entry.
+        // Nothing chosen, or an index no entry holds, goes out as an empty field, which reads
+        // back as nothing chosen (or as the code read, on the page that read it).
         std::string field;
         const int v = *member;
         const int least = hasRange ? lo : 0;
         if (v >= 0 && static_cast<size_t>(v) < table.size())
             field = table[static_cast<size_t>(v)].substr(0, static_cast<size_t>(width));
-        else if (v < least || (hasRange && v > hi))
+        else if (v != -1 && (v < least || (hasRange && v > hi)))
             w.FailRange(key, v, least, hasRange ? hi : static_cast<long long>(table.size()) - 1, label);
         writeField(w, key, field, width);
     }

@@ -156,8 +156,8 @@ public:
     CKvLayout& FixedText(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
                          int width, std::string label = {});
     // key= and the width-byte entry `*member` of a table of texts (each padded with zero
-    // bytes); an index no entry holds (a code read as it came) is written as width zero bytes,
-    // and one below 0 (-1: nothing chosen) or outside a Range cannot be written. Read: width
+    // bytes); -1 (nothing chosen) and an index no entry holds (a code read as it came) are
+    // written as width zero bytes, one below -1 or outside a Range cannot be written. Read: width
     // bytes, trailing blanks dropped; the member takes the index of the entry with that text.
     // An empty field leaves a member that holds a code no entry holds (one read) as it is and
     // makes any other -1 (nothing chosen); a text no entry holds makes it -1.

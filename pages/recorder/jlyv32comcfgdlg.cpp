@@ -45,9 +45,8 @@ void CJlyV32ComCfgDlg::DescribeComSection(CKvLayout& layout) {
     static const std::vector<std::string> kParities = {"NO", "ODD", "EVEN"};
     static const std::vector<std::string> kStopBits = {"1", "1.5", "2"};
     static const std::vector<std::string> kOrders = {"1-2 3-4", "2-1 4-3", "3-4 1-2", "4-3 2-1"};
-    // A list never chosen has no table entry: the save names it and writes nothing. A code
-    // read that no entry holds goes out as an empty field: loaded on the page that read it, the
-    // code stays; on another page, nothing is chosen.
+    // A list never chosen, or a code read that no entry holds, goes out as an empty field:
+    // loaded on the page that read the code, the code stays; otherwise nothing is chosen.
     layout.Section("[Com Config]").Fields(*this)
         .Key("Address").Range(0, 255)
         .TableText("Baudrate", kBauds, 7).Range(0, 255)

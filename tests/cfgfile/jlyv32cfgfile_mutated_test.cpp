@@ -164,9 +164,6 @@ protected:
 TEST_P(MutatedFilesTest, EveryDamagedFileLoadsAndSavesAgainOrIsRefusedWhole) {
     constexpr int kAtRandom = 60;
     const auto& [model, golden] = GetParam();
-    // A ZD00 serial text its list lacks loads as nothing chosen, and the ZD00 file does not save a
-    // list with nothing chosen: such a file opens but does not save until a value is picked.
-    if (TypeRowOf(model).Is(TypeFamily::Zd00)) GTEST_SKIP() << "ZD00 serial lists with nothing chosen do not save";
     ASSERT_TRUE(CJlyV32CfgFile::KeepsFile(TypeRowOf(model)));
     CSetCfgSheet& s = Open(model, golden.version);
     LoadFile(s, filetest::Slurp((TestsDir() / golden.file).string()));

@@ -59,9 +59,6 @@ protected:
 
 TEST_P(RandomReadFiles, SavedAfterARandomReadOpensAndSavesTheSame) {
     ASSERT_TRUE(CJlyV32CfgFile::KeepsFile(TypeRowOf(GetParam().model)));
-    // A ZD00 serial code its list lacks saves as an empty text, which another sheet loads as nothing
-    // chosen; the ZD00 file does not save a list with nothing chosen.
-    if (TypeRowOf(GetParam().model).Is(TypeFamily::Zd00)) GTEST_SKIP() << "ZD00 serial lists with nothing chosen do not save";
     // Codes past the lists, numbers past the pages' ranges: the file carries them all.
     for (unsigned seed = 1; seed <= 4; ++seed)
         EXPECT_TRUE(ExpectSavedLoadsAndSavesAgain(seed, RandomRegs::kSavable))

@@ -109,14 +109,22 @@ TEST_F(ZD00FileTest, LongTextsAreCutToTheirFieldsAtAWholeCharacter) {
 
 // What the reader would refuse is refused by the save first, naming the field; nothing is written.
 TEST_F(ZD00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
+    // A serial list with nothing chosen goes out as an empty field, which loads back as nothing
+    // chosen: such a file saves again as it was.
     CSetCfgSheet& fresh = Open(42);
-    EXPECT_EQ(Save(fresh), "");
-    ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);
-    EXPECT_NE(headless::MessageBoxTexts()[0].Find("波特率"), -1) << headless::MessageBoxTexts()[0].GetString();
+    const std::string unchosen = Save(fresh);
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_NE(unchosen.find(std::string("\nBaudrate=\0\0\0\0\0\0\0\nData_bits=\0\0\nParity=", 38)), std::string::npos);
+    CSetCfgSheet& unchosenAgain = Open(42);
+    Load(unchosenAgain, golden);
+    Load(unchosenAgain, unchosen);
+    EXPECT_TRUE(headless::MessageBoxTexts().empty());
+    EXPECT_EQ(unchosenAgain.m_jlyV32ComCfgDlg.m_Baudrate, -1);
+    EXPECT_EQ(Save(unchosenAgain), unchosen);
 
     // A serial code no table holds, as a read leaves it, goes out as an empty field and loads
-    // back as that code where a member holds it, as nothing chosen where none does; one that no
-    // register holds is refused.
+    // back as that code where a member holds it, as nothing chosen where none does (and saves
+    // again as it was); one that no register holds is refused.
     CSetCfgSheet& com = Open(42);
     Load(com, golden);
     com.m_jlyV32ComCfgDlg.m_Baudrate = 9;
@@ -135,6 +143,7 @@ TEST_F(ZD00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
     EXPECT_EQ(other.m_jlyV32ComCfgDlg.m_Baudrate, -1);
     EXPECT_EQ(other.m_jlyV32ComCfgDlg.m_Data_bits, -1);
     EXPECT_EQ(other.m_jlyV32ComCfgDlg.m_Parity, 2);
+    EXPECT_EQ(Save(other), kept);
     com.m_jlyV32ComCfgDlg.m_Stop_bits = 256;
     EXPECT_EQ(Save(com), "");
     ASSERT_EQ(headless::MessageBoxTexts().size(), 1u);

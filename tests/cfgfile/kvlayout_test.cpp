@@ -527,25 +527,31 @@ TEST(KvFixedFields, FixedTextTableTextAndFiller) {
         EXPECT_EQ(b, c.baud);
     }
 
-    // An index no entry holds goes out as an empty field; nothing chosen, or an index outside
-    // the Range, cannot go out.
+    // Nothing chosen, or an index no entry holds, goes out as an empty field; an index outside
+    // the Range, or below nothing chosen, cannot go out.
     int past = 9;
     CKvLayout kept;
     kept.TableText("Baudrate", &past, bauds, 7).Range(0, 255);
-    CCfgWriter w2;
-    ASSERT_TRUE(kept.Write(w2));
-    EXPECT_EQ(w2.Bytes(), "Baudrate=\0\0\0\0\0\0\0\n"s);
-    for (int refused : {-1, 256}) {
+    for (int empty : {9, -1}) {
+        past = empty;
+        CCfgWriter w2;
+        ASSERT_TRUE(kept.Write(w2)) << empty;
+        EXPECT_EQ(w2.Bytes(), "Baudrate=\0\0\0\0\0\0\0\n"s);
+    }
+    for (int refused : {-2, 256}) {
         past = refused;
         CCfgWriter w3;
         EXPECT_FALSE(kept.Write(w3)) << refused;
-        EXPECT_EQ(w3.Error(), refused == -1 ? "请选择Baudrate" : "Baudrate超出范围(0～255)");
+        EXPECT_EQ(w3.Error(), "Baudrate超出范围(0～255)");
     }
     int none = -1;
-    CKvLayout bad;
-    bad.TableText("Baudrate", &none, bauds, 7);
+    CKvLayout bare;
+    bare.TableText("Baudrate", &none, bauds, 7);
     CCfgWriter w4;
-    EXPECT_FALSE(bad.Write(w4));
+    EXPECT_TRUE(bare.Write(w4));
+    none = 8;
+    CCfgWriter w5;
+    EXPECT_FALSE(bare.Write(w5));
 }
 
 }  // namespace
