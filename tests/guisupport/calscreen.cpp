@@ -1,8 +1,9 @@
 #include "tests/guisupport/calscreen.h"
 
 #include "platform/input.h"
+#include "tests/support/typearg.h"
 
-void CalScreenTest::OpenSheet(CMainDlg& main, sim::InstrumentSim& inst, int modelIndex, int channel,
+void CalScreenTest::OpenSheet(CMainDlg& main, sim::InstrumentSim& inst, TypeArg modelIndex, int channel,
                               const char* version, std::unique_ptr<CBiaoDingSheet>& sheet, bool noSettle) {
     ASSERT_TRUE(main.Create());
     ASSERT_TRUE(LinkMain(main, inst, modelIndex));

@@ -10,13 +10,14 @@
 #include "tests/guisupport/screentest.h"
 #include "tests/sim/auxsim.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/support/typearg.h"
 
 class CalScreenTest : public ScreenTest {
 protected:
     // Creates `main`, links it to `inst` as modelIndex, sets its channel and its version (null:
     // left as it is), then makes and shows its calibration sheet, with no settling wait where
     // asked.
-    void OpenSheet(CMainDlg& main, sim::InstrumentSim& inst, int modelIndex, int channel, const char* version,
+    void OpenSheet(CMainDlg& main, sim::InstrumentSim& inst, TypeArg modelIndex, int channel, const char* version,
                    std::unique_ptr<CBiaoDingSheet>& sheet, bool noSettle = false);
     // Starts the simulated calibrator and terminal box on COM2 and COM3 of the working directory.
     void StartAux(sim::AuxSim& aux);

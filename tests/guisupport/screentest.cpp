@@ -14,6 +14,7 @@
 
 #include "platform/input.h"
 #include "platform/textcodec.h"
+#include "tests/support/typearg.h"
 
 void ScreenTest::SetUp() {
     const char* display = std::getenv("DISPLAY");
@@ -39,7 +40,7 @@ fltkui::Screenshot ScreenTest::SaveShot(CWnd& top, const char* name) {
     return shot;
 }
 
-bool ScreenTest::LinkMain(CMainDlg& main, sim::InstrumentSim& inst, int modelIndex) {
+bool ScreenTest::LinkMain(CMainDlg& main, sim::InstrumentSim& inst, TypeArg modelIndex) {
     if (inst.PtyPath().empty() && inst.StartPty().empty()) return false;
     if (!inst.LinkCom(1, m_work->Path() + "/data")) return false;
     main.m_nModelIndex = modelIndex;

@@ -19,6 +19,7 @@
 #include "platform/fltk/nativewidgets.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/tempworkdir.h"
+#include "tests/support/typearg.h"
 
 class ScreenTest : public ::testing::Test {
 protected:
@@ -35,7 +36,7 @@ protected:
 
     // Serves `inst` on a pseudo-terminal that COM1 of the working directory links to, and opens
     // port 0 of `main` on it for the instrument's type and bus address (serial link).
-    bool LinkMain(CMainDlg& main, sim::InstrumentSim& inst, int modelIndex);
+    bool LinkMain(CMainDlg& main, sim::InstrumentSim& inst, TypeArg modelIndex);
 
 private:
     std::optional<TempWorkDir> m_work;

@@ -7,6 +7,7 @@
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
+#include "tests/support/typearg.h"
 
 CString ShownGbk(CWnd& page, int id) {
     WndState* c = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
@@ -42,12 +43,12 @@ void SheetScreenTest::TearDown() {
     ScreenTest::TearDown();
 }
 
-sim::InstrumentSim& SheetScreenTest::Instrument(int modelIndex) {
+sim::InstrumentSim& SheetScreenTest::Instrument(TypeArg modelIndex) {
     if (!m_inst) m_inst.emplace(modelIndex, 1);
     return *m_inst;
 }
 
-::testing::AssertionResult SheetScreenTest::OpenSheet(int modelIndex, const CString& caption) {
+::testing::AssertionResult SheetScreenTest::OpenSheet(TypeArg modelIndex, const CString& caption) {
     if (!LinkMain(main, Instrument(modelIndex), modelIndex)) return ::testing::AssertionFailure() << "no link";
     const CString title = caption.IsEmpty() ? CString(kTypeRows[modelIndex].name) : caption;
     m_sheet = std::make_unique<CSetCfgSheet>(title.GetString(), &main, 0);

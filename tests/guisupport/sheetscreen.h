@@ -19,6 +19,7 @@
 #include "pages/common/regpage.h"
 #include "tests/guisupport/screentest.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/support/typearg.h"
 
 // What the toolkit widget of a control shows, as GBK: an edit's or a combo's text, a list's
 // chosen entry, an address control's four fields dotted; "<no control>" or "<unknown widget>" otherwise.
@@ -31,10 +32,10 @@ protected:
     void TearDown() override;
 
     // The simulated instrument of modelIndex at bus address 1 (made on the first call).
-    sim::InstrumentSim& Instrument(int modelIndex);
+    sim::InstrumentSim& Instrument(TypeArg modelIndex);
     // Links the main window to the instrument for modelIndex and opens the sheet's window,
     // captioned with the type's name unless a caption is given.
-    ::testing::AssertionResult OpenSheet(int modelIndex, const CString& caption = CString());
+    ::testing::AssertionResult OpenSheet(TypeArg modelIndex, const CString& caption = CString());
     CSetCfgSheet& Sheet() { return *m_sheet; }
 
     // The tab strip has at least `tabs` tabs, the ones given carrying their labels.
@@ -65,7 +66,7 @@ struct ScreenCase {
 };
 
 template <class Page>
-ScreenCase Case(const char* name, int model, const char* version = nullptr) {
+ScreenCase Case(const char* name, TypeArg model, const char* version = nullptr) {
     return {name, model, [] { return std::make_unique<Page>(); }, version};
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/aocoldsim.h"
+#include "tests/support/typearg.h"
 
 namespace sim {
 
@@ -27,7 +28,7 @@ int32_t Le32(const uint8_t* p) {
 
 }  // namespace
 
-AoColdSim::Forms AoColdSim::FormsOf(int modelIndex) {
+AoColdSim::Forms AoColdSim::FormsOf(TypeArg modelIndex) {
     return Forms{modelIndex >= 17, modelIndex >= 17, modelIndex >= 31};
 }
 

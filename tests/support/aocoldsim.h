@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "tests/sim/instrumentsim.h"
+#include "tests/support/typearg.h"
 
 namespace sim {
 
@@ -36,7 +37,7 @@ public:
         bool widePairs;    // single-channel pairs 32-bit (31 and above)
     };
     // The forms the instrument of a model index answers in.
-    static Forms FormsOf(int modelIndex);
+    static Forms FormsOf(TypeArg modelIndex);
 
     AoColdSim(InstrumentSim& instrument, Forms forms);
     ~AoColdSim();  // removes the hooks

@@ -1,6 +1,7 @@
 #include "tests/support/autofixture.h"
+#include "tests/support/typearg.h"
 
-void AutoCalTest::Start(int modelIndex, int channel, const char* version, bool window, bool linkCal, bool linkBox) {
+void AutoCalTest::Start(TypeArg modelIndex, int channel, const char* version, bool window, bool linkCal, bool linkBox) {
     StartInstrument(modelIndex, channel, version);
     if (HasFatalFailure()) return;
     StartAux(linkCal, linkBox);

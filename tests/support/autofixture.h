@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/support/calsheetfixture.h"
+#include "tests/support/typearg.h"
 
 class AutoCalTest : public CalSheetTest {
 protected:
@@ -13,7 +14,7 @@ protected:
     // Starts the three devices (the calibrator and the box linked only when asked) and
     // builds the sheet of the model and channel; with `window` the sheet is created and
     // shows the automatic page.
-    void Start(int modelIndex, int channel, const char* version, bool window, bool linkCal = true,
+    void Start(TypeArg modelIndex, int channel, const char* version, bool window, bool linkCal = true,
                bool linkBox = true);
     bool AuxPortsClosed() const { return m_main->m_commCalibrator.m_hComm < 0 && m_main->m_commTermBox.m_hComm < 0; }
 };

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "tests/support/calsheetfixture.h"
+#include "tests/support/typearg.h"
 
 class CalTest : public CalSheetTest {
 protected:
     CalTest() : CalSheetTest("caltest") {}
 
     // Without withCal the test installs its own 0x41/0x42 hooks.
-    void StartInstrument(int modelIndex, int channel = 0, bool withCal = true) {
+    void StartInstrument(TypeArg modelIndex, int channel = 0, bool withCal = true) {
         CalSheetTest::StartInstrument(modelIndex, channel, nullptr, withCal);
     }
 };

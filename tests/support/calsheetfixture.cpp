@@ -1,4 +1,5 @@
 #include "calsheetfixture.h"
+#include "tests/support/typearg.h"
 
 void CalSheetTest::SetUp() {
     headless::Install();
@@ -22,7 +23,7 @@ void CalSheetTest::TearDown() {
     m_work.reset();
 }
 
-void CalSheetTest::StartInstrument(int modelIndex, int channel, const char* version, bool withCal) {
+void CalSheetTest::StartInstrument(TypeArg modelIndex, int channel, const char* version, bool withCal) {
     m_inst = std::make_unique<sim::InstrumentSim>(modelIndex, 1);
     if (withCal) m_cal = std::make_unique<sim::CalSim>(*m_inst, sim::CalSim::WideModel(modelIndex));
     Attach(*m_inst);

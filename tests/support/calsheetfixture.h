@@ -21,6 +21,7 @@
 #include "tests/sim/calsim.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/tempworkdir.h"
+#include "tests/support/typearg.h"
 
 class CalSheetTest : public ::testing::Test {
 protected:
@@ -31,7 +32,7 @@ protected:
     // Starts the instrument (16- or 32-bit as the model index says) and opens port 0 on it;
     // without withCal the test installs its own hooks. A null version leaves the main
     // window's as it is.
-    void StartInstrument(int modelIndex, int channel, const char* version = nullptr, bool withCal = true);
+    void StartInstrument(TypeArg modelIndex, int channel, const char* version = nullptr, bool withCal = true);
     // Called before the instrument starts: a fixture attaches simulators of its own here.
     virtual void Attach(sim::InstrumentSim&) {}
     // Starts the auxiliary devices; the calibrator and the box are linked only when asked.

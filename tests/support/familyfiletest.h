@@ -20,6 +20,7 @@
 #include "tests/support/filesheets.h"
 #include "tests/support/sourcepath.h"
 #include "tests/support/tempworkdir.h"
+#include "tests/support/typearg.h"
 
 namespace filetest {
 
@@ -125,7 +126,7 @@ protected:
     // What `a` holds, saved and loaded into a fresh sheet of `model`, prints alike there; the
     // fresh sheet, for further checks.
     template <class ValuesOf>
-    CSetCfgSheet& ExpectRoundTrip(CSetCfgSheet& a, int model, ValuesOf values) {
+    CSetCfgSheet& ExpectRoundTrip(CSetCfgSheet& a, TypeArg model, ValuesOf values) {
         Save(a, "trip.kvf");
         CSetCfgSheet& b = Open(model);
         Load(b, "trip.kvf");

@@ -14,6 +14,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/typearg.h"
 
 namespace filetest {
 
@@ -45,7 +46,7 @@ inline bool NamesAField(const CString& box, const std::vector<std::string>& tabs
 class FileSheets {
 protected:
     // A fresh sheet of `model` in `version`, opened on its file page.
-    CSetCfgSheet& Open(int model, const char* version = "V5.00") {
+    CSetCfgSheet& Open(TypeArg model, const char* version = "V5.00") {
         m_mains.push_back(std::make_unique<CMainDlg>());
         CMainDlg& main = *m_mains.back();
         main.m_nModelIndex = model;

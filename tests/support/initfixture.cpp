@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/headless.h"
+#include "tests/support/typearg.h"
 
 void InitPageTest::SetUp() {
     PageSimTest::SetUp();
@@ -11,7 +12,7 @@ void InitPageTest::SetUp() {
     init->SetProbe([this] { return static_cast<long long>(main.m_comm[0].GetReadTimeout()); });
 }
 
-void InitPageTest::OpenPage(CPropertyPage& page, int model, const char* version) {
+void InitPageTest::OpenPage(CPropertyPage& page, TypeArg model, const char* version) {
     UseModel(model);
     main.m_strVersion = version;
     host.AddPage(&page);

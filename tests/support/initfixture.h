@@ -10,6 +10,7 @@
 
 #include "tests/sim/initsim.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/support/typearg.h"
 
 class CPropertyPage;
 
@@ -28,7 +29,7 @@ protected:
 
     // Shows page on the host sheet; model and version go to the main window.
     template <class Page>
-    void Open(Page& page, int model, const char* version) {
+    void Open(Page& page, TypeArg model, const char* version) {
         page.SetMainDlg(&main);
         OpenPage(page, model, version);
     }
@@ -50,5 +51,5 @@ protected:
     std::optional<sim::InitSim> init;
 
 private:
-    void OpenPage(CPropertyPage& page, int model, const char* version);
+    void OpenPage(CPropertyPage& page, TypeArg model, const char* version);
 };

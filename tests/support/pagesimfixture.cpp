@@ -4,6 +4,7 @@
 
 #include "pages/common/regpage.h"
 #include "platform/headless.h"
+#include "tests/support/typearg.h"
 
 void PageSimTest::SetUp() {
     m_work.emplace("pagetest");
@@ -35,7 +36,7 @@ void PageSimTest::UseTcpLink() {
     main.m_nCommType = 1;
 }
 
-void PageSimTest::UseModel(int modelIndex) {
+void PageSimTest::UseModel(TypeArg modelIndex) {
     sim.SetModel(modelIndex);
     main.m_nModelIndex = modelIndex;
 }

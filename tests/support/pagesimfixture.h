@@ -17,6 +17,7 @@
 #include "platform/headless.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/tempworkdir.h"
+#include "tests/support/typearg.h"
 
 class CRegPage;
 
@@ -26,7 +27,7 @@ protected:
     void TearDown() override;
 
     // The simulator and the main window take the type of modelIndex.
-    void UseModel(int modelIndex);
+    void UseModel(TypeArg modelIndex);
     // Puts the page on the host sheet (the first one added is shown when the sheet opens) and
     // gives it the main window.
     void Host(CRegPage& page);

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "tests/sim/modelbanks.h"
+#include "tests/support/typearg.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ uint16_t SavableValue(std::mt19937& rng, bool lineEnds) {
 
 }  // namespace
 
-void filetest::HoldRandomRegs(sim::InstrumentSim& sim, int model, unsigned seed, RandomRegs kind) {
+void filetest::HoldRandomRegs(sim::InstrumentSim& sim, TypeArg model, unsigned seed, RandomRegs kind) {
     std::mt19937 rng(seed);
     auto value = [&rng, kind] {
         return kind == RandomRegs::kAny ? static_cast<uint16_t>(rng()) : SavableValue(rng, kind == RandomRegs::kLineEnds);
@@ -47,7 +48,7 @@ void filetest::HoldRandomRegs(sim::InstrumentSim& sim, int model, unsigned seed,
     sim.SetModel(model);
 }
 
-std::string RandomReadSheetTest::ReadRandomAndSave(int model, const char* version, unsigned seed,
+std::string RandomReadSheetTest::ReadRandomAndSave(TypeArg model, const char* version, unsigned seed,
                                                    filetest::RandomRegs kind) {
     UseType(model, version);
     sim.ClearAll();

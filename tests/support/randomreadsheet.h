@@ -9,6 +9,7 @@
 #include "platform/cstring.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/sheetfilesim.h"
+#include "tests/support/typearg.h"
 
 namespace filetest {
 
@@ -25,7 +26,7 @@ enum class RandomRegs {
 
 // Every register of the simulator (set up for `model` with its banks) and every item of every
 // bank hold values of `kind`, drawn from `seed`; the model id stays.
-void HoldRandomRegs(sim::InstrumentSim& sim, int model, unsigned seed, RandomRegs kind);
+void HoldRandomRegs(sim::InstrumentSim& sim, TypeArg model, unsigned seed, RandomRegs kind);
 
 }  // namespace filetest
 
@@ -34,5 +35,5 @@ protected:
     // The sheet of `model` in `version` opened on the simulator holding random registers, every
     // page read (none may show a message), then the file page's save: the bytes written, "" when
     // the save was refused (Boxes() then holds its message).
-    std::string ReadRandomAndSave(int model, const char* version, unsigned seed, filetest::RandomRegs kind);
+    std::string ReadRandomAndSave(TypeArg model, const char* version, unsigned seed, filetest::RandomRegs kind);
 };

@@ -4,6 +4,7 @@
 #include "platform/headless.h"
 #include "platform/textcodec.h"
 #include "tests/sim/modelbanks.h"
+#include "tests/support/typearg.h"
 
 void SheetFileSimTest::TearDown() {
     if (m_sheet && m_sheet->m_hWnd) m_sheet->DestroyWindow();
@@ -11,7 +12,7 @@ void SheetFileSimTest::TearDown() {
     PageSimTest::TearDown();
 }
 
-void SheetFileSimTest::UseType(int model, const char* version) {
+void SheetFileSimTest::UseType(TypeArg model, const char* version) {
     sim::SetUpModel(sim, model);
     main.m_nModelIndex = model;
     main.m_strVersion = version;
@@ -24,7 +25,7 @@ CSetCfgSheet& SheetFileSimTest::Open() {
     return *m_sheet;
 }
 
-CSetCfgSheet& SheetFileSimTest::OpenOnSim(int model, const char* version) {
+CSetCfgSheet& SheetFileSimTest::OpenOnSim(TypeArg model, const char* version) {
     UseType(model, version);
     sim.ClearAll();
     return Open();

@@ -14,6 +14,7 @@
 #include "platform/cstring.h"
 #include "tests/support/filesheets.h"
 #include "tests/support/pagesimfixture.h"
+#include "tests/support/typearg.h"
 
 namespace filetest {
 
@@ -36,9 +37,9 @@ protected:
     // The simulator set up as the simulator program plays `model`, the main window on it in
     // `version`; then (Open) the type's sheet, opened on its first page. OpenOnSim does both on
     // an instrument with every register 0 (but its id) and every select bank of the type.
-    void UseType(int model, const char* version);
+    void UseType(TypeArg model, const char* version);
     CSetCfgSheet& Open();
-    CSetCfgSheet& OpenOnSim(int model, const char* version);
+    CSetCfgSheet& OpenOnSim(TypeArg model, const char* version);
 
     // The pages with registers, in the sheet's order.
     std::vector<CRegPage*> RegPages() const;

@@ -1,0 +1,12 @@
+// A type as a fixture takes it: named (TypeId::ZD00) or by its list position, as the settings
+// file and the simulator's --model give it.
+#pragma once
+
+#include "core/types/typerow.h"
+
+struct TypeArg {
+    int index;
+    constexpr TypeArg(int i) : index(i) {}  // NOLINT: implicit, as positions come from loops
+    constexpr TypeArg(TypeId id) : index(IndexOf(id)) {}  // NOLINT
+    constexpr operator int() const { return index; }  // NOLINT
+};
