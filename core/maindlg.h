@@ -124,7 +124,7 @@ public:
     BOOL ReadCoefInt32Ext(int nType, int* pFirst, int* pSecond, int port);
     // FALSE with its box when the instrument refuses the type (status 4).
     BOOL SetSignalType(BYTE nType, int port);
-    // 16-bit form below model index 15 (values it cannot hold are refused, nothing sent).
+    // 16-bit form on types whose row says so (values it cannot hold are refused, nothing sent).
     BOOL WriteCoefPair(int nFirst, int nSecond, int port);
     BOOL WriteCoefFloats(float fFirst, float fSecond, int port);
     // ---- calibrator and terminal box ------------------------------------------------------

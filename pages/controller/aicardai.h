@@ -1,6 +1,6 @@
-// Page "板卡通道" (dialog 298) of the XB00 acquisition board (model index 31,
-// 12 channels) and the GA00T board (model index 57, 4 channels, the rows of
-// channels 5 to 12 hidden): the signal type of every channel.
+// Page "板卡通道" (dialog 298) of the XB00 acquisition board (12 channels)
+// and the GA00T board (4 channels, the rows of channels 5 to 12 hidden): the
+// signal type of every channel.
 #pragma once
 
 #include "pages/controller/aicardpage.h"

@@ -1,8 +1,8 @@
-// Manual-output page "控制输出" (dialog 381) of the Ethernet PID board (model
-// index 43): for each of the fourteen loops the manual or automatic state,
-// self-tuning and the output value, all in the block 4988 .. 5017: the
-// fourteen outputs as floats high-order word first, then one bit per loop
-// for automatic (5016) and for self-tuning (5017).
+// Manual-output page "控制输出" (dialog 381) of the Ethernet PID board: for each of
+// the fourteen loops the manual or automatic state, self-tuning and the output
+// value, all in the block 4988 .. 5017: the fourteen outputs as floats
+// high-order word first, then one bit per loop for automatic (5016) and for
+// self-tuning (5017).
 #pragma once
 
 #include "pages/common/regpage.h"

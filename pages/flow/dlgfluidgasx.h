@@ -1,5 +1,5 @@
 // Gas-composition page "天然气组分" (dialog 318) of the GK30 natural-gas
-// meter (model index 30): 21 natural-gas components as mole fractions,
+// meter: 21 natural-gas components as mole fractions,
 // registers 159..200; each write also sets register 201 to 1.
 #pragma once
 

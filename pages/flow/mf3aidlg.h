@@ -1,6 +1,6 @@
-// Input page "输入参数" (dialog 325) of the NW00 three-channel flow meter
-// (model index 20): channel 1 the flow signal, channels 2 and 3 the
-// compensation inputs, the bar-graph range shown. Register 59 is not used.
+// Input page "输入参数" (dialog 325) of the NW00 three-channel flow meter: channel
+// 1 the flow signal, channels 2 and 3 the compensation inputs, the bar-graph
+// range shown. Register 59 is not used.
 #pragma once
 
 #include "pages/flow/flowaipage.h"

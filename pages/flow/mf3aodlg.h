@@ -1,5 +1,5 @@
-// Output page "输出参数" (dialog 327) of the NW00 three-channel flow meter
-// (model index 20): two retransmission outputs.
+// Output page "输出参数" (dialog 327) of the NW00 three-channel flow meter: two
+// retransmission outputs.
 #pragma once
 
 #include "pages/flow/flowaopage.h"

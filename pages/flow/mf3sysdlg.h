@@ -1,5 +1,5 @@
-// System page "系统参数" (dialog 331) of the NW00 three-channel flow meter
-// (model index 20): three channel names, register 93 reserved.
+// System page "系统参数" (dialog 331) of the NW00 three-channel flow meter: three
+// channel names, register 93 reserved.
 #pragma once
 
 #include "pages/common/listtable.h"

@@ -1,6 +1,6 @@
-// Input page "输入参数" (dialog 421) of the NW70 batch controller (model
-// index 22): 通道1 the flow input, 通道2 the temperature, 通道3 the pressure,
-// in the three-channel input window; the bar-graph range has no controls.
+// Input page "输入参数" (dialog 421) of the NW70 batch controller: 通道1 the flow
+// input, 通道2 the temperature, 通道3 the pressure, in the three-channel input
+// window; the bar-graph range has no controls.
 #pragma once
 
 #include "pages/flow/flowaipage.h"

@@ -1,4 +1,4 @@
-// Page "补偿参数" (dialog 417) of the NW70 batch controller (model index 22):
+// Page "补偿参数" (dialog 417) of the NW70 batch controller:
 // the measuring device, the medium and its compensation constants, one block
 // of registers 90-106.
 #pragma once

@@ -1,7 +1,7 @@
-// Page "定量、阀泵、常用" (dialog 418) of the NW70 batch controller (model
-// index 22): the dosing quantity and its unit, batch count and interval
-// (registers 150-154), the valves with their advance values and the pump
-// delay (160-167), and up to eight frequently used quantities (170-186).
+// Page "定量、阀泵、常用" (dialog 418) of the NW70 batch controller: the dosing
+// quantity and its unit, batch count and interval (registers 150-154), the
+// valves with their advance values and the pump delay (160-167), and up to
+// eight frequently used quantities (170-186).
 #pragma once
 
 #include "pages/common/listtable.h"

@@ -1,4 +1,4 @@
-// Page "系统参数" (dialog 420) of the NW70 batch controller (model index 22):
+// Page "系统参数" (dialog 420) of the NW70 batch controller:
 // the serial port, the record interval, printing and the cyclic display, one
 // block of registers 80-87, every value in a low byte.
 #pragma once

@@ -1,6 +1,6 @@
-// Input page "输入参数" (dialog 391) of the NW60 simple flow meter (model
-// index 21): the three-channel input window with narrower signal lists whose
-// entries carry codes; the bar-graph range has no controls.
+// Input page "输入参数" (dialog 391) of the NW60 simple flow meter: the
+// three-channel input window with narrower signal lists whose entries carry
+// codes; the bar-graph range has no controls.
 #pragma once
 
 #include "pages/flow/flowaipage.h"

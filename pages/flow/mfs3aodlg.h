@@ -1,6 +1,6 @@
-// Output page "输出参数" (dialog 392) of the NW60 simple flow meter (model
-// index 21): two outputs behind select register 67, each with its input
-// channel (68), output type (69) and retransmission range (70-73).
+// Output page "输出参数" (dialog 392) of the NW60 simple flow meter: two outputs
+// behind select register 67, each with its input channel (68), output type (69)
+// and retransmission range (70-73).
 #pragma once
 
 #include "pages/lcd/lcdaopage.h"

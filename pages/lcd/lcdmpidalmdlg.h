@@ -1,5 +1,5 @@
 // Alarm page "报警参数" (dialog 307) of the GC00 controller and the GF00
-// regulator (model indexes 24, 26): six contacts.
+// regulator: six contacts.
 #pragma once
 
 #include "pages/lcd/lcdalmpage.h"

@@ -1,4 +1,4 @@
-// Control page "控制参数" (dialog 311) of the GF00 regulator (model index 26),
+// Control page "控制参数" (dialog 311) of the GF00 regulator,
 // one page per loop: the loop index goes to the loop-select register 102,
 // then the loop's registers 103..121 are read or written.
 #pragma once

@@ -1,4 +1,4 @@
-// Setpoint-program page "设定参数" (dialog 313) of the GF00 regulator (model index 26), one
+// Setpoint-program page "设定参数" (dialog 313) of the GF00 regulator, one
 // per control loop: header 91..97, segments behind select register 98. The instrument takes
 // 32 segments; the page holds and shows 62, the edits of the others disabled.
 #pragma once

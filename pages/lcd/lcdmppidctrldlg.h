@@ -1,4 +1,4 @@
-// Control page "控制参数" (dialog 382) of the GC00 controller (model index 24),
+// Control page "控制参数" (dialog 382) of the GC00 controller,
 // one page per loop: the loop index goes to the loop-select register 106,
 // then the loop's registers 107..138 are read or written. Besides the loop
 // fields it holds the cooling output (from 125) and the feed-forward input

@@ -1,4 +1,4 @@
-// Setpoint-program page "设定参数" (dialog 383) of the GC00 controller (model index 24), one
+// Setpoint-program page "设定参数" (dialog 383) of the GC00 controller, one
 // per control loop: header 91..101 with set-value gain and zero, 62 segments behind select
 // register 102.
 #pragma once

@@ -1,4 +1,4 @@
-// Alarm page "报警参数" (dialog 231) of the GE00 regulator (model index 25): six
+// Alarm page "报警参数" (dialog 231) of the GE00 regulator: six
 // contacts.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Output page "输出参数" (dialog 233) of the GE00 regulator (model index 25):
+// Output page "输出参数" (dialog 233) of the GE00 regulator:
 // four outputs.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Control page "控制参数" (dialog 238) of the GE00 regulator (model index 25):
+// Control page "控制参数" (dialog 238) of the GE00 regulator:
 // one loop in registers 101..119.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Alarm page "报警参数" (dialog 267) of the GK20 volume meter (model index 29):
+// Alarm page "报警参数" (dialog 267) of the GK20 volume meter:
 // six contacts.
 #pragma once
 

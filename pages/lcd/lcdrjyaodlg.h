@@ -1,4 +1,4 @@
-// Output page "输出参数" (dialog 269) of the GK20 volume meter (model index 29):
+// Output page "输出参数" (dialog 269) of the GK20 volume meter:
 // four outputs.
 #pragma once
 

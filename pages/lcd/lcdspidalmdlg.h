@@ -1,4 +1,4 @@
-// Alarm page "报警参数" (dialog 395) of the NU00 regulator (model index 19): two
+// Alarm page "报警参数" (dialog 395) of the NU00 regulator: two
 // contacts whose inputs the page keeps without showing them.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Output page "输出参数" (dialog 396) of the NU00 regulator (model index 19):
+// Output page "输出参数" (dialog 396) of the NU00 regulator:
 // two outputs.
 #pragma once
 

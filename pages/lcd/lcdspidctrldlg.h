@@ -1,4 +1,4 @@
-// Control page "控制参数" (dialog 398) of the NU00 regulator (model index 19):
+// Control page "控制参数" (dialog 398) of the NU00 regulator:
 // one loop in registers 101..119. The page has no controls for 手动方式,
 // 行程时间 and 输出回差; they travel in the block as the last read left them,
 // 手动方式 as its low byte (0xFF, nothing chosen, before any read).

@@ -1,4 +1,4 @@
-// First menu "一级菜单" of the LG00 flow meter (model index 10): alarms,
+// First menu "一级菜单" of the LG00 flow meter: alarms,
 // flow and density coefficients, working conditions, what PV shows.
 #pragma once
 

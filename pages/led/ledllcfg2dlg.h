@@ -1,4 +1,4 @@
-// Second menu "二级菜单" of the LG00 flow meter (model index 10): the
+// Second menu "二级菜单" of the LG00 flow meter: the
 // temperature, pressure and flow channels, retransmission outputs,
 // compensation, alarms, totals, communication and printing.
 #pragma once

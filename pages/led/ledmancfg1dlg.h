@@ -1,4 +1,4 @@
-// First menu "一级菜单" of the RH00 manual station (model index 9): the
+// First menu "一级菜单" of the RH00 manual station: the
 // lock, four alarm values each with its hysteresis, the valve travel time.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Second menu "二级菜单" of the RH00 manual station (model index 9): the
+// Second menu "二级菜单" of the RH00 manual station: the
 // external setpoint and valve-position inputs, both outputs, alarm types,
 // control output, communication and printing.
 #pragma once

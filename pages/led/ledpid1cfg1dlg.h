@@ -1,4 +1,4 @@
-// First menu "一级菜单" of the RD00 regulator (model index 4): four alarms,
+// First menu "一级菜单" of the RD00 regulator: four alarms,
 // the loop-break alarm, the PID parameters and the two output periods.
 #pragma once
 

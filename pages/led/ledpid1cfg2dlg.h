@@ -1,4 +1,4 @@
-// Second menu "二级菜单" of the RD00 regulator (model index 4): setpoint,
+// Second menu "二级菜单" of the RD00 regulator: setpoint,
 // measuring input, external setpoint / valve feedback input, alarm types,
 // outputs, valve parameters and controller functions. The last block holds
 // the control hysteresis only on firmware "V5.00".

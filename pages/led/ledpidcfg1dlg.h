@@ -1,4 +1,4 @@
-// First menu "一级菜单" of the RD01 regulator (model index 5): four alarms,
+// First menu "一级菜单" of the RD01 regulator: four alarms,
 // the loop-break alarm, the PID parameters, the PID and output periods.
 #pragma once
 

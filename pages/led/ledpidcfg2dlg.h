@@ -1,4 +1,4 @@
-// Second menu "二级菜单" of the RD01 regulator (model index 5): setpoint,
+// Second menu "二级菜单" of the RD01 regulator: setpoint,
 // measuring input, external setpoint / valve feedback input, alarm types,
 // control and retransmission outputs, valve parameters and controller
 // functions.

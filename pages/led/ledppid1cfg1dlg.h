@@ -1,7 +1,6 @@
-// First menu "一级菜单" of the RF00 fifty-segment program regulator (model
-// index 8): four alarms, the loop-break alarm, one PID zone with its
-// suppression coefficient, the output period, self-tuning and the logic
-// hysteresis.
+// First menu "一级菜单" of the RF00 fifty-segment program regulator: four alarms,
+// the loop-break alarm, one PID zone with its suppression coefficient, the
+// output period, self-tuning and the logic hysteresis.
 #pragma once
 
 #include "pages/led/ledalarmmenupage.h"

@@ -1,8 +1,7 @@
-// Second menu "二级菜单" of the RF00 fifty-segment program regulator (model
-// index 8): the measuring input and the second input (external set value
-// or valve-position feedback), four alarm types, communication and
-// printing, the controller functions, the valve, the control and
-// retransmission outputs.
+// Second menu "二级菜单" of the RF00 fifty-segment program regulator: the measuring
+// input and the second input (external set value or valve-position feedback),
+// four alarm types, communication and printing, the controller functions, the
+// valve, the control and retransmission outputs.
 #pragma once
 
 #include "pages/led/ledvalvemenupage.h"

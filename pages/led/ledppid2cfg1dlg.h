@@ -1,7 +1,6 @@
-// First menu "一级菜单" of the RF01 fifty-segment program regulator (model
-// index 7): two alarms, the loop-break alarm, one PID zone with its
-// suppression coefficient, both output periods (heating and cooling),
-// self-tuning and the logic hysteresis.
+// First menu "一级菜单" of the RF01 fifty-segment program regulator: two alarms,
+// the loop-break alarm, one PID zone with its suppression coefficient, both
+// output periods (heating and cooling), self-tuning and the logic hysteresis.
 #pragma once
 
 #include "pages/common/regpage.h"

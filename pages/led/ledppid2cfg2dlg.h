@@ -1,8 +1,8 @@
-// Second menu "二级菜单" of the RF01 fifty-segment program regulator (model
-// index 7): the measuring input and the second input (external set value
-// or valve-position feedback), two alarm types, communication and
-// printing, the controller functions with the heating-cooling mode and a
-// second output, the valve and both outputs' shifts.
+// Second menu "二级菜单" of the RF01 fifty-segment program regulator: the measuring
+// input and the second input (external set value or valve-position feedback),
+// two alarm types, communication and printing, the controller functions with
+// the heating-cooling mode and a second output, the valve and both outputs'
+// shifts.
 #pragma once
 
 #include "pages/led/ledvalvemenupage.h"

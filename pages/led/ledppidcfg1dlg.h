@@ -1,7 +1,6 @@
-// First menu "一级菜单" of the RF00 sixty-segment program regulator (model
-// index 6): alarm values and hysteresis, the loop-break alarm, the control
-// model with its P, I and D below and above the set value, periods,
-// self-tuning and the logic hysteresis.
+// First menu "一级菜单" of the RF00 sixty-segment program regulator: alarm values
+// and hysteresis, the loop-break alarm, the control model with its P, I and D
+// below and above the set value, periods, self-tuning and the logic hysteresis.
 #pragma once
 
 #include "pages/led/ledalarmmenupage.h"

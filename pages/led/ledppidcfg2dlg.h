@@ -1,8 +1,7 @@
-// Second menu "二级菜单" of the RF00 sixty-segment program regulator (model
-// index 6): the measuring input, four alarm types, communication and
-// printing, the controller functions, the control and retransmission
-// outputs. Its m_ctrltype is the control mode; the first menu has a control
-// model of the same key.
+// Second menu "二级菜单" of the RF00 sixty-segment program regulator: the measuring
+// input, four alarm types, communication and printing, the controller
+// functions, the control and retransmission outputs. Its m_ctrltype is the
+// control mode; the first menu has a control model of the same key.
 #pragma once
 
 #include "pages/led/ledsecondmenupage.h"

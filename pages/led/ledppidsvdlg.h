@@ -1,6 +1,6 @@
-// Setpoint program "曲线设定" of the RF00 sixty-segment program regulator
-// (model index 6): the program from register 115 with sixty segments; the
-// segment hysteresis is not carried by the configuration file.
+// Setpoint program "曲线设定" of the RF00 sixty-segment program regulator: the
+// program from register 115 with sixty segments; the segment hysteresis is not
+// carried by the configuration file.
 #pragma once
 
 #include "pages/led/ledprogrampage.h"

@@ -1,4 +1,4 @@
-// First menu "一级菜单" of the LG20 volume meter (model index 12): the lock,
+// First menu "一级菜单" of the LG20 volume meter: the lock,
 // four alarm values and hystereses, which quantities the two displays show.
 // It exchanges like the RB00 indicator's first menu.
 #pragma once

@@ -1,4 +1,4 @@
-// Second menu "二级菜单" of the LG20 volume meter (model index 12): input
+// Second menu "二级菜单" of the LG20 volume meter: input
 // signal, four alarm types, communication and printing, units and decimal
 // points of level, volume and mass, the shifts of input, volume and mass,
 // two transmitter outputs, the bar-graph limits and the measuring range.

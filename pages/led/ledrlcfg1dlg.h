@@ -1,4 +1,4 @@
-// First menu "一级菜单" of the LG10 heat meter (model index 11): alarms, the
+// First menu "一级菜单" of the LG10 heat meter: alarms, the
 // flow coefficients and the instantaneous-heat coefficient, constant inlet
 // and outlet temperatures, what PV shows and the flow selection.
 #pragma once

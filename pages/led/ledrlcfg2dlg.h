@@ -1,4 +1,4 @@
-// Second menu "二级菜单" of the LG10 heat meter (model index 11): the inlet
+// Second menu "二级菜单" of the LG10 heat meter: the inlet
 // and outlet temperatures and the flow channel, retransmission outputs,
 // compensation, alarms, totals, communication and printing.
 #pragma once

@@ -1,4 +1,4 @@
-// Page "曲线设定" (dialog 402) of the KM40 program regulator (model index 1):
+// Page "曲线设定" (dialog 402) of the KM40 program regulator:
 // the program header (set-value mode, power-on mode, time unit, start and
 // loop segment) and 60 segments of a set value and a time, each a signed
 // 16-bit register. The set values travel as value x 10^dp, dp being register

@@ -1,4 +1,4 @@
-// First menu "一级菜单" of the RB00 indicator (model index 2): the lock,
+// First menu "一级菜单" of the RB00 indicator: the lock,
 // four alarm values and hystereses, what the lower display shows.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Second menu "二级菜单" of the RB00 indicator (model index 2): input,
+// Second menu "二级菜单" of the RB00 indicator: input,
 // alarm types, flashing alarm and bar graph, break display, communication,
 // printing, shifts, transmitter and measuring ranges, small-signal cut-off.
 #pragma once

@@ -1,4 +1,4 @@
-// First menu "一级菜单" of the RC00 dual-loop indicator (model index 3):
+// First menu "一级菜单" of the RC00 dual-loop indicator:
 // the lock, two alarms per loop, the operation coefficients and sign, what
 // the upper and lower displays show.
 #pragma once

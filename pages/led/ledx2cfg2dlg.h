@@ -1,4 +1,4 @@
-// Second menu "二级菜单" of the RC00 dual-loop indicator (model index 3):
+// Second menu "二级菜单" of the RC00 dual-loop indicator:
 // device number, baud rate and printing, and per loop the input, alarms
 // (source and type packed in one register), flashing alarm, shifts and
 // ranges.

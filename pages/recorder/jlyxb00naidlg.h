@@ -1,4 +1,4 @@
-// Input-channel page (dialog 430) of the XT00 recorder (model index 58). The
+// Input-channel page (dialog 430) of the XT00 recorder. The
 // sheet holds three: analog (32 channels), digital (12) and custom (100)
 // inputs. Each keeps a store of 100 channel records and shows six of them at
 // a time in six columns; group buttons choose the six. Each channel is

@@ -1,7 +1,7 @@
-// Analog output page "模拟输出" (dialog 429) of the XT00 recorder (model
-// index 58): per output the input channel it follows (a channel code), its
-// output type, range and a shift ratio and zero. Each output is reached
-// through the output select register 80 with registers 81 to 90 behind it.
+// Analog output page "模拟输出" (dialog 429) of the XT00 recorder: per output the
+// input channel it follows (a channel code), its output type, range and a shift
+// ratio and zero. Each output is reached through the output select register 80
+// with registers 81 to 90 behind it.
 #pragma once
 
 #include "cfgfile/cfgreader.h"

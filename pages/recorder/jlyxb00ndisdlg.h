@@ -1,4 +1,4 @@
-// Display page "显示组态" (dialog 427) of the XT00 recorder (model index 58):
+// Display page "显示组态" (dialog 427) of the XT00 recorder:
 // the screen settings (registers 100 to 106) and 50 curve groups of up to ten
 // channel codes each, reached through the group select register 107. The
 // page shows five groups at a time; ten buttons switch between the pages of

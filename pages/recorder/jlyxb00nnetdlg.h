@@ -1,4 +1,4 @@
-// Network page "网络组态" (dialog 428) of the XT00 recorder (model index 58):
+// Network page "网络组态" (dialog 428) of the XT00 recorder:
 // host name, network kind, address and DNS acquisition, IP address, subnet
 // mask, gateway, two DNS servers and the cloud service, in registers 160 to
 // 217 (one read, one write). Each address travels as its four octets, the

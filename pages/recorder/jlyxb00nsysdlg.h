@@ -1,4 +1,4 @@
-// System page "系统组态" (dialog 425) of the XT00 recorder (model index 58):
+// System page "系统组态" (dialog 425) of the XT00 recorder:
 // language, device name, cold-junction adjustment, burn-out handling, bus
 // address, float byte order, alarm printing and the print schedule, in
 // registers 1 to 22 (one read, one write).

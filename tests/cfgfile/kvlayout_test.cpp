@@ -549,7 +549,7 @@ TEST(KvFixedFields, FixedTextTableTextAndFiller) {
     bare.TableText("Baudrate", &none, bauds, 7);
     CCfgWriter w4;
     EXPECT_TRUE(bare.Write(w4));
-    none = 8;
+    none = -2;
     CCfgWriter w5;
     EXPECT_FALSE(bare.Write(w5));
 }
