@@ -87,7 +87,7 @@ std::string ScreenCaseName(const ::testing::TestParamInfo<ScreenCase>& info) { r
 
 void PageAloneOnScreen::ExpectFitsWithLabels(int minLabels, const char* prefix) {
     CMainDlg main;
-    main.m_nModelIndex = GetParam().model;
+    main.m_nModelIndex = IndexOf(GetParam().model);
     if (GetParam().version) main.m_strVersion = GetParam().version;
     std::unique_ptr<CRegPage> page = GetParam().make();
     page->SetMainDlg(&main);

@@ -60,13 +60,13 @@ private:
 // One row of a table of pages shown alone in a sheet.
 struct ScreenCase {
     const char* name;
-    int model;
+    TypeId model;
     std::function<std::unique_ptr<CRegPage>()> make;
     const char* version = nullptr;  // the main window's firmware version, when the page asks
 };
 
 template <class Page>
-ScreenCase Case(const char* name, TypeArg model, const char* version = nullptr) {
+ScreenCase Case(const char* name, TypeId model, const char* version = nullptr) {
     return {name, model, [] { return std::make_unique<Page>(); }, version};
 }
 

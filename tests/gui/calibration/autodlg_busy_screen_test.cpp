@@ -102,7 +102,7 @@ struct Probe {
 };
 
 TEST_F(BusyOnScreen, ARunKeepsDrawingAndTakesNoInput) {
-    sim::InstrumentSim inst(2, 1);
+    sim::InstrumentSim inst(IndexOf(TypeId::RB00), 1);
     sim::CalSim cal(inst, false);
     cal.SetSampleCycle({{0, 0}, {20000, 20000}, {10000, 10000}});
     sim::AuxSim aux;
@@ -110,7 +110,7 @@ TEST_F(BusyOnScreen, ARunKeepsDrawingAndTakesNoInput) {
 
     CMainDlg main;
     std::unique_ptr<CBiaoDingSheet> sheet;
-    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, 2, 0, "V4.00", sheet));
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, TypeId::RB00, 0, "V4.00", sheet));
     sheet->m_nSettleDelay = 300;  // six settling waits
     CAutoDlg& page = sheet->m_autoDlg;
     ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, page));

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(AutoOnScreen, CurrentRunFillsItsRows) {
-    sim::InstrumentSim inst(19, 1);
+    sim::InstrumentSim inst(IndexOf(TypeId::NU00), 1);
     sim::CalSim cal(inst, true);
     cal.SetSampleCycle({{0, 0}, {20000 * 256, 20000 * 256}, {10000 * 256, 10000 * 256}});
     sim::AuxSim aux;
@@ -35,7 +35,7 @@ TEST_F(AutoOnScreen, CurrentRunFillsItsRows) {
 
     CMainDlg main;
     std::unique_ptr<CBiaoDingSheet> sheet;
-    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, 19, 0, "V5.00", sheet, true));
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, TypeId::NU00, 0, "V5.00", sheet, true));
     CAutoDlg& page = sheet->m_autoDlg;
     ASSERT_EQ(sheet->GetPageIndex(&page), 0);
     ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, page));
@@ -60,10 +60,10 @@ TEST_F(AutoOnScreen, CurrentRunFillsItsRows) {
 constexpr int kInputFrame = 8;
 
 TEST_F(AutoOnScreen, FieldsShowTheirFiguresWhole) {
-    sim::InstrumentSim inst(13, 1);
+    sim::InstrumentSim inst(IndexOf(TypeId::LJ00), 1);
     CMainDlg main;
     std::unique_ptr<CBiaoDingSheet> sheet;
-    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, 13, 0, "", sheet, true));
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, TypeId::LJ00, 0, "", sheet, true));
     CAutoDlg& page = sheet->m_autoDlg;
     ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, page));
     const char* const figures[] = {"10.047498", "-10.047498", "0.047498"};

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(CalSheetOnScreen, EnterOpensTheSheetAndThePageCalibrates) {
-    sim::InstrumentSim inst(4, 1);
+    sim::InstrumentSim inst(IndexOf(TypeId::RD00), 1);
     sim::CalSim cal(inst, false);
     cal.SetSampleCycle(sim::CalSim::DemoCycle(false));
     ASSERT_FALSE(inst.StartPty().empty());
@@ -35,7 +35,7 @@ TEST_F(CalSheetOnScreen, EnterOpensTheSheetAndThePageCalibrates) {
 
     CMainDlg main;
     ASSERT_TRUE(main.Create());
-    main.m_nModelIndex = 4;
+    main.m_nModelIndex = IndexOf(TypeId::RD00);
     main.UpdateData(FALSE);
     main.OnSelTypeChanged();
     fltkui::PumpEvents();
@@ -88,10 +88,10 @@ protected:
 TEST_F(CalErrorOnScreen, EveryPageShowsItsErrorWhole) {
     constexpr int kError = 1021;
     const char* const figures[] = {"0.0474977", "-0.0474977", "-0.000123457", "-1.23457e+06", "-123457"};
-    // Range and reference-pair pages (type 4), the board Pt100 pages of both kinds (15, 31).
-    for (int model : {4, 15, 31}) {
-        SCOPED_TRACE(model);
-        sim::InstrumentSim inst(model, 1);
+    // Range and reference-pair pages (RD00), the board Pt100 pages of both kinds (LJ02, XB00).
+    for (TypeId model : {TypeId::RD00, TypeId::LJ02, TypeId::XB00}) {
+        SCOPED_TRACE(IndexOf(model));
+        sim::InstrumentSim inst(IndexOf(model), 1);
         CMainDlg main;
         std::unique_ptr<CBiaoDingSheet> sheet;
         ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, model, 0, "V5.00", sheet, true));
@@ -108,7 +108,7 @@ TEST_F(CalErrorOnScreen, EveryPageShowsItsErrorWhole) {
             for (const char* f : figures) EXPECT_LE(fl_width(f) + kInputFrame, in->w()) << f << " on page " << i;
             page.SetDlgItemText(kError, "-0.000123457");
             fltkui::PumpEvents();
-            fltkui::Screenshot shot = SaveShot(*sheet, ("cal_error_" + std::to_string(model) + "_" + std::to_string(i) + ".ppm").c_str());
+            fltkui::Screenshot shot = SaveShot(*sheet, ("cal_error_" + std::to_string(IndexOf(model)) + "_" + std::to_string(i) + ".ppm").c_str());
             ExpectLabelsDraw(shot, page, 8);
         }
         EXPECT_GT(pages, 0);

@@ -24,14 +24,14 @@ protected:
 };
 
 TEST_F(AoColdOnScreen, BothPagesExchangeAndDraw) {
-    sim::InstrumentSim inst(4, 1);
+    sim::InstrumentSim inst(IndexOf(TypeId::RD00), 1);
     sim::AoColdSim aocold(inst, sim::AoColdSim::FormsOf(4));
     aocold.SetSensor(312);
     aocold.SetPair(1, 20011, -41);
 
     CMainDlg main;
     std::unique_ptr<CBiaoDingSheet> sheet;
-    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, 4, 0, "V5.00", sheet));
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, TypeId::RD00, 0, "V5.00", sheet));
     CDlgcold& cold = sheet->m_dlgcold;
     ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, cold));
     ASSERT_TRUE(ClickButton(cold, 1001));

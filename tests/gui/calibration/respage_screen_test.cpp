@@ -25,12 +25,12 @@ protected:
 };
 
 TEST_F(ResOnScreen, Pt100PageCalibratesOn32BitInstrument) {
-    sim::InstrumentSim inst(19, 1);
+    sim::InstrumentSim inst(IndexOf(TypeId::NU00), 1);
     sim::CalSim cal(inst, true);
     cal.SetSampleCycle({{25, 2537}, {14, 5727}, {20, 4024}});
     CMainDlg main;
     std::unique_ptr<CBiaoDingSheet> sheet;
-    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, 19, 0, "V5.00", sheet));
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, TypeId::NU00, 0, "V5.00", sheet));
     CDlgpt100& page = sheet->m_dlgpt100;
     ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, page));
     EXPECT_EQ(EditShows(page, 1039), "100");
@@ -54,13 +54,13 @@ TEST_F(ResOnScreen, Pt100PageCalibratesOn32BitInstrument) {
 }
 
 TEST_F(ResOnScreen, OhmsPt100PageCalibrates) {
-    sim::InstrumentSim inst(31, 1);
+    sim::InstrumentSim inst(IndexOf(TypeId::XB00), 1);
     sim::CalSim cal(inst, true);
     cal.SetLongBlock(false);
     cal.SetSampleCycle({{1000000, 0}, {4000000, 0}, {2000100, 0}});
     CMainDlg main;
     std::unique_ptr<CBiaoDingSheet> sheet;
-    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, 31, 0, nullptr, sheet));
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, TypeId::XB00, 0, nullptr, sheet));
     CPt100Zorn& page = sheet->m_pt100Zorn;
     ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, page));
     for (int id : {1073, 1001, 1024, 1030, 1031, 1022}) ASSERT_TRUE(ClickButton(page, id));
@@ -74,7 +74,7 @@ TEST_F(ResOnScreen, OhmsPt100PageCalibrates) {
 }
 
 TEST_F(ResOnScreen, NonCurrentRunFillsTheResistanceRows) {
-    sim::InstrumentSim inst(13, 1);
+    sim::InstrumentSim inst(IndexOf(TypeId::LJ00), 1);
     sim::CalSim cal(inst, false);
     sim::AuxSim aux;
     ASSERT_TRUE(aux.Start());
@@ -84,7 +84,7 @@ TEST_F(ResOnScreen, NonCurrentRunFillsTheResistanceRows) {
 
     CMainDlg main;
     std::unique_ptr<CBiaoDingSheet> sheet;
-    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, 13, 1, "V4.00", sheet, true));
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(main, inst, TypeId::LJ00, 1, "V4.00", sheet, true));
     CAutoDlg& page = sheet->m_autoDlg;
     ASSERT_NO_FATAL_FAILURE(ShowPage(*sheet, page));
 

@@ -96,11 +96,11 @@ protected:
     }
 
     // The sheet of a type shown on screen, on its file page (tab `fileTab`).
-    CSetCfgSheet& OpenOnFilePage(int model, const char* version, const char* caption, int fileTab,
+    CSetCfgSheet& OpenOnFilePage(TypeId model, const char* version, const char* caption, int fileTab,
                                  std::function<void(CSetCfgSheet&)> before = {}) {
         m_mains.push_back(std::make_unique<CMainDlg>());
         CMainDlg& main = *m_mains.back();
-        main.m_nModelIndex = model;
+        main.m_nModelIndex = IndexOf(model);
         main.m_strVersion = version;
         m_sheets.push_back(std::make_unique<CSetCfgSheet>(caption, &main, 0));
         CSetCfgSheet& s = *m_sheets.back();
@@ -114,7 +114,7 @@ protected:
     }
     // The RB00 sheet shown on screen, on its last page.
     CSetCfgSheet& OpenOnLastPage(std::function<void(CSetCfgSheet&)> before = {}) {
-        return OpenOnFilePage(2, "V5.00", "RB00单路表 V5.00", 2, std::move(before));
+        return OpenOnFilePage(TypeId::RB00, "V5.00", "RB00单路表 V5.00", 2, std::move(before));
     }
 
     std::vector<std::unique_ptr<CMainDlg>> m_mains;
@@ -221,7 +221,7 @@ TEST_F(CfgFileWindowTest, XT00FileReachesPagesNotShownYetAndSavesBack) {
     const std::string out = Work().Path() + "/xt00_saved.kvf";
     std::ofstream(in, std::ios::binary) << golden;
 
-    CSetCfgSheet& s = OpenOnFilePage(58, "V1.00", "XT00记录仪", 9);
+    CSetCfgSheet& s = OpenOnFilePage(TypeId::XT00, "V1.00", "XT00记录仪", 9);
     ASSERT_EQ(s.GetActivePage(), &s.m_jlyV32CfgFile);
     auto tab = [&s](int t) {
         EXPECT_TRUE(platform::input::SelectTab(*s.m_hWnd, t));

@@ -3,7 +3,9 @@
 // and ends when the window's close box is used, or on a signal that ends it,
 // with its serial port released.
 #include <gtest/gtest.h>
-// After gtest: Xlib's macros (None, Status...) would clash with its names.
+
+#include "core/types/typerow.h"
+// After gtest and the type list: Xlib's macros (None, Status...) would clash with their names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -336,7 +338,7 @@ TEST(Program, EndsOnSignalsWithItsSerialPortReleased) {
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         const fs::path dir = tmpl;
         fs::create_directories(dir / "data");
-        sim::InstrumentSim instrument(44, 1);
+        sim::InstrumentSim instrument(IndexOf(TypeId::VB10), 1);
         const std::string tty = instrument.StartPty();
         ASSERT_FALSE(tty.empty());
         ASSERT_TRUE(instrument.LinkCom(1, (dir / "data").string()));

@@ -31,12 +31,12 @@ protected:
         ScreenTest::TearDown();
     }
 
-    sim::InstrumentSim inst{4, 1};
+    sim::InstrumentSim inst{IndexOf(TypeId::RD00), 1};
     CMainDlg main;
 };
 
 TEST_F(RealDataScreen, RegulatorShowsItsThreeRowsInLargePrint) {
-    ASSERT_TRUE(LinkMain(main, inst, 4));
+    ASSERT_TRUE(LinkMain(main, inst, TypeId::RD00));
     inst.SetReg(58, 1);
     inst.SetReg(120, 2);
     inst.SetReg(74, 1);
@@ -58,9 +58,9 @@ TEST_F(RealDataScreen, RegulatorShowsItsThreeRowsInLargePrint) {
 }
 
 TEST_F(RealDataScreen, PatrolMeterShowsSixteenChannelsInTwoColumns) {
-    ASSERT_TRUE(LinkMain(main, inst, 13));
-    inst.SetModel(13);
-    ASSERT_TRUE(sim::AddModelBank(inst, 13, 42));
+    ASSERT_TRUE(LinkMain(main, inst, TypeId::LJ00));
+    inst.SetModel(IndexOf(TypeId::LJ00));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::LJ00), 42));
     for (int i = 0; i < 16; ++i) {
         inst.SetItemReg(42, i, 45, 1);
         inst.SetReg(static_cast<uint16_t>(i), static_cast<uint16_t>(1000 + 11 * i));

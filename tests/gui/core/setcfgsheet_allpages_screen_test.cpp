@@ -14,6 +14,7 @@
 #include "platform/textcodec.h"
 #include "tests/guisupport/screentest.h"
 #include "tests/support/sheetcases.h"
+#include "tests/support/typearg.h"
 
 namespace {
 
@@ -25,10 +26,11 @@ protected:
 };
 
 TEST_P(EveryPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
+    const TypeArg model = GetParam().model;
     CMainDlg main;
-    main.m_nModelIndex = GetParam().model;
+    main.m_nModelIndex = model;
     main.m_strVersion = GetParam().version;
-    CSetCfgSheet sheet(CString(kTypeRows[GetParam().model].name) + g_strAppVersion, &main, 0);
+    CSetCfgSheet sheet(CString(TypeRowOf(model).name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
     for (int i = 0; i < sheet.GetPageCount(); ++i) {

@@ -28,9 +28,9 @@ protected:
 
 TEST_F(RecorderSheetOnScreen, OpensWithItsTabs) {
     CMainDlg main;
-    main.m_nModelIndex = 47;
+    main.m_nModelIndex = IndexOf(TypeId::VE10);
     main.m_strVersion = "V1.00";
-    CSetCfgSheet sheet(CString(kTypeRows[47].name) + g_strAppVersion, &main, 0);
+    CSetCfgSheet sheet(CString(TypeRowOf(TypeId::VE10).name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
 

@@ -16,6 +16,7 @@
 #include "platform/fltk/fltkbackend.h"
 #include "platform/textcodec.h"
 #include "tests/guisupport/screentest.h"
+#include "tests/support/typearg.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr int kScreenHeight = 1024;
 
 struct SizeCase {
     const char* name;
-    int model;
+    TypeArg model;  // every position, then the calibration sheets' types
     bool calibration;
 };
 
@@ -101,8 +102,8 @@ std::vector<SizeCase> Cases() {
         names.push_back("Model" + std::to_string(m));
         out.push_back({names.back().c_str(), m, false});
     }
-    for (int m : {4, 13, 47}) {
-        names.push_back("Calibration" + std::to_string(m));
+    for (TypeId m : {TypeId::RD00, TypeId::LJ00, TypeId::VE10}) {
+        names.push_back("Calibration" + std::to_string(IndexOf(m)));
         out.push_back({names.back().c_str(), m, true});
     }
     return out;

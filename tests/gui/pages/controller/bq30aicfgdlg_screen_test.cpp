@@ -25,8 +25,8 @@ protected:
 };
 
 TEST_F(BqInputPageOnScreen, SheetOpensOnTheInputPageAndReadShowsTheChannels) {
-    sim::InstrumentSim& inst = Instrument(54);
-    ASSERT_TRUE(sim::AddModelBank(inst, 54, 40));
+    sim::InstrumentSim& inst = Instrument(TypeId::BQ30);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::BQ30), 40));
     for (int k = 0; k < 16; ++k) {
         inst.SetItemRegs(40, k, 41, {static_cast<uint16_t>(k == 2 ? 40 : 24), 3, static_cast<uint16_t>(k), 1});
         inst.SetItemFloat(40, k, 45, -1.5f);
@@ -35,7 +35,7 @@ TEST_F(BqInputPageOnScreen, SheetOpensOnTheInputPageAndReadShowsTheChannels) {
         inst.SetItemRegs(40, k, 51, {static_cast<uint16_t>(k == 15 ? 0 : 1)});
     }
 
-    ASSERT_TRUE(OpenSheet(54, CString(kTypeRows[54].name) + g_strAppVersion));
+    ASSERT_TRUE(OpenSheet(TypeId::BQ30, CString(TypeRowOf(TypeId::BQ30).name) + g_strAppVersion));
     CSetCfgSheet& sheet = Sheet();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_BQ30AiCfgDlg);
     BQ30AiCfgDlg& page = sheet.m_BQ30AiCfgDlg;
@@ -62,14 +62,14 @@ TEST_F(BqInputPageOnScreen, SheetOpensOnTheInputPageAndReadShowsTheChannels) {
 // The operator is in channel 3's lower range when "读取" fills it with -50: the caret stands
 // before the sign, which stays whole on the screen.
 TEST_F(BqInputPageOnScreen, ReadShowsTheSignOfTheFocusedField) {
-    sim::InstrumentSim& inst = Instrument(54);
-    ASSERT_TRUE(sim::AddModelBank(inst, 54, 40));
+    sim::InstrumentSim& inst = Instrument(TypeId::BQ30);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::BQ30), 40));
     for (int k = 0; k < 16; ++k) {
         inst.SetItemRegs(40, k, 41, {24, 3, static_cast<uint16_t>(k), 1});
         inst.SetItemFloat(40, k, 45, k == 2 ? -50.0f : 0.0f);
         inst.SetItemFloat(40, k, 47, 100.0f);
     }
-    ASSERT_TRUE(OpenSheet(54, CString(kTypeRows[54].name) + g_strAppVersion));
+    ASSERT_TRUE(OpenSheet(TypeId::BQ30, CString(TypeRowOf(TypeId::BQ30).name) + g_strAppVersion));
     BQ30AiCfgDlg& page = Sheet().m_BQ30AiCfgDlg;
     const int lowRange3 = 1898 + 6 * 2;
     Fl_Widget* edit = fltkui::WidgetOf(*page.m_hWnd->Child(lowRange3));

@@ -34,11 +34,11 @@ protected:
 };
 
 TEST_F(RailPagesOnScreen, RegulatorSheetReadsEditsAndWritesItsPages) {
-    sim::InstrumentSim& inst = Instrument(54);
-    ASSERT_TRUE(sim::AddModelBank(inst, 54, 70));
-    ASSERT_TRUE(sim::AddModelBank(inst, 54, 60));
-    ASSERT_TRUE(sim::AddModelBank(inst, 54, 80));
-    ASSERT_TRUE(sim::AddModelBank(inst, 54, 110));
+    sim::InstrumentSim& inst = Instrument(TypeId::BQ30);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::BQ30), 70));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::BQ30), 60));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::BQ30), 80));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::BQ30), 110));
     for (int k = 0; k < 16; ++k) {
         inst.SetItemRegs(70, k, 71, pagetest::Concat({{static_cast<uint16_t>(16 + k), 3}, FloatRegs(4.0f), FloatRegs(20.0f)}));
         inst.SetItemRegs(60, k, 61, pagetest::Concat({{static_cast<uint16_t>(k), 2}, FloatRegs(100.0f), FloatRegs(0.5f)}));
@@ -48,7 +48,7 @@ TEST_F(RailPagesOnScreen, RegulatorSheetReadsEditsAndWritesItsPages) {
     for (int t = 0; t < 32; ++t) inst.SetItemRegs(80, t, 81, pagetest::Concat({FloatRegs(0.0f), FloatRegs(1.0f)}));
     inst.SetRegs(90, pagetest::Concat({FloatRegs(0.5f), {1, 2, 7, 3, 0, 0xC0A8, 0x0164, 0xFFFF, 0xFF00, 0xC0A8, 0x0101, 502}}));
 
-    ASSERT_TRUE(OpenSheet(54));
+    ASSERT_TRUE(OpenSheet(TypeId::BQ30));
     CSetCfgSheet& s = Sheet();
     ExpectTabs(7, {{1, "模拟输出"}, {2, "报警参数"}, {3, "校对参数"}, {4, "控制参数"}, {5, "设定参数"}, {6, "系统组态"}});
 
@@ -113,15 +113,15 @@ TEST_F(RailPagesOnScreen, RegulatorSheetReadsEditsAndWritesItsPages) {
 }
 
 TEST_F(RailPagesOnScreen, SetPointProgramReadsSwitchesLoopsAndWrites) {
-    sim::InstrumentSim& inst = Instrument(54);
-    ASSERT_TRUE(sim::AddModelBank(inst, 54, 110));
-    ASSERT_TRUE(sim::AddModelBank(inst, 54, 118));
+    sim::InstrumentSim& inst = Instrument(TypeId::BQ30);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::BQ30), 110));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::BQ30), 118));
     for (int n = 0; n < 16; ++n) {
         inst.SetItemRegs(110, n, 111, pagetest::Concat({{1}, FloatRegs(50.0f + static_cast<float>(n)), {1, 1, 0, 31}}));
         for (int j = 0; j < 32; ++j)
             inst.SetItemRegs(118, j, 119, pagetest::Concat({FloatRegs(static_cast<float>(10 * j)), {static_cast<uint16_t>(j + n)}}), n);
     }
-    ASSERT_TRUE(OpenSheet(54));
+    ASSERT_TRUE(OpenSheet(TypeId::BQ30));
     BQ30SvCfgDlg& sv = Sheet().m_BQ30SvCfgDlg;
     ASSERT_TRUE(ShowTab(5, sv));
     ASSERT_TRUE(ClickButton(sv, 1087));
@@ -139,10 +139,10 @@ TEST_F(RailPagesOnScreen, SetPointProgramReadsSwitchesLoopsAndWrites) {
 }
 
 TEST_F(RailPagesOnScreen, FlowComputerSheetReadsEditsAndWritesItsPages) {
-    sim::InstrumentSim& inst = Instrument(55);
-    ASSERT_TRUE(sim::AddModelBank(inst, 55, 70));
-    ASSERT_TRUE(sim::AddModelBank(inst, 55, 60));
-    ASSERT_TRUE(sim::AddModelBank(inst, 55, 80));
+    sim::InstrumentSim& inst = Instrument(TypeId::BQ60);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::BQ60), 70));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::BQ60), 60));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::BQ60), 80));
     for (int k = 0; k < 4; ++k) inst.SetItemRegs(70, k, 71, pagetest::Concat({{static_cast<uint16_t>(k), 3}, FloatRegs(0.0f), FloatRegs(10.0f)}));
     for (int k = 0; k < 3; ++k) inst.SetItemRegs(60, k, 61, pagetest::Concat({{3, 4}, FloatRegs(1000.0f), FloatRegs(1.0f)}));
     inst.SetRegs(120, pagetest::Concat({{3, 5, 2}, FloatRegs(1.25f)}));
@@ -150,7 +150,7 @@ TEST_F(RailPagesOnScreen, FlowComputerSheetReadsEditsAndWritesItsPages) {
     inst.SetRegs(90, Regs(18, 0));
     inst.SetRegs(103, {0x4710, 0x0008, 0x1234, 0x0005, 1});
 
-    ASSERT_TRUE(OpenSheet(55));
+    ASSERT_TRUE(OpenSheet(TypeId::BQ60));
     CSetCfgSheet& s = Sheet();
     ExpectTabs(7, {{1, "模拟输出"}, {2, "报警参数"}, {3, "校对参数"}, {4, "补偿参数"}, {6, "系统参数"}});
 
@@ -202,9 +202,9 @@ TEST_F(RailPagesOnScreen, FlowComputerSheetReadsEditsAndWritesItsPages) {
 }
 
 TEST_F(RailPagesOnScreen, AcquisitionUnitOffersOnlyItsInputsAsSources) {
-    sim::InstrumentSim& inst = Instrument(53);
-    ASSERT_TRUE(sim::AddModelBank(inst, 53, 70));
-    ASSERT_TRUE(OpenSheet(53));
+    sim::InstrumentSim& inst = Instrument(TypeId::BQ10);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::BQ10), 70));
+    ASSERT_TRUE(OpenSheet(TypeId::BQ10));
     ExpectTabs(5, {{1, "模拟输出"}, {2, "报警参数"}, {3, "校对参数"}, {4, "系统组态"}});
     BQ30AoCfgDlg& ao = Sheet().m_BQ30AoCfgDlg;
     ASSERT_TRUE(ShowTab(1, ao));
@@ -215,9 +215,9 @@ TEST_F(RailPagesOnScreen, AcquisitionUnitOffersOnlyItsInputsAsSources) {
 
 // The small board's page shows four channels and reads and writes four.
 TEST_F(RailPagesOnScreen, SmallBoardReadsAndWritesItsFourChannels) {
-    sim::InstrumentSim& inst = Instrument(57);
+    sim::InstrumentSim& inst = Instrument(TypeId::GA00TAcq);
     inst.SetRegs(30, {0x0118, 2, 14, 33, 7, 7, 7, 7, 7, 7, 7, 7});
-    ASSERT_TRUE(OpenSheet(57));
+    ASSERT_TRUE(OpenSheet(TypeId::GA00TAcq));
     CAiCardAi& page = Sheet().m_aiCardAi;
     ASSERT_EQ(Sheet().GetActivePage(), &page);
     ASSERT_TRUE(ClickButton(page, 1087));
@@ -231,9 +231,9 @@ TEST_F(RailPagesOnScreen, SmallBoardReadsAndWritesItsFourChannels) {
 }
 
 TEST_F(RailPagesOnScreen, LargeBoardReadsAndWritesFourteenChannels) {
-    sim::InstrumentSim& inst = Instrument(40);
+    sim::InstrumentSim& inst = Instrument(TypeId::ZC00Acq);
     for (int c = 0; c < 14; ++c) inst.SetReg(static_cast<uint16_t>(30 + c), static_cast<uint16_t>(c + 10));
-    ASSERT_TRUE(OpenSheet(40));
+    ASSERT_TRUE(OpenSheet(TypeId::ZC00Acq));
     CAiCardV32Ai& page = Sheet().m_aiCardV32Ai;
     ASSERT_TRUE(ClickButton(page, 1087));
     EXPECT_EQ(ListShows(page, 1260), "0-10mA");  // channel 14: code 23
@@ -249,13 +249,13 @@ TEST_P(RailPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) { ExpectFitsWit
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, RailPageOnScreen,
-    ::testing::Values(Case<BQ30AlmCfgDlg>("Bq30Alm", 54), Case<BQ60AlmCfgDlg>("Bq60Alm", 55),
-                      Case<BQ30AoCfgDlg>("Bq30Ao", 54), Case<BQ60AoCfgDlg>("Bq60Ao", 55),
-                      Case<BQ30KbCfgDlg>("Bq30Kb", 54), Case<BQ60KbCfgDlg>("Bq60Kb", 55),
-                      Case<BQ30CtrlCfgDlg>("Bq30Ctrl", 54), Case<BQ30SvCfgDlg>("Bq30Sv", 54),
-                      Case<BQ30SysCfgDlg>("Bq30Sys", 54), Case<BQ60SysCfgDlg>("Bq60Sys", 55),
-                      Case<BQ60CompDlg>("Bq60Comp", 55), Case<CAiCardAi>("AiCard", 31),
-                      Case<CAiCardAi>("AiCardSmall", 57), Case<CAiCardV32Ai>("AiCardV32", 40)),
+    ::testing::Values(Case<BQ30AlmCfgDlg>("Bq30Alm", TypeId::BQ30), Case<BQ60AlmCfgDlg>("Bq60Alm", TypeId::BQ60),
+                      Case<BQ30AoCfgDlg>("Bq30Ao", TypeId::BQ30), Case<BQ60AoCfgDlg>("Bq60Ao", TypeId::BQ60),
+                      Case<BQ30KbCfgDlg>("Bq30Kb", TypeId::BQ30), Case<BQ60KbCfgDlg>("Bq60Kb", TypeId::BQ60),
+                      Case<BQ30CtrlCfgDlg>("Bq30Ctrl", TypeId::BQ30), Case<BQ30SvCfgDlg>("Bq30Sv", TypeId::BQ30),
+                      Case<BQ30SysCfgDlg>("Bq30Sys", TypeId::BQ30), Case<BQ60SysCfgDlg>("Bq60Sys", TypeId::BQ60),
+                      Case<BQ60CompDlg>("Bq60Comp", TypeId::BQ60), Case<CAiCardAi>("AiCard", TypeId::XB00),
+                      Case<CAiCardAi>("AiCardSmall", TypeId::GA00TAcq), Case<CAiCardV32Ai>("AiCardV32", TypeId::ZC00Acq)),
     ScreenCaseName);
 
 }  // namespace

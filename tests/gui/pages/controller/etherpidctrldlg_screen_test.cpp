@@ -32,7 +32,7 @@ void SetBoardFloat(sim::InstrumentSim& inst, uint16_t reg, float f) {
 }
 
 TEST_F(EtherPidPagesOnScreen, ControlPageReadsEveryLoopAndTheManualTabItsOutputs) {
-    sim::InstrumentSim inst(43, 1);
+    sim::InstrumentSim inst(IndexOf(TypeId::EtherPid), 1);
     for (int m = 0; m < 14; ++m) {
         inst.SetReg(static_cast<uint16_t>(4000 + m), static_cast<uint16_t>(m == 1 ? 40 : 24));  // loop 2: no such type
         inst.SetReg(static_cast<uint16_t>(4014 + m), 1);
@@ -49,8 +49,8 @@ TEST_F(EtherPidPagesOnScreen, ControlPageReadsEveryLoopAndTheManualTabItsOutputs
     inst.SetReg(5017, 0x0003);
 
     CMainDlg main;
-    ASSERT_TRUE(LinkMain(main, inst, 43));
-    CSetCfgSheet sheet(CString(kTypeRows[43].name) + g_strAppVersion, &main, 0);
+    ASSERT_TRUE(LinkMain(main, inst, TypeId::EtherPid));
+    CSetCfgSheet sheet(CString(TypeRowOf(TypeId::EtherPid).name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_etherPIDCtrlDlg);

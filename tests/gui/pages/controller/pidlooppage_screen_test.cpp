@@ -19,7 +19,7 @@ namespace {
 
 struct LoopType {
     const char* name;
-    int model;
+    TypeId model;
     int loops;
     bool ultraThin;
 };
@@ -48,7 +48,7 @@ protected:
 TEST_P(LoopPagesOnScreen, EachLoopPageReadsEditsAndWrites) {
     const LoopType& t = GetParam();
     sim::InstrumentSim& inst = Instrument(t.model);
-    for (int sel : {S(), E(), A()}) ASSERT_TRUE(sim::AddModelBank(inst, t.model, static_cast<uint16_t>(sel)));
+    for (int sel : {S(), E(), A()}) ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(t.model), static_cast<uint16_t>(sel)));
     inst.SetItemReg(static_cast<uint16_t>(S()), t.loops - 1, static_cast<uint16_t>(CtrlI()), 300);
     inst.SetItemFloat(static_cast<uint16_t>(A()), 0, static_cast<uint16_t>(A() + 4), 12.5f, t.loops - 1);
     inst.SetItemFloat(static_cast<uint16_t>(E()), 35, static_cast<uint16_t>(E() + 1), 250.5f, 0);
@@ -96,9 +96,9 @@ TEST_P(LoopPagesOnScreen, EachLoopPageReadsEditsAndWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, LoopPagesOnScreen,
-                         ::testing::Values(LoopType{"XF00", 35, 8, false}, LoopType{"XF00C", 38, 8, false},
-                                           LoopType{"VB30", 46, 1, true}, LoopType{"VE30", 49, 2, true},
-                                           LoopType{"VH30", 52, 2, true}),
+                         ::testing::Values(LoopType{"XF00", TypeId::XF00, 8, false}, LoopType{"XF00C", TypeId::XF00C, 8, false},
+                                           LoopType{"VB30", TypeId::VB30, 1, true}, LoopType{"VE30", TypeId::VE30, 2, true},
+                                           LoopType{"VH30", TypeId::VH30, 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

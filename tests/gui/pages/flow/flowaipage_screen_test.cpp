@@ -32,7 +32,7 @@ struct FlowTab {
 
 struct TypeCase {
     const char* name;
-    int model;
+    TypeId model;
     std::vector<FlowTab> tabs;
 };
 
@@ -44,14 +44,14 @@ FlowTab Coal() { return {"coalgas", [](CSetCfgSheet& s) -> CRegPage& { return s.
 
 const std::vector<TypeCase> kTypes = {
     {"nw00",
-     20,
+     TypeId::NW00,
      {{"alm", [](CSetCfgSheet& s) -> CRegPage& { return s.m_MF3AlmDlg; }, 1022, 60, 1, 63, 1270},
       {"ao", [](CSetCfgSheet& s) -> CRegPage& { return s.m_MF3AoDlg; }, 1022, 67, 1, 72, 1293},
       Coal(),
       {"sys", [](CSetCfgSheet& s) -> CRegPage& { return s.m_MF3SysDlg; }, 1022, 0, 0, 80, 1301}}},
-    {"gk00", 28, {Ai(), LlAlm(), Ao(), Coal(), Sys()}},
+    {"gk00", TypeId::GK00, {Ai(), LlAlm(), Ao(), Coal(), Sys()}},
     {"gk30",
-     30,
+     TypeId::GK30,
      {Ai(), LlAlm(), Ao(), {"naturalgas", [](CSetCfgSheet& s) -> CRegPage& { return s.m_dlgFluidGasX; }, 1023, 0, 0, 199, 1543},
       Sys()}},
 };
@@ -74,7 +74,7 @@ TEST_P(FlowMeterPagesOnScreen, EveryPageReadsEditsAndWrites) {
     sim::InstrumentSim& inst = Instrument(c.model);
     for (const FlowTab& t : c.tabs) {
         if (t.sel) {
-            ASSERT_TRUE(sim::AddModelBank(inst, c.model, static_cast<uint16_t>(t.sel)));
+            ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(c.model), static_cast<uint16_t>(t.sel)));
             inst.SetItemFloat(static_cast<uint16_t>(t.sel), t.item, static_cast<uint16_t>(t.reg), 12.5f);
         } else {
             inst.SetFloat(static_cast<uint16_t>(t.reg), 12.5f);

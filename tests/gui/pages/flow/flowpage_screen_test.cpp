@@ -68,13 +68,13 @@ protected:
 };
 
 TEST_F(BatchFlowOnScreen, BatchControllerPagesReadEditAndWrite) {
-    sim::InstrumentSim& inst = Instrument(22);
+    sim::InstrumentSim& inst = Instrument(TypeId::NW70);
     inst.SetRegs(150, Concat({{2}, FloatRegs(500.0f), {3, 10}}));
     inst.SetRegs(160, Concat({{2}, FloatRegs(1.5f), FloatRegs(0.5f), FloatRegs(0.25f), {30}}));
     Regs presets = {8};
     for (int i = 0; i < 8; ++i) presets = Concat({presets, FloatRegs(100.0f * static_cast<float>(i + 1))});
     inst.SetRegs(170, presets);
-    ASSERT_TRUE(sim::AddModelBank(inst, 22, 40));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::NW70), 40));
     inst.SetItemRegs(40, 0, 41, {26, 17, 5, 2});  // "PI", "m3/h"
     inst.SetItemRegs(40, 1, 41, {14, 0, 3, 1});   // "Pt100", "℃"
     inst.SetItemRegs(40, 2, 41, {22, 4, 3, 3});   // "4-20mA", "MPa"
@@ -85,7 +85,7 @@ TEST_F(BatchFlowOnScreen, BatchControllerPagesReadEditAndWrite) {
                              FloatRegs(0.0f), FloatRegs(0.0f), FloatRegs(120.0f), {1}}));
     inst.SetRegs(80, {0, 5, 3, 2, 2, 4, 1, 2});
 
-    ASSERT_TRUE(OpenSheet(22));
+    ASSERT_TRUE(OpenSheet(TypeId::NW70));
     ExpectTabs(5, {{0, "定量、阀泵、常用"}, {1, "输入参数"}, {2, "报警、变送"}, {3, "补偿参数"}, {4, "系统参数"}});
     RunTabs(inst, {
         {"quantity", 0, [](CSetCfgSheet& s) -> CWnd& { return s.m_mfcQualityDlg; }, 1022,
@@ -129,13 +129,13 @@ TEST_F(BatchFlowOnScreen, BatchControllerPagesReadEditAndWrite) {
 }
 
 TEST_F(BatchFlowOnScreen, SimpleFlowMeterPagesReadEditAndWrite) {
-    sim::InstrumentSim& inst = Instrument(21);
-    ASSERT_TRUE(sim::AddModelBank(inst, 21, 40));
+    sim::InstrumentSim& inst = Instrument(TypeId::NW60);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::NW60), 40));
     inst.SetItemRegs(40, 0, 41, {21, 20, 5, 2});  // "0-10mA", "Nm3/h"
     inst.SetItemRegs(40, 1, 41, {27, 0, 3, 1});   // "无", "℃"
     inst.SetItemRegs(40, 2, 41, {14, 4, 3, 3});   // "Pt100", "MPa"
     for (int ch = 0; ch < 3; ++ch) inst.SetItemFloat(40, ch, 45, -10.0f * static_cast<float>(ch));
-    ASSERT_TRUE(sim::AddModelBank(inst, 21, 67));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::NW60), 67));
     inst.SetItemRegs(67, 0, 68, Concat({{4, 3}, FloatRegs(0.0f), FloatRegs(1000.0f)}));
     inst.SetItemRegs(67, 1, 68, Concat({{1, 6}, FloatRegs(-50.0f), FloatRegs(150.0f)}));
     Regs comp = {1, 3, 2};
@@ -144,7 +144,7 @@ TEST_F(BatchFlowOnScreen, SimpleFlowMeterPagesReadEditAndWrite) {
     inst.SetRegs(78, Concat({FloatRegs(0.5f), FloatRegs(1.0f), {7, 3, 1, 60, 8, 30, 1, 4, 3, 1, 2, 0, 1, 0x4780, 0x1230,
                                                                   1, 0}}));
 
-    ASSERT_TRUE(OpenSheet(21));
+    ASSERT_TRUE(OpenSheet(TypeId::NW60));
     ExpectTabs(7, {{0, "输入参数"}, {2, "输出参数"}, {3, "补偿参数"}, {6, "系统参数"}});
     RunTabs(inst, {
         {"mfs3inputs", 0, [](CSetCfgSheet& s) -> CWnd& { return s.m_mfs3AiDlg; }, 1023,

@@ -26,8 +26,8 @@ protected:
     const char* WorkName() const override { return "flowrecscreen"; }
 
     void SetUpInstrument() {
-        sim::InstrumentSim& inst = Instrument(48);
-        for (uint16_t sel : {400, 517, 650, 700, 721}) ASSERT_TRUE(sim::AddModelBank(inst, 48, sel));  // flows, segments, gases, alarms, shifts
+        sim::InstrumentSim& inst = Instrument(TypeId::VE60);
+        for (uint16_t sel : {400, 517, 650, 700, 721}) ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::VE60), sel));  // flows, segments, gases, alarms, shifts
         inst.SetItemRegs(400, 0, 401, TextRegs("一号流量", 8));
         inst.SetItemReg(400, 0, 405, 9);  // m3/h
         inst.SetItemReg(400, 0, 407, 6);  // channel 6
@@ -46,7 +46,7 @@ protected:
         inst.SetReg(720, 2);
         inst.SetItemRegs(721, 0, 722, {8 << 8 | 30, 16 << 8}, 0);
     }
-    sim::InstrumentSim& Inst() { return Instrument(48); }
+    sim::InstrumentSim& Inst() { return Instrument(TypeId::VE60); }
 
     // Shows the page's tab and reads it.
     void OpenAndRead(CWnd& page) {
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(FlowRecorderPagesOnScreen, EveryFlowPageReadsEditsAndWrites) {
     SetUpInstrument();
-    ASSERT_TRUE(OpenSheet(48));
+    ASSERT_TRUE(OpenSheet(TypeId::VE60));
     CSetCfgSheet& sheet = Sheet();
 
     CLLV16CompDlg& comp = sheet.m_LLV16CompDlg;

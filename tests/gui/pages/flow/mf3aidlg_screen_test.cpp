@@ -33,7 +33,7 @@ protected:
     const char* WorkName() const override { return "flowgui"; }
     void SetUp() override {
         ScreenTest::SetUp();
-        ASSERT_TRUE(LinkMain(main, sim, 0));
+        ASSERT_TRUE(LinkMain(main, sim, TypeId::KM00));
     }
     void TearDown() override {
         fltkui::PumpEvents();
@@ -41,9 +41,9 @@ protected:
         main.m_comm[0].Close();
         ScreenTest::TearDown();
     }
-    void UseModel(int model) {
-        sim.SetModel(model);
-        main.m_nModelIndex = model;
+    void UseModel(TypeId model) {
+        sim.SetModel(IndexOf(model));
+        main.m_nModelIndex = IndexOf(model);
     }
     // The page's picture in the starting directory; checks its size and labels.
     void CheckOnScreen(CSetCfgSheet& sheet, CWnd& page, const char* name) {
@@ -51,20 +51,20 @@ protected:
         fltkui::Screenshot shot = SaveShot(sheet, (std::string("flowpage_") + name + ".ppm").c_str());
         ExpectLabelsDraw(shot, page, 6);
     }
-    sim::InstrumentSim sim{0, 1};
+    sim::InstrumentSim sim{IndexOf(TypeId::KM00), 1};
     CMainDlg main;
 };
 
 TEST_F(FlowPidPagesOnScreen, ThreeChannelFlowInputsReadOnTheirSheet) {
-    UseModel(20);
-    ASSERT_TRUE(sim::AddModelBank(sim, 20, 40));
+    UseModel(TypeId::NW00);
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::NW00), 40));
     for (int ch = 0; ch < 3; ++ch) {
         sim.SetItemReg(40, ch, 41, static_cast<uint16_t>(ch == 0 ? 22 : 14));  // "4-20mA", "Pt100"
         sim.SetItemReg(40, ch, 42, static_cast<uint16_t>(ch == 0 ? 17 : 0));   // "m3/h", "℃"
         sim.SetItemReg(40, ch, 44, 2);
         sim.SetItemFloat(40, ch, 47, 100.0f * static_cast<float>(ch + 1));
     }
-    CSetCfgSheet sheet(CString(kTypeRows[20].name) + g_strAppVersion, &main, 0);
+    CSetCfgSheet sheet(CString(TypeRowOf(TypeId::NW00).name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     CMF3AiDlg& page = sheet.m_MF3AiDlg;
     ASSERT_EQ(sheet.GetActivePage(), &page);
@@ -81,15 +81,15 @@ TEST_F(FlowPidPagesOnScreen, ThreeChannelFlowInputsReadOnTheirSheet) {
 }
 
 TEST_F(FlowPidPagesOnScreen, PidControlLoopsReadOnTheirSheet) {
-    UseModel(35);
-    ASSERT_TRUE(sim::AddModelBank(sim, 35, 77));
+    UseModel(TypeId::XF00);
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::XF00), 77));
     for (int n = 0; n < 8; ++n) {
         sim.SetItemRegs(77, n, 78, {static_cast<uint16_t>(n), 1, 0, 1, 20, 50, 1000, 3, 0});
         sim.SetItemReg(77, n, 87, static_cast<uint16_t>(240 + n));
         sim.SetItemFloat(77, n, 89, 4.5f);
         sim.SetItemFloat(77, n, 91, 150.0f + static_cast<float>(n));
     }
-    CSetCfgSheet sheet(CString(kTypeRows[35].name) + g_strAppVersion, &main, 0);
+    CSetCfgSheet sheet(CString(TypeRowOf(TypeId::XF00).name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
     CPidV16CtrlDlg& page = sheet.m_pidV16CtrlDlg;
     ASSERT_TRUE(sheet.SetActivePage(&page));

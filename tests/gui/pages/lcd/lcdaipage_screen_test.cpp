@@ -23,14 +23,14 @@ protected:
 };
 
 TEST_F(LcdSheetOnScreen, InputAndTrimPagesReadTheInstrument) {
-    sim::InstrumentSim& inst = Instrument(25);
-    ASSERT_TRUE(sim::AddModelBank(inst, 25, 40));
-    ASSERT_TRUE(sim::AddModelBank(inst, 25, 69));
+    sim::InstrumentSim& inst = Instrument(TypeId::GE00);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::GE00), 40));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::GE00), 69));
     inst.SetItemRegs(40, 1, 41, {22, 12, 8, 2});  // "4-20mA", "m3/h", filter 8, "2位"
     inst.SetItemFloat(40, 1, 47, 250.5f);
     inst.SetItemFloat(69, 5, 70, -0.25f);
     inst.SetItemFloat(69, 5, 72, 1.0625f);
-    ASSERT_TRUE(OpenSheet(25, CString(kTypeRows[25].name) + g_strAppVersion));
+    ASSERT_TRUE(OpenSheet(TypeId::GE00, CString(TypeRowOf(TypeId::GE00).name) + g_strAppVersion));
     CSetCfgSheet& sheet = Sheet();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_lcdPidAiDlg);
 

@@ -41,9 +41,9 @@ protected:
 };
 
 TEST_F(LcdAlarmOutputOnScreen, TabsShowThePagesAndTheyReadTheInstrument) {
-    sim::InstrumentSim& inst = Instrument(25);
-    ASSERT_TRUE(sim::AddModelBank(inst, 25, 55));
-    ASSERT_TRUE(sim::AddModelBank(inst, 25, 62));
+    sim::InstrumentSim& inst = Instrument(TypeId::GE00);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::GE00), 55));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::GE00), 62));
     for (int i = 0; i < 6; ++i) {
         inst.SetItemRegs(55, i, 56, {static_cast<uint16_t>(i % 2), static_cast<uint16_t>(i == 3 ? 11 : i + 1)});
         inst.SetItemFloat(55, i, 58, 10.0f * static_cast<float>(i + 1));
@@ -54,7 +54,7 @@ TEST_F(LcdAlarmOutputOnScreen, TabsShowThePagesAndTheyReadTheInstrument) {
         inst.SetItemFloat(62, i, 65, 0.0f);
         inst.SetItemFloat(62, i, 67, 100.0f * static_cast<float>(i + 1));
     }
-    ASSERT_TRUE(OpenSheet(25));
+    ASSERT_TRUE(OpenSheet(TypeId::GE00));
     ExpectTabs(3, {{1, "报警参数"}, {2, "输出参数"}});
 
     // The alarm page.
@@ -90,14 +90,14 @@ TEST_P(LcdPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, LcdPageOnScreen,
-    ::testing::Values(Case<CLcdPidAlmDlg>("PidAlm", 25), Case<CLcdManAlmDlg>("ManAlm", 27),
-                      Case<CLcdRjyAlmDlg>("RjyAlm", 29), Case<CLcdMPidAlmDlg>("MPidAlm", 26),
-                      Case<CLcdsPidAlmDlg>("sPidAlm", 19), Case<CLcdJlyAlmCfg>("JlyAlm", 23),
-                      Case<CLcdRLAlmDlg>("RLAlm", 25), Case<CLcdGasAlmDlg>("GasAlm", 25),
-                      Case<CLcdPidAoDlg>("PidAo", 25), Case<CLcdManAoDlg>("ManAo", 27),
-                      Case<CLcdRjyAoDlg>("RjyAo", 29), Case<CLcdMPidAoDlg>("MPidAo", 26),
-                      Case<CLcdsPidAoDlg>("sPidAo", 19), Case<CLcdJlyAoCfgDlg>("JlyAoNS00", 18),
-                      Case<CLcdLLAoDlg>("LLAo", 25), Case<CLcdGasAoDlg>("GasAo", 25)),
+    ::testing::Values(Case<CLcdPidAlmDlg>("PidAlm", TypeId::GE00), Case<CLcdManAlmDlg>("ManAlm", TypeId::GH00),
+                      Case<CLcdRjyAlmDlg>("RjyAlm", TypeId::GK20), Case<CLcdMPidAlmDlg>("MPidAlm", TypeId::GF00),
+                      Case<CLcdsPidAlmDlg>("sPidAlm", TypeId::NU00), Case<CLcdJlyAlmCfg>("JlyAlm", TypeId::GA00),
+                      Case<CLcdRLAlmDlg>("RLAlm", TypeId::GE00), Case<CLcdGasAlmDlg>("GasAlm", TypeId::GE00),
+                      Case<CLcdPidAoDlg>("PidAo", TypeId::GE00), Case<CLcdManAoDlg>("ManAo", TypeId::GH00),
+                      Case<CLcdRjyAoDlg>("RjyAo", TypeId::GK20), Case<CLcdMPidAoDlg>("MPidAo", TypeId::GF00),
+                      Case<CLcdsPidAoDlg>("sPidAo", TypeId::NU00), Case<CLcdJlyAoCfgDlg>("JlyAoNS00", TypeId::NS00),
+                      Case<CLcdLLAoDlg>("LLAo", TypeId::GE00), Case<CLcdGasAoDlg>("GasAo", TypeId::GE00)),
     ScreenCaseName);
 
 }  // namespace

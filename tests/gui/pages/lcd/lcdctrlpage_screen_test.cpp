@@ -25,8 +25,8 @@ protected:
 };
 
 TEST_F(LcdControlOnScreen, ThirdLoopTabReadsItsLoop) {
-    sim::InstrumentSim& inst = Instrument(24);
-    ASSERT_TRUE(sim::AddModelBank(inst, 24, 106));
+    sim::InstrumentSim& inst = Instrument(TypeId::GC00);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::GC00), 106));
     for (int loop = 0; loop < 4; ++loop) {
         inst.SetItemRegs(106, loop, 107, {static_cast<uint16_t>(loop == 2 ? 0 : 1), static_cast<uint16_t>(10 + loop)});
         inst.SetItemFloat(106, loop, 117, 2.5f * static_cast<float>(loop + 1));
@@ -34,7 +34,7 @@ TEST_F(LcdControlOnScreen, ThirdLoopTabReadsItsLoop) {
         inst.SetItemFloat(106, loop, 136, -1.25f);
     }
 
-    ASSERT_TRUE(OpenSheet(24));
+    ASSERT_TRUE(OpenSheet(TypeId::GC00));
     CSetCfgSheet& sheet = Sheet();
 
     fltkui::TabStrip* strip = TabStripOf(sheet);

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(LcdManualOnScreen, ManualStationTabReadsTheInstrument) {
-    sim::InstrumentSim inst(27, 1);
+    sim::InstrumentSim inst(IndexOf(TypeId::GH00), 1);
     inst.SetRegs(90, {2, 1, 0});  // 带反馈正反转, 点动输出, 无限位
     inst.SetFloat(93, 12.5f);
     inst.SetFloat(95, -5.0f);
@@ -35,8 +35,8 @@ TEST_F(LcdManualOnScreen, ManualStationTabReadsTheInstrument) {
     inst.SetReg(103, 2);  // 记忆状态
 
     CMainDlg main;
-    ASSERT_TRUE(LinkMain(main, inst, 27));
-    CSetCfgSheet sheet(CString(kTypeRows[27].name), &main, 0);
+    ASSERT_TRUE(LinkMain(main, inst, TypeId::GH00));
+    CSetCfgSheet sheet(CString(TypeRowOf(TypeId::GH00).name), &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
 
@@ -74,15 +74,15 @@ TEST_F(LcdManualOnScreen, ManualStationTabReadsTheInstrument) {
 }
 
 TEST_F(LcdManualOnScreen, VolumeCompensationTabReadsBothChannels) {
-    sim::InstrumentSim inst(29, 1);
-    ASSERT_TRUE(sim::AddModelBank(inst, 29, 92));
+    sim::InstrumentSim inst(IndexOf(TypeId::GK20), 1);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::GK20), 92));
     const float values[2][4] = {{1.5f, -0.25f, 2.0f, 0.125f}, {3.75f, 10.0f, 0.5f, -1.0f}};
     for (int c = 0; c < 2; ++c)
         for (int v = 0; v < 4; ++v) inst.SetItemFloat(92, c, static_cast<uint16_t>(93 + 2 * v), values[c][v]);
 
     CMainDlg main;
-    ASSERT_TRUE(LinkMain(main, inst, 29));
-    CSetCfgSheet sheet(CString(kTypeRows[29].name), &main, 0);
+    ASSERT_TRUE(LinkMain(main, inst, TypeId::GK20));
+    CSetCfgSheet sheet(CString(TypeRowOf(TypeId::GK20).name), &main, 0);
     ASSERT_TRUE(sheet.Create());
     fltkui::PumpEvents();
 

@@ -25,9 +25,9 @@ protected:
 };
 
 TEST_F(LcdSetpointOnScreen, TabShowsTheLoopPageAndItReadsTheInstrument) {
-    sim::InstrumentSim& inst = Instrument(24);
-    ASSERT_TRUE(sim::AddModelBank(inst, 24, 90));
-    ASSERT_TRUE(sim::AddModelBank(inst, 24, 102));
+    sim::InstrumentSim& inst = Instrument(TypeId::GC00);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::GC00), 90));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::GC00), 102));
     inst.SetItemRegs(90, 2, 91, {1});
     inst.SetItemFloat(90, 2, 92, 350.5f);
     inst.SetItemFloat(90, 2, 94, 1.25f);
@@ -37,7 +37,7 @@ TEST_F(LcdSetpointOnScreen, TabShowsTheLoopPageAndItReadsTheInstrument) {
         inst.SetItemFloat(102, i, 103, 10.0f * static_cast<float>(i + 1), 2);
         inst.SetItemReg(102, i, 105, static_cast<uint16_t>(60 + i), 2);
     }
-    ASSERT_TRUE(OpenSheet(24));
+    ASSERT_TRUE(OpenSheet(TypeId::GC00));
     CSetCfgSheet& sheet = Sheet();
 
     // Input, alarm, output and trim pages, four control pages, then the four setpoint pages.

@@ -29,11 +29,11 @@ protected:
 };
 
 TEST_F(LcdSystemOnScreen, TabShowsThePageAndItReadsTheInstrument) {
-    sim::InstrumentSim& inst = Instrument(25);
+    sim::InstrumentSim& inst = Instrument(TypeId::GE00);
     inst.SetFloat(74, 0.25f);
     inst.SetFloat(76, 1.5f);
     inst.SetRegs(78, {17, 3, 1, 600, 8, 30, 1, 4, 5, 6});
-    ASSERT_TRUE(OpenSheet(25));
+    ASSERT_TRUE(OpenSheet(TypeId::GE00));
     ExpectTabs(7, {{6, "系统参数"}});
 
     CLcdPidSysDlg& page = Sheet().m_lcdPidSysDlg;
@@ -62,9 +62,9 @@ class LcdSysPageOnScreen : public PageAloneOnScreen {};
 TEST_P(LcdSysPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) { ExpectFitsWithLabels(3); }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LcdSysPageOnScreen,
-                         ::testing::Values(Case<CLcdJlySysCfgDlg>("JlyNS00", 18), Case<CLcdJlySysCfgDlg>("JlyGA00", 23),
-                                           Case<CLcdPidSysDlg>("Pid", 25), Case<CLcdRjySysDlg>("Rjy", 29),
-                                           Case<CLcdsPidSysDlg>("sPid", 19)),
+                         ::testing::Values(Case<CLcdJlySysCfgDlg>("JlyNS00", TypeId::NS00), Case<CLcdJlySysCfgDlg>("JlyGA00", TypeId::GA00),
+                                           Case<CLcdPidSysDlg>("Pid", TypeId::GE00), Case<CLcdRjySysDlg>("Rjy", TypeId::GK20),
+                                           Case<CLcdsPidSysDlg>("sPid", TypeId::NU00)),
                          ScreenCaseName);
 
 }  // namespace

@@ -29,14 +29,14 @@ protected:
 TEST_P(LedPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) { ExpectFitsWithLabels(6, "ledpage_"); }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LedPageOnScreen,
-                         ::testing::Values(Case<CLedLLCfg1Dlg>("LedLLCfg1", 0), Case<CLedLLCfg2Dlg>("LedLLCfg2", 0),
-                                           Case<CLedManCfg1Dlg>("LedManCfg1", 0), Case<CLedManCfg2Dlg>("LedManCfg2", 0),
-                                           Case<CLedx1Cfg1Dlg>("Ledx1Cfg1", 0), Case<CLedx1Cfg2Dlg>("Ledx1Cfg2", 0),
-                                           Case<CLedx2Cfg1Dlg>("Ledx2Cfg1", 0), Case<CLedx2Cfg2Dlg>("Ledx2Cfg2", 0),
-                                           Case<CLedRLCfg1Dlg>("LedRLCfg1", 0), Case<CLedRLCfg2Dlg>("LedRLCfg2", 0),
-                                           Case<CLedRjyCfg1Dlg>("LedRjyCfg1", 0), Case<CLedRjyCfg2Dlg>("LedRjyCfg2", 0),
-                                           Case<LedsPidCfgDlg>("LedsPidCfg", 0),
-                                           Case<LedSPPidSVCfgDlg>("LedSPPidSVCfg", 0)),
+                         ::testing::Values(Case<CLedLLCfg1Dlg>("LedLLCfg1", TypeId::KM00), Case<CLedLLCfg2Dlg>("LedLLCfg2", TypeId::KM00),
+                                           Case<CLedManCfg1Dlg>("LedManCfg1", TypeId::KM00), Case<CLedManCfg2Dlg>("LedManCfg2", TypeId::KM00),
+                                           Case<CLedx1Cfg1Dlg>("Ledx1Cfg1", TypeId::KM00), Case<CLedx1Cfg2Dlg>("Ledx1Cfg2", TypeId::KM00),
+                                           Case<CLedx2Cfg1Dlg>("Ledx2Cfg1", TypeId::KM00), Case<CLedx2Cfg2Dlg>("Ledx2Cfg2", TypeId::KM00),
+                                           Case<CLedRLCfg1Dlg>("LedRLCfg1", TypeId::KM00), Case<CLedRLCfg2Dlg>("LedRLCfg2", TypeId::KM00),
+                                           Case<CLedRjyCfg1Dlg>("LedRjyCfg1", TypeId::KM00), Case<CLedRjyCfg2Dlg>("LedRjyCfg2", TypeId::KM00),
+                                           Case<LedsPidCfgDlg>("LedsPidCfg", TypeId::KM00),
+                                           Case<LedSPPidSVCfgDlg>("LedSPPidSVCfg", TypeId::KM00)),
                          ScreenCaseName);
 
 }  // namespace

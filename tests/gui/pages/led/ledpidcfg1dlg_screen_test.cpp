@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(RegulatorSheetOnScreen, BothMenusReadTheInstrument) {
-    sim::InstrumentSim& inst = Instrument(4);
+    sim::InstrumentSim& inst = Instrument(TypeId::RD00);
     inst.SetFloat(31, 120.5f);   // 第一报警值
     inst.SetReg(53, 125);        // 抑制系数 1.25
     inst.SetReg(60, 1);          // 自整定 "进行"
@@ -41,7 +41,7 @@ TEST_F(RegulatorSheetOnScreen, BothMenusReadTheInstrument) {
     inst.SetFloat(148, 0.75f);   // 控制回差, "V5.00" only
 
     main.m_strVersion = "V5.00";
-    ASSERT_TRUE(OpenSheet(4, CString(kTypeRows[4].name) + g_strAppVersion));
+    ASSERT_TRUE(OpenSheet(TypeId::RD00, CString(TypeRowOf(TypeId::RD00).name) + g_strAppVersion));
     CSetCfgSheet& sheet = Sheet();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_ledPid1Cfg1Dlg);
 
@@ -77,10 +77,10 @@ protected:
 TEST_P(RegulatorMenuOnScreen, FitsTheScreenAndEveryLabelShowsItsText) { ExpectFitsWithLabels(11, "ledpid_"); }
 
 INSTANTIATE_TEST_SUITE_P(Pages, RegulatorMenuOnScreen,
-                         ::testing::Values(Case<CLedPid1Cfg1Dlg>("LedPid1Cfg1", 0, "V5.00"),
-                                           Case<CLedPid1Cfg2Dlg>("LedPid1Cfg2", 0, "V5.00"),
-                                           Case<CLedPidCfg1Dlg>("LedPidCfg1", 0, "V5.00"),
-                                           Case<CLedPidCfg2Dlg>("LedPidCfg2", 0, "V5.00")),
+                         ::testing::Values(Case<CLedPid1Cfg1Dlg>("LedPid1Cfg1", TypeId::KM00, "V5.00"),
+                                           Case<CLedPid1Cfg2Dlg>("LedPid1Cfg2", TypeId::KM00, "V5.00"),
+                                           Case<CLedPidCfg1Dlg>("LedPidCfg1", TypeId::KM00, "V5.00"),
+                                           Case<CLedPidCfg2Dlg>("LedPidCfg2", TypeId::KM00, "V5.00")),
                          ScreenCaseName);
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(ProgramRegulatorOnScreen, MenuAndSegmentPagesReadTheInstrument) {
-    sim::InstrumentSim& inst = Instrument(6);
+    sim::InstrumentSim& inst = Instrument(TypeId::RF00_60);
     inst.SetReg(30, 12);            // LoC
     inst.SetFloat(31, 25.5f);       // first alarm value
     inst.SetReg(48, 1);             // "双区PID"
@@ -43,7 +43,7 @@ TEST_F(ProgramRegulatorOnScreen, MenuAndSegmentPagesReadTheInstrument) {
     inst.SetFloat(296, -20.0f);
     inst.SetFloat(298, 0.5f);
 
-    ASSERT_TRUE(OpenSheet(6, CString(kTypeRows[6].name) + g_strAppVersion));
+    ASSERT_TRUE(OpenSheet(TypeId::RF00_60, CString(TypeRowOf(TypeId::RF00_60).name) + g_strAppVersion));
     CSetCfgSheet& sheet = Sheet();
     ASSERT_EQ(sheet.GetActivePage(), &sheet.m_ledPPidCfg1Dlg);
 

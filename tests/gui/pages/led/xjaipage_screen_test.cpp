@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(PatrolPagesOnScreen, SecondInputTabReadsItsChannelsFromTheInstrument) {
-    const int kLj02 = 15;
+    const int kLj02 = IndexOf(TypeId::LJ02);
     sim::InstrumentSim& inst = Instrument(kLj02);
     ASSERT_TRUE(sim::AddModelBank(inst, kLj02, 42));  // channels 43..65, the selected channel's alarms 87..96
     for (int c = 8; c < 16; ++c) {
@@ -84,12 +84,12 @@ TEST_P(PatrolPageOnScreen, FitsTheScreenAndEveryLabelShowsItsText) { ExpectFitsW
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PatrolPageOnScreen,
-    ::testing::Values(Case<CLedXjSysDlg>("SysLJ00", 13), Case<CLedXjSysDlg>("SysGL02", 16),
-                      Case<CLedXJ4SysDlg>("SysLJ40", 14), Case<CLedXjAiDlg>("AiLJ00", 13),
-                      Case<CLedXjAi2Dlg>("Ai2GL02", 16), Case<CLedXJ4AiDlg>("AiLJ40", 14),
-                      Case<CLedXjAoDlg>("AoLJ00", 13), Case<CLedXjAoDlg>("AoLJ02", 15),
-                      Case<CLedXJ4AoDlg>("AoLJ40", 14), Case<CLedXjAlmDlg>("AlmLJ00", 13),
-                      Case<CLedXJ4AlmDlg>("AlmLJ40", 14)),
+    ::testing::Values(Case<CLedXjSysDlg>("SysLJ00", TypeId::LJ00), Case<CLedXjSysDlg>("SysGL02", TypeId::GL02),
+                      Case<CLedXJ4SysDlg>("SysLJ40", TypeId::LJ40), Case<CLedXjAiDlg>("AiLJ00", TypeId::LJ00),
+                      Case<CLedXjAi2Dlg>("Ai2GL02", TypeId::GL02), Case<CLedXJ4AiDlg>("AiLJ40", TypeId::LJ40),
+                      Case<CLedXjAoDlg>("AoLJ00", TypeId::LJ00), Case<CLedXjAoDlg>("AoLJ02", TypeId::LJ02),
+                      Case<CLedXJ4AoDlg>("AoLJ40", TypeId::LJ40), Case<CLedXjAlmDlg>("AlmLJ00", TypeId::LJ00),
+                      Case<CLedXJ4AlmDlg>("AlmLJ40", TypeId::LJ40)),
     ScreenCaseName);
 
 }  // namespace

@@ -25,11 +25,11 @@ protected:
 };
 
 TEST_F(DisplayPagesOnScreen, BothPagesShowWhatTheyReadAndFitTheScreen) {
-    sim::InstrumentSim& inst = Instrument(46);
+    sim::InstrumentSim& inst = Instrument(TypeId::VB30);
     inst.SetRegs(250, {4, 2, 1});
     inst.SetReg(259, 1);
-    ASSERT_TRUE(sim::AddModelBank(inst, 46, 253));
-    ASSERT_TRUE(sim::AddModelBank(inst, 46, 255));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::VB30), 253));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::VB30), 255));
     for (int item = 0; item < 10; ++item) {
         inst.SetItemReg(253, item, 254, static_cast<uint16_t>(item % 2));
         for (int m = 0; m < 6; ++m)
@@ -38,7 +38,7 @@ TEST_F(DisplayPagesOnScreen, BothPagesShowWhatTheyReadAndFitTheScreen) {
                               static_cast<uint16_t>((item + m) % 6)},
                              item);
     }
-    ASSERT_TRUE(OpenSheet(46));
+    ASSERT_TRUE(OpenSheet(TypeId::VB30));
     ExpectTabs(5, {{2, "显示组态1"}, {3, "显示组态2"}});
     CSetCfgSheet& sheet = Sheet();
 

@@ -35,10 +35,10 @@ protected:
 };
 
 TEST_F(RecorderSystemPagesOnScreen, SystemAndOutputPagesShowWhatTheyRead) {
-    sim::InstrumentSim& inst = Instrument(32);
+    sim::InstrumentSim& inst = Instrument(TypeId::XD00);
     inst.SetRegs(1, {1, 0, 0xFFF1, 17, 2, 3, 0xC0A8, 0x0114, 502, 60, 8, 30, 1});
     inst.SetRegs(180, TextRegs("XD00-炉温A", 14));
-    ASSERT_TRUE(sim::AddModelBank(inst, 32, 42));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::XD00), 42));
     for (int o = 0; o < 12; ++o) {
         inst.SetItemRegs(42, o, 43, {static_cast<uint16_t>(o + 4), 3});
         inst.SetItemFloat(42, o, 45, 4.0f);
@@ -48,7 +48,7 @@ TEST_F(RecorderSystemPagesOnScreen, SystemAndOutputPagesShowWhatTheyRead) {
     }
 
     main.m_strVersion = "V2.17";
-    ASSERT_TRUE(OpenSheet(32, "XD00记录仪 V2.17"));
+    ASSERT_TRUE(OpenSheet(TypeId::XD00, "XD00记录仪 V2.17"));
     CSetCfgSheet& sheet = Sheet();
 
     // With the first version the sheet opens on the older system page.

@@ -31,9 +31,9 @@ protected:
 };
 
 TEST_F(RecorderPagesOnScreen, InputAndRecordPagesShowWhatTheyRead) {
-    sim::InstrumentSim& inst = Instrument(32);
-    ASSERT_TRUE(sim::AddModelBank(inst, 32, 14));
-    ASSERT_TRUE(sim::AddModelBank(inst, 32, 35));
+    sim::InstrumentSim& inst = Instrument(TypeId::XD00);
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::XD00), 14));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::XD00), 35));
     for (int ch = 0; ch < 6; ++ch) {
         inst.SetItemRegs(14, ch, 15, TextRegs(ch == 0 ? "温度A" : "PT-10x", 8));
         inst.SetItemReg(14, ch, 19, 24);  // 4-20mA
@@ -49,7 +49,7 @@ TEST_F(RecorderPagesOnScreen, InputAndRecordPagesShowWhatTheyRead) {
     inst.SetRegs(62, {1, 4, 0, 1, 2, 0, 4, 3, 17, 8, 30, 0, 18, 0, 0});
 
     main.m_strVersion = "V3.00";
-    ASSERT_TRUE(OpenSheet(32, "XD00记录仪 V3.00"));
+    ASSERT_TRUE(OpenSheet(TypeId::XD00, "XD00记录仪 V3.00"));
     CSetCfgSheet& sheet = Sheet();
 
     // Record page: the second tab.

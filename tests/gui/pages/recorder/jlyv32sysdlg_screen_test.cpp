@@ -33,10 +33,10 @@ protected:
 };
 
 TEST_F(ZD00PagesOnScreen, EveryPageReadsEditsAndWrites) {
-    sim::InstrumentSim& inst = Instrument(42);
+    sim::InstrumentSim& inst = Instrument(TypeId::ZD00);
     inst.SetRegs(1, pagetest::Concat({{1}, TextRegs("ZD00-炉温A", 14), {0xFFF1, 2, 1, 1, 60, 8, 30}}));
-    ASSERT_TRUE(sim::AddModelBank(inst, 42, 93));
-    ASSERT_TRUE(sim::AddModelBank(inst, 42, 95));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::ZD00), 93));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::ZD00), 95));
     inst.SetRegs(90, {4, 2, 1});
     for (int n = 0; n < 20; ++n) {
         inst.SetItemReg(93, n, 94, 1);
@@ -44,16 +44,16 @@ TEST_F(ZD00PagesOnScreen, EveryPageReadsEditsAndWrites) {
             inst.SetItemRegs(95, c, 96, {0, static_cast<uint16_t>(n + c + 1), 1, static_cast<uint16_t>(c)}, n);
     }
     inst.SetRegs(120, {17, 3, 3, 0, 0, 1});
-    ASSERT_TRUE(sim::AddModelBank(inst, 42, 143));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::ZD00), 143));
     inst.SetRegs(130, {0, 0xC0A8, 0x0164, 0xFFFF, 0xFF00, 0xC0A8, 0x0101, 0, 0x0808, 0x0808, 0, 0, 502});
     inst.SetItemRegs(143, 1, 144, TextRegs("duty@example.com", 32));
     inst.SetRegs(160, TextRegs("zd00@example.com", 32));
-    ASSERT_TRUE(sim::AddModelBank(inst, 42, 70));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::ZD00), 70));
     for (int o = 0; o < 14; ++o)
         inst.SetItemRegs(70, o, 71, pagetest::Concat({{static_cast<uint16_t>(o + 10), 3}, FloatRegs(4.0f),
                                                       FloatRegs(20.0f), FloatRegs(1.0f), FloatRegs(0.0f)}));
-    ASSERT_TRUE(sim::AddModelBank(inst, 42, 30));
-    ASSERT_TRUE(sim::AddModelBank(inst, 42, 55));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::ZD00), 30));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::ZD00), 55));
     for (int ch : {0, 13, 97, 100, 105}) {
         inst.SetItemRegs(30, ch, 31, TextRegs(CString::Formatted("TT-%d", ch + 1).GetString(), 14));
         inst.SetItemRegs(30, ch, 38, pagetest::Concat({{static_cast<uint16_t>(ch >= 100 ? 0 : 24)},
@@ -61,7 +61,7 @@ TEST_F(ZD00PagesOnScreen, EveryPageReadsEditsAndWrites) {
         inst.SetItemRegs(55, 2, 56, pagetest::Concat({{1, 3}, FloatRegs(80.0f), FloatRegs(1.0f)}), ch);
     }
 
-    ASSERT_TRUE(OpenSheet(42));
+    ASSERT_TRUE(OpenSheet(TypeId::ZD00));
     CSetCfgSheet& s = Sheet();
     ExpectTabs(22, {{0, "系统组态"}, {2, "显示组态"}, {3, "串口组态"}, {4, "网络组态"}, {5, "模拟输出"},
                     {6, "数字输入"}, {7, "通道1-7"}, {20, "通道92-98"}});

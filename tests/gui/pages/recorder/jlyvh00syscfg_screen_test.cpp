@@ -31,14 +31,14 @@ protected:
 };
 
 TEST_F(SystemPageOnScreen, FirstPageOfTheSheetShowsWhatItRead) {
-    sim::InstrumentSim& inst = Instrument(44);
+    sim::InstrumentSim& inst = Instrument(TypeId::VB10);
     std::vector<uint16_t> regs = {1, 0xFFFB, 17, 3, 2, 1, 2, 0xC0A8, 0x0107, 0xFFFF, 0xFF00, 0xC0A8, 0x0101,
                                   502, 600, 8, 30, 1};
     for (uint16_t r : TextRegs("超薄记录仪1", 14)) regs.push_back(r);
     inst.SetRegs(1, regs);
 
     main.m_strVersion = "V1.00";
-    ASSERT_TRUE(OpenSheet(44, "VB10记录仪 V1.00"));
+    ASSERT_TRUE(OpenSheet(TypeId::VB10, "VB10记录仪 V1.00"));
     CSetCfgSheet& sheet = Sheet();
 
     CJlyVH00SysCfg& sys = sheet.m_jlyVH00SysCfg;

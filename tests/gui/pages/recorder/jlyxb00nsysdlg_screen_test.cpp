@@ -34,24 +34,24 @@ protected:
 };
 
 TEST_F(XtPagesOnScreen, EveryPageShowsWhatItReads) {
-    sim::InstrumentSim& inst = Instrument(58);
+    sim::InstrumentSim& inst = Instrument(TypeId::XT00);
     inst.SetRegs(1, Concat({{1}, TextRegs("XT00-炉温A", 24), {0xFFF1, 2, 1, 60, 8, 30, 15, 17, 2}}));
     inst.SetRegs(100, {2, 1, 0, 4, 1, 3, 6});
-    ASSERT_TRUE(sim::AddModelBank(inst, 58, 107));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::XT00), 107));
     for (int g = 0; g < 50; ++g)
         inst.SetItemRegs(107, g, 108, Concat({{1}, TextRegs("温度组", 14), {2, 5, 112}}));
     inst.SetRegs(160, Concat({{0, 0, 0xC0A8, 0x010A, 0xFFFF, 0xFF00, 0xC0A8, 0x0101, 0}}));
-    ASSERT_TRUE(sim::AddModelBank(inst, 58, 80));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::XT00), 80));
     for (int o = 0; o < 12; ++o)
         inst.SetItemRegs(80, o, 81, Concat({{static_cast<uint16_t>(201 + o), 3}, FloatRegs(4.0f), FloatRegs(20.0f),
                                            FloatRegs(1.0f), FloatRegs(0.0f)}));
-    ASSERT_TRUE(sim::AddModelBank(inst, 58, 30));
-    ASSERT_TRUE(sim::AddModelBank(inst, 58, 64));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::XT00), 30));
+    ASSERT_TRUE(sim::AddModelBank(inst, IndexOf(TypeId::XT00), 64));
     for (int n = 0; n < 32; ++n)
         inst.SetItemRegs(30, n, 31, Concat({TextRegs("TI-101", 24), TextRegs("℃", 10), {14, 1}, FloatRegs(0.0f),
                                            FloatRegs(100.0f), {0, 3, 25}}));
 
-    ASSERT_TRUE(OpenSheet(58, "XT00记录仪"));
+    ASSERT_TRUE(OpenSheet(TypeId::XT00, "XT00记录仪"));
     CSetCfgSheet& sheet = Sheet();
 
     CJlyXB00NSysDlg& sys = sheet.m_jlyXB00NSysDlg;

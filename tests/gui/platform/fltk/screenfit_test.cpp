@@ -125,7 +125,7 @@ TEST(PlaceInArea, FitsWindowAndFrameInsideTheArea) {
 
 struct SheetCase {
     const char* name;
-    int model;
+    TypeId model;
     int width, height;  // the sheet's size in the window model
     int channelTab;
     int readId;         // its button that reads the channels shown
@@ -237,7 +237,7 @@ bool TakesInput(WndKind k) {
 
 TEST_P(SheetOnLaptop, LiesInsideTheScreenAndScrollsToEveryControl) {
     const SheetCase& c = GetParam();
-    sim::SetUpModel(Instrument(c.model), c.model);
+    sim::SetUpModel(Instrument(c.model), IndexOf(c.model));
     ASSERT_TRUE(OpenSheet(c.model));
     int sx, sy, sw, sh;
     Fl::screen_xywh(sx, sy, sw, sh, 0);
@@ -303,8 +303,8 @@ int Zd00Tag() { return CJlyV32AiDlg::IdsOf(0).tag; }
 int Xt00Tag() { return CJlyXB00NAiDlg::TagId(0); }
 
 INSTANTIATE_TEST_SUITE_P(Recorders, SheetOnLaptop,
-                         ::testing::Values(SheetCase{"ZD00", 42, 822, 896, 7, 1087, Zd00Tag},
-                                           SheetCase{"XT00", 58, 910, 842, 6, CJlyXB00NAiDlg::kReadGroupId, Xt00Tag}),
+                         ::testing::Values(SheetCase{"ZD00", TypeId::ZD00, 822, 896, 7, 1087, Zd00Tag},
+                                           SheetCase{"XT00", TypeId::XT00, 910, 842, 6, CJlyXB00NAiDlg::kReadGroupId, Xt00Tag}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
