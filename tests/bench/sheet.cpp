@@ -1,7 +1,7 @@
 // Opening the configuration sheet: every page object built, the page set
 // added and the sheet window created with its first page (headless backend),
 // then all of it destroyed again. The figure that matters to the operator is
-// one opening of the largest set (type 42, 22 pages) and of a small one.
+// one opening of the largest set (ZD00, 22 pages) and of a small one.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -120,7 +120,7 @@ TEST_F(AutoCalTest, CurrentRunRoutesCalibratesAndReports) {
     struct Case {
         TypeId model;
         const char* version;
-        int routines;      // 0-20 mA, then 0-10 mA below model 18
+        int routines;      // 0-20 mA, then 0-10 mA before NS00 in the list
     } cases[] = {{TypeId::RB00, "V4.00", 2}, {TypeId::NU00, "V5.00", 1}};
     for (const Case& c : cases) {
         TearDown();
@@ -145,7 +145,7 @@ TEST_F(AutoCalTest, CurrentRunRoutesCalibratesAndReports) {
 }
 
 TEST_F(AutoCalTest, NonCurrentRunGoesOnPastRefusedRoutesAndNamesThemLast) {
-    // Model 2: the 0-5 V and the millivolt groups, then the resistance routines, which find no
+    // RB00: the 0-5 V and the millivolt groups, then the resistance routines, which find no
     // coefficients in readings that do not change between their resistors, then the cold junction.
     Start(TypeId::RB00, 0, "V4.00", true);
     ExactCycle(*m_cal, false);

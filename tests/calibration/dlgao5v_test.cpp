@@ -110,7 +110,7 @@ struct ChannelCase {
     const char* name;
     TypeId model;
     int channel;
-    uint8_t sub;        // of the write (and of the read on model index 31 and above)
+    uint8_t sub;        // of the write (and of the read from XB00 on in the list)
     Bytes readPdu;
     int range, low;     // what the instrument keeps and the read shows
 };
@@ -158,7 +158,7 @@ TEST_P(AoChannelTest, WritesAndReadsTheChannelsPair) {
 INSTANTIATE_TEST_SUITE_P(Channels, AoChannelTest, ::testing::ValuesIn(kChannels),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The 32-bit block of models 18 to 30 and the 32-bit single pairs from 31 on show values
+// The 32-bit block of NS00 to GK30 and the 32-bit single pairs from XB00 on show values
 // beyond 16 bits as they are.
 TEST_F(AoTest, WideReadsShowTheFullValues) {
     OpenSheet(TypeId::GC00, AoPage);
