@@ -28,6 +28,7 @@
 #include "core/maindlg.h"
 #include "platform/headless.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/support/typearg.h"
 
 namespace bench {
 
@@ -53,7 +54,7 @@ inline double ProcessCpuUs() {
 // The simulator of a type and a main window linked to it; `setup` fills the registers before
 // the link opens.
 struct Rig {
-    Rig(int model, const std::function<void(sim::InstrumentSim&)>& setup) : sim(model, 1) {
+    Rig(TypeArg model, const std::function<void(sim::InstrumentSim&)>& setup) : sim(model, 1) {
         char tmpl[] = "/tmp/tesmora-bench-XXXXXX";
         if (!::mkdtemp(tmpl)) std::abort();
         dir = tmpl;

@@ -11,8 +11,8 @@ namespace {
 constexpr int kExchanges = 1 + 16 * (2 + 32 * 2);
 
 bench::Rig& TheRig() {
-    static bench::Rig rig(54, [](sim::InstrumentSim& s) {
-        sim::AddModelBank(s, 54, 118);   // with the loop select 110 it is nested in
+    static bench::Rig rig(TypeId::BQ30, [](sim::InstrumentSim& s) {
+        sim::AddModelBank(s, IndexOf(TypeId::BQ30), 118);   // with the loop select 110 it is nested in
         for (int n = 0; n < 16; ++n)
             for (int j = 0; j < 32; ++j) {
                 s.SetItemFloat(118, j, 119, 10.0f * static_cast<float>(n) + static_cast<float>(j), n);

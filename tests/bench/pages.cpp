@@ -27,7 +27,7 @@ using Frames = std::vector<std::vector<uint8_t>>;
 
 // A page on a sheet window, linked to the simulator of its type.
 struct PageRig {
-    PageRig(int model, const std::function<void(sim::InstrumentSim&)>& setup, std::unique_ptr<CRegPage> p)
+    PageRig(TypeArg model, const std::function<void(sim::InstrumentSim&)>& setup, std::unique_ptr<CRegPage> p)
         : rig(model, setup), page(std::move(p)) {
         if (!rig.ok) return;
         page->SetMainDlg(&rig.dlg);
@@ -51,8 +51,8 @@ struct PageRig {
 };
 
 PageRig& Recorder() {
-    static PageRig r(32, [](sim::InstrumentSim& s) {
-        sim::AddModelBank(s, 32, 35);   // the alarm levels with the channels they are nested in
+    static PageRig r(TypeId::XD00, [](sim::InstrumentSim& s) {
+        sim::AddModelBank(s, IndexOf(TypeId::XD00), 35);   // the alarm levels with the channels they are nested in
     }, [] {
         auto p = std::make_unique<CJlyV16AiDlg>();
         p->m_nFirstChan = 6;
@@ -65,13 +65,13 @@ PageRig& Recorder() {
 }
 
 PageRig& RailMount() {
-    static PageRig r(54, [](sim::InstrumentSim& s) { sim::AddModelBank(s, 54, 40); },
+    static PageRig r(TypeId::BQ30, [](sim::InstrumentSim& s) { sim::AddModelBank(s, IndexOf(TypeId::BQ30), 40); },
                      std::make_unique<BQ30AiCfgDlg>());
     return r;
 }
 
 PageRig& Program() {
-    static PageRig r(6, [](sim::InstrumentSim& s) {
+    static PageRig r(TypeId::RF00_60, [](sim::InstrumentSim& s) {
         for (int n = 0; n < CLedPPidSvDlg::kSegments; ++n) {
             s.SetReg(static_cast<uint16_t>(118 + 3 * n), static_cast<uint16_t>(n));
             s.SetFloat(static_cast<uint16_t>(119 + 3 * n), 1.5f * static_cast<float>(n));
@@ -81,8 +81,8 @@ PageRig& Program() {
 }
 
 PageRig& SetPointProgram() {
-    static PageRig r(54, [](sim::InstrumentSim& s) {
-        sim::AddModelBank(s, 54, 118);  // the segments with the loops they are nested in
+    static PageRig r(TypeId::BQ30, [](sim::InstrumentSim& s) {
+        sim::AddModelBank(s, IndexOf(TypeId::BQ30), 118);  // the segments with the loops they are nested in
     }, [] {
         auto p = std::make_unique<BQ30SvCfgDlg>();
         for (BQ30SvLoop& loop : p->m_loop) loop.settype = loop.powermode = loop.timeunit = 0;
@@ -93,8 +93,8 @@ PageRig& SetPointProgram() {
 }
 
 PageRig& Zd00Input() {
-    static PageRig r(42, [](sim::InstrumentSim& s) {
-        sim::AddModelBank(s, 42, 55);  // the alarm levels with the channels they are nested in
+    static PageRig r(TypeId::ZD00, [](sim::InstrumentSim& s) {
+        sim::AddModelBank(s, IndexOf(TypeId::ZD00), 55);  // the alarm levels with the channels they are nested in
     }, [] {
         auto p = std::make_unique<CJlyV32AiDlg>();
         p->m_nFirstChan = 7;
@@ -109,8 +109,8 @@ PageRig& Zd00Input() {
 }
 
 PageRig& Xt00CustomInput() {
-    static PageRig r(58, [](sim::InstrumentSim& s) {
-        sim::AddModelBank(s, 58, 64);  // the alarm levels with the channels they are nested in
+    static PageRig r(TypeId::XT00, [](sim::InstrumentSim& s) {
+        sim::AddModelBank(s, IndexOf(TypeId::XT00), 64);  // the alarm levels with the channels they are nested in
     }, [] {
         auto p = std::make_unique<CJlyXB00NAiDlg>();
         p->m_nKind = 2;

@@ -1,7 +1,7 @@
 // Opening the configuration sheet: every page object built, the page set
 // added and the sheet window created with its first page (headless backend),
 // then all of it destroyed again. The figure that matters to the operator is
-// one opening of the largest set (type 42, 22 pages) and of a small one.
+// one opening of the largest set (ZD00, 22 pages) and of a small one.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -28,13 +28,17 @@ void OpenSheet(benchmark::State& state) {
         return sheet.GetPageCount();
     }();
 }
-BENCHMARK(OpenSheet)->Arg(42)->Arg(32)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenSheet)
+    ->Arg(IndexOf(TypeId::ZD00))
+    ->Arg(IndexOf(TypeId::XD00))
+    ->Arg(IndexOf(TypeId::RD00))
+    ->Unit(benchmark::kMicrosecond);
 
 // Only the object with its ~190 pages, no window.
 void BuildSheetObject(benchmark::State& state) {
     headless::Install();
     CMainDlg main;
-    main.m_nModelIndex = 42;
+    main.m_nModelIndex = IndexOf(TypeId::ZD00);
     for (auto _ : state) {
         auto sheet = std::make_unique<CSetCfgSheet>("参数设置", &main, 0);
         benchmark::DoNotOptimize(sheet.get());

@@ -30,7 +30,7 @@ void FillRegisters(sim::InstrumentSim& s) {
 }
 
 struct OurRig {
-    OurRig() : rig(4, FillRegisters) {
+    OurRig() : rig(TypeId::RD00, FillRegisters) {
         const std::string ip = rig.sim.StartTcpAnyLoopback(502);
         in_addr a{};
         if (!ip.empty() && inet_pton(AF_INET, ip.c_str(), &a) == 1) {

@@ -6,7 +6,7 @@ void AoColdTest::TearDown() {
     CalSheetTest::TearDown();
 }
 
-void AoColdTest::OpenSheet(int modelIndex, CPropertyPage& (*page)(CBiaoDingSheet&)) {
+void AoColdTest::OpenSheet(TypeArg modelIndex, CPropertyPage& (*page)(CBiaoDingSheet&)) {
     StartInstrument(modelIndex, 0, "V5.00", false);
     if (HasFatalFailure()) return;
     BuildSheet(true);

@@ -19,7 +19,7 @@ protected:
 
     // Starts the instrument of the model, opens port 0 on it and opens the sheet with `page`
     // shown (the page must be one the sheet adds for the model on channel 0).
-    void OpenSheet(int modelIndex, CPropertyPage& (*page)(CBiaoDingSheet&));
+    void OpenSheet(TypeArg modelIndex, CPropertyPage& (*page)(CBiaoDingSheet&));
 
     std::unique_ptr<sim::AoColdSim> m_sim;
 };

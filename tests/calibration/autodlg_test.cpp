@@ -28,16 +28,16 @@ int Count(const std::vector<std::vector<uint8_t>>& pdus, uint8_t function, uint8
 
 TEST_F(AutoCalTest, CurrentRoutineSendsItsCommandsAndWritesTheExactPair) {
     struct Case {
-        int model;
+        TypeId model;
         int type;
-    } cases[] = {{2, 25}, {20, 20}};
+    } cases[] = {{TypeId::RB00, 25}, {TypeId::NW00, 20}};
     for (const Case& c : cases) {
         TearDown();
         SetUp();
         Start(c.model, 0, "V4.00", false);
-        ExactCycle(*m_cal, c.model >= 15);
+        ExactCycle(*m_cal, IndexOf(c.model) >= IndexOf(TypeId::LJ02));
         ASSERT_TRUE(m_main->OpenAuxPorts());
-        EXPECT_EQ(m_sheet->m_dlg20mv.AutoCalibrate(), 1) << c.model;
+        EXPECT_EQ(m_sheet->m_dlg20mv.AutoCalibrate(), 1) << IndexOf(c.model);
         EXPECT_EQ(Cal(m_aux->Log()),
                   (std::vector<std::string>{"SF1", "SR0", "SO1", "SD0.000", "SD20.000", "SD10.000"}));
         EXPECT_EQ(m_cal->SignalType(0), c.type);
@@ -51,7 +51,7 @@ TEST_F(AutoCalTest, CurrentRoutineSendsItsCommandsAndWritesTheExactPair) {
 }
 
 TEST_F(AutoCalTest, CalibratorRefusalStopsTheRoutineBeforeAnyReading) {
-    Start(2, 0, "V4.00", false);
+    Start(TypeId::RB00, 0, "V4.00", false);
     ExactCycle(*m_cal, false);
     m_aux->SetAnswer("SR0", Answer::kErr);
     ASSERT_TRUE(m_main->OpenAuxPorts());
@@ -62,7 +62,7 @@ TEST_F(AutoCalTest, CalibratorRefusalStopsTheRoutineBeforeAnyReading) {
 }
 
 TEST_F(AutoCalTest, ZeroSpanIsRefusedNotWrittenAndTheRoutineGoesOn) {
-    Start(2, 0, "V4.00", false);
+    Start(TypeId::RB00, 0, "V4.00", false);
     m_cal->SetSampleCycle({{500, 500}});  // the same reading at every point
     ASSERT_TRUE(m_main->OpenAuxPorts());
     m_sheet->m_dlg5v.m_strAutoRefused[0] = "stale";
@@ -95,7 +95,7 @@ TEST_F(AutoCalTest, RunsTakeAndCheckTheirInputsBeforeSendingAnything) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        Start(2, c.channel, "V4.00", true);
+        Start(TypeId::RB00, c.channel, "V4.00", true);
         ExactCycle(*m_cal, false);
         ASSERT_TRUE(headless::Type(m_sheet->m_autoDlg, 1111, c.ambient));
         if (c.current)
@@ -118,15 +118,15 @@ TEST_F(AutoCalTest, RunsTakeAndCheckTheirInputsBeforeSendingAnything) {
 
 TEST_F(AutoCalTest, CurrentRunRoutesCalibratesAndReports) {
     struct Case {
-        int model;
+        TypeId model;
         const char* version;
-        int routines;      // 0-20 mA, then 0-10 mA below model 18
-    } cases[] = {{2, "V4.00", 2}, {19, "V5.00", 1}};
+        int routines;      // 0-20 mA, then 0-10 mA before NS00 in the list
+    } cases[] = {{TypeId::RB00, "V4.00", 2}, {TypeId::NU00, "V5.00", 1}};
     for (const Case& c : cases) {
         TearDown();
         SetUp();
         Start(c.model, 0, c.version, true);
-        ExactCycle(*m_cal, c.model >= 15);
+        ExactCycle(*m_cal, IndexOf(c.model) >= IndexOf(TypeId::LJ02));
         m_sheet->m_autoDlg.OnAutoCalCurrent();
         const auto log = m_aux->Log();
         ASSERT_FALSE(log.empty());
@@ -145,9 +145,9 @@ TEST_F(AutoCalTest, CurrentRunRoutesCalibratesAndReports) {
 }
 
 TEST_F(AutoCalTest, NonCurrentRunGoesOnPastRefusedRoutesAndNamesThemLast) {
-    // Model 2: the 0-5 V and the millivolt groups, then the resistance routines, which find no
+    // RB00: the 0-5 V and the millivolt groups, then the resistance routines, which find no
     // coefficients in readings that do not change between their resistors, then the cold junction.
-    Start(2, 0, "V4.00", true);
+    Start(TypeId::RB00, 0, "V4.00", true);
     ExactCycle(*m_cal, false);
     ASSERT_TRUE(headless::Type(m_sheet->m_autoDlg, 1111, "25.3"));
     m_sheet->m_autoDlg.OnAutoCalNonCurrent();
@@ -175,7 +175,7 @@ TEST_F(AutoCalTest, NonCurrentRunGoesOnPastRefusedRoutesAndNamesThemLast) {
 }
 
 TEST_F(AutoCalTest, FailedExchangeAfterARefusedRouteEndsTheRunAndNamesTheRoute) {
-    Start(2, 0, "V4.00", true);
+    Start(TypeId::RB00, 0, "V4.00", true);
     ExactCycle(*m_cal, false);
     m_cal->RefuseType(17);  // the linear-resistance step cannot set its signal type
     m_sheet->m_autoDlg.OnAutoCalNonCurrent();
@@ -201,7 +201,7 @@ TEST_F(AutoCalTest, FailuresEndTheRunWithTheirOwnMessage) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        Start(19, 0, "V5.00", true, true, c.linkBox);
+        Start(TypeId::NU00, 0, "V5.00", true, true, c.linkBox);
         if (c.silentBox) m_aux->SetBoxAnswer(sim::AuxSim::BoxAnswer::kSilent);
         m_sheet->m_autoDlg.OnAutoCalCurrent();
         EXPECT_EQ(Boxes(), std::vector<CString>{c.box});
@@ -213,14 +213,14 @@ TEST_F(AutoCalTest, FailuresEndTheRunWithTheirOwnMessage) {
 
 TEST_F(AutoCalTest, RestoreDefaultsSendsTheModelsBlocks) {
     struct Case {
-        int model;
+        TypeId model;
         std::vector<std::pair<int, int>> blocks;  // offset, length
     } cases[] = {
-        {12, {{18, 12}}},
-        {10, {{60, 40}, {160, 40}, {218, 12}}},
-        {14, {{60, 40}, {160, 40}, {260, 40}, {360, 40}}},
-        {23, {}},
-        {1, {}},  // no default block: nothing restored, no success reported
+        {TypeId::LG20, {{18, 12}}},
+        {TypeId::LG00, {{60, 40}, {160, 40}, {218, 12}}},
+        {TypeId::LJ40, {{60, 40}, {160, 40}, {260, 40}, {360, 40}}},
+        {TypeId::GA00, {}},
+        {TypeId::KM40, {}},  // no default block: nothing restored, no success reported
     };
     for (const Case& c : cases) {
         TearDown();
@@ -231,7 +231,7 @@ TEST_F(AutoCalTest, RestoreDefaultsSendsTheModelsBlocks) {
         });
         m_sheet->m_autoDlg.OnRestoreDefaults();
         const auto pdus = Pdus();
-        ASSERT_EQ(pdus.size(), c.blocks.size()) << c.model;
+        ASSERT_EQ(pdus.size(), c.blocks.size()) << IndexOf(c.model);
         for (size_t i = 0; i < pdus.size(); ++i) {
             const auto& p = pdus[i];
             ASSERT_EQ(p.size(), 5u + c.blocks[i].second);
@@ -250,7 +250,7 @@ TEST_F(AutoCalTest, RestoreDefaultsSendsTheModelsBlocks) {
 }
 
 TEST_F(AutoCalTest, RestoreDefaultsFailingFirstBlockReportsNoSuccess) {
-    Start(10, 0, "V4.00", true);
+    Start(TypeId::LG00, 0, "V4.00", true);
     m_inst->InjectFault({sim::Fault::kException, 2}, 10);
     m_sheet->m_autoDlg.OnRestoreDefaults();
     EXPECT_EQ(Pdus().size(), 1u);

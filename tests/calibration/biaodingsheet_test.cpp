@@ -27,58 +27,59 @@ using V = std::vector<std::string>;
 const V kFull12 = {"5v", "20mv", "10ma", "100mv", "40mv", "20ma", "pt100", "cu50", "cu100", "linerr", "cold", "ao"};
 
 struct TableCase {
-    int model;
+    TypeId model;
     int channel;
     const char* version;
     V tabs;
 };
 void PrintTo(const TableCase& c, std::ostream* os) {
-    *os << "m" << c.model << " c" << c.channel << " " << c.version;
+    *os << "m" << IndexOf(c.model) << " c" << c.channel << " " << c.version;
 }
 
 
 const TableCase kTable[] = {
-    {3, 1, "V5.00", {"5v", "20mv", "10ma", "100mv", "40mv", "20ma", "pt100", "cu50", "cu100", "linerr"}},
-    {3, 0, "V4.00", [] { V v = {"auto"}; v.insert(v.end(), kFull12.begin(), kFull12.end()); return v; }()},
-    {4, 0, "V4.00", kFull12},
-    {7, 0, "V1.00", kFull12},
-    {8, 0, "V1.00", kFull12},
-    {2, 0, "V5.01", kFull12},
-    {10, 2, "V4.00", {"auto", "5v", "20mv", "10ma"}},
-    {13, 0, "", {"auto", "5v", "20mv", "10ma", "100mv", "40mv", "20ma", "pt100", "cu100", "linerr", "cold", "ao"}},
-    {14, 3, "V9.00", {"auto", "5v", "20mv", "10ma", "100mv", "40mv", "20ma", "pt100", "cu100", "linerr"}},
-    {15, 0, "", {"5v", "100mv", "20mv", "pt100l", "ao"}},
-    {15, 8, "", {"5v", "100mv", "20mv", "pt100l"}},
-    {16, 9, "", {"pt100l", "20mv"}},
-    {17, 4, "", {"100mv"}},
-    {17, 0, "", {"100mv", "cold"}},
-    {18, 0, "", {"auto", "5v", "100mv", "20ma", "20mv", "pt100", "cu100", "cu50", "cold", "ao"}},
-    {21, 2, "", {"auto", "5v", "100mv", "20ma", "20mv", "pt100", "cu100", "cu50"}},
-    {23, 0, "", {"auto", "5v", "100mv", "20ma", "20mv", "pt100", "cu100", "cu50", "cold", "ao"}},
-    {30, 3, "", {"auto", "20mv", "pt100", "cu100", "cu50"}},
-    {22, 0, "", {"20mv", "ao"}},
-    {22, 1, "", {"20mv", "100mv", "pt100"}},
-    {22, 2, "", {"20mv"}},
-    {32, 0, "", {"5v", "100mv", "20mv", "zorn", "ao"}},
-    {32, 12, "", {"5v", "100mv", "20mv", "zorn"}},
-    {36, 12, "", {"5v", "100mv", "20mv", "zorn"}},
-    {36, 0, "", {"5v", "100mv", "20mv", "zorn"}},
-    {31, 5, "", {"zorn", "20mv"}},
-    {57, 0, "", {"5v", "100mv", "20mv", "zorn"}},
-    {39, 0, "", {"5v", "100mv", "20mv", "pt100l", "ao"}},
-    {39, 12, "", {"5v", "100mv", "20mv", "pt100l"}},
-    {39, 1, "", {"pt100l", "20mv"}},
-    {40, 7, "", {"5v", "100mv", "20mv", "zorn"}},
-    {40, 0, "", {"5v", "100mv", "20mv", "zorn"}},
-    {40, 6, "", {"zorn", "20mv"}},
-    {41, 0, "", {"ao"}},
-    {42, 0, "", {}},
-    {43, 0, "", {"zorn"}},
-    {44, 0, "", {"5v", "100mv", "20mv", "zorn", "ao"}},
-    {55, 1, "", {"zorn", "20mv"}},
-    {56, 0, "", {"5v", "100mv", "20mv", "zorn", "ao"}},
-    {56, 4, "", {"5v", "100mv", "20mv", "zorn"}},
-    {56, 5, "", {"zorn", "20mv"}},
+    {TypeId::RC00, 1, "V5.00", {"5v", "20mv", "10ma", "100mv", "40mv", "20ma", "pt100", "cu50", "cu100", "linerr"}},
+    {TypeId::RC00, 0, "V4.00", [] { V v = {"auto"}; v.insert(v.end(), kFull12.begin(), kFull12.end()); return v; }()},
+    {TypeId::RD00, 0, "V4.00", kFull12},
+    {TypeId::RF01, 0, "V1.00", kFull12},
+    {TypeId::RF00_50, 0, "V1.00", kFull12},
+    {TypeId::RB00, 0, "V5.01", kFull12},
+    {TypeId::LG00, 2, "V4.00", {"auto", "5v", "20mv", "10ma"}},
+    {TypeId::LJ00, 0, "",
+     {"auto", "5v", "20mv", "10ma", "100mv", "40mv", "20ma", "pt100", "cu100", "linerr", "cold", "ao"}},
+    {TypeId::LJ40, 3, "V9.00", {"auto", "5v", "20mv", "10ma", "100mv", "40mv", "20ma", "pt100", "cu100", "linerr"}},
+    {TypeId::LJ02, 0, "", {"5v", "100mv", "20mv", "pt100l", "ao"}},
+    {TypeId::LJ02, 8, "", {"5v", "100mv", "20mv", "pt100l"}},
+    {TypeId::GL02, 9, "", {"pt100l", "20mv"}},
+    {TypeId::LJ03, 4, "", {"100mv"}},
+    {TypeId::LJ03, 0, "", {"100mv", "cold"}},
+    {TypeId::NS00, 0, "", {"auto", "5v", "100mv", "20ma", "20mv", "pt100", "cu100", "cu50", "cold", "ao"}},
+    {TypeId::NW60, 2, "", {"auto", "5v", "100mv", "20ma", "20mv", "pt100", "cu100", "cu50"}},
+    {TypeId::GA00, 0, "", {"auto", "5v", "100mv", "20ma", "20mv", "pt100", "cu100", "cu50", "cold", "ao"}},
+    {TypeId::GK30, 3, "", {"auto", "20mv", "pt100", "cu100", "cu50"}},
+    {TypeId::NW70, 0, "", {"20mv", "ao"}},
+    {TypeId::NW70, 1, "", {"20mv", "100mv", "pt100"}},
+    {TypeId::NW70, 2, "", {"20mv"}},
+    {TypeId::XD00, 0, "", {"5v", "100mv", "20mv", "zorn", "ao"}},
+    {TypeId::XD00, 12, "", {"5v", "100mv", "20mv", "zorn"}},
+    {TypeId::XD00C, 12, "", {"5v", "100mv", "20mv", "zorn"}},
+    {TypeId::XD00C, 0, "", {"5v", "100mv", "20mv", "zorn"}},
+    {TypeId::XB00, 5, "", {"zorn", "20mv"}},
+    {TypeId::GA00TAcq, 0, "", {"5v", "100mv", "20mv", "zorn"}},
+    {TypeId::NZ10, 0, "", {"5v", "100mv", "20mv", "pt100l", "ao"}},
+    {TypeId::NZ10, 12, "", {"5v", "100mv", "20mv", "pt100l"}},
+    {TypeId::NZ10, 1, "", {"pt100l", "20mv"}},
+    {TypeId::ZC00Acq, 7, "", {"5v", "100mv", "20mv", "zorn"}},
+    {TypeId::ZC00Acq, 0, "", {"5v", "100mv", "20mv", "zorn"}},
+    {TypeId::ZC00Acq, 6, "", {"zorn", "20mv"}},
+    {TypeId::ZC00Tx, 0, "", {"ao"}},
+    {TypeId::ZD00, 0, "", {}},
+    {TypeId::EtherPid, 0, "", {"zorn"}},
+    {TypeId::VB10, 0, "", {"5v", "100mv", "20mv", "zorn", "ao"}},
+    {TypeId::BQ60, 1, "", {"zorn", "20mv"}},
+    {TypeId::GA00T, 0, "", {"5v", "100mv", "20mv", "zorn", "ao"}},
+    {TypeId::GA00T, 4, "", {"5v", "100mv", "20mv", "zorn"}},
+    {TypeId::GA00T, 5, "", {"zorn", "20mv"}},
 };
 
 class SheetTableTest : public CalTest, public ::testing::WithParamInterface<TableCase> {};
@@ -87,7 +88,7 @@ class SheetTableTest : public CalTest, public ::testing::WithParamInterface<Tabl
 
 TEST_P(SheetTableTest, AddsThePagesOfModelAndChannel) {
     const TableCase& c = GetParam();
-    m_main->m_nModelIndex = c.model;
+    m_main->m_nModelIndex = IndexOf(c.model);
     m_main->m_nChannel = c.channel;
     m_main->m_strVersion = c.version;
     CBiaoDingSheet sheet("标定", m_main.get(), 0);
@@ -97,7 +98,7 @@ TEST_P(SheetTableTest, AddsThePagesOfModelAndChannel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SheetTableTest, ::testing::ValuesIn(kTable), [](const auto& info) {
-    return "m" + std::to_string(info.param.model) + "_c" + std::to_string(info.param.channel) + "_" +
+    return "m" + std::to_string(IndexOf(info.param.model)) + "_c" + std::to_string(info.param.channel) + "_" +
            std::to_string(info.index);
 });
 
@@ -105,21 +106,21 @@ INSTANTIATE_TEST_SUITE_P(Models, SheetTableTest, ::testing::ValuesIn(kTable), []
 // shows only the columns of the model.
 TEST_F(CalTest, AutomaticPageGridPerModel) {
     struct Case {
-        int model;
+        TypeId model;
         const char* version;
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {3, "V4.00", {0, 1, 4, 5}},
-        {2, "V4.00", {0, 4}},
-        {12, "V4.00", {0, 4}},
-        {10, "V4.00", {0, 1, 2, 4, 5, 6}},
-        {13, "", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {25, "", {0, 1, 2, 3, 4, 5, 6, 7}},
+        {TypeId::RC00, "V4.00", {0, 1, 4, 5}},
+        {TypeId::RB00, "V4.00", {0, 4}},
+        {TypeId::LG20, "V4.00", {0, 4}},
+        {TypeId::LG00, "V4.00", {0, 1, 2, 4, 5, 6}},
+        {TypeId::LJ00, "", {0, 1, 2, 3, 4, 5, 6, 7}},
+        {TypeId::GE00, "", {0, 1, 2, 3, 4, 5, 6, 7}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.model);
-        m_main->m_nModelIndex = c.model;
+        SCOPED_TRACE(IndexOf(c.model));
+        m_main->m_nModelIndex = IndexOf(c.model);
         m_main->m_nChannel = 0;
         m_main->m_strVersion = c.version;
         CBiaoDingSheet sheet("标定", m_main.get(), 0);
@@ -144,7 +145,7 @@ TEST_F(CalTest, AutomaticPageGridPerModel) {
 // Pages reach the sheet and the main window by their own pointer, also the ones the
 // sheet does not show.
 TEST_F(CalTest, EveryPageKnowsItsSheet) {
-    m_main->m_nModelIndex = 43;
+    m_main->m_nModelIndex = IndexOf(TypeId::EtherPid);
     CBiaoDingSheet sheet("标定", m_main.get(), 0);
     for (CCalPage* p : std::initializer_list<CCalPage*>{&sheet.m_dlg20ma, &sheet.m_dlg40mv, &sheet.m_autoDlg,
                                                         &sheet.m_pt100Zorn, &sheet.m_dlgPt100L, &sheet.m_dlgcold}) {

@@ -67,7 +67,7 @@ TEST(AoCalc, DegenerateReadingsAreInvalid) {
 // ---- the whole round on a 16-bit instrument ----------------------------------------------
 
 TEST_F(AoTest, OutputCalibrateWriteReadOnChannelOne) {
-    OpenSheet(4, AoPage);
+    OpenSheet(TypeId::RD00, AoPage);
     EXPECT_EQ(m_inst->RequestCount(), 0u);  // showing the page sends nothing
     EXPECT_EQ(Text(Page(), 1039), CString("4.0"));
     EXPECT_EQ(Text(Page(), 1042), CString("16.0"));
@@ -108,24 +108,24 @@ TEST_F(AoTest, OutputCalibrateWriteReadOnChannelOne) {
 
 struct ChannelCase {
     const char* name;
-    int model;
+    TypeId model;
     int channel;
-    uint8_t sub;        // of the write (and of the read on model index 31 and above)
+    uint8_t sub;        // of the write (and of the read from XB00 on in the list)
     Bytes readPdu;
     int range, low;     // what the instrument keeps and the read shows
 };
 void PrintTo(const ChannelCase& c, std::ostream* os) { *os << c.name; }
 
 const ChannelCase kChannels[] = {
-    {"m4_c0", 4, 0, 0x1A, {0x41, 0x19}, 20000, -12},
-    {"m4_c1", 4, 1, 0x1B, {0x41, 0x19}, 19990, 7},
-    {"m13_c5", 13, 5, 0x47, {0x41, 0x47}, 19876, -3},
-    {"m15_c7", 15, 7, 0x49, {0x41, 0x49}, 20123, 55},
-    {"m24_c3", 24, 3, 0x45, {0x41, 0x19}, 19555, -77},
-    {"m18_c2", 18, 2, 0x44, {0x41, 0x19}, 19000, 100},
-    {"m32_c1", 32, 1, 0x1B, {0x41, 0x1B}, 20500, -500},
-    {"m41_c9", 41, 9, 0xCF, {0x41, 0xCF}, 21000, -1000},
-    {"m41_c13", 41, 13, 0xD3, {0x41, 0xD3}, 32767, -32768},
+    {"m4_c0", TypeId::RD00, 0, 0x1A, {0x41, 0x19}, 20000, -12},
+    {"m4_c1", TypeId::RD00, 1, 0x1B, {0x41, 0x19}, 19990, 7},
+    {"m13_c5", TypeId::LJ00, 5, 0x47, {0x41, 0x47}, 19876, -3},
+    {"m15_c7", TypeId::LJ02, 7, 0x49, {0x41, 0x49}, 20123, 55},
+    {"m24_c3", TypeId::GC00, 3, 0x45, {0x41, 0x19}, 19555, -77},
+    {"m18_c2", TypeId::NS00, 2, 0x44, {0x41, 0x19}, 19000, 100},
+    {"m32_c1", TypeId::XD00, 1, 0x1B, {0x41, 0x1B}, 20500, -500},
+    {"m41_c9", TypeId::ZC00Tx, 9, 0xCF, {0x41, 0xCF}, 21000, -1000},
+    {"m41_c13", TypeId::ZC00Tx, 13, 0xD3, {0x41, 0xD3}, 32767, -32768},
 };
 
 class AoChannelTest : public AoTest, public ::testing::WithParamInterface<ChannelCase> {};
@@ -158,10 +158,10 @@ TEST_P(AoChannelTest, WritesAndReadsTheChannelsPair) {
 INSTANTIATE_TEST_SUITE_P(Channels, AoChannelTest, ::testing::ValuesIn(kChannels),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The 32-bit block of models 18 to 30 and the 32-bit single pairs from 31 on show values
+// The 32-bit block of NS00 to GK30 and the 32-bit single pairs from XB00 on show values
 // beyond 16 bits as they are.
 TEST_F(AoTest, WideReadsShowTheFullValues) {
-    OpenSheet(24, AoPage);
+    OpenSheet(TypeId::GC00, AoPage);
     m_sim->SetPair(3, 70000, -70000);
     ASSERT_TRUE(headless::Pick(Page(), 1246, 3));
     ASSERT_TRUE(headless::Click(Page(), 1087));
@@ -174,19 +174,20 @@ TEST_F(AoTest, WideReadsShowTheFullValues) {
 // The channel-limit guards hold even when the list offers more outputs than the kind has.
 TEST_F(AoTest, ChannelsBeyondTheInstrumentKindAreRefused) {
     struct Case {
-        int model;
+        TypeId model;
         int channel;
         int button;
         const char* message;
     };
     const Case cases[] = {
-        {4, 2, 1022, "该仪表没有超过2路输出"}, {4, 2, 1087, "该仪表没有超过2路输出"},
-        {24, 4, 1022, "该仪表没有超过4路输出"}, {24, 4, 1087, "该仪表没有超过4路输出"},
-        {13, 8, 1022, "该仪表没有超过8路输出"}, {13, 8, 1087, "该仪表没有超过8路输出"},
-        {18, 4, 1087, "该仪表没有超过4路输出"},
+        {TypeId::RD00, 2, 1022, "该仪表没有超过2路输出"}, {TypeId::RD00, 2, 1087, "该仪表没有超过2路输出"},
+        {TypeId::GC00, 4, 1022, "该仪表没有超过4路输出"}, {TypeId::GC00, 4, 1087, "该仪表没有超过4路输出"},
+        {TypeId::LJ00, 8, 1022, "该仪表没有超过8路输出"}, {TypeId::LJ00, 8, 1087, "该仪表没有超过8路输出"},
+        {TypeId::NS00, 4, 1087, "该仪表没有超过4路输出"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "model " << c.model << " channel " << c.channel << " " << c.button);
+        SCOPED_TRACE(::testing::Message() << "model " << IndexOf(c.model) << " channel " << c.channel << " "
+                                          << c.button);
         OpenSheet(c.model, AoPage);
         while (Page().m_cbOutChannel.GetCount() <= c.channel)
             Page().m_cbOutChannel.AddString(CString::Formatted("通道%d", Page().m_cbOutChannel.GetCount() + 1));
@@ -239,7 +240,7 @@ TEST_F(AoTest, RefusedInputsSendNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenSheet(4, AoPage);
+        OpenSheet(TypeId::RD00, AoPage);
         Enter(c.out1, c.out2, c.meas1, c.meas2);
         ASSERT_TRUE(headless::Type(Page(), 1046, c.range));
         ASSERT_TRUE(headless::Type(Page(), 1047, c.low));
@@ -253,7 +254,7 @@ TEST_F(AoTest, RefusedInputsSendNothing) {
 
 // A 标定 that gives no valid pair leaves nothing on the page that 写入 could send.
 TEST_F(AoTest, RefusedCalibrationClearsTheOldPair) {
-    OpenSheet(4, AoPage);
+    OpenSheet(TypeId::RD00, AoPage);
     Enter("4.0", "16.0", "4.1", "16.2");
     ASSERT_TRUE(headless::Click(Page(), 1031));
     ASSERT_EQ(Page().m_strRange, CString("19768"));
@@ -268,7 +269,7 @@ TEST_F(AoTest, RefusedCalibrationClearsTheOldPair) {
 
 // A list with nothing chosen stops 写入 and 读取.
 TEST_F(AoTest, NoChannelChosenSendsNothing) {
-    OpenSheet(4, AoPage);
+    OpenSheet(TypeId::RD00, AoPage);
     Page().m_nOutChannel = -1;
     Page().UpdateData(FALSE);
     ASSERT_TRUE(headless::Type(Page(), 1046, "20000"));
@@ -282,7 +283,7 @@ TEST_F(AoTest, NoChannelChosenSendsNothing) {
 // Test currents: the single-precision product truncated toward zero (32.767 x 1000 is
 // 32766.998); -32.768 mA is the lowest the frame holds.
 TEST_F(AoTest, TestCurrentsTruncateToMicroamperes) {
-    OpenSheet(4, AoPage);
+    OpenSheet(TypeId::RD00, AoPage);
     for (const char* text : {"4.0", "20", "0.0019", "-32.768", "32.767", " 12.5 "}) {
         ASSERT_TRUE(headless::Type(Page(), 1039, text));
         ASSERT_TRUE(headless::Click(Page(), 1001));
@@ -293,7 +294,7 @@ TEST_F(AoTest, TestCurrentsTruncateToMicroamperes) {
 
 // A failed write shows only the link's box; a failed read changes nothing.
 TEST_F(AoTest, LinkFailuresChangeNothing) {
-    OpenSheet(4, AoPage);
+    OpenSheet(TypeId::RD00, AoPage);
     ASSERT_TRUE(headless::Type(Page(), 1046, "19768"));
     ASSERT_TRUE(headless::Type(Page(), 1047, "-66"));
     m_inst->InjectFault({sim::Fault::kException, 4, 50, 0x42}, 1);

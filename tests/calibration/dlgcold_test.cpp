@@ -43,7 +43,7 @@ TEST(ColdTenths, RoundsHalfAwayFromZeroAndRefusesWhatTheFieldCannotHold) {
 
 struct KindCase {
     const char* name;
-    int model;
+    TypeId model;
     int32_t sensor;
     int shown;            // what 采样 shows
     const char* ambient;
@@ -56,11 +56,11 @@ struct KindCase {
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 const KindCase kKinds[] = {
-    {"m4_25", 4, 300, 300, "25.0", {0x42, 0x19, 0x00, 0xFA, 0x00, 0x00}, 300, 251, 300, 0x41c8cccd},
-    {"m4_neg", 4, -5, -5, "-12.35", {0x42, 0x19, 0xFF, 0x84, 0x00, 0x00}, -5, -124, -5, 0xc1466666},
-    {"m17_minus_005", 17, 0x00012345, 291, "-0.05", {0x42, 0x19, 0xFF, 0xFF, 0xFF, 0xFF}, 0x00012345, 251, 74565,
-     0x41c8cccd},
-    {"m24_25", 24, -256, -1, "25", {0x42, 0x19, 0xFA, 0x00, 0x00, 0x00}, -1, -1, -1, 0xbdcccccd},
+    {"m4_25", TypeId::RD00, 300, 300, "25.0", {0x42, 0x19, 0x00, 0xFA, 0x00, 0x00}, 300, 251, 300, 0x41c8cccd},
+    {"m4_neg", TypeId::RD00, -5, -5, "-12.35", {0x42, 0x19, 0xFF, 0x84, 0x00, 0x00}, -5, -124, -5, 0xc1466666},
+    {"m17_minus_005", TypeId::LJ03, 0x00012345, 291, "-0.05", {0x42, 0x19, 0xFF, 0xFF, 0xFF, 0xFF}, 0x00012345, 251,
+     74565, 0x41c8cccd},
+    {"m24_25", TypeId::GC00, -256, -1, "25", {0x42, 0x19, 0xFA, 0x00, 0x00, 0x00}, -1, -1, -1, 0xbdcccccd},
 };
 
 class ColdKindTest : public ColdTest, public ::testing::WithParamInterface<KindCase> {};
@@ -74,7 +74,7 @@ TEST_P(ColdKindTest, SampleWriteRead) {
     ASSERT_TRUE(headless::Click(Page(), 1001));
     EXPECT_EQ(Page().m_nRaw, c.shown);
     EXPECT_EQ(Text(Page(), 1036), CString::Formatted("%d", c.shown));
-    if (c.model >= 17) {
+    if (IndexOf(c.model) >= IndexOf(TypeId::LJ03)) {
         EXPECT_EQ(Page().m_nRaw32, c.sensor);
     }
 
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ColdKindTest, ::testing::ValuesIn(kKinds),
 
 // "成功" goes when a later write fails, whether the link fails or the value is refused.
 TEST_F(ColdTest, FailedWriteClearsTheSuccessText) {
-    OpenSheet(4, ColdPage);
+    OpenSheet(TypeId::RD00, ColdPage);
     ASSERT_TRUE(headless::Type(Page(), 1039, "25.0"));
     ASSERT_TRUE(headless::Click(Page(), 1022));
     ASSERT_EQ(Text(Page(), 1069), CString("成功"));
@@ -136,7 +136,7 @@ TEST_F(ColdTest, FailedWriteClearsTheSuccessText) {
 
 // A temperature that is no number ends 写入 and 采样 before anything goes out.
 TEST_F(ColdTest, TextThatIsNoNumberSendsNothing) {
-    OpenSheet(4, ColdPage);
+    OpenSheet(TypeId::RD00, ColdPage);
     ASSERT_TRUE(headless::Type(Page(), 1039, "2S"));
     ASSERT_TRUE(headless::Click(Page(), 1022));
     ASSERT_TRUE(headless::Click(Page(), 1001));
@@ -146,7 +146,7 @@ TEST_F(ColdTest, TextThatIsNoNumberSendsNothing) {
 
 // A failed 采样 or 读取 leaves the page as it was.
 TEST_F(ColdTest, FailedReadsChangeNothing) {
-    OpenSheet(4, ColdPage);
+    OpenSheet(TypeId::RD00, ColdPage);
     m_sim->SetSensor(300);
     ASSERT_TRUE(headless::Click(Page(), 1001));
     ASSERT_TRUE(headless::Type(Page(), 1039, "21.5"));
@@ -167,7 +167,7 @@ class ColdAutoTest : public ColdTest {
 protected:
     // A second instrument on port 1 (COM2).
     void AddSecondPort() {
-        m_inst2 = std::make_unique<sim::InstrumentSim>(4, 1);
+        m_inst2 = std::make_unique<sim::InstrumentSim>(IndexOf(TypeId::RD00), 1);
         m_sim2 = std::make_unique<sim::AoColdSim>(*m_inst2, sim::AoColdSim::FormsOf(4));
         ASSERT_FALSE(m_inst2->StartPty().empty());
         ASSERT_TRUE(m_inst2->LinkCom(2, m_work->Path() + "/data"));
@@ -186,7 +186,7 @@ protected:
 };
 
 TEST_F(ColdAutoTest, WritesEveryPortInOrderAndStopsAtTheFirstFailure) {
-    OpenSheet(4, ColdPage);
+    OpenSheet(TypeId::RD00, ColdPage);
     AddSecondPort();
     Page().m_nRaw = 77;
     EXPECT_TRUE(Page().AutoCalibrate(12.35f));

@@ -22,7 +22,7 @@ const Raw6 kBaseWide = {{100 * 256, 102 * 256, 20100 * 256, 20104 * 256, 10110 *
 
 class RangePageTest : public CalTest {
 protected:
-    void OpenSheet(int model, const char* version, int channel = 0) {
+    void OpenSheet(TypeArg model, const char* version, int channel = 0) {
         CalSheetTest::StartInstrument(model, channel, version);
         if (HasFatalFailure()) return;
         BuildSheet(true);
@@ -45,7 +45,7 @@ protected:
 struct FlowCase {
     const char* name;
     PageId page;
-    int model;
+    TypeId model;
     int signalType;     // sent by 开始 and again by 写入
     int slotType;       // where the instrument files the pair and the page reads it back
     bool longBlock;
@@ -58,21 +58,21 @@ void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
 
 
 const FlowCase kFlows[] = {
-    {"mA20_m4", P20mv, 4, 25, 25, true, kBase, 20102, 101, 0x3d428d00, "0~20mA"},
-    {"mV20_m4", P20ma, 4, 20, 20, true, kBase, 20102, 101, 0x3d428d00, "0~20mV"},
-    {"mV100_m4", P100mv, 4, 22, 22, true, kBase, 20102, 101, 0x3d428c00, "0~100mV"},
-    {"mV40_m4", P40mv, 4, 21, 21, true, kBase, 20102, 101, 0x3d428d00, "0~40mV"},
-    {"V5_m4", P5v, 4, 28, 28, true, kBase, 20102, 101, 0x3d428d00, "0~5V"},
-    {"mA10_m4", P10ma, 4, 26, 26, true, kBase, 20102, 101, 0x3d428d00, "0~10mA"},
-    {"mA20_m31", P20mv, 31, 22, 20, true, kBaseWide, 5146112, 25856, 0x3d428d00, "0~20mA"},
-    {"mA20_m18", P20mv, 18, 22, 20, true, kBaseWide, 5146112, 25856, 0x3d428d00, "0~20mA"},
-    {"mV20_m20", P20ma, 20, 18, 18, true, kBaseWide, 5146112, 25856, 0x3d428d00, "0~20mV"},
-    {"mV100_m17", P100mv, 17, 22, 21, false, kBaseWide, 5146112, 25856, 0x3d428c00, "0~100mV"},
-    {"mV100_m20", P100mv, 20, 19, 19, true, kBaseWide, 5146112, 25856, 0x3d428c00, "0~100mV"},
-    {"mV100_m31", P100mv, 31, 19, 21, false, kBaseWide, 5146112, 25856, 0x3d428c00, "0~100mV"},
-    {"V5_m15", P5v, 15, 28, 23, true, kBaseWide, 5146112, 25856, 0x3d428d00, "0~5V"},
-    {"V5_m18", P5v, 18, 23, 23, true, kBaseWide, 5146112, 25856, 0x3d428d00, "0~5V"},
-    {"V5_m31", P5v, 31, 25, 23, true, kBaseWide, 5146112, 25856, 0x3d428d00, "0~5V"},
+    {"mA20_m4", P20mv, TypeId::RD00, 25, 25, true, kBase, 20102, 101, 0x3d428d00, "0~20mA"},
+    {"mV20_m4", P20ma, TypeId::RD00, 20, 20, true, kBase, 20102, 101, 0x3d428d00, "0~20mV"},
+    {"mV100_m4", P100mv, TypeId::RD00, 22, 22, true, kBase, 20102, 101, 0x3d428c00, "0~100mV"},
+    {"mV40_m4", P40mv, TypeId::RD00, 21, 21, true, kBase, 20102, 101, 0x3d428d00, "0~40mV"},
+    {"V5_m4", P5v, TypeId::RD00, 28, 28, true, kBase, 20102, 101, 0x3d428d00, "0~5V"},
+    {"mA10_m4", P10ma, TypeId::RD00, 26, 26, true, kBase, 20102, 101, 0x3d428d00, "0~10mA"},
+    {"mA20_m31", P20mv, TypeId::XB00, 22, 20, true, kBaseWide, 5146112, 25856, 0x3d428d00, "0~20mA"},
+    {"mA20_m18", P20mv, TypeId::NS00, 22, 20, true, kBaseWide, 5146112, 25856, 0x3d428d00, "0~20mA"},
+    {"mV20_m20", P20ma, TypeId::NW00, 18, 18, true, kBaseWide, 5146112, 25856, 0x3d428d00, "0~20mV"},
+    {"mV100_m17", P100mv, TypeId::LJ03, 22, 21, false, kBaseWide, 5146112, 25856, 0x3d428c00, "0~100mV"},
+    {"mV100_m20", P100mv, TypeId::NW00, 19, 19, true, kBaseWide, 5146112, 25856, 0x3d428c00, "0~100mV"},
+    {"mV100_m31", P100mv, TypeId::XB00, 19, 21, false, kBaseWide, 5146112, 25856, 0x3d428c00, "0~100mV"},
+    {"V5_m15", P5v, TypeId::LJ02, 28, 23, true, kBaseWide, 5146112, 25856, 0x3d428d00, "0~5V"},
+    {"V5_m18", P5v, TypeId::NS00, 23, 23, true, kBaseWide, 5146112, 25856, 0x3d428d00, "0~5V"},
+    {"V5_m31", P5v, TypeId::XB00, 25, 23, true, kBaseWide, 5146112, 25856, 0x3d428d00, "0~5V"},
 };
 
 class RangeFlowTest : public RangePageTest, public ::testing::WithParamInterface<FlowCase> {
@@ -90,7 +90,7 @@ protected:
 
         SampleAll(page, c.raw);
         // 32-bit readings show shifted right by 8 bits.
-        const int shift = c.model >= 15 ? 8 : 0;
+        const int shift = IndexOf(c.model) >= IndexOf(TypeId::LJ02) ? 8 : 0;
         EXPECT_EQ(page.m_nRawLow1, c.raw.v[0] >> shift);
         EXPECT_EQ(page.m_nRawLow2, c.raw.v[1] >> shift);
         EXPECT_EQ(page.m_nRawHigh1, c.raw.v[2] >> shift);
@@ -112,7 +112,7 @@ protected:
         ASSERT_EQ(m_cal->Writes().size(), 1u);
         EXPECT_EQ(m_cal->Writes()[0].first, c.range);
         EXPECT_EQ(m_cal->Writes()[0].second, c.low);
-        EXPECT_EQ(m_cal->Writes()[0].pdu.size(), c.model >= 15 ? 10u : 6u);
+        EXPECT_EQ(m_cal->Writes()[0].pdu.size(), IndexOf(c.model) >= IndexOf(TypeId::LJ02) ? 10u : 6u);
         EXPECT_EQ(page.m_strWriteStatus, CString("成功"));
         EXPECT_EQ(Text(page, 1069), CString("成功"));
 
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, RangeFlowTest, ::testing::ValuesIn(kFlows),
 
 struct ExampleCase {
     const char* name;
-    int model;
+    TypeId model;
     const char* version;
     float inLow, inHigh, inCheck;
     Raw6 raw;
@@ -175,22 +175,23 @@ void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
 const Raw6 kNegated = {{-100, -102, -20100, -20104, -10110, -10112}};
 
 const ExampleCase kExamples[] = {
-    {"new_firmware", 4, "V5.00", 0, 20, 10, kBase, false, 20102, 101, 0x3d428d00},
-    {"old_firmware_negated", 4, "V4.00", 0, 20, 10, kNegated, false, -20102, -101, 0x3d428d00},
-    {"old_firmware_V1_negated", 4, "V1.00", 0, 20, 10, kNegated, false, -20102, -101, 0x3d428d00},
-    {"old_firmware_positive", 4, "V4.00", 0, 20, 10, kBase, true, 7, 8, 0x42c80000},
-    {"new_firmware_negated", 4, "V5.00", 0, 20, 10, kNegated, true, 7, 8, 0x42c80000},
+    {"new_firmware", TypeId::RD00, "V5.00", 0, 20, 10, kBase, false, 20102, 101, 0x3d428d00},
+    {"old_firmware_negated", TypeId::RD00, "V4.00", 0, 20, 10, kNegated, false, -20102, -101, 0x3d428d00},
+    {"old_firmware_V1_negated", TypeId::RD00, "V1.00", 0, 20, 10, kNegated, false, -20102, -101, 0x3d428d00},
+    {"old_firmware_positive", TypeId::RD00, "V4.00", 0, 20, 10, kBase, true, 7, 8, 0x42c80000},
+    {"new_firmware_negated", TypeId::RD00, "V5.00", 0, 20, 10, kNegated, true, 7, 8, 0x42c80000},
     // 32-bit instruments read a correct input positive whatever the version text.
-    {"wide_negated", 31, "V4.00", 0, 20, 10, {{-25600, -26112, -5145600, -5146624, -2588160, -2588672}}, true, 7, 8,
-     0x42c80000},
+    {"wide_negated", TypeId::XB00, "V4.00", 0, 20, 10, {{-25600, -26112, -5145600, -5146624, -2588160, -2588672}}, true,
+     7, 8, 0x42c80000},
     // Low computes to 100.75012 and is cut to 100.
-    {"live_zero_inputs", 4, "V5.00", 4, 20, 12, {{4100, 4102, 20100, 20104, 12110, 12112}}, false, 20102, 100,
-     0x3d48af00},
+    {"live_zero_inputs", TypeId::RD00, "V5.00", 4, 20, 12, {{4100, 4102, 20100, 20104, 12110, 12112}}, false, 20102,
+     100, 0x3d48af00},
     // An exact check point shows 0.0001, not 0.
-    {"exact_check", 4, "V5.00", 0, 20, 10, {{100, 100, 20100, 20100, 10100, 10100}}, false, 20100, 100, 0x38d1b717},
-    // Zero readings pass the wiring test on old firmware.
-    {"old_firmware_zero_high", 4, "V4.00", 0, 20, 10, {{-20000, -20000, 0, 0, -10000, -10000}}, false, 0, -20000,
+    {"exact_check", TypeId::RD00, "V5.00", 0, 20, 10, {{100, 100, 20100, 20100, 10100, 10100}}, false, 20100, 100,
      0x38d1b717},
+    // Zero readings pass the wiring test on old firmware.
+    {"old_firmware_zero_high", TypeId::RD00, "V4.00", 0, 20, 10, {{-20000, -20000, 0, 0, -10000, -10000}}, false, 0,
+     -20000, 0x38d1b717},
 };
 
 class RangeExampleTest : public RangePageTest, public ::testing::WithParamInterface<ExampleCase> {};
@@ -235,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, RangeExampleTest, ::testing::ValuesIn(kExampl
 
 // A later 标定 that passes the wiring test clears "接反" and lets 写入 through.
 TEST_F(RangePageTest, PassingCalibrationClearsReversedWiring) {
-    OpenSheet(4, "V4.00");
+    OpenSheet(TypeId::RD00, "V4.00");
     CDlg20mv& page = m_sheet->m_dlg20mv;
     Show(page);
     SampleAll(page, kBase);
@@ -251,7 +252,7 @@ TEST_F(RangePageTest, PassingCalibrationClearsReversedWiring) {
 
 // 32-bit readings show shifted right with sign; the computation keeps the full values.
 TEST_F(RangePageTest, WideReadingsShowShiftedWithSign) {
-    OpenSheet(31, "V5.00");
+    OpenSheet(TypeId::XB00, "V5.00");
     CDlg5v& page = m_sheet->m_dlg5v;
     Show(page);
     struct Case {
@@ -272,7 +273,7 @@ TEST_F(RangePageTest, WideReadingsShowShiftedWithSign) {
 TEST_F(RangePageTest, WriteSendsThePairOnThePage) {
     struct Case {
         const char* what;
-        int model;
+        TypeId model;
         bool read;              // 读取 first (the pair the instrument holds)
         bool calibrate;         // three samples and 标定 first
         const char *range, *low;  // typed; null: as it stands
@@ -280,26 +281,26 @@ TEST_F(RangePageTest, WriteSendsThePairOnThePage) {
         int wantRange, wantLow;
     };
     const Case cases[] = {
-        {"read, then typed", 4, true, false, "1000", "10", true, 1000, 10},
-        {"typed only", 4, false, false, "-300", "200", true, -300, 200},
-        {"typed over a calibration", 4, false, true, "5000", "-7", true, 5000, -7},
-        {"typed, 32-bit", 31, true, false, "7000000", "-3", true, 7000000, -3},
-        {"calibrated, then sampled again", 4, false, true, nullptr, nullptr, true, 20102, 101},
-        {"never calibrated: zero span", 4, false, false, nullptr, nullptr, false, 0, 0},
-        {"typed zero span", 4, true, false, "55", "55", false, 0, 0},
-        {"typed zero span, 32-bit", 31, false, false, "-9", "-9", false, 0, 0},
+        {"read, then typed", TypeId::RD00, true, false, "1000", "10", true, 1000, 10},
+        {"typed only", TypeId::RD00, false, false, "-300", "200", true, -300, 200},
+        {"typed over a calibration", TypeId::RD00, false, true, "5000", "-7", true, 5000, -7},
+        {"typed, 32-bit", TypeId::XB00, true, false, "7000000", "-3", true, 7000000, -3},
+        {"calibrated, then sampled again", TypeId::RD00, false, true, nullptr, nullptr, true, 20102, 101},
+        {"never calibrated: zero span", TypeId::RD00, false, false, nullptr, nullptr, false, 0, 0},
+        {"typed zero span", TypeId::RD00, true, false, "55", "55", false, 0, 0},
+        {"typed zero span, 32-bit", TypeId::XB00, false, false, "-9", "-9", false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenSheet(c.model, "V5.00");
         CDlg20mv& page = m_sheet->m_dlg20mv;
         Show(page);
-        m_cal->SetCoef(0, c.model >= 15 ? 22 : 25, 4000, 40);
+        m_cal->SetCoef(0, IndexOf(c.model) >= IndexOf(TypeId::LJ02) ? 22 : 25, 4000, 40);
         if (c.read) {
             ASSERT_TRUE(headless::Click(page, 1087));
         }
         if (c.calibrate) {
-            SampleAll(page, c.model >= 15 ? kBaseWide : kBase);
+            SampleAll(page, IndexOf(c.model) >= IndexOf(TypeId::LJ02) ? kBaseWide : kBase);
             ASSERT_TRUE(headless::Click(page, 1031));
             m_cal->SetRaw(0, 5, 5);
             ASSERT_TRUE(headless::Click(page, 1024));  // sampled again: the pair stays on the page
@@ -335,18 +336,18 @@ TEST_F(RangePageTest, WriteSendsThePairOnThePage) {
 TEST_F(RangePageTest, InvalidCalibrationDataIsNeverWritten) {
     struct Case {
         const char* name;
-        int model;
+        TypeId model;
         PageId page;
         float inLow, inHigh;
         Raw6 raw;
     };
     const Case cases[] = {
-        {"equal readings", 4, P20mv, 0, 20, {{100, 100, 100, 100, 100, 100}}},
-        {"high input 0", 4, P20mv, 0, 0, kBase},
-        {"equal inputs", 4, P20mv, 20, 20, kBase},
-        {"16-bit range", 4, P20mv, 0, 10, {{100, 102, 30000, 30000, 100, 100}}},
-        {"16-bit range short page", 4, P10ma, 0, 5, {{100, 102, 30000, 30000, 100, 100}}},
-        {"beyond int", 31, P5v, 0, 0.001f, {{0, 0, 2000000000, 2000000000, 5, 5}}},
+        {"equal readings", TypeId::RD00, P20mv, 0, 20, {{100, 100, 100, 100, 100, 100}}},
+        {"high input 0", TypeId::RD00, P20mv, 0, 0, kBase},
+        {"equal inputs", TypeId::RD00, P20mv, 20, 20, kBase},
+        {"16-bit range", TypeId::RD00, P20mv, 0, 10, {{100, 102, 30000, 30000, 100, 100}}},
+        {"16-bit range short page", TypeId::RD00, P10ma, 0, 5, {{100, 102, 30000, 30000, 100, 100}}},
+        {"beyond int", TypeId::XB00, P5v, 0, 0.001f, {{0, 0, 2000000000, 2000000000, 5, 5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -382,7 +383,7 @@ TEST_F(RangePageTest, InvalidCalibrationDataIsNeverWritten) {
 
 // A coefficient typed by hand on a 16-bit instrument must fit its register.
 TEST_F(RangePageTest, TypedCoefficientsMustFitTheRegisters) {
-    OpenSheet(4, "V5.00");
+    OpenSheet(TypeId::RD00, "V5.00");
     CDlg20mv& page = m_sheet->m_dlg20mv;
     Show(page);
     SampleAll(page, kBase);
@@ -410,7 +411,7 @@ TEST_F(RangePageTest, TypedCoefficientsMustFitTheRegisters) {
 
 // Text that is not a number ends the handler before anything goes out.
 TEST_F(RangePageTest, FailedDataExchangeSendsNothing) {
-    OpenSheet(4, "V5.00");
+    OpenSheet(TypeId::RD00, "V5.00");
     CDlg20mv& page = m_sheet->m_dlg20mv;
     Show(page);
     SampleAll(page, kBase);
@@ -425,7 +426,7 @@ TEST_F(RangePageTest, FailedDataExchangeSendsNothing) {
 
 // "成功" goes as soon as a later step of the same kind fails.
 TEST_F(RangePageTest, SuccessStatusClearsOnLaterFailure) {
-    OpenSheet(4, "V5.00");
+    OpenSheet(TypeId::RD00, "V5.00");
     CDlg20mv& page = m_sheet->m_dlg20mv;
     Show(page);
     ASSERT_TRUE(headless::Click(page, 1073));
@@ -461,7 +462,7 @@ TEST_F(RangePageTest, SuccessStatusClearsOnLaterFailure) {
 
 // A failed sampling or read-back changes nothing on the page.
 TEST_F(RangePageTest, FailedReadsLeaveThePage) {
-    OpenSheet(4, "V5.00");
+    OpenSheet(TypeId::RD00, "V5.00");
     CDlg100mv& page = m_sheet->m_dlg100mv;
     Show(page);
     SampleAll(page, kBase);

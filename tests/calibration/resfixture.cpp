@@ -1,6 +1,6 @@
 #include "resfixture.h"
 
-void ResPageTest::Open(int modelIndex, int channel, const char* version, CPropertyPage* (*page)(CBiaoDingSheet&)) {
+void ResPageTest::Open(TypeArg modelIndex, int channel, const char* version, CPropertyPage* (*page)(CBiaoDingSheet&)) {
     StartInstrument(modelIndex, channel, version);
     if (HasFatalFailure()) return;
     StartAux(true, true);

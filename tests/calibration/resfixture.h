@@ -14,7 +14,7 @@ protected:
     ResPageTest() : CalSheetTest("restest") {}
 
     // Starts the devices, builds and creates the sheet and shows `page` (when given).
-    void Open(int modelIndex, int channel, const char* version, CPropertyPage* (*page)(CBiaoDingSheet&) = nullptr);
+    void Open(TypeArg modelIndex, int channel, const char* version, CPropertyPage* (*page)(CBiaoDingSheet&) = nullptr);
     // Opens the calibrator's and the terminal box's ports as a run of the automatic page does.
     void OpenAux() { ASSERT_TRUE(m_main->OpenAuxPorts()); }
     std::vector<std::string> Routes() const;

@@ -23,24 +23,24 @@ class ResAutoTest : public ResPageTest {};
 
 TEST_F(ResAutoTest, ThermometerRoutinesRouteSampleAndWriteEachPort) {
     struct Case {
-        int model;
+        TypeId model;
         CPropertyPage* (*page)(CBiaoDingSheet&);
         int type, refSlot;
         const char* routes;
         float error;
     } cases[] = {
-        {13, Pt100, 14, 28, "6:9", 0.04166412353515625f},
-        {13, Cu100, 13, 21, "587", 0.10100393742322922f},
-        {13, Cu50, 11, 20, "354", 0.20832060277462006f},
-        {19, Pt100, 14, 19, "6:9", 0.04166412353515625f},
-        {19, Cu100, 13, 19, "587", 0.10100393742322922f},
-        {19, Cu50, 11, 19, "354", 0.20832060277462006f},
+        {TypeId::LJ00, Pt100, 14, 28, "6:9", 0.04166412353515625f},
+        {TypeId::LJ00, Cu100, 13, 21, "587", 0.10100393742322922f},
+        {TypeId::LJ00, Cu50, 11, 20, "354", 0.20832060277462006f},
+        {TypeId::NU00, Pt100, 14, 19, "6:9", 0.04166412353515625f},
+        {TypeId::NU00, Cu100, 13, 19, "587", 0.10100393742322922f},
+        {TypeId::NU00, Cu50, 11, 19, "354", 0.20832060277462006f},
     };
     for (const Case& c : cases) {
         TearDown();
         SetUp();
         Open(c.model, 0, "V4.00");
-        const bool wide = c.model >= 18;
+        const bool wide = IndexOf(c.model) >= IndexOf(TypeId::NS00);
         m_cal->SetSampleCycle(Cycle({{2537, 25}, {5727, 14}, {4024, 20}}, wide));
         m_cal->SetCoef(0, c.refSlot, 20000, 0);
         auto& page = static_cast<CRtdPage&>(*c.page(*m_sheet));
@@ -48,7 +48,7 @@ TEST_F(ResAutoTest, ThermometerRoutinesRouteSampleAndWriteEachPort) {
         page.m_fInHigh = 400;
         page.m_fInCheck = 200;
         OpenAux();
-        ASSERT_TRUE(page.AutoCalibrate()) << c.model << " " << c.routes;
+        ASSERT_TRUE(page.AutoCalibrate()) << IndexOf(c.model) << " " << c.routes;
         std::string routes;
         for (const std::string& r : Routes()) routes += r;
         EXPECT_EQ(routes, c.routes);
@@ -83,7 +83,7 @@ TEST_F(ResAutoTest, LinearRoutineWritesWhatFitsAndRefusesKmaxBeyond16Bits) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        Open(2, 0, "V4.00");
+        Open(TypeId::RB00, 0, "V4.00");
         m_cal->SetSampleCycle(c.cycle);
         m_cal->SetCoef(0, 28, 20000, 0);
         OpenAux();
@@ -139,7 +139,7 @@ TEST_F(ResAutoTest, FailuresStopTheRoutineWithTheirMessage) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        Open(13, 0, "V4.00");
+        Open(TypeId::LJ00, 0, "V4.00");
         m_aux->SetBoxAnswer(c.box);
         if (c.refuseType) m_cal->RefuseType(14);
         OpenAux();
@@ -154,7 +154,8 @@ TEST_F(ResAutoTest, FailuresStopTheRoutineWithTheirMessage) {
 TEST_F(ResAutoTest, NonCurrentRunCalibratesTheResistanceInputsAndReports) {
     const std::vector<std::string> all = {"0", "2", "6", ":", "9", "3", "5", "4", "5", "8", "7", ";", "=", "<"};
     struct Case {
-        int model, channel;
+        TypeId model;
+        int channel;
         std::vector<std::string> routes;
         std::vector<int> rows;   // filled rows
         double linearSeries;
@@ -162,26 +163,26 @@ TEST_F(ResAutoTest, NonCurrentRunCalibratesTheResistanceInputsAndReports) {
         std::vector<int32_t> cold;
     } cases[] = {
         // The voltage groups, then Pt100, Cu50, Cu100 and the linear resistance.
-        {13, 1, all, {0, 3, 4, 5, 6, 7, 8, 9}, sim::kLinearSeries, "非电流信号自动标定完成", {}},
+        {TypeId::LJ00, 1, all, {0, 3, 4, 5, 6, 7, 8, 9}, sim::kLinearSeries, "非电流信号自动标定完成", {}},
         // A linear-resistance input whose Kmax its register cannot hold: not written, and the
         // run goes on with the cold junction.
-        {13, 0, all, {0, 3, 4, 5, 6, 7, 8}, 400,
+        {TypeId::LJ00, 0, all, {0, 3, 4, 5, 6, 7, 8}, 400,
          "非电流信号自动标定完成\n以下信号未写入：\n线性电阻：Kmax超出范围(0～65535)", {-125}},
         // A 32-bit instrument on another channel: the thermometers only.
-        {19, 1, {"6", ":", "9", "3", "5", "4", "5", "8", "7"}, {6, 7, 8}, sim::kLinearSeries,
+        {TypeId::NU00, 1, {"6", ":", "9", "3", "5", "4", "5", "8", "7"}, {6, 7, 8}, sim::kLinearSeries,
          "非电流信号自动标定完成", {}},
     };
     for (const Case& c : cases) {
         TearDown();
         SetUp();
         Open(c.model, c.channel, "V4.00");
-        const bool wide = c.model >= 18;
+        const bool wide = IndexOf(c.model) >= IndexOf(TypeId::NS00);
         sim::PlayAutoCalibration(*m_aux, *m_cal, wide, c.linearSeries);
         m_cal->SetCoef(0, 19, 20102, 101);
         m_sheet->m_autoDlg.m_fAmbient = -12.5f;
         m_sheet->m_autoDlg.UpdateData(FALSE);
         m_sheet->m_autoDlg.OnAutoCalNonCurrent();
-        EXPECT_EQ(Boxes(), std::vector<CString>{c.done}) << c.model;
+        EXPECT_EQ(Boxes(), std::vector<CString>{c.done}) << IndexOf(c.model);
         EXPECT_EQ(Routes(), c.routes);
         for (int row : c.rows) {
             CString text;
@@ -201,7 +202,7 @@ TEST_F(ResAutoTest, NonCurrentRunCalibratesTheResistanceInputsAndReports) {
 }
 
 TEST_F(ResAutoTest, ResistanceFailureEndsTheRunAndClosesThePorts) {
-    Open(19, 1, "V4.00");
+    Open(TypeId::NU00, 1, "V4.00");
     sim::PlayAutoCalibration(*m_aux, *m_cal, true);
     m_cal->SetCoef(0, 19, 20102, 101);
     m_aux->SetBoxAnswer(BoxAnswer::kWrongRoute);

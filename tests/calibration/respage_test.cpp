@@ -52,7 +52,7 @@ TEST_F(ResManualTest, ThermometersOn32BitInstrumentCalibrateWriteAndReadBack) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        Open(19, 0, "V5.00", c.page);
+        Open(TypeId::NU00, 0, "V5.00", c.page);
         auto& page = static_cast<CRtdPage&>(*c.page(*m_sheet));
         ASSERT_TRUE(headless::Click(page, 1073));
         EXPECT_EQ(m_cal->SignalType(0), c.type);
@@ -106,7 +106,7 @@ TEST_F(ResManualTest, ThermometersOn32BitInstrumentCalibrateWriteAndReadBack) {
 TEST_F(ResManualTest, Pt100On16BitInstrumentByFirmwareVersion) {
     const Pair readings[3] = {{381, 4}, {859, 2}, {604, 3}};
     const Pair negated[3] = {{-381, -4}, {-859, -2}, {-604, -3}};
-    Open(13, 0, "V5.00", Pt100);
+    Open(TypeId::LJ00, 0, "V5.00", Pt100);
     CDlgpt100& page = m_sheet->m_dlgpt100;
     EXPECT_EQ(Text(page, 1252), CString("0-5V"));
     Reference(page, 3000, 0);
@@ -153,7 +153,7 @@ TEST_F(ResManualTest, Pt100On16BitInstrumentByFirmwareVersion) {
 }
 
 TEST_F(ResManualTest, NewerFirmwareRefusesReadingsAbove1000) {
-    Open(13, 0, "V5.00", Pt100);
+    Open(TypeId::LJ00, 0, "V5.00", Pt100);
     CDlgpt100& page = m_sheet->m_dlgpt100;
     Reference(page, 3000, 0);
     const Pair edge[3] = {{381, 4}, {1000, 2}, {604, 3}};
@@ -180,7 +180,7 @@ TEST_F(ResManualTest, WiringTestCoversThePagesPoints) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        Open(19, 0, "V5.00", c.page);
+        Open(TypeId::NU00, 0, "V5.00", c.page);
         auto& page = static_cast<CRtdPage&>(*c.page(*m_sheet));
         Reference(page, 20000, 0);
         SampleAll(page, wire);
@@ -193,7 +193,7 @@ TEST_F(ResManualTest, WiringTestCoversThePagesPoints) {
 }
 
 TEST_F(ResManualTest, ConstantsTheRegistersCannotHoldAreRefused) {
-    Open(13, 0, "V5.00", Pt100);
+    Open(TypeId::LJ00, 0, "V5.00", Pt100);
     CDlgpt100& page = m_sheet->m_dlgpt100;
     // The reference pair is 0 and 0 until copied or read: a zero span.
     const Pair readings[3] = {{381, 4}, {859, 2}, {604, 3}};
@@ -230,17 +230,17 @@ TEST_F(ResManualTest, ConstantsTheRegistersCannotHoldAreRefused) {
 
 TEST_F(ResManualTest, CopyTakesTheReferencePairOfTheSourcePage) {
     struct Case {
-        int model;
+        TypeId model;
         CPropertyPage* (*page)(CBiaoDingSheet&);
         int range, low;
     } cases[] = {
-        {13, Pt100, 501, 1},     // 0-5 V
-        {13, Cu100, 401, -4},    // 0-40 mV (16-bit values, widened with sign)
-        {2, Cu50, 201, 2},       // 0-20 mV
-        {19, Pt100, 1001, 10},   // 0-100 mV
-        {19, Cu50, 1001, 10},
-        {20, Cu50, 201, 2},
-        {2, LinerR, 501, 1},
+        {TypeId::LJ00, Pt100, 501, 1},     // 0-5 V
+        {TypeId::LJ00, Cu100, 401, -4},    // 0-40 mV (16-bit values, widened with sign)
+        {TypeId::RB00, Cu50, 201, 2},       // 0-20 mV
+        {TypeId::NU00, Pt100, 1001, 10},   // 0-100 mV
+        {TypeId::NU00, Cu50, 1001, 10},
+        {TypeId::NW00, Cu50, 201, 2},
+        {TypeId::RB00, LinerR, 501, 1},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -256,29 +256,29 @@ TEST_F(ResManualTest, CopyTakesTheReferencePairOfTheSourcePage) {
         m_sheet->m_dlg100mv.m_nLow = 10;
         auto& page = static_cast<CRefPairPage&>(*c.page(*m_sheet));
         ASSERT_TRUE(headless::Click(page, 1033));
-        EXPECT_EQ(page.m_nRefRange, c.range) << c.model;
-        EXPECT_EQ(page.m_nRefLow, c.low) << c.model;
+        EXPECT_EQ(page.m_nRefRange, c.range) << IndexOf(c.model);
+        EXPECT_EQ(page.m_nRefLow, c.low) << IndexOf(c.model);
         EXPECT_EQ(Text(page, 1048), CString::Formatted("%d", c.range));
         EXPECT_TRUE(Pdus().empty());
     }
 }
 
 TEST_F(ResManualTest, Cu50ReadsItsReferenceTypeByModel) {
-    for (int model : {19, 20}) {
+    for (TypeId model : {TypeId::NU00, TypeId::NW00}) {
         TearDown();
         SetUp();
         Open(model, 0, "V5.00", Cu50);
         m_cal->SetCoef(0, 18, 1800, 18);
         m_cal->SetCoef(0, 19, 1900, 19);
         ASSERT_TRUE(headless::Click(m_sheet->m_dlgcu50, 1087));
-        EXPECT_EQ(m_sheet->m_dlgcu50.m_nRefRange, model == 20 ? 1800 : 1900);
+        EXPECT_EQ(m_sheet->m_dlgcu50.m_nRefRange, model == TypeId::NW00 ? 1800 : 1900);
     }
 }
 
 // ---- linear resistance --------------------------------------------------------------------
 
 TEST_F(ResManualTest, LinearResistanceShowsAKmaxBeyond16BitsAndRefusesToWriteIt) {
-    Open(2, 0, "V4.00", LinerR);
+    Open(TypeId::RB00, 0, "V4.00", LinerR);
     CLinerR& page = m_sheet->m_linerR;
     Reference(page, 20000, 0);
     const Pair readings[3] = {{4545, 11}, {7692, 12}, {6250, 13}};
@@ -334,7 +334,7 @@ TEST_F(ResManualTest, LinearResistanceShowsAKmaxBeyond16BitsAndRefusesToWriteIt)
 }
 
 TEST_F(ResManualTest, LinearResistanceCalibratesWritesAndReadsBack) {
-    Open(2, 0, "V4.00", LinerR);
+    Open(TypeId::RB00, 0, "V4.00", LinerR);
     CLinerR& page = m_sheet->m_linerR;
     ASSERT_TRUE(headless::Click(page, 1073));
     EXPECT_EQ(m_cal->SignalType(0), 17);
@@ -372,16 +372,16 @@ TEST_F(ResManualTest, LinearResistanceCalibratesWritesAndReadsBack) {
 
 TEST_F(ResManualTest, RawCountPt100) {
     struct Case {
-        int model;
+        TypeId model;
         Pair points[3];
         const char* wiring;
         int range, low;
         float error;
     } cases[] = {
-        {39, {{34000, 2000}, {124000, 2000}, {64000, 2000}}, "", 120000, 0, 0.0001f},
-        {39, {{34000, 2000}, {124000, 2000}, {64030, 2000}}, "", 120000, 0, 0.02500152587890625f},
-        {15, {{34000, 2000}, {124000, 2000}, {64000, 2000}}, "接反", 0, 0, 100.0f},
-        {15, {{2600, 100}, {9800, 100}, {5012, 100}}, "", 9600, 0, 0.125f},
+        {TypeId::NZ10, {{34000, 2000}, {124000, 2000}, {64000, 2000}}, "", 120000, 0, 0.0001f},
+        {TypeId::NZ10, {{34000, 2000}, {124000, 2000}, {64030, 2000}}, "", 120000, 0, 0.02500152587890625f},
+        {TypeId::LJ02, {{34000, 2000}, {124000, 2000}, {64000, 2000}}, "接反", 0, 0, 100.0f},
+        {TypeId::LJ02, {{2600, 100}, {9800, 100}, {5012, 100}}, "", 9600, 0, 0.125f},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -392,10 +392,10 @@ TEST_F(ResManualTest, RawCountPt100) {
         SampleAll(page, c.points);
         EXPECT_EQ(page.m_nRawHigh1, c.points[1].first >> 8);
         ASSERT_TRUE(headless::Click(page, 1031));
-        EXPECT_EQ(page.m_strWiringStatus, CString(c.wiring)) << c.model;
+        EXPECT_EQ(page.m_strWiringStatus, CString(c.wiring)) << IndexOf(c.model);
         EXPECT_EQ(page.m_nRange, c.range);
         EXPECT_EQ(page.m_nLow, c.low);
-        EXPECT_EQ(Bits(page.m_fError), Bits(c.error)) << c.model;
+        EXPECT_EQ(Bits(page.m_fError), Bits(c.error)) << IndexOf(c.model);
         ASSERT_TRUE(headless::Click(page, 1022));
         if (*c.wiring) {
             EXPECT_TRUE(m_cal->Writes().empty());
@@ -416,7 +416,7 @@ TEST_F(ResManualTest, RawCountPt100) {
 }
 
 TEST_F(ResManualTest, OhmsPt100) {
-    Open(31, 0, "V5.00", Zorn);
+    Open(TypeId::XB00, 0, "V5.00", Zorn);
     m_cal->SetLongBlock(false);
     CPt100Zorn& page = m_sheet->m_pt100Zorn;
     const Pair points[3] = {{1000000, 4096}, {4000000, 0}, {2000100, 0}};

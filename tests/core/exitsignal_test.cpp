@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kParamSettings = 1068;
-constexpr int kModel = 44;
+constexpr int kModel = IndexOf(TypeId::VB10);
 
 DWORD IpOf(const std::string& dotted) {
     unsigned a = 0, b = 0, c = 0, d = 0;

@@ -19,7 +19,7 @@ void LiveDataTest::TearDown() {
     m_work.reset();
 }
 
-void LiveDataTest::Select(int modelIndex) {
+void LiveDataTest::Select(TypeArg modelIndex) {
     sim.SetModel(modelIndex);
     ASSERT_TRUE(headless::Pick(main, 1100, modelIndex));
 }

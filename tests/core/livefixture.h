@@ -16,6 +16,7 @@
 #include "platform/headless.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/tempworkdir.h"
+#include "tests/support/typearg.h"
 
 using Pdu = std::vector<uint8_t>;
 
@@ -29,7 +30,7 @@ protected:
     void TearDown() override;
 
     // The simulator and the main window's type list take modelIndex.
-    void Select(int modelIndex);
+    void Select(TypeArg modelIndex);
     // Runs the live-data command; `during` runs while its window is open (with the window),
     // then the window's close box ends it. For commands that open a window only.
     void RunLive(const std::function<void(CRealDataDlg&)>& during);
@@ -42,7 +43,7 @@ protected:
     // Text of a control of a window.
     static CString Shows(CWnd& wnd, int id);
 
-    sim::InstrumentSim sim{0, 1};
+    sim::InstrumentSim sim{IndexOf(TypeId::KM00), 1};
     CMainDlg main;
     bool m_bRan = false;  // `during` of the last RunLive ran
 

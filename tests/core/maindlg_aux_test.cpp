@@ -10,7 +10,7 @@ using Answer = sim::AuxSim::Answer;
 using BoxAnswer = sim::AuxSim::BoxAnswer;
 
 TEST_F(AutoCalTest, CalibratorAnswers) {
-    Start(2, 0, "V4.00", false);
+    Start(TypeId::RB00, 0, "V4.00", false);
     ASSERT_TRUE(m_main->OpenAuxPorts());
     struct Case {
         Answer answer;
@@ -45,7 +45,7 @@ TEST_F(AutoCalTest, CalibratorAnswers) {
 }
 
 TEST_F(AutoCalTest, TerminalBoxAnswers) {
-    Start(2, 0, "V4.00", false);
+    Start(TypeId::RB00, 0, "V4.00", false);
     ASSERT_TRUE(m_main->OpenAuxPorts());
     struct Case {
         BoxAnswer answer;
@@ -71,7 +71,7 @@ TEST_F(AutoCalTest, TerminalBoxAnswers) {
 }
 
 TEST_F(AutoCalTest, ExchangesOnClosedPortsFailAtOnce) {
-    Start(2, 0, "V4.00", false);
+    Start(TypeId::RB00, 0, "V4.00", false);
     char buf[50] = "SO1";
     EXPECT_FALSE(m_main->CalibratorExchange(buf, 3));
     EXPECT_FALSE(m_main->TerminalBoxSelect('0'));
@@ -90,7 +90,7 @@ TEST_F(AutoCalTest, PortThatCannotOpenIsNamedAndBothStayClosed) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        Start(2, 0, "V4.00", false, c.linkCal, c.linkBox);
+        Start(TypeId::RB00, 0, "V4.00", false, c.linkCal, c.linkBox);
         EXPECT_FALSE(m_main->OpenAuxPorts());
         // No link: the board's own port, which this machine lacks.
         EXPECT_EQ(Boxes(), std::vector<CString>{CString(c.box) + ": " + std::strerror(ENOENT)});

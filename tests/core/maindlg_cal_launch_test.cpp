@@ -12,6 +12,7 @@
 #include "tests/support/calfixture.h"
 #include "calibration/biaodingsheet.h"
 #include "core/types/typerow.h"
+#include "tests/support/typearg.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ protected:
     }
     // The instrument on COM1, not opened.
     void LinkInstrument() {
-        m_inst = std::make_unique<sim::InstrumentSim>(4, 1);
+        m_inst = std::make_unique<sim::InstrumentSim>(IndexOf(TypeId::RD00), 1);
         ASSERT_FALSE(m_inst->StartPty().empty());
         ASSERT_TRUE(m_inst->LinkCom(1, m_work->Path() + "/data"));
     }
-    void Select(int model, int channel, int commType = 0, int address = 1) {
+    void Select(TypeArg model, int channel, int commType = 0, int address = 1) {
         m_main->m_nModelIndex = model;
         m_main->UpdateData(FALSE);
         m_main->OnSelTypeChanged();
@@ -47,7 +48,7 @@ protected:
 };
 
 struct LaunchCase {
-    int model;
+    TypeId model;
     int channel;
     int commType;
     int address;
@@ -55,34 +56,34 @@ struct LaunchCase {
     const char* box;      // null: no message
 };
 void PrintTo(const LaunchCase& c, std::ostream* os) {
-    *os << "m" << c.model << " c" << c.channel << " link " << c.commType << " address " << c.address;
+    *os << "m" << IndexOf(c.model) << " c" << c.channel << " link " << c.commType << " address " << c.address;
 }
 
 
 const LaunchCase kCases[] = {
-    {2, 0, 0, 1, "DUZ-RB00单路表标定 V4.96", nullptr},
-    {12, 0, 0, 1, "DUZ-LG20容积仪标定 V4.96", nullptr},
-    {3, 1, 0, 1, "DUZ-RC00双路表标定 V4.96   第2路", nullptr},
-    {3, 0, 0, 255, "DUZ-RC00双路表标定 V4.96   第1路", nullptr},
-    {8, 1, 0, 1, "DorvikRF00五十段标定 V4.96   第2路", nullptr},
-    {17, 0, 0, 1, "DUZ-Sarnet巡检仪标定 V4.96   第1路", nullptr},
-    {17, 4, 0, 1, "DUZ-Sarnet巡检仪标定 V4.96   第5路", nullptr},
-    {17, 1, 0, 1, nullptr, nullptr},
-    {17, 3, 0, 1, nullptr, nullptr},
-    {41, 0, 0, 1, "V32变送板卡标定 V4.96   第1路", nullptr},
-    {41, 1, 0, 1, nullptr, nullptr},
-    {32, 59, 0, 1, "DUZ-XD00记录仪标定 V4.96   第60路", nullptr},
-    {43, 0, 0, 1, "DUZ-以太网PID板标定 V4.96   第1路", nullptr},
-    {57, 3, 0, 1, "DUZ-GA00T采集板标定 V4.96   第4路", nullptr},
-    {3, 2, 0, 1, nullptr, nullptr},
-    {0, 0, 0, 1, nullptr, nullptr},
-    {1, 0, 0, 1, nullptr, nullptr},
-    {42, 0, 0, 1, nullptr, nullptr},
-    {58, 0, 0, 1, nullptr, nullptr},
-    {40, 0, 1, 1, nullptr, "不支持以太网远程标定!"},
-    {4, 0, 0, 0, nullptr, "仪表地址超出范围(1～255)"},
-    {4, 0, 0, 256, nullptr, "仪表地址超出范围(1～255)"},
-    {4, 0, 0, -1, nullptr, "仪表地址超出范围(1～255)"},
+    {TypeId::RB00, 0, 0, 1, "DUZ-RB00单路表标定 V4.96", nullptr},
+    {TypeId::LG20, 0, 0, 1, "DUZ-LG20容积仪标定 V4.96", nullptr},
+    {TypeId::RC00, 1, 0, 1, "DUZ-RC00双路表标定 V4.96   第2路", nullptr},
+    {TypeId::RC00, 0, 0, 255, "DUZ-RC00双路表标定 V4.96   第1路", nullptr},
+    {TypeId::RF00_50, 1, 0, 1, "DorvikRF00五十段标定 V4.96   第2路", nullptr},
+    {TypeId::LJ03, 0, 0, 1, "DUZ-Sarnet巡检仪标定 V4.96   第1路", nullptr},
+    {TypeId::LJ03, 4, 0, 1, "DUZ-Sarnet巡检仪标定 V4.96   第5路", nullptr},
+    {TypeId::LJ03, 1, 0, 1, nullptr, nullptr},
+    {TypeId::LJ03, 3, 0, 1, nullptr, nullptr},
+    {TypeId::ZC00Tx, 0, 0, 1, "V32变送板卡标定 V4.96   第1路", nullptr},
+    {TypeId::ZC00Tx, 1, 0, 1, nullptr, nullptr},
+    {TypeId::XD00, 59, 0, 1, "DUZ-XD00记录仪标定 V4.96   第60路", nullptr},
+    {TypeId::EtherPid, 0, 0, 1, "DUZ-以太网PID板标定 V4.96   第1路", nullptr},
+    {TypeId::GA00TAcq, 3, 0, 1, "DUZ-GA00T采集板标定 V4.96   第4路", nullptr},
+    {TypeId::RC00, 2, 0, 1, nullptr, nullptr},
+    {TypeId::KM00, 0, 0, 1, nullptr, nullptr},
+    {TypeId::KM40, 0, 0, 1, nullptr, nullptr},
+    {TypeId::ZD00, 0, 0, 1, nullptr, nullptr},
+    {TypeId::XT00, 0, 0, 1, nullptr, nullptr},
+    {TypeId::ZC00Acq, 0, 1, 1, nullptr, "不支持以太网远程标定!"},
+    {TypeId::RD00, 0, 0, 0, nullptr, "仪表地址超出范围(1～255)"},
+    {TypeId::RD00, 0, 0, 256, nullptr, "仪表地址超出范围(1～255)"},
+    {TypeId::RD00, 0, 0, -1, nullptr, "仪表地址超出范围(1～255)"},
 };
 
 class LaunchTableTest : public CalLauncherTest, public ::testing::WithParamInterface<LaunchCase> {};
@@ -118,19 +119,20 @@ TEST_P(LaunchTableTest, CaptionOrRefusal) {
     EXPECT_TRUE(m_main->m_pCalSheet->IsWindowVisible());
     EXPECT_FALSE(m_main->IsWindowVisible());
     EXPECT_NE(m_main->m_comm[0].m_hComm, -1);
-    EXPECT_NE(Settings().find(CString::Formatted("unittype=%d\r\nadno=%d\r\n", c.model, c.channel).GetString()),
-              std::string::npos);
+    EXPECT_NE(
+        Settings().find(CString::Formatted("unittype=%d\r\nadno=%d\r\n", IndexOf(c.model), c.channel).GetString()),
+        std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LaunchTableTest, ::testing::ValuesIn(kCases), [](const auto& info) {
-    return "m" + std::to_string(info.param.model) + "_c" + std::to_string(info.param.channel) + "_" +
+    return "m" + std::to_string(IndexOf(info.param.model)) + "_c" + std::to_string(info.param.channel) + "_" +
            std::to_string(info.index);
 });
 
 // A port that does not open is reported, and the sheet opens all the same.
 TEST_F(CalLauncherTest, PortThatFailsIsReportedAndSheetStillOpens) {
     ASSERT_EQ(symlink("/nonexistent/tty", "data/dev/COM1"), 0);
-    Select(4, 0);
+    Select(TypeId::RD00, 0);
     ASSERT_TRUE(headless::PressEnter(*m_main));
     ASSERT_EQ(headless::MessageBoxes().size(), 1u);
     EXPECT_EQ(headless::MessageBoxes()[0].text.str(),
@@ -145,7 +147,7 @@ TEST_F(CalLauncherTest, PortThatFailsIsReportedAndSheetStillOpens) {
 // the next launch replaces it.
 TEST_F(CalLauncherTest, ClosingTheSheetClosesThePortAndShowsTheMainWindow) {
     LinkInstrument();
-    Select(4, 0);
+    Select(TypeId::RD00, 0);
     ASSERT_TRUE(headless::PressEnter(*m_main));
     ASSERT_TRUE(m_main->m_pCalSheet);
     CBiaoDingSheet* first = m_main->m_pCalSheet.get();
@@ -166,7 +168,7 @@ TEST_F(CalLauncherTest, ClosingTheSheetClosesThePortAndShowsTheMainWindow) {
 TEST_F(CalLauncherTest, LaunchedSheetReachesTheInstrument) {
     LinkInstrument();
     sim::CalSim cal(*m_inst, false, 16);
-    Select(4, 1);
+    Select(TypeId::RD00, 1);
     ASSERT_TRUE(headless::PressEnter(*m_main));
     ASSERT_TRUE(m_main->m_pCalSheet);
     CDlg5v& page = m_main->m_pCalSheet->m_dlg5v;

@@ -15,7 +15,7 @@ using Bytes = std::vector<uint8_t>;
 
 struct FrameCase {
     const char* name;
-    int model;
+    TypeId model;
     int channel;
     std::function<BOOL(CMainDlg&)> call;
     Bytes request;   // function and data
@@ -29,42 +29,51 @@ int i1, i2;
 float f1, f2;
 
 const FrameCase kFrames[] = {
-    {"pair16 ch2", 4, 2, [](CMainDlg& d) { return d.ReadCalPair16(&s1, &s2, 0); }, {0x41, 0x14}, 6},
-    {"pair16 ch3", 13, 3, [](CMainDlg& d) { return d.ReadCalPair16(&s1, &s2, 0); }, {0x41, 0x2A}, 6},
-    {"pair16 ch16", 13, 16, [](CMainDlg& d) { return d.ReadCalPair16(&s1, &s2, 0); }, {0x41, 0x37}, 6},
-    {"pair32 ch0", 31, 0, [](CMainDlg& d) { return d.ReadCalPair32(&i1, &i2, 0); }, {0x41, 0x12}, 10},
-    {"pair32 ch15", 32, 15, [](CMainDlg& d) { return d.ReadCalPair32(&i1, &i2, 0); }, {0x41, 0x36}, 10},
-    {"pair32 ch16", 32, 16, [](CMainDlg& d) { return d.ReadCalPair32(&i1, &i2, 0); }, {0x41, 0x76}, 10},
-    {"cold word", 4, 1, [](CMainDlg& d) { return d.ReadCalWord(&s1, 0); }, {0x41, 0x15}, 4},
-    {"cold dword", 18, 1, [](CMainDlg& d) { return d.ReadCalDword(&i1, 0); }, {0x41, 0x15}, 6},
-    {"coef16 ch2", 4, 2, [](CMainDlg& d) { return d.ReadCoefInt16(25, &s1, &s2, 0); }, {0x41, 0x18}, 42},
-    {"coef16 ch3", 13, 3, [](CMainDlg& d) { return d.ReadCoefInt16(25, &s1, &s2, 0); }, {0x41, 0x37}, 42},
-    {"coef16 ch20", 13, 20, [](CMainDlg& d) { return d.ReadCoefInt16(25, &s1, &s2, 0); }, {0x41, 0x48}, 42},
-    {"coef32 ch15", 32, 15, [](CMainDlg& d) { return d.ReadCoefInt32(21, &i1, &i2, 0); }, {0x41, 0x43}, 50},
-    {"coef32 ch16", 32, 16, [](CMainDlg& d) { return d.ReadCoefInt32(21, &i1, &i2, 0); }, {0x41, 0xA2}, 50},
-    {"coefF ch1", 31, 1, [](CMainDlg& d) { return d.ReadCoefFloat(11, &f1, &f2, 0); }, {0x41, 0x17}, 50},
-    {"ext t19 ch1 m31", 31, 1, [](CMainDlg& d) { return d.ReadCoefInt32Ext(19, &i1, &i2, 0); }, {0x41, 0x16}, 82},
-    {"ext t19 ch1 m40", 40, 1, [](CMainDlg& d) { return d.ReadCoefInt32Ext(19, &i1, &i2, 0); }, {0x41, 0x17}, 82},
-    {"ext t20 ch1 m31", 31, 1, [](CMainDlg& d) { return d.ReadCoefInt32Ext(20, &i1, &i2, 0); }, {0x41, 0x17}, 82},
-    {"ext t23 ch3 m31", 31, 3, [](CMainDlg& d) { return d.ReadCoefInt32Ext(23, &i1, &i2, 0); }, {0x41, 0x16}, 82},
-    {"ext t18 ch3 m15", 15, 3, [](CMainDlg& d) { return d.ReadCoefInt32Ext(18, &i1, &i2, 0); }, {0x41, 0x37}, 82},
-    {"ext t18 ch3 m56", 56, 3, [](CMainDlg& d) { return d.ReadCoefInt32Ext(18, &i1, &i2, 0); }, {0x41, 0x37}, 82},
-    {"ext t18 ch2 m22", 22, 2, [](CMainDlg& d) { return d.ReadCoefInt32Ext(18, &i1, &i2, 0); }, {0x41, 0x18}, 82},
-    {"ext t18 ch16 m32", 32, 16, [](CMainDlg& d) { return d.ReadCoefInt32Ext(18, &i1, &i2, 0); }, {0x41, 0xA2}, 82},
-    {"type ch0", 4, 0, [](CMainDlg& d) { return d.SetSignalType(25, 0); }, {0x42, 0x0F, 25}, 3},
-    {"type ch2", 4, 2, [](CMainDlg& d) { return d.SetSignalType(22, 0); }, {0x42, 0x11, 22}, 3},
-    {"type ch3", 13, 3, [](CMainDlg& d) { return d.SetSignalType(28, 0); }, {0x42, 0x1D, 28}, 3},
-    {"type ch15", 13, 15, [](CMainDlg& d) { return d.SetSignalType(28, 0); }, {0x42, 0x29, 28}, 3},
-    {"type ch16", 32, 16, [](CMainDlg& d) { return d.SetSignalType(19, 0); }, {0x42, 0x4A, 19}, 3},
-    {"write16", 4, 0, [](CMainDlg& d) { return d.WriteCoefPair(1000, -1, 0); }, {0x42, 0x16, 0x03, 0xE8, 0xFF, 0xFF}, 3},
-    {"write16 m14 ch3", 14, 3, [](CMainDlg& d) { return d.WriteCoefPair(-32768, 32767, 0); },
+    {"pair16 ch2", TypeId::RD00, 2, [](CMainDlg& d) { return d.ReadCalPair16(&s1, &s2, 0); }, {0x41, 0x14}, 6},
+    {"pair16 ch3", TypeId::LJ00, 3, [](CMainDlg& d) { return d.ReadCalPair16(&s1, &s2, 0); }, {0x41, 0x2A}, 6},
+    {"pair16 ch16", TypeId::LJ00, 16, [](CMainDlg& d) { return d.ReadCalPair16(&s1, &s2, 0); }, {0x41, 0x37}, 6},
+    {"pair32 ch0", TypeId::XB00, 0, [](CMainDlg& d) { return d.ReadCalPair32(&i1, &i2, 0); }, {0x41, 0x12}, 10},
+    {"pair32 ch15", TypeId::XD00, 15, [](CMainDlg& d) { return d.ReadCalPair32(&i1, &i2, 0); }, {0x41, 0x36}, 10},
+    {"pair32 ch16", TypeId::XD00, 16, [](CMainDlg& d) { return d.ReadCalPair32(&i1, &i2, 0); }, {0x41, 0x76}, 10},
+    {"cold word", TypeId::RD00, 1, [](CMainDlg& d) { return d.ReadCalWord(&s1, 0); }, {0x41, 0x15}, 4},
+    {"cold dword", TypeId::NS00, 1, [](CMainDlg& d) { return d.ReadCalDword(&i1, 0); }, {0x41, 0x15}, 6},
+    {"coef16 ch2", TypeId::RD00, 2, [](CMainDlg& d) { return d.ReadCoefInt16(25, &s1, &s2, 0); }, {0x41, 0x18}, 42},
+    {"coef16 ch3", TypeId::LJ00, 3, [](CMainDlg& d) { return d.ReadCoefInt16(25, &s1, &s2, 0); }, {0x41, 0x37}, 42},
+    {"coef16 ch20", TypeId::LJ00, 20, [](CMainDlg& d) { return d.ReadCoefInt16(25, &s1, &s2, 0); }, {0x41, 0x48}, 42},
+    {"coef32 ch15", TypeId::XD00, 15, [](CMainDlg& d) { return d.ReadCoefInt32(21, &i1, &i2, 0); }, {0x41, 0x43}, 50},
+    {"coef32 ch16", TypeId::XD00, 16, [](CMainDlg& d) { return d.ReadCoefInt32(21, &i1, &i2, 0); }, {0x41, 0xA2}, 50},
+    {"coefF ch1", TypeId::XB00, 1, [](CMainDlg& d) { return d.ReadCoefFloat(11, &f1, &f2, 0); }, {0x41, 0x17}, 50},
+    {"ext t19 ch1 m31", TypeId::XB00, 1, [](CMainDlg& d) { return d.ReadCoefInt32Ext(19, &i1, &i2, 0); },
+     {0x41, 0x16}, 82},
+    {"ext t19 ch1 m40", TypeId::ZC00Acq, 1, [](CMainDlg& d) { return d.ReadCoefInt32Ext(19, &i1, &i2, 0); },
+     {0x41, 0x17}, 82},
+    {"ext t20 ch1 m31", TypeId::XB00, 1, [](CMainDlg& d) { return d.ReadCoefInt32Ext(20, &i1, &i2, 0); },
+     {0x41, 0x17}, 82},
+    {"ext t23 ch3 m31", TypeId::XB00, 3, [](CMainDlg& d) { return d.ReadCoefInt32Ext(23, &i1, &i2, 0); },
+     {0x41, 0x16}, 82},
+    {"ext t18 ch3 m15", TypeId::LJ02, 3, [](CMainDlg& d) { return d.ReadCoefInt32Ext(18, &i1, &i2, 0); },
+     {0x41, 0x37}, 82},
+    {"ext t18 ch3 m56", TypeId::GA00T, 3, [](CMainDlg& d) { return d.ReadCoefInt32Ext(18, &i1, &i2, 0); },
+     {0x41, 0x37}, 82},
+    {"ext t18 ch2 m22", TypeId::NW70, 2, [](CMainDlg& d) { return d.ReadCoefInt32Ext(18, &i1, &i2, 0); },
+     {0x41, 0x18}, 82},
+    {"ext t18 ch16 m32", TypeId::XD00, 16, [](CMainDlg& d) { return d.ReadCoefInt32Ext(18, &i1, &i2, 0); },
+     {0x41, 0xA2}, 82},
+    {"type ch0", TypeId::RD00, 0, [](CMainDlg& d) { return d.SetSignalType(25, 0); }, {0x42, 0x0F, 25}, 3},
+    {"type ch2", TypeId::RD00, 2, [](CMainDlg& d) { return d.SetSignalType(22, 0); }, {0x42, 0x11, 22}, 3},
+    {"type ch3", TypeId::LJ00, 3, [](CMainDlg& d) { return d.SetSignalType(28, 0); }, {0x42, 0x1D, 28}, 3},
+    {"type ch15", TypeId::LJ00, 15, [](CMainDlg& d) { return d.SetSignalType(28, 0); }, {0x42, 0x29, 28}, 3},
+    {"type ch16", TypeId::XD00, 16, [](CMainDlg& d) { return d.SetSignalType(19, 0); }, {0x42, 0x4A, 19}, 3},
+    {"write16", TypeId::RD00, 0, [](CMainDlg& d) { return d.WriteCoefPair(1000, -1, 0); },
+     {0x42, 0x16, 0x03, 0xE8, 0xFF, 0xFF}, 3},
+    {"write16 m14 ch3", TypeId::LJ40, 3, [](CMainDlg& d) { return d.WriteCoefPair(-32768, 32767, 0); },
      {0x42, 0x37, 0x80, 0x00, 0x7F, 0xFF}, 3},
-    {"write32", 40, 0, [](CMainDlg& d) { return d.WriteCoefPair(1000, -1, 0); },
+    {"write32", TypeId::ZC00Acq, 0, [](CMainDlg& d) { return d.WriteCoefPair(1000, -1, 0); },
      {0x42, 0x16, 0xE8, 0x03, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}, 3},
-    {"write32 m15 ch16", 15, 16, [](CMainDlg& d) { return d.WriteCoefPair(0x12345678, 40000, 0); },
+    {"write32 m15 ch16", TypeId::LJ02, 16, [](CMainDlg& d) { return d.WriteCoefPair(0x12345678, 40000, 0); },
      {0x42, 0xA2, 0x78, 0x56, 0x34, 0x12, 0x40, 0x9C, 0x00, 0x00}, 3},
     // 1.5f is 3F C0 00 00, -2.0f is C0 00 00 00: each goes low-order word first.
-    {"floats", 31, 0, [](CMainDlg& d) { return d.WriteCoefFloats(1.5f, -2.0f, 0); },
+    {"floats", TypeId::XB00, 0, [](CMainDlg& d) { return d.WriteCoefFloats(1.5f, -2.0f, 0); },
      {0x42, 0x16, 0x00, 0x00, 0x3F, 0xC0, 0x00, 0x00, 0xC0, 0x00}, 3},
 };
 
@@ -102,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, CalCommandTest, ::testing::ValuesIn(kFrames),
 
 // Both wire orders of the samples, widened with sign.
 TEST_F(CalTest, SamplesDecodeInBothWidths) {
-    StartInstrument(4, 1);
+    StartInstrument(TypeId::RD00, 1);
     m_cal->SetRaw(1, 12345, -2);
     short a = 0, b = 0;
     ASSERT_TRUE(m_main->ReadCalPair16(&a, &b, 0));
@@ -114,7 +123,7 @@ TEST_F(CalTest, SamplesDecodeInBothWidths) {
 }
 
 TEST_F(CalTest, SamplesDecodeLittleEndian32) {
-    StartInstrument(31, 17);
+    StartInstrument(TypeId::XB00, 17);
     m_cal->SetRaw(17, 0x12345678, -70000);
     int a = 0, b = 0;
     ASSERT_TRUE(m_main->ReadCalPair32(&a, &b, 0));
@@ -128,7 +137,7 @@ TEST_F(CalTest, SamplesDecodeLittleEndian32) {
 // Every signal type each block form holds comes from its own place in the block;
 // the instrument fills every slot with distinct values so a wrong offset shows.
 TEST_F(CalTest, CoefficientBlock16PairsByType) {
-    StartInstrument(13, 5);
+    StartInstrument(TypeId::LJ00, 5);
     const int types[] = {28, 25, 26, 22, 20, 21, 14, 11, 13, 17};
     for (int t : types) m_cal->SetCoef(5, t, 1000 + t, -(1000 + t));
     for (int t : types) {
@@ -144,7 +153,7 @@ TEST_F(CalTest, CoefficientBlock16PairsByType) {
 }
 
 TEST_F(CalTest, CoefficientBlock32PairsByType) {
-    StartInstrument(32, 20);
+    StartInstrument(TypeId::XD00, 20);
     m_cal->SetLongBlock(false);
     for (int t : {25, 22, 21, 20}) m_cal->SetCoef(20, t, 0x01000000 * t + 1, -(0x10000 * t));
     m_cal->SetCoefFloat(20, 14, 1.25f, -3.5f);
@@ -169,7 +178,7 @@ TEST_F(CalTest, CoefficientBlock32PairsByType) {
 }
 
 TEST_F(CalTest, CoefficientBlock32ExtPairsByType) {
-    StartInstrument(18, 0);
+    StartInstrument(TypeId::NS00, 0);
     const int types[] = {23, 20, 19, 18, 14, 11, 13, 17};
     for (int t : types) m_cal->SetCoef(0, t, 100000 * t, -t);
     for (int t : types) {
@@ -181,7 +190,7 @@ TEST_F(CalTest, CoefficientBlock32ExtPairsByType) {
 }
 
 TEST_F(CalTest, RefusedSignalTypeFails) {
-    StartInstrument(4, 0);
+    StartInstrument(TypeId::RD00, 0);
     m_cal->RefuseType(25);
     EXPECT_FALSE(m_main->SetSignalType(25, 0));
     ASSERT_EQ(headless::MessageBoxes().size(), 1u);
@@ -205,7 +214,7 @@ TEST_F(CalTest, IncompleteOrExceptionRepliesDoNotCount) {
         {{sim::Fault::kWrongAddress}, "接收数据错误"},
         {{sim::Fault::kTruncate, 4}, "接收数据错误"},
     };
-    StartInstrument(4, 0);
+    StartInstrument(TypeId::RD00, 0);
     m_cal->SetRaw(0, 11, 22);
     m_cal->SetCoef(0, 25, 33, 44);
     for (const Case& c : cases) {
@@ -233,7 +242,7 @@ TEST_F(CalTest, IncompleteOrExceptionRepliesDoNotCount) {
 
 // A 16-bit instrument never gets a cut value; the 32-bit form carries any int.
 TEST_F(CalTest, WritesOnlyWhatTheRegistersHold) {
-    StartInstrument(4, 0);
+    StartInstrument(TypeId::RD00, 0);
     struct Case {
         int a, b;
     };

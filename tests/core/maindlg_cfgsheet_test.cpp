@@ -22,6 +22,7 @@
 #include "platform/runtime.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/tempworkdir.h"
+#include "tests/support/typearg.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
     CMainDlg& Main() { return *m_main; }
 
     // The selections, made in the main window's controls as the operator makes them.
-    void Select(int model, int commType, const char* address = "1") {
+    void Select(TypeArg model, int commType, const char* address = "1") {
         ASSERT_TRUE(headless::Pick(Main(), 1100, model));
         ASSERT_TRUE(headless::Pick(Main(), 1098, commType));
         ASSERT_TRUE(headless::Type(Main(), 2017, address));
@@ -66,7 +67,7 @@ protected:
         return ip;
     }
 
-    void SelectEthernet(int model, const std::string& ip) {
+    void SelectEthernet(TypeArg model, const std::string& ip) {
         Select(model, 1);
         ASSERT_TRUE(headless::SetIp(Main(), 1727, IpOf(ip)));
     }
@@ -87,10 +88,10 @@ protected:
 // ---- serial link ---------------------------------------------------------------------------
 
 TEST_F(LauncherTest, SerialOpensPortZeroAtTheMainWindowsSettingsAndShowsTheSheet) {
-    sim::InstrumentSim instrument(4, 7);
+    sim::InstrumentSim instrument(IndexOf(TypeId::RD00), 7);
     ASSERT_FALSE(instrument.StartPty().empty());
     ASSERT_TRUE(instrument.LinkCom(3, "data"));
-    Select(4, 0, "7");
+    Select(TypeId::RD00, 0, "7");
     ASSERT_TRUE(headless::PickText(Main(), 1097, "COM3"));
     ASSERT_TRUE(headless::PickText(Main(), 1102, "19200"));
     ASSERT_TRUE(headless::Pick(Main(), 1104, 1));  // odd
@@ -107,12 +108,13 @@ TEST_F(LauncherTest, SerialOpensPortZeroAtTheMainWindowsSettingsAndShowsTheSheet
     // A pseudo-terminal does not keep every parity flag; the selection itself must have come along.
     EXPECT_EQ(Main().m_nParity, 1);
     // The port is the instrument's: the model check goes through.
-    EXPECT_TRUE(Main().CheckModel(static_cast<BYTE>(sim::InstrumentSim::ModelIdRegisters(4)[0]), 1));
+    EXPECT_TRUE(
+        Main().CheckModel(static_cast<BYTE>(sim::InstrumentSim::ModelIdRegisters(IndexOf(TypeId::RD00))[0]), 1));
 
     ASSERT_TRUE(SheetOpen());
     CString caption;
     Sheet()->GetWindowText(caption);
-    EXPECT_EQ(caption, CString(kTypeRows[4].name) + g_strAppVersion);
+    EXPECT_EQ(caption, CString(TypeRowOf(TypeId::RD00).name) + g_strAppVersion);
     EXPECT_EQ(Sheet()->GetActivePage(), &Sheet()->m_ledPid1Cfg1Dlg);
     EXPECT_EQ(Sheet()->m_pMainDlg, &Main());
     EXPECT_FALSE(Main().IsWindowVisible());
@@ -122,7 +124,7 @@ TEST_F(LauncherTest, SerialOpensPortZeroAtTheMainWindowsSettingsAndShowsTheSheet
 
 TEST_F(LauncherTest, SerialPortThatCannotOpenIsReportedAndTheSheetStillOpens) {
     ASSERT_EQ(symlink("/nonexistent/tty", "data/dev/COM1"), 0);
-    Select(10, 0);
+    Select(TypeId::LG00, 0);
     ASSERT_TRUE(headless::PickText(Main(), 1097, "COM1"));
 
     ASSERT_TRUE(headless::Click(Main(), kParamSettings));
@@ -144,10 +146,10 @@ TEST_F(LauncherTest, SerialPortThatCannotOpenIsReportedAndTheSheetStillOpens) {
 }
 
 TEST_F(LauncherTest, ClosingTheSheetOnSerialClosesPortZeroAndShowsTheMainWindow) {
-    sim::InstrumentSim instrument(2, 1);
+    sim::InstrumentSim instrument(IndexOf(TypeId::RB00), 1);
     ASSERT_FALSE(instrument.StartPty().empty());
     ASSERT_TRUE(instrument.LinkCom(1, "data"));
-    Select(2, 0);
+    Select(TypeId::RB00, 0);
     ASSERT_TRUE(headless::Click(Main(), kParamSettings));
     ASSERT_TRUE(SheetOpen());
     ASSERT_GE(Main().m_comm[0].m_hComm, 0);
@@ -168,10 +170,10 @@ TEST_F(LauncherTest, ClosingTheSheetOnSerialClosesPortZeroAndShowsTheMainWindow)
 }
 
 TEST_F(LauncherTest, VersionTextComesFromTheVersionList) {
-    sim::InstrumentSim instrument(32, 1);
+    sim::InstrumentSim instrument(IndexOf(TypeId::XD00), 1);
     ASSERT_FALSE(instrument.StartPty().empty());
     ASSERT_TRUE(instrument.LinkCom(1, "data"));
-    Select(32, 0);
+    Select(TypeId::XD00, 0);
     struct Case {
         int version;
         bool oldSystemPage;
@@ -180,7 +182,7 @@ TEST_F(LauncherTest, VersionTextComesFromTheVersionList) {
         ASSERT_TRUE(headless::Pick(Main(), 1036, c.version));
         ASSERT_TRUE(headless::Click(Main(), kParamSettings));
         ASSERT_TRUE(SheetOpen());
-        EXPECT_EQ(Main().m_strVersion, kTypeRows[32].versions.text[c.version]);
+        EXPECT_EQ(Main().m_strVersion, TypeRowOf(TypeId::XD00).versions.text[c.version]);
         CPropertyPage* first = c.oldSystemPage ? static_cast<CPropertyPage*>(&Sheet()->m_dlgJlyV16Sys)
                                                : &Sheet()->m_jlyVH00SysCfg;
         EXPECT_EQ(Sheet()->GetPage(0), first);
@@ -189,7 +191,7 @@ TEST_F(LauncherTest, VersionTextComesFromTheVersionList) {
 }
 
 TEST_F(LauncherTest, TypeWithoutPagesOpensAnEmptySheetThatLeadsBack) {
-    Select(17, 0);
+    Select(TypeId::LJ03, 0);
     ASSERT_TRUE(headless::Click(Main(), kParamSettings));
     ASSERT_TRUE(SheetOpen());
     EXPECT_EQ(Sheet()->GetPageCount(), 0);
@@ -199,7 +201,7 @@ TEST_F(LauncherTest, TypeWithoutPagesOpensAnEmptySheetThatLeadsBack) {
 }
 
 TEST_F(LauncherTest, TransmitterBoardGetsNoSheet) {
-    Select(41, 0);
+    Select(TypeId::ZC00Tx, 0);
     EXPECT_FALSE(Main().m_btnParamSettings.IsWindowEnabled());
     Main().OnParamSettings();
     EXPECT_EQ(Sheet(), nullptr);
@@ -211,14 +213,14 @@ TEST_F(LauncherTest, TransmitterBoardGetsNoSheet) {
 // ---- refusals before anything opens --------------------------------------------------------
 
 TEST_F(LauncherTest, BusAddressOutsideOneTo255IsRefusedOnBothLinks) {
-    sim::InstrumentSim instrument(40, 1);
+    sim::InstrumentSim instrument(IndexOf(TypeId::ZC00Acq), 1);
     ASSERT_FALSE(instrument.StartPty().empty());
     ASSERT_TRUE(instrument.LinkCom(1, "data"));
     for (int commType : {0, 1}) {
         for (const char* address : {"0", "256", "-1", "65537"}) {
             SCOPED_TRACE(testing::Message() << "link " << commType << " address " << address);
             headless::ClearMessageBoxes();
-            Select(40, commType, address);
+            Select(TypeId::ZC00Acq, commType, address);
             ASSERT_TRUE(headless::Click(Main(), kParamSettings));
             ASSERT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"仪表地址超出范围(1～255)"});
             EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
@@ -232,7 +234,7 @@ TEST_F(LauncherTest, BusAddressOutsideOneTo255IsRefusedOnBothLinks) {
     // Text that is not a number ends the command at the field's own box, whatever address was
     // taken before.
     headless::ClearMessageBoxes();
-    Select(40, 0, "1");
+    Select(TypeId::ZC00Acq, 0, "1");
     ASSERT_TRUE(headless::Type(Main(), 2017, "abc"));
     ASSERT_TRUE(headless::Click(Main(), kParamSettings));
     EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"请输入一个整数。"});
@@ -242,7 +244,7 @@ TEST_F(LauncherTest, BusAddressOutsideOneTo255IsRefusedOnBothLinks) {
     // The limits themselves are addresses.
     for (const char* address : {"1", "255"}) {
         headless::ClearMessageBoxes();
-        Select(40, 0, address);
+        Select(TypeId::ZC00Acq, 0, address);
         ASSERT_TRUE(headless::Click(Main(), kParamSettings));
         EXPECT_TRUE(headless::MessageBoxes().empty()) << address;
         EXPECT_TRUE(SheetOpen()) << address;
@@ -252,8 +254,8 @@ TEST_F(LauncherTest, BusAddressOutsideOneTo255IsRefusedOnBothLinks) {
 
 TEST_F(LauncherTest, EthernetIsRefusedBelow32AndForTheAcquisitionBoard57) {
     const std::string ip = FreeLoopback();
-    for (int model : {0, 4, 31, 57}) {
-        SCOPED_TRACE(testing::Message() << "model " << model);
+    for (TypeId model : {TypeId::KM00, TypeId::RD00, TypeId::XB00, TypeId::GA00TAcq}) {
+        SCOPED_TRACE(testing::Message() << "model " << IndexOf(model));
         headless::ClearMessageBoxes();
         SelectEthernet(model, ip);
         ASSERT_TRUE(headless::Click(Main(), kParamSettings));
@@ -271,9 +273,9 @@ TEST_F(LauncherTest, EthernetIsRefusedBelow32AndForTheAcquisitionBoard57) {
 // ---- Ethernet link ---------------------------------------------------------------------------
 
 TEST_F(LauncherTest, EthernetTypesConnectToTheInstrumentOnPort502) {
-    for (int model : {32, 56, 58}) {
-        SCOPED_TRACE(testing::Message() << "model " << model);
-        sim::InstrumentSim instrument(model, 1);
+    for (TypeId model : {TypeId::XD00, TypeId::GA00T, TypeId::XT00}) {
+        SCOPED_TRACE(testing::Message() << "model " << IndexOf(model));
+        sim::InstrumentSim instrument(IndexOf(model), 1);
         std::string ip = instrument.StartTcpAnyLoopback(502);
         ASSERT_FALSE(ip.empty());
         SelectEthernet(model, ip);
@@ -281,7 +283,7 @@ TEST_F(LauncherTest, EthernetTypesConnectToTheInstrumentOnPort502) {
         ASSERT_TRUE(headless::Click(Main(), kParamSettings));
         EXPECT_TRUE(Main().m_tcp.m_bConnected);
         EXPECT_EQ(Main().m_nConnectTries, 1);
-        EXPECT_TRUE(Main().CheckModel(static_cast<BYTE>(sim::InstrumentSim::ModelIdRegisters(model)[0]), 1));
+        EXPECT_TRUE(Main().CheckModel(static_cast<BYTE>(sim::InstrumentSim::ModelIdRegisters(IndexOf(model))[0]), 1));
         EXPECT_TRUE(SheetOpen());
         ASSERT_TRUE(headless::Close(*Sheet()));
         EXPECT_EQ(Main().m_tcp.m_socket, -1);
@@ -294,8 +296,8 @@ TEST_F(LauncherTest, EthernetTypesConnectToTheInstrumentOnPort502) {
 
 TEST_F(LauncherTest, ConnectionOnTheThirdTickClosesTheBoxAndOpensTheSheet) {
     const std::string ip = FreeLoopback();
-    sim::InstrumentSim instrument(45, 1);
-    SelectEthernet(45, ip);
+    sim::InstrumentSim instrument(IndexOf(TypeId::VB60), 1);
+    SelectEthernet(TypeId::VB60, ip);
     bool boxShown = false;
     headless::Then([&] {
         CWnd* box = headless::Modal();
@@ -328,7 +330,7 @@ TEST_F(LauncherTest, ConnectionOnTheThirdTickClosesTheBoxAndOpensTheSheet) {
 
 TEST_F(LauncherTest, TenFailedAttemptsAreReportedOnceAndTheSheetOpensUnconnected) {
     const std::string ip = FreeLoopback();
-    SelectEthernet(44, ip);
+    SelectEthernet(TypeId::VB10, ip);
     QueueTicks(10);
 
     ASSERT_TRUE(headless::Click(Main(), kParamSettings));
@@ -374,8 +376,8 @@ TEST_F(LauncherTest, TenFailedAttemptsAreReportedOnceAndTheSheetOpensUnconnected
 
 TEST_F(LauncherTest, ConnectionOnTheTenthAttemptCountsWithoutTheFailureBox) {
     const std::string ip = FreeLoopback();
-    sim::InstrumentSim instrument(47, 1);
-    SelectEthernet(47, ip);
+    sim::InstrumentSim instrument(IndexOf(TypeId::VE10), 1);
+    SelectEthernet(TypeId::VE10, ip);
     QueueTicks(9);
     headless::Then([&] { instrument.StartTcp(ip, 502); });
     QueueTicks(1);
@@ -400,8 +402,8 @@ TEST_F(LauncherTest, CancelledConnectingMakesOneMoreAttempt) {
         SCOPED_TRACE(testing::Message() << "how " << c.how << " listening " << c.listening);
         headless::ClearMessageBoxes();
         const std::string ip = FreeLoopback();
-        sim::InstrumentSim instrument(51, 1);
-        SelectEthernet(51, ip);
+        sim::InstrumentSim instrument(IndexOf(TypeId::VH60), 1);
+        SelectEthernet(TypeId::VH60, ip);
         QueueTicks(1);
         if (c.listening) headless::Then([&] { instrument.StartTcp(ip, 502); });
         switch (c.how) {
@@ -438,12 +440,12 @@ TEST_F(LauncherTest, CancelledConnectingMakesOneMoreAttempt) {
 // The program runs the main window modally; the connecting box then keeps it disabled.
 TEST_F(LauncherTest, MainWindowWaitsDisabledUnderTheConnectingBox) {
     const std::string ip = FreeLoopback();
-    sim::InstrumentSim instrument(50, 1);
+    sim::InstrumentSim instrument(IndexOf(TypeId::VH10), 1);
     ASSERT_TRUE(instrument.StartTcp(ip, 502));
     Main().DestroyWindow();
     bool disabledWhileConnecting = false, enabledBefore = false;
     headless::Then([&] {
-        SelectEthernet(50, ip);
+        SelectEthernet(TypeId::VH10, ip);
         enabledBefore = Main().IsWindowEnabled();
         headless::Then([&] { disabledWhileConnecting = !Main().IsWindowEnabled(); });
         QueueTicks(1);
@@ -460,7 +462,7 @@ TEST_F(LauncherTest, MainWindowWaitsDisabledUnderTheConnectingBox) {
 
 TEST_F(LauncherTest, EnterDoesNotEndTheConnectingBox) {
     const std::string ip = FreeLoopback();
-    SelectEthernet(39, ip);
+    SelectEthernet(TypeId::NZ10, ip);
     headless::ThenEnter();
     QueueTicks(10);
     ASSERT_TRUE(headless::Click(Main(), kParamSettings));

@@ -25,7 +25,7 @@ protected:
         sim.Stop();
         WorkDirTest::TearDown();
     }
-    sim::InstrumentSim sim{4, 1};
+    sim::InstrumentSim sim{IndexOf(TypeId::RD00), 1};
     CMainDlg dlg;
 };
 
@@ -36,7 +36,7 @@ TEST_F(ModelCheckTest, EveryTypeAcceptsItsOwnInstrument) {
         dlg.m_nModelIndex = i;
         for (uint16_t reg : sim::InstrumentSim::ModelIdRegisters(i)) {
             EXPECT_TRUE(dlg.CheckModel(static_cast<BYTE>(reg), 1)) << "index " << i << " register " << reg;
-            if (i >= 53 && i <= 55) {
+            if (i >= IndexOf(TypeId::BQ10) && i <= IndexOf(TypeId::BQ60)) {
                 EXPECT_TRUE(dlg.CheckModel(static_cast<BYTE>(reg), 2)) << "index " << i;
             }
         }
@@ -45,27 +45,28 @@ TEST_F(ModelCheckTest, EveryTypeAcceptsItsOwnInstrument) {
 }
 
 TEST_F(ModelCheckTest, ComparisonModes) {
-    const struct { int index; uint16_t value; int mode; bool match; } cases[] = {
-        {13, 0x0141, 1, true},   // only the low byte counts in mode 1
-        {13, 0x0040, 1, true},   // either id byte
-        {13, 0x4100, 1, false},
-        {13, 0x0141, 2, false},  // 40 41 as a whole is 0x4041
-        {13, 0x4041, 2, true},
-        {4, 0x002E, 1, true},
-        {4, 0x002F, 1, false},
-        {53, 0x02B5, 2, true},
-        {53, 0x00B5, 2, false},  // the rail-mount types need the whole register
-        {53, 0x00B5, 1, true},
-        {53, 0x7702, 1, true},   // mode 1 takes the first id byte too
-        {55, 0x02E7, 2, true},
-        {55, 0x02C9, 2, false},
-        {54, 0x02C9, 2, true},
+    const struct { TypeId type; uint16_t value; int mode; bool match; } cases[] = {
+        {TypeId::LJ00, 0x0141, 1, true},   // only the low byte counts in mode 1
+        {TypeId::LJ00, 0x0040, 1, true},   // either id byte
+        {TypeId::LJ00, 0x4100, 1, false},
+        {TypeId::LJ00, 0x0141, 2, false},  // 40 41 as a whole is 0x4041
+        {TypeId::LJ00, 0x4041, 2, true},
+        {TypeId::RD00, 0x002E, 1, true},
+        {TypeId::RD00, 0x002F, 1, false},
+        {TypeId::BQ10, 0x02B5, 2, true},
+        {TypeId::BQ10, 0x00B5, 2, false},  // the rail-mount types need the whole register
+        {TypeId::BQ10, 0x00B5, 1, true},
+        {TypeId::BQ10, 0x7702, 1, true},   // mode 1 takes the first id byte too
+        {TypeId::BQ60, 0x02E7, 2, true},
+        {TypeId::BQ60, 0x02C9, 2, false},
+        {TypeId::BQ30, 0x02C9, 2, true},
     };
     for (const auto& c : cases) {
         headless::ClearMessageBoxes();
         sim.SetReg(39, c.value);
-        dlg.m_nModelIndex = c.index;
-        EXPECT_EQ(dlg.CheckModel(39, c.mode), c.match) << c.index << " " << std::hex << c.value << " mode " << c.mode;
+        dlg.m_nModelIndex = IndexOf(c.type);
+        EXPECT_EQ(dlg.CheckModel(39, c.mode), c.match)
+            << IndexOf(c.type) << " " << std::hex << c.value << " mode " << c.mode;
         std::vector<uint8_t> req = sim.LastRequest();
         EXPECT_EQ(req, sim::InstrumentSim::WithCrc({1, 0x03, 0x00, 39, 0x00, 0x01}));
         if (c.match) {
@@ -74,7 +75,7 @@ TEST_F(ModelCheckTest, ComparisonModes) {
         }
         ASSERT_EQ(headless::MessageBoxes().size(), 1u);
         const headless::MessageBoxRecord& r = headless::MessageBoxes()[0];
-        EXPECT_EQ(r.text, CString(kTypeRows[c.index].mismatch));
+        EXPECT_EQ(r.text, CString(TypeRowOf(c.type).mismatch));
         EXPECT_EQ(r.caption, CString("错误"));
         EXPECT_EQ(r.Icon(), MB_ICONERROR);
     }
@@ -82,22 +83,22 @@ TEST_F(ModelCheckTest, ComparisonModes) {
 
 TEST_F(ModelCheckTest, MismatchTexts) {
     sim.SetReg(0, 0xFFFF);
-    const struct { int index; const char* text; } cases[] = {
-        {4, "该仪表不是RD00调节器"},
-        {7, "该仪表不是RF00五十段双输出调节器"},
-        {32, "该仪表不是XB00记录仪"},
-        {54, "该仪表不是BQ30导轨多回路调节仪"},
+    const struct { TypeId type; const char* text; } cases[] = {
+        {TypeId::RD00, "该仪表不是RD00调节器"},
+        {TypeId::RF01, "该仪表不是RF00五十段双输出调节器"},
+        {TypeId::XD00, "该仪表不是XB00记录仪"},
+        {TypeId::BQ30, "该仪表不是BQ30导轨多回路调节仪"},
     };
     for (const auto& c : cases) {
         headless::ClearMessageBoxes();
-        dlg.m_nModelIndex = c.index;
+        dlg.m_nModelIndex = IndexOf(c.type);
         EXPECT_FALSE(dlg.CheckModel(0, 1));
         EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{c.text});
     }
 }
 
 TEST_F(ModelCheckTest, AFailedReadShowsOnlyTheLinkBox) {
-    dlg.m_nModelIndex = 4;
+    dlg.m_nModelIndex = IndexOf(TypeId::RD00);
     sim.InjectFault({sim::Fault::kSilence});
     EXPECT_FALSE(dlg.CheckModel(29, 1));
     EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"与仪表通讯超时"});
@@ -125,7 +126,7 @@ TEST_F(ModelCheckTest, ReadModelIdGivesTheWholeRegister) {
 TEST(CheckModelIdTest, TheMismatchBoxBelongsToTheMainWindowEvenWhileASheetIsOpen) {
     headless::Install();
     CMainDlg dlg;
-    dlg.m_nModelIndex = 4;
+    dlg.m_nModelIndex = IndexOf(TypeId::RD00);
     DlgTemplate t;
     t.caption = "参数设置";
     t.cx = 100;
@@ -144,7 +145,7 @@ TEST(CheckModelIdTest, TheMismatchBoxBelongsToTheMainWindowEvenWhileASheetIsOpen
 TEST(CheckModelIdTest, ComparesWithoutReading) {
     headless::Install();
     CMainDlg dlg;
-    dlg.m_nModelIndex = 13;
+    dlg.m_nModelIndex = IndexOf(TypeId::LJ00);
     EXPECT_TRUE(dlg.CheckModelId(0x0141, 1));
     EXPECT_TRUE(headless::MessageBoxes().empty());
     EXPECT_FALSE(dlg.CheckModelId(0x0141, 2));

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kParamSettings = 1068;
 constexpr int kRead = 1087;  // "读取" of the sheet's first page
-constexpr int kModel = 44;
+constexpr int kModel = IndexOf(TypeId::VB10);
 
 DWORD IpOf(const std::string& dotted) {
     unsigned a = 0, b = 0, c = 0, d = 0;

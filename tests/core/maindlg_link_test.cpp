@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         WorkDirTest::SetUp();
         headless::Install();
-        sim.SetModel(4);
+        sim.SetModel(IndexOf(TypeId::RD00));
         if (GetParam() == Link::kSerial) {
             ASSERT_FALSE(sim.StartPty().empty());
             ASSERT_TRUE(sim.LinkCom(1, "data"));
@@ -76,7 +76,7 @@ protected:
         return poll(&pfd, 1, 5000) == 1;
     }
 
-    sim::InstrumentSim sim{4, 1};
+    sim::InstrumentSim sim{IndexOf(TypeId::RD00), 1};
     CMainDlg dlg;
 };
 

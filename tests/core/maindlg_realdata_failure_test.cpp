@@ -53,7 +53,7 @@ class FailedTick : public LiveDataTest, public ::testing::WithParamInterface<Fau
 
 TEST_P(FailedTick, CountsAFailureSendsNoMoreAndChangesNoText) {
     const FaultCase& c = GetParam();
-    Select(2);
+    Select(TypeId::RB00);
     SingleDisplay(sim);
     RunLive([&](CRealDataDlg& dlg) {
         Tick();
@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailedTick, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LiveDataTest, PatrolTickThatFailsAtAChannelSelectionSendsNothingAfterIt) {
-    Select(13);
-    ASSERT_TRUE(sim::AddModelBank(sim, 13, 42));
+    Select(TypeId::LJ00);
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::LJ00), 42));
     for (int i = 0; i < 16; ++i) sim.SetItemReg(42, i, 45, 1);
     sim.SetReg(3, 42);
     RunLive([&](CRealDataDlg& dlg) {
@@ -116,7 +116,7 @@ TEST_F(LiveDataTest, PatrolTickThatFailsAtAChannelSelectionSendsNothingAfterIt) 
 
 // A decimal count the window has no format for shows no number rather than the last one.
 TEST_F(LiveDataTest, AnUnknownDecimalCountEmptiesItsSlotInsteadOfKeepingAnOldReading) {
-    Select(2);
+    Select(TypeId::RB00);
     SingleDisplay(sim);
     RunLive([&](CRealDataDlg& dlg) {
         Tick();
@@ -135,7 +135,7 @@ TEST_F(LiveDataTest, AnUnknownDecimalCountEmptiesItsSlotInsteadOfKeepingAnOldRea
 }
 
 TEST_F(LiveDataTest, RegulatorValveRowShowsOnlyWhileTheInstrumentReportsAValve) {
-    Select(4);
+    Select(TypeId::RD00);
     sim.SetReg(58, 1);
     sim.SetReg(120, 1);
     sim.SetReg(74, 0);
@@ -188,8 +188,8 @@ protected:
 };
 
 TEST_F(RefusedCommand, AnInstrumentOfAnotherTypeIsRefused) {
-    Select(2);
-    sim.SetModel(3);  // both on register 29
+    Select(TypeId::RB00);
+    sim.SetModel(IndexOf(TypeId::RC00));  // both on register 29
     ClearRequests();
     main.OnRealData();
     EXPECT_EQ(Pdus(), std::vector<Pdu>{ReadPdu(29, 1)});
@@ -198,7 +198,7 @@ TEST_F(RefusedCommand, AnInstrumentOfAnotherTypeIsRefused) {
 }
 
 TEST_F(RefusedCommand, AnIdWithAHighByteNeverMatches) {
-    Select(2);
+    Select(TypeId::RB00);
     sim.SetReg(29, 0x0111);  // low byte is the type's second id byte
     main.OnRealData();
     ExpectBox("仪表型号不符");
@@ -206,7 +206,7 @@ TEST_F(RefusedCommand, AnIdWithAHighByteNeverMatches) {
 }
 
 TEST_F(LiveDataTest, EitherIdByteOfTheTypeIsAccepted) {
-    Select(3);
+    Select(TypeId::RC00);
     sim.SetReg(29, 0x20);  // the first id byte; the simulator holds the second
     RunLive([](CRealDataDlg&) {});
     EXPECT_TRUE(m_bRan);
@@ -214,7 +214,7 @@ TEST_F(LiveDataTest, EitherIdByteOfTheTypeIsAccepted) {
 }
 
 TEST_F(RefusedCommand, AnAddressOutsideOneTo255OrNotANumberSendsNothing) {
-    Select(2);
+    Select(TypeId::RB00);
     const struct {
         const char* typed;
         const char* box;
@@ -244,7 +244,7 @@ TEST_F(RefusedCommand, AnAddressOutsideOneTo255OrNotANumberSendsNothing) {
 }
 
 TEST_F(RefusedCommand, APortThatDoesNotOpenIsNamedInTheBox) {
-    Select(2);
+    Select(TypeId::RB00);
     ASSERT_EQ(symlink("/nonexistent/tty", "data/dev/COM5"), 0);
     ASSERT_TRUE(headless::PickText(main, 1097, "COM5"));
     ClearRequests();
@@ -255,7 +255,7 @@ TEST_F(RefusedCommand, APortThatDoesNotOpenIsNamedInTheBox) {
 }
 
 TEST_F(RefusedCommand, AFailedModelReadShowsOnlyTheLinksBox) {
-    Select(2);
+    Select(TypeId::RB00);
     sim.InjectFault({sim::Fault::kException, 2, 50, 3, 0});
     main.OnRealData();
     ExpectBox("仪表返回异常码2");
@@ -263,7 +263,7 @@ TEST_F(RefusedCommand, AFailedModelReadShowsOnlyTheLinksBox) {
 }
 
 TEST_F(RefusedCommand, WithEthernetChosenTheSerialPortStillOpensAndTheModelReadFailsSilently) {
-    Select(40);
+    Select(TypeId::ZC00Acq);
     ASSERT_TRUE(headless::Pick(main, 1098, 1));
     ClearRequests();
     main.OnRealData();

@@ -12,7 +12,7 @@ using R = CRealDataDlg;
 
 struct PollCase {
     const char* name;
-    int model;
+    TypeId model;
     int idReg;                                       // register of the command's model check
     std::function<void(sim::InstrumentSim&)> setup;  // the instrument's registers
     std::vector<Pdu> requests;                       // one tick
@@ -67,14 +67,14 @@ void BoardBlock(sim::InstrumentSim& s, const std::vector<uint16_t>& codes) {
 }
 
 const PollCase kCases[] = {
-    {"SingleDisplay", 2, 29,
+    {"SingleDisplay", TypeId::RB00, 29,
      [](sim::InstrumentSim& s) {
          s.SetReg(49, 2);
          s.SetFloat(0, 23.456f);
          s.SetRegs(2, {1, 0, 1, 2});  // only 1 lights a lamp
      },
      Reads({{49, 1}, {0, 6}}), {"23.46"}, "1010"},
-    {"DualDisplay", 3, 29,
+    {"DualDisplay", TypeId::RC00, 29,
      [](sim::InstrumentSim& s) {
          s.SetReg(59, 1);
          s.SetReg(98, 3);
@@ -83,7 +83,7 @@ const PollCase kCases[] = {
          s.SetRegs(6, {0, 1, 0, 1});
      },
      Reads({{59, 1}, {98, 1}, {0, 10}}), {"-5.3", "0.123"}, "0101"},
-    {"ManualStation", 9, 29,
+    {"ManualStation", TypeId::RH00, 29,
      [](sim::InstrumentSim& s) {
          s.SetReg(76, 0);
          s.SetReg(103, 2);
@@ -92,7 +92,7 @@ const PollCase kCases[] = {
          s.SetRegs(6, {1, 1, 0, 0});
      },
      Reads({{76, 1}, {103, 1}, {0, 10}}), {"50", "3.14"}, "1100"},
-    {"SixtySegment", 7, 29,
+    {"SixtySegment", TypeId::RF01, 29,
      [](sim::InstrumentSim& s) {
          s.SetReg(63, 1);
          s.SetFloat(0, 100.06f);
@@ -100,7 +100,7 @@ const PollCase kCases[] = {
          s.SetRegs(6, {0, 0, 0, 1});
      },
      Reads({{63, 1}, {63, 1}, {0, 10}}), {"100.1", "99.9"}, "0001"},
-    {"RegulatorWithValve", 4, 29,
+    {"RegulatorWithValve", TypeId::RD00, 29,
      [](sim::InstrumentSim& s) {
          s.SetReg(58, 1);
          s.SetReg(120, 2);
@@ -111,19 +111,19 @@ const PollCase kCases[] = {
          s.SetRegs(8, {1, 0, 0, 1});
      },
      Reads({{58, 1}, {120, 1}, {74, 1}, {0, 12}}), {"25.6", "30.0", "45.68"}, "1001"},
-    {"FlowMeter", 10, 29,
+    {"FlowMeter", TypeId::LG00, 29,
      [](sim::InstrumentSim& s) {
          s.SetRegs(69, {0, 9, 9, 1, 1, 2, 3});  // D3 = 69, D4 = 72, D0..D2 = 73..75
          FlowHeatBlock(s);
      },
      Reads({{69, 7}, {0, 24}}), kFlowHeatValues, "10"},
-    {"HeatMeter", 11, 29,
+    {"HeatMeter", TypeId::LG10, 29,
      [](sim::InstrumentSim& s) {
          s.SetRegs(62, {0, 9, 9, 1, 1, 2, 3});  // D3 = 62, D4 = 65, D0..D2 = 66..68
          FlowHeatBlock(s);
      },
      Reads({{62, 7}, {0, 24}}), kFlowHeatValues, "10"},
-    {"VolumeMeter", 12, 29,
+    {"VolumeMeter", TypeId::LG20, 29,
      [](sim::InstrumentSim& s) {
          s.SetRegs(61, {0, 1, 2});
          s.SetFloat(0, 1500.4f);
@@ -132,9 +132,9 @@ const PollCase kCases[] = {
          s.SetRegs(6, {0, 1, 1, 0});
      },
      Reads({{61, 3}, {0, 10}}), {"1500", "2.4", "0.56"}, "0110"},
-    {"PatrolMeter", 13, 29,
+    {"PatrolMeter", TypeId::LJ00, 29,
      [](sim::InstrumentSim& s) {
-         sim::AddModelBank(s, 13, 42);
+         sim::AddModelBank(s, IndexOf(TypeId::LJ00), 42);
          const int decimals[16] = {2, 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
          for (int i = 0; i < 16; ++i) {
              s.SetItemReg(42, i, 45, static_cast<uint16_t>(decimals[i]));
@@ -150,7 +150,7 @@ const PollCase kCases[] = {
      {"-12.34", "-1234", "25.5", "1.500", "40", "50", "60", "70", "80", "90", "100", "110", "120", "130", "140",
       "15.0"},
      "1010000000000001"},
-    {"ThreeChannelFlow", 20, 39,
+    {"ThreeChannelFlow", TypeId::NW00, 39,
      [](sim::InstrumentSim& s) {
          s.AddSelectBank(40, 4, 4);  // the poll selects four channels; the type has three
          const uint16_t decimals[4] = {1, 2, 0, 3};
@@ -166,23 +166,24 @@ const PollCase kCases[] = {
          s.SetReg(22, 0xFF25);
      },
      PerChannel(40, 44, 4, 23), {"12.3", "0.46", "1014", "123.456", "   0.5", "4567.125", "89.500"}, "101001"},
-    {"SimpleFlow", 21, 39,
+    {"SimpleFlow", TypeId::NW60, 39,
      [](sim::InstrumentSim& s) {
          s.AddSelectBank(40, 4, 4);  // the poll selects four channels; the type has three
          for (int i = 0; i < 4; ++i) s.SetItemReg(40, i, 44, 3);
          s.SetReg(22, 0x02);
      },
      PerChannel(40, 44, 4, 23), {"0.000", "0.000", "0.000", "     0", "     0", "0.000", "0.000"}, "010000"},
-    {"TradeSettlement", 28, 39,
+    {"TradeSettlement", TypeId::GK00, 39,
      [](sim::InstrumentSim& s) {
-         sim::AddModelBank(s, 28, 40);
+         sim::AddModelBank(s, IndexOf(TypeId::GK00), 40);
          s.SetFloat(12, 1.0f);
      },
      PerChannel(40, 44, 4, 23), {"0", "0", "0", "     0", "     0", "1.000", "0.000"}, "000000"},
-    {"AcquisitionBoard", 31, 29, [](sim::InstrumentSim& s) { BoardBlock(s, {0, 17, 22, 33, 29, 16, 21, 28, 32, 39, 40, 255}); },
+    {"AcquisitionBoard", TypeId::XB00, 29,
+     [](sim::InstrumentSim& s) { BoardBlock(s, {0, 17, 22, 33, 29, 16, 21, 28, 32, 39, 40, 255}); },
      Reads({{30, 12}, {0, 24}}), {"12.3", "12.35", "12.346", "12", "12.35", "12.3", "12.35", "12.346", "12.35", "12", "", ""},
      ""},
-    {"V32AcquisitionBoard", 40, 29,
+    {"V32AcquisitionBoard", TypeId::ZC00Acq, 29,
      [](sim::InstrumentSim& s) { BoardBlock(s, {0, 17, 22, 33, 29, 16, 21, 28, 32, 39, 1, 2, 5, 35}); },
      Reads({{30, 14}, {0, 28}}),
      {"12.3", "12.35", "12.346", "12", "12.35", "12.3", "12.35", "12.346", "12.35", "12", "12.3", "12.3", "12.3", "12"},

@@ -22,7 +22,7 @@ namespace {
 
 // Every member the file holds.
 struct Values {
-    int model = 0, channel = 0, commType = 0;
+    int model = IndexOf(TypeId::KM00), channel = 0, commType = 0;
     CString port = "COM1";
     int baud = 3, parity = 0, stopBits = 0;
     DWORD ip = 0;
@@ -51,7 +51,7 @@ const char* const kFullLines[] = {
     "[Ravenda Config]", "unittype=36", "adno=17", "commutype=1", "com=COM12",
     "baud=7",           "parity=2",    "stopbits=1", "ip=-1062731420", "address=247",
 };
-const Values kFull{36, 17, 1, "COM12", 7, 2, 1, 0xC0A80164u, 247};
+const Values kFull{IndexOf(TypeId::XD00C), 17, 1, "COM12", 7, 2, 1, 0xC0A80164u, 247};
 
 std::string Line(const char* text) {
     std::string s = text;
@@ -104,8 +104,8 @@ TEST_F(SettingsFile, FullFileReachesMembersAndControls) {
     CMainDlg dlg;
     ASSERT_TRUE(dlg.Create());
     ExpectValues(Read(dlg), kFull);
-    EXPECT_EQ(Ctl(dlg, 1100)->curSel, 36);
-    EXPECT_EQ(Ctl(dlg, 1100)->text, CString(kTypeRows[36].name));
+    EXPECT_EQ(Ctl(dlg, 1100)->curSel, IndexOf(TypeId::XD00C));
+    EXPECT_EQ(Ctl(dlg, 1100)->text, CString(TypeRowOf(TypeId::XD00C).name));
     EXPECT_EQ(Ctl(dlg, 1098)->curSel, 1);
     EXPECT_EQ(Ctl(dlg, 1097)->text, "COM12");
     EXPECT_EQ(Ctl(dlg, 1102)->text, "115200");
@@ -149,7 +149,10 @@ TEST_F(SettingsFile, OutOfRangeValueKeepsItsDefaultAndReadingGoesOn) {
         ASSERT_TRUE(dlg.Create());
         Values want = kFull;
         switch (c.line) {
-        case 1: want.model = 0; want.channel = 0; break;  // channel 17 is beyond the default type's one channel
+        case 1:  // channel 17 is beyond the default type's one channel
+            want.model = IndexOf(TypeId::KM00);
+            want.channel = 0;
+            break;
         case 2: want.channel = 0; break;
         case 3: want.commType = 0; break;
         case 5: want.baud = 3; break;
@@ -269,7 +272,7 @@ TEST_F(SettingsFile, EveryFieldRoundTripsByteForByte) {
     {
         CMainDlg dlg;
         ASSERT_TRUE(dlg.Create());
-        ASSERT_TRUE(headless::Pick(dlg, 1100, 36));
+        ASSERT_TRUE(headless::Pick(dlg, 1100, IndexOf(TypeId::XD00C)));
         ASSERT_TRUE(headless::Pick(dlg, 1098, 1));
         ASSERT_TRUE(headless::Pick(dlg, 1098, 0));  // the port list is disabled on Ethernet
         ASSERT_TRUE(headless::Pick(dlg, 1097, 11));
@@ -309,7 +312,7 @@ TEST_F(SettingsFile, AWriteThatFailsLeavesTheFileAsItWas) {
         headless::Install();
         CMainDlg dlg;
         ASSERT_TRUE(dlg.Create());
-        dlg.m_nModelIndex = 3;
+        dlg.m_nModelIndex = IndexOf(TypeId::RC00);
         if (c.readOnly) {
             ASSERT_EQ(chmod("data/Ravenda.ini", 0444), 0);
         }
@@ -389,7 +392,7 @@ void StartUpWithTheDefaultsAndSave() {
     ExpectValues(Read(dlg), Values{});
     EXPECT_EQ(Ctl(dlg, 1097)->text, "COM1");
     EXPECT_TRUE(headless::MessageBoxes().empty());
-    dlg.m_nModelIndex = 3;
+    dlg.m_nModelIndex = IndexOf(TypeId::RC00);
     dlg.SaveSettings();
 }
 

@@ -87,7 +87,7 @@ TEST_F(MainWindow, StartUpHidesCalibrationLiveDataAndChannel) {
 
 TEST_F(MainWindow, TypeChangeFillsChannelAndVersionLists) {
     struct Case {
-        int model;
+        TypeId model;
         std::vector<CString> channels;
         std::vector<CString> versions;
         int versionSel;
@@ -96,42 +96,42 @@ TEST_F(MainWindow, TypeChangeFillsChannelAndVersionLists) {
     std::vector<CString> sixty;
     for (int i = 1; i <= 60; ++i) sixty.push_back(CString::Formatted("通道%d", i));
     const Case cases[] = {
-        {17, {"通道1", "无", "无", "无", "通道5"}, {}, -1, true},
-        {41, {"通道1"}, {"V1.00"}, 0, false},
-        {4, {"通道1", "通道2"}, {"V4.00", "V5.00"}, 1, true},
-        {32, sixty, {"V2.17", "V2.40"}, 1, true},
-        {0, {"通道1"}, {"V1.00"}, 0, true},
+        {TypeId::LJ03, {"通道1", "无", "无", "无", "通道5"}, {}, -1, true},
+        {TypeId::ZC00Tx, {"通道1"}, {"V1.00"}, 0, false},
+        {TypeId::RD00, {"通道1", "通道2"}, {"V4.00", "V5.00"}, 1, true},
+        {TypeId::XD00, sixty, {"V2.17", "V2.40"}, 1, true},
+        {TypeId::KM00, {"通道1"}, {"V1.00"}, 0, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.model);
-        ASSERT_TRUE(headless::Pick(dlg, 1100, c.model));
-        EXPECT_EQ(dlg.m_nModelIndex, c.model);
+        SCOPED_TRACE(IndexOf(c.model));
+        ASSERT_TRUE(headless::Pick(dlg, 1100, IndexOf(c.model)));
+        EXPECT_EQ(dlg.m_nModelIndex, IndexOf(c.model));
         EXPECT_EQ(Items(dlg, 1035), c.channels);
         EXPECT_EQ(Items(dlg, 1036), c.versions);
         EXPECT_EQ(Ctl(dlg, 1036)->curSel, c.versionSel);
         EXPECT_EQ(Ctl(dlg, 1068)->enabled, c.settingsEnabled);
-        EXPECT_EQ(Ctl(dlg, 1100)->curSel, c.model);
+        EXPECT_EQ(Ctl(dlg, 1100)->curSel, IndexOf(c.model));
     }
 }
 
 TEST_F(MainWindow, StoredChannelBeyondTheNewTypeDropsToItsLastChannel) {
     struct Case {
         int channel;  // stored before the change
-        int model;    // new type
+        TypeId model;  // new type
         int want;
     };
     const Case cases[] = {
-        {31, 4, 1},   // two channels
-        {31, 0, 0},   // one channel
-        {4, 17, 4},   // "通道5" of the patrol meter
-        {5, 17, 4},
-        {1, 3, 1},    // within the count: kept
-        {59, 32, 59},
+        {31, TypeId::RD00, 1},   // two channels
+        {31, TypeId::KM00, 0},   // one channel
+        {4, TypeId::LJ03, 4},   // "通道5" of the patrol meter
+        {5, TypeId::LJ03, 4},
+        {1, TypeId::RC00, 1},    // within the count: kept
+        {59, TypeId::XD00, 59},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.model);
+        SCOPED_TRACE(IndexOf(c.model));
         dlg.m_nChannel = c.channel;
-        ASSERT_TRUE(headless::Pick(dlg, 1100, c.model));
+        ASSERT_TRUE(headless::Pick(dlg, 1100, IndexOf(c.model)));
         EXPECT_EQ(dlg.m_nChannel, c.want);
         EXPECT_EQ(Ctl(dlg, 1035)->curSel, c.want);
     }
@@ -155,7 +155,7 @@ TEST_F(MainWndTest, StartUpShowsTheStoredLinkKind) {
     ASSERT_TRUE(dlg.Create());
     EXPECT_FALSE(Ctl(dlg, 1097)->enabled);
     EXPECT_TRUE(Ctl(dlg, 1727)->enabled);
-    EXPECT_EQ(Ctl(dlg, 1100)->curSel, 40);
+    EXPECT_EQ(Ctl(dlg, 1100)->curSel, IndexOf(TypeId::ZC00Acq));
 }
 
 TEST_F(MainWindow, AddressEditTakesAnyInteger) {

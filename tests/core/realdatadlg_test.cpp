@@ -30,7 +30,7 @@ std::string Caption(CWnd& dlg) {
 
 struct LayoutCase {
     const char* name;
-    int model;
+    TypeId model;
     const char* caption;
     std::vector<const char*> labels;  // label slots from 0
     CRect value0, label0;
@@ -41,37 +41,37 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayouts[] = {
-    {"Single", 2, "单路表", {"测量值："}, {200, 200, 500, 280}, {100, 230, 200, 260}, {350, 305, 380, 335}, 3,
+    {"Single", TypeId::RB00, "单路表", {"测量值："}, {200, 200, 500, 280}, {100, 230, 200, 260}, {350, 305, 380, 335}, 3,
      {100, 300, 200, 330}, true},
-    {"Dual", 3, "双路表", {"通道1：", "通道2："}, {200, 200, 500, 280}, {100, 230, 200, 260}, {350, 405, 380, 435}, 3,
+    {"Dual", TypeId::RC00, "双路表", {"通道1：", "通道2："}, {200, 200, 500, 280}, {100, 230, 200, 260}, {350, 405, 380, 435}, 3,
      {100, 400, 200, 430}, true},
-    {"Manual", 9, "手操器", {"给定值：", "阀位值："}, {200, 200, 500, 280}, {100, 230, 200, 260}, {350, 405, 380, 435},
+    {"Manual", TypeId::RH00, "手操器", {"给定值：", "阀位值："}, {200, 200, 500, 280}, {100, 230, 200, 260}, {350, 405, 380, 435},
      3, {100, 400, 200, 430}, true},
-    {"SixtySegment", 7, "60段调节器", {"测量值：", "设定值："}, {200, 200, 500, 280}, {100, 230, 200, 260},
+    {"SixtySegment", TypeId::RF01, "60段调节器", {"测量值：", "设定值："}, {200, 200, 500, 280}, {100, 230, 200, 260},
      {350, 405, 380, 435}, 3, {100, 400, 200, 430}, true},
-    {"Regulator", 4, "DUZ调节器", {"测量值：", "设定值：", "阀位值："}, {200, 150, 500, 230}, {100, 180, 200, 210},
+    {"Regulator", TypeId::RD00, "DUZ调节器", {"测量值：", "设定值：", "阀位值："}, {200, 150, 500, 230}, {100, 180, 200, 210},
      {350, 455, 380, 485}, 3, {100, 450, 200, 480}, true},
-    {"Volume", 12, "DUZ数字容积仪", {"液位：", "容积：", "质量："}, {200, 150, 500, 230}, {100, 180, 200, 210},
+    {"Volume", TypeId::LG20, "DUZ数字容积仪", {"液位：", "容积：", "质量："}, {200, 150, 500, 230}, {100, 180, 200, 210},
      {350, 455, 380, 485}, 3, {100, 450, 200, 480}, true},
-    {"Flow", 10, "DUZ流量仪", {"温度：", "压力：", "流量：", "瞬时：", "瞬热：", "累积流量：", "累积热量：", "本次累积："},
+    {"Flow", TypeId::LG00, "DUZ流量仪", {"温度：", "压力：", "流量：", "瞬时：", "瞬热：", "累积流量：", "累积热量：", "本次累积："},
      {200, 110, 500, 160}, {100, 125, 200, 145}, {250, 530, 280, 560}, 1, {100, 525, 200, 545}, false},
-    {"Heat", 11, "DUZ热量仪", {"入温：", "出温：", "流量：", "瞬时：", "瞬热：", "累积流量：", "累积热量：", "本次累积："},
+    {"Heat", TypeId::LG10, "DUZ热量仪", {"入温：", "出温：", "流量：", "瞬时：", "瞬热：", "累积流量：", "累积热量：", "本次累积："},
      {200, 110, 500, 160}, {100, 125, 200, 145}, {250, 530, 280, 560}, 1, {100, 525, 200, 545}, false},
-    {"ThreeChannelFlow", 20, "三通道流量仪", {"流量：", "温度：", "压力：", "瞬时：", "瞬热：", "累积流量：", "累积热量："},
+    {"ThreeChannelFlow", TypeId::NW00, "三通道流量仪", {"流量：", "温度：", "压力：", "瞬时：", "瞬热：", "累积流量：", "累积热量："},
      {200, 110, 500, 160}, {100, 125, 200, 145}, {450, 530, 480, 560}, 5, {100, 525, 200, 545}, false},
-    {"SimpleFlow", 21, "简易流量仪", {"流量：", "温度：", "压力：", "瞬时：", "瞬热：", "累积流量：", "累积热量："},
+    {"SimpleFlow", TypeId::NW60, "简易流量仪", {"流量：", "温度：", "压力：", "瞬时：", "瞬热：", "累积流量：", "累积热量："},
      {200, 110, 500, 160}, {100, 125, 200, 145}, {450, 530, 480, 560}, 5, {100, 525, 200, 545}, false},
-    {"Trade", 28, "贸易结算仪", {"流量：", "温度：", "压力：", "瞬时：", "瞬热：", "累积流量：", "累积热量："},
+    {"Trade", TypeId::GK00, "贸易结算仪", {"流量：", "温度：", "压力：", "瞬时：", "瞬热：", "累积流量：", "累积热量："},
      {200, 110, 500, 160}, {100, 125, 200, 145}, {450, 530, 480, 560}, 5, {100, 525, 200, 545}, false},
-    {"Patrol", 13, "DUZ巡检仪",
+    {"Patrol", TypeId::LJ00, "DUZ巡检仪",
      {"通道1", "通道2：", "通道3：", "通道4：", "通道5：", "通道6：", "通道7：", "通道8：", "通道9", "通道10：", "通道11：",
       "通道12：", "通道13：", "通道14：", "通道15：", "通道16："},
      {200, 110, 350, 160}, {100, 125, 200, 145}, {410, 540, 440, 570}, 15, {100, 525, 200, 545}, false},
-    {"Board", 31, "采集板卡",
+    {"Board", TypeId::XB00, "采集板卡",
      {"通道1：", "通道2：", "通道3：", "通道4：", "通道5：", "通道6：", "通道7：", "通道8：", "通道9：", "通道10：", "通道11：",
       "通道12："},
      {170, 110, 340, 160}, {100, 125, 170, 145}, {}, -1, {}, false},
-    {"V32Board", 40, "V32采集板卡",
+    {"V32Board", TypeId::ZC00Acq, "V32采集板卡",
      {"通道1：", "通道2：", "通道3：", "通道4：", "通道5：", "通道6：", "通道7：", "通道8：", "通道9：", "通道10：", "通道11：",
       "通道12：", "通道13：", "通道14："},
      {170, 110, 340, 160}, {100, 125, 170, 145}, {}, -1, {}, false},
@@ -83,7 +83,7 @@ class LayoutTable : public LiveDataTest, public ::testing::WithParamInterface<La
 
 TEST_P(LayoutTable, CaptionFontsAndPlacesFollowTheTypeAndLabelsWaitForTheFirstRefresh) {
     const LayoutCase& c = GetParam();
-    main.m_nModelIndex = c.model;
+    main.m_nModelIndex = IndexOf(c.model);
     R dlg(&main);
     ASSERT_TRUE(dlg.Create());
     EXPECT_EQ(Caption(dlg), c.caption);
@@ -123,21 +123,23 @@ INSTANTIATE_TEST_SUITE_P(Types, LayoutTable, ::testing::ValuesIn(kLayouts),
 
 TEST_F(LiveDataTest, SecondColumnsAndTheUnlabelledEighthFlowRowSitWhereTheirTypesPutThem) {
     struct Place {
-        int model, id;
+        TypeId model;
+        int id;
         CRect rect;
     };
     const Place places[] = {
-        {13, R::kLabelIds[8], {350, 125, 450, 145}},  {13, R::kValueIds[15], {450, 460, 600, 510}},
-        {13, R::kLampIds[14], {410, 520, 440, 550}},  {31, R::kLabelIds[11], {350, 275, 420, 295}},
-        {31, R::kValueIds[8], {420, 110, 590, 160}},  {40, R::kLabelIds[7], {350, 125, 420, 145}},
-        {40, R::kValueIds[13], {420, 410, 590, 460}}, {20, R::kValueIds[7], {200, 460, 500, 510}},
-        {10, R::kValueIds[7], {200, 460, 500, 510}},  {10, R::kLabelIds[7], {100, 475, 200, 495}},
+        {TypeId::LJ00, R::kLabelIds[8], {350, 125, 450, 145}}, {TypeId::LJ00, R::kValueIds[15], {450, 460, 600, 510}},
+        {TypeId::LJ00, R::kLampIds[14], {410, 520, 440, 550}}, {TypeId::XB00, R::kLabelIds[11], {350, 275, 420, 295}},
+        {TypeId::XB00, R::kValueIds[8], {420, 110, 590, 160}}, {TypeId::ZC00Acq, R::kLabelIds[7], {350, 125, 420, 145}},
+        {TypeId::ZC00Acq, R::kValueIds[13], {420, 410, 590, 460}},
+        {TypeId::NW00, R::kValueIds[7], {200, 460, 500, 510}},
+        {TypeId::LG00, R::kValueIds[7], {200, 460, 500, 510}}, {TypeId::LG00, R::kLabelIds[7], {100, 475, 200, 495}},
     };
     for (const Place& p : places) {
-        main.m_nModelIndex = p.model;
+        main.m_nModelIndex = IndexOf(p.model);
         R dlg(&main);
         ASSERT_TRUE(dlg.Create());
-        EXPECT_EQ(RectOf(dlg, p.id), p.rect) << "model " << p.model << " control " << p.id;
+        EXPECT_EQ(RectOf(dlg, p.id), p.rect) << "model " << IndexOf(p.model) << " control " << p.id;
         dlg.DestroyWindow();
     }
 }
@@ -149,7 +151,7 @@ TEST_F(LiveDataTest, NoControlLeftInPlaceCoversOneTheLayoutMoved) {
     const DlgTemplate* t = FindDlgTemplate(R::IDD);
     ASSERT_NE(t, nullptr);
     for (const LayoutCase& c : kLayouts) {
-        main.m_nModelIndex = c.model;
+        main.m_nModelIndex = IndexOf(c.model);
         R dlg(&main);
         ASSERT_TRUE(dlg.Create());
         std::vector<CRect> moved, kept;
@@ -172,8 +174,8 @@ TEST_F(LiveDataTest, NoControlLeftInPlaceCoversOneTheLayoutMoved) {
 // ---- types without a layout ------------------------------------------------------------
 
 TEST_F(LiveDataTest, TypesWithoutALayoutShowTheBareTemplateAndTheirTicksSendNothing) {
-    for (int model : {0, 5, 42}) {
-        SCOPED_TRACE(model);
+    for (TypeId model : {TypeId::KM00, TypeId::RD01, TypeId::ZD00}) {
+        SCOPED_TRACE(IndexOf(model));
         Select(model);
         ClearRequests();
         RunLive([&](CRealDataDlg& dlg) {
@@ -203,7 +205,7 @@ TEST_F(LiveDataTest, TypesWithoutALayoutShowTheBareTemplateAndTheirTicksSendNoth
 // ---- life with the command ---------------------------------------------------------------
 
 TEST_F(LiveDataTest, TimerOnePollsEveryHalfSecondOnlyWhileTheWindowIsOpen) {
-    Select(2);
+    Select(TypeId::RB00);
     ClearRequests();
     headless::Advance(3000);
     EXPECT_TRUE(Pdus().empty());  // nothing polls before the command
@@ -244,7 +246,7 @@ TEST_F(LiveDataTest, TimerOnePollsEveryHalfSecondOnlyWhileTheWindowIsOpen) {
 }
 
 TEST_F(LiveDataTest, AStrayTickWithoutAWindowSendsNothing) {
-    Select(2);
+    Select(TypeId::RB00);
     ClearRequests();
     main.OnTimer(1);
     EXPECT_TRUE(Pdus().empty());

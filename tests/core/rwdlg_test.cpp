@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(RwdlgTest, ReadsAndWritesRegistersZeroToTwentyNine) {
-    Open(page, 40, "");  // the type's id registers first: register 29 is one of the page's
+    Open(page, TypeId::ZC00Acq, "");  // the type's id registers first: register 29 is one of the page's
     sim.SetReg(0, 4);
     sim.SetReg(1, 12);
     sim.SetReg(2, 30);  // no entry of the list: kept
@@ -77,14 +77,14 @@ TEST_F(RwdlgTest, ReadsAndWritesRegistersZeroToTwentyNine) {
 }
 
 TEST_F(RwdlgTest, AListWithNothingChosenStopsTheWrite) {
-    Open(page, 40, "");
+    Open(page, TypeId::ZC00Acq, "");
     ASSERT_TRUE(headless::Click(page, 1022));
     EXPECT_EQ(sim.RequestCount(), 0u);
     EXPECT_EQ(Boxes(), Texts{"请选择第一通道信号类型"});
 }
 
 TEST_F(RwdlgTest, InitialisesInElevenChunks) {
-    Open(page, 40, "");
+    Open(page, TypeId::ZC00Acq, "");
     ASSERT_TRUE(headless::Click(page, CRwdlg::kInitButton));
     std::vector<std::pair<int, int>> want;
     for (int i = 0; i < 10; ++i) want.emplace_back(128 + 50 * i, 50);
@@ -97,7 +97,7 @@ TEST_F(RwdlgTest, InitialisesInElevenChunks) {
 }
 
 TEST_F(RwdlgTest, AFailedChunkEndsTheImageAndTheButtonsComeBack) {
-    Open(page, 40, "");
+    Open(page, TypeId::ZC00Acq, "");
     sim::Fault f;
     f.kind = sim::Fault::kSilence;
     f.function = 0x42;

@@ -174,7 +174,7 @@ TEST_P(SimulatorShowsValues, OnTheSheetsPages) {
 std::vector<int> ModelsWithPages() {
     std::vector<int> out;
     for (int m = 0; m < kTypeCount; ++m)
-        if (m != 17 && m != 41) out.push_back(m);
+        if (m != IndexOf(TypeId::LJ03) && m != IndexOf(TypeId::ZC00Tx)) out.push_back(m);
     return out;
 }
 

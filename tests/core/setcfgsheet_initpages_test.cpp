@@ -54,7 +54,7 @@ TEST_F(InitPagesOnSheet, EachPageInitialisesFromAnOrderCodeAndFromItsLists) {
     for (const SheetCase& c : kCases) {
         SCOPED_TRACE(c.name);
         if (m_sheet) m_sheet->DestroyWindow();
-        UseModel(IndexOf(c.type));
+        UseModel(c.type);
         main.m_strVersion = c.version;
         m_sheet = std::make_unique<CSetCfgSheet>("参数设置", &main, 0);
         auto* found = dynamic_cast<COrderInitPage*>(m_sheet->InitPageOf(TypeRowOf(c.type).init));

@@ -12,7 +12,7 @@ namespace {
 class OnConfigurationSheet : public PageSimTest {};
 
 TEST_F(OnConfigurationSheet, BothMenusExchangeThroughTheSheetsMainWindow) {
-    UseModel(3);
+    UseModel(TypeId::RC00);
     for (int r = 30; r < 136; ++r) sim.SetReg(static_cast<uint16_t>(r), 1);
     sim.SetFloat(31, 2.5f);
     CSetCfgSheet sheet("RC00双显表", &main, 0);

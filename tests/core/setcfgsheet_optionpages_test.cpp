@@ -72,7 +72,7 @@ TEST_F(OptionPagesOnSheet, EachPageInitialisesTheInstrument) {
     for (const SheetCase& c : kCases) {
         SCOPED_TRACE(c.name);
         if (m_sheet) m_sheet->DestroyWindow();
-        UseModel(IndexOf(c.type));
+        UseModel(c.type);
         m_sheet = std::make_unique<CSetCfgSheet>("参数设置", &main, 0);
         CPropertyPage* found = m_sheet->InitPageOf(TypeRowOf(c.type).init);
         ASSERT_NE(found, nullptr);

@@ -9,6 +9,7 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
+#include "tests/support/typearg.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         headless::Install();
     }
 
-    CSetCfgSheet& Open(int model, const char* version = "") {
+    CSetCfgSheet& Open(TypeArg model, const char* version = "") {
         m_main.m_nModelIndex = model;
         m_main.m_strVersion = version;
         m_sheet = std::make_unique<CSetCfgSheet>("参数设置", &m_main, 0);
@@ -51,38 +52,38 @@ protected:
 };
 
 struct V16Row {
-    int model;
+    TypeId model;
     int doCount;
     std::vector<int> chanCounts;  // per input page, in order
     Texts captions;               // of the input pages' tabs
 };
 
 const V16Row kV16Rows[] = {
-    {32, 18, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+    {TypeId::XD00, 18, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
      {"通道1-6", "通道7-12", "通道13-18", "通道19-24", "通道25-30", "通道31-36", "通道37-42", "通道43-48",
       "通道49-54", "通道55-60"}},
-    {33, 18, {6, 6, 6, 6}, {"通道1-6", "通道7-12", "通道13-18", "通道19-24"}},
-    {34, 18, {6, 6, 6, 6}, {"通道1-6", "通道7-12", "通道13-18", "通道19-24"}},
-    {35, 18, {6, 6, 6, 6}, {"通道1-6", "通道7-12", "通道13-18", "通道19-24"}},
-    {36, 12, {6, 6, 6, 6, 6, 2}, {"通道1-6", "通道7-12", "通道13-18", "通道19-24", "通道25-30", "通道31-32"}},
-    {37, 12, {6, 6, 6, 6}, {"通道1-6", "通道7-12", "通道13-18", "通道19-24"}},
-    {38, 12, {6, 6, 6, 6}, {"通道1-6", "通道7-12", "通道13-18", "通道19-24"}},
-    {39, 12, {6, 6}, {"通道1-6", "通道7-12"}},
-    {44, 2, {4}, {"通道1-4"}},
-    {45, 3, {3}, {"通道1-3"}},
-    {46, 1, {2}, {"通道1-2"}},
-    {47, 4, {6, 2}, {"通道1-6", "通道7-8"}},
-    {48, 3, {6}, {"通道1-6"}},
-    {49, 2, {4}, {"通道1-4"}},
-    {50, 4, {6, 4}, {"通道1-6", "通道7-10"}},
-    {51, 5, {6, 2}, {"通道1-6", "通道7-8"}},
-    {52, 2, {4}, {"通道1-4"}},
-    {56, 4, {6, 2}, {"通道1-6", "通道7-8"}},
+    {TypeId::XP00, 18, {6, 6, 6, 6}, {"通道1-6", "通道7-12", "通道13-18", "通道19-24"}},
+    {TypeId::XR00F, 18, {6, 6, 6, 6}, {"通道1-6", "通道7-12", "通道13-18", "通道19-24"}},
+    {TypeId::XF00, 18, {6, 6, 6, 6}, {"通道1-6", "通道7-12", "通道13-18", "通道19-24"}},
+    {TypeId::XD00C, 12, {6, 6, 6, 6, 6, 2}, {"通道1-6", "通道7-12", "通道13-18", "通道19-24", "通道25-30", "通道31-32"}},
+    {TypeId::XP00C, 12, {6, 6, 6, 6}, {"通道1-6", "通道7-12", "通道13-18", "通道19-24"}},
+    {TypeId::XF00C, 12, {6, 6, 6, 6}, {"通道1-6", "通道7-12", "通道13-18", "通道19-24"}},
+    {TypeId::NZ10, 12, {6, 6}, {"通道1-6", "通道7-12"}},
+    {TypeId::VB10, 2, {4}, {"通道1-4"}},
+    {TypeId::VB60, 3, {3}, {"通道1-3"}},
+    {TypeId::VB30, 1, {2}, {"通道1-2"}},
+    {TypeId::VE10, 4, {6, 2}, {"通道1-6", "通道7-8"}},
+    {TypeId::VE60, 3, {6}, {"通道1-6"}},
+    {TypeId::VE30, 2, {4}, {"通道1-4"}},
+    {TypeId::VH10, 4, {6, 4}, {"通道1-6", "通道7-10"}},
+    {TypeId::VH60, 5, {6, 2}, {"通道1-6", "通道7-8"}},
+    {TypeId::VH30, 2, {4}, {"通道1-4"}},
+    {TypeId::GA00T, 4, {6, 2}, {"通道1-6", "通道7-8"}},
 };
 
 TEST_F(SheetStartupTest, RecorderInputPagesGetChannelsRelaysAndTabCaptions) {
     for (const V16Row& row : kV16Rows) {
-        SCOPED_TRACE(testing::Message() << "model " << row.model);
+        SCOPED_TRACE(testing::Message() << "model " << IndexOf(row.model));
         CSetCfgSheet& sheet = Open(row.model);
         int pages = static_cast<int>(row.chanCounts.size());
         EXPECT_EQ(TabsFrom(5, pages), row.captions);
@@ -106,14 +107,17 @@ TEST_F(SheetStartupTest, RecorderInputPagesGetChannelsRelaysAndTabCaptions) {
 }
 
 struct FlowRow {
-    int model;
+    TypeId model;
     int channels, flows, relays;
 };
 
 TEST_F(SheetStartupTest, FlowPagesGetChannelFlowAndRelayCounts) {
-    const FlowRow rows[] = {{33, 24, 8, 18}, {37, 24, 8, 12}, {45, 3, 1, 3}, {48, 6, 2, 5}, {51, 8, 2, 5}};
+    const FlowRow rows[] = {
+        {TypeId::XP00, 24, 8, 18}, {TypeId::XP00C, 24, 8, 12}, {TypeId::VB60, 3, 1, 3}, {TypeId::VE60, 6, 2, 5},
+        {TypeId::VH60, 8, 2, 5},
+    };
     for (const FlowRow& row : rows) {
-        SCOPED_TRACE(testing::Message() << "model " << row.model);
+        SCOPED_TRACE(testing::Message() << "model " << IndexOf(row.model));
         CSetCfgSheet& sheet = Open(row.model);
         EXPECT_EQ(sheet.m_LLV16CompDlg.m_nChannelCount, row.channels);
         EXPECT_EQ(sheet.m_LLV16CompDlg.m_nFlowCount, row.flows);
@@ -129,24 +133,25 @@ TEST_F(SheetStartupTest, FlowPagesGetChannelFlowAndRelayCounts) {
 }
 
 TEST_F(SheetStartupTest, FlowPagesOfOtherTypesKeepTheirDefaults) {
-    CSetCfgSheet& sheet = Open(32, "V2.40");
+    CSetCfgSheet& sheet = Open(TypeId::XD00, "V2.40");
     EXPECT_EQ(sheet.m_LLV16CompDlg.m_nChannelCount, 1);
     EXPECT_EQ(sheet.m_LLV16CompDlg.m_nFlowCount, 1);
     EXPECT_EQ(sheet.m_LLV16AlmDlg.m_nDoCount, 1);
 }
 
 struct LoopRow {
-    int model;
+    TypeId model;
     bool v16;  // the eight-loop pages; else the ultra-thin two-loop pages
     int channels, loops, relays;
 };
 
 TEST_F(SheetStartupTest, LoopPagesGetChannelLoopAndRelayCounts) {
     const LoopRow rows[] = {
-        {35, true, 24, 8, 18}, {38, true, 24, 8, 12}, {46, false, 2, 1, 1}, {49, false, 4, 2, 2}, {52, false, 4, 2, 2},
+        {TypeId::XF00, true, 24, 8, 18}, {TypeId::XF00C, true, 24, 8, 12}, {TypeId::VB30, false, 2, 1, 1},
+        {TypeId::VE30, false, 4, 2, 2}, {TypeId::VH30, false, 4, 2, 2},
     };
     for (const LoopRow& row : rows) {
-        SCOPED_TRACE(testing::Message() << "model " << row.model);
+        SCOPED_TRACE(testing::Message() << "model " << IndexOf(row.model));
         CSetCfgSheet& sheet = Open(row.model);
         if (row.v16) {
             EXPECT_EQ(sheet.m_pidV16CtrlDlg.m_nChannelCount, row.channels);
@@ -168,7 +173,7 @@ TEST_F(SheetStartupTest, FourLoopControllersNumberTheirLoopPages) {
     const char* titles[] = {"第一控制回路", "第二控制回路", "第三控制回路", "第四控制回路"};
     const Texts loopTabs = {"控制参数", "控制参数", "控制参数", "控制参数", "设定参数", "设定参数", "设定参数", "设定参数"};
     {
-        CSetCfgSheet& sheet = Open(24);
+        CSetCfgSheet& sheet = Open(TypeId::GC00);
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(sheet.m_lcdMPPidCtrlDlg[k].m_nLoop, k);
             EXPECT_EQ(sheet.m_lcdMPPidCtrlDlg[k].m_strLoopName, titles[k]);
@@ -181,7 +186,7 @@ TEST_F(SheetStartupTest, FourLoopControllersNumberTheirLoopPages) {
         EXPECT_EQ(TabsFrom(4, 8), loopTabs);
     }
     {
-        CSetCfgSheet& sheet = Open(26);
+        CSetCfgSheet& sheet = Open(TypeId::GF00);
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(sheet.m_lcdMPidCtrlDlg[k].m_nLoop, k);
             EXPECT_EQ(sheet.m_lcdMPidCtrlDlg[k].m_strLoopName, titles[k]);
@@ -194,7 +199,7 @@ TEST_F(SheetStartupTest, FourLoopControllersNumberTheirLoopPages) {
 }
 
 TEST_F(SheetStartupTest, LargeRecorderInputPagesCoverNinetyEightChannels) {
-    CSetCfgSheet& sheet = Open(42);
+    CSetCfgSheet& sheet = Open(TypeId::ZD00);
     Texts expected;
     for (int k = 0; k < 14; ++k) expected.push_back(CString::Formatted("通道%d-%d", 7 * k + 1, 7 * k + 7));
     EXPECT_EQ(TabsFrom(7, 14), expected);
@@ -208,7 +213,7 @@ TEST_F(SheetStartupTest, LargeRecorderInputPagesCoverNinetyEightChannels) {
 }
 
 TEST_F(SheetStartupTest, XT00InputPagesShareOneClassButNotTheirKind) {
-    CSetCfgSheet& sheet = Open(58);
+    CSetCfgSheet& sheet = Open(TypeId::XT00);
     EXPECT_EQ(sheet.m_jlyXB00NAiDlgAnalog.m_nKind, 0);
     EXPECT_EQ(sheet.m_jlyXB00NAiDlgAnalog.m_nChanCount, 32);
     EXPECT_EQ(sheet.m_jlyXB00NAiDlgDigital.m_nKind, 1);
@@ -221,14 +226,14 @@ TEST_F(SheetStartupTest, XT00InputPagesShareOneClassButNotTheirKind) {
 }
 
 TEST_F(SheetStartupTest, OtherTypesKeepTheDialogCaptionsAsTabs) {
-    Open(4);
+    Open(TypeId::RD00);
     EXPECT_EQ(Tabs(), (Texts{"一级菜单", "二级菜单", "组态文件"}));
-    Open(32, "V2.17");
+    Open(TypeId::XD00, "V2.17");
     EXPECT_EQ(TabsFrom(0, 5), (Texts{"系统组态", "记录组态", "显示组态1", "显示组态2", "模拟输出"}));
 }
 
 TEST_F(SheetStartupTest, OnlyTheFirstPageHasAWindowUntilItsTabIsChosen) {
-    CSetCfgSheet& sheet = Open(36, "V2.00");
+    CSetCfgSheet& sheet = Open(TypeId::XD00C, "V2.00");
     EXPECT_NE(sheet.m_jlyVH00SysCfg.m_hWnd, nullptr);
     EXPECT_EQ(sheet.m_jlyV16AiDlg[5].m_hWnd, nullptr);
     ASSERT_TRUE(headless::SelectTab(sheet, 10));
@@ -238,7 +243,7 @@ TEST_F(SheetStartupTest, OnlyTheFirstPageHasAWindowUntilItsTabIsChosen) {
 }
 
 TEST_F(SheetStartupTest, EmptySetStillOpensAWindowThatCloses) {
-    CSetCfgSheet& sheet = Open(17);
+    CSetCfgSheet& sheet = Open(TypeId::LJ03);
     EXPECT_NE(sheet.m_hWnd, nullptr);
     EXPECT_EQ(sheet.GetPageCount(), 0);
     EXPECT_TRUE(Tabs().empty());
