@@ -7,6 +7,7 @@
 #include <new>
 
 #include "cfgfile/cfgreader.h"
+#include "core/types/typerow.h"
 #include "pages/common/listtable.h"
 #include "pages/common/pagelink.h"
 #include "pages/common/regpage.h"
@@ -59,7 +60,7 @@ class PageMechanism : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(2);
+        UseModel(TypeId::RB00);
         page.describe = [this](CPagePlan& plan) {
             CRegBlock& b = plan.Block(40, 4);
             b.List(40, page.m_code, "code", "类型", kList);
@@ -87,7 +88,7 @@ class LoopRules : public PageSimTest, public ::testing::WithParamInterface<LoopC
 
 TEST_P(LoopRules, FailedRequestEndsWhatTheRuleSays) {
     const LoopCase& c = GetParam();
-    UseModel(2);
+    UseModel(TypeId::RB00);
     int sink[3] = {};
     int after = 0;
     CPagePlan plan(CPagePlan::kRead);
@@ -239,7 +240,7 @@ void DescribeOdd(PlanPage& p, CPagePlan& plan) {
 }
 
 TEST_F(PageSimTest, APageThatNeverReadSendsNoneOfTheCodesAnEarlierPageAtItsAddressRead) {
-    UseModel(2);
+    UseModel(TypeId::RB00);
     alignas(PlanPage) unsigned char storage[sizeof(PlanPage)];
     for (const bool direct : {false, true}) {
         SCOPED_TRACE(direct ? "its own link" : "RunPlan");

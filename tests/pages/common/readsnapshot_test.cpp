@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/common/readsnapshot.h"
 #include "pages/common/regblock.h"
 #include "pages/flow/mffluiddlg.h"
@@ -145,7 +146,7 @@ public:
 const PageCase kPageCases[] = {
     {"medium",
      [](ReadBackPages& t) {
-         t.UseModel(20);
+         t.UseModel(TypeId::NW00);
          t.sim.SetRegs(119, FluidBlock1());
          t.Show(t.fluid);
      },
@@ -154,8 +155,8 @@ const PageCase kPageCases[] = {
      "标况湿度超出范围(0～100)"},
     {"curve groups",
      [](ReadBackPages& t) {
-         t.UseModel(58);
-         sim::AddModelBank(t.sim, 58, 107);
+         t.UseModel(TypeId::XT00);
+         sim::AddModelBank(t.sim, IndexOf(TypeId::XT00), 107);
          t.sim.SetRegs(100, {2, 1, 0, 4, 1, 3, 6});
          for (int g = 0; g < 50; ++g) t.sim.SetItemRegs(107, g, 108, GroupRegs(g, 3));
          t.Show(t.groups);
@@ -171,8 +172,8 @@ const PageCase kPageCases[] = {
      0, 2, "组合5通道数超出范围(1～10)"},
     {"inputs",
      [](ReadBackPages& t) {
-         t.UseModel(58);
-         sim::AddModelBank(t.sim, 58, 64);
+         t.UseModel(TypeId::XT00);
+         sim::AddModelBank(t.sim, IndexOf(TypeId::XT00), 64);
          for (int n = 0; n < 6; ++n) {
              t.sim.SetItemRegs(30, n, 31, ChanRegs(1));
              for (int a = 0; a < 4; ++a) t.sim.SetItemRegs(64, a, 65, AlarmRegs(a), n);

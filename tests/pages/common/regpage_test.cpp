@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/common/regpage.h"
 #include "platform/combobox.h"
 #include "platform/dlgtemplate.h"
@@ -49,7 +50,7 @@ class OncePerClick : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(0);
+        UseModel(TypeId::KM00);
         Show(page);
         ClearRequests();
         headless::ClearMessageBoxes();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/common/pagelink.h"
 #include "pages/controller/bq30aicfgdlg.h"
 #include "pages/controller/bq60aicfgdlg.h"
@@ -89,13 +90,13 @@ struct Entry {
 
 struct PageCase {
     const char* name;
-    int model;
+    TypeId model;
     CRegPage& (*page)(Pages&);
     int channels;
     int writeButton;
     bool locksButtons;
     const char* mismatch;
-    int otherModel;
+    TypeId otherModel;
     Regs (*pattern)(int channel);
     std::vector<Shown> shown;
     std::vector<Entry> entries;
@@ -172,13 +173,16 @@ const std::vector<Entry> kBq60Entries = {
 };
 
 const std::vector<PageCase> kCases = {
-    {"Bq10", 53, [](Pages& p) -> CRegPage& { return p.bq30; }, 16, 1022, true, "该仪表不是BQ10导轨多回路采集器", 54,
+    {"Bq10", TypeId::BQ10, [](Pages& p) -> CRegPage& { return p.bq30; }, 16, 1022, true,
+     "该仪表不是BQ10导轨多回路采集器", TypeId::BQ30,
      Bq30Pattern, kBq30Shown, kBq30Entries, 4, 1899, 1897, "输入通道1：滤波超出范围(0～255)",
      "请选择输入通道1：信号类型"},
-    {"Bq30", 54, [](Pages& p) -> CRegPage& { return p.bq30; }, 16, 1022, true, "该仪表不是BQ30导轨多回路调节仪", 53,
+    {"Bq30", TypeId::BQ30, [](Pages& p) -> CRegPage& { return p.bq30; }, 16, 1022, true,
+     "该仪表不是BQ30导轨多回路调节仪", TypeId::BQ10,
      Bq30Pattern, kBq30Shown, kBq30Entries, 4, 1899, 1897, "输入通道1：滤波超出范围(0～255)",
      "请选择输入通道1：信号类型"},
-    {"Bq60", 55, [](Pages& p) -> CRegPage& { return p.bq60; }, 3, 1023, false, "该仪表不是BQ60导轨流量仪", 54,
+    {"Bq60", TypeId::BQ60, [](Pages& p) -> CRegPage& { return p.bq60; }, 3, 1023, false,
+     "该仪表不是BQ60导轨流量仪", TypeId::BQ30,
      Bq60Pattern, kBq60Shown, kBq60Entries, 1, 1019, 1255, "通道1：滤波系数超出范围(0～255)",
      "请选择通道1：信号类型"},
 };
@@ -193,7 +197,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(GetParam().model);
-        ASSERT_TRUE(sim::AddModelBank(sim, GetParam().model, kSelect));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(GetParam().model), kSelect));
         Show(page());
         ClearRequests();
     }
@@ -219,7 +223,7 @@ protected:
     void Read() { ASSERT_TRUE(headless::Click(page(), 1087)); }
     void Write() { ASSERT_TRUE(headless::Click(page(), C().writeButton)); }
     bool LockedDuring() const {
-        return C().model == 55 ? pages.bq60.lockedDuring : pages.bq30.lockedDuring;
+        return C().model == TypeId::BQ60 ? pages.bq60.lockedDuring : pages.bq30.lockedDuring;
     }
 
     Pages pages;
@@ -292,7 +296,7 @@ TEST_P(BqInputPage, FailurePartWayStopsAtThatChannel) {
     EXPECT_EQ(Pdus(), sent);
     EXPECT_EQ(Boxes(), (std::vector<CString>{"CRC校验错"}));
     // Channels before the failing one show what was read; it and the ones after keep the old values.
-    const int rangeStep = C().model == 55 ? 1 : 6;
+    const int rangeStep = C().model == TypeId::BQ60 ? 1 : 6;
     for (int k = 0; k < C().channels; ++k) {
         const CString shown = Text(page(), C().rangeEdit + rangeStep * k);
         if (k < f) {
@@ -336,8 +340,8 @@ TEST_P(BqInputPage, ButtonsLockedWhileTheExchangeRunsOnlyOnTheRegulatorsPage) {
 // The whole 16-bit id must match: an instrument whose id shares one byte with the selected
 // type's is another type.
 TEST_P(BqInputPage, ModelCheckComparesTheWhole16BitId) {
-    const uint16_t id = sim::InstrumentSim::ModelIdValue(C().model);
-    const uint16_t other = sim::InstrumentSim::ModelIdValue(C().otherModel);
+    const uint16_t id = sim::InstrumentSim::ModelIdValue(IndexOf(C().model));
+    const uint16_t other = sim::InstrumentSim::ModelIdValue(IndexOf(C().otherModel));
     struct IdCase {
         uint16_t value;
         bool passes;

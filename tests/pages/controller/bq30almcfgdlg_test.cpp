@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/common/pagelink.h"
 #include "pages/controller/bq30almcfgdlg.h"
 #include "pages/controller/bq30aocfgdlg.h"
@@ -49,7 +50,7 @@ struct Shown {
 
 struct PageCase {
     const char* name;
-    int model;
+    TypeId model;
     CRegPage& (*page)(Pages&);
     const char* caption;
     int sel;     // select register; the block follows it
@@ -78,28 +79,37 @@ Regs Ao60Pattern(int i) { return ListPattern(i, 5, 7); }
 Regs TrimPattern(int i) { return Concat({FloatRegs(0.125f * static_cast<float>(i)), FloatRegs(1.0f + 0.01f * static_cast<float>(i))}); }
 
 const std::vector<PageCase> kCases = {
-    {"Bq10Alarms", 53, [](Pages& p) -> CRegPage& { return p.alm30; }, "报警参数", 60, 6, 16, true, Alm30Pattern,
+    {"Bq10Alarms", TypeId::BQ10, [](Pages& p) -> CRegPage& { return p.alm30; },
+     "报警参数", 60, 6, 16, true, Alm30Pattern,
      {{1992, nullptr, 0}, {1994, nullptr, 1}, {1995, "1.5", 0}, {1996, "-0.25", 0}, {2000 + 4 * 2, nullptr, -1},
       {1997 + 4 * 2, nullptr, -1}, {1999 + 4 * 14, "-4", 0}},
      5, "请选择输出通道1：输入通道", 64},
-    {"Bq30Alarms", 54, [](Pages& p) -> CRegPage& { return p.alm30; }, "报警参数", 60, 6, 16, true, Alm30Pattern,
+    {"Bq30Alarms", TypeId::BQ30, [](Pages& p) -> CRegPage& { return p.alm30; },
+     "报警参数", 60, 6, 16, true, Alm30Pattern,
      {{1993, nullptr, 1}, {1997, nullptr, 2}, {1998, "2.5", 0}}, 9, "请选择输出通道1：输入通道", 64},
-    {"Bq60Alarms", 55, [](Pages& p) -> CRegPage& { return p.alm60; }, "报警参数", 60, 6, 3, false, Alm60Pattern,
+    {"Bq60Alarms", TypeId::BQ60, [](Pages& p) -> CRegPage& { return p.alm60; },
+     "报警参数", 60, 6, 3, false, Alm60Pattern,
      {{1257, nullptr, 0}, {1265, nullptr, 3}, {1271, "3.5", 0}, {1277, "-0.75", 0}}, 1, "请选择触点1：输入通道", 12},
-    {"Bq10Outputs", 53, [](Pages& p) -> CRegPage& { return p.ao30; }, "模拟输出", 70, 6, 16, true, Ao30Pattern,
+    {"Bq10Outputs", TypeId::BQ10, [](Pages& p) -> CRegPage& { return p.ao30; },
+     "模拟输出", 70, 6, 16, true, Ao30Pattern,
      {{1992, nullptr, 0}, {1994, nullptr, 1}, {1995, "1.5", 0}, {1996, "-0.25", 0}, {2008, nullptr, -1}, {1998, "2.5", 0}}, 3,
      "请选择输出通道1：输入通道", 64},
-    {"Bq30Outputs", 54, [](Pages& p) -> CRegPage& { return p.ao30; }, "模拟输出", 70, 6, 16, true, Ao30Pattern,
+    {"Bq30Outputs", TypeId::BQ30, [](Pages& p) -> CRegPage& { return p.ao30; },
+     "模拟输出", 70, 6, 16, true, Ao30Pattern,
      {{2004, nullptr, 3}, {2005, nullptr, -1}, {1999, "-0.5", 0}}, 12, "请选择输出通道1：输入通道", 64},
-    {"Bq60Outputs", 55, [](Pages& p) -> CRegPage& { return p.ao60; }, "模拟输出", 70, 6, 4, false, Ao60Pattern,
+    {"Bq60Outputs", TypeId::BQ60, [](Pages& p) -> CRegPage& { return p.ao60; },
+     "模拟输出", 70, 6, 4, false, Ao60Pattern,
      {{1289, nullptr, 3}, {1285, nullptr, -1}, {1296, "4.5", 0}, {1297, "-1", 0}}, 2, "请选择输出1：输入通道", 16},
-    {"Bq10Trims", 53, [](Pages& p) -> CRegPage& { return p.kb30; }, "校对参数", 80, 4, 32, true, TrimPattern,
+    {"Bq10Trims", TypeId::BQ10, [](Pages& p) -> CRegPage& { return p.kb30; },
+     "校对参数", 80, 4, 32, true, TrimPattern,
      // input 1 zero and ratio, output 1 (index 16), output 16 (index 31)
      {{2004, "0", 0}, {2003, "1", 0}, {2001, "2", 0}, {1997, "1.16", 0}, {2056, "3.875", 0}, {2055, "1.31", 0}}, 20,
      nullptr, 64},
-    {"Bq30Trims", 54, [](Pages& p) -> CRegPage& { return p.kb30; }, "校对参数", 80, 4, 32, true, TrimPattern,
+    {"Bq30Trims", TypeId::BQ30, [](Pages& p) -> CRegPage& { return p.kb30; },
+     "校对参数", 80, 4, 32, true, TrimPattern,
      {{2060, "1.875", 0}}, 3, nullptr, 64},
-    {"Bq60Trims", 55, [](Pages& p) -> CRegPage& { return p.kb60; }, "校对参数", 80, 4, 7, false, TrimPattern,
+    {"Bq60Trims", TypeId::BQ60, [](Pages& p) -> CRegPage& { return p.kb60; },
+     "校对参数", 80, 4, 7, false, TrimPattern,
      // input 3 (index 2), output 1 (index 3), output 4 (index 6)
      {{2011, "0.25", 0}, {2010, "1.02", 0}, {2001, "0.375", 0}, {1997, "1.03", 0}, {2009, "0.75", 0}}, 4, nullptr,
      14},
@@ -112,7 +122,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(C().model);
-        ASSERT_TRUE(sim::AddModelBank(sim, C().model, static_cast<uint16_t>(C().sel)));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(C().model), static_cast<uint16_t>(C().sel)));
         Show(page());
         ClearRequests();
     }
@@ -213,7 +223,7 @@ TEST_P(BqSelectPage, TextThatIsNotANumberOrAWrongModelSendsNothing) {
     EXPECT_EQ(Boxes(), (std::vector<CString>{"请输入一个数字。"}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(kModelReg)}));
 
-    sim.SetReg(kModelReg, static_cast<uint16_t>(sim::InstrumentSim::ModelIdValue(C().model) & 0xFF));
+    sim.SetReg(kModelReg, static_cast<uint16_t>(sim::InstrumentSim::ModelIdValue(IndexOf(C().model)) & 0xFF));
     ClearRequests();
     headless::ClearMessageBoxes();
     Read();
@@ -245,7 +255,7 @@ class BqOutputSources : public PageSimTest {
 protected:
     // The regulator's outputs also carry its set points and PID output; the acquisition
     // unit's only its inputs.
-    void ExpectSources(int model, int entries, const char* last) {
+    void ExpectSources(TypeId model, int entries, const char* last) {
         UseModel(model);
         Show(page);
         for (int k = 0; k < 16; ++k) {
@@ -259,15 +269,15 @@ protected:
     BQ30AoCfgDlg page;
 };
 
-TEST_F(BqOutputSources, AcquisitionUnitOffersItsInputs) { ExpectSources(53, 16, "通道16"); }
-TEST_F(BqOutputSources, RegulatorAddsSetPointsAndThePidOutput) { ExpectSources(54, 33, "PID输出"); }
+TEST_F(BqOutputSources, AcquisitionUnitOffersItsInputs) { ExpectSources(TypeId::BQ10, 16, "通道16"); }
+TEST_F(BqOutputSources, RegulatorAddsSetPointsAndThePidOutput) { ExpectSources(TypeId::BQ30, 33, "PID输出"); }
 
 class BqTrimOrder : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(55);
-        ASSERT_TRUE(sim::AddModelBank(sim, 55, 80));
+        UseModel(TypeId::BQ60);
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::BQ60), 80));
         Show(page);
         ClearRequests();
     }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/controller/bqcfgpage.h"
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"
@@ -43,7 +44,7 @@ class BqScheme : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(54);
+        UseModel(TypeId::BQ30);
         // The loop select alone: 140.. stay one block, so a failed read shows loop 2's last write.
         sim.AddSelectBank(110, 1, 2);
         Show(page);

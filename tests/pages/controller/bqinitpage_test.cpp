@@ -3,6 +3,7 @@
 // seconds the port keeps afterwards, on success and on failure.
 #include <gtest/gtest.h>
 
+#include "core/types/typerow.h"
 #include "pages/controller/bq30initdlg.h"
 #include "pages/controller/bq60initdlg.h"
 #include "platform/headless.h"
@@ -22,7 +23,7 @@ protected:
 };
 
 TEST_F(BqInitPages, Bq30DefaultsGoOutUnderTheLongTimeout) {
-    Open(bq30, 54, "V5.00");
+    Open(bq30, TypeId::BQ30, "V5.00");
     EXPECT_TRUE(Enabled(bq30, 2005));
     ASSERT_TRUE(headless::Click(bq30, 1089));
     EXPECT_EQ(Frames(), (std::vector<Bytes>{{0x42, 0xFF, 4, 4, 4, 4, 1, 0, 1, 0}}));
@@ -33,7 +34,7 @@ TEST_F(BqInitPages, Bq30DefaultsGoOutUnderTheLongTimeout) {
 }
 
 TEST_F(BqInitPages, Bq30ListsInFrameOrder) {
-    Open(bq30, 54, "V5.00");
+    Open(bq30, TypeId::BQ30, "V5.00");
     const std::pair<int, int> kPicks[] = {{2006, 8}, {1105, 0}, {1106, 3}, {2005, 2},
                                           {1099, 0}, {1101, 1}, {2008, 0}, {2007, 1}};
     for (const auto& [id, index] : kPicks) ASSERT_TRUE(headless::Pick(bq30, id, index)) << id;
@@ -42,7 +43,7 @@ TEST_F(BqInitPages, Bq30ListsInFrameOrder) {
 }
 
 TEST_F(BqInitPages, Bq10HasNoLoops) {
-    Open(bq30, 53, "V5.00");
+    Open(bq30, TypeId::BQ10, "V5.00");
     EXPECT_FALSE(Enabled(bq30, 2005));
     EXPECT_EQ(Selection(bq30, 2005), 0);
     ASSERT_TRUE(headless::Click(bq30, 1089));
@@ -50,7 +51,7 @@ TEST_F(BqInitPages, Bq10HasNoLoops) {
 }
 
 TEST_F(BqInitPages, Bq60DefaultsAndItsFixedRecording) {
-    Open(bq60, 55, "V5.00");
+    Open(bq60, TypeId::BQ60, "V5.00");
     EXPECT_FALSE(Enabled(bq60, 1099));
     EXPECT_EQ(bq60.GetDlgItem(2005), nullptr);
     ASSERT_TRUE(headless::Click(bq60, 1089));
@@ -61,7 +62,7 @@ TEST_F(BqInitPages, Bq60DefaultsAndItsFixedRecording) {
 }
 
 TEST_F(BqInitPages, AFailedFrameRestoresTheTimeoutAndTheButton) {
-    Open(bq60, 55, "V5.00");
+    Open(bq60, TypeId::BQ60, "V5.00");
     sim::Fault f;
     f.kind = sim::Fault::kException;
     f.param = 4;

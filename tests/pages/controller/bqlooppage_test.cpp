@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/controller/bq30ctrlcfgdlg.h"
 #include "pages/controller/bq30svcfgdlg.h"
 #include "pages/controller/bqlists.h"
@@ -78,8 +79,8 @@ class BqCtrlPage : public BqLoopTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(54);
-        ASSERT_TRUE(sim::AddModelBank(sim, 54, kLoopSel));  // the block at 140 follows the loop too
+        UseModel(TypeId::BQ30);
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::BQ30), kLoopSel));  // the block at 140 follows the loop too
         Show(page);
         ClearRequests();
     }
@@ -222,8 +223,8 @@ class BqSvPage : public BqLoopTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(54);
-        ASSERT_TRUE(sim::AddModelBank(sim, 54, kSegSel));  // and the loop select
+        UseModel(TypeId::BQ30);
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::BQ30), kSegSel));  // and the loop select
         Show(page);
         ClearRequests();
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/controller/aicardai.h"
 #include "pages/controller/aicardv32ai.h"
 #include "pages/controller/bq30syscfgdlg.h"
@@ -34,7 +35,7 @@ struct Pages {
 
 struct PageCase {
     const char* name;
-    int model;
+    TypeId model;
     CRegPage& (*page)(Pages&);
     int writeButton;
     int modelReg;
@@ -44,14 +45,14 @@ struct PageCase {
 };
 
 const std::vector<PageCase> kCases = {
-    {"Bq10System", 53, [](Pages& p) -> CRegPage& { return p.sys30; }, 1022, 39, {{90, 14}}, 1304, false},
-    {"Bq30System", 54, [](Pages& p) -> CRegPage& { return p.sys30; }, 1022, 39, {{90, 14}}, 1302, false},
-    {"Bq60System", 55, [](Pages& p) -> CRegPage& { return p.sys60; }, 1022, 39, {{90, 18}}, 1304, false},
+    {"Bq10System", TypeId::BQ10, [](Pages& p) -> CRegPage& { return p.sys30; }, 1022, 39, {{90, 14}}, 1304, false},
+    {"Bq30System", TypeId::BQ30, [](Pages& p) -> CRegPage& { return p.sys30; }, 1022, 39, {{90, 14}}, 1302, false},
+    {"Bq60System", TypeId::BQ60, [](Pages& p) -> CRegPage& { return p.sys60; }, 1022, 39, {{90, 18}}, 1304, false},
     // The compensation page compares the id's low byte only, as the boards' pages do.
-    {"Bq60Compensation", 55, [](Pages& p) -> CRegPage& { return p.comp; }, 1022, 39, {{120, 32}}, 1378, true},
-    {"Xb00Board", 31, [](Pages& p) -> CRegPage& { return p.card; }, 1023, 50, {{30, 12}}, 0, true},
-    {"Ga00tBoard", 57, [](Pages& p) -> CRegPage& { return p.card; }, 1023, 50, {{30, 4}}, 0, true},
-    {"Zc00Board", 40, [](Pages& p) -> CRegPage& { return p.card32; }, 1023, 50, {{30, 14}}, 0, true},
+    {"Bq60Compensation", TypeId::BQ60, [](Pages& p) -> CRegPage& { return p.comp; }, 1022, 39, {{120, 32}}, 1378, true},
+    {"Xb00Board", TypeId::XB00, [](Pages& p) -> CRegPage& { return p.card; }, 1023, 50, {{30, 12}}, 0, true},
+    {"Ga00tBoard", TypeId::GA00TAcq, [](Pages& p) -> CRegPage& { return p.card; }, 1023, 50, {{30, 4}}, 0, true},
+    {"Zc00Board", TypeId::ZC00Acq, [](Pages& p) -> CRegPage& { return p.card32; }, 1023, 50, {{30, 14}}, 0, true},
 };
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
@@ -101,7 +102,7 @@ TEST_P(BqBlockPage, ModelCheckOfThePage) {
         uint16_t value;
         bool passes;
     };
-    const uint16_t own = sim::InstrumentSim::ModelIdValue(C().model);
+    const uint16_t own = sim::InstrumentSim::ModelIdValue(IndexOf(C().model));
     const Id ids[] = {{own, true},
                       {static_cast<uint16_t>(own ^ 0x0100), C().lowByteOnly},  // another high byte
                       {static_cast<uint16_t>(own + 1), false}};
@@ -165,12 +166,12 @@ protected:
 // earlier on the flow computer.
 TEST_F(BqSystemPages, AddressesAndPortTravelInTheirRegisters) {
     struct TypeCase {
-        int model;
+        TypeId model;
         CBqSysPage* page;
         int ipReg, portReg;
     };
-    for (const TypeCase& tc : {TypeCase{54, &sys30, 97, 103}, TypeCase{55, &sys60, 96, 102}}) {
-        SCOPED_TRACE(tc.model);
+    for (const TypeCase& tc : {TypeCase{TypeId::BQ30, &sys30, 97, 103}, TypeCase{TypeId::BQ60, &sys60, 96, 102}}) {
+        SCOPED_TRACE(IndexOf(tc.model));
         UseModel(tc.model);
         sim.SetRegs(90, Regs(18, 0));
         sim.SetRegs(static_cast<uint16_t>(tc.ipReg), {0xC0A8, 0x010A, 0xFFFF, 0xFF00, 0xC0A8, 0x0101});
@@ -185,9 +186,9 @@ TEST_F(BqSystemPages, AddressesAndPortTravelInTheirRegisters) {
         ASSERT_TRUE(headless::SetIp(*tc.page, 1504, 0x0A000002));
         sim.SetRegs(static_cast<uint16_t>(tc.ipReg), Regs(6, 0));
         for (int id : {1312, 1303, 1307}) ASSERT_TRUE(headless::Pick(*tc.page, id, 0));
-        const std::vector<int> more = tc.model == 54 ? std::vector<int>{1313}
-                                                     : std::vector<int>{1311, 1313, 1314, 1315, 1322, 1316,
-                                                                        1317, 1318, 1319, 1323, 1321};
+        const std::vector<int> more = tc.model == TypeId::BQ30 ? std::vector<int>{1313}
+                                                               : std::vector<int>{1311, 1313, 1314, 1315, 1322, 1316,
+                                                                                  1317, 1318, 1319, 1323, 1321};
         for (int id : more) ASSERT_TRUE(headless::Pick(*tc.page, id, 0));
         ASSERT_TRUE(headless::Click(*tc.page, 1022));
         EXPECT_EQ(Boxes().back(), "写入成功");
@@ -199,7 +200,7 @@ TEST_F(BqSystemPages, AddressesAndPortTravelInTheirRegisters) {
 // An address the page holds with an octet its register cannot carry stops the write; one
 // held while the window was never open still goes out.
 TEST_F(BqSystemPages, OctetOutsideItsRangeIsRefused) {
-    UseModel(54);
+    UseModel(TypeId::BQ30);
     sim.SetRegs(90, Regs(14, 0));
     Show(sys30);
     ASSERT_TRUE(headless::Click(sys30, 1087));
@@ -211,7 +212,7 @@ TEST_F(BqSystemPages, OctetOutsideItsRangeIsRefused) {
 
     // A page not yet shown takes the address it holds into its control and sends it.
     BQ60SysCfgDlg fresh;
-    UseModel(55);
+    UseModel(TypeId::BQ60);
     sim.SetRegs(90, Regs(18, 0));
     for (int& o : fresh.m_nIpGateway) o = 7;
     fresh.m_recint = fresh.m_baud = fresh.m_byteorder = fresh.m_report = 0;
@@ -225,7 +226,7 @@ TEST_F(BqSystemPages, OctetOutsideItsRangeIsRefused) {
 
 // Four row codes in one register, row 1 on top; a row with nothing chosen is asked for.
 TEST_F(BqSystemPages, FlowComputerScreenRowsShareARegister) {
-    UseModel(55);
+    UseModel(TypeId::BQ60);
     sim.SetRegs(90, Regs(18, 0));
     sim.SetRegs(103, {0x4710, 0x0008, 0x0123, 0x0004});
     Show(sys60);
@@ -259,7 +260,7 @@ protected:
 };
 
 TEST_F(SmallBoard, ShowsFourChannelsAndNeverSendsTheOthers) {
-    UseModel(57);
+    UseModel(TypeId::GA00TAcq);
     sim.SetRegs(30, {0x0118, 0, 33, 14, 5, 5, 5, 5});
     Show(page);
     for (int c = 4; c < 12; ++c) EXPECT_FALSE(page.GetDlgItem(CAiCardPage::SignalCombo(c))->IsWindowVisible()) << c;

@@ -320,13 +320,13 @@ TEST_P(EtherPidCtrlSerial, APageNeverReadAsksForItsFirstListAndATextThatIsNoNumb
 
 TEST_P(EtherPidCtrlSerial, AnotherInstrumentIsRefusedWithTheBoardsMismatchText) {
     LoadBoard();
-    sim.SetModel(44);
+    sim.SetModel(IndexOf(TypeId::VB10));
     for (int button : {1087, 1022}) {
         ClearRequests();
         headless::ClearMessageBoxes();
         ASSERT_TRUE(headless::Click(page, button));
         EXPECT_EQ(Requests(), (std::vector<Pdu>{ModelCheckPdu(0)}));
-        EXPECT_EQ(Boxes(), (std::vector<CString>{kTypeRows[43].mismatch}));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{TypeRowOf(TypeId::EtherPid).mismatch}));
     }
     EXPECT_EQ(page.m_input[0].signalType, -1);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "tests/support/pagesimfixture.h"
 
 namespace etherpid {
@@ -60,7 +61,7 @@ class EtherPidTest : public PageSimTest, public ::testing::WithParamInterface<Li
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(43);
+        UseModel(TypeId::EtherPid);
         if (GetParam() == Link::kTcp) UseTcpLink();
     }
 

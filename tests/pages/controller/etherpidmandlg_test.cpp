@@ -114,13 +114,13 @@ TEST_P(EtherPidManSerial, NothingChosenOrAnotherInstrumentSendsNothing) {
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
 
     sim.SetRegs(4988, Block(0x0001, 0x0000));
-    sim.SetModel(42);
+    sim.SetModel(IndexOf(TypeId::ZD00));
     for (int button : {1087, 1022}) {
         ClearRequests();
         headless::ClearMessageBoxes();
         ASSERT_TRUE(headless::Click(page, button));
         EXPECT_EQ(Requests(), (std::vector<Pdu>{ModelCheckPdu(0)}));
-        EXPECT_EQ(Boxes(), (std::vector<CString>{kTypeRows[43].mismatch}));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{TypeRowOf(TypeId::EtherPid).mismatch}));
     }
     EXPECT_EQ(page.m_nAutoMode[0], -1);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "pages/common/segmentctrls.h"
 #include "pages/controller/pidv16svscfg.h"
 #include "pages/controller/vh30svsdlg.h"
@@ -25,7 +26,7 @@ using namespace pagetest;
 
 struct CurveModel {
     const char* name;
-    int model;
+    TypeId model;
     int loops;
     bool ultraThin;  // VH30SVsDlg: registers 400/440, the head with the hysteresis
 };
@@ -33,7 +34,8 @@ struct CurveModel {
 void PrintTo(const CurveModel& m, std::ostream* os) { *os << m.name; }
 
 const CurveModel kCurveModels[] = {
-    {"XF00", 35, 8, false}, {"XF00C", 38, 8, false}, {"VB30", 46, 1, true}, {"VE30", 49, 2, true}, {"VH30", 52, 2, true},
+    {"XF00", TypeId::XF00, 8, false}, {"XF00C", TypeId::XF00C, 8, false}, {"VB30", TypeId::VB30, 1, true},
+    {"VE30", TypeId::VE30, 2, true}, {"VH30", TypeId::VH30, 2, true},
 };
 
 float SegSv(int n, int e) { return 0.1f * static_cast<float>(e) - 50.0f * static_cast<float>(n); }
@@ -223,7 +225,7 @@ TEST_P(CurvePage, NewPageShowsTheDefaultsAndAsksForTheLists) {
 
 TEST_P(CurvePage, OtherInstrumentGetsTheMismatchTextAndNothingElse) {
     LoadAll();
-    sim.SetModel(GetParam().model == 35 ? 38 : 35);
+    sim.SetModel(IndexOf(GetParam().model == TypeId::XF00 ? TypeId::XF00C : TypeId::XF00));
     Read();
     EXPECT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));

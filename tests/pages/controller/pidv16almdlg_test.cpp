@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "pages/controller/pidv16almdlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
@@ -23,7 +24,7 @@ using namespace pagetest;
 
 struct AlarmModel {
     const char* name;
-    int model;
+    TypeId model;
     int loops;
     int relays;
     int loopSel;
@@ -34,11 +35,11 @@ struct AlarmModel {
 void PrintTo(const AlarmModel& m, std::ostream* os) { *os << m.name; }
 
 const AlarmModel kAlarmModels[] = {
-    {"XF00", 35, 8, 18, 77, 101, "该仪表不是XF00调节器"},
-    {"XF00C", 38, 8, 12, 77, 101, "该仪表不是XF00C触摸式调节器"},
-    {"VB30", 46, 1, 1, 400, 460, "该仪表不是VB30超薄调节仪"},
-    {"VE30", 49, 2, 2, 400, 460, "该仪表不是VE30超薄调节仪"},
-    {"VH30", 52, 2, 2, 400, 460, "该仪表不是VH30超薄调节仪"},
+    {"XF00", TypeId::XF00, 8, 18, 77, 101, "该仪表不是XF00调节器"},
+    {"XF00C", TypeId::XF00C, 8, 12, 77, 101, "该仪表不是XF00C触摸式调节器"},
+    {"VB30", TypeId::VB30, 1, 1, 400, 460, "该仪表不是VB30超薄调节仪"},
+    {"VE30", TypeId::VE30, 2, 2, 400, 460, "该仪表不是VE30超薄调节仪"},
+    {"VH30", TypeId::VH30, 2, 2, 400, 460, "该仪表不是VH30超薄调节仪"},
 };
 
 constexpr int kFuncCtrl[] = {1667, 1668, 1669, 1670};
@@ -203,7 +204,7 @@ TEST_P(AlarmPage, FailedAlarmStopsTheReadWithTheAlarmsBeforeItDone) {
 
 TEST_P(AlarmPage, OtherInstrumentGetsTheMismatchTextAndNothingElse) {
     LoadAll();
-    sim.SetModel(GetParam().model == 35 ? 38 : 35);
+    sim.SetModel(IndexOf(GetParam().model == TypeId::XF00 ? TypeId::XF00C : TypeId::XF00));
     Read();
     Write();
     EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().mismatch, GetParam().mismatch}));
@@ -270,7 +271,7 @@ class AlarmOnSheet : public PageSimTest, public ::testing::WithParamInterface<Al
 TEST_P(AlarmOnSheet, SheetGivesTheCountsAndThePageReadsThroughIt) {
     const AlarmModel& m = GetParam();
     UseModel(m.model);
-    ASSERT_TRUE(sim::AddModelBank(sim, m.model, static_cast<uint16_t>(m.almSel)));  // and the loop select
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(m.model), static_cast<uint16_t>(m.almSel)));  // and the loop select
     sim.SetItemRegs(static_cast<uint16_t>(m.almSel), 3, static_cast<uint16_t>(m.almSel + 3),
                     {static_cast<uint16_t>(m.relays)}, m.loops - 1);
     CSetCfgSheet sheet("参数设置", &main, 0);

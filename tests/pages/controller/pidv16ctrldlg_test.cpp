@@ -9,14 +9,19 @@
 #include <climits>
 #include <cstring>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "pages/controller/pidv16ctrldlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/sim/modelbanks.h"
+
+// A type parameter prints as its list position (gtest finds PrintTo beside TypeId).
+static void PrintTo(TypeId id, std::ostream* os) { *os << IndexOf(id); }
 
 namespace {
 
@@ -47,7 +52,7 @@ Regs LoopRegs(int n) {
 
 struct Layout {
     const char* name;
-    int model;
+    TypeId model;
     int selReg;
     int channels;
     int loops;
@@ -218,7 +223,7 @@ TEST_P(PidLoopPage, FailureAtALaterLoopStopsWithTheLoopsBeforeItDone) {
 
 TEST_P(PidLoopPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
     LoadAll();
-    sim.SetModel(GetParam().model == 35 ? 38 : 35);
+    sim.SetModel(IndexOf(GetParam().model == TypeId::XF00 ? TypeId::XF00C : TypeId::XF00));
     Read();
     Write();
     EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().mismatch, GetParam().mismatch}));
@@ -297,9 +302,9 @@ TEST_P(PidLoopPage, TextThatIsNotANumberKeepsTheLoopShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, PidLoopPage,
-                         ::testing::Values(Layout{"XF00", 35, 77, 24, 8, "该仪表不是XF00调节器"},
-                                           Layout{"XF00C", 38, 77, 24, 8, "该仪表不是XF00C触摸式调节器"},
-                                           Layout{"VE30", 49, 400, 4, 2, "该仪表不是VE30超薄调节仪"}),
+                         ::testing::Values(Layout{"XF00", TypeId::XF00, 77, 24, 8, "该仪表不是XF00调节器"},
+                                           Layout{"XF00C", TypeId::XF00C, 77, 24, 8, "该仪表不是XF00C触摸式调节器"},
+                                           Layout{"VE30", TypeId::VE30, 400, 4, 2, "该仪表不是VE30超薄调节仪"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- records without a window -----------------------------------------------------------------
@@ -365,12 +370,12 @@ TEST(PidLoopRecords, ConfigurationFileKeysReachTheirFields) {
 
 // ---- on the configuration sheet ---------------------------------------------------------------
 
-class PidLoopOnSheet : public PageSimTest, public ::testing::WithParamInterface<int> {};
+class PidLoopOnSheet : public PageSimTest, public ::testing::WithParamInterface<TypeId> {};
 
 TEST_P(PidLoopOnSheet, SheetGivesTheCountsAndThePageReadsThroughIt) {
-    const int model = GetParam();
+    const TypeId model = GetParam();
     UseModel(model);
-    ASSERT_TRUE(sim::AddModelBank(sim, model, 77));
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(model), 77));
     for (int n = 0; n < 8; ++n) sim.SetItemRegs(77, n, 78, LoopRegs(n));
     CSetCfgSheet sheet("XF00调节器", &main, 0);
     ASSERT_TRUE(sheet.Create());
@@ -391,6 +396,6 @@ TEST_P(PidLoopOnSheet, SheetGivesTheCountsAndThePageReadsThroughIt) {
     sheet.DestroyWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(EightLoops, PidLoopOnSheet, ::testing::Values(35, 38));
+INSTANTIATE_TEST_SUITE_P(EightLoops, PidLoopOnSheet, ::testing::Values(TypeId::XF00, TypeId::XF00C));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "pages/controller/vh30ctrldlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
@@ -22,7 +23,7 @@ using namespace pagetest;
 
 struct ThinModel {
     const char* name;
-    int model;
+    TypeId model;
     int loops;
     int channels;
     bool heatCool;  // loop 1 offers "加热制冷"
@@ -31,9 +32,9 @@ struct ThinModel {
 void PrintTo(const ThinModel& m, std::ostream* os) { *os << m.name; }
 
 const ThinModel kThinModels[] = {
-    {"VB30", 46, 1, 2, false},
-    {"VE30", 49, 2, 4, true},
-    {"VH30", 52, 2, 4, true},
+    {"VB30", TypeId::VB30, 1, 2, false},
+    {"VE30", TypeId::VE30, 2, 4, true},
+    {"VH30", TypeId::VH30, 2, 4, true},
 };
 
 // Registers 401 .. 422 of loop n, in register order. Every loop has control kind 1 (which
@@ -203,7 +204,7 @@ class ThinOnSheet : public PageSimTest, public ::testing::WithParamInterface<Thi
 TEST_P(ThinOnSheet, SheetGivesTheCountsAndThePageReadsThroughIt) {
     const ThinModel& m = GetParam();
     UseModel(m.model);
-    ASSERT_TRUE(sim::AddModelBank(sim, m.model, 400));
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(m.model), 400));
     for (int n = 0; n < 2; ++n) sim.SetItemRegs(400, n, 401, LoopRegs(n));
     CSetCfgSheet sheet("参数设置", &main, 0);
     ASSERT_TRUE(sheet.Create());

@@ -42,7 +42,7 @@ constexpr int kByte = 0, kFloat = -1;
 
 struct SelectCase {
     const char* name;
-    int model;
+    TypeId model;
     CFlowPage& (*page)(Pages&);
     int sel;
     int items;
@@ -102,15 +102,15 @@ std::vector<int> With(std::vector<int> f, int first, int second) {
 }
 
 const std::vector<SelectCase> kCases = {
-    {"MfAi_GK00", 28, MfAi, 40, 4, 1023, kAiFields, AiCtrl, "请选择通道1信号类型"},
-    {"MfAi_GK30", 30, MfAi, 40, 4, 1023, kAiFields, AiCtrl, "请选择通道1信号类型"},
-    {"MF3Alm_NW00", 20, Mf3Alm, 60, 2, 1022, With(kAlmFields, 5, 7), AlmCtrl, "请选择触点1输入通道"},
-    {"MF3Alm_NW60", 21, Mf3Alm, 60, 2, 1022, With(kAlmFields, 5, 5), AlmCtrl, "请选择触点1输入通道"},
-    {"LcdLLAlm_GK00", 28, LlAlm, 60, 6, 1022, With(kAlmFields, 6, 9), AlmCtrl, "请选择触点1输入通道"},
-    {"LcdLLAlm_GK30", 30, LlAlm, 60, 6, 1022, With(kAlmFields, 6, 9), AlmCtrl, "请选择触点1输入通道"},
-    {"MF3Ao_NW00", 20, Mf3Ao, 67, 2, 1022, With(kAoFields, 5, 0), AoCtrl, "请选择输出1输入通道"},
-    {"MfAo_GK00", 28, MfAo, 67, 4, 1022, With(kAoFields, 6, 0), AoCtrl, "请选择输出1输入通道"},
-    {"MfAo_GK30", 30, MfAo, 67, 4, 1022, With(kAoFields, 6, 0), AoCtrl, "请选择输出1输入通道"},
+    {"MfAi_GK00", TypeId::GK00, MfAi, 40, 4, 1023, kAiFields, AiCtrl, "请选择通道1信号类型"},
+    {"MfAi_GK30", TypeId::GK30, MfAi, 40, 4, 1023, kAiFields, AiCtrl, "请选择通道1信号类型"},
+    {"MF3Alm_NW00", TypeId::NW00, Mf3Alm, 60, 2, 1022, With(kAlmFields, 5, 7), AlmCtrl, "请选择触点1输入通道"},
+    {"MF3Alm_NW60", TypeId::NW60, Mf3Alm, 60, 2, 1022, With(kAlmFields, 5, 5), AlmCtrl, "请选择触点1输入通道"},
+    {"LcdLLAlm_GK00", TypeId::GK00, LlAlm, 60, 6, 1022, With(kAlmFields, 6, 9), AlmCtrl, "请选择触点1输入通道"},
+    {"LcdLLAlm_GK30", TypeId::GK30, LlAlm, 60, 6, 1022, With(kAlmFields, 6, 9), AlmCtrl, "请选择触点1输入通道"},
+    {"MF3Ao_NW00", TypeId::NW00, Mf3Ao, 67, 2, 1022, With(kAoFields, 5, 0), AoCtrl, "请选择输出1输入通道"},
+    {"MfAo_GK00", TypeId::GK00, MfAo, 67, 4, 1022, With(kAoFields, 6, 0), AoCtrl, "请选择输出1输入通道"},
+    {"MfAo_GK30", TypeId::GK30, MfAo, 67, 4, 1022, With(kAoFields, 6, 0), AoCtrl, "请选择输出1输入通道"},
 };
 
 void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.name; }
@@ -127,7 +127,7 @@ protected:
         PageSimTest::SetUp();
         const SelectCase& c = GetParam();
         UseModel(c.model);
-        ASSERT_TRUE(sim::AddModelBank(sim, c.model, static_cast<uint16_t>(c.sel)));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(c.model), static_cast<uint16_t>(c.sel)));
         Show(page());
         ClearRequests();
     }
@@ -279,10 +279,10 @@ TEST_P(FlowSelectPage, NothingChosenOrAValueTooLargeStopsTheWriteBeforeAnyReques
 
 TEST_P(FlowSelectPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
     Load(false);
-    sim.SetModel(GetParam().model == 20 ? 28 : 20);
+    sim.SetModel(IndexOf(GetParam().model == TypeId::NW00 ? TypeId::GK00 : TypeId::NW00));
     Read();
     Write();
-    const CString text = kTypeRows[GetParam().model].mismatch;
+    const CString text = TypeRowOf(GetParam().model).mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), ModelCheckPdu(39)}));
 }
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, FlowSelectPage, ::testing::ValuesIn(kCases),
 
 struct ListEntry {
     const char* name;
-    int model;
+    TypeId model;
     CFlowPage& (*page)(Pages&);
     int sel, item, reg, ctrl;
     uint16_t code;
@@ -328,9 +328,9 @@ TEST_P(FlowListEntry, CodeShowsItsEntryOrNoneAndGoesBackAsRead) {
     const ListEntry& e = GetParam();
     UseModel(e.model);
     const uint16_t sel = static_cast<uint16_t>(e.sel);
-    ASSERT_TRUE(sim::AddModelBank(sim, e.model, sel));
-    const int window = sim::ModelBank(e.model, sel)->window;
-    const int items = sim::ModelBank(e.model, sel)->items;
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(e.model), sel));
+    const int window = sim::ModelBank(IndexOf(e.model), sel)->window;
+    const int items = sim::ModelBank(IndexOf(e.model), sel)->items;
     for (int i = 0; i < items; ++i) {
         Regs r(static_cast<size_t>(window), 0);
         r[0] = r[1] = 1;
@@ -358,24 +358,24 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, FlowListEntry,
     ::testing::Values(
         // Channel 1 has no square-root signals; channels 2 to 4 have them and "无".
-        ListEntry{"Ch1Sqrt", 28, MfAi, 40, 0, 41, 1253, 26, nullptr},
-        ListEntry{"Ch1Last", 28, MfAi, 40, 0, 41, 1253, 25, "0～10V"},
-        ListEntry{"Ch2Sqrt", 28, MfAi, 40, 1, 41, 1257, 26, "√0-10mA"},
-        ListEntry{"Ch4None", 30, MfAi, 40, 3, 41, 1265, 30, "无"},
-        ListEntry{"UnitMm", 28, MfAi, 40, 2, 42, 1262, 54, "mm"},
-        ListEntry{"SumFuncOn", 30, MfAi, 40, 3, 59, 1273, 1, "有"},
+        ListEntry{"Ch1Sqrt", TypeId::GK00, MfAi, 40, 0, 41, 1253, 26, nullptr},
+        ListEntry{"Ch1Last", TypeId::GK00, MfAi, 40, 0, 41, 1253, 25, "0～10V"},
+        ListEntry{"Ch2Sqrt", TypeId::GK00, MfAi, 40, 1, 41, 1257, 26, "√0-10mA"},
+        ListEntry{"Ch4None", TypeId::GK30, MfAi, 40, 3, 41, 1265, 30, "无"},
+        ListEntry{"UnitMm", TypeId::GK00, MfAi, 40, 2, 42, 1262, 54, "mm"},
+        ListEntry{"SumFuncOn", TypeId::GK30, MfAi, 40, 3, 59, 1273, 1, "有"},
         // The clearing alarms only on the three-channel meter; the four-channel codes 3, 4 reserved.
-        ListEntry{"NW00Clearing", 20, Mf3Alm, 60, 1, 62, 1264, 5, "累积下限报警清零"},
-        ListEntry{"NW60NoClearing", 21, Mf3Alm, 60, 1, 62, 1264, 5, nullptr},
-        ListEntry{"NW60TotalHigh", 21, Mf3Alm, 60, 0, 62, 1263, 4, "累积上限报警"},
-        ListEntry{"GK00Reserved", 28, LlAlm, 60, 5, 62, 1268, 3, "保留"},
-        ListEntry{"GK00TotalLow", 28, LlAlm, 60, 2, 62, 1265, 5, "累积下限报警"},
-        ListEntry{"GK30InstantHeat", 30, LlAlm, 60, 0, 61, 1257, 5, "瞬热"},
+        ListEntry{"NW00Clearing", TypeId::NW00, Mf3Alm, 60, 1, 62, 1264, 5, "累积下限报警清零"},
+        ListEntry{"NW60NoClearing", TypeId::NW60, Mf3Alm, 60, 1, 62, 1264, 5, nullptr},
+        ListEntry{"NW60TotalHigh", TypeId::NW60, Mf3Alm, 60, 0, 62, 1263, 4, "累积上限报警"},
+        ListEntry{"GK00Reserved", TypeId::GK00, LlAlm, 60, 5, 62, 1268, 3, "保留"},
+        ListEntry{"GK00TotalLow", TypeId::GK00, LlAlm, 60, 2, 62, 1265, 5, "累积下限报警"},
+        ListEntry{"GK30InstantHeat", TypeId::GK30, LlAlm, 60, 0, 61, 1257, 5, "瞬热"},
         // "瞬时" is code 3 with three channels, 4 with four.
-        ListEntry{"NW00Instant", 20, Mf3Ao, 67, 1, 68, 1287, 3, "瞬时"},
-        ListEntry{"GK00Instant", 28, MfAo, 67, 3, 68, 1289, 4, "瞬时"},
-        ListEntry{"GK00Channel4", 28, MfAo, 67, 0, 68, 1286, 3, "通道4"},
-        ListEntry{"OutputType", 30, MfAo, 67, 2, 69, 1284, 6, "0～10V"}),
+        ListEntry{"NW00Instant", TypeId::NW00, Mf3Ao, 67, 1, 68, 1287, 3, "瞬时"},
+        ListEntry{"GK00Instant", TypeId::GK00, MfAo, 67, 3, 68, 1289, 4, "瞬时"},
+        ListEntry{"GK00Channel4", TypeId::GK00, MfAo, 67, 0, 68, 1286, 3, "通道4"},
+        ListEntry{"OutputType", TypeId::GK30, MfAo, 67, 2, 69, 1284, 6, "0～10V"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,8 +30,8 @@ using Pdu = std::vector<uint8_t>;
 using pagetest::Refusal;
 using pagetest::Spot;
 
-constexpr int kSimpleFlow = 21;
-constexpr int kBatch = 22;
+constexpr TypeId kSimpleFlow = TypeId::NW60;
+constexpr TypeId kBatch = TypeId::NW70;
 
 struct Pages {
     MfcQualityDlg quality;
@@ -47,7 +47,7 @@ struct Pages {
 
 struct PageCase {
     const char* name;
-    int model;
+    TypeId model;
     CRegPage& (*page)(Pages&);
     std::vector<std::pair<int, int>> blocks;  // start, count, in request order
     std::vector<int> zeros;                   // registers always written as 0
@@ -61,10 +61,10 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<uint16_t> F(float f) { return pagetest::FloatRegs(f); }
 
-const char* MismatchOf(int model) { return kTypeRows[model].mismatch; }
+const char* MismatchOf(TypeId model) { return TypeRowOf(model).mismatch; }
 
 // The payment page with its block at B.
-PageCase Pay(const char* name, int model, int B) {
+PageCase Pay(const char* name, TypeId model, int B) {
     return {name, model, [](Pages& p) -> CRegPage& { return p.pay; }, {{B, 12}}, {},
             {{"highprice", B + 5, F(1.25f), 1.25, 1558, "1.25", 0, {}},
              {"seperate", B, {1}, 1, 1549, nullptr, 1, {}},
@@ -80,7 +80,7 @@ PageCase Pay(const char* name, int model, int B) {
 }
 
 // The batch-control page with its block at B.
-PageCase Ctr(const char* name, int model, int B) {
+PageCase Ctr(const char* name, TypeId model, int B) {
     return {name, model, [](Pages& p) -> CRegPage& { return p.ctr; }, {{B, 8}}, {},
             {{"sum", B + 4, F(1500.5f), 1500.5, 1566, "1500.5", 0, {}},
              {"onoff", B, {1}, 1, 1562, nullptr, 1, {}},
@@ -169,7 +169,7 @@ const std::vector<PageCase> kCases = {
       {"copy", 98, {0}, 0, 1321, nullptr, 0, {}}},
      {{1302, "256", "设备地址超出范围(0～255)"}},
      "请选择波特率", 8},  // the fields without a control do not ask
-    {"FlowTrade", 28, [](Pages& p) -> CRegPage& { return p.trade; }, {{137, 22}}, {},
+    {"FlowTrade", TypeId::GK00, [](Pages& p) -> CRegPage& { return p.trade; }, {{137, 22}}, {},
      {{"lowlimit", 139, F(12.5f), 12.5, 1386, "12.5", 0, {}},
       {"flowunit", 137, {14}, 14, 1384, nullptr, 14, {}},  // "Nm3/s"
       {"heatunit", 138, {12}, 12, 1385, nullptr, -1, {}},  // beyond "KC/s": kept
@@ -183,12 +183,12 @@ const std::vector<PageCase> kCases = {
       {"heatpoint", 158, {0x0103}, 3, 1396, nullptr, 3, {0x0003}}},
      {{1393, "--2", "请输入一个数字。"}},
      "请选择瞬时单位", 13},
-    Pay("FlowPay", 20, 208),
+    Pay("FlowPay", TypeId::NW00, 208),
     Pay("SimpleFlowPay", kSimpleFlow, 450),
-    Ctr("FlowBatchControl_NW00", 20, 227),
+    Ctr("FlowBatchControl_NW00", TypeId::NW00, 227),
     Ctr("FlowBatchControl_NW60", kSimpleFlow, 500),
-    Ctr("FlowBatchControl_GK00", 28, 227),
-    Ctr("FlowBatchControl_BQ60", 55, 170),
+    Ctr("FlowBatchControl_GK00", TypeId::GK00, 227),
+    Ctr("FlowBatchControl_BQ60", TypeId::BQ60, 170),
 };
 
 class FlowBlockPage : public BlockPageTable<PageCase, Pages> {
@@ -215,8 +215,8 @@ TEST_P(FlowBlockPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {
 TEST_P(FlowBlockPage, ReadShowsEachEncodingAndWriteSendsItBack) { ExpectSpotsReadAndWrittenBack(GetParam().spots); }
 
 TEST_P(FlowBlockPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
-    const int model = GetParam().model;
-    ExpectMismatchOnly(model == 20 ? 28 : 20, MismatchOf(model));
+    const TypeId model = GetParam().model;
+    ExpectMismatchOnly(IndexOf(model == TypeId::NW00 ? TypeId::GK00 : TypeId::NW00), MismatchOf(model));
 }
 
 // A read that fails keeps the controls; members of blocks read before the failure hold their

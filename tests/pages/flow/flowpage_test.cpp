@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/flow/flowpage.h"
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"
@@ -44,7 +45,7 @@ class FlowPageBase : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(28);
+        UseModel(TypeId::GK00);
         Show(page);
         ClearRequests();
     }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 
@@ -15,7 +16,7 @@ using pagetest::Regs;
 
 struct Layout {
     const char* name;
-    int model;
+    TypeId model;
     int sel;    // flow select
     int dev;    // device block
     int seg;    // segment select
@@ -27,15 +28,19 @@ struct Layout {
     int channels;
     int dos;
     const char* mismatch;
-    int otherModel;  // a type whose id differs
+    TypeId otherModel;  // a type whose id differs
 };
 
 inline void PrintTo(const Layout& l, std::ostream* os) { *os << l.name; }
 
-inline const Layout kXP00{"XP00", 33, 77, 117, 134, 139, 164, 167, 176, 8, 24, 18, "该仪表不是XP00流量仪", 45};
-inline const Layout kXP00C{"XP00C", 37, 77, 117, 134, 139, 164, 167, 176, 8, 24, 12, "该仪表不是XP00C触摸式流量仪", 33};
-inline const Layout kVB60{"VB60", 45, 400, 500, 517, 600, 650, 700, 720, 1, 3, 3, "该仪表不是VB60超薄流量仪", 33};
-inline const Layout kVE60{"VE60", 48, 400, 500, 517, 600, 650, 700, 720, 2, 6, 5, "该仪表不是VE60超薄流量仪", 45};
+inline const Layout kXP00{"XP00", TypeId::XP00, 77, 117, 134, 139, 164, 167, 176, 8, 24, 18,
+                          "该仪表不是XP00流量仪", TypeId::VB60};
+inline const Layout kXP00C{"XP00C", TypeId::XP00C, 77, 117, 134, 139, 164, 167, 176, 8, 24, 12,
+                           "该仪表不是XP00C触摸式流量仪", TypeId::XP00};
+inline const Layout kVB60{"VB60", TypeId::VB60, 400, 500, 517, 600, 650, 700, 720, 1, 3, 3,
+                          "该仪表不是VB60超薄流量仪", TypeId::XP00};
+inline const Layout kVE60{"VE60", TypeId::VE60, 400, 500, 517, 600, 650, 700, 720, 2, 6, 5,
+                          "该仪表不是VE60超薄流量仪", TypeId::VB60};
 
 inline Pdu SelectFlow(const Layout& l, int n) { return pagetest::SelectPdu(l.sel, n); }
 

@@ -40,7 +40,7 @@ struct Field {
 
 struct SysCase {
     const char* name;
-    int model;
+    TypeId model;
     CRegPage& (*page)(Pages&);
     int first, regs;
     int radix;  // of the screen digits
@@ -94,11 +94,11 @@ std::vector<Field> LcdFields(bool heat) {
 }
 
 const std::vector<SysCase> kCases = {
-    {"MF3Sys_NW00", 20, Mf3, 78, 21, 16, FlowFields(false)},
-    {"MfSys_GK00", 28, Mf, 78, 21, 16, FlowFields(true)},
-    {"MfSys_GK30", 30, Mf, 78, 21, 16, FlowFields(true)},
-    {"LcdLLSys", 28, Ll, 74, 22, 16, LcdFields(false)},
-    {"LcdRLSys", 28, Rl, 74, 24, 10, LcdFields(true)},
+    {"MF3Sys_NW00", TypeId::NW00, Mf3, 78, 21, 16, FlowFields(false)},
+    {"MfSys_GK00", TypeId::GK00, Mf, 78, 21, 16, FlowFields(true)},
+    {"MfSys_GK30", TypeId::GK30, Mf, 78, 21, 16, FlowFields(true)},
+    {"LcdLLSys", TypeId::GK00, Ll, 74, 22, 16, LcdFields(false)},
+    {"LcdRLSys", TypeId::GK00, Rl, 74, 24, 10, LcdFields(true)},
 };
 
 void PrintTo(const SysCase& c, std::ostream* os) { *os << c.name; }
@@ -263,9 +263,9 @@ TEST_P(FlowSysPage, EntriesTheRegistersCannotHoldStopTheWrite) {
 }
 
 TEST_P(FlowSysPage, OtherInstrumentTypeGetsTheMismatchText) {
-    sim.SetModel(GetParam().model == 20 ? 28 : 20);
+    sim.SetModel(IndexOf(GetParam().model == TypeId::NW00 ? TypeId::GK00 : TypeId::NW00));
     Read();
-    EXPECT_EQ(Boxes(), (std::vector<CString>{kTypeRows[GetParam().model].mismatch}));
+    EXPECT_EQ(Boxes(), (std::vector<CString>{TypeRowOf(GetParam().model).mismatch}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)}));
 }
 
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, FlowSysPage, ::testing::ValuesIn(kCases),
 struct ScreenCase {
     const char* name;
     CRegPage& (*page)(Pages&);
-    int model;
+    TypeId model;
     int reg;  // screen 1's register
     uint16_t value;
     const char* lines[4];  // entries shown; nullptr: none
@@ -339,13 +339,13 @@ TEST_P(FlowScreenLines, RegisterShowsItsFourLinesAndGoesBackUnchanged) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, FlowScreenLines,
     ::testing::Values(
-        ScreenCase{"ThreeChannelBeyondItsList", Mf3, 20, 95, 0x0C5A, {"空行", nullptr, "瞬热", "余量"}},
-        ScreenCase{"FourChannelSameCode", Mf, 28, 95, 0x0C5A, {"空行", "累4", "瞬时", "累2"}},
-        ScreenCase{"FourChannelTopNibble", Mf, 30, 95, 0xE401, {"余量", "路4", "空行", "路1"}},
-        ScreenCase{"LcdFlowHex", Ll, 28, 89, 0xA401, {"累4", "瞬时", "路1", "路2"}},
-        ScreenCase{"LcdHeatDecimal", Rl, 28, 91, 6543, {"热累", "累积", "瞬热", "瞬时"}},
-        ScreenCase{"LcdHeatAboveFourDigits", Rl, 28, 91, 65535, {nullptr, "累积", "瞬时", "累积"}},
-        ScreenCase{"LcdHeatDigitBeyondList", Rl, 28, 91, 1780, {"路2", nullptr, nullptr, "路1"}}),
+        ScreenCase{"ThreeChannelBeyondItsList", Mf3, TypeId::NW00, 95, 0x0C5A, {"空行", nullptr, "瞬热", "余量"}},
+        ScreenCase{"FourChannelSameCode", Mf, TypeId::GK00, 95, 0x0C5A, {"空行", "累4", "瞬时", "累2"}},
+        ScreenCase{"FourChannelTopNibble", Mf, TypeId::GK30, 95, 0xE401, {"余量", "路4", "空行", "路1"}},
+        ScreenCase{"LcdFlowHex", Ll, TypeId::GK00, 89, 0xA401, {"累4", "瞬时", "路1", "路2"}},
+        ScreenCase{"LcdHeatDecimal", Rl, TypeId::GK00, 91, 6543, {"热累", "累积", "瞬热", "瞬时"}},
+        ScreenCase{"LcdHeatAboveFourDigits", Rl, TypeId::GK00, 91, 65535, {nullptr, "累积", "瞬时", "累积"}},
+        ScreenCase{"LcdHeatDigitBeyondList", Rl, TypeId::GK00, 91, 1780, {"路2", nullptr, nullptr, "路1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The heat meter's fourth channel name has no control: it goes back as the last read left it,
@@ -356,7 +356,7 @@ protected:
 };
 
 TEST_F(LcdHeatSysPage, FourthChannelNameGoesBackAsRead) {
-    UseModel(28);
+    UseModel(TypeId::GK00);
     CLcdRLSysDlg& page = pages.rl;
     Show(page);
     for (const char* key : {"baud", "printer", "starthour", "startminute", "almprint", "recint", "channame1", "channame2",

@@ -31,7 +31,7 @@ struct Pages {
 
 struct GasCase {
     const char* name;
-    int model;
+    TypeId model;
     CGasMixPage& (*page)(Pages&);
     int components;
     bool tail;  // register 201 written as 1
@@ -41,9 +41,9 @@ CGasMixPage& Coal(Pages& p) { return p.coal; }
 CGasMixPage& Natural(Pages& p) { return p.natural; }
 
 const std::vector<GasCase> kCases = {
-    {"CoalGas_NW00", 20, Coal, 18, false},
-    {"CoalGas_GK00", 28, Coal, 18, false},
-    {"NaturalGas_GK30", 30, Natural, 21, true},
+    {"CoalGas_NW00", TypeId::NW00, Coal, 18, false},
+    {"CoalGas_GK00", TypeId::GK00, Coal, 18, false},
+    {"NaturalGas_GK30", TypeId::GK30, Natural, 21, true},
 };
 
 void PrintTo(const GasCase& c, std::ostream* os) { *os << c.name; }
@@ -175,10 +175,10 @@ TEST_P(GasMixPage, NonFiniteValueReadGoesBackAsReadUntilTyped) {
 }
 
 TEST_P(GasMixPage, OtherInstrumentTypeGetsTheMismatchText) {
-    sim.SetModel(GetParam().model == 30 ? 28 : 30);
+    sim.SetModel(IndexOf(GetParam().model == TypeId::GK30 ? TypeId::GK00 : TypeId::GK30));
     Read();
     Write();
-    const CString text = kTypeRows[GetParam().model].mismatch;
+    const CString text = TypeRowOf(GetParam().model).mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), ModelCheckPdu(39)}));
 }

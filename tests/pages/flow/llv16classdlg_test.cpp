@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/flow/llv16classdlg.h"
 #include "platform/headless.h"
 #include "tests/pages/flow/flowrecsim.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(L().model);
-        ASSERT_TRUE(sim::AddModelBank(sim, L().model, static_cast<uint16_t>(B() + 1)));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(L().model), static_cast<uint16_t>(B() + 1)));
         Show(page);
         ClearRequests();
     }

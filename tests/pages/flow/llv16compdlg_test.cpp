@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/flow/llv16compdlg.h"
 #include "platform/headless.h"
 #include "tests/pages/flow/flowrecsim.h"
@@ -175,7 +176,7 @@ TEST_P(CompPage, FailureAtALaterFlowStopsWithTheFlowsBeforeItDone) {
 
 TEST_P(CompPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
     LoadAll();
-    sim.SetModel(L().otherModel);
+    sim.SetModel(IndexOf(L().otherModel));
     Read();
     Write();
     EXPECT_EQ(Boxes(), (std::vector<CString>{L().mismatch, L().mismatch}));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/pages/flow/flowrecsim.h"
 #include "tests/sim/modelbanks.h"
@@ -20,7 +21,7 @@ class FlowPagesOnSheet : public PageSimTest, public ::testing::WithParamInterfac
 TEST_P(FlowPagesOnSheet, SheetGivesTheCountsAndThePagesReadThroughIt) {
     const Layout& l = GetParam();
     UseModel(l.model);
-    ASSERT_TRUE(sim::AddModelBank(sim, l.model, static_cast<uint16_t>(l.sel)));
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(l.model), static_cast<uint16_t>(l.sel)));
     sim.SetItemReg(static_cast<uint16_t>(l.sel), l.flows - 1, static_cast<uint16_t>(l.sel + 6), 9);
     CSetCfgSheet sheet("流量仪", &main, 0);
     ASSERT_TRUE(sheet.Create());
@@ -52,7 +53,8 @@ TEST_P(FlowPagesOnSheet, SheetGivesTheCountsAndThePagesReadThroughIt) {
 
 INSTANTIATE_TEST_SUITE_P(FlowRecorders, FlowPagesOnSheet,
                          ::testing::Values(kXP00, kXP00C, kVB60, kVE60,
-                                           Layout{"VH60", 51, 400, 500, 517, 600, 650, 700, 720, 2, 8, 5, "", 0}),
+                                           Layout{"VH60", TypeId::VH60, 400, 500, 517, 600, 650, 700, 720, 2, 8, 5, "",
+                                                  TypeId::KM00}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- records ------------------------------------------------------------------------------------

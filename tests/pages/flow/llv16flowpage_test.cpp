@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/flow/llv16almdlg.h"
 #include "pages/flow/llv16coalgas.h"
 #include "pages/flow/llv16fluiddlg.h"
@@ -91,7 +92,7 @@ class FlowRecMeterPage : public FlowPageTest<CLLV16MeterDlg> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        ASSERT_TRUE(sim::AddModelBank(sim, L().model, U(L().seg)));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(L().model), U(L().seg)));
         Open();
     }
     void Load(int knum0 = 3) {
@@ -188,7 +189,7 @@ class FluidPage : public FlowPageTest<CLLV16FluidDlg> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        ASSERT_TRUE(sim::AddModelBank(sim, L().model, U(L().sel)));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(L().model), U(L().sel)));
         Open();
     }
     void Load() {
@@ -278,7 +279,7 @@ class CoalGasPage : public FlowPageTest<CLLV16COALGAS> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        ASSERT_TRUE(sim::AddModelBank(sim, L().model, U(L().gas)));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(L().model), U(L().gas)));
         Open();
     }
     void Load() {
@@ -367,7 +368,7 @@ TEST_P(CoalGasPage, FailureAtAComponentKeepsTheComponentsBeforeIt) {
 
 TEST_P(CoalGasPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
     Load();
-    sim.SetModel(L().otherModel);
+    sim.SetModel(IndexOf(L().otherModel));
     Read();
     Write(1023);
     EXPECT_EQ(Boxes(), (std::vector<CString>{L().mismatch, L().mismatch}));
@@ -391,7 +392,7 @@ class FlowRecAlarmPage : public FlowPageTest<CLLV16AlmDlg> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        ASSERT_TRUE(sim::AddModelBank(sim, L().model, U(L().alm)));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(L().model), U(L().alm)));
         page.m_nDoCount = L().dos;
         Open();
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/flow/mf3aidlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
@@ -20,7 +21,7 @@ namespace {
 using Pdu = std::vector<uint8_t>;
 using Regs = std::vector<uint16_t>;
 
-constexpr int kModel = 20;
+constexpr TypeId kModel = TypeId::NW00;
 constexpr uint16_t kSel = 40;
 
 uint32_t Bits(float f) {
@@ -63,7 +64,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(kModel);
-        ASSERT_TRUE(sim::AddModelBank(sim, kModel, kSel));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(kModel), kSel));
         Show(page);
         ClearRequests();
     }
@@ -225,7 +226,7 @@ TEST_F(MF3AiPage, FailureAtTheSecondChannelShowsTheFirstAndKeepsTheOthers) {
 
 TEST_F(MF3AiPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
     Load(kChannel);
-    sim.SetModel(21);  // the simple flow meter answers on the same register
+    sim.SetModel(IndexOf(TypeId::NW60));  // the simple flow meter answers on the same register
     Read();
     Write();
     EXPECT_EQ(Boxes(), (std::vector<CString>{"该仪表不是NW00三通道流量仪", "该仪表不是NW00三通道流量仪"}));

@@ -6,9 +6,11 @@
 // stop a write.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/flow/mfclassdlg.h"
 #include "pages/flow/mffluiddlg.h"
 #include "pages/flow/mfmeterdlg.h"
@@ -17,6 +19,9 @@
 #include "tests/support/pagesimfixture.h"
 #include "tests/support/templatechecks.h"
 #include "tests/sim/modelbanks.h"
+
+// A type parameter prints as its list position (gtest finds PrintTo beside TypeId).
+static void PrintTo(TypeId id, std::ostream* os) { *os << IndexOf(id); }
 
 namespace {
 
@@ -28,7 +33,7 @@ Regs Cat(std::initializer_list<Regs> parts) { return pagetest::Concat(parts); }
 
 class FlowTradePages : public PageSimTest {
 protected:
-    void Open(int model, CRegPage& page) {
+    void Open(TypeId model, CRegPage& page) {
         UseModel(model);
         Show(page);
         ClearRequests();
@@ -52,11 +57,11 @@ Regs MeterMain() {
 }
 Regs Segment(int s) { return Cat({FloatRegs(10.0f * static_cast<float>(s + 1)), FloatRegs(0.5f + static_cast<float>(s))}); }
 
-class MeterPage : public FlowTradePages, public ::testing::WithParamInterface<int> {
+class MeterPage : public FlowTradePages, public ::testing::WithParamInterface<TypeId> {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        ASSERT_TRUE(sim::AddModelBank(sim, GetParam(), 114));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(GetParam()), 114));
         Open(GetParam(), meter);
         Load();
     }
@@ -103,12 +108,12 @@ TEST_P(MeterPage, ReadAndWriteCarryTheMainBlockEverySegmentAndTheRootMode) {
     for (int s = 0; s < 8; ++s) EXPECT_EQ(sim.GetItemRegs(114, s, 115, 4), Segment(s)) << "segment " << s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, MeterPage, ::testing::Values(20, 28, 30));
+INSTANTIATE_TEST_SUITE_P(Models, MeterPage, ::testing::Values(TypeId::NW00, TypeId::GK00, TypeId::GK30));
 
 // A failed segment ends the segments; 220 is still read and the page shows what arrived.
 TEST_F(FlowTradePages, MeterSegmentFailureStillReadsTheRootModeAndShows) {
-    ASSERT_TRUE(sim::AddModelBank(sim, 20, 114));
-    Open(20, meter);
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::NW00), 114));
+    Open(TypeId::NW00, meter);
     sim.SetRegs(102, MeterMain());
     for (int s = 0; s < 8; ++s) sim.SetItemRegs(114, s, 115, Segment(s));
     sim.SetReg(220, 1);
@@ -142,8 +147,8 @@ TEST_F(FlowTradePages, MeterSegmentFailureStillReadsTheRootModeAndShows) {
 
 // A failed write ends the sequence: earlier requests stay written, no success.
 TEST_F(FlowTradePages, MeterWriteFailureEndsTheSequence) {
-    ASSERT_TRUE(sim::AddModelBank(sim, 28, 114));
-    Open(28, meter);
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::GK00), 114));
+    Open(TypeId::GK00, meter);
     Write(meter);
     EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择测量装置"}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39)}));
@@ -174,11 +179,11 @@ Regs FluidBlock1() {
 Regs FluidBlock2() { return Cat({FloatRegs(2675.5f), FloatRegs(0.25f), FloatRegs(-0.125f)}); }
 
 TEST_F(FlowTradePages, MediumExchangesItsThreeBlocksInOrder) {
-    for (int model : {20, 28, 30}) {
-        SCOPED_TRACE(model);
-        sim.SetModel(model);
-        main.m_nModelIndex = model;
-        if (model == 20) Open(model, fluid);
+    for (TypeId model : {TypeId::NW00, TypeId::GK00, TypeId::GK30}) {
+        SCOPED_TRACE(IndexOf(model));
+        sim.SetModel(IndexOf(model));
+        main.m_nModelIndex = IndexOf(model);
+        if (model == TypeId::NW00) Open(model, fluid);
         sim.SetRegs(119, FluidBlock1());
         sim.SetRegs(221, FluidBlock2());
         sim.SetReg(243, 60);
@@ -204,7 +209,7 @@ TEST_F(FlowTradePages, MediumExchangesItsThreeBlocksInOrder) {
 // A read failing at block 2 keeps block 1 in the members only; a write failing there sends
 // nothing after it.
 TEST_F(FlowTradePages, MediumFailureEndsTheSequence) {
-    Open(28, fluid);
+    Open(TypeId::GK00, fluid);
     sim.SetRegs(119, FluidBlock1());
     FailRead(2);
     Read(fluid);
@@ -224,7 +229,7 @@ TEST_F(FlowTradePages, MediumFailureEndsTheSequence) {
 
 // The reference humidity outside 0..100 stops the write before anything is sent.
 TEST_F(FlowTradePages, ReferenceHumidityOutsideItsRangeStopsTheWrite) {
-    Open(20, fluid);
+    Open(TypeId::NW00, fluid);
     sim.SetRegs(119, FluidBlock1());
     Read(fluid);
     struct Case {
@@ -252,7 +257,7 @@ TEST_F(FlowTradePages, ReferenceHumidityOutsideItsRangeStopsTheWrite) {
 // ---- shift report --------------------------------------------------------------------------
 
 struct ShiftCase {
-    int model;
+    TypeId model;
     int base;
 };
 
@@ -260,7 +265,7 @@ class ShiftPage : public FlowTradePages, public ::testing::WithParamInterface<Sh
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        ASSERT_TRUE(sim::AddModelBank(sim, GetParam().model, static_cast<uint16_t>(Sel())));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(GetParam().model), static_cast<uint16_t>(Sel())));
         Open(GetParam().model, shifts);
     }
     int B() const { return GetParam().base; }
@@ -337,8 +342,10 @@ TEST_P(ShiftPage, FailuresPartWay) {
     EXPECT_EQ(Selection(shifts, 1546), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ShiftPage, ::testing::Values(ShiftCase{20, 202}, ShiftCase{21, 400}, ShiftCase{28, 202}),
-                         [](const auto& info) { return "Model" + std::to_string(info.param.model); });
+INSTANTIATE_TEST_SUITE_P(Layouts, ShiftPage,
+                         ::testing::Values(ShiftCase{TypeId::NW00, 202}, ShiftCase{TypeId::NW60, 400},
+                                           ShiftCase{TypeId::GK00, 202}),
+                         [](const auto& info) { return "Model" + std::to_string(IndexOf(info.param.model)); });
 
 // ---- templates -----------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/flow/mfcaidlg.h"
 #include "pages/flow/mfs3aidlg.h"
 #include "platform/headless.h"
@@ -51,7 +52,7 @@ struct ListSpot {
 
 struct InputCase {
     const char* name;
-    int model;
+    TypeId model;
     CFlowAiPage<3>& (*page)(Pages&);
     const char* mismatch;
     Regs channels[3];  // codes every list maps
@@ -62,7 +63,7 @@ struct InputCase {
 void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<InputCase> kCases = {
-    {"SimpleFlow", 21, [](Pages& p) -> CFlowAiPage<3>& { return p.simple; }, "该仪表不是NW60三通道流量仪",
+    {"SimpleFlow", TypeId::NW60, [](Pages& p) -> CFlowAiPage<3>& { return p.simple; }, "该仪表不是NW60三通道流量仪",
      {Window({26, 23, 200, 3}, {-1.5f, 100.0f, 0.25f, 1.125f, 5.0f, 80.0f, 0.5f}),
       Window({14, 0, 1, 1}, {-50.0f, 150.0f, -0.5f, 1.0f, -50.0f, 150.0f, 0.0f}),
       Window({27, 7, 0, 2}, {0.0f, 1.6f, 0.001f, 0.999f, 0.0f, 1.6f, 0.01f})},
@@ -71,7 +72,7 @@ const std::vector<InputCase> kCases = {
       {0, 42, 1, 0, "Kgf"}, {0, 42, 23, 22, "Hz"}, {0, 42, 0, -1, nullptr}, {1, 42, 0, 0, "℃"},
       {2, 42, 0, 0, "℃"}, {2, 42, 7, 7, "bar"}, {2, 44, 3, 3, "3位"}},
      {4, 5, 5, 23, 1, 8}},
-    {"Batch", 22, [](Pages& p) -> CFlowAiPage<3>& { return p.batch; }, "该仪表不是NW70定量仪",
+    {"Batch", TypeId::NW70, [](Pages& p) -> CFlowAiPage<3>& { return p.batch; }, "该仪表不是NW70定量仪",
      {Window({22, 20, 10, 2}, {0.0f, 60.0f, 0.0f, 1.0f, 0.0f, 60.0f, 0.2f}),
       Window({14, 0, 4, 1}, {0.0f, 200.0f, 0.5f, 1.0f, 0.0f, 200.0f, 0.0f}),
       Window({27, 4, 3, 3}, {0.0f, 2.5f, 0.0f, 1.0f, 0.0f, 2.5f, 0.0f})},
@@ -87,7 +88,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(GetParam().model);
-        ASSERT_TRUE(sim::AddModelBank(sim, GetParam().model, kSel));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(GetParam().model), kSel));
         Show(page());
         ClearRequests();
     }
@@ -220,7 +221,7 @@ TEST_P(FlowInputPage, FailureAtTheSecondChannelShowsTheFirstAndKeepsTheOthers) {
 
 TEST_P(FlowInputPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
     Load(GetParam().channels);
-    sim.SetModel(20);
+    sim.SetModel(IndexOf(TypeId::NW00));
     Read();
     Write();
     EXPECT_EQ(Boxes(), (std::vector<CString>{GetParam().mismatch, GetParam().mismatch}));

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/flow/mfs3aodlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
@@ -31,8 +32,8 @@ class SimpleFlowOutputs : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(21);
-        ASSERT_TRUE(sim::AddModelBank(sim, 21, kSel));
+        UseModel(TypeId::NW60);
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::NW60), kSel));
         Show(page);
         ClearRequests();
     }

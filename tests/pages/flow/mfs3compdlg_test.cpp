@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/flow/mfcalmdlg.h"
 #include "pages/flow/mfs3compdlg.h"
 #include "pages/flow/mfs3sysdlg.h"
@@ -26,7 +27,7 @@ class SimpleFlowCompensationLinks : public PageSimTest, public ::testing::WithPa
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(21);
+        UseModel(TypeId::NW60);
         if (GetParam() == Link::kTcp) UseTcpLink();
         Show(page);
         ClearRequests();
@@ -78,7 +79,7 @@ class SimpleFlowSystemHidden : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(21);
+        UseModel(TypeId::NW60);
         Show(page);
         ClearRequests();
     }
@@ -123,7 +124,7 @@ class BatchAlarmPage : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(22);
+        UseModel(TypeId::NW70);
         Show(page);
         ClearRequests();
     }

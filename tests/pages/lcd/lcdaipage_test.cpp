@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/lcd/lcdgasaidlg.h"
 #include "pages/lcd/lcdjly3aidlg.h"
 #include "pages/lcd/lcdjlyaicfg.h"
@@ -48,7 +49,7 @@ enum class Layout {
 
 struct AiCase {
     const char* name;
-    int model;
+    TypeId model;
     CLcdAiPage& (*page)(Pages&);
     int channels;
     Layout layout;
@@ -105,27 +106,27 @@ Pdu SelectPdu(int i) { return pagetest::SelectPdu(kSel, i); }
 Pdu WritePdu(int i, const Regs& window) { return pagetest::SelectWritePdu(kSel, i, window); }
 
 const std::vector<AiCase> kCases = {
-    {"LcdPidAi_GE00", 25, [](Pages& p) -> CLcdAiPage& { return p.pid; }, 2, Layout::kStandard,
+    {"LcdPidAi_GE00", TypeId::GE00, [](Pages& p) -> CLcdAiPage& { return p.pid; }, 2, Layout::kStandard,
      &CLcdPidAiDlg::kControls, 31, "l/h"},
-    {"LcdPidAi_GH00", 27, [](Pages& p) -> CLcdAiPage& { return p.pid; }, 2, Layout::kStandard,
+    {"LcdPidAi_GH00", TypeId::GH00, [](Pages& p) -> CLcdAiPage& { return p.pid; }, 2, Layout::kStandard,
      &CLcdPidAiDlg::kControls, 31, "l/h"},
-    {"LcdPidAi_GK20", 29, [](Pages& p) -> CLcdAiPage& { return p.pid; }, 2, Layout::kStandard,
+    {"LcdPidAi_GK20", TypeId::GK20, [](Pages& p) -> CLcdAiPage& { return p.pid; }, 2, Layout::kStandard,
      &CLcdPidAiDlg::kControls, 31, "l/h"},
-    {"LcdJlyAi_GA00", 23, [](Pages& p) -> CLcdAiPage& { return p.jly; }, 4, Layout::kStandard,
+    {"LcdJlyAi_GA00", TypeId::GA00, [](Pages& p) -> CLcdAiPage& { return p.jly; }, 4, Layout::kStandard,
      &CLcdJlyAiCfg::kControls, 31, "L/h"},
-    {"LcdJlyAi_GC00", 24, [](Pages& p) -> CLcdAiPage& { return p.jly; }, 4, Layout::kStandard,
+    {"LcdJlyAi_GC00", TypeId::GC00, [](Pages& p) -> CLcdAiPage& { return p.jly; }, 4, Layout::kStandard,
      &CLcdJlyAiCfg::kControls, 31, "L/h"},
-    {"LcdJlyAi_GF00", 26, [](Pages& p) -> CLcdAiPage& { return p.jly; }, 4, Layout::kStandard,
+    {"LcdJlyAi_GF00", TypeId::GF00, [](Pages& p) -> CLcdAiPage& { return p.jly; }, 4, Layout::kStandard,
      &CLcdJlyAiCfg::kControls, 31, "L/h"},
-    {"LcdJly3Ai_NS00", 18, [](Pages& p) -> CLcdAiPage& { return p.jly3; }, 3, Layout::kStandard,
+    {"LcdJly3Ai_NS00", TypeId::NS00, [](Pages& p) -> CLcdAiPage& { return p.jly3; }, 3, Layout::kStandard,
      &CLcdJly3AiDlg::kControls, 31, "L/h"},
-    {"LcdsPidAi_NU00", 19, [](Pages& p) -> CLcdAiPage& { return p.spid; }, 1, Layout::kNoBar,
+    {"LcdsPidAi_NU00", TypeId::NU00, [](Pages& p) -> CLcdAiPage& { return p.spid; }, 1, Layout::kNoBar,
      &CLcdsPidAiDlg::kControls, 31, "l/h"},
     // Never on a sheet; exchanged with an LCD type's id.
-    {"LcdLLAi", 28, [](Pages& p) -> CLcdAiPage& { return p.ll; }, 4, Layout::kFlow, &CLcdLLAiDlg::kControls, 32,
+    {"LcdLLAi", TypeId::GK00, [](Pages& p) -> CLcdAiPage& { return p.ll; }, 4, Layout::kFlow, &CLcdLLAiDlg::kControls, 32,
      "l/h"},
-    {"LcdGasAi", 30, [](Pages& p) -> CLcdAiPage& { return p.gas; }, 3, Layout::kStandard, &CLcdGasAiDlg::kControls,
-     31, "l/h"},
+    {"LcdGasAi", TypeId::GK30, [](Pages& p) -> CLcdAiPage& { return p.gas; }, 3, Layout::kStandard,
+     &CLcdGasAiDlg::kControls, 31, "l/h"},
 };
 
 void PrintTo(const AiCase& c, std::ostream* os) { *os << c.name; }
@@ -135,7 +136,7 @@ protected:
     void SetUp() override {
         PageSimTest::SetUp();
         UseModel(GetParam().model);
-        ASSERT_TRUE(sim::AddModelBank(sim, GetParam().model, kSel));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(GetParam().model), kSel));
         Show(page());
         ClearRequests();
     }
@@ -244,7 +245,7 @@ TEST_P(LcdInputPage, FailureInsideTheChannelLoopStopsItAndShowsWhatWasRead) {
 }
 
 TEST_P(LcdInputPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
-    sim.SetModel(GetParam().model == 25 ? 23 : 25);
+    sim.SetModel(IndexOf(GetParam().model == TypeId::GE00 ? TypeId::GA00 : TypeId::GE00));
     Load(false);
     Read();
     Write();
@@ -321,8 +322,8 @@ class GE00Input : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(25);
-        ASSERT_TRUE(sim::AddModelBank(sim, 25, kSel));
+        UseModel(TypeId::GE00);
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::GE00), kSel));
         for (int i = 0; i < 2; ++i) sim.SetItemRegs(kSel, i, 41, Window(Sample(i, false), Layout::kStandard));
         Show(pages.pid);
         ClearRequests();

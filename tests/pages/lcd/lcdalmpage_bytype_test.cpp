@@ -46,8 +46,8 @@ uint16_t FloatHi(float f) {
 class LcdPageByType : public PageSimTest {};
 
 TEST_F(LcdPageByType, RecorderAlarmInputsAreTheRecordersInputs) {
-    for (auto [model, inputs] : {std::pair{18, 3}, std::pair{23, 4}}) {
-        SCOPED_TRACE(model);
+    for (auto [model, inputs] : {std::pair{TypeId::NS00, 3}, std::pair{TypeId::GA00, 4}}) {
+        SCOPED_TRACE(IndexOf(model));
         CLcdJlyAlmCfg page;
         UseModel(model);
         page.m_almchan[5] = inputs - 1;
@@ -67,7 +67,7 @@ class Ns00Outputs : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(18);
+        UseModel(TypeId::NS00);
         // The NS00 has three outputs; a fourth item holds values to show the page leaves it alone.
         sim.AddSelectBank(62, 6, 4);
         for (int i = 0; i < 4; ++i) sim.SetItemRegs(62, i, 63, {1, 3, FloatLo(2.0f), FloatHi(2.0f), 0, 0});
@@ -102,7 +102,7 @@ TEST_F(Ns00Outputs, FourthOutputIsHiddenAndNeitherReadNorWritten) {
 
 TEST_F(LcdPageByType, Ga00ShowsItsFourthOutput) {
     CLcdJlyAoCfgDlg page;
-    UseModel(23);
+    UseModel(TypeId::GA00);
     Show(page);
     for (int id : {1289, 1717, 1285, 1296, 1297}) EXPECT_TRUE(Visible(page, id)) << id;
     EXPECT_EQ(Text(page, 1717), "输出4");
@@ -110,8 +110,8 @@ TEST_F(LcdPageByType, Ga00ShowsItsFourthOutput) {
 }
 
 TEST_F(LcdPageByType, MultiLoopOutputsOfferTheirControlOutput) {
-    for (int model : {24, 26}) {
-        SCOPED_TRACE(model);
+    for (TypeId model : {TypeId::GC00, TypeId::GF00}) {
+        SCOPED_TRACE(IndexOf(model));
         CLcdMPidAoDlg page;
         UseModel(model);
         page.m_signal[2] = 4;  // read or loaded before the page was first shown
@@ -122,7 +122,7 @@ TEST_F(LcdPageByType, MultiLoopOutputsOfferTheirControlOutput) {
         ASSERT_TRUE(sheet.Create());
         for (int i = 0; i < 4; ++i) {
             std::vector<CString> want = {"输入1变送", "输入2变送", "输入3变送", "输入4变送"};
-            want.push_back(model == 26 ? CString::Formatted("回路%d控制", i + 1) : CString("控制输出"));
+            want.push_back(model == TypeId::GF00 ? CString::Formatted("回路%d控制", i + 1) : CString("控制输出"));
             EXPECT_EQ(Entries(page, 1286 + i), want) << "output " << i + 1;
         }
         EXPECT_EQ(Selection(page, 1288), 4);
@@ -134,8 +134,8 @@ TEST_F(LcdPageByType, MultiLoopOutputsOfferTheirControlOutput) {
 
 TEST_F(LcdPageByType, Nu00ContactInputsStartAtZeroAndTravelUnshown) {
     CLcdsPidAlmDlg page;
-    UseModel(19);
-    ASSERT_TRUE(sim::AddModelBank(sim, 19, 55));
+    UseModel(TypeId::NU00);
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::NU00), 55));
     Show(page);
     EXPECT_EQ(page.GetDlgItem(1257), nullptr);
     EXPECT_EQ(page.GetDlgItem(1258), nullptr);
@@ -160,42 +160,42 @@ TEST_F(LcdPageByType, Nu00ContactInputsStartAtZeroAndTravelUnshown) {
 // instrument through it.
 TEST_F(LcdPageByType, SheetGivesTheAlarmAndOutputPagesTheirPlaces) {
     struct Place {
-        int model;
+        TypeId model;
         CPropertyPage* (*alarm)(CSetCfgSheet&);
         CPropertyPage* (*output)(CSetCfgSheet&);
     };
     const Place places[] = {
-        {18, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdJlyAlmCfg; },
+        {TypeId::NS00, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdJlyAlmCfg; },
          [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdJlyAoCfgDlg; }},
-        {19, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdsPidAlmDlg; },
+        {TypeId::NU00, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdsPidAlmDlg; },
          [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdsPidAoDlg; }},
-        {23, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdJlyAlmCfg; },
+        {TypeId::GA00, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdJlyAlmCfg; },
          [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdJlyAoCfgDlg; }},
-        {24, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdMPidAlmDlg; },
+        {TypeId::GC00, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdMPidAlmDlg; },
          [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdMPidAoDlg; }},
-        {25, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdPidAlmDlg; },
+        {TypeId::GE00, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdPidAlmDlg; },
          [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdPidAoDlg; }},
-        {26, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdMPidAlmDlg; },
+        {TypeId::GF00, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdMPidAlmDlg; },
          [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdMPidAoDlg; }},
-        {27, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdManAlmDlg; },
+        {TypeId::GH00, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdManAlmDlg; },
          [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdManAoDlg; }},
-        {29, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdRjyAlmDlg; },
+        {TypeId::GK20, [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdRjyAlmDlg; },
          [](CSetCfgSheet& s) -> CPropertyPage* { return &s.m_lcdRjyAoDlg; }},
     };
     for (const Place& p : places) {
-        SCOPED_TRACE(p.model);
+        SCOPED_TRACE(IndexOf(p.model));
         UseModel(p.model);
-        CSetCfgSheet sheet(CString(kTypeRows[p.model].name), &main, 0);
+        CSetCfgSheet sheet(CString(TypeRowOf(p.model).name), &main, 0);
         EXPECT_EQ(sheet.GetPage(1), p.alarm(sheet));
         EXPECT_EQ(sheet.GetPage(2), p.output(sheet));
     }
 
-    UseModel(25);
-    ASSERT_TRUE(sim::AddModelBank(sim, 25, 55));
-    ASSERT_TRUE(sim::AddModelBank(sim, 25, 62));
+    UseModel(TypeId::GE00);
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::GE00), 55));
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::GE00), 62));
     sim.SetItemReg(55, 5, 57, 10);
     sim.SetItemFloat(62, 3, 67, 100.0f);
-    CSetCfgSheet sheet(CString(kTypeRows[25].name), &main, 0);
+    CSetCfgSheet sheet(CString(TypeRowOf(TypeId::GE00).name), &main, 0);
     ASSERT_TRUE(sheet.Create());
     ASSERT_TRUE(headless::SelectTab(sheet, 1));
     ASSERT_TRUE(headless::Click(sheet.m_lcdPidAlmDlg, 1087));

@@ -63,7 +63,7 @@ struct ItemCtrls {
 
 struct PageCase {
     const char* name;
-    int model;
+    TypeId model;
     CRegPage& (*page)(Pages&);
     bool alarm;       // alarm page (select 55) or output page (select 62)
     int items;        // items the instrument's exchange reaches
@@ -102,45 +102,45 @@ ItemImage Image(const PageCase& c, int i) {
 std::vector<int> Same(int n, int entries) { return std::vector<int>(static_cast<size_t>(n), entries); }
 
 const std::vector<PageCase> kCases = {
-    {"PidAlm", 25, [](Pages& p) -> CRegPage& { return p.pidAlm; }, true, 6, true, Same(6, 2),
+    {"PidAlm", TypeId::GE00, [](Pages& p) -> CRegPage& { return p.pidAlm; }, true, 6, true, Same(6, 2),
      {11, 11, 14, 13, 11, 11}, "请选择触点1输入通道"},
-    {"ManAlm", 27, [](Pages& p) -> CRegPage& { return p.manAlm; }, true, 6, true, Same(6, 2),
+    {"ManAlm", TypeId::GH00, [](Pages& p) -> CRegPage& { return p.manAlm; }, true, 6, true, Same(6, 2),
      {4, 4, 6, 6, 4, 4}, "请选择触点1输入通道"},
-    {"RjyAlm", 29, [](Pages& p) -> CRegPage& { return p.rjyAlm; }, true, 6, true, Same(6, 6), Same(6, 3),
+    {"RjyAlm", TypeId::GK20, [](Pages& p) -> CRegPage& { return p.rjyAlm; }, true, 6, true, Same(6, 6), Same(6, 3),
      "请选择触点1输入通道"},
-    {"MPidAlmGC00", 24, [](Pages& p) -> CRegPage& { return p.mpidAlm; }, true, 6, true, Same(6, 4),
+    {"MPidAlmGC00", TypeId::GC00, [](Pages& p) -> CRegPage& { return p.mpidAlm; }, true, 6, true, Same(6, 4),
      {11, 11, 12, 12, 12, 12}, "请选择触点1输入通道"},
-    {"MPidAlmGF00", 26, [](Pages& p) -> CRegPage& { return p.mpidAlm; }, true, 6, true, Same(6, 4),
+    {"MPidAlmGF00", TypeId::GF00, [](Pages& p) -> CRegPage& { return p.mpidAlm; }, true, 6, true, Same(6, 4),
      {11, 11, 12, 12, 12, 12}, "请选择触点1输入通道"},
-    {"sPidAlm", 19, [](Pages& p) -> CRegPage& { return p.spidAlm; }, true, 2, false, Same(2, 256), Same(2, 11),
+    {"sPidAlm", TypeId::NU00, [](Pages& p) -> CRegPage& { return p.spidAlm; }, true, 2, false, Same(2, 256), Same(2, 11),
      "请选择触点1报警类型"},
-    {"JlyAlmNS00", 18, [](Pages& p) -> CRegPage& { return p.jlyAlm; }, true, 6, true, Same(6, 3), Same(6, 3),
+    {"JlyAlmNS00", TypeId::NS00, [](Pages& p) -> CRegPage& { return p.jlyAlm; }, true, 6, true, Same(6, 3), Same(6, 3),
      "请选择触点1输入通道"},
-    {"JlyAlmGA00", 23, [](Pages& p) -> CRegPage& { return p.jlyAlm; }, true, 6, true, Same(6, 4), Same(6, 3),
+    {"JlyAlmGA00", TypeId::GA00, [](Pages& p) -> CRegPage& { return p.jlyAlm; }, true, 6, true, Same(6, 4), Same(6, 3),
      "请选择触点1输入通道"},
-    {"RLAlm", 25, [](Pages& p) -> CRegPage& { return p.rlAlm; }, true, 6, true, Same(6, 5), Same(6, 3),
+    {"RLAlm", TypeId::GE00, [](Pages& p) -> CRegPage& { return p.rlAlm; }, true, 6, true, Same(6, 5), Same(6, 3),
      "请选择通道1输入通道"},
-    {"GasAlm", 25, [](Pages& p) -> CRegPage& { return p.gasAlm; }, true, 6, true, Same(6, 6), Same(6, 9),
+    {"GasAlm", TypeId::GE00, [](Pages& p) -> CRegPage& { return p.gasAlm; }, true, 6, true, Same(6, 6), Same(6, 9),
      "请选择触点1输入通道"},
-    {"PidAo", 25, [](Pages& p) -> CRegPage& { return p.pidAo; }, false, 4, true, Same(4, 4), Same(4, 7),
+    {"PidAo", TypeId::GE00, [](Pages& p) -> CRegPage& { return p.pidAo; }, false, 4, true, Same(4, 4), Same(4, 7),
      "请选择输出1输入通道"},
-    {"ManAo", 27, [](Pages& p) -> CRegPage& { return p.manAo; }, false, 4, true, Same(4, 3), Same(4, 7),
+    {"ManAo", TypeId::GH00, [](Pages& p) -> CRegPage& { return p.manAo; }, false, 4, true, Same(4, 3), Same(4, 7),
      "请选择输出1输入通道"},
-    {"RjyAo", 29, [](Pages& p) -> CRegPage& { return p.rjyAo; }, false, 4, true, Same(4, 6), Same(4, 7),
+    {"RjyAo", TypeId::GK20, [](Pages& p) -> CRegPage& { return p.rjyAo; }, false, 4, true, Same(4, 6), Same(4, 7),
      "请选择输出1输入通道"},
-    {"MPidAoGC00", 24, [](Pages& p) -> CRegPage& { return p.mpidAo; }, false, 4, true, Same(4, 5), Same(4, 7),
+    {"MPidAoGC00", TypeId::GC00, [](Pages& p) -> CRegPage& { return p.mpidAo; }, false, 4, true, Same(4, 5), Same(4, 7),
      "请选择输出1输入通道"},
-    {"MPidAoGF00", 26, [](Pages& p) -> CRegPage& { return p.mpidAo; }, false, 4, true, Same(4, 5), Same(4, 7),
+    {"MPidAoGF00", TypeId::GF00, [](Pages& p) -> CRegPage& { return p.mpidAo; }, false, 4, true, Same(4, 5), Same(4, 7),
      "请选择输出1输入通道"},
-    {"sPidAo", 19, [](Pages& p) -> CRegPage& { return p.spidAo; }, false, 2, true, Same(2, 3), Same(2, 7),
+    {"sPidAo", TypeId::NU00, [](Pages& p) -> CRegPage& { return p.spidAo; }, false, 2, true, Same(2, 3), Same(2, 7),
      "请选择输出1输入通道"},
-    {"JlyAoNS00", 18, [](Pages& p) -> CRegPage& { return p.jlyAo; }, false, 3, true, Same(3, 3), Same(3, 7),
+    {"JlyAoNS00", TypeId::NS00, [](Pages& p) -> CRegPage& { return p.jlyAo; }, false, 3, true, Same(3, 3), Same(3, 7),
      "请选择输出1输入通道"},
-    {"JlyAoGA00", 23, [](Pages& p) -> CRegPage& { return p.jlyAo; }, false, 4, true, Same(4, 4), Same(4, 7),
+    {"JlyAoGA00", TypeId::GA00, [](Pages& p) -> CRegPage& { return p.jlyAo; }, false, 4, true, Same(4, 4), Same(4, 7),
      "请选择输出1输入通道"},
-    {"LLAo", 25, [](Pages& p) -> CRegPage& { return p.llAo; }, false, 4, true, Same(4, 6), Same(4, 7),
+    {"LLAo", TypeId::GE00, [](Pages& p) -> CRegPage& { return p.llAo; }, false, 4, true, Same(4, 6), Same(4, 7),
      "请选择输出1输入通道"},
-    {"GasAo", 25, [](Pages& p) -> CRegPage& { return p.gasAo; }, false, 4, true, Same(4, 6), Same(4, 7),
+    {"GasAo", TypeId::GE00, [](Pages& p) -> CRegPage& { return p.gasAo; }, false, 4, true, Same(4, 6), Same(4, 7),
      "请选择输出1输入通道"},
 };
 
@@ -155,7 +155,7 @@ protected:
         const PageCase& c = GetParam();
         UseModel(c.model);
         // The instrument holds as many items as the exchange reaches: a select beyond them fails.
-        ASSERT_TRUE(sim::AddModelBank(sim, c.model, static_cast<uint16_t>(Sel(c))));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(c.model), static_cast<uint16_t>(Sel(c))));
         Show(page());
         ClearRequests();
     }
@@ -321,7 +321,7 @@ TEST_P(LcdItemPage, OtherInstrumentTypeGetsItsMismatchTextAndNothingElse) {
     sim.SetReg(39, 0);
     Read();
     Write();
-    const CString text = kTypeRows[GetParam().model].mismatch;
+    const CString text = TypeRowOf(GetParam().model).mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), ModelCheckPdu(39)}));

@@ -64,7 +64,7 @@ const std::vector<int> kManualCtrls = {1314, 1323, 1321};
 
 struct PageCase {
     const char* name;
-    int model;
+    TypeId model;
     CRegPage& (*page)(Pages&);
     int loopSelect;  // 0: none
     int first, count;
@@ -79,17 +79,17 @@ const std::vector<const char*> kManual = {"触点输出", "点动输出"};
 const std::vector<const char*> kTuning = {"停止", "开启"};
 
 const std::vector<PageCase> kCases = {
-    {"GE00", 25, [](Pages& p) -> CRegPage& { return p.pid; }, 0, 101, 19, 18, true, false,
+    {"GE00", TypeId::GE00, [](Pages& p) -> CRegPage& { return p.pid; }, 0, 101, 19, 18, true, false,
      {{1310, {"温度算式", "经典算式"}},
       {1312, kDirections},
       {1313, {"继电器输出", "模拟量输出", "无反馈正反转", "带反馈正反转"}},
       {1314, kManual},
       {1322, kTuning}}},
-    {"NU00", 19, [](Pages& p) -> CRegPage& { return p.spid; }, 0, 101, 19, 18, false, false,
+    {"NU00", TypeId::NU00, [](Pages& p) -> CRegPage& { return p.spid; }, 0, 101, 19, 18, false, false,
      {{1310, {"温度算式", "经典算式", "位式控制"}}, {1312, kDirections}, {1313, kTwoOutputs}, {1322, kTuning}}},
-    {"GF00", 26, [](Pages& p) -> CRegPage& { return p.mpid; }, 102, 103, 19, 18, true, false,
+    {"GF00", TypeId::GF00, [](Pages& p) -> CRegPage& { return p.mpid; }, 102, 103, 19, 18, true, false,
      {{1310, {"温度算式", "经典算式"}}, {1312, kDirections}, {1313, kTwoOutputs}, {1314, kManual}, {1322, kTuning}}},
-    {"GC00", 24, [](Pages& p) -> CRegPage& { return p.mppid; }, 106, 107, 32, 31, true, true,
+    {"GC00", TypeId::GC00, [](Pages& p) -> CRegPage& { return p.mppid; }, 106, 107, 32, 31, true, true,
      {{1310, {"关闭控制", "温度算式", "经典算式", "位式控制"}},
       {1312, kDirections},
       {1313, {"继电器输出", "模拟量输出", "无反馈阀门", "带反馈阀门"}},
@@ -122,7 +122,7 @@ protected:
         UseModel(c.model);
         // The four loops lie behind the select register; the block is its window.
         if (c.loopSelect) {
-            ASSERT_TRUE(sim::AddModelBank(sim, c.model, static_cast<uint16_t>(c.loopSelect)));
+            ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(c.model), static_cast<uint16_t>(c.loopSelect)));
         }
         SetLoop(kLoop);
         Show(page());
@@ -371,7 +371,7 @@ TEST_P(LcdCtrlPage, OtherInstrumentTypeGetsItsMismatchTextAndNothingElse) {
     sim.SetReg(39, 0);
     Read();
     Write();
-    const CString text = kTypeRows[C().model].mismatch;
+    const CString text = TypeRowOf(C().model).mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), ModelCheckPdu(39)}));
@@ -592,7 +592,7 @@ protected:
 // Before any read the hidden manual mode goes out as 0xFF, nothing chosen (it cannot be
 // chosen, so it must not stop a write); after a read the hidden values go back as read.
 TEST_F(LcdsPidCtrlHidden, HiddenRegistersTravelWithoutStoppingTheWrite) {
-    UseModel(19);
+    UseModel(TypeId::NU00);
     Show(page);
     ClearRequests();
     page.m_ctrltype = 2;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/lcd/lcdgascompdlg.h"
 #include "pages/lcd/lcdllcompdlg.h"
 #include "pages/lcd/lcdrlcompdlg.h"
@@ -22,7 +23,7 @@ namespace {
 using pagetest::Pdu;
 using pagetest::Regs;
 
-constexpr int kModel = 28;
+constexpr TypeId kModel = TypeId::GK00;
 
 struct Pages {
     CLcdLLCompDlg ll;

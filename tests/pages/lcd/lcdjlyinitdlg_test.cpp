@@ -4,6 +4,7 @@
 // offers and enables.
 #include <gtest/gtest.h>
 
+#include "core/types/typerow.h"
 #include "pages/lcd/lcdjlyinitdlg.h"
 #include "platform/headless.h"
 #include "tests/support/initfixture.h"
@@ -142,7 +143,7 @@ const CodeCase kCodes[] = {
 };
 
 TEST_F(LcdInitPage, OrderCodesOfEveryFamily) {
-    Open(page, IndexOf(TypeId::GA00), "V5.00");
+    Open(page, TypeId::GA00, "V5.00");
     for (const CodeCase& c : kCodes) {
         SCOPED_TRACE(c.code);
         main.m_nModelIndex = IndexOf(c.type);
@@ -169,7 +170,7 @@ TEST_F(LcdInitPage, OrderCodesOfEveryFamily) {
 }
 
 TEST_F(LcdInitPage, EachModelSendsUnderItsTimeoutAndLeavesFourSeconds) {
-    Open(page, IndexOf(TypeId::GA00), "V5.00");
+    Open(page, TypeId::GA00, "V5.00");
     ASSERT_TRUE(headless::Click(page, 1695));
     const std::pair<TypeId, long long> kTypes[] = {
         {TypeId::NS00, 12000}, {TypeId::NU00, 20000}, {TypeId::NW70, 20000}, {TypeId::GA00, 12000},
@@ -189,7 +190,7 @@ TEST_F(LcdInitPage, EachModelSendsUnderItsTimeoutAndLeavesFourSeconds) {
 }
 
 TEST_F(LcdInitPage, AFailedExchangeShowsOnlyTheLinksMessage) {
-    Open(page, IndexOf(TypeId::GF00), "V5.00");
+    Open(page, TypeId::GF00, "V5.00");
     sim::Fault f;
     f.kind = sim::Fault::kException;
     f.param = 4;
@@ -220,7 +221,7 @@ TEST_F(LcdInitPage, ListsEachModelOffersAndEnables) {
     const int kIds[] = {1098, 1099, 1104, 1100, 1101, 1102};
     for (const ModelCase& m : kModels) {
         SCOPED_TRACE(IndexOf(m.type));
-        UseModel(IndexOf(m.type));
+        UseModel(m.type);
         CLcdJlyInitDlg fresh;
         fresh.SetMainDlg(&main);
         CPropertySheet sheet("参数设置");
@@ -243,7 +244,7 @@ TEST_F(LcdInitPage, ListsEachModelOffersAndEnables) {
 }
 
 TEST_F(LcdInitPage, ACodeBeyondTheChannelListStillSendsItsCount) {
-    Open(page, IndexOf(TypeId::GH00), "V5.00");  // "1", "2"
+    Open(page, TypeId::GH00, "V5.00");  // "1", "2"
     main.m_nModelIndex = IndexOf(TypeId::GA00);
     ASSERT_TRUE(headless::Type(page, 1691, "DUZ-GA04-A-X-A"));
     ASSERT_TRUE(headless::Click(page, 1089));

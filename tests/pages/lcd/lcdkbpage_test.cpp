@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "pages/lcd/lcdgaskbdlg.h"
 #include "pages/lcd/lcdjlykbcfgdlg.h"
 #include "pages/lcd/lcdllkbdlg.h"
@@ -52,7 +53,7 @@ struct Route {
 
 struct KbCase {
     const char* name;
-    int model;
+    TypeId model;
     CLcdKbPage& (*page)(Pages&);
     std::vector<int> rows;       // entries with controls
     std::vector<Route> routes;   // in request order
@@ -78,18 +79,18 @@ Pdu WritePdu(int t, const Regs& w) { return pagetest::SelectWritePdu(kSel, t, w)
 const std::vector<int> kAllRows = {0, 1, 2, 3, 4, 5, 6, 7};
 
 const std::vector<KbCase> kCases = {
-    {"LcdPidKb_GE00", 25, [](Pages& p) -> CLcdKbPage& { return p.pid; }, {0, 1, 4, 5, 6, 7}, Straight(), 0},
-    {"LcdPidKb_GH00", 27, [](Pages& p) -> CLcdKbPage& { return p.pid; }, {0, 1, 4, 5, 6, 7}, Straight(), 0},
-    {"LcdPidKb_GK20", 29, [](Pages& p) -> CLcdKbPage& { return p.pid; }, {0, 1, 4, 5, 6, 7}, Straight(), 0},
-    {"LcdJlyKb_NS00", 18, [](Pages& p) -> CLcdKbPage& { return p.jly; }, {0, 1, 2, 4, 5, 6},
+    {"LcdPidKb_GE00", TypeId::GE00, [](Pages& p) -> CLcdKbPage& { return p.pid; }, {0, 1, 4, 5, 6, 7}, Straight(), 0},
+    {"LcdPidKb_GH00", TypeId::GH00, [](Pages& p) -> CLcdKbPage& { return p.pid; }, {0, 1, 4, 5, 6, 7}, Straight(), 0},
+    {"LcdPidKb_GK20", TypeId::GK20, [](Pages& p) -> CLcdKbPage& { return p.pid; }, {0, 1, 4, 5, 6, 7}, Straight(), 0},
+    {"LcdJlyKb_NS00", TypeId::NS00, [](Pages& p) -> CLcdKbPage& { return p.jly; }, {0, 1, 2, 4, 5, 6},
      {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}}, 3},
-    {"LcdJlyKb_GA00", 23, [](Pages& p) -> CLcdKbPage& { return p.jly; }, kAllRows, Straight(), 4},
-    {"LcdJlyKb_GC00", 24, [](Pages& p) -> CLcdKbPage& { return p.jly; }, kAllRows, Straight(), 4},
-    {"LcdJlyKb_GF00", 26, [](Pages& p) -> CLcdKbPage& { return p.jly; }, kAllRows, Straight(), 4},
-    {"LcdsPidKb_NU00", 19, [](Pages& p) -> CLcdKbPage& { return p.spid; }, {0, 4, 5}, Straight(), 0},
+    {"LcdJlyKb_GA00", TypeId::GA00, [](Pages& p) -> CLcdKbPage& { return p.jly; }, kAllRows, Straight(), 4},
+    {"LcdJlyKb_GC00", TypeId::GC00, [](Pages& p) -> CLcdKbPage& { return p.jly; }, kAllRows, Straight(), 4},
+    {"LcdJlyKb_GF00", TypeId::GF00, [](Pages& p) -> CLcdKbPage& { return p.jly; }, kAllRows, Straight(), 4},
+    {"LcdsPidKb_NU00", TypeId::NU00, [](Pages& p) -> CLcdKbPage& { return p.spid; }, {0, 4, 5}, Straight(), 0},
     // Never on a sheet; exchanged with an LCD type's id.
-    {"LcdLLKb", 28, [](Pages& p) -> CLcdKbPage& { return p.ll; }, kAllRows, Straight(), 0},
-    {"LcdGasKb", 30, [](Pages& p) -> CLcdKbPage& { return p.gas; }, {0, 1, 2, 4, 5, 6, 7}, Straight(), 0},
+    {"LcdLLKb", TypeId::GK00, [](Pages& p) -> CLcdKbPage& { return p.ll; }, kAllRows, Straight(), 0},
+    {"LcdGasKb", TypeId::GK30, [](Pages& p) -> CLcdKbPage& { return p.gas; }, {0, 1, 2, 4, 5, 6, 7}, Straight(), 0},
 };
 
 void PrintTo(const KbCase& c, std::ostream* os) { *os << c.name; }
@@ -100,7 +101,7 @@ protected:
         PageSimTest::SetUp();
         UseModel(GetParam().model);
         // The flow types show no trim page, so the table holds no trim bank for them.
-        if (!sim::AddModelBank(sim, GetParam().model, kSel)) sim.AddSelectBank(kSel, 4, 8);
+        if (!sim::AddModelBank(sim, IndexOf(GetParam().model), kSel)) sim.AddSelectBank(kSel, 4, 8);
         for (int t = 0; t < 8; ++t) sim.SetItemRegs(kSel, t, 70, Window(t));
         Show(page());
         ClearRequests();
@@ -260,9 +261,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, LcdTrimPage, ::testing::ValuesIn(kCases), CaseNa
 
 class TrimPage : public PageSimTest {
 protected:
-    void Open(int model, CLcdKbPage& page) {
+    void Open(TypeId model, CLcdKbPage& page) {
         UseModel(model);
-        ASSERT_TRUE(sim::AddModelBank(sim, model, kSel));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(model), kSel));
         for (int t = 0; t < 8; ++t) sim.SetItemRegs(kSel, t, 70, Window(t));
         Show(page);
         ClearRequests();
@@ -275,20 +276,20 @@ protected:
 };
 
 TEST_F(TrimPage, ThreeChannelRecorderHidesItsFourthRows) {
-    Open(18, pages.jly);
+    Open(TypeId::NS00, pages.jly);
     for (int id : {1718, 1719, 1304, 1305, 1312, 1313})
         EXPECT_FALSE(pages.jly.GetDlgItem(id)->IsWindowVisible()) << id;
     for (int id : {1302, 1303, 1310, 1311}) EXPECT_TRUE(pages.jly.GetDlgItem(id)->IsWindowVisible()) << id;
 }
 
 TEST_F(TrimPage, FourChannelRecorderShowsEveryRow) {
-    Open(23, pages.jly);
+    Open(TypeId::GA00, pages.jly);
     for (int id : {1718, 1719, 1304, 1305, 1312, 1313})
         EXPECT_TRUE(pages.jly.GetDlgItem(id)->IsWindowVisible()) << id;
 }
 
 TEST_F(TrimPage, FailuresInBothLoopsOfTheRecorderPageReportTwice) {
-    Open(18, pages.jly);
+    Open(TypeId::NS00, pages.jly);
     sim.InjectFault({sim::Fault::kException, 4, 50, 3, 2});  // the window of trim channel 1
     sim.InjectFault({sim::Fault::kException, 4, 50, 3, 1});  // after it, that of trim channel 4
     ASSERT_TRUE(headless::Click(pages.jly, 1087));
@@ -302,7 +303,7 @@ TEST_F(TrimPage, FailuresInBothLoopsOfTheRecorderPageReportTwice) {
 }
 
 TEST_F(TrimPage, ZeroTrimTypedForTheFirstOutputGoesToTrimChannel4) {
-    Open(27, pages.pid);
+    Open(TypeId::GH00, pages.pid);
     ASSERT_TRUE(headless::Click(pages.pid, 1087));
     ASSERT_TRUE(headless::Type(pages.pid, 1306, "-0.5"));
     ClearRequests();
@@ -316,7 +317,7 @@ TEST_F(TrimPage, ZeroTrimTypedForTheFirstOutputGoesToTrimChannel4) {
 }
 
 TEST_F(TrimPage, AnEntryWithoutARowIsWrittenOnceAReadReachedIt) {
-    Open(19, pages.spid);
+    Open(TypeId::NU00, pages.spid);
     sim.InjectFault({sim::Fault::kException, 4, 50, 3, 3});  // the window of trim channel 2
     ASSERT_TRUE(headless::Click(pages.spid, 1087));
     Clear();
@@ -361,14 +362,15 @@ protected:
 // A file fills all eight trim entries, those without a row on the page too: a write with no
 // read before sends every one of them as the file gave them.
 TEST_F(TrimPageOnSheet, EveryEntryAFileFilledIsWritten) {
-    for (int model : {25, 27, 29}) {
-        SCOPED_TRACE(model);
+    for (TypeId model : {TypeId::GE00, TypeId::GH00, TypeId::GK20}) {
+        SCOPED_TRACE(IndexOf(model));
         if (sheet) sheet->DestroyWindow();
         UseModel(model);
         main.m_strVersion = "V5.00";
-        ASSERT_TRUE(sim::AddModelBank(sim, model, kSel));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(model), kSel));
         for (int t = 0; t < 8; ++t) sim.SetItemRegs(kSel, t, 70, Regs(4, 0));
-        const std::string file = filetest::Slurp((kTestsDir / filetest::GoldenFiles().at(model).file).string());
+        const std::string file =
+            filetest::Slurp((kTestsDir / filetest::GoldenFiles().at(IndexOf(model)).file).string());
         const std::vector<Regs> windows = TrimWindows(file);
         ASSERT_EQ(windows.size(), 8u);
         filetest::Spit("in.kvf", file);

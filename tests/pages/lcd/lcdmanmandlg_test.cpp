@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/lcd/lcdmanmandlg.h"
 #include "platform/dlgtemplate.h"
 #include "platform/headless.h"
@@ -64,7 +65,7 @@ class ManualStationPage : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(27);
+        UseModel(TypeId::GH00);
         sim.SetRegs(kFirst, Image());
         Show(page);
         ClearRequests();
@@ -227,7 +228,7 @@ TEST_F(ManualStationPage, WriteWithAListLeftEmptySendsNothing) {
 }
 
 TEST_F(ManualStationPage, AnotherTypeOnTheLineIsRefusedWithItsText) {
-    const auto ids = sim::InstrumentSim::ModelIdBytes(27);
+    const auto ids = sim::InstrumentSim::ModelIdBytes(IndexOf(TypeId::GH00));
     uint16_t other = 0xEE;
     while (other == ids.first || other == ids.second) --other;
     sim.SetReg(39, other);

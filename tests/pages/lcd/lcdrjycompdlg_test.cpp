@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/lcd/lcdrjycompdlg.h"
 #include "platform/dlgtemplate.h"
 #include "platform/headless.h"
@@ -50,8 +51,8 @@ class VolumeCompPage : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(29);
-        ASSERT_TRUE(sim::AddModelBank(sim, 29, kSel));
+        UseModel(TypeId::GK20);
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::GK20), kSel));
         for (int c = 0; c < 2; ++c) sim.SetItemRegs(kSel, c, 93, Window(c));
         Show(page);
         ClearRequests();
@@ -182,7 +183,7 @@ TEST_F(VolumeCompPage, TextThatIsNotANumberSendsNothing) {
 }
 
 TEST_F(VolumeCompPage, AnotherTypeOnTheLineIsRefusedWithItsText) {
-    const auto ids = sim::InstrumentSim::ModelIdBytes(29);
+    const auto ids = sim::InstrumentSim::ModelIdBytes(IndexOf(TypeId::GK20));
     uint16_t other = 0xEE;
     while (other == ids.first || other == ids.second) --other;
     sim.SetReg(39, other);

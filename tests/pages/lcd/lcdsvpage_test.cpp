@@ -33,7 +33,7 @@ struct Pages {
 
 struct SvCase {
     const char* name;
-    int model;
+    TypeId model;
     CLcdSvPage& (*page)(Pages&);
     int header;       // first header register
     int headerCount;  // registers of the header block
@@ -48,11 +48,11 @@ const std::vector<const char*> kTwoTypes = {"单段PID", "多段PID"};
 const std::vector<const char*> kThreeTypes = {"单段PID", "多段PID", "外给定"};
 
 const std::vector<SvCase> kCases = {
-    {"NU00", 19, [](Pages& p) -> CLcdSvPage& { return p.pidSv; }, 90, 7, false, 97, 62, -1, kTwoTypes},
-    {"GE00", 25, [](Pages& p) -> CLcdSvPage& { return p.pidSv; }, 90, 7, false, 97, 62, -1, kThreeTypes},
-    {"GF00Loop3", 26, [](Pages& p) -> CLcdSvPage& { return p.mpidSv; }, 91, 7, false, 98, 32, 2, kTwoTypes},
-    {"GC00Loop2", 24, [](Pages& p) -> CLcdSvPage& { return p.mppidSv; }, 91, 11, true, 102, 62, 1, kTwoTypes},
-    {"GC00Loop4", 24, [](Pages& p) -> CLcdSvPage& { return p.mppidSv; }, 91, 11, true, 102, 62, 3, kTwoTypes},
+    {"NU00", TypeId::NU00, [](Pages& p) -> CLcdSvPage& { return p.pidSv; }, 90, 7, false, 97, 62, -1, kTwoTypes},
+    {"GE00", TypeId::GE00, [](Pages& p) -> CLcdSvPage& { return p.pidSv; }, 90, 7, false, 97, 62, -1, kThreeTypes},
+    {"GF00Loop3", TypeId::GF00, [](Pages& p) -> CLcdSvPage& { return p.mpidSv; }, 91, 7, false, 98, 32, 2, kTwoTypes},
+    {"GC00Loop2", TypeId::GC00, [](Pages& p) -> CLcdSvPage& { return p.mppidSv; }, 91, 11, true, 102, 62, 1, kTwoTypes},
+    {"GC00Loop4", TypeId::GC00, [](Pages& p) -> CLcdSvPage& { return p.mppidSv; }, 91, 11, true, 102, 62, 3, kTwoTypes},
 };
 
 void PrintTo(const SvCase& c, std::ostream* os) { *os << c.name; }
@@ -101,7 +101,8 @@ protected:
         UseModel(c.model);
         // The instrument holds as many loops and segments as the exchange reaches: a select
         // beyond them fails.
-        ASSERT_TRUE(sim::AddModelBank(sim, c.model, static_cast<uint16_t>(c.sel)));  // and the loops of a looped page
+        // and the loops of a looped page
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(c.model), static_cast<uint16_t>(c.sel)));
         if (Looped()) {
             auto& lp = dynamic_cast<CLcdLoopSvPage&>(page());
             lp.m_nLoop = c.loop;
@@ -347,7 +348,7 @@ TEST_P(LcdSvPage, OtherInstrumentTypeGetsItsMismatchTextAndNothingElse) {
     sim.SetReg(39, 0);
     Read();
     Write();
-    const CString text = kTypeRows[GetParam().model].mismatch;
+    const CString text = TypeRowOf(GetParam().model).mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(39), ModelCheckPdu(39)}));
@@ -483,9 +484,9 @@ protected:
 // Each page reaches its own loop: its select value goes first, its values come from that loop
 // and its write leaves the other loop's registers alone.
 TEST_F(LcdLoopSvPages, EachPageSelectsItsOwnLoop) {
-    UseModel(24);
-    ASSERT_TRUE(sim::AddModelBank(sim, 24, 90));
-    ASSERT_TRUE(sim::AddModelBank(sim, 24, 102));
+    UseModel(TypeId::GC00);
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::GC00), 90));
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::GC00), 102));
     loop1.m_nLoop = 0;
     loop4.m_nLoop = 3;
     for (int l : {0, 3}) {
@@ -530,8 +531,8 @@ protected:
 // A value the page holds before its window exists (as a file loads it) is shown once the list is
 // filled for the type; a code the type's list lacks shows nothing and goes back unchanged.
 TEST_F(LcdPidSvTypes, TypeListByModelShowsTheHeldValue) {
-    for (int model : {25, 19}) {
-        SCOPED_TRACE(model);
+    for (TypeId model : {TypeId::GE00, TypeId::NU00}) {
+        SCOPED_TRACE(IndexOf(model));
         CLcdPidSvDlg p;
         CPropertySheet sheet("参数设置");
         UseModel(model);
@@ -539,13 +540,13 @@ TEST_F(LcdPidSvTypes, TypeListByModelShowsTheHeldValue) {
         p.m_svtype = 2;
         sheet.AddPage(&p);
         ASSERT_TRUE(sheet.Create());
-        EXPECT_EQ(Selection(p, 1081), model == 25 ? 2 : -1);
-        EXPECT_EQ(p.GetDlgItem(1081)->m_hWnd->items.size(), model == 25 ? 3u : 2u);
+        EXPECT_EQ(Selection(p, 1081), model == TypeId::GE00 ? 2 : -1);
+        EXPECT_EQ(p.GetDlgItem(1081)->m_hWnd->items.size(), model == TypeId::GE00 ? 3u : 2u);
         sheet.DestroyWindow();
     }
 
-    UseModel(19);
-    ASSERT_TRUE(sim::AddModelBank(sim, 19, 97));
+    UseModel(TypeId::NU00);
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::NU00), 97));
     sim.SetRegs(90, {2, 0, 0, 0, 0, 0, 0});
     Show(page);
     ASSERT_TRUE(headless::Click(page, 1087));

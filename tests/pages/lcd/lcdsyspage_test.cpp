@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/lcd/lcdjlysyscfgdlg.h"
 #include "pages/lcd/lcdpidsysdlg.h"
 #include "pages/lcd/lcdrjysysdlg.h"
@@ -44,7 +45,7 @@ struct Field {
 
 struct SysCase {
     const char* name;
-    int model;
+    TypeId model;
     CLcdSysPage& (*page)(Pages&);
     int regs;
     std::vector<Field> fields;
@@ -99,14 +100,14 @@ CLcdSysPage& Rjy(Pages& p) { return p.rjy; }
 CLcdSysPage& Spid(Pages& p) { return p.spid; }
 
 const std::vector<SysCase> kCases = {
-    {"Jly_NS00", 18, Jly, 16, RecorderFields(true), 85, "请选择报警打印", "该仪表不是NS00三通道流量仪"},
-    {"Jly_GA00", 23, Jly, 16, RecorderFields(true), 89, "请选择报警打印", "该仪表不是GA00记录仪"},
-    {"Jly_GC00", 24, Jly, 16, RecorderFields(true), 85, "请选择报警打印", "该仪表不是GC00液晶多回路PID"},
-    {"Jly_GF00", 26, Jly, 16, RecorderFields(true), 85, "请选择报警打印", "该仪表不是GF00液晶多回路PID"},
-    {"Pid_GE00", 25, Pid, 14, RecorderFields(false), 86, "请选择报警打印", "该仪表不是GE00液晶单回路PID"},
-    {"Pid_GH00", 27, Pid, 14, RecorderFields(false), 85, "请选择报警打印", "该仪表不是GH00液晶手操器"},
-    {"Rjy_GK20", 29, Rjy, 18, VolumeFields(), 91, "请选择报警打印", "该仪表不是GK20液晶容积仪"},
-    {"sPid_NU00", 19, Spid, 7, SmallFields(), 80, "请选择波特率", "该仪表不是NU00调节器"},
+    {"Jly_NS00", TypeId::NS00, Jly, 16, RecorderFields(true), 85, "请选择报警打印", "该仪表不是NS00三通道流量仪"},
+    {"Jly_GA00", TypeId::GA00, Jly, 16, RecorderFields(true), 89, "请选择报警打印", "该仪表不是GA00记录仪"},
+    {"Jly_GC00", TypeId::GC00, Jly, 16, RecorderFields(true), 85, "请选择报警打印", "该仪表不是GC00液晶多回路PID"},
+    {"Jly_GF00", TypeId::GF00, Jly, 16, RecorderFields(true), 85, "请选择报警打印", "该仪表不是GF00液晶多回路PID"},
+    {"Pid_GE00", TypeId::GE00, Pid, 14, RecorderFields(false), 86, "请选择报警打印", "该仪表不是GE00液晶单回路PID"},
+    {"Pid_GH00", TypeId::GH00, Pid, 14, RecorderFields(false), 85, "请选择报警打印", "该仪表不是GH00液晶手操器"},
+    {"Rjy_GK20", TypeId::GK20, Rjy, 18, VolumeFields(), 91, "请选择报警打印", "该仪表不是GK20液晶容积仪"},
+    {"sPid_NU00", TypeId::NU00, Spid, 7, SmallFields(), 80, "请选择波特率", "该仪表不是NU00调节器"},
 };
 
 void PrintTo(const SysCase& c, std::ostream* os) { *os << c.name; }
@@ -306,7 +307,7 @@ TEST_P(LcdSysPage, EntriesTheRegistersCannotHoldStopTheWrite) {
 }
 
 TEST_P(LcdSysPage, AnotherTypeOnTheLineIsRefusedWithItsText) {
-    const auto ids = sim::InstrumentSim::ModelIdBytes(GetParam().model);
+    const auto ids = sim::InstrumentSim::ModelIdBytes(IndexOf(GetParam().model));
     uint16_t other = 0xEE;
     while (other == ids.first || other == ids.second) --other;
     sim.SetReg(39, other);
@@ -355,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, LcdSysPage, ::testing::ValuesIn(kCases), CaseNam
 
 class SysPage : public PageSimTest {
 protected:
-    void Open(int model, CLcdSysPage& page) {
+    void Open(TypeId model, CLcdSysPage& page) {
         UseModel(model);
         Show(page);
         ClearRequests();
@@ -364,7 +365,7 @@ protected:
 };
 
 TEST_F(SysPage, ThreeChannelRecorderHidesTheChannel4NameAndStillExchangesIt) {
-    Open(18, pages.jly);
+    Open(TypeId::NS00, pages.jly);
     EXPECT_FALSE(pages.jly.GetDlgItem(1311)->IsWindowVisible());
     EXPECT_FALSE(pages.jly.GetDlgItem(1716)->IsWindowVisible());
     EXPECT_TRUE(pages.jly.GetDlgItem(1309)->IsWindowVisible());
@@ -380,7 +381,7 @@ TEST_F(SysPage, ThreeChannelRecorderHidesTheChannel4NameAndStillExchangesIt) {
 // The operator cannot choose the hidden channel-4 name: a page never read still writes, the
 // name going out as it stands (nothing chosen: 255), while a visible list left empty refuses.
 TEST_F(SysPage, HiddenListWithNothingChosenDoesNotStopTheWrite) {
-    Open(18, pages.jly);
+    Open(TypeId::NS00, pages.jly);
     ASSERT_EQ(pages.jly.m_channame4, -1);
     sim.SetRegs(74, std::vector<uint16_t>(16, 0));
     ASSERT_TRUE(headless::Click(pages.jly, 1087));
@@ -401,17 +402,17 @@ TEST_F(SysPage, HiddenListWithNothingChosenDoesNotStopTheWrite) {
 }
 
 TEST_F(SysPage, OtherRecorderTypesShowTheChannel4Name) {
-    for (int model : {23, 24, 26}) {
+    for (TypeId model : {TypeId::GA00, TypeId::GC00, TypeId::GF00}) {
         CLcdJlySysCfgDlg page;
         CPropertySheet sheet("参数设置");
         page.SetMainDlg(&main);
-        main.m_nModelIndex = model;
+        main.m_nModelIndex = IndexOf(model);
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.Create());
-        EXPECT_TRUE(page.GetDlgItem(1311)->IsWindowVisible()) << model;
+        EXPECT_TRUE(page.GetDlgItem(1311)->IsWindowVisible()) << IndexOf(model);
         ASSERT_NE(page.GetDlgItem(1716), nullptr);
         EXPECT_EQ(Text(page, 1716), "通道4名称");
-        EXPECT_TRUE(page.GetDlgItem(1716)->IsWindowVisible()) << model;
+        EXPECT_TRUE(page.GetDlgItem(1716)->IsWindowVisible()) << IndexOf(model);
         sheet.DestroyWindow();
     }
 }
@@ -419,7 +420,7 @@ TEST_F(SysPage, OtherRecorderTypesShowTheChannel4Name) {
 // Before any read the NU00 page has no cold-junction values to send back: it writes the three
 // registers it shows and leaves the instrument's trim alone.
 TEST_F(SysPage, RegulatorWriteBeforeAnyReadLeavesTheColdJunctionTrim) {
-    Open(19, pages.spid);
+    Open(TypeId::NU00, pages.spid);
     const Regs trim = {0x1111, 0x2222, 0x3333, 0x4444};
     sim.SetRegs(74, trim);
     ASSERT_TRUE(headless::Type(pages.spid, 1302, "5"));
@@ -441,7 +442,7 @@ TEST_F(SysPage, RegulatorWriteBeforeAnyReadLeavesTheColdJunctionTrim) {
 // The volume meter writes 0 into registers 88 and 89 before any read too (after one: the
 // table's round trip).
 TEST_F(SysPage, VolumeMeterWriteBeforeAnyReadSendsZeroForTheRegistersItDoesNotShow) {
-    Open(29, pages.rjy);
+    Open(TypeId::GK20, pages.rjy);
     for (int id : {1303, 1304, 1315, 1316, 1306, 1312, 1308, 1310, 1313, 1314})
         ASSERT_TRUE(headless::Pick(pages.rjy, id, 1)) << id;
     sim.SetRegs(88, {7, 7});

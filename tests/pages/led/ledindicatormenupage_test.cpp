@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/led/ledllcfg1dlg.h"
 #include "pages/led/ledllcfg2dlg.h"
 #include "pages/led/ledmancfg1dlg.h"
@@ -42,7 +43,7 @@ using pagetest::Spot;
 
 struct PageCase {
     const char* name;
-    int model;
+    TypeId model;
     CRegPage& (*page)(Pages&);
     std::vector<std::pair<int, int>> blocks;  // start, count, in request order
     const char* mismatch;
@@ -70,7 +71,7 @@ std::vector<uint16_t> F(float f) { return {Lo(f), Hi(f)}; }
 
 const std::vector<PageCase> kFlowMeterPages = {
     {"LedLLCfg1",
-     10,
+     TypeId::LG00,
      [](Pages& p) -> CRegPage& { return p.ll1; },
      {{30, 31}},
      "该仪表不是LG00流量仪",
@@ -84,7 +85,7 @@ const std::vector<PageCase> kFlowMeterPages = {
      "请选择PV显示内容",
      1092},
     {"LedLLCfg2",
-     10,
+     TypeId::LG00,
      [](Pages& p) -> CRegPage& { return p.ll2; },
      {{61, 31}, {92, 28}, {120, 10}},
      "该仪表不是LG00流量仪",
@@ -104,7 +105,7 @@ const std::vector<PageCase> kFlowMeterPages = {
 
 const std::vector<PageCase> kManualStationPages = {
     {"LedManCfg1",
-     9,
+     TypeId::RH00,
      [](Pages& p) -> CRegPage& { return p.man1; },
      {{30, 18}},
      "该仪表不是RH00手操器",
@@ -116,7 +117,7 @@ const std::vector<PageCase> kManualStationPages = {
      nullptr,
      1102},
     {"LedManCfg2",
-     9,
+     TypeId::RH00,
      [](Pages& p) -> CRegPage& { return p.man2; },
      {{48, 27}, {75, 27}, {102, 21}, {123, 13}},
      "该仪表不是RH00手操器",
@@ -135,7 +136,7 @@ const std::vector<PageCase> kManualStationPages = {
 
 const std::vector<PageCase> kRb00Pages = {
     {"Ledx1Cfg1",
-     2,
+     TypeId::RB00,
      [](Pages& p) -> CRegPage& { return p.x11; },
      {{30, 18}},
      "该仪表不是RB00单显表",
@@ -148,7 +149,7 @@ const std::vector<PageCase> kRb00Pages = {
      "请选择SV显示内容",
      1092},
     {"Ledx1Cfg2",
-     2,
+     TypeId::RB00,
      [](Pages& p) -> CRegPage& { return p.x12; },
      {{48, 25}, {73, 24}},
      "该仪表不是RB00单显表",
@@ -167,7 +168,7 @@ const std::vector<PageCase> kRb00Pages = {
 
 const std::vector<PageCase> kRc00Pages = {
     {"Ledx2Cfg1",
-     3,
+     TypeId::RC00,
      [](Pages& p) -> CRegPage& { return p.x21; },
      {{30, 24}},
      "该仪表不是RC00双显表",
@@ -180,7 +181,7 @@ const std::vector<PageCase> kRc00Pages = {
      "请选择运算符号",
      1104},
     {"Ledx2Cfg2",
-     3,
+     TypeId::RC00,
      [](Pages& p) -> CRegPage& { return p.x22; },
      {{54, 4}, {58, 21}, {79, 18}, {97, 21}, {118, 18}},
      "该仪表不是RC00双显表",
@@ -221,7 +222,7 @@ TEST_P(LedMenuPage, WriteSendsWhatTheControlsHold) {
 }
 
 TEST_P(LedMenuPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
-    ExpectMismatchOnly(GetParam().model == 4 ? 5 : 4, GetParam().mismatch);
+    ExpectMismatchOnly(IndexOf(GetParam().model == TypeId::RD00 ? TypeId::RD01 : TypeId::RD00), GetParam().mismatch);
 }
 
 // A read and a write failing after the first block: the controls stay, no success; the first
@@ -242,7 +243,8 @@ TEST_P(LedMenuPage, ListWithNothingChosenStopsTheWrite) {
 
 TEST_P(LedMenuPage, TextThatIsNotANumberEndsTheWrite) {
     const PageCase& c = GetParam();
-    sim.SetModel(c.model == 4 ? 5 : 4);  // and the instrument is of another type
+    // and the instrument is of another type
+    sim.SetModel(IndexOf(c.model == TypeId::RD00 ? TypeId::RD01 : TypeId::RD00));
     ASSERT_TRUE(headless::Type(page(), c.floatEdit, "1.2.3"));
     Write();
     if (c.takesControlsFirst) {
@@ -320,7 +322,7 @@ class Rc00Alarms : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(3);
+        UseModel(TypeId::RC00);
         Show(pages.x22);
         for (int r = 54; r < 136; ++r) sim.SetReg(static_cast<uint16_t>(r), 1);
         ASSERT_TRUE(headless::Click(pages.x22, 1087));

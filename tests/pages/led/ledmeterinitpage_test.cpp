@@ -6,6 +6,7 @@
 // part-way, and the refusals that send nothing.
 #include <gtest/gtest.h>
 
+#include "core/types/typerow.h"
 #include "pages/led/ledrjyinitdlg.h"
 #include "pages/led/ledrlinitdlg.h"
 #include "pages/led/ledspidinitdlg.h"
@@ -77,7 +78,7 @@ protected:
 // ---- single-loop indicator -----------------------------------------------------------------
 
 TEST_F(MeterInitPages, SingleLoopIndicatorImageFromAnOrderCode) {
-    Open(rb, 2, "V4.00");
+    Open(rb, TypeId::RB00, "V4.00");
     Type(rb, 1691, "DUZ-RB00A-27-X/X/3/D3/");
     Type(rb, 1692, "-10.5");
     Type(rb, 1693, "150.25");
@@ -105,7 +106,7 @@ TEST_F(MeterInitPages, SingleLoopIndicatorImageFromAnOrderCode) {
 }
 
 TEST_F(MeterInitPages, SingleLoopIndicatorAlarmRecordsFollowTheRelayList) {
-    Open(rb, 2, "V4.00");
+    Open(rb, TypeId::RB00, "V4.00");
     ByFunction(rb);
     for (int relays : {0, 1}) {
         SCOPED_TRACE(relays);
@@ -123,7 +124,7 @@ TEST_F(MeterInitPages, SingleLoopIndicatorAlarmRecordsFollowTheRelayList) {
 }
 
 TEST_F(MeterInitPages, SingleLoopIndicatorFrameCarriesTheRelayFlagAndSetsTheTimeoutBack) {
-    Open(rb, 2, "V5.00");
+    Open(rb, TypeId::RB00, "V5.00");
     ByFunction(rb);
     Pick(rb, 1098, 0);
     Pick(rb, 1099, 1);
@@ -167,24 +168,24 @@ TEST_F(MeterInitPages, RangesTheirFieldsCannotHoldAreRefused) {
         EXPECT_EQ(Boxes(), Texts{box});
         EXPECT_EQ(Timeout(), kOpened);
     };
-    Open(rb, 2, "V4.00");
+    Open(rb, TypeId::RB00, "V4.00");
     refused(rb, "V4.00", 1696, 3, 1693, "1000", "量程上限超出范围(-32.768～32.767)");
     refused(rb, "V5.00", 1696, 0, 1692, "-32769", "量程下限超出范围(-32768～32767)");
     host.DestroyWindow();
-    Open(rc, 3, "V5.00");
+    Open(rc, TypeId::RC00, "V5.00");
     refused(rc, "V5.00", 1699, 1, 1698, "3276.8", "通道二量程上限超出范围(-3276.8～3276.7)");
     host.DestroyWindow();
-    Open(vol, 12, "V4.00");
+    Open(vol, TypeId::LG20, "V4.00");
     refused(vol, "V4.00", 1696, 2, 1693, "400", "量程上限超出范围(-327.68～327.67)");
     host.DestroyWindow();
-    Open(heat, 11, "V5.00");
+    Open(heat, TypeId::LG10, "V5.00");
     refused(heat, "V5.00", 1084, 3, 1086, "2147484", "压力通道量程上限超出范围(-2147483.648～2147483.647)");
 }
 
 // ---- dual-loop indicator -------------------------------------------------------------------
 
 TEST_F(MeterInitPages, DualLoopIndicatorImageAndFrame) {
-    Open(rc, 3, "V4.00");
+    Open(rc, TypeId::RC00, "V4.00");
     Type(rc, 1703, "DUZ-RC00A-27/27-X/X/1/D1/Q");
     Type(rc, 1700, "-5");
     Type(rc, 1701, "12.5");
@@ -218,7 +219,7 @@ TEST_F(MeterInitPages, DualLoopIndicatorImageAndFrame) {
 // ---- volume meter --------------------------------------------------------------------------
 
 TEST_F(MeterInitPages, VolumeMeterSendsTwoImages) {
-    Open(vol, 12, "V4.00");
+    Open(vol, TypeId::LG20, "V4.00");
     Type(vol, 1691, "DUZ-LG20A-27-X/X/X/D3/");
     Pick(vol, 1696, 2);
     Type(vol, 1692, "-1");
@@ -238,7 +239,7 @@ TEST_F(MeterInitPages, VolumeMeterSendsTwoImages) {
 }
 
 TEST_F(MeterInitPages, VolumeMeterSendsTheSecondImageWhenTheFirstFails) {
-    Open(vol, 12, "V4.00");
+    Open(vol, TypeId::LG20, "V4.00");
     ByFunction(vol);
     sim.InjectFault(ExceptionFault(4, 1));  // the first image's second chunk
     Click(vol, 1089);
@@ -252,7 +253,7 @@ TEST_F(MeterInitPages, VolumeMeterSendsTheSecondImageWhenTheFirstFails) {
 }
 
 TEST_F(MeterInitPages, VolumeMeterFrame) {
-    Open(vol, 12, "V5.00");
+    Open(vol, TypeId::LG20, "V5.00");
     ByFunction(vol);
     Click(vol, 1089);
     EXPECT_EQ(Frames(), (std::vector<Bytes>{Hex("42 FF 01 00 00 00 00 00 00 03 E8 01 00 00 00 00 00")}));
@@ -263,7 +264,7 @@ TEST_F(MeterInitPages, VolumeMeterFrame) {
 // ---- heat meter ----------------------------------------------------------------------------
 
 TEST_F(MeterInitPages, HeatMeterImageFromAnOrderCode) {
-    Open(heat, 11, "V4.00");
+    Open(heat, TypeId::LG10, "V4.00");
     Type(heat, 1704, "DUZ-LG10A-X/X/X-X/X/X/X/");
     Type(heat, 1082, "100");
     Pick(heat, 1084, 3);
@@ -285,7 +286,7 @@ TEST_F(MeterInitPages, HeatMeterImageFromAnOrderCode) {
 }
 
 TEST_F(MeterInitPages, HeatMeterFrameRaisesTheTimeoutForItsExchangeOnly) {
-    Open(heat, 11, "V5.00");
+    Open(heat, TypeId::LG10, "V5.00");
     ByFunction(heat);
     Pick(heat, 1098, 0);
     Pick(heat, 1094, 1);
@@ -302,7 +303,7 @@ TEST_F(MeterInitPages, HeatMeterFrameRaisesTheTimeoutForItsExchangeOnly) {
 // ---- patrol meters -------------------------------------------------------------------------
 
 TEST_F(MeterInitPages, PatrolFrameWhateverTheVersion) {
-    Open(xj, 13, "V3.00");
+    Open(xj, TypeId::LJ00, "V3.00");
     Type(xj, 1691, "DUZ-LJ10A-27-01/1/D1/");
     Click(xj, 1089);
     EXPECT_EQ(Frames(), (std::vector<Bytes>{{0x42, 0xFE, 1, 0, 0, 1}}));
@@ -325,7 +326,7 @@ TEST_F(MeterInitPages, PatrolFrameWhateverTheVersion) {
 }
 
 TEST_F(MeterInitPages, PatrolMetersWithoutOutputFunctionChoice) {
-    Open(xj, 15, "V4.00");
+    Open(xj, TypeId::LJ02, "V4.00");
     CString entry;
     ASSERT_EQ(xj.m_cbBoard.GetCount(), 2);
     xj.m_cbBoard.GetLBText(1, entry);
@@ -356,7 +357,7 @@ TEST_F(MeterInitPages, PatrolMetersWithoutOutputFunctionChoice) {
 }
 
 TEST_F(MeterInitPages, PatrolCodeRefusedSendsNothing) {
-    Open(xj, 13, "V4.00");
+    Open(xj, TypeId::LJ00, "V4.00");
     Type(xj, 1691, "DUZ-LJ20A-27-1/X/X/");
     Click(xj, 1089);
     EXPECT_EQ(sim.RequestCount(), 0u);
@@ -367,7 +368,7 @@ TEST_F(MeterInitPages, PatrolCodeRefusedSendsNothing) {
 }
 
 TEST_F(MeterInitPages, FourChannelPatrolFrame) {
-    Open(xj4, 14, "V5.00");
+    Open(xj4, TypeId::LJ40, "V5.00");
     Type(xj4, 1691, "DUZ-LJ40A-27-01/2/D1/");
     Click(xj4, 1089);
     EXPECT_EQ(Frames(), (std::vector<Bytes>{{0x42, 0xFE, 1, 0}}));
@@ -387,7 +388,7 @@ TEST_F(MeterInitPages, FourChannelPatrolFrame) {
 // ---- simple regulator ----------------------------------------------------------------------
 
 TEST_F(MeterInitPages, SimpleRegulatorSendsItsListsWhicheverRadioIsOn) {
-    Open(spid, 0, "V4.00");
+    Open(spid, TypeId::KM00, "V4.00");
     EXPECT_FALSE(Enabled(spid, 1099));
     EXPECT_FALSE(Enabled(spid, 1894));
     Type(spid, 1691, "not read");
@@ -416,7 +417,7 @@ TEST_F(MeterInitPages, SimpleRegulatorSendsItsListsWhicheverRadioIsOn) {
 }
 
 TEST_F(MeterInitPages, SimpleRegulatorFailedExchangeShowsOnlyTheLinksBox) {
-    Open(spid, 0, "V4.00");
+    Open(spid, TypeId::KM00, "V4.00");
     ByFunction(spid);
     Pick(spid, 1099, 2);
     Pick(spid, 1894, 3);

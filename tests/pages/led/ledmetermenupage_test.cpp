@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/led/ledrjycfg1dlg.h"
 #include "pages/led/ledrjycfg2dlg.h"
 #include "pages/led/ledrlcfg1dlg.h"
@@ -32,7 +33,7 @@ struct Pages {
 
 struct PageCase {
     const char* name;
-    int model;
+    TypeId model;
     CRegPage& (*page)(Pages&);
     std::vector<std::pair<int, int>> blocks;  // start, count, in request order
     const char* mismatch;
@@ -45,12 +46,13 @@ struct PageCase {
 
 std::vector<uint16_t> F(float f) { return pagetest::FloatRegs(f); }
 
-int OtherMeter(int model) { return model == 11 ? 12 : 11; }
+int OtherMeter(TypeId model) { return IndexOf(model == TypeId::LG10 ? TypeId::LG20 : TypeId::LG10); }
 
 // ---- the tables ------------------------------------------------------------------------------
 
 const std::vector<PageCase> kCases = {
-    {"HeatMeterFirstMenu", 11, [](Pages& p) -> CRegPage& { return p.rl1; }, {{30, 25}}, "该仪表不是LG10热量仪", true,
+    {"HeatMeterFirstMenu", TypeId::LG10, [](Pages& p) -> CRegPage& { return p.rl1; }, {{30, 25}}, "该仪表不是LG10热量仪",
+     true,
      {{"loc", 30, {0xFFFF}, 65535, 1098, "65535", 0, {}},
       {"almband2", 37, F(-2.5f), -2.5, 1100, "-2.5", 0, {}},
       {"K4", 45, F(0.625f), 0.625, 1149, "0.625", 0, {}},
@@ -61,7 +63,7 @@ const std::vector<PageCase> kCases = {
       {"fqsel", 54, {1}, 1, 1179, nullptr, 1, {}}},
      {{1098, "65536", "LoC超出范围(0～65535)"}},
      "请选择PV显示内容", 1182},
-    {"HeatMeterSecondMenu", 11, [](Pages& p) -> CRegPage& { return p.rl2; }, {{55, 30}, {85, 28}, {113, 10}},
+    {"HeatMeterSecondMenu", TypeId::LG10, [](Pages& p) -> CRegPage& { return p.rl2; }, {{55, 30}, {85, 28}, {113, 10}},
      "该仪表不是LG10热量仪", true,
      {{"comptype", 55, {4}, 4, 1103, nullptr, 4, {}},
       {"almtype1", 56, {6}, 6, 1090, nullptr, -1, {}},  // beyond its six entries: kept
@@ -85,15 +87,15 @@ const std::vector<PageCase> kCases = {
       {1104, "-1", "滤波系数超出范围(0～255)"},
       {1107, "65536", "定时打印超出范围(0～65535)"}},
      "请选择公式模型", 1114},
-    {"VolumeMeterFirstMenu", 12, [](Pages& p) -> CRegPage& { return p.rjy1; }, {{30, 18}}, "该仪表不是LG20容积仪",
-     false,
+    {"VolumeMeterFirstMenu", TypeId::LG20, [](Pages& p) -> CRegPage& { return p.rjy1; }, {{30, 18}},
+     "该仪表不是LG20容积仪", false,
      {{"loc", 30, {0x8000}, 32768, 1098, "32768", 0, {}},
       {"almvalue3", 35, F(30.0f), 30.0, 1094, "30", 0, {}},
       {"almband4", 45, F(0.25f), 0.25, 1102, "0.25", 0, {}},
       {"pvdisp", 47, {3}, 3, 1103, nullptr, 3, {}}},
      {{1098, "-1", "LoC超出范围(0～65535)"}},
      "请选择SV显示内容", 1092},
-    {"VolumeMeterSecondMenu", 12, [](Pages& p) -> CRegPage& { return p.rjy2; }, {{48, 29}, {77, 28}},
+    {"VolumeMeterSecondMenu", TypeId::LG20, [](Pages& p) -> CRegPage& { return p.rjy2; }, {{48, 29}, {77, 28}},
      "该仪表不是LG20容积仪", false,
      {{"signal", 48, {6}, 6, 1079, nullptr, 6, {}},
       {"almtype4", 52, {9}, 9, 1096, nullptr, -1, {}},  // beyond its seven entries: kept
@@ -190,15 +192,15 @@ protected:
 // An LG20 and an RB00 answer the same first-menu requests: equal values, equal frames.
 TEST_F(VolumeMeterFirstMenu, SendsTheIndicatorsFramesForEqualValues) {
     std::vector<std::vector<Pdu>> sent;
-    for (int model : {12, 2}) {
+    for (TypeId model : {TypeId::LG20, TypeId::RB00}) {
         UseModel(model);
-        CLedIndicatorMenuPage& p = model == 12 ? static_cast<CLedIndicatorMenuPage&>(pages.rjy1) : rb00;
+        CLedIndicatorMenuPage& p = model == TypeId::LG20 ? static_cast<CLedIndicatorMenuPage&>(pages.rjy1) : rb00;
         Show(p);
         p.m_loc = 258;
         p.m_almvalue1 = 1.5f;
         p.m_almvalue4 = -40.0f;
         p.m_almband2 = 0.125f;
-        (model == 12 ? pages.rjy1.m_pvdisp : rb00.m_sdis) = 2;
+        (model == TypeId::LG20 ? pages.rjy1.m_pvdisp : rb00.m_sdis) = 2;
         p.UpdateData(FALSE);
         ClearRequests();
         ASSERT_TRUE(headless::Click(p, 1022));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "pages/led/ledpid1cfg1dlg.h"
 #include "pages/led/ledpid1cfg2dlg.h"
 #include "pages/led/ledpidcfg1dlg.h"
@@ -32,7 +33,7 @@ using pagetest::Spot;
 
 struct PageCase {
     const char* name;
-    int model;
+    TypeId model;
     const char* version;
     CRegPage& (*page)(Pages&);
     std::vector<std::pair<int, int>> blocks;  // start, count, in request order
@@ -88,7 +89,7 @@ const std::vector<Spot> kRd00SecondSpots = {
 };
 
 const std::vector<PageCase> kCases = {
-    {"Rd00FirstMenu", 4, "V5.00", Rd00First, {{30, 31}}, {54, 55, 56, 57, 59}, "该仪表不是RD00调节器",
+    {"Rd00FirstMenu", TypeId::RD00, "V5.00", Rd00First, {{30, 31}}, {54, 55, 56, 57, 59}, "该仪表不是RD00调节器",
      kRd00FirstSpots,
      {{1098, "65536", "LoC超出范围(0～65535)"},
       {1105, "-1", "积分时间超出范围(0～65535)"},
@@ -96,19 +97,19 @@ const std::vector<PageCase> kCases = {
       {1309, "2.56", "抑制系数超出范围(0.00～2.55)"},
       {1309, "-0.01", "抑制系数超出范围(0.00～2.55)"}},
      "请选择自整定", 1092, 1135},
-    {"Rd00FirstMenuV4", 4, "V4.00", Rd00First, {{30, 31}}, {54, 55, 56, 57, 59}, "该仪表不是RD00调节器",
+    {"Rd00FirstMenuV4", TypeId::RD00, "V4.00", Rd00First, {{30, 31}}, {54, 55, 56, 57, 59}, "该仪表不是RD00调节器",
      kRd00FirstSpots, {{1106, "70000", "微分时间超出范围(0～65535)"}}, "请选择自整定", 1104, 1098},
-    {"Rd00SecondMenuV4", 4, "V4.00", Rd00Second, {{2, 2}, {70, 29}, {99, 28}, {127, 21}}, {},
+    {"Rd00SecondMenuV4", TypeId::RD00, "V4.00", Rd00Second, {{2, 2}, {70, 29}, {99, 28}, {127, 21}}, {},
      "该仪表不是RD00调节器", kRd00SecondSpots,
      {{1106, "300", "设备号超出范围(0～255)"},
       {1113, "256", "外给定/阀位反馈滤波系数超出范围(0～255)"},
       {1107, "65536", "定时打印超出范围(0～65535)"}},
      "请选择测量信号信号类型", 1124, 1104},
-    {"Rd00SecondMenuV5", 4, "V5.00", Rd00Second, {{2, 2}, {70, 29}, {99, 28}, {127, 23}}, {},
+    {"Rd00SecondMenuV5", TypeId::RD00, "V5.00", Rd00Second, {{2, 2}, {70, 29}, {99, 28}, {127, 23}}, {},
      "该仪表不是RD00调节器", kRd00SecondSpots,
      {{1143, "256", "阀位行程时间超出范围(0～255)"}, {1104, "-1", "测量信号滤波系数超出范围(0～255)"}},
      "请选择测量信号信号类型", 1097, 1106},
-    {"Rd01FirstMenu", 5, "V4.00", Rd01First, {{30, 27}}, {}, "该仪表不是RD01调节器",
+    {"Rd01FirstMenu", TypeId::RD01, "V4.00", Rd01First, {{30, 27}}, {}, "该仪表不是RD01调节器",
      {{"loc", 30, {0x8000}, 32768, 1098, "32768", 0, {}},
       {"almband3", 44, F(0.25f), 0.25, 1101, "0.25", 0, {}},
       {"P", 48, F(12.5f), 12.5, 1104, "12.5", 0, {}},
@@ -122,7 +123,7 @@ const std::vector<PageCase> kCases = {
       {1103, "-5", "控制环断线报警超出范围(0～65535)"},
       {1105, "65536", "积分时间 I超出范围(0～65535)"}},
      "请选择自整定", 1309, 1134},
-    {"Rd01SecondMenu", 5, "V4.00", Rd01Second, {{2, 2}, {57, 28}, {85, 28}, {113, 21}}, {},
+    {"Rd01SecondMenu", TypeId::RD01, "V4.00", Rd01Second, {{2, 2}, {57, 28}, {85, 28}, {113, 21}}, {},
      "该仪表不是RD01调节器",
      {{"SV", 2, F(-5.0f), -5.0, 1124, "-5", 0, {}},
       {"point1", 58, {3}, 3, 1080, nullptr, 3, {}},
@@ -158,7 +159,7 @@ TEST_P(RegulatorMenuPage, ReadAndWriteCarryEveryRegisterInBlockOrder) {
 TEST_P(RegulatorMenuPage, ReadShowsEachEncodingAndWriteSendsItBack) { ExpectSpotsReadAndWrittenBack(GetParam().spots); }
 
 TEST_P(RegulatorMenuPage, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
-    ExpectMismatchOnly(GetParam().model == 4 ? 5 : 4, GetParam().mismatch);
+    ExpectMismatchOnly(IndexOf(GetParam().model == TypeId::RD00 ? TypeId::RD01 : TypeId::RD00), GetParam().mismatch);
 }
 
 // A read and a write failing after the first block: nothing new shown, no success; the first
@@ -195,12 +196,12 @@ TEST_P(RegulatorMenuPage, TextThatIsNotANumberEndsTheWrite) {
         EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu()}));
 
         // With an instrument of another type the model check comes first and speaks alone.
-        sim.SetModel(c.model == 4 ? 5 : 4);
+        sim.SetModel(IndexOf(c.model == TypeId::RD00 ? TypeId::RD01 : TypeId::RD00));
         ClearRequests();
         headless::ClearMessageBoxes();
         Write();
         EXPECT_EQ(Boxes(), (std::vector<CString>{c.mismatch}));
-        sim.SetModel(c.model);
+        sim.SetModel(IndexOf(c.model));
         ASSERT_TRUE(headless::Type(page(), bad.ctrl, "1"));
     }
 }
@@ -218,7 +219,7 @@ class Rd00FirstMenu : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(4);
+        UseModel(TypeId::RD00);
         main.m_strVersion = "V4.00";
         Show(pages.rd00a);
         for (int r = 30; r < 61; ++r) sim.SetReg(static_cast<uint16_t>(r), 1);
@@ -258,7 +259,7 @@ class Rd01FirstMenu : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(5);
+        UseModel(TypeId::RD01);
         Show(pages.rd01a);
     }
     Pages pages;
@@ -281,7 +282,7 @@ class Rd00Hysteresis : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(4);
+        UseModel(TypeId::RD00);
         for (int r = 2; r < 150; ++r)
             if (r != 29) sim.SetReg(static_cast<uint16_t>(r), 1);
         sim.SetFloat(148, 7.5f);
@@ -341,7 +342,7 @@ TEST_F(Rd00Hysteresis, OtherVersionsKeepTheBoxButNeverExchangeIt) {
 class RegulatorSheet : public PageSimTest {};
 
 TEST_F(RegulatorSheet, EachRegulatorGetsItsTwoMenusThenTheFilePage) {
-    main.m_nModelIndex = 4;
+    main.m_nModelIndex = IndexOf(TypeId::RD00);
     main.m_strVersion = "V4.00";
     {
         CSetCfgSheet sheet("RD00调节器", &main, 0);
@@ -350,7 +351,7 @@ TEST_F(RegulatorSheet, EachRegulatorGetsItsTwoMenusThenTheFilePage) {
         EXPECT_EQ(sheet.GetPage(1), &sheet.m_ledPid1Cfg2Dlg);
         EXPECT_EQ(sheet.GetPage(2), &sheet.m_jlyV32CfgFile);
     }
-    main.m_nModelIndex = 5;
+    main.m_nModelIndex = IndexOf(TypeId::RD01);
     CSetCfgSheet sheet("RD01调节器", &main, 0);
     ASSERT_EQ(sheet.GetPageCount(), 3);
     EXPECT_EQ(sheet.GetPage(0), &sheet.m_ledPidCfg1Dlg);
@@ -360,7 +361,7 @@ TEST_F(RegulatorSheet, EachRegulatorGetsItsTwoMenusThenTheFilePage) {
 
 // Reached through the sheet's pointer to the main window, without being told.
 TEST_F(RegulatorSheet, MenusExchangeThroughTheSheetsMainWindow) {
-    UseModel(5);
+    UseModel(TypeId::RD01);
     for (int r = 2; r < 134; ++r)
         if (r != 29) sim.SetReg(static_cast<uint16_t>(r), 1);
     sim.SetFloat(2, 42.5f);

@@ -76,7 +76,7 @@ protected:
 // ---- flow meter ----------------------------------------------------------------------------
 
 TEST_F(LedInitPages, FlowMeterImageFromAnOrderCode) {
-    Open(flow, IndexOf(TypeId::LG00), "V4.00");
+    Open(flow, TypeId::LG00, "V4.00");
     Type(flow, 1704, "DUZ-LG00B-27/27/X-1/5/2/D3/");
     Type(flow, 1081, "-50.5");  // temperature low, 2 decimals
     Type(flow, 1082, "150.25");
@@ -103,7 +103,7 @@ TEST_F(LedInitPages, FlowMeterImageFromAnOrderCode) {
 }
 
 TEST_F(LedInitPages, FlowMeterFrameFromTheListsRaisesTheTimeoutForItsExchangeOnly) {
-    Open(flow, IndexOf(TypeId::LG00), "V5.00");
+    Open(flow, TypeId::LG00, "V5.00");
     Type(flow, 1704, "not a code");  // ignored by function
     ByFunction(flow);
     Pick(flow, 1098, 1);
@@ -125,7 +125,7 @@ TEST_F(LedInitPages, FlowMeterFrameFromTheListsRaisesTheTimeoutForItsExchangeOnl
 }
 
 TEST_F(LedInitPages, FlowMeterSwitchesCommunication) {
-    Open(flow, IndexOf(TypeId::LG00), "V4.00");
+    Open(flow, TypeId::LG00, "V4.00");
     Click(flow, 1090);
     Click(flow, 1092);
     EXPECT_EQ(Frames(), (std::vector<Bytes>{{0x42, 0xFE, 0x01}, {0x42, 0xFE, 0x00}}));
@@ -135,7 +135,7 @@ TEST_F(LedInitPages, FlowMeterSwitchesCommunication) {
 }
 
 TEST_F(LedInitPages, AFailedMiddleChunkEndsTheImage) {
-    Open(flow, IndexOf(TypeId::LG00), "V4.00");
+    Open(flow, TypeId::LG00, "V4.00");
     sim.InjectFault(ExceptionFault(4, 2));
     ByFunction(flow);
     Click(flow, 1089);
@@ -148,7 +148,7 @@ TEST_F(LedInitPages, AFailedMiddleChunkEndsTheImage) {
 // ---- manual station ------------------------------------------------------------------------
 
 TEST_F(LedInitPages, ManualStationImageTakesTheExternalInputEachTime) {
-    Open(man, IndexOf(TypeId::RH00), "V4.00");
+    Open(man, TypeId::RH00, "V4.00");
     Type(man, 1704, "DUZ-RH00A-27/X-K1/1/2/Y1/");
     Click(man, 1089);
     EXPECT_EQ(Chunks(), (ChunkList{{0x140, 50}, {0x172, 50}, {0x1A4, 50}, {0x1D6, 26}}));
@@ -172,7 +172,7 @@ TEST_F(LedInitPages, ManualStationImageTakesTheExternalInputEachTime) {
 }
 
 TEST_F(LedInitPages, ManualStationFrameScalesEachChannelByItsOwnDecimals) {
-    Open(man, IndexOf(TypeId::RH00), "V5.00");
+    Open(man, TypeId::RH00, "V5.00");
     ByFunction(man);
     Pick(man, 1080, 2);
     Type(man, 1081, "-1.25");
@@ -189,7 +189,7 @@ TEST_F(LedInitPages, ManualStationFrameScalesEachChannelByItsOwnDecimals) {
 // ---- regulator -----------------------------------------------------------------------------
 
 TEST_F(LedInitPages, RegulatorImageFollowsTheFunctionModel) {
-    Open(pid, IndexOf(TypeId::RD01), "V4.00");
+    Open(pid, TypeId::RD01, "V4.00");
     Type(pid, 1704, "DUZ-RD30A-27/X-5/5/1/Y2/");
     Click(pid, 1089);
     EXPECT_EQ(Chunks(), (ChunkList{{0x140, 50}, {0x172, 50}, {0x1A4, 50}, {0x1D6, 36}}));
@@ -211,7 +211,7 @@ TEST_F(LedInitPages, RegulatorImageFollowsTheFunctionModel) {
 }
 
 TEST_F(LedInitPages, RegulatorFrameRaisesTheTimeoutAndSetsItBackOnFailure) {
-    Open(pid, IndexOf(TypeId::RD00), "V4.00");
+    Open(pid, TypeId::RD00, "V4.00");
     Type(pid, 1704, "DUZ-RD20A-27/X-K5/X/1/D1/");
     Click(pid, 1089);
     EXPECT_EQ(Frames(), (std::vector<Bytes>{{0x42, 0xFF, 1, 0, 2, 0, 0}}));
@@ -229,7 +229,7 @@ TEST_F(LedInitPages, RegulatorFrameRaisesTheTimeoutAndSetsItBackOnFailure) {
 }
 
 TEST_F(LedInitPages, RegulatorSendsNothingInVersionFourOnOtherTypes) {
-    Open(pid, IndexOf(TypeId::KM00), "V4.00");
+    Open(pid, TypeId::KM00, "V4.00");
     Type(pid, 1704, "DUZ-RD30A-27/X-5/5/1/Y2/");
     Click(pid, 1089);
     EXPECT_EQ(sim.RequestCount(), 0u);
@@ -237,7 +237,7 @@ TEST_F(LedInitPages, RegulatorSendsNothingInVersionFourOnOtherTypes) {
 }
 
 TEST_F(LedInitPages, RegulatorFrameInVersionFive) {
-    Open(pid, IndexOf(TypeId::KM00), "V5.00");
+    Open(pid, TypeId::KM00, "V5.00");
     Type(pid, 1704, "DUZ-RD10A-27/X-5/X/1/D3/");
     Pick(pid, 1084, 0);
     Type(pid, 1085, "-40");
@@ -250,7 +250,7 @@ TEST_F(LedInitPages, RegulatorFrameInVersionFive) {
 // ---- program regulators --------------------------------------------------------------------
 
 TEST_F(LedInitPages, SixtySegmentImage) {
-    Open(ppid, IndexOf(TypeId::RF00_60), "V4.00");
+    Open(ppid, TypeId::RF00_60, "V4.00");
     Type(ppid, 1691, "DUZ-RF00A-27-K3/X/X/D3/");
     Click(ppid, 1089);
     ChunkList want;
@@ -276,10 +276,10 @@ TEST_F(LedInitPages, ProgramRegulatorFramesRaiseTheTimeoutToSixtyFourSeconds) {
     for (const Row& r : {Row{&ppid, TypeId::RF00_60, "V5.00", 1691}, Row{&ppid1, TypeId::RF00_50, "V1.00", 1691}}) {
         SCOPED_TRACE(r.version);
         if (r.page == &ppid) {
-            Open(ppid, IndexOf(r.type), r.version);
+            Open(ppid, r.type, r.version);
         } else {
             host.DestroyWindow();
-            Open(ppid1, IndexOf(r.type), r.version);
+            Open(ppid1, r.type, r.version);
         }
         main.m_comm[0].SetReadTimeout(kOpened);
         Type(*r.page, r.edit, "DUZ-RF00A-27-K3/X/X/Y1/");
@@ -311,7 +311,7 @@ TEST_F(LedInitPages, NothingGoesOutWhenTheCodeOrAValueIsRefused) {
         {"range too low", nullptr, 1085, "-3276.9", "通道二量程下限超出范围(-3276.8～3276.7)"},
         {"not a number", nullptr, 1081, "abc", "请输入一个数字。"},
     };
-    Open(man, IndexOf(TypeId::RH00), "V4.00");
+    Open(man, TypeId::RH00, "V4.00");
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Clear();
@@ -333,7 +333,7 @@ TEST_F(LedInitPages, NothingGoesOutWhenTheCodeOrAValueIsRefused) {
 }
 
 TEST_F(LedInitPages, AnotherVersionShowsTheCodesSettingsAndSendsNothing) {
-    Open(pid, IndexOf(TypeId::RD01), "V3.00");
+    Open(pid, TypeId::RD01, "V3.00");
     Type(pid, 1704, "DUZ-RD30A-27/X-5/5/1/D3/");
     Click(pid, 1089);
     EXPECT_EQ(sim.RequestCount(), 0u);
@@ -344,7 +344,7 @@ TEST_F(LedInitPages, AnotherVersionShowsTheCodesSettingsAndSendsNothing) {
 }
 
 TEST_F(LedInitPages, TheRadioButtonsSwitchBetweenTheCodeAndTheLists) {
-    Open(pid, IndexOf(TypeId::RD01), "V4.00");
+    Open(pid, TypeId::RD01, "V4.00");
     const int lists[] = {1098, 1102, 1100, 1103, 1104};
     auto expectMode = [&](bool byCode) {
         EXPECT_EQ(Enabled(pid, 1704), byCode);

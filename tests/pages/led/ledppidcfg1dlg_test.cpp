@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/led/ledppid1cfg1dlg.h"
 #include "pages/led/ledppid1cfg2dlg.h"
 #include "pages/led/ledppid2cfg1dlg.h"
@@ -38,7 +39,7 @@ using pagetest::Spot;
 
 struct PageCase {
     const char* name;
-    int model;
+    TypeId model;
     CRegPage& (*page)(Pages&);
     std::vector<std::pair<int, int>> blocks;  // start, count, in request order
     std::set<int> zeroRegs;                   // inside the blocks, always written as 0
@@ -58,7 +59,7 @@ const char kRf01Mismatch[] = "该仪表不是RF00五十段双输出调节器";
 
 const std::vector<PageCase> kSixtySegmentPages = {
     {"LedPPidCfg1",
-     6,
+     TypeId::RF00_60,
      [](Pages& p) -> CRegPage& { return p.rf60a; },
      {{30, 32}},
      {},
@@ -76,7 +77,7 @@ const std::vector<PageCase> kSixtySegmentPages = {
      "i:loc f:almvalue1 f:almvalue2 f:almvalue3 f:almvalue4 i:almlba f:almband1 f:almband2 f:almband3 f:almband4 "
      "i:ctrltype f:P1 i:I1 i:D1 f:P2 i:I2 i:D2 i:T0 i:T1 i:auto f:manautoah"},
     {"LedPPidCfg2",
-     6,
+     TypeId::RF00_60,
      [](Pages& p) -> CRegPage& { return p.rf60b; },
      {{62, 31}, {93, 22}},
      {},
@@ -100,7 +101,7 @@ const std::vector<PageCase> kSixtySegmentPages = {
 
 const std::vector<PageCase> kFiftySegmentPages = {
     {"LedPPid1Cfg1",
-     8,
+     TypeId::RF00_50,
      [](Pages& p) -> CRegPage& { return p.rf50a; },
      {{30, 32}},
      {48, 54, 55, 56, 57},
@@ -117,7 +118,7 @@ const std::vector<PageCase> kFiftySegmentPages = {
      "i:loc f:almvalue1 f:almvalue2 f:almvalue3 f:almvalue4 i:almlba f:almband1 f:almband2 f:almband3 f:almband4 "
      "f:P1 i:I1 i:D1 f:SF i:T1 i:auto f:pidautodv"},
     {"LedPPid1Cfg2",
-     8,
+     TypeId::RF00_50,
      [](Pages& p) -> CRegPage& { return p.rf50b; },
      {{62, 27}, {89, 30}, {119, 11}},
      {},
@@ -141,7 +142,7 @@ const std::vector<PageCase> kFiftySegmentPages = {
      "f:outlow f:outrange f:pb1 f:pk1 f:cb1 f:ck1 f:out2b f:out2k f:out1b f:out1k f:outlow2 f:outrange2 f:galow1 "
      "f:gahigh1 f:low1 f:range1 f:cutoff1 i:signal2 i:point2 i:filter2 f:pb2 f:pk2 f:low2 f:range2"},
     {"LedPPid2Cfg1",
-     7,
+     TypeId::RF01,
      [](Pages& p) -> CRegPage& { return p.rf01a; },
      {{30, 27}},
      {40, 41, 48, 49, 50, 51, 53},
@@ -160,7 +161,7 @@ const std::vector<PageCase> kFiftySegmentPages = {
      "i:loc f:almvalue1 f:almvalue2 i:almlba f:almband1 f:almband2 f:P1 i:I1 i:D1 i:T1 f:SF i:T2 i:auto "
      "f:pidautodv"},
     {"LedPPid2Cfg2",
-     7,
+     TypeId::RF01,
      [](Pages& p) -> CRegPage& { return p.rf01b; },
      {{62, 27}, {89, 30}, {119, 11}},
      {},
@@ -211,7 +212,8 @@ TEST_P(ProgramRegulatorMenu, WriteSendsWhatTheControlsHold) {
 }
 
 TEST_P(ProgramRegulatorMenu, OtherInstrumentTypeGetsTheMismatchTextAndNothingElse) {
-    ExpectMismatchOnly(GetParam().model == 6 ? 7 : 6, GetParam().mismatch);
+    const TypeId other = GetParam().model == TypeId::RF00_60 ? TypeId::RF01 : TypeId::RF00_60;
+    ExpectMismatchOnly(IndexOf(other), GetParam().mismatch);
 }
 
 // The last block fails (the only one on a one-block page): a read shows nothing new, a write
@@ -295,12 +297,12 @@ INSTANTIATE_TEST_SUITE_P(FiftySegments, ProgramRegulatorMenu, ::testing::ValuesI
 // ---- the suppression coefficient: low byte / 100, rounded to nearest on writing ---------------
 
 struct SuppressionCase {
-    int model;
+    TypeId model;
     const char* typed;
     uint16_t reg;  // the register's value after the write
 };
 
-void PrintTo(const SuppressionCase& c, std::ostream* os) { *os << c.model << " " << c.typed; }
+void PrintTo(const SuppressionCase& c, std::ostream* os) { *os << IndexOf(c.model) << " " << c.typed; }
 
 class SuppressionCoefficient : public PageSimTest, public ::testing::WithParamInterface<SuppressionCase> {
 protected:
@@ -311,8 +313,8 @@ protected:
         for (int r = 30; r < 62; ++r) sim.SetReg(static_cast<uint16_t>(r), 1);
         ASSERT_TRUE(headless::Click(page(), 1087));
     }
-    CRegPage& page() { return GetParam().model == 8 ? static_cast<CRegPage&>(pages.rf50a) : pages.rf01a; }
-    int reg() const { return GetParam().model == 8 ? 53 : 47; }
+    CRegPage& page() { return GetParam().model == TypeId::RF00_50 ? static_cast<CRegPage&>(pages.rf50a) : pages.rf01a; }
+    int reg() const { return GetParam().model == TypeId::RF00_50 ? 53 : 47; }
     Pages pages;
 };
 
@@ -324,10 +326,14 @@ TEST_P(SuppressionCoefficient, GoesOutAsTheNearestHundredth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SuppressionCoefficient,
-                         ::testing::Values(SuppressionCase{8, "0.53", 53}, SuppressionCase{8, "1.05", 105},
-                                           SuppressionCase{8, "0.005", 1}, SuppressionCase{8, "2.55", 255},
-                                           SuppressionCase{7, "0.53", 53}, SuppressionCase{7, "1.05", 105},
-                                           SuppressionCase{7, "0.994", 99}, SuppressionCase{7, "0", 0}),
+                         ::testing::Values(SuppressionCase{TypeId::RF00_50, "0.53", 53},
+                                           SuppressionCase{TypeId::RF00_50, "1.05", 105},
+                                           SuppressionCase{TypeId::RF00_50, "0.005", 1},
+                                           SuppressionCase{TypeId::RF00_50, "2.55", 255},
+                                           SuppressionCase{TypeId::RF01, "0.53", 53},
+                                           SuppressionCase{TypeId::RF01, "1.05", 105},
+                                           SuppressionCase{TypeId::RF01, "0.994", 99},
+                                           SuppressionCase{TypeId::RF01, "0", 0}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/led/ledppid1svdlg.h"
 #include "pages/led/ledppidsvdlg.h"
 #include "platform/headless.h"
@@ -24,7 +25,7 @@ struct Pages {
 
 struct ProgramCase {
     const char* name;
-    int model;
+    TypeId model;
     int segments;
     int header;                               // unit, start, loop; segment 1 follows
     std::vector<std::pair<int, int>> blocks;  // start, count, in request order
@@ -34,11 +35,14 @@ struct ProgramCase {
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
 
 const ProgramCase kPrograms[] = {
-    {"SixtySegments", 6, 60, 115, {{115, 30}, {145, 30}, {175, 30}, {205, 30}, {235, 30}, {265, 30}, {295, 3}, {298, 2}},
+    {"SixtySegments", TypeId::RF00_60, 60, 115,
+     {{115, 30}, {145, 30}, {175, 30}, {205, 30}, {235, 30}, {265, 30}, {295, 3}, {298, 2}},
      "该仪表不是RF02六十段调节器"},
-    {"FiftySegmentsRF01", 7, 50, 130, {{130, 30}, {160, 30}, {190, 30}, {220, 30}, {250, 30}, {280, 3}, {298, 2}},
+    {"FiftySegmentsRF01", TypeId::RF01, 50, 130,
+     {{130, 30}, {160, 30}, {190, 30}, {220, 30}, {250, 30}, {280, 3}, {298, 2}},
      "该仪表不是RF00五十段双输出调节器"},
-    {"FiftySegmentsRF00", 8, 50, 130, {{130, 30}, {160, 30}, {190, 30}, {220, 30}, {250, 30}, {280, 3}, {298, 2}},
+    {"FiftySegmentsRF00", TypeId::RF00_50, 50, 130,
+     {{130, 30}, {160, 30}, {190, 30}, {220, 30}, {250, 30}, {280, 3}, {298, 2}},
      "该仪表不是RF01五十段调节器"},
 };
 
@@ -216,7 +220,7 @@ TEST_P(SegmentProgram, TextThatIsNotANumberEndsTheWrite) {
 }
 
 TEST_P(SegmentProgram, OtherInstrumentTypeGetsTheMismatchText) {
-    sim.SetModel(GetParam().model == 6 ? 8 : 6);
+    sim.SetModel(IndexOf(GetParam().model == TypeId::RF00_60 ? TypeId::RF00_50 : TypeId::RF00_60));
     FillProgram();
     Read();
     Write();

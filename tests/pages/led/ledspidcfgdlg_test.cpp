@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/common/regfield.h"
 #include "pages/led/ledspidcfgdlg.h"
 #include "pages/led/ledsppidsvcfgdlg.h"
@@ -31,7 +32,7 @@ uint16_t U(int v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
 class SimpleRegulatorMenu : public PageSimTest {
 protected:
-    void Open(int model) {
+    void Open(TypeId model) {
         UseModel(model);
         Show(page);
         ClearRequests();
@@ -56,7 +57,7 @@ protected:
 };
 
 TEST_F(SimpleRegulatorMenu, ReadsAt33And34AndWritesAt39And40) {
-    Open(0);
+    Open(TypeId::KM00);
     Fill(2);
     for (int r : {18, 19, 45, 46, 47, 48, 49}) sim.SetReg(static_cast<uint16_t>(r), 0x5A5A);
     Read();
@@ -101,7 +102,7 @@ TEST_F(SimpleRegulatorMenu, ValuesScaleByTheDecimalPointReadAndFixedDecimals) {
         {34, 8, 2, 1108, "0.8"},        {40, -25, 1, 1088, "-0.025"},   {41, 998, 1, 1089, "0.998"},
         {54, 125, 3, 1309, "1.25"},     {10, -2, 2, 1098, "-2"},        {51, 1200, 2, 1105, "1200"},
     };
-    Open(0);
+    Open(TypeId::KM00);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reg);
         SCOPED_TRACE(c.dp);
@@ -133,7 +134,7 @@ TEST_F(SimpleRegulatorMenu, TypedValuesScaleByTheChosenPointRoundedToNearest) {
         {2, 1084, "0.99951", 29, 1000}, {0, 1095, "99.96", 31, 1000}, {3, 1309, "0.016", 54, 2},
         {0, 1108, "0.06", 34, 1},
     };
-    Open(1);
+    Open(TypeId::KM40);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Zeros(0);
@@ -165,7 +166,7 @@ TEST_F(SimpleRegulatorMenu, ValuesTheRegistersCannotHoldStopTheWrite) {
         {0, 1105, "40000", "积分时间 I超出范围(-32768～32767)"},
         {0, 1098, "-32769", "LoC超出范围(-32768～32767)"},
     };
-    Open(0);
+    Open(TypeId::KM00);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Zeros(0);
@@ -195,7 +196,7 @@ TEST_F(SimpleRegulatorMenu, ValuesTheRegistersCannotHoldStopTheWrite) {
 // "采样滤波" shows entry "n" for n in the register, its member holding n - 1; a value it has no
 // entry for goes back as is (0, whose member -1 means nothing chosen, too).
 TEST_F(SimpleRegulatorMenu, SampleFilterShowsTheNumberTheInstrumentHolds) {
-    Open(0);
+    Open(TypeId::KM00);
     for (const auto& [reg, shown] : std::vector<std::pair<int, int>>{{1, 0}, {5, 4}, {0, -1}, {9, -1}}) {
         SCOPED_TRACE(reg);
         Fill(1);
@@ -221,12 +222,14 @@ TEST_F(SimpleRegulatorMenu, SampleFilterShowsTheNumberTheInstrumentHolds) {
 
 TEST_F(SimpleRegulatorMenu, ModelCheckReadsRegister0AndTakesEitherIdByte) {
     struct Case {
-        int model;
+        TypeId model;
         uint16_t reg0;
         bool passes;
     };
-    const Case cases[] = {{0, 0x000B, true}, {0, 0x001D, true}, {0, 0x470B, true}, {1, 0x000B, true},
-                          {1, 0x0047, true}, {0, 0x0047, false}, {1, 0x001D, false}};
+    const Case cases[] = {{TypeId::KM00, 0x000B, true},  {TypeId::KM00, 0x001D, true},
+                          {TypeId::KM00, 0x470B, true},  {TypeId::KM40, 0x000B, true},
+                          {TypeId::KM40, 0x0047, true},  {TypeId::KM00, 0x0047, false},
+                          {TypeId::KM40, 0x001D, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reg0);
         if (!page.m_hWnd) Open(c.model);
@@ -241,14 +244,14 @@ TEST_F(SimpleRegulatorMenu, ModelCheckReadsRegister0AndTakesEitherIdByte) {
             EXPECT_TRUE(Boxes().empty());
         } else {
             EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
-            EXPECT_EQ(Boxes(), (std::vector<CString>{c.model == 0 ? "该仪表不是KM00简易调节器"
-                                                                  : "该仪表不是KM40简易多段调节器"}));
+            EXPECT_EQ(Boxes(), (std::vector<CString>{c.model == TypeId::KM00 ? "该仪表不是KM00简易调节器"
+                                                                             : "该仪表不是KM40简易多段调节器"}));
         }
     }
 }
 
 TEST_F(SimpleRegulatorMenu, LinkFailureInTheSecondBlockShowsNothingNewAndReportsNoSuccess) {
-    Open(0);
+    Open(TypeId::KM00);
     Fill(1);
     sim.SetReg(11, 125);
     sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 3, 2});
@@ -279,7 +282,7 @@ class SimpleRegulatorCurve : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(1);
+        UseModel(TypeId::KM40);
         Show(page);
         ClearRequests();
     }

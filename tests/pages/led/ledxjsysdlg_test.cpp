@@ -30,7 +30,7 @@ const Regs kOdd = SysImage(65535, 256, 7, 200, 65535, 255, 9, 3, {0x0001, 0x7FC0
 
 class PatrolSysPage : public PatrolPageTest {
 protected:
-    void Use(int model, CRegPage& page) {
+    void Use(TypeId model, CRegPage& page) {
         UseModel(model);
         Show(page);
         ClearAll();
@@ -47,9 +47,9 @@ protected:
 };
 
 TEST_F(PatrolSysPage, ReadShowsTheBlockAndWriteSendsItBack) {
-    for (int model : {13, 15}) {
-        SCOPED_TRACE(model);
-        if (model == 15) {
+    for (TypeId model : {TypeId::LJ00, TypeId::LJ02}) {
+        SCOPED_TRACE(IndexOf(model));
+        if (model == TypeId::LJ02) {
             // The page keeps its window; only the type differs.
             UseModel(model);
             ClearAll();
@@ -80,7 +80,7 @@ TEST_F(PatrolSysPage, ReadShowsTheBlockAndWriteSendsItBack) {
 }
 
 TEST_F(PatrolSysPage, Lj40ReadsItsComputationUnitAndWritesDisplayTimeAndMemoryAsZero) {
-    Use(14, sys4);
+    Use(TypeId::LJ40, sys4);
     sim.SetRegs(30, kImage);
     sim.SetRegs(86, {4, 2});
     Read(sys4);
@@ -100,7 +100,7 @@ TEST_F(PatrolSysPage, Lj40ReadsItsComputationUnitAndWritesDisplayTimeAndMemoryAs
 }
 
 TEST_F(PatrolSysPage, ReadThenWriteLeavesTheInstrumentUnchanged) {
-    Use(13, sys);
+    Use(TypeId::LJ00, sys);
     sim.SetRegs(30, kOdd);
     Read(sys);
     EXPECT_EQ(Selection(sys, 1207), -1);
@@ -111,7 +111,7 @@ TEST_F(PatrolSysPage, ReadThenWriteLeavesTheInstrumentUnchanged) {
 }
 
 TEST_F(PatrolSysPage, Lj40ReadThenWriteLeavesTheInstrumentUnchangedButItsTwoUnusedRegisters) {
-    Use(14, sys4);
+    Use(TypeId::LJ40, sys4);
     sim.SetRegs(30, kOdd);
     sim.SetRegs(86, {6, 200});
     Read(sys4);
@@ -126,7 +126,7 @@ TEST_F(PatrolSysPage, Lj40ReadThenWriteLeavesTheInstrumentUnchangedButItsTwoUnus
 // A failed second block ends the read without showing anything; the first block's members
 // keep what came.
 TEST_F(PatrolSysPage, Lj40FailureOfEitherBlockEndsTheHandler) {
-    Use(14, sys4);
+    Use(TypeId::LJ40, sys4);
     sim.SetRegs(30, kImage);
     sim.InjectFault({sim::Fault::kWrongAddress, 0, 50, 3, 2});
     Read(sys4);
@@ -161,7 +161,7 @@ TEST_F(PatrolSysPage, Lj40FailureOfEitherBlockEndsTheHandler) {
 }
 
 TEST_F(PatrolSysPage, FailedReadLeavesTheControlsAsTheyWere) {
-    Use(16, sys);
+    Use(TypeId::GL02, sys);
     sim.SetRegs(30, kImage);
     sim.InjectFault({sim::Fault::kBadCrc, 0, 50, 3, 1});
     Read(sys);
@@ -171,7 +171,7 @@ TEST_F(PatrolSysPage, FailedReadLeavesTheControlsAsTheyWere) {
 }
 
 TEST_F(PatrolSysPage, WriteRefusesWhatTheRegistersCannotHold) {
-    Use(13, sys);
+    Use(TypeId::LJ00, sys);
     struct Case {
         int ctrl;
         const char* text;
@@ -208,12 +208,12 @@ TEST_F(PatrolSysPage, WriteRefusesWhatTheRegistersCannotHold) {
 }
 
 TEST_F(PatrolSysPage, OtherInstrumentTypeGetsItsMismatchTextAndNothingElse) {
-    Use(14, sys4);
+    Use(TypeId::LJ40, sys4);
     sim.SetRegs(30, kImage);
     sim.SetReg(29, 0);
     Read(sys4);
     Write(sys4);
-    const CString text = kTypeRows[14].mismatch;
+    const CString text = TypeRowOf(TypeId::LJ40).mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(29), ModelCheckPdu(29)}));
     EXPECT_EQ(Text(sys4, 1211), "0");
@@ -222,14 +222,14 @@ TEST_F(PatrolSysPage, OtherInstrumentTypeGetsItsMismatchTextAndNothingElse) {
 // The GL02 keeps its alarm memory on: the list is disabled and shows "打开" from the start,
 // the member takes it at the next write, and a read shows the instrument's value there.
 TEST_F(PatrolSysPage, Gl02AlarmMemoryIsFixedOn) {
-    Use(16, sys);
+    Use(TypeId::GL02, sys);
     EXPECT_FALSE(sys.GetDlgItem(1210)->IsWindowEnabled());
     EXPECT_EQ(Selection(sys, 1210), 1);
     EXPECT_EQ(sys.m_almrec, -1);
 }
 
 TEST_F(PatrolSysPage, Gl02WriteAfterOpeningSendsAlarmMemoryOn) {
-    Use(16, sys);
+    Use(TypeId::GL02, sys);
     headless::Pick(sys, 1207, 3);
     headless::Pick(sys, 1206, 0);
     headless::Pick(sys, 1209, 2);
@@ -244,7 +244,7 @@ TEST_F(PatrolSysPage, Gl02WriteAfterOpeningSendsAlarmMemoryOn) {
 }
 
 TEST_F(PatrolSysPage, OtherTypesLeaveAlarmMemoryFree) {
-    Use(15, sys);
+    Use(TypeId::LJ02, sys);
     EXPECT_TRUE(sys.GetDlgItem(1210)->IsWindowEnabled());
     EXPECT_EQ(Selection(sys, 1210), -1);
 }

@@ -4,15 +4,20 @@
 // the configuration files' keys.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/led/ledxj4aidlg.h"
 #include "pages/led/ledxjai2dlg.h"
 #include "pages/led/ledxjaidlg.h"
 #include "pages/led/ledxjaodlg.h"
 #include "tests/pages/led/patrolfixture.h"
 #include "tests/sim/modelbanks.h"
+
+// A type parameter prints as its list position (gtest finds PrintTo beside TypeId).
+static void PrintTo(TypeId id, std::ostream* os) { *os << IndexOf(id); }
 
 namespace {
 
@@ -25,7 +30,7 @@ CString Entry(CWnd& page, int id, int index) {
 }
 
 struct SignalCase {
-    int model;
+    TypeId model;
     bool secondPage;
     const char* entry28;
     const char* entry30;
@@ -58,11 +63,13 @@ TEST_P(PatrolSignalList, EveryColumnHoldsTheNamesOfTheType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByType, PatrolSignalList,
-                         ::testing::Values(SignalCase{13, false, "0-5V", "±5V"}, SignalCase{13, true, "0-5V", "±5V"},
-                                           SignalCase{15, false, "0-5V", "保留"}, SignalCase{16, true, "0-5V", "保留"}));
+                         ::testing::Values(SignalCase{TypeId::LJ00, false, "0-5V", "±5V"},
+                                           SignalCase{TypeId::LJ00, true, "0-5V", "±5V"},
+                                           SignalCase{TypeId::LJ02, false, "0-5V", "保留"},
+                                           SignalCase{TypeId::GL02, true, "0-5V", "保留"}));
 
 TEST_F(PatrolTypePage, Lj40InputListsWriteTheTildeFullWidth) {
-    UseModel(14);
+    UseModel(TypeId::LJ40);
     CLedXJ4AiDlg& page = ai4;
     Show(page);
     for (int k = 0; k < 4; ++k) {
@@ -76,8 +83,8 @@ TEST_F(PatrolTypePage, Lj40InputListsWriteTheTildeFullWidth) {
 
 // The GL02 has no flashing alarm: its controls are disabled, its values still travel.
 TEST_F(PatrolTypePage, Gl02FlashAlarmControlsAreDisabledButTravel) {
-    UseModel(16);
-    ASSERT_TRUE(sim::AddModelBank(sim, 16, 42));
+    UseModel(TypeId::GL02);
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::GL02), 42));
     CLedXjAiDlg& page = ai;
     Show(page);
     for (int k = 0; k < 8; ++k) {
@@ -114,12 +121,12 @@ TEST_F(PatrolTypePage, Gl02FlashAlarmControlsAreDisabledButTravel) {
     EXPECT_EQ(sim.GetItemFloat(42, 3, 54), -2.5f);
 }
 
-class PatrolByModel : public PatrolTypePage, public ::testing::WithParamInterface<int> {};
+class PatrolByModel : public PatrolTypePage, public ::testing::WithParamInterface<TypeId> {};
 
 TEST_P(PatrolByModel, FlashAlarmIsEnabledExceptOnTheGl02) {
     UseModel(GetParam());
     Show(ai2);
-    const bool enabled = GetParam() != 16;
+    const bool enabled = GetParam() != TypeId::GL02;
     EXPECT_EQ(static_cast<bool>(ai2.GetDlgItem(CXjAi8Page::AlgCtrl(0))->IsWindowEnabled()), enabled);
     EXPECT_EQ(static_cast<bool>(ai2.GetDlgItem(CXjAi8Page::GalowCtrl(7))->IsWindowEnabled()), enabled);
 }
@@ -127,19 +134,19 @@ TEST_P(PatrolByModel, FlashAlarmIsEnabledExceptOnTheGl02) {
 TEST_P(PatrolByModel, OutputSignalRowIsHiddenOnTheLj00Only) {
     UseModel(GetParam());
     Show(ao);
-    const bool shown = GetParam() != 13;
+    const bool shown = GetParam() != TypeId::LJ00;
     for (int i = 0; i < 8; ++i) EXPECT_EQ(ao.GetDlgItem(CLedXjAoDlg::OutTypeCtrl(i))->m_hWnd->visible, shown) << i;
     EXPECT_EQ(ao.GetDlgItem(CLedXjAoDlg::kOutTypeLabel)->m_hWnd->visible, shown);
     EXPECT_EQ(Entry(ao, CLedXjAoDlg::OutTypeCtrl(0), 2), "4~20mA");
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PatrolByModel, ::testing::Values(13, 15, 16));
+INSTANTIATE_TEST_SUITE_P(Types, PatrolByModel, ::testing::Values(TypeId::LJ00, TypeId::LJ02, TypeId::GL02));
 
 // The 9-16 page: exception 4 to a channel's settings means the board refused them. The
 // channels before it are written; that channel's alarms and the channels after it are not.
 TEST_F(PatrolTypePage, AcquisitionBoardRefusalIsNamedAndEndsTheWrite) {
-    UseModel(15);
-    ASSERT_TRUE(sim::AddModelBank(sim, 15, 42));
+    UseModel(TypeId::LJ02);
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::LJ02), 42));
     CLedXjAi2Dlg& page = ai2;
     Show(page);
     for (int k = 0; k < 8; ++k) {
@@ -179,8 +186,8 @@ TEST_F(PatrolTypePage, AcquisitionBoardRefusalIsNamedAndEndsTheWrite) {
 }
 
 TEST_F(PatrolTypePage, FirstInputPageNamesNoBoardOnException4) {
-    UseModel(13);
-    ASSERT_TRUE(sim::AddModelBank(sim, 13, 42));
+    UseModel(TypeId::LJ00);
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::LJ00), 42));
     CLedXjAiDlg& page = ai;
     Show(page);
     for (int k = 0; k < 8; ++k) {

@@ -60,7 +60,7 @@ struct Window {
 
 struct PageCase {
     const char* name;
-    int model;
+    TypeId model;
     CRegPage& (*page)(Pages&);
     int sel;          // select register
     int items;        // items of the page
@@ -134,24 +134,30 @@ Window OutputWindow(int modes, int inputs, bool outType) {
 }
 
 const std::vector<PageCase> kCases = {
-    {"AiLJ00", 13, [](Pages& p) -> CRegPage& { return p.ai; }, 42, 8, 0, "通道%d", 1,
+    {"AiLJ00", TypeId::LJ00, [](Pages& p) -> CRegPage& { return p.ai; }, 42, 8, 0, "通道%d", 1,
      {ChannelWindow<Ai>(), AlarmWindow(86)}},
-    {"AiLJ02", 15, [](Pages& p) -> CRegPage& { return p.ai; }, 42, 8, 0, "通道%d", 1,
+    {"AiLJ02", TypeId::LJ02, [](Pages& p) -> CRegPage& { return p.ai; }, 42, 8, 0, "通道%d", 1,
      {ChannelWindow<Ai>(), AlarmWindow(87)}},
-    {"Ai2LJ00", 13, [](Pages& p) -> CRegPage& { return p.ai2; }, 42, 8, 8, "通道%d", 9,
+    {"Ai2LJ00", TypeId::LJ00, [](Pages& p) -> CRegPage& { return p.ai2; }, 42, 8, 8, "通道%d", 9,
      {ChannelWindow<Ai>(), AlarmWindow(86)}},
-    {"Ai2GL02", 16, [](Pages& p) -> CRegPage& { return p.ai2; }, 42, 8, 8, "通道%d", 9,
+    {"Ai2GL02", TypeId::GL02, [](Pages& p) -> CRegPage& { return p.ai2; }, 42, 8, 8, "通道%d", 9,
      {ChannelWindow<Ai>(), AlarmWindow(87)}},
-    {"AiLJ40", 14, [](Pages& p) -> CRegPage& { return p.ai4; }, 42, 4, 0, "通道%d", 1, {ChannelWindow<Ai4>()}},
-    {"AlmLJ00", 13, [](Pages& p) -> CRegPage& { return p.alm; }, 66, 16, 0, "报警%d", 1,
+    {"AiLJ40", TypeId::LJ40, [](Pages& p) -> CRegPage& { return p.ai4; }, 42, 4, 0, "通道%d", 1,
+     {ChannelWindow<Ai4>()}},
+    {"AlmLJ00", TypeId::LJ00, [](Pages& p) -> CRegPage& { return p.alm; }, 66, 16, 0, "报警%d", 1,
      {AlarmOutputWindow<16>(16)}},
-    {"AlmGL02", 16, [](Pages& p) -> CRegPage& { return p.alm; }, 66, 16, 0, "报警%d", 1,
+    {"AlmGL02", TypeId::GL02, [](Pages& p) -> CRegPage& { return p.alm; }, 66, 16, 0, "报警%d", 1,
      {AlarmOutputWindow<16>(16)}},
-    {"AlmLJ40", 14, [](Pages& p) -> CRegPage& { return p.alm4; }, 66, 8, 0, "通道%d", 1, {AlarmOutputWindow<8>(5)}},
-    {"AoLJ00", 13, [](Pages& p) -> CRegPage& { return p.ao; }, 74, 8, 0, "输出%d", 1, {OutputWindow<8>(5, 16, false)}},
-    {"AoLJ02", 15, [](Pages& p) -> CRegPage& { return p.ao; }, 74, 8, 0, "输出%d", 1, {OutputWindow<8>(5, 16, true)}},
-    {"AoGL02", 16, [](Pages& p) -> CRegPage& { return p.ao; }, 74, 8, 0, "输出%d", 1, {OutputWindow<8>(5, 16, true)}},
-    {"AoLJ40", 14, [](Pages& p) -> CRegPage& { return p.ao4; }, 74, 4, 0, "通道%d", 1, {OutputWindow<4>(4, 5, false)}},
+    {"AlmLJ40", TypeId::LJ40, [](Pages& p) -> CRegPage& { return p.alm4; }, 66, 8, 0, "通道%d", 1,
+     {AlarmOutputWindow<8>(5)}},
+    {"AoLJ00", TypeId::LJ00, [](Pages& p) -> CRegPage& { return p.ao; }, 74, 8, 0, "输出%d", 1,
+     {OutputWindow<8>(5, 16, false)}},
+    {"AoLJ02", TypeId::LJ02, [](Pages& p) -> CRegPage& { return p.ao; }, 74, 8, 0, "输出%d", 1,
+     {OutputWindow<8>(5, 16, true)}},
+    {"AoGL02", TypeId::GL02, [](Pages& p) -> CRegPage& { return p.ao; }, 74, 8, 0, "输出%d", 1,
+     {OutputWindow<8>(5, 16, true)}},
+    {"AoLJ40", TypeId::LJ40, [](Pages& p) -> CRegPage& { return p.ao4; }, 74, 4, 0, "通道%d", 1,
+     {OutputWindow<4>(4, 5, false)}},
 };
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
@@ -203,7 +209,7 @@ protected:
         const PageCase& c = GetParam();
         UseModel(c.model);
         // The instrument holds its channels (or alarm or analog outputs): a select beyond fails.
-        ASSERT_TRUE(sim::AddModelBank(sim, c.model, static_cast<uint16_t>(c.sel)));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(c.model), static_cast<uint16_t>(c.sel)));
         Show(page());
         ClearAll();
     }
@@ -365,7 +371,7 @@ TEST_P(PatrolItemPage, OtherInstrumentTypeGetsItsMismatchTextAndNothingElse) {
     sim.SetReg(29, 0);
     Read(page());
     Write(page());
-    const CString text = kTypeRows[C().model].mismatch;
+    const CString text = TypeRowOf(C().model).mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(29), ModelCheckPdu(29)}));

@@ -10,6 +10,7 @@
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/recorder/dlgjlyv16dis.h"
 #include "pages/recorder/dlgjlyv16dis2.h"
 #include "platform/headless.h"
@@ -72,7 +73,7 @@ protected:
     void SetUp() override {
         headless::Install();
         for (CRegPage* p : std::initializer_list<CRegPage*>{&a, &a2, &b, &b2}) p->SetMainDlg(&main);
-        main.m_nModelIndex = 32;
+        main.m_nModelIndex = IndexOf(TypeId::XD00);
     }
 
     // The values of the hand-written section.
@@ -151,15 +152,17 @@ TEST_F(DisplaySection, WritesTheXd00SectionAndReadsItBackIntoBothPages) {
 
 TEST_F(DisplaySection, TheTouchSoundLineFollowsTheModel) {
     struct Case {
-        int model;
+        TypeId model;
         bool beep;
     };
-    const Case cases[] = {{32, false}, {33, false}, {35, false}, {36, false}, {39, false},
-                          {44, true},  {45, true},  {46, true},  {50, true},  {52, true}, {56, false}};
+    const Case cases[] = {{TypeId::XD00, false}, {TypeId::XP00, false}, {TypeId::XF00, false},
+                          {TypeId::XD00C, false}, {TypeId::NZ10, false}, {TypeId::VB10, true},
+                          {TypeId::VB60, true}, {TypeId::VB30, true}, {TypeId::VH10, true},
+                          {TypeId::VH30, true}, {TypeId::GA00T, false}};
     Fill();
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.model);
-        main.m_nModelIndex = k.model;
+        SCOPED_TRACE(IndexOf(k.model));
+        main.m_nModelIndex = IndexOf(k.model);
         const std::string want = k.beep ? WithTouchBeep(kXd00Section, 1) : std::string(kXd00Section);
         EXPECT_EQ(Save(), want);
         b.m_TouchBeep = -1;
@@ -173,7 +176,7 @@ TEST_F(DisplaySection, TheTouchSoundLineFollowsTheModel) {
 }
 
 TEST_F(DisplaySection, ASectionThatEndsEarlyFailsAndChangesNothing) {
-    main.m_nModelIndex = 44;
+    main.m_nModelIndex = IndexOf(TypeId::VB10);
     const std::string full = WithTouchBeep(kXd00Section, 0);
     // Cut after each line, and inside each line, up to the last value.
     const size_t last = full.rfind(",1\n") + 2;

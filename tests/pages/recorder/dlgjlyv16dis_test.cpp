@@ -52,7 +52,7 @@ uint16_t GroupCode(int item) { return static_cast<uint16_t>((item + 1) % 2); }
 
 struct ModelCase {
     const char* name;
-    int model;
+    TypeId model;
     int screenReg;
     int channels;
     int curves;
@@ -63,29 +63,30 @@ struct ModelCase {
 };
 
 const ModelCase kModels[] = {
-    {"XD00", 32, 53, 60, 6, false, false, "历史曲线", "棒图画面"},
-    {"XP00", 33, 53, 24, 6, false, false, "历史曲线", "棒图画面"},
-    {"XR00F", 34, 250, 24, 6, false, false, "历史曲线", "棒图画面"},
-    {"XD00C", 36, 53, 32, 6, true, false, "历史曲线", "棒图画面"},
-    {"XF00C", 38, 53, 24, 6, true, false, "历史曲线", "棒图画面"},
-    {"NZ10", 39, 53, 12, 6, false, false, "历史曲线", "棒图画面"},
-    {"VB10", 44, 250, 4, 6, true, true, "历史曲线", "棒图画面"},
-    {"VB60", 45, 250, 3, 6, true, true, "流量画面", "棒图画面"},
-    {"VB30", 46, 250, 4, 6, true, true, "数显画面", "实时控制"},
-    {"VE60", 48, 250, 6, 6, true, true, "流量画面", "棒图画面"},
-    {"VH10", 50, 250, 10, 6, true, true, "历史曲线", "棒图画面"},
-    {"VH30", 52, 250, 8, 6, true, true, "数显画面", "实时控制"},
-    {"GA00T", 56, 250, 8, 4, false, false, "历史曲线", "棒图画面"},
+    {"XD00", TypeId::XD00, 53, 60, 6, false, false, "历史曲线", "棒图画面"},
+    {"XP00", TypeId::XP00, 53, 24, 6, false, false, "历史曲线", "棒图画面"},
+    {"XR00F", TypeId::XR00F, 250, 24, 6, false, false, "历史曲线", "棒图画面"},
+    {"XD00C", TypeId::XD00C, 53, 32, 6, true, false, "历史曲线", "棒图画面"},
+    {"XF00C", TypeId::XF00C, 53, 24, 6, true, false, "历史曲线", "棒图画面"},
+    {"NZ10", TypeId::NZ10, 53, 12, 6, false, false, "历史曲线", "棒图画面"},
+    {"VB10", TypeId::VB10, 250, 4, 6, true, true, "历史曲线", "棒图画面"},
+    {"VB60", TypeId::VB60, 250, 3, 6, true, true, "流量画面", "棒图画面"},
+    {"VB30", TypeId::VB30, 250, 4, 6, true, true, "数显画面", "实时控制"},
+    {"VE60", TypeId::VE60, 250, 6, 6, true, true, "流量画面", "棒图画面"},
+    {"VH10", TypeId::VH10, 250, 10, 6, true, true, "历史曲线", "棒图画面"},
+    {"VH30", TypeId::VH30, 250, 8, 6, true, true, "数显画面", "实时控制"},
+    {"GA00T", TypeId::GA00T, 250, 8, 4, false, false, "历史曲线", "棒图画面"},
 };
 
 class DisplayPages : public PageSimTest {
 protected:
     // The instrument of `model` with its group and curve banks filled; both pages hosted and
     // shown once (their set-up runs), the first page shown last.
-    void Prepare(int model, int channels) {
+    void Prepare(TypeId model, int channels) {
         UseModel(model);
         S = Page::ScreenRegOf(TypeRowOf(model));
-        ASSERT_TRUE(sim::AddModelBank(sim, model, static_cast<uint16_t>(S + 5)));  // and the groups behind S + 3
+        // and the groups behind S + 3
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(model), static_cast<uint16_t>(S + 5)));
         sim.SetRegs(static_cast<uint16_t>(S), {4, 3, 6});
         sim.SetReg(static_cast<uint16_t>(S + 9), 1);
         for (int item = 0; item < 10; ++item) {
@@ -241,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Models, DisplayPagesByModel, ::testing::ValuesIn(kModel
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DisplayPages, TheFirstRequestsOfAReadAndAWriteByteForByte) {
-    Prepare(44, 4);
+    Prepare(TypeId::VB10, 4);
     ASSERT_TRUE(headless::Click(dis, 1087));
     const std::vector<Pdu> got = Pdus();
     ASSERT_GE(got.size(), 7u);
@@ -262,7 +263,7 @@ TEST_F(DisplayPages, TheFirstRequestsOfAReadAndAWriteByteForByte) {
 }
 
 TEST_F(DisplayPages, AFailedCurveMovesOnToTheNextGroupAndAFailedGroupEndsTheGroups) {
-    Prepare(32, 60);
+    Prepare(TypeId::XD00, 60);
     // Function-3 requests of a read: model check, screen block, group 0, its curves 0 .. 5.
     sim::Fault curve{sim::Fault::kException, 2};
     curve.function = 3;
@@ -302,7 +303,7 @@ TEST_F(DisplayPages, AFailedCurveMovesOnToTheNextGroupAndAFailedGroupEndsTheGrou
 }
 
 TEST_F(DisplayPages, AFailedTouchSoundReadLeavesTheControlsAndAFailedScreenBlockEndsTheRead) {
-    Prepare(50, 10);
+    Prepare(TypeId::VH10, 10);
     sim::Fault beep{sim::Fault::kException, 2};
     beep.function = 3;
     beep.skip = 2 + 5 * 7;  // model check, screen block, five groups of one + six reads
@@ -329,7 +330,7 @@ TEST_F(DisplayPages, AFailedTouchSoundReadLeavesTheControlsAndAFailedScreenBlock
 }
 
 TEST_F(DisplayPages, AWriteStopsAtTheFirstFailedRequestWithoutSuccess) {
-    Prepare(36, 32);
+    Prepare(TypeId::XD00C, 32);
     ASSERT_TRUE(headless::Click(dis, 1087));
     struct Case {
         int skip;       // function-16 requests let through
@@ -363,7 +364,7 @@ TEST_F(DisplayPages, AWriteStopsAtTheFirstFailedRequestWithoutSuccess) {
 }
 
 TEST_F(DisplayPages, WritesThatCannotGoOutAreRefusedBeforeAnyRequest) {
-    Prepare(32, 60);
+    Prepare(TypeId::XD00, 60);
     struct Case {
         const char* name;
         std::function<void()> set;
@@ -403,7 +404,7 @@ TEST_F(DisplayPages, WritesThatCannotGoOutAreRefusedBeforeAnyRequest) {
 }
 
 TEST_F(DisplayPages, CodesNoListHoldsAreKeptAndWrittenBackUnchanged) {
-    Prepare(39, 12);
+    Prepare(TypeId::NZ10, 12);
     sim.SetRegs(static_cast<uint16_t>(S), {9, 3, 200});
     sim.SetItemRegs(static_cast<uint16_t>(S + 5), 4, static_cast<uint16_t>(S + 6), {40, 2, 7}, 1);
     ASSERT_TRUE(headless::Click(dis, 1087));
@@ -419,8 +420,8 @@ TEST_F(DisplayPages, CodesNoListHoldsAreKeptAndWrittenBackUnchanged) {
 }
 
 TEST_F(DisplayPages, AnotherInstrumentGetsTheMismatchTextAndNothingElse) {
-    Prepare(32, 60);
-    sim.SetReg(0, sim::InstrumentSim::ModelIdValue(44));
+    Prepare(TypeId::XD00, 60);
+    sim.SetReg(0, sim::InstrumentSim::ModelIdValue(IndexOf(TypeId::VB10)));
     Show(dis2);
     for (CRegPage* page : {static_cast<CRegPage*>(&dis), static_cast<CRegPage*>(&dis2)}) {
         Show(*page);
@@ -428,7 +429,7 @@ TEST_F(DisplayPages, AnotherInstrumentGetsTheMismatchTextAndNothingElse) {
             headless::ClearMessageBoxes();
             ClearRequests();
             ASSERT_TRUE(headless::Click(*page, button));
-            EXPECT_EQ(Boxes(), (std::vector<CString>{kTypeRows[32].mismatch}));
+            EXPECT_EQ(Boxes(), (std::vector<CString>{TypeRowOf(TypeId::XD00).mismatch}));
             EXPECT_EQ(headless::MessageBoxes().back().caption, "错误");
             EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
         }

@@ -4,6 +4,7 @@
 // model offers; the MAC address read and written, each octet checked.
 #include <gtest/gtest.h>
 
+#include "core/types/typerow.h"
 #include "pages/recorder/dlgjlyv16init.h"
 #include "platform/headless.h"
 #include "tests/support/initfixture.h"
@@ -39,7 +40,7 @@ protected:
 };
 
 struct CodeCase {
-    int model;
+    TypeId model;
     const char* code;
     Bytes sent;  // comm, record, inputs, SD, USB, printer, Ethernet; empty: refused
     const char* error;
@@ -47,76 +48,76 @@ struct CodeCase {
 
 const CodeCase kCodes[] = {
     // recorders
-    {32, "DUZ-XD12-X-X-A", {0, 0, 12, 1, 1, 0, 1}, nullptr},
-    {32, "DUZ-XR48-X-X-A", {0, 0, 48, 1, 1, 0, 1}, nullptr},
-    {32, "DUZ-XD12-06-12-D-D1/SD/E", {1, 1, 12, 1, 0, 0, 1}, nullptr},
-    {32, "DUZ-XD01-X-X-D-D3/P/U/SD/E/D2", {1, 1, 1, 1, 1, 1, 1}, nullptr},
-    {39, "DUZ-XD05-12-06-A-P", {0, 1, 5, 0, 0, 0, 0}, nullptr},
-    {32, "DUZ-XD13-X-X-A", {}, "输入通道数有误"},
-    {32, "DUZ-XD00-X-X-A", {}, "输入通道数有误"},
-    {32, "DUZ-XR49-X-X-A", {}, "输入通道数有误"},
+    {TypeId::XD00, "DUZ-XD12-X-X-A", {0, 0, 12, 1, 1, 0, 1}, nullptr},
+    {TypeId::XD00, "DUZ-XR48-X-X-A", {0, 0, 48, 1, 1, 0, 1}, nullptr},
+    {TypeId::XD00, "DUZ-XD12-06-12-D-D1/SD/E", {1, 1, 12, 1, 0, 0, 1}, nullptr},
+    {TypeId::XD00, "DUZ-XD01-X-X-D-D3/P/U/SD/E/D2", {1, 1, 1, 1, 1, 1, 1}, nullptr},
+    {TypeId::NZ10, "DUZ-XD05-12-06-A-P", {0, 1, 5, 0, 0, 0, 0}, nullptr},
+    {TypeId::XD00, "DUZ-XD13-X-X-A", {}, "输入通道数有误"},
+    {TypeId::XD00, "DUZ-XD00-X-X-A", {}, "输入通道数有误"},
+    {TypeId::XD00, "DUZ-XR49-X-X-A", {}, "输入通道数有误"},
     // no more inputs than the type has: XD00C 32, NZ10 12
-    {36, "DUZ-XR32-X-X-A", {0, 0, 32, 1, 1, 0, 1}, nullptr},
-    {36, "DUZ-XR33-X-X-A", {}, "输入通道数有误"},
-    {36, "DUZ-XR48-X-X-A", {}, "输入通道数有误"},
-    {39, "DUZ-XR12-X-X-A", {0, 0, 12, 1, 1, 0, 1}, nullptr},
-    {39, "DUZ-XR13-X-X-A", {}, "输入通道数有误"},
-    {39, "DUZ-XR48-X-X-A", {}, "输入通道数有误"},
-    {32, "DUZ-XD1X-X-X-A", {}, "输入通道数有误"},
-    {32, "DUZ-XD12-08-12-D-D1/SD/E", {}, "输出通道数不能超过18个"},
-    {32, "DUZ-XD12-08-12-D", {}, "输出通道数不能超过18个"},
-    {32, "DUZ-XD12-X-X-A-D1//E", {}, "其它功能输入有误"},
-    {32, "DUZ-XD12-X-X-A-", {}, "其它功能输入有误"},
-    {32, "DUZ-XD12-X-X-A-D1/D3/P/U/SD/E/D2", {}, "其它功能输入有误"},
-    {32, "DUZ-XD12-X-X-A-SDU", {}, "其它功能输入有误"},
-    {32, "DUZ-XD12-X-X-A-Q", {}, "其它功能输入有误"},
-    {32, "DUZ-XD12-13-X-A", {}, "变送输出通道数有误"},
-    {32, "DUZ-XD12-1-X-A", {}, "变送输出通道数有误"},
-    {32, "DUZ-XD12-X-19-A", {}, "报警通道数有误"},
-    {32, "DUZ-XD12-X-X-B", {}, "供电参数有误"},
-    {32, "DUZ-XD12-X-X-AD", {}, "仪表选型格式有误"},
-    {32, "DUZ-XD12X-X-A", {}, "仪表选型格式有误"},
-    {32, "DUZ-XF12-X-X-A", {}, "仪表类型输入有误"},
-    {32, "DUZ-XD1", {}, "输入通道数有误"},
-    {32, "DUZ-XD12-", {}, "变送输出通道数有误"},
-    {32, "DUZ-XD12-X-X-", {}, "供电参数有误"},
+    {TypeId::XD00C, "DUZ-XR32-X-X-A", {0, 0, 32, 1, 1, 0, 1}, nullptr},
+    {TypeId::XD00C, "DUZ-XR33-X-X-A", {}, "输入通道数有误"},
+    {TypeId::XD00C, "DUZ-XR48-X-X-A", {}, "输入通道数有误"},
+    {TypeId::NZ10, "DUZ-XR12-X-X-A", {0, 0, 12, 1, 1, 0, 1}, nullptr},
+    {TypeId::NZ10, "DUZ-XR13-X-X-A", {}, "输入通道数有误"},
+    {TypeId::NZ10, "DUZ-XR48-X-X-A", {}, "输入通道数有误"},
+    {TypeId::XD00, "DUZ-XD1X-X-X-A", {}, "输入通道数有误"},
+    {TypeId::XD00, "DUZ-XD12-08-12-D-D1/SD/E", {}, "输出通道数不能超过18个"},
+    {TypeId::XD00, "DUZ-XD12-08-12-D", {}, "输出通道数不能超过18个"},
+    {TypeId::XD00, "DUZ-XD12-X-X-A-D1//E", {}, "其它功能输入有误"},
+    {TypeId::XD00, "DUZ-XD12-X-X-A-", {}, "其它功能输入有误"},
+    {TypeId::XD00, "DUZ-XD12-X-X-A-D1/D3/P/U/SD/E/D2", {}, "其它功能输入有误"},
+    {TypeId::XD00, "DUZ-XD12-X-X-A-SDU", {}, "其它功能输入有误"},
+    {TypeId::XD00, "DUZ-XD12-X-X-A-Q", {}, "其它功能输入有误"},
+    {TypeId::XD00, "DUZ-XD12-13-X-A", {}, "变送输出通道数有误"},
+    {TypeId::XD00, "DUZ-XD12-1-X-A", {}, "变送输出通道数有误"},
+    {TypeId::XD00, "DUZ-XD12-X-19-A", {}, "报警通道数有误"},
+    {TypeId::XD00, "DUZ-XD12-X-X-B", {}, "供电参数有误"},
+    {TypeId::XD00, "DUZ-XD12-X-X-AD", {}, "仪表选型格式有误"},
+    {TypeId::XD00, "DUZ-XD12X-X-A", {}, "仪表选型格式有误"},
+    {TypeId::XD00, "DUZ-XF12-X-X-A", {}, "仪表类型输入有误"},
+    {TypeId::XD00, "DUZ-XD1", {}, "输入通道数有误"},
+    {TypeId::XD00, "DUZ-XD12-", {}, "变送输出通道数有误"},
+    {TypeId::XD00, "DUZ-XD12-X-X-", {}, "供电参数有误"},
     // regulators
-    {35, "DUZ-XF12-I02/K03-X-X-A", {0, 0, 12, 1, 1, 0, 1}, nullptr},
-    {38, "DUZ-XF24-I02/K02/S02/-X-X-A", {0, 0, 24, 1, 1, 0, 1}, nullptr},
-    {35, "DUZ-XF24-I08-06-04-A-U", {0, 1, 24, 0, 1, 0, 0}, nullptr},
-    {35, "DUZ-XF12-I05/K04-X-X-A", {}, "控制输出通道数有误"},
-    {35, "DUZ-XF12-J02-X-X-A", {}, "控制输出通道数有误"},
-    {35, "DUZ-XF12-I0A-X-X-A", {}, "控制输出通道数有误"},
-    {35, "DUZ-XF12-I02K03-X-X-A", {}, "控制输出格式有误"},
-    {35, "DUZ-XF12-I02/K02/S02/I01-X-X-A", {}, "控制输出格式有误"},
-    {35, "DUZ-XF24-I08-06-05-A", {}, "输出通道数不能超过18个"},
-    {35, "DUZ-XF25-X-X-X-A", {}, "输入通道数有误"},
-    {35, "DUZ-XF00-X-X-X-A", {}, "输入通道数有误"},
-    {35, "DUZ-XF12-X-X-A", {}, "报警通道数有误"},
-    {35, "DUZ-XD12-X-X-A", {}, "仪表类型输入有误"},
+    {TypeId::XF00, "DUZ-XF12-I02/K03-X-X-A", {0, 0, 12, 1, 1, 0, 1}, nullptr},
+    {TypeId::XF00C, "DUZ-XF24-I02/K02/S02/-X-X-A", {0, 0, 24, 1, 1, 0, 1}, nullptr},
+    {TypeId::XF00, "DUZ-XF24-I08-06-04-A-U", {0, 1, 24, 0, 1, 0, 0}, nullptr},
+    {TypeId::XF00, "DUZ-XF12-I05/K04-X-X-A", {}, "控制输出通道数有误"},
+    {TypeId::XF00, "DUZ-XF12-J02-X-X-A", {}, "控制输出通道数有误"},
+    {TypeId::XF00, "DUZ-XF12-I0A-X-X-A", {}, "控制输出通道数有误"},
+    {TypeId::XF00, "DUZ-XF12-I02K03-X-X-A", {}, "控制输出格式有误"},
+    {TypeId::XF00, "DUZ-XF12-I02/K02/S02/I01-X-X-A", {}, "控制输出格式有误"},
+    {TypeId::XF00, "DUZ-XF24-I08-06-05-A", {}, "输出通道数不能超过18个"},
+    {TypeId::XF00, "DUZ-XF25-X-X-X-A", {}, "输入通道数有误"},
+    {TypeId::XF00, "DUZ-XF00-X-X-X-A", {}, "输入通道数有误"},
+    {TypeId::XF00, "DUZ-XF12-X-X-A", {}, "报警通道数有误"},
+    {TypeId::XF00, "DUZ-XD12-X-X-A", {}, "仪表类型输入有误"},
     // flow recorders
-    {33, "DUZ-XP08/FB04/FC02-X-X-A", {0, 0, 14, 1, 1, 0, 1}, nullptr},
-    {34, "DUZ-XPX/FB12/FC12-X-X-A-E", {0, 1, 24, 0, 0, 0, 1}, nullptr},
-    {37, "DUZ-XP24/X/X-12-06-D", {0, 0, 24, 1, 1, 0, 1}, nullptr},
-    {33, "DUZ-XP20/FB04/FC02-X-X-A", {}, "输入通道数不能超过24"},
-    {33, "DUZ-XPX/X/X-X-X-A", {}, "输入通道数不能超过24"},
-    {33, "DUZ-XP08/FB13/X-X-X-A", {}, "12V配电频率通道数有误"},
-    {33, "DUZ-XP08/FA04/X-X-X-A", {}, "12V配电频率通道数有误"},
-    {33, "DUZ-XP08/X/FC13-X-X-A", {}, "24V配电频率通道数有误"},
-    {33, "DUZ-XP08/X/FC-X-X-A", {}, "24V配电频率通道数有误"},
-    {33, "DUZ-XP25/X/X-X-X-A", {}, "输入模拟量通道数有误"},
-    {33, "DUZ-XP08-X-X-A", {}, "输入通道数格式有误"},
-    {33, "DUZ-XP08/X/X/X-X-X-A", {}, "仪表选型格式有误"},
-    {33, "DUZ-XP08/X/X-X-19-A", {}, "报警通道数有误"},
+    {TypeId::XP00, "DUZ-XP08/FB04/FC02-X-X-A", {0, 0, 14, 1, 1, 0, 1}, nullptr},
+    {TypeId::XR00F, "DUZ-XPX/FB12/FC12-X-X-A-E", {0, 1, 24, 0, 0, 0, 1}, nullptr},
+    {TypeId::XP00C, "DUZ-XP24/X/X-12-06-D", {0, 0, 24, 1, 1, 0, 1}, nullptr},
+    {TypeId::XP00, "DUZ-XP20/FB04/FC02-X-X-A", {}, "输入通道数不能超过24"},
+    {TypeId::XP00, "DUZ-XPX/X/X-X-X-A", {}, "输入通道数不能超过24"},
+    {TypeId::XP00, "DUZ-XP08/FB13/X-X-X-A", {}, "12V配电频率通道数有误"},
+    {TypeId::XP00, "DUZ-XP08/FA04/X-X-X-A", {}, "12V配电频率通道数有误"},
+    {TypeId::XP00, "DUZ-XP08/X/FC13-X-X-A", {}, "24V配电频率通道数有误"},
+    {TypeId::XP00, "DUZ-XP08/X/FC-X-X-A", {}, "24V配电频率通道数有误"},
+    {TypeId::XP00, "DUZ-XP25/X/X-X-X-A", {}, "输入模拟量通道数有误"},
+    {TypeId::XP00, "DUZ-XP08-X-X-A", {}, "输入通道数格式有误"},
+    {TypeId::XP00, "DUZ-XP08/X/X/X-X-X-A", {}, "仪表选型格式有误"},
+    {TypeId::XP00, "DUZ-XP08/X/X-X-19-A", {}, "报警通道数有误"},
     // no grammar: the lists go out
-    {47, "anything", {0, 0, 1, 1, 1, 0, 1}, nullptr},
+    {TypeId::VE10, "anything", {0, 0, 1, 1, 1, 0, 1}, nullptr},
 };
 
 TEST_F(V16InitPage, OrderCodesOfTheThreeFamilies) {
-    Open(page, 32, "V5.00");
+    Open(page, TypeId::XD00, "V5.00");
     for (const CodeCase& c : kCodes) {
         SCOPED_TRACE(c.code);
-        main.m_nModelIndex = c.model;
+        main.m_nModelIndex = IndexOf(c.model);
         ResetLists();
         Clear();
         ASSERT_TRUE(headless::Type(page, 1691, c.code));
@@ -134,7 +135,7 @@ TEST_F(V16InitPage, OrderCodesOfTheThreeFamilies) {
 }
 
 TEST_F(V16InitPage, FrameOfAFlowRecorder) {
-    Open(page, 33, "V5.00");
+    Open(page, TypeId::XP00, "V5.00");
     ASSERT_TRUE(headless::Click(page, 1695));
     EXPECT_TRUE(Enabled(1106));
     EXPECT_FALSE(Enabled(1107));
@@ -155,7 +156,7 @@ TEST_F(V16InitPage, FrameOfAFlowRecorder) {
 }
 
 TEST_F(V16InitPage, OemNameIsCutToSixtyThreeBytesAtAWholeCharacter) {
-    Open(page, 47, "V5.00");
+    Open(page, TypeId::VE10, "V5.00");
     CString chinese63;
     for (int i = 0; i < 63; ++i) chinese63 += "汉";
     const CString ascii63(std::string(63, 'x').c_str());
@@ -179,7 +180,7 @@ TEST_F(V16InitPage, OemNameIsCutToSixtyThreeBytesAtAWholeCharacter) {
 }
 
 TEST_F(V16InitPage, Zd00SendsOnlyByFunctionWithItsDigitalChannels) {
-    Open(page, 42, "V5.00");
+    Open(page, TypeId::ZD00, "V5.00");
     ASSERT_TRUE(headless::Type(page, 1691, "DUZ-XD12-X-X-A"));
     ASSERT_TRUE(headless::Click(page, 1089));
     EXPECT_TRUE(Frames().empty());
@@ -202,7 +203,7 @@ TEST_F(V16InitPage, Zd00SendsOnlyByFunctionWithItsDigitalChannels) {
 
 TEST_F(V16InitPage, ListsEachModelStartsWith) {
     struct ModelCase {
-        int model;
+        TypeId model;
         int inputs;   // entries of 1104
         int input;    // chosen
         int flows, flow, loops, loop;  // entries and choice; 0 entries: not the model's (disabled)
@@ -211,20 +212,20 @@ TEST_F(V16InitPage, ListsEachModelStartsWith) {
         Bytes tail;   // frame bytes: inputs, SD, memory, flows, loops, last byte
     };
     const ModelCase kModels[] = {
-        {32, 60, 11, 0, -1, 0, -1, 4, 3, -1, {12, 1, 3, 0, 0, 1}},
-        {36, 32, 11, 0, -1, 0, -1, 4, 3, -1, {12, 1, 3, 0, 0, 1}},
-        {37, 24, 11, 8, 7, 0, -1, 4, 3, -1, {12, 1, 3, 8, 0, 1}},
-        {38, 24, 11, 0, -1, 8, 7, 4, 3, -1, {12, 1, 3, 0, 8, 1}},
-        {43, 14, 13, 0, -1, 14, 13, 4, 3, -1, {14, 1, 3, 0, 14, 1}},
-        {44, 4, 3, 0, -1, 0, -1, 3, 2, 0, {4, 1, 2, 0, 0, 0}},
-        {45, 3, 2, 1, 0, 0, -1, 3, 2, -1, {3, 1, 2, 1, 0, 1}},
-        {46, 2, 1, 0, -1, 1, 0, 3, 2, -1, {2, 1, 2, 0, 1, 1}},
-        {48, 6, 5, 2, 1, 0, -1, 4, 3, -1, {6, 1, 3, 2, 0, 1}},
-        {52, 4, 3, 0, -1, 2, 1, 4, 3, -1, {4, 1, 3, 0, 2, 1}},
-        {56, 8, 7, 0, -1, 0, -1, 1, 0, 0, {8, 0, 0, 0, 0, 0}},
+        {TypeId::XD00, 60, 11, 0, -1, 0, -1, 4, 3, -1, {12, 1, 3, 0, 0, 1}},
+        {TypeId::XD00C, 32, 11, 0, -1, 0, -1, 4, 3, -1, {12, 1, 3, 0, 0, 1}},
+        {TypeId::XP00C, 24, 11, 8, 7, 0, -1, 4, 3, -1, {12, 1, 3, 8, 0, 1}},
+        {TypeId::XF00C, 24, 11, 0, -1, 8, 7, 4, 3, -1, {12, 1, 3, 0, 8, 1}},
+        {TypeId::EtherPid, 14, 13, 0, -1, 14, 13, 4, 3, -1, {14, 1, 3, 0, 14, 1}},
+        {TypeId::VB10, 4, 3, 0, -1, 0, -1, 3, 2, 0, {4, 1, 2, 0, 0, 0}},
+        {TypeId::VB60, 3, 2, 1, 0, 0, -1, 3, 2, -1, {3, 1, 2, 1, 0, 1}},
+        {TypeId::VB30, 2, 1, 0, -1, 1, 0, 3, 2, -1, {2, 1, 2, 0, 1, 1}},
+        {TypeId::VE60, 6, 5, 2, 1, 0, -1, 4, 3, -1, {6, 1, 3, 2, 0, 1}},
+        {TypeId::VH30, 4, 3, 0, -1, 2, 1, 4, 3, -1, {4, 1, 3, 0, 2, 1}},
+        {TypeId::GA00T, 8, 7, 0, -1, 0, -1, 1, 0, 0, {8, 0, 0, 0, 0, 0}},
     };
     for (const ModelCase& m : kModels) {
-        SCOPED_TRACE(m.model);
+        SCOPED_TRACE(IndexOf(m.model));
         UseModel(m.model);
         CDlgJlyV16Init fresh;
         fresh.SetMainDlg(&main);
@@ -267,7 +268,7 @@ TEST_F(V16InitPage, ListsEachModelStartsWith) {
 }
 
 TEST_F(V16InitPage, MacAddressReadAndWritten) {
-    Open(page, 43, "V5.00");
+    Open(page, TypeId::EtherPid, "V5.00");
     init->SetMac({0x0A, 0x1B, 0x00, 0xFF, 0x4E, 0x5F});
     ASSERT_TRUE(headless::Click(page, 1087));
     EXPECT_EQ(Frames(), (std::vector<Bytes>{{0x41, 0xFE}}));
@@ -285,7 +286,7 @@ TEST_F(V16InitPage, MacAddressReadAndWritten) {
 }
 
 TEST_F(V16InitPage, AMacOctetThatIsNotOneByteStopsTheWrite) {
-    Open(page, 43, "V5.00");
+    Open(page, TypeId::EtherPid, "V5.00");
     for (const char* bad : {"", "g1", "123", " 1", "1 ", "-1", "0x"}) {
         SCOPED_TRACE(bad);
         for (int i = 0; i < 6; ++i) ASSERT_TRUE(headless::Type(page, 1515 + i, "11"));
@@ -298,7 +299,7 @@ TEST_F(V16InitPage, AMacOctetThatIsNotOneByteStopsTheWrite) {
 }
 
 TEST_F(V16InitPage, AFailedMacReadLeavesTheEdits) {
-    Open(page, 43, "V5.00");
+    Open(page, TypeId::EtherPid, "V5.00");
     ASSERT_TRUE(headless::Type(page, 1515, "12"));
     sim::Fault f;
     f.kind = sim::Fault::kException;

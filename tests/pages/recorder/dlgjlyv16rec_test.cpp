@@ -11,6 +11,7 @@
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/recorder/dlgjlyv16rec.h"
 #include "platform/headless.h"
 #include "tests/support/filesections.h"
@@ -21,7 +22,9 @@
 namespace {
 
 // The record section a family file composes: the XT00's tab section, the others' key=value one.
-bool OnXt00(const CDlgJlyV16Rec& p) { return p.GetMainDlg() && p.GetMainDlg()->m_nModelIndex == 58; }
+bool OnXt00(const CDlgJlyV16Rec& p) {
+    return p.GetMainDlg() && p.GetMainDlg()->m_nModelIndex == IndexOf(TypeId::XT00);
+}
 int SaveSection(CDlgJlyV16Rec& p, CCfgWriter& w) {
     return OnXt00(p) ? (p.DescribeRecordTabSection().Write(w) ? 1 : 0) : filesections::Save(p, w);
 }
@@ -42,7 +45,7 @@ CString Entry(CComboBox& cb, int index) {
 
 struct BaseCase {
     const char* name;
-    int model;
+    TypeId model;
     int base;
     int channels;        // entries of the channel list
     int relays;
@@ -52,17 +55,17 @@ struct BaseCase {
 };
 
 const BaseCase kBases[] = {
-    {"XD00", 32, 62, 60, 18, "下下限", 0, "通道1"},
-    {"VB60", 45, 300, 3, 3, "下下限", 2, "通道3"},
-    {"ZD00", 42, 100, 48, 36, "下下限", 47, "通道48"},
-    {"XT00", 58, 130, 144, 24, "报警1", 201, "H001"},
+    {"XD00", TypeId::XD00, 62, 60, 18, "下下限", 0, "通道1"},
+    {"VB60", TypeId::VB60, 300, 3, 3, "下下限", 2, "通道3"},
+    {"ZD00", TypeId::ZD00, 100, 48, 36, "下下限", 47, "通道48"},
+    {"XT00", TypeId::XT00, 130, 144, 24, "报警1", 201, "H001"},
 };
 
 class RecordPage : public PageSimTest {
 protected:
-    void Prepare(int model) {
+    void Prepare(TypeId model) {
         UseModel(model);
-        sim.SetReg(0, sim::InstrumentSim::ModelIdValue(model));  // the recorder pages check register 0
+        sim.SetReg(0, sim::InstrumentSim::ModelIdValue(IndexOf(model)));  // the recorder pages check register 0
         Show(page);
         ClearRequests();
     }
@@ -80,7 +83,7 @@ TEST_P(RecordPageBase, ReadsAndWritesItsBlockWithTheModelsListsAndChannelNaming)
     EXPECT_EQ(Entry(page.m_cbRelay, k.relays - 1), CString::Formatted("DO%02d", k.relays));
     ASSERT_EQ(page.m_cbAlmNum.GetCount(), 4);
     EXPECT_EQ(Entry(page.m_cbAlmNum, 0), k.kind0);
-    if (k.model == 58) {
+    if (k.model == TypeId::XT00) {
         EXPECT_EQ(Entry(page.m_cbAlmChan, 0), "0001");
         EXPECT_EQ(Entry(page.m_cbAlmChan, 32), "0101");
         EXPECT_EQ(Entry(page.m_cbAlmChan, 44), "H001");
@@ -130,15 +133,17 @@ INSTANTIATE_TEST_SUITE_P(Bases, RecordPageBase, ::testing::ValuesIn(kBases),
 
 TEST_F(RecordPage, ATypedChannelGoesOutAsItsNumberAndOneThatNamesNoChannelStopsTheWrite) {
     struct Case {
-        int model;
+        TypeId model;
         const char* text;
         int reg;  // -1: refused
     };
     const Case cases[] = {
-        {32, "通道1", 0},  {32, "通道60", 59}, {32, "通道0", -1}, {32, "abc", -1}, {32, "", -1},
-        {58, "H001", 201}, {58, "0101", 101},  {58, "0032", 32},  {58, "0033", -1}, {58, "通道1", -1},
+        {TypeId::XD00, "通道1", 0}, {TypeId::XD00, "通道60", 59}, {TypeId::XD00, "通道0", -1},
+        {TypeId::XD00, "abc", -1}, {TypeId::XD00, "", -1}, {TypeId::XT00, "H001", 201},
+        {TypeId::XT00, "0101", 101}, {TypeId::XT00, "0032", 32}, {TypeId::XT00, "0033", -1},
+        {TypeId::XT00, "通道1", -1},
     };
-    int model = -1;
+    TypeId model = TypeId::None;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
         if (k.model != model) {
@@ -164,7 +169,7 @@ TEST_F(RecordPage, ATypedChannelGoesOutAsItsNumberAndOneThatNamesNoChannelStopsT
 }
 
 TEST_F(RecordPage, CodesNoListHoldsAreKeptAndGoBackUnchanged) {
-    Prepare(58);
+    Prepare(TypeId::XT00);
     sim.SetRegs(130, {1, 12, 0, 0, 9, 0, 400, 0, 30, 0, 0, 0, 0, 0, 0});
     ASSERT_TRUE(headless::Click(page, 1087));
     EXPECT_EQ(Selection(page, 1312), -1);
@@ -182,7 +187,7 @@ TEST_F(RecordPage, CodesNoListHoldsAreKeptAndGoBackUnchanged) {
 }
 
 TEST_F(RecordPage, AWriteBeforeAnyReadAsksForTheFirstListAndAFailedReadChangesNothing) {
-    Prepare(32);
+    Prepare(TypeId::XD00);
     page.m_RecAlmChan = "通道2";
     page.UpdateData(FALSE);
     ASSERT_TRUE(headless::Click(page, 1022));
@@ -207,29 +212,32 @@ TEST(RecordAlarmChannel, TextAndNumberByModel) {
     CDlgJlyV16Rec page;
     page.SetMainDlg(&main);
     struct Case {
-        int model;
+        TypeId model;
         const char* text;
         int number;
     };
     const Case toNumber[] = {
-        {32, "通道1", 0},   {32, "通道60", 59}, {32, "通道07", 6},  {32, "通道 7", 6}, {32, "通道0", -1},
-        {32, "通道", -1},   {32, "abc", -1},    {32, "", -1},       {32, "通道99999", -1},
-        {45, "通道3", 2},   {58, "0001", 1},    {58, "0101", 101}, {58, "H001", 201}, {58, "H100", 300},
-        {58, "0033", -1},   {58, "0113", -1},   {58, "h001", -1},  {58, "通道1", -1},
+        {TypeId::XD00, "通道1", 0}, {TypeId::XD00, "通道60", 59}, {TypeId::XD00, "通道07", 6},
+        {TypeId::XD00, "通道 7", 6}, {TypeId::XD00, "通道0", -1}, {TypeId::XD00, "通道", -1},
+        {TypeId::XD00, "abc", -1}, {TypeId::XD00, "", -1}, {TypeId::XD00, "通道99999", -1},
+        {TypeId::VB60, "通道3", 2}, {TypeId::XT00, "0001", 1}, {TypeId::XT00, "0101", 101},
+        {TypeId::XT00, "H001", 201}, {TypeId::XT00, "H100", 300}, {TypeId::XT00, "0033", -1},
+        {TypeId::XT00, "0113", -1}, {TypeId::XT00, "h001", -1}, {TypeId::XT00, "通道1", -1},
     };
     for (const Case& k : toNumber) {
-        main.m_nModelIndex = k.model;
+        main.m_nModelIndex = IndexOf(k.model);
         page.m_RecAlmChan = k.text;
-        EXPECT_EQ(page.GetRecAlmChan(), k.number) << k.model << " " << k.text;
+        EXPECT_EQ(page.GetRecAlmChan(), k.number) << IndexOf(k.model) << " " << k.text;
     }
     const Case toText[] = {
-        {32, "通道1", 0}, {32, "通道60", 59}, {32, "", -1}, {32, "", -300},
-        {58, "H001", 201}, {58, "0101", 101}, {58, "0005", 5}, {58, "", 0}, {58, "", 301}, {58, "", 70000},
+        {TypeId::XD00, "通道1", 0}, {TypeId::XD00, "通道60", 59}, {TypeId::XD00, "", -1},
+        {TypeId::XD00, "", -300}, {TypeId::XT00, "H001", 201}, {TypeId::XT00, "0101", 101},
+        {TypeId::XT00, "0005", 5}, {TypeId::XT00, "", 0}, {TypeId::XT00, "", 301}, {TypeId::XT00, "", 70000},
     };
     for (const Case& k : toText) {
-        main.m_nModelIndex = k.model;
+        main.m_nModelIndex = IndexOf(k.model);
         page.SetRecAlmChan(k.number);
-        EXPECT_EQ(page.m_RecAlmChan, k.text) << k.model << " " << k.number;
+        EXPECT_EQ(page.m_RecAlmChan, k.text) << IndexOf(k.model) << " " << k.number;
         EXPECT_EQ(page.GetRecAlmChan(), k.number) << "a number no text names is kept";
     }
 }
@@ -292,7 +300,7 @@ const char kTabSection[] =
     "RecRelay\t24\nStartTime\t23 59 0\nEndTime\t0 1 2\nPowerOnRec\t1\n[END]\n";
 
 TEST_F(RecordSections, KeyValueSectionRoundTripsWithTheChannelAsItsNumber) {
-    main.m_nModelIndex = 32;
+    main.m_nModelIndex = IndexOf(TypeId::XD00);
     Fill(a);
     a.m_RecAlmChan = "通道1";
     const std::string bytes = Save(a);
@@ -317,7 +325,7 @@ TEST_F(RecordSections, KeyValueSectionRoundTripsWithTheChannelAsItsNumber) {
 }
 
 TEST_F(RecordSections, KeyValueSectionThatEndsEarlyOrStraysFails) {
-    main.m_nModelIndex = 36;
+    main.m_nModelIndex = IndexOf(TypeId::XD00C);
     const std::string full = kKeyValueSection;
     // Cut after each line up to the last value: the load fails and changes nothing.
     for (size_t end = full.find('\n'); end < full.rfind("PowerOnRec"); end = full.find('\n', end + 1)) {
@@ -333,7 +341,7 @@ TEST_F(RecordSections, KeyValueSectionThatEndsEarlyOrStraysFails) {
 }
 
 TEST_F(RecordSections, TabSectionOfTheXt00RoundTripsWithTheChannelCode) {
-    main.m_nModelIndex = 58;
+    main.m_nModelIndex = IndexOf(TypeId::XT00);
     Fill(a);
     a.m_RecAlmChan = "H001";
     EXPECT_EQ(Save(a), kTabSection);
@@ -349,7 +357,7 @@ TEST_F(RecordSections, TabSectionOfTheXt00RoundTripsWithTheChannelCode) {
 // The tab section takes every code its registers hold, past the lists too (as a read brings
 // them), and fails on the first number no register holds.
 TEST_F(RecordSections, TabSectionLoadsWhatTheRegistersHoldAndFailsOnTheFirstOutside) {
-    main.m_nModelIndex = 58;
+    main.m_nModelIndex = IndexOf(TypeId::XT00);
     const std::string full = kTabSection;
     pagetest::ExpectSectionLoads<CDlgJlyV16Rec>(
         {
@@ -382,7 +390,7 @@ TEST_F(RecordSections, TabSectionLoadsWhatTheRegistersHoldAndFailsOnTheFirstOuts
 // reading takes them back; it refuses, naming the field, a list at nothing chosen and what no
 // register holds.
 TEST_F(RecordSections, TabSectionWritesWhatThePageSendsAndRefusesTheRest) {
-    main.m_nModelIndex = 58;
+    main.m_nModelIndex = IndexOf(TypeId::XT00);
     struct Case {
         const char* what;
         void (*change)(CDlgJlyV16Rec&);
@@ -432,7 +440,7 @@ TEST_F(RecordSections, TabSectionWritesWhatThePageSendsAndRefusesTheRest) {
 // too, also when a file gives the page the same number again; another such number from a file
 // names no channel and stops the write.
 TEST_F(RecordPage, ANegativeChannelReadGoesBackAndAnotherFromAFileStopsTheWrite) {
-    Prepare(32);
+    Prepare(TypeId::XD00);
     const std::vector<uint16_t> regs = {1, 2, 0, 0, 1, 0, 0xFFFB, 0, 3, 0, 0, 0, 0, 0, 0};
     sim.SetRegs(62, regs);
     ASSERT_TRUE(headless::Click(page, 1087));

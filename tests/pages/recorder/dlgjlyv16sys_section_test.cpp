@@ -10,6 +10,7 @@
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/recorder/dlgjlyv16sys.h"
 #include "pages/recorder/jlyv16aodlg.h"
 #include "platform/headless.h"
@@ -55,7 +56,7 @@ class SystemSection : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Install();
-        main.m_nModelIndex = 32;
+        main.m_nModelIndex = IndexOf(TypeId::XD00);
         a.SetMainDlg(&main);
         b.SetMainDlg(&main);
     }

@@ -30,7 +30,7 @@ const char kName[] = "XD00-炉温A";
 
 class V16SysPage : public PageSimTest {
 protected:
-    void Prepare(int model) {
+    void Prepare(TypeId model) {
         if (host.m_hWnd) host.DestroyWindow();
         UseModel(model);
         Show(page);
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(V16SysPage, ReadsBothBlocksAndShowsThem) {
-    Prepare(32);
+    Prepare(TypeId::XD00);
     LoadImage();
     sim.SetReg(2, 0x1234);  // not the page's: ignored
     ASSERT_TRUE(headless::Click(page, 1087));
@@ -91,14 +91,14 @@ TEST_F(V16SysPage, ReadsBothBlocksAndShowsThem) {
 
 TEST_F(V16SysPage, BaudListByModel) {
     struct Case {
-        int model;
+        TypeId model;
         int entries;
         const char* code0;
     };
-    const Case cases[] = {{32, 7, "1200"}, {33, 7, "1200"}, {39, 7, "1200"},
-                          {36, 4, "2400"}, {37, 4, "2400"}, {38, 4, "2400"}};
+    const Case cases[] = {{TypeId::XD00, 7, "1200"}, {TypeId::XP00, 7, "1200"}, {TypeId::NZ10, 7, "1200"},
+                          {TypeId::XD00C, 4, "2400"}, {TypeId::XP00C, 4, "2400"}, {TypeId::XF00C, 4, "2400"}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.model);
+        SCOPED_TRACE(IndexOf(k.model));
         Prepare(k.model);
         EXPECT_EQ(page.m_cbBaud.GetCount(), k.entries);
         sim.SetRegs(1, std::vector<uint16_t>(13, 0));
@@ -111,7 +111,7 @@ TEST_F(V16SysPage, BaudListByModel) {
 }
 
 TEST_F(V16SysPage, WritesBlockOneThenTheNameAndOnlyThenReportsSuccess) {
-    Prepare(36);
+    Prepare(TypeId::XD00C);
     LoadImage();
     sim.SetReg(2, 0x1234);
     ASSERT_TRUE(headless::Click(page, 1087));
@@ -131,7 +131,7 @@ TEST_F(V16SysPage, WritesBlockOneThenTheNameAndOnlyThenReportsSuccess) {
 }
 
 TEST_F(V16SysPage, ColdJunctionInRoundedTenthsAndTheNameCutToThirteenBytesAtAWholeCharacter) {
-    Prepare(32);
+    Prepare(TypeId::XD00);
     LoadImage();
     ASSERT_TRUE(headless::Click(page, 1087));
     struct Case {
@@ -161,7 +161,7 @@ TEST_F(V16SysPage, ColdJunctionInRoundedTenthsAndTheNameCutToThirteenBytesAtAWho
 }
 
 TEST_F(V16SysPage, AFailedSecondBlockEndsTheExchangeWithTheLinksMessageOnly) {
-    Prepare(32);
+    Prepare(TypeId::XD00);
     LoadImage();
     sim::Fault fault{sim::Fault::kException, 2};
     fault.function = 3;
@@ -190,7 +190,7 @@ TEST_F(V16SysPage, AFailedSecondBlockEndsTheExchangeWithTheLinksMessageOnly) {
 }
 
 TEST_F(V16SysPage, ReadThenWriteLeavesTheInstrumentAsItWasUnknownCodesIncluded) {
-    Prepare(38);
+    Prepare(TypeId::XF00C);
     // Codes no list holds: language 7, burn-out 9, baud 12 (of four), hour 30, minute 61, alarm 5.
     const std::vector<uint16_t> a = {7, 0, 0xF334, 255, 9, 12, 0xFFFF, 0x0001, 65535, 0, 30, 61, 5};
     const std::vector<uint16_t> name = TextRegs("温度记录AB", 14);
@@ -210,7 +210,7 @@ TEST_F(V16SysPage, ReadThenWriteLeavesTheInstrumentAsItWasUnknownCodesIncluded) 
 }
 
 TEST_F(V16SysPage, WhatCannotGoOutStopsTheWriteBeforeAnyRequest) {
-    Prepare(32);
+    Prepare(TypeId::XD00);
     // Never read: the first list without a choice.
     ASSERT_TRUE(headless::Click(page, 1022));
     EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择语言选择"}));
@@ -250,7 +250,7 @@ TEST_F(V16SysPage, WhatCannotGoOutStopsTheWriteBeforeAnyRequest) {
 TEST_F(V16SysPage, TheAddressControlAndTheFileSectionMeetThroughThePage) {
     Host(page);
     Host(other);
-    Prepare(32);
+    Prepare(TypeId::XD00);
     // Typed, then the page left: the section carries what the control shows.
     ASSERT_TRUE(headless::SetIp(page, Page::kIPId, 0xAC100A01));
     ASSERT_TRUE(host.SetActivePage(&other));
@@ -274,7 +274,7 @@ TEST_F(V16SysPage, TheAddressControlAndTheFileSectionMeetThroughThePage) {
 // A name in a file at or beyond the 14 bytes its reader takes loads as its first 13 (at a whole
 // character), the rest of the section with it, and goes out so.
 TEST_F(V16SysPage, ALoadedLongNameGoesOutAsItsFirstThirteenBytes) {
-    Prepare(32);
+    Prepare(TypeId::XD00);
     LoadImage();
     ASSERT_TRUE(headless::Click(page, 1087));
     struct Case {
@@ -306,11 +306,11 @@ TEST_F(V16SysPage, ALoadedLongNameGoesOutAsItsFirstThirteenBytes) {
 }
 
 TEST_F(V16SysPage, AnotherInstrumentGetsTheMismatchTextAndNothingElse) {
-    Prepare(39);
-    sim.SetReg(0, sim::InstrumentSim::ModelIdValue(36));
+    Prepare(TypeId::NZ10);
+    sim.SetReg(0, sim::InstrumentSim::ModelIdValue(IndexOf(TypeId::XD00C)));
     ASSERT_TRUE(headless::Click(page, 1087));
     ASSERT_TRUE(headless::Click(page, 1022));
-    const CString text = kTypeRows[39].mismatch;
+    const CString text = TypeRowOf(TypeId::NZ10).mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), ModelCheckPdu(0)}));

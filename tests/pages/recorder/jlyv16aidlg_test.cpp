@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "pages/recorder/jlyv16aidlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
@@ -32,11 +33,11 @@ using pagetest::RegsAsBytes;
 class V16InputPage : public PageSimTest {
 protected:
     // The select banks of a model's register map and the page set up as the sheet would.
-    void Prepare(int model, int firstChan, int chanCount, int doCount = 18) {
+    void Prepare(TypeId model, int firstChan, int chanCount, int doCount = 18) {
         UseModel(model);
         R = Page::ChanSelRegOf(TypeRowOf(model));
         A = R + 21;
-        ASSERT_TRUE(sim::AddModelBank(sim, model, static_cast<uint16_t>(A)));  // and the channel select
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(model), static_cast<uint16_t>(A)));  // and the channel select
         page.m_nFirstChan = firstChan;
         page.m_nChanCount = chanCount;
         page.m_nDoCount = doCount;
@@ -79,7 +80,8 @@ protected:
 
 struct SequenceCase {
     const char* name;
-    int model, firstChan, chanCount, reg;
+    TypeId model;
+    int firstChan, chanCount, reg;
 };
 
 class V16InputSequence : public V16InputPage, public ::testing::WithParamInterface<SequenceCase> {};
@@ -96,13 +98,14 @@ TEST_P(V16InputSequence, ReadsEveryChannelInUseAndItsFourAlarmLevelsThroughTheSe
 
 // A full XD00 page, XR00F's channel block at 100, a part-used XD00C page, an ultra-thin one.
 INSTANTIATE_TEST_SUITE_P(Pages, V16InputSequence,
-                         ::testing::Values(SequenceCase{"XD00_2", 32, 6, 6, 14}, SequenceCase{"XR00F_1", 34, 0, 6, 100},
-                                           SequenceCase{"XD00C_6", 36, 30, 2, 14},
-                                           SequenceCase{"VH10_2", 50, 6, 4, 100}),
+                         ::testing::Values(SequenceCase{"XD00_2", TypeId::XD00, 6, 6, 14},
+                                           SequenceCase{"XR00F_1", TypeId::XR00F, 0, 6, 100},
+                                           SequenceCase{"XD00C_6", TypeId::XD00C, 30, 2, 14},
+                                           SequenceCase{"VH10_2", TypeId::VH10, 6, 4, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(V16InputPage, DecodesAChannelAndItsAlarmsIntoItsColumn) {
-    Prepare(32, 6, 6);
+    Prepare(TypeId::XD00, 6, 6);
     const int ch = 7;  // column 1
     sim.SetItemRegs(14, ch, 15, TextRegs("TT-101", 8));
     sim.SetItemReg(14, ch, 19, 14);
@@ -149,7 +152,7 @@ TEST_F(V16InputPage, DecodesAChannelAndItsAlarmsIntoItsColumn) {
 }
 
 TEST_F(V16InputPage, WritesEachChannelWithItsSelectAndThenItsFourAlarmLevels) {
-    Prepare(32, 6, 6);
+    Prepare(TypeId::XD00, 6, 6);
     ChooseAll();
     ASSERT_TRUE(headless::Type(page, Page::kTagId + 2, "PT-7"));
     ASSERT_TRUE(headless::Type(page, Page::kUnitId + 2, "kPa"));
@@ -200,7 +203,7 @@ TEST_F(V16InputPage, WritesEachChannelWithItsSelectAndThenItsFourAlarmLevels) {
 }
 
 TEST_F(V16InputPage, PartUsedPageExchangesOnlyItsColumnsAndDisablesTheRest) {
-    Prepare(36, 30, 2, 12);
+    Prepare(TypeId::XD00C, 30, 2, 12);
     for (int c = 0; c < 6; ++c) {
         const bool used = c < 2;
         SCOPED_TRACE(c);
@@ -223,7 +226,7 @@ TEST_F(V16InputPage, PartUsedPageExchangesOnlyItsColumnsAndDisablesTheRest) {
 }
 
 TEST_F(V16InputPage, AFailedChannelEndsTheReadAndAFailedAlarmLevelOnlyThatChannelsAlarms) {
-    Prepare(32, 0, 6);
+    Prepare(TypeId::XD00, 0, 6);
     sim.SetItemRegs(14, 0, 15, TextRegs("CH1", 8));
     sim.SetItemRegs(14, 1, 15, TextRegs("CH2", 8));
     sim.SetItemRegs(14, 2, 15, TextRegs("CH3", 8));
@@ -259,7 +262,7 @@ TEST_F(V16InputPage, AFailedChannelEndsTheReadAndAFailedAlarmLevelOnlyThatChanne
 }
 
 TEST_F(V16InputPage, AFailedAlarmWriteSkipsThatChannelsLevelsAndNoSuccessIsShown) {
-    Prepare(32, 0, 3);
+    Prepare(TypeId::XD00, 0, 3);
     ChooseAll();
     // Requests: model check, then per channel 1 + 4. Channel 0's level-1 write fails.
     sim::Fault level{sim::Fault::kException, 3};
@@ -286,7 +289,7 @@ TEST_F(V16InputPage, AFailedAlarmWriteSkipsThatChannelsLevelsAndNoSuccessIsShown
 }
 
 TEST_F(V16InputPage, TextsGoOutAtTheirWidthsCutAtAWholeCharacter) {
-    Prepare(32, 0, 1);
+    Prepare(TypeId::XD00, 0, 1);
     ChooseAll();
     struct Case {
         const char* tag;
@@ -322,7 +325,7 @@ TEST_F(V16InputPage, TextsGoOutAtTheirWidthsCutAtAWholeCharacter) {
 }
 
 TEST_F(V16InputPage, ValuesThatDoNotFitAndListsNeverChosenStopTheWriteBeforeAnyRequest) {
-    Prepare(32, 0, 2);
+    Prepare(TypeId::XD00, 0, 2);
     struct Case {
         int ctrl;
         const char* text;
@@ -377,7 +380,8 @@ TEST_F(V16InputPage, ValuesThatDoNotFitAndListsNeverChosenStopTheWriteBeforeAnyR
 // never stops a write the operator could not mend; the XR00F's list starts with nothing chosen.
 struct SumFlagCase {
     const char* name;
-    int model, sumFlag;
+    TypeId model;
+    int sumFlag;
     bool enabled;
 };
 
@@ -401,15 +405,17 @@ TEST_P(V16InputSumFlag, DisabledTotalisingStartsOffAndNeverStopsAWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, V16InputSumFlag,
-                         ::testing::Values(SumFlagCase{"XD00", 32, 0, false}, SumFlagCase{"VH10", 50, 0, false},
-                                           SumFlagCase{"XR00F", 34, -1, true}),
+                         ::testing::Values(SumFlagCase{"XD00", TypeId::XD00, 0, false},
+                                           SumFlagCase{"VH10", TypeId::VH10, 0, false},
+                                           SumFlagCase{"XR00F", TypeId::XR00F, -1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(V16InputPage, CodesNoListHoldsShowNothingAndGoBackUnchanged) {
-    Prepare(51, 0, 2, 5);
-    sim.SetReg(0, sim::InstrumentSim::ModelIdValue(51));  // the simulator keeps this type's id at 39 only
-    sim.SetItemReg(100, 0, 105, 40);                      // signal type beyond the 32 entries
-    sim.SetItemRegs(121, 0, 122, {0x0001, 0x0007}, 0);    // contact DO07 of five relays
+    Prepare(TypeId::VH60, 0, 2, 5);
+    // The simulator keeps this type's id at 39 only.
+    sim.SetReg(0, sim::InstrumentSim::ModelIdValue(IndexOf(TypeId::VH60)));
+    sim.SetItemReg(100, 0, 105, 40);                    // signal type beyond the 32 entries
+    sim.SetItemRegs(121, 0, 122, {0x0001, 0x0007}, 0);  // contact DO07 of five relays
     for (int L = 1; L < 4; ++L) sim.SetItemRegs(121, L, 122, {0x0001, 0x0001}, 0);
     for (int L = 0; L < 4; ++L) sim.SetItemRegs(121, L, 122, {0x0000, 0x0002}, 1);
     sim.SetItemReg(100, 1, 105, 3);
@@ -432,7 +438,7 @@ TEST_F(V16InputPage, CodesNoListHoldsShowNothingAndGoBackUnchanged) {
 
 TEST_F(V16InputPage, EachModelGetsItsListsAndRegisters) {
     struct Case {
-        int model;
+        TypeId model;
         int reg;
         int signals;
         int units;
@@ -441,13 +447,13 @@ TEST_F(V16InputPage, EachModelGetsItsListsAndRegisters) {
         bool totalising;
     };
     const Case cases[] = {
-        {32, 14, 34, 48, 29, "√0-10mA", false}, {33, 14, 31, 52, 29, "PI", false},
-        {34, 100, 31, 52, 30, "无", true},      {39, 14, 34, 48, 27, "Rsved", false},
-        {45, 100, 32, 52, 29, "PI1", false},    {51, 100, 32, 52, 31, "无", false},
-        {47, 100, 34, 48, 33, "无", false},     {56, 100, 34, 48, 26, "1-5V", false},
+        {TypeId::XD00, 14, 34, 48, 29, "√0-10mA", false}, {TypeId::XP00, 14, 31, 52, 29, "PI", false},
+        {TypeId::XR00F, 100, 31, 52, 30, "无", true}, {TypeId::NZ10, 14, 34, 48, 27, "Rsved", false},
+        {TypeId::VB60, 100, 32, 52, 29, "PI1", false}, {TypeId::VH60, 100, 32, 52, 31, "无", false},
+        {TypeId::VE10, 100, 34, 48, 33, "无", false}, {TypeId::GA00T, 100, 34, 48, 26, "1-5V", false},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.model);
+        SCOPED_TRACE(IndexOf(k.model));
         UseModel(k.model);
         Page p;
         p.SetMainDlg(&main);
@@ -473,7 +479,7 @@ TEST_F(V16InputPage, EachModelGetsItsListsAndRegisters) {
 class V16InputCopyPaste : public PageSimTest {};
 
 TEST_F(V16InputCopyPaste, PasteTakesTheCopiedPagesColumnsIntoThisPagesColumnsInUse) {
-    UseModel(36);  // six pages, the last with two channels
+    UseModel(TypeId::XD00C);  // six pages, the last with two channels
     main.m_strVersion = "V1.00";
     CSetCfgSheet sheet("XD00C", &main, 0);
     ASSERT_TRUE(sheet.Create());

@@ -37,11 +37,11 @@ Output Sample(int o) {
 
 class AoPage : public PageSimTest {
 protected:
-    void Prepare(int model) {
+    void Prepare(TypeId model) {
         if (host.m_hWnd) host.DestroyWindow();
         UseModel(model);
         S = Page::SelRegOf(TypeRowOf(model));
-        ASSERT_TRUE(sim::AddModelBank(sim, model, static_cast<uint16_t>(S)));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(model), static_cast<uint16_t>(S)));
         Show(page);
         ClearRequests();
         headless::ClearMessageBoxes();
@@ -62,7 +62,7 @@ protected:
 
 struct LayoutCase {
     const char* name;
-    int model;
+    TypeId model;
     int sel;
     int outputs;
 };
@@ -113,29 +113,33 @@ TEST_P(AoLayout, ReadsAndWritesEachOutputBehindTheSelectRegister) {
 
 // The XD00 at 42 with twelve outputs, the NZ10 with six, the XR00F at 200, ultra-thin ones.
 INSTANTIATE_TEST_SUITE_P(Models, AoLayout,
-                         ::testing::Values(LayoutCase{"XD00", 32, 42, 12}, LayoutCase{"NZ10", 39, 42, 6},
-                                           LayoutCase{"XR00F", 34, 200, 12}, LayoutCase{"VB10", 44, 200, 1},
-                                           LayoutCase{"VH10", 50, 200, 4}),
+                         ::testing::Values(LayoutCase{"XD00", TypeId::XD00, 42, 12},
+                                           LayoutCase{"NZ10", TypeId::NZ10, 42, 6},
+                                           LayoutCase{"XR00F", TypeId::XR00F, 200, 12},
+                                           LayoutCase{"VB10", TypeId::VB10, 200, 1},
+                                           LayoutCase{"VH10", TypeId::VH10, 200, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AoPage, SourceListsByModel) {
     struct Case {
-        int model;
+        TypeId model;
         int entries;
         int code;
         const char* entry;
     };
     const Case cases[] = {
-        {32, 60, 59, "通道60"}, {33, 40, 23, "通道24"}, {33, 40, 24, "瞬时1"},  {33, 40, 25, "瞬热1"},
-        {37, 40, 39, "瞬热8"},  {34, 24, 23, "通道24"}, {35, 32, 0, "通道01"},  {35, 32, 24, "PID01"},
-        {38, 32, 31, "PID08"},  {36, 32, 31, "通道32"}, {39, 12, 11, "通道12"}, {44, 4, 3, "通道4"},
-        {45, 5, 3, "瞬时1"},    {45, 5, 4, "瞬热1"},    {46, 3, 1, "通道02"},   {46, 3, 2, "PID01"},
-        {47, 8, 7, "通道8"},    {48, 10, 6, "瞬时1"},   {48, 10, 9, "瞬热2"},   {49, 6, 3, "通道04"},
-        {52, 6, 5, "PID02"},    {50, 10, 9, "通道10"},  {51, 12, 8, "瞬时1"},   {51, 12, 11, "瞬热2"},
-        {56, 8, 7, "通道8"},
+        {TypeId::XD00, 60, 59, "通道60"}, {TypeId::XP00, 40, 23, "通道24"}, {TypeId::XP00, 40, 24, "瞬时1"},
+        {TypeId::XP00, 40, 25, "瞬热1"}, {TypeId::XP00C, 40, 39, "瞬热8"}, {TypeId::XR00F, 24, 23, "通道24"},
+        {TypeId::XF00, 32, 0, "通道01"}, {TypeId::XF00, 32, 24, "PID01"}, {TypeId::XF00C, 32, 31, "PID08"},
+        {TypeId::XD00C, 32, 31, "通道32"}, {TypeId::NZ10, 12, 11, "通道12"}, {TypeId::VB10, 4, 3, "通道4"},
+        {TypeId::VB60, 5, 3, "瞬时1"}, {TypeId::VB60, 5, 4, "瞬热1"}, {TypeId::VB30, 3, 1, "通道02"},
+        {TypeId::VB30, 3, 2, "PID01"}, {TypeId::VE10, 8, 7, "通道8"}, {TypeId::VE60, 10, 6, "瞬时1"},
+        {TypeId::VE60, 10, 9, "瞬热2"}, {TypeId::VE30, 6, 3, "通道04"}, {TypeId::VH30, 6, 5, "PID02"},
+        {TypeId::VH10, 10, 9, "通道10"}, {TypeId::VH60, 12, 8, "瞬时1"}, {TypeId::VH60, 12, 11, "瞬热2"},
+        {TypeId::GA00T, 8, 7, "通道8"},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.model);
+        SCOPED_TRACE(IndexOf(k.model));
         const std::vector<CString> list = Page::SourceListOf(TypeRowOf(k.model));
         ASSERT_EQ(static_cast<int>(list.size()), k.entries);
         EXPECT_EQ(list[static_cast<size_t>(k.code)], k.entry);
@@ -144,14 +148,14 @@ TEST_F(AoPage, SourceListsByModel) {
     // On the page: the NZ10 fills six rows and the others keep the template's 60 channels; an
     // ultra-thin recorder hides every row after its outputs; the XP00 fills all twelve.
     CString t;
-    Prepare(39);
+    Prepare(TypeId::NZ10);
     EXPECT_EQ(page.m_cbChannel[5].GetCount(), 12);
     EXPECT_EQ(page.m_cbChannel[6].GetCount(), 60);
     page.m_cbChannel[11].GetLBText(59, t);
     EXPECT_EQ(t, "通道60");
     EXPECT_TRUE(Visible(Page::kBId + 11));
 
-    Prepare(47);
+    Prepare(TypeId::VE10);
     for (int o = 0; o < 12; ++o) {
         SCOPED_TRACE(o);
         const bool shown = o < 3;
@@ -161,7 +165,7 @@ TEST_F(AoPage, SourceListsByModel) {
     }
     EXPECT_EQ(page.m_cbChannel[2].GetCount(), 8);
 
-    Prepare(33);
+    Prepare(TypeId::XP00);
     EXPECT_EQ(page.m_cbChannel[11].GetCount(), 40);
     EXPECT_EQ(page.m_cbChannel[0].GetCount(), 40);
     EXPECT_TRUE(Visible(Page::kTitleId + 11));
@@ -173,7 +177,7 @@ TEST_F(AoPage, SourceListsByModel) {
 }
 
 TEST_F(AoPage, AFailurePartWayEndsTheExchangeAndShowsWhatArrived) {
-    Prepare(35);
+    Prepare(TypeId::XF00);
     for (int o = 0; o < 12; ++o) Store(o, Sample(o));
     sim::Fault fault{sim::Fault::kException, 2};
     fault.function = 16;
@@ -200,7 +204,7 @@ TEST_F(AoPage, AFailurePartWayEndsTheExchangeAndShowsWhatArrived) {
 }
 
 TEST_F(AoPage, ReadThenWriteLeavesEveryOutputAsItWasUnknownCodesAndExactFloatsIncluded) {
-    Prepare(48);
+    Prepare(TypeId::VE60);
     const Output a{99, 9, 0.1f, 3.14159274f, 1e-7f, -123456.789f};
     const Output b{255, 255, -0.0f, 16777216.0f, 2.5e-38f, 0.3f};
     Store(0, a);
@@ -217,7 +221,7 @@ TEST_F(AoPage, ReadThenWriteLeavesEveryOutputAsItWasUnknownCodesAndExactFloatsIn
 }
 
 TEST_F(AoPage, WhatCannotGoOutStopsTheWriteBeforeAnyRequest) {
-    Prepare(39);
+    Prepare(TypeId::NZ10);
     ASSERT_TRUE(headless::Click(page, 1022));
     EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择输出通道1输入通道"}));
     EXPECT_EQ(headless::MessageBoxes()[0].caption, "错误");
@@ -261,11 +265,11 @@ TEST_F(AoPage, WhatCannotGoOutStopsTheWriteBeforeAnyRequest) {
 }
 
 TEST_F(AoPage, AnotherInstrumentGetsTheMismatchTextAndNothingElse) {
-    Prepare(44);
-    sim.SetReg(0, sim::InstrumentSim::ModelIdValue(47));
+    Prepare(TypeId::VB10);
+    sim.SetReg(0, sim::InstrumentSim::ModelIdValue(IndexOf(TypeId::VE10)));
     ASSERT_TRUE(headless::Click(page, 1087));
     ASSERT_TRUE(headless::Click(page, 1022));
-    const CString text = kTypeRows[44].mismatch;
+    const CString text = TypeRowOf(TypeId::VB10).mismatch;
     EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0), ModelCheckPdu(0)}));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "pages/recorder/jlyv32aidlg.h"
 #include "pages/recorder/jlyv32didlg.h"
 #include "platform/headless.h"
@@ -33,9 +34,9 @@ class ZD00InputPages : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(42);
-        ASSERT_TRUE(sim::AddModelBank(sim, 42, 30));
-        ASSERT_TRUE(sim::AddModelBank(sim, 42, 55));
+        UseModel(TypeId::ZD00);
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::ZD00), 30));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::ZD00), 55));
     }
 
     void ShowAi(int page) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/recorder/curvegroupnames.h"
 #include "pages/recorder/jlyv32aodlg.h"
 #include "pages/recorder/jlyv32comcfgdlg.h"
@@ -39,7 +40,7 @@ class ZD00Pages : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(42);
+        UseModel(TypeId::ZD00);
     }
     void Open(CRegPage& page) {
         Show(page);
@@ -59,7 +60,7 @@ TEST(ZD00CurveGroups, CaptionsCountFromOne) {
 
 TEST_F(ZD00Pages, OutputsAreReadAndWrittenOneByOneThroughTheSelectRegister) {
     CJlyV32AoDlg ao;
-    ASSERT_TRUE(sim::AddModelBank(sim, 42, 70));
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::ZD00), 70));
     sim.SetItemRegs(70, 13, 71, pagetest::Concat({{97, 3}, FloatRegs(4.0f), FloatRegs(20.0f), FloatRegs(1.5f),
                                                    FloatRegs(-0.5f)}));
     sim.SetItemRegs(70, 2, 71, {98, 7});  // neither list holds these codes
@@ -103,7 +104,7 @@ TEST_F(ZD00Pages, OutputsAreReadAndWrittenOneByOneThroughTheSelectRegister) {
 
 TEST_F(ZD00Pages, AFailedOutputEndsTheExchange) {
     CJlyV32AoDlg ao;
-    ASSERT_TRUE(sim::AddModelBank(sim, 42, 70));
+    ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::ZD00), 70));
     for (int o = 0; o < 14; ++o) ao.m_Channel[o] = ao.m_Type[o] = 1;
     Open(ao);
     sim::Fault f{sim::Fault::kException, 2};
@@ -152,7 +153,7 @@ TEST_F(ZD00Pages, SystemBlockReadAndWrittenAsOne) {
 
     // A list nothing chose stops the write.
     CJlyV32SysDlg fresh;
-    sim.SetModel(42);
+    sim.SetModel(IndexOf(TypeId::ZD00));
     Open(fresh);
     ASSERT_TRUE(headless::Click(fresh, 1022));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
@@ -189,7 +190,7 @@ TEST_F(ZD00Pages, SerialPagesExchangeTheirBlocks) {
 }
 
 TEST_F(ZD00Pages, XT00SerialPageFromRegister150) {
-    UseModel(58);
+    UseModel(TypeId::XT00);
     CJlyXB00NComDlg com;
     sim.SetRegs(150, {5, 1, 2, 1});
     Open(com);
@@ -209,7 +210,7 @@ class ZD00NetPage : public ZD00Pages {
 protected:
     void SetUp() override {
         ZD00Pages::SetUp();
-        ASSERT_TRUE(sim::AddModelBank(sim, 42, 143));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::ZD00), 143));
         sim.SetRegs(130, {1, 0xC0A8, 0x0164, 0xFFFF, 0xFF00, 0xC0A8, 0x0101, 0, 0x0808, 0x0808, 0x0101, 0x0101, 8080});
         for (int i = 0; i < 3; ++i)
             sim.SetItemRegs(143, i, 144, TextRegs(CString::Formatted("to%d@example.com", i + 1).GetString(), 32));
@@ -301,8 +302,8 @@ class ZD00DisplayPage : public ZD00Pages {
 protected:
     void SetUp() override {
         ZD00Pages::SetUp();
-        ASSERT_TRUE(sim::AddModelBank(sim, 42, 93));
-        ASSERT_TRUE(sim::AddModelBank(sim, 42, 95));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::ZD00), 93));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::ZD00), 95));
         sim.SetRegs(90, {1, 2, 3});
         for (int n = 0; n < 20; ++n) {
             sim.SetItemReg(93, n, 94, static_cast<uint16_t>(n % 2));

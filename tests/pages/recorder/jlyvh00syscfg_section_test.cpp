@@ -8,6 +8,7 @@
 
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
+#include "core/types/typerow.h"
 #include "pages/recorder/jlyvh00syscfg.h"
 #include "platform/headless.h"
 #include "tests/support/filesections.h"
@@ -105,7 +106,7 @@ class SysSection : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Install();
-        main.m_nModelIndex = 44;
+        main.m_nModelIndex = IndexOf(TypeId::VB10);
         a.SetMainDlg(&main);
         b.SetMainDlg(&main);
     }
@@ -230,7 +231,7 @@ protected:
 };
 
 TEST_F(SysSectionOnPage, LoadedAddressesShowAtOnceAndSavedOnesComeFromTheControls) {
-    UseModel(47);
+    UseModel(TypeId::VE10);
     Show(shown);
     ASSERT_TRUE(Load(shown, kSection));
     BYTE f[4] = {};

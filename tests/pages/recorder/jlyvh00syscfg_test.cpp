@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/recorder/jlyvh00syscfg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
@@ -53,7 +54,7 @@ std::vector<int> Fields(CIPAddressCtrl& c) {
 
 class Vh00SysPage : public PageSimTest {
 protected:
-    void Prepare(int model) {
+    void Prepare(TypeId model) {
         UseModel(model);  // the id lies in register 0, the register this page checks
         Show(page);
         ClearRequests();
@@ -100,10 +101,11 @@ protected:
 
 struct LayoutCase {
     const char* name;
-    int model;
+    TypeId model;
 };
 void PrintTo(const LayoutCase& k, std::ostream* os) { *os << k.name; }
-const LayoutCase kLayouts[] = {{"XD00_separate_blocks", 32}, {"XR00F_one_block", 34}, {"VH60_one_block", 51}};
+const LayoutCase kLayouts[] = {
+    {"XD00_separate_blocks", TypeId::XD00}, {"XR00F_one_block", TypeId::XR00F}, {"VH60_one_block", TypeId::VH60}};
 
 class SysPageLayout : public Vh00SysPage, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -191,7 +193,7 @@ TEST(SysPageLayouts, ThreeBlocksForTheOlderRecordersOneForTheOthers) {
 }
 
 TEST_F(Vh00SysPage, ReadFailingAtTheNameKeepsWhatArrivedAndShowsNothing) {
-    Prepare(36);
+    Prepare(TypeId::XD00C);
     HoldSettings();
     sim::Fault fault{sim::Fault::kException, 2};
     fault.function = 3;
@@ -209,19 +211,19 @@ TEST_F(Vh00SysPage, ReadFailingAtTheNameKeepsWhatArrivedAndShowsNothing) {
 
 TEST_F(Vh00SysPage, WriteFailingPartWayHasWrittenTheBlocksBeforeAndReportsNoSuccess) {
     struct Case {
-        int model;
+        TypeId model;
         int skip;                  // write requests that succeed before the failure
         std::vector<Pdu> requests;
     };
     const Case cases[] = {
-        {38, 1, {ModelCheckPdu(0), WritePdu(1, SeparateA(0)), WritePdu(180, TextRegs(kName, 14))}},
-        {38, 2,
+        {TypeId::XF00C, 1, {ModelCheckPdu(0), WritePdu(1, SeparateA(0)), WritePdu(180, TextRegs(kName, 14))}},
+        {TypeId::XF00C, 2,
          {ModelCheckPdu(0), WritePdu(1, SeparateA(0)), WritePdu(180, TextRegs(kName, 14)),
           WritePdu(190, SeparateC())}},
-        {44, 0, {ModelCheckPdu(0), WritePdu(1, OneBlock())}},
+        {TypeId::VB10, 0, {ModelCheckPdu(0), WritePdu(1, OneBlock())}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.model * 10 + k.skip);
+        SCOPED_TRACE(IndexOf(k.model) * 10 + k.skip);
         if (host.m_hWnd) host.DestroyWindow();
         Prepare(k.model);
         HoldSettings();
@@ -237,7 +239,7 @@ TEST_F(Vh00SysPage, WriteFailingPartWayHasWrittenTheBlocksBeforeAndReportsNoSucc
         ASSERT_TRUE(headless::Click(page, 1022));
         EXPECT_EQ(Pdus(), k.requests);
         EXPECT_EQ(Boxes(), (std::vector<CString>{"仪表返回异常码4"}));
-        if (k.model == 38) {
+        if (k.model == TypeId::XF00C) {
             EXPECT_EQ(sim.GetRegs(1, 13), SeparateA(0)) << "block A stays written";
         }
         sim.ClearFaults();
@@ -261,13 +263,13 @@ TEST_F(Vh00SysPage, WritesThatCannotGoOutStopBeforeAnyRequest) {
         {1304, "", "请输入一个整数。"},
         {1300, "1,5", "请输入一个数字。"},
     };
-    for (int model : {35, 46}) {
+    for (TypeId model : {TypeId::XF00, TypeId::VB30}) {
         if (host.m_hWnd) host.DestroyWindow();
         Prepare(model);
         HoldSettings();
         ASSERT_TRUE(headless::Click(page, 1087));
         for (const Case& k : cases) {
-            SCOPED_TRACE(CString::Formatted("%d %d %s", model, k.ctrl, k.typed).GetString());
+            SCOPED_TRACE(CString::Formatted("%d %d %s", IndexOf(model), k.ctrl, k.typed).GetString());
             ClearRequests();
             headless::ClearMessageBoxes();
             const CString shown = Text(page, k.ctrl);
@@ -285,14 +287,14 @@ TEST_F(Vh00SysPage, WritesThatCannotGoOutStopBeforeAnyRequest) {
         ASSERT_TRUE(headless::Type(page, 1304, "65535"));
         ASSERT_TRUE(headless::Click(page, 1022));
         EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
-        const int coldReg = model == 35 ? 3 : 2;
+        const int coldReg = model == TypeId::XF00 ? 3 : 2;
         EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(coldReg)), 0x8000);
         EXPECT_EQ(sim.GetReg(static_cast<uint16_t>(coldReg + 1)), 255);
     }
 }
 
 TEST_F(Vh00SysPage, AWriteBeforeAnyReadAsksForTheFirstListLeftUnchosen) {
-    Prepare(47);
+    Prepare(TypeId::VE10);
     ASSERT_TRUE(headless::Click(page, 1022));
     EXPECT_EQ(Boxes(), (std::vector<CString>{"请选择语言选择"}));
     EXPECT_EQ(Pdus(), (std::vector<Pdu>{ModelCheckPdu(0)}));
@@ -305,7 +307,7 @@ TEST_F(Vh00SysPage, AWriteBeforeAnyReadAsksForTheFirstListLeftUnchosen) {
 }
 
 TEST_F(Vh00SysPage, ColdJunctionAdjustmentRoundsHalvesAwayFromZero) {
-    Prepare(50);
+    Prepare(TypeId::VH10);
     HoldSettings();
     ASSERT_TRUE(headless::Click(page, 1087));
     const std::pair<const char*, uint16_t> cases[] = {
@@ -322,7 +324,7 @@ TEST_F(Vh00SysPage, ColdJunctionAdjustmentRoundsHalvesAwayFromZero) {
 }
 
 TEST_F(Vh00SysPage, MachineNameGoesOutCutToThirteenBytesAtAWholeCharacter) {
-    Prepare(33);
+    Prepare(TypeId::XP00);
     HoldSettings();
     ASSERT_TRUE(headless::Click(page, 1087));
     const std::pair<const char*, const char*> cases[] = {
@@ -353,12 +355,13 @@ TEST_F(Vh00SysPage, MachineNameGoesOutCutToThirteenBytesAtAWholeCharacter) {
 }
 
 TEST_F(Vh00SysPage, AnotherInstrumentOnTheLineGetsTheTypesTextAndNothingElse) {
-    const std::pair<int, const char*> cases[] = {{34, "该仪表不是XR00F流量仪"}, {44, "该仪表不是VB10超薄记录仪"}};
+    const std::pair<TypeId, const char*> cases[] = {{TypeId::XR00F, "该仪表不是XR00F流量仪"},
+                                                    {TypeId::VB10, "该仪表不是VB10超薄记录仪"}};
     for (auto [model, text] : cases) {
         if (host.m_hWnd) host.DestroyWindow();
         Prepare(model);
         HoldSettings();
-        sim.SetReg(0, sim::InstrumentSim::ModelIdValue(model == 34 ? 44 : 34));
+        sim.SetReg(0, sim::InstrumentSim::ModelIdValue(IndexOf(model == TypeId::XR00F ? TypeId::VB10 : TypeId::XR00F)));
         ASSERT_TRUE(headless::Click(page, 1087));
         ASSERT_TRUE(headless::Click(page, 1022));
         EXPECT_EQ(Boxes(), (std::vector<CString>{text, text}));
@@ -369,16 +372,16 @@ TEST_F(Vh00SysPage, AnotherInstrumentOnTheLineGetsTheTypesTextAndNothingElse) {
 
 TEST_F(Vh00SysPage, BaudListByModel) {
     struct Case {
-        int model;
+        TypeId model;
         std::vector<const char*> entries;
     };
     const Case cases[] = {
-        {39, {"1200", "2400", "4800", "9600", "19200", "38400", "57600"}},
-        {32, {"2400", "4800", "9600", "19200"}},
-        {56, {"2400", "4800", "9600", "19200"}},
+        {TypeId::NZ10, {"1200", "2400", "4800", "9600", "19200", "38400", "57600"}},
+        {TypeId::XD00, {"2400", "4800", "9600", "19200"}},
+        {TypeId::GA00T, {"2400", "4800", "9600", "19200"}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.model);
+        SCOPED_TRACE(IndexOf(k.model));
         if (host.m_hWnd) host.DestroyWindow();
         Prepare(k.model);
         ASSERT_EQ(page.m_cbBaud.GetCount(), static_cast<int>(k.entries.size()));
@@ -388,14 +391,14 @@ TEST_F(Vh00SysPage, BaudListByModel) {
             EXPECT_EQ(t, k.entries[static_cast<size_t>(i)]);
         }
         HoldSettings();
-        sim.SetReg(k.model == 56 ? 4 : 6, 0);
+        sim.SetReg(k.model == TypeId::GA00T ? 4 : 6, 0);
         ASSERT_TRUE(headless::Click(page, 1087));
         EXPECT_EQ(Text(page, 1303), k.entries[0]) << "index 0 is the first entry of the model's list";
     }
 }
 
 TEST_F(Vh00SysPage, FileKeysReachTheMembers) {
-    Prepare(45);
+    Prepare(TypeId::VB60);
     EXPECT_EQ(page.FindMember("Addr").pInt, &page.m_Addr);
     EXPECT_EQ(page.FindMember("ColdAdj").pFloat, &page.m_ColdAdj);
     EXPECT_EQ(page.FindMember("MachineName").pText, &page.m_MachineName);

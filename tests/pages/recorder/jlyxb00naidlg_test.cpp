@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/recorder/jlyxb00naidlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
@@ -34,9 +35,9 @@ Regs AlarmRegs(int a) { return Concat({{static_cast<uint16_t>(a % 3), static_cas
 class XtAiPage : public PageSimTest {
 protected:
     void Open(int kind, int chans) {
-        UseModel(58);
-        ASSERT_TRUE(sim::AddModelBank(sim, 58, 30));
-        ASSERT_TRUE(sim::AddModelBank(sim, 58, 64));
+        UseModel(TypeId::XT00);
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::XT00), 30));
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::XT00), 64));
         page.m_nKind = kind;
         page.m_nChanCount = chans;
         Show(page);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/recorder/jlyxb00naodlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
@@ -39,8 +40,8 @@ class XtAoPage : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(58);
-        ASSERT_TRUE(sim::AddModelBank(sim, 58, 80));
+        UseModel(TypeId::XT00);
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::XT00), 80));
         Show(page);
         ClearRequests();
         headless::ClearMessageBoxes();

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/recorder/jlyxb00ndisdlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
@@ -35,8 +36,8 @@ class XtDisPage : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(58);
-        ASSERT_TRUE(sim::AddModelBank(sim, 58, 107));
+        UseModel(TypeId::XT00);
+        ASSERT_TRUE(sim::AddModelBank(sim, IndexOf(TypeId::XT00), 107));
         Show(page);
         ClearRequests();
         headless::ClearMessageBoxes();

@@ -14,15 +14,15 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Texts = std::vector<CString>;
 
-constexpr int kXt00 = 58;
+constexpr TypeId kXt00 = TypeId::XT00;
 constexpr long long kOpened = 2000;
 const Bytes kDefaults = {1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 32, 0, 0, 12, 0, 0};
 const int kOptionIds[] = {1098, 1099, 1100, 1101, 1102, 1103, 1111, 1112, 1113,
                           1108, 1105, 1104, 1109, 2061, 1110, 2060, 1106};
 
 // The read reply behind its function code.
-Bytes OptionSet(uint8_t status, int model, const Bytes& options, const Bytes& mac, const std::string& vendor) {
-    Bytes r = {status, 0, sim::InstrumentSim::ModelIdBytes(model).second};
+Bytes OptionSet(uint8_t status, TypeId model, const Bytes& options, const Bytes& mac, const std::string& vendor) {
+    Bytes r = {status, 0, sim::InstrumentSim::ModelIdBytes(IndexOf(model)).second};
     r.insert(r.end(), options.begin(), options.end());
     r.insert(r.end(), mac.begin(), mac.end());
     r.resize(r.size() + 2, 0);
@@ -123,10 +123,10 @@ TEST_F(Xt00InitPage, ARefusalIsShownAndNothingChanges) {
 
 TEST_F(Xt00InitPage, AnotherModelIsNotWritten) {
     Open(page, kXt00, "V5.00");
-    init->SetOptionSetReply(OptionSet(0, 32, kDefaults, Bytes(6, 0), ""));
+    init->SetOptionSetReply(OptionSet(0, TypeId::XD00, kDefaults, Bytes(6, 0), ""));
     ASSERT_TRUE(headless::Click(page, 1089));
     EXPECT_EQ(Frames(), (std::vector<Bytes>{{0x41, 0xFF}}));
-    EXPECT_EQ(Boxes(), Texts{kTypeRows[kXt00].mismatch});
+    EXPECT_EQ(Boxes(), Texts{TypeRowOf(kXt00).mismatch});
 }
 
 TEST_F(Xt00InitPage, VendorNameOfSixtyThreeBytesLeavesTheLastByteZero) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "pages/recorder/jlyxb00nnetdlg.h"
 #include "pages/recorder/jlyxb00nsysdlg.h"
 #include "platform/headless.h"
@@ -23,7 +24,7 @@ class XtBlockPage : public PageSimTest {
 protected:
     void SetUp() override {
         PageSimTest::SetUp();
-        UseModel(58);
+        UseModel(TypeId::XT00);
     }
     template <class Page>
     void Open(Page& page) {
