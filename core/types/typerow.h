@@ -59,8 +59,7 @@ enum TypeCap : uint32_t {
     kCapTwoPulseInputs = 1u << 4,  // two pulse inputs on the input page
     kCapTouchSound = 1u << 5,      // the display page shows the touch sound
     kCapTouchSoundReg = 1u << 6,   // ... and exchanges it with the instrument
-    kCapLiveData = 1u << 7,        // a live-data window
-    kCapSettings = 1u << 8,        // "参数设置" opens a configuration sheet
+    kCapSettings = 1u << 7,        // "参数设置" opens a configuration sheet
 };
 
 // Which of the two recorder system pages applies: the older one (CDlgJlyV16Sys) or the newer

@@ -2,6 +2,8 @@
 // file and the simulator's --model give it.
 #pragma once
 
+#include <ostream>
+
 #include "core/types/typerow.h"
 
 struct TypeArg {
@@ -10,3 +12,6 @@ struct TypeArg {
     constexpr TypeArg(TypeId id) : index(IndexOf(id)) {}  // NOLINT
     constexpr operator int() const { return index; }  // NOLINT
 };
+
+// Test parameters of a type print as its list position.
+inline void PrintTo(TypeId id, std::ostream* os) { *os << IndexOf(id); }

@@ -22,8 +22,6 @@ TEST(TypeRowLiveTest, RecipesAndModelCheckRegistersKeepWhatTheWindowDidPerType) 
         SCOPED_TRACE(t.name);
         const auto it = kRecipes.find(t.id);
         EXPECT_EQ(t.live.recipe, it == kRecipes.end() ? LiveRecipe::None : it->second);
-        // The capability says the same as the recipe.
-        EXPECT_EQ(t.Has(kCapLiveData), t.live.recipe != LiveRecipe::None);
         // The LED types and the two acquisition boards with a window keep their id in register 29,
         // the others in 39; a type without a window is checked there all the same.
         const bool b29 = t.IsLed() || t.id == TypeId::XB00 || t.id == TypeId::ZC00Acq;

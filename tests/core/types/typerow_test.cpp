@@ -177,7 +177,7 @@ TEST(TypeRowTest, FamiliesAndCapabilitiesKeepTheOldRanges) {
         EXPECT_EQ(t.Has(kCapTouchSoundReg), Span(i, T::VB10, T::VH30));
         EXPECT_EQ(t.Has(kCapTouchSound), Span(i, T::XD00C, T::XF00C) || Span(i, T::VB10, T::VH30));
         EXPECT_EQ(t.Has(kCapTwoPulseInputs), In(i, {T::VB60, T::VE60, T::VH60}));
-        EXPECT_EQ(t.Has(kCapLiveData), In(i, {T::RB00, T::RC00, T::RD00, T::RF01, T::RH00, T::LG00, T::LG10, T::LG20,
+        EXPECT_EQ(t.live.recipe != LiveRecipe::None, In(i, {T::RB00, T::RC00, T::RD00, T::RF01, T::RH00, T::LG00, T::LG10, T::LG20,
                                               T::LJ00, T::NW00, T::NW60, T::GK00, T::XB00, T::ZC00Acq}));
         EXPECT_EQ(t.Has(kCapSettings), i != IndexOf(T::ZC00Tx));
         // The automatic calibration page: the LED regulators but RD00 and the fifty-segment
@@ -213,8 +213,11 @@ TEST(TypeRowTest, CalibrationCaptions) {
     };
     for (int i = 0; i < kTypeCount; ++i) {
         SCOPED_TRACE(i);
-        if (stems[i]) EXPECT_STREQ(kTypeRows[i].calCaption, stems[i]);
-        else EXPECT_EQ(kTypeRows[i].calCaption, nullptr);
+        if (stems[i]) {
+            EXPECT_STREQ(kTypeRows[i].calCaption, stems[i]);
+        } else {
+            EXPECT_EQ(kTypeRows[i].calCaption, nullptr);
+        }
         EXPECT_EQ(kTypeRows[i].calCaptionNamesChannel, !In(i, {T::RB00, T::LG20}));
     }
 }
@@ -390,14 +393,18 @@ TEST(TypeRowTest, RecorderCountsAsThePagesAndFilesHadThem) {
     for (const Record& c : records) {
         SCOPED_TRACE(IndexOf(c.type));
         const TypeRow& t = TypeRowOf(c.type);
-        if (c.channels) EXPECT_EQ(t.counts.channels, c.channels);
+        if (c.channels) {
+            EXPECT_EQ(t.counts.channels, c.channels);
+        }
         EXPECT_EQ(t.counts.recordRelays, c.relays);
         EXPECT_EQ(t.counts.recordRegBase, c.regBase);
     }
     for (const Sources& c : sources) {
         SCOPED_TRACE(IndexOf(c.type));
         const TypeRow& t = TypeRowOf(c.type);
-        if (c.channels) EXPECT_EQ(t.counts.inputChannels, c.channels);
+        if (c.channels) {
+            EXPECT_EQ(t.counts.inputChannels, c.channels);
+        }
         EXPECT_EQ(t.counts.flows, c.flows);
         EXPECT_EQ(t.counts.loops, c.loops);
     }
@@ -407,8 +414,10 @@ TEST(TypeRowTest, RecorderCountsAsThePagesAndFilesHadThem) {
         const TypeRow& t = kTypeRows[i];
         const bool recorder = t.pages == PageSet::Recorder;
         EXPECT_EQ(t.counts.inputChannels > 0, recorder);
-        if (!recorder) EXPECT_EQ(t.counts.loops, In(i, {T::GC00, T::GF00}) ? 4 : 0);
-        if (!recorder) EXPECT_EQ(t.counts.flows, 0);
+        if (!recorder) {
+            EXPECT_EQ(t.counts.loops, In(i, {T::GC00, T::GF00}) ? 4 : 0);
+            EXPECT_EQ(t.counts.flows, 0);
+        }
         EXPECT_EQ(t.counts.recordRegBase > 0, recorder || In(i, {T::ZD00, T::XT00}));
     }
 }
@@ -462,8 +471,11 @@ TEST(TypeRowTest, FileForms) {
         const FileForm& f = TypeRowOf(c.type).file;
         EXPECT_EQ(f.kind, c.type == T::XT00 ? FileKind::Tabbed : FileKind::KeyValue);
         EXPECT_EQ(f.layout, c.layout);
-        if (c.header) EXPECT_STREQ(f.header, c.header);
-        else EXPECT_EQ(f.header, nullptr);
+        if (c.header) {
+            EXPECT_STREQ(f.header, c.header);
+        } else {
+            EXPECT_EQ(f.header, nullptr);
+        }
     }
     for (int i = 0; i < kTypeCount; ++i) {
         if (withFile.count(i)) continue;

@@ -115,7 +115,9 @@ TEST_P(IpTypedOverShown, GivesTheAddressTyped) {
     Type(win, c.keys);
 
     EXPECT_EQ(Shown(*ip), DottedText(c.expected));
-    if (c.focusedAfter != kNotLooked) EXPECT_EQ(ip->FocusedField(), c.focusedAfter);
+    if (c.focusedAfter != kNotLooked) {
+        EXPECT_EQ(ip->FocusedField(), c.focusedAfter);
+    }
     DWORD kept = 0;
     EXPECT_EQ(dlg.m_ipAddress.GetAddress(kept), 4);
     EXPECT_EQ(DottedText(kept), DottedText(c.expected));

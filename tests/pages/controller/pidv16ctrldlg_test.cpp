@@ -19,9 +19,7 @@
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"
 #include "tests/sim/modelbanks.h"
-
-// A type parameter prints as its list position (gtest finds PrintTo beside TypeId).
-static void PrintTo(TypeId id, std::ostream* os) { *os << IndexOf(id); }
+#include "tests/support/typearg.h"
 
 namespace {
 

@@ -15,9 +15,7 @@
 #include "pages/led/ledxjaodlg.h"
 #include "tests/pages/led/patrolfixture.h"
 #include "tests/sim/modelbanks.h"
-
-// A type parameter prints as its list position (gtest finds PrintTo beside TypeId).
-static void PrintTo(TypeId id, std::ostream* os) { *os << IndexOf(id); }
+#include "tests/support/typearg.h"
 
 namespace {
 
