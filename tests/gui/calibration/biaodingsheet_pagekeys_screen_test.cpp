@@ -9,8 +9,8 @@
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
 #include "core/types/typerow.h"
-#include "tests/guisupport/calscreen.h"
-#include "tests/guisupport/pagekeycases.h"
+#include "tests/support/gui/calscreen.h"
+#include "tests/support/gui/pagekeycases.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {

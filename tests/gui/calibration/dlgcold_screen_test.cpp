@@ -11,8 +11,8 @@
 #include "core/maindlg.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
-#include "tests/guisupport/calscreen.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/calscreen.h"
+#include "tests/support/gui/screentest.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/aocoldsim.h"
 

@@ -26,8 +26,8 @@
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/input.h"
-#include "tests/guisupport/screentest.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/screentest.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/support/sourcepath.h"
 
 namespace {

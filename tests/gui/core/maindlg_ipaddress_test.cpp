@@ -14,8 +14,8 @@
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/screentest.h"
-#include "tests/guisupport/xevents.h"
+#include "tests/support/gui/screentest.h"
+#include "tests/support/gui/xevents.h"
 
 // Last: Xlib's macros would clash with the names above.
 #include <FL/x.H>

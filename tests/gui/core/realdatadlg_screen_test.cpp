@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/realdatadlg.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/screentest.h"
 #include "tests/sim/modelbanks.h"
 
 namespace {

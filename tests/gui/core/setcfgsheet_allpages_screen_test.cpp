@@ -12,7 +12,7 @@
 #include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/screentest.h"
 #include "tests/support/sheetcases.h"
 #include "tests/support/typearg.h"
 

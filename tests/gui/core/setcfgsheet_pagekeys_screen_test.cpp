@@ -8,8 +8,8 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "core/types/typerow.h"
-#include "tests/guisupport/pagekeycases.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/pagekeycases.h"
+#include "tests/support/gui/screentest.h"
 
 namespace {
 

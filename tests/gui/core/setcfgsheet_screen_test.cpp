@@ -11,7 +11,7 @@
 #include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/screentest.h"
 
 #include <FL/fl_draw.H>
 

@@ -15,7 +15,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/fltk/fltkbackend.h"
 #include "platform/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/screentest.h"
 #include "tests/support/typearg.h"
 
 namespace {

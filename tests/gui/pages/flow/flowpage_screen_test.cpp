@@ -14,7 +14,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/pagepdus.h"
 #include "tests/sim/modelbanks.h"

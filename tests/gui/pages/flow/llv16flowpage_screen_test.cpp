@@ -12,7 +12,7 @@
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/support/pagepdus.h"
 #include "tests/sim/modelbanks.h"
 

@@ -11,7 +11,7 @@
 #include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/screentest.h"
 #include "tests/sim/modelbanks.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/sim/modelbanks.h"
 

@@ -29,7 +29,7 @@
 #include "pages/lcd/lcdspidalmdlg.h"
 #include "pages/lcd/lcdspidaodlg.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/sim/modelbanks.h"
 

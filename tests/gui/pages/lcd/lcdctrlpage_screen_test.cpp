@@ -13,7 +13,7 @@
 #include "pages/lcd/lcdmppidctrldlg.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/sim/modelbanks.h"
 

@@ -13,7 +13,7 @@
 #include "pages/lcd/lcdrjycompdlg.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/screentest.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/sim/modelbanks.h"
 

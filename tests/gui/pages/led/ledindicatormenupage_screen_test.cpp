@@ -17,7 +17,7 @@
 #include "pages/led/ledx1cfg2dlg.h"
 #include "pages/led/ledx2cfg1dlg.h"
 #include "pages/led/ledx2cfg2dlg.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "pages/led/ledpidcfg2dlg.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {

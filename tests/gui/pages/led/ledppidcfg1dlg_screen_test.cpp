@@ -13,7 +13,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 
 namespace {

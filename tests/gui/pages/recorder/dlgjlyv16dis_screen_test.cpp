@@ -11,7 +11,7 @@
 #include "core/setcfgsheet.h"
 #include "pages/recorder/dlgjlyv16dis.h"
 #include "pages/recorder/dlgjlyv16dis2.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/sim/modelbanks.h"
 

@@ -6,7 +6,7 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "core/types/typerow.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/pagepdus.h"
 

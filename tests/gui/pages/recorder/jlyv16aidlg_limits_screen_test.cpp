@@ -7,7 +7,7 @@
 #include "core/setcfgsheet.h"
 #include "core/types/typerow.h"
 #include "platform/input.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/sim/modelbanks.h"
 #include "tests/support/pagepdus.h"

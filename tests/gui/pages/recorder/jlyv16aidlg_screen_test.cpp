@@ -17,7 +17,7 @@
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
 #include "tests/sim/instrumentsim.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/support/pagepdus.h"
 #include "tests/sim/modelbanks.h"
 

@@ -17,7 +17,7 @@
 #include "core/setcfgsheet.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/support/pagepdus.h"
 #include "tests/sim/instrumentsim.h"
 

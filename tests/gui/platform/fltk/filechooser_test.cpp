@@ -14,7 +14,7 @@
 
 #include "fltk_fixture.h"
 #include "platform/fltk/filechooser.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/screentest.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
 #include "pngfile.h"
-#include "tests/guisupport/xevents.h"
+#include "tests/support/gui/xevents.h"
 
 // Last: Xlib's macros would clash with the names above.
 #include <FL/x.H>

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "fltk_fixture.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/screentest.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/screenfit.h"
 #include "platform/textcodec.h"
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 #include "tests/sim/modelbanks.h"
 
 extern char** environ;

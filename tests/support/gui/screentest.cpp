@@ -1,4 +1,4 @@
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/screentest.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>

@@ -17,7 +17,7 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "pages/common/regpage.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/screentest.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/typearg.h"
 

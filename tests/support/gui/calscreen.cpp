@@ -1,4 +1,4 @@
-#include "tests/guisupport/calscreen.h"
+#include "tests/support/gui/calscreen.h"
 
 #include "platform/input.h"
 #include "tests/support/typearg.h"

@@ -7,7 +7,7 @@
 
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
-#include "tests/guisupport/screentest.h"
+#include "tests/support/gui/screentest.h"
 #include "tests/sim/auxsim.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/typearg.h"

@@ -1,4 +1,4 @@
-#include "tests/guisupport/xevents.h"
+#include "tests/support/gui/xevents.h"
 
 #include <FL/fl_utf8.h>
 

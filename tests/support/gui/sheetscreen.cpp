@@ -1,4 +1,4 @@
-#include "tests/guisupport/sheetscreen.h"
+#include "tests/support/gui/sheetscreen.h"
 
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input_.H>
