@@ -11,7 +11,7 @@
 
 #include "cfgfile/jlyv32cfgfile.h"
 #include "core/types/typerow.h"
-#include "tests/support/seededreads.h"
+#include "tests/support/randomreadsheet.h"
 #include "tests/support/sheetcases.h"
 
 namespace {
@@ -92,13 +92,13 @@ std::vector<Sheet> Sheets() {
     return out;
 }
 
-class ReadSaveLoadWrite : public SeededSheetTest, public ::testing::WithParamInterface<Sheet> {};
+class ReadSaveLoadWrite : public RandomReadSheetTest, public ::testing::WithParamInterface<Sheet> {};
 
 TEST_P(ReadSaveLoadWrite, SendsWhatTheReadSent) {
     const Family& f = GetParam().family;
     const sheetcases::SheetCase& c = GetParam().sheet;
     UseType(c.model, c.version);
-    if (f.seeded) filetest::SeedRegisters(sim, 1000u + static_cast<uint32_t>(c.model), f.bytes);
+    if (f.seeded) filetest::HoldRandomRegs(sim, c.model, 1000u + static_cast<uint32_t>(c.model), f.bytes);
     Hold(f.odd);
     Open();
     for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << PageName(page) << Shown(boxes);
@@ -125,11 +125,11 @@ struct NaNGas {
 
 void PrintTo(const NaNGas& g, std::ostream* os) { *os << "model " << IndexOf(g.model); }
 
-class NaNGasReadBack : public SeededSheetTest, public ::testing::WithParamInterface<NaNGas> {};
+class NaNGasReadBack : public RandomReadSheetTest, public ::testing::WithParamInterface<NaNGas> {};
 
 TEST_P(NaNGasReadBack, GoesBackAsReadAndStopsTheSave) {
     UseType(GetParam().model, "V5.00");
-    filetest::SeedRegisters(sim, 7u, filetest::kAnyBytes);
+    filetest::HoldRandomRegs(sim, GetParam().model, 7u, filetest::kAnyBytes);
     const uint16_t nan[] = {0x0001, 0x7FC0};  // low-order word first, with bits of its own
     Hold({{0, 0, GetParam().reg, nan[0]}, {0, 0, static_cast<uint16_t>(GetParam().reg + 1), nan[1]}});
     Open();
