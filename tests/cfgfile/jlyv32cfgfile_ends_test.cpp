@@ -14,13 +14,14 @@
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/goldenfiles.h"
+#include "tests/support/typearg.h"
 
 namespace {
 
 using filetest::Slurp;
 
 struct Family {
-    int model;
+    TypeArg model;
     const char* version;
     const char* golden;
 };

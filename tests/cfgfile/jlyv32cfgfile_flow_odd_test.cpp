@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "tests/support/simfilesheet.h"
 
 namespace {
@@ -18,7 +19,7 @@ const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "flow");
 
 struct OddFamily {
     const char* name;
-    int model;
+    TypeId model;
     const char* golden;         // what the read gives, written by hand
     std::vector<SimReg> odd;    // what the instrument holds besides zeros
     Edits edits;                // the file loaded: the golden with these lines
@@ -61,10 +62,10 @@ std::vector<OddFamily> Families() {
                              {"startminute=1\nendhour=0\nendminute=0\nstarthour=0\nstartminute=0",
                               "startminute=1\nendhour=0\nendminute=0\nstarthour=0\nstartminute=7"}};
     return {
-        {"NW00", 20, "nw00_odd.kvf", nw, {{"unit=-1", "unit=22"}, {"classnum=0", "classnum=3"}}, nwSent, nwRefused,
-         {"输入参数: 请选择通道1单位", "报表参数: 3班起始时间(分)超出范围(0～1)"}},
-        {"GK00", 28, "gk00_odd.kvf", gk, {{"classnum=0", "classnum=3"}}, gkSent, gkRefused, gkMessages},
-        {"GK30", 30, "gk30_odd.kvf", gk, {{"classnum=0", "classnum=3"}}, gkSent, gkRefused, gkMessages,
+        {"NW00", TypeId::NW00, "nw00_odd.kvf", nw, {{"unit=-1", "unit=22"}, {"classnum=0", "classnum=3"}}, nwSent,
+         nwRefused, {"输入参数: 请选择通道1单位", "报表参数: 3班起始时间(分)超出范围(0～1)"}},
+        {"GK00", TypeId::GK00, "gk00_odd.kvf", gk, {{"classnum=0", "classnum=3"}}, gkSent, gkRefused, gkMessages},
+        {"GK30", TypeId::GK30, "gk30_odd.kvf", gk, {{"classnum=0", "classnum=3"}}, gkSent, gkRefused, gkMessages,
          {{0, 0, 201, 1}}},  // the composition's write marks it new
     };
 }

@@ -1,8 +1,8 @@
 // The configuration-file page on the flow meters' sheets: the NW00 file
-// (models 20 and 21), the GK00 and GK30 files. Golden files read into the
+// (the NW00 and NW60), the GK00 and GK30 files. Golden files read into the
 // member each line names and written back byte for byte, round trips into a
 // fresh sheet, the shift count stored as the number of shifts, the NW00 file
-// moving between models 20 and 21, and damaged files that change nothing.
+// moving between the NW00 and NW60, and damaged files that change nothing.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +12,7 @@
 
 #include "cfgfile/jlyv32cfgfile.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
@@ -53,15 +54,15 @@ std::vector<KeyLine> KeyLines(const std::string& file) {
 }
 
 // The page that owns a section on the sheet of `model`.
-CRegPage* Owner(CSetCfgSheet& s, int model, const std::string& section) {
-    const bool three = model == 20 || model == 21;
+CRegPage* Owner(CSetCfgSheet& s, TypeId model, const std::string& section) {
+    const bool three = model == TypeId::NW00 || model == TypeId::NW60;
     if (section == "[Sys Config]") return three ? static_cast<CRegPage*>(&s.m_MF3SysDlg) : &s.m_mfSysDlg;
     if (section == "[AI Config]") return three ? static_cast<CRegPage*>(&s.m_MF3AiDlg) : &s.m_mfAiDlg;
     if (section == "[AO Config]") return three ? static_cast<CRegPage*>(&s.m_MF3AoDlg) : &s.m_mfAoDlg;
     if (section == "[ALM Config]") return three ? static_cast<CRegPage*>(&s.m_MF3AlmDlg) : &s.m_lcdLLAlmDlg;
     if (section == "[Meter Config]") return &s.m_mfMeterDlg;
     if (section == "[Fluid Config]") return &s.m_mfFluidDlg;
-    if (section == "[Coal Config]") return model == 30 ? static_cast<CRegPage*>(&s.m_dlgFluidGasX) : &s.m_dlgCoalGas;
+    if (section == "[Coal Config]") return model == TypeId::GK30 ? static_cast<CRegPage*>(&s.m_dlgFluidGasX) : &s.m_dlgCoalGas;
     if (section == "[Class Config]") return &s.m_mfClassDlg;
     if (section == "[Pay Config]") return &s.m_mfPayDlg;
     if (section == "[Trade Config]") return &s.m_mfTradeDlg;
@@ -70,7 +71,7 @@ CRegPage* Owner(CSetCfgSheet& s, int model, const std::string& section) {
 }
 
 // The member of the index-th field (or part) with the line's key in the owner's description.
-CRegMemberRef Resolve(CSetCfgSheet& s, int model, const KeyLine& l) {
+CRegMemberRef Resolve(CSetCfgSheet& s, TypeId model, const KeyLine& l) {
     CRegPage* page = Owner(s, model, l.section);
     if (!page) return {};
     CPagePlan plan(CPagePlan::kRead);
@@ -88,14 +89,17 @@ CRegMemberRef Resolve(CSetCfgSheet& s, int model, const KeyLine& l) {
 }
 
 struct Family {
-    int model;
+    TypeId model;
     const char* golden;
     int lines;
 };
 
-const Family kFamilies[] = {{20, "nw00.kvf", 211}, {21, "nw00.kvf", 211}, {28, "gk00.kvf", 269}, {30, "gk30.kvf", 251}};
+const Family kFamilies[] = {
+    {TypeId::NW00, "nw00.kvf", 211}, {TypeId::NW60, "nw00.kvf", 211}, {TypeId::GK00, "gk00.kvf", 269},
+    {TypeId::GK30, "gk30.kvf", 251},
+};
 
-void PrintTo(const Family& f, std::ostream* os) { *os << f.golden << " on model " << f.model; }
+void PrintTo(const Family& f, std::ostream* os) { *os << f.golden << " on model " << IndexOf(f.model); }
 
 class FlowFileTest : public filetest::FamilyFileTest, public ::testing::WithParamInterface<Family> {
 protected:
@@ -104,7 +108,7 @@ protected:
     static std::string Label(const KeyLine& k) { return k.section + " " + std::to_string(k.index) + " " + k.key; }
 
     // Every carried member as its line prints it (the shift count as the number of shifts).
-    static auto Values(int model, const std::vector<KeyLine>& keys) {
+    static auto Values(TypeId model, const std::vector<KeyLine>& keys) {
         return PrintedValues(keys, Label, [model](CSetCfgSheet& s, const KeyLine& k) {
             CRegMemberRef m = Resolve(s, model, k);
             int shifts = 0;
@@ -132,7 +136,7 @@ TEST_P(FlowFileTest, RoundTripIntoAFreshSheet) {
     const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
     CSetCfgSheet& a = Open(f.model);
     FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return Resolve(s, f.model, k); },
-                 static_cast<unsigned>(f.model));
+                 static_cast<unsigned>(IndexOf(f.model)));
     ExpectRoundTrip(a, f.model, Values(f.model, keys));
 }
 
@@ -160,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Flow, FlowFileTest, ::testing::ValuesIn(kFamilies));
 
 // The file holds the number of shifts; the page the list index; block numbers go by position.
 TEST_F(FlowFileTest, ShiftCountIsTheNumberOfShiftsAndBlockNumbersAreNotCompared) {
-    CSetCfgSheet& s = Open(28);
+    CSetCfgSheet& s = Open(TypeId::GK00);
     s.m_mfClassDlg.m_classnum = 0;
     Save(s, "one.kvf");
     EXPECT_NE(Slurp("one.kvf").find("\n[Class Config]\nclassnum=1\nstarthour="), std::string::npos);
@@ -173,16 +177,16 @@ TEST_F(FlowFileTest, ShiftCountIsTheNumberOfShiftsAndBlockNumbersAreNotCompared)
     EXPECT_EQ(s.m_mfAiDlg.m_sumfunc[2], 1);
 }
 
-// A file saved on model 21 loads on model 20 and the reverse; model 21's own input page is
+// A file saved on the NW60 loads on the NW00 and the reverse; the NW60's own input page is
 // neither saved nor changed.
 TEST_F(FlowFileTest, NW00FileMovesBetweenTheThreeChannelModels) {
-    CSetCfgSheet& simple = Open(21);
+    CSetCfgSheet& simple = Open(TypeId::NW60);
     simple.m_mfs3AiDlg.m_filter[0] = 7;
     LoadBytes(simple, Slurp(kGoldenDir + "nw00.kvf"));
     EXPECT_EQ(simple.m_mfs3AiDlg.m_filter[0], 7);
     simple.m_MFCtrDlg.m_sum = 42.5f;
     Save(simple, "simple.kvf");
-    CSetCfgSheet& three = Open(20);
+    CSetCfgSheet& three = Open(TypeId::NW00);
     LoadBytes(three, Slurp("simple.kvf"));
     EXPECT_EQ(three.m_MFCtrDlg.m_sum, 42.5f);
     ExpectSavesAs(three, Slurp("simple.kvf"));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "tests/support/simfilesheet.h"
 #include "tests/cfgfile/recorderodd.h"
 
@@ -26,7 +27,7 @@ std::string FlowSections(const std::string& file) {
 class FlowSectionsOdd : public filetest::SimFileSheetTest {};
 
 TEST_F(FlowSectionsOdd, VE60ReadSavesTheRecordsAndLoadedSectionsGoOutAsTheyRead) {
-    CSetCfgSheet& s = OpenOnSim(48, "V1.00");
+    CSetCfgSheet& s = OpenOnSim(TypeId::VE60, "V1.00");
     const std::vector<CRegPage*> pages = {&s.m_LLV16CompDlg, &s.m_LLV16MeterDlg, &s.m_LLV16FluidDlg,
                                           &s.m_LLV16COALGAS, &s.m_LLV16AlmDlg,   &s.m_LLV16ClassDlg};
     // Flow 1: input channel 10 of 6, device 255 with no segment count, medium 30 of 26,

@@ -23,13 +23,13 @@ std::vector<SimReg> WithLoopCode(int select) {
 }
 
 const OddCase kCases[] = {
-    {18, "cfgfile/golden/lcd/ns00_odd.kvf", kRecorderCodes, {}},
-    {23, "cfgfile/golden/lcd/ga00_odd.kvf", kRecorderCodes, {}},
-    {24, "cfgfile/golden/lcd/gc00_odd.kvf", WithLoopCode(106), {}},
-    {25, "cfgfile/golden/lcd/ge00_odd.kvf", kCodes, {}},
-    {26, "cfgfile/golden/lcd/gf00_odd.kvf", WithLoopCode(102), {}},
-    {27, "cfgfile/golden/lcd/gh00_odd.kvf", kCodes, {}},
-    {29, "cfgfile/golden/lcd/gk20_odd.kvf", kCodes, {}},
+    {TypeId::NS00, "cfgfile/golden/lcd/ns00_odd.kvf", kRecorderCodes, {}},
+    {TypeId::GA00, "cfgfile/golden/lcd/ga00_odd.kvf", kRecorderCodes, {}},
+    {TypeId::GC00, "cfgfile/golden/lcd/gc00_odd.kvf", WithLoopCode(106), {}},
+    {TypeId::GE00, "cfgfile/golden/lcd/ge00_odd.kvf", kCodes, {}},
+    {TypeId::GF00, "cfgfile/golden/lcd/gf00_odd.kvf", WithLoopCode(102), {}},
+    {TypeId::GH00, "cfgfile/golden/lcd/gh00_odd.kvf", kCodes, {}},
+    {TypeId::GK20, "cfgfile/golden/lcd/gk20_odd.kvf", kCodes, {}},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "cfgfile/jlyv32cfgfile.h"
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
@@ -200,18 +201,18 @@ Ref Comp(CLcdRjyCompDlg& p, const std::string& k, int i) {
 }
 
 // The member a key line carries on the sheet of `model`.
-Ref Resolve(CSetCfgSheet& s, int model, const KeyLine& l) {
+Ref Resolve(CSetCfgSheet& s, TypeId model, const KeyLine& l) {
     const std::string& sec = l.section;
     const std::string& k = l.key;
     const int i = l.index;
-    const bool multiLoop = model == 24 || model == 26;
+    const bool multiLoop = model == TypeId::GC00 || model == TypeId::GF00;
     if (multiLoop && sec == "[Ctrl Config]")
-        return model == 24 ? Ctrl(s.m_lcdMPPidCtrlDlg[l.loop], k) : Ctrl(s.m_lcdMPidCtrlDlg[l.loop], k);
+        return model == TypeId::GC00 ? Ctrl(s.m_lcdMPPidCtrlDlg[l.loop], k) : Ctrl(s.m_lcdMPidCtrlDlg[l.loop], k);
     if (multiLoop && (sec == "[SV Config]" || sec == "[SEG Value]"))
-        return model == 24 ? Sv(s.m_lcdMPPidSvDlg[l.loop], sec, k, i) : Sv(s.m_lcdMPidSvDlg[l.loop], sec, k, i);
+        return model == TypeId::GC00 ? Sv(s.m_lcdMPPidSvDlg[l.loop], sec, k, i) : Sv(s.m_lcdMPidSvDlg[l.loop], sec, k, i);
     if (sec == "[Sys Config]") {
-        if (model == 18 || model == 23 || multiLoop) return Sys(s.m_lcdJlySysCfgDlg, k);
-        if (model == 29) {
+        if (model == TypeId::NS00 || model == TypeId::GA00 || multiLoop) return Sys(s.m_lcdJlySysCfgDlg, k);
+        if (model == TypeId::GK20) {
             if (k == "vunit") return {&s.m_lcdRjySysDlg.m_vunit, nullptr};
             if (k == "munit") return {&s.m_lcdRjySysDlg.m_munit, nullptr};
             return Sys(s.m_lcdRjySysDlg, k);
@@ -219,26 +220,26 @@ Ref Resolve(CSetCfgSheet& s, int model, const KeyLine& l) {
         return Sys(s.m_lcdPidSysDlg, k);
     }
     if (sec == "[AI Config]") {
-        if (model == 18) return Ai(s.m_lcdJly3AiDlg, k, i);
-        if (model == 23 || multiLoop) return Ai(s.m_lcdJlyAiCfg, k, i);
+        if (model == TypeId::NS00) return Ai(s.m_lcdJly3AiDlg, k, i);
+        if (model == TypeId::GA00 || multiLoop) return Ai(s.m_lcdJlyAiCfg, k, i);
         return Ai(s.m_lcdPidAiDlg, k, i);
     }
     if (sec == "[AO Config]") {
-        if (model == 18 || model == 23) return Ao(s.m_lcdJlyAoCfgDlg, k, i);
+        if (model == TypeId::NS00 || model == TypeId::GA00) return Ao(s.m_lcdJlyAoCfgDlg, k, i);
         if (multiLoop) return Ao(s.m_lcdMPidAoDlg, k, i);
-        if (model == 25) return Ao(s.m_lcdPidAoDlg, k, i);
-        if (model == 27) return Ao(s.m_lcdManAoDlg, k, i);
+        if (model == TypeId::GE00) return Ao(s.m_lcdPidAoDlg, k, i);
+        if (model == TypeId::GH00) return Ao(s.m_lcdManAoDlg, k, i);
         return Ao(s.m_lcdRjyAoDlg, k, i);
     }
     if (sec == "[ALM Config]") {
-        if (model == 18 || model == 23) return Alm(s.m_lcdJlyAlmCfg, k, i);
+        if (model == TypeId::NS00 || model == TypeId::GA00) return Alm(s.m_lcdJlyAlmCfg, k, i);
         if (multiLoop) return Alm(s.m_lcdMPidAlmDlg, k, i);
-        if (model == 25) return Alm(s.m_lcdPidAlmDlg, k, i);
-        if (model == 27) return Alm(s.m_lcdManAlmDlg, k, i);
+        if (model == TypeId::GE00) return Alm(s.m_lcdPidAlmDlg, k, i);
+        if (model == TypeId::GH00) return Alm(s.m_lcdManAlmDlg, k, i);
         return Alm(s.m_lcdRjyAlmDlg, k, i);
     }
     if (sec == "[KB Config]") {
-        if (model == 18 || model == 23 || multiLoop) return Kb(s.m_lcdJlyKbCfgDlg, k, i);
+        if (model == TypeId::NS00 || model == TypeId::GA00 || multiLoop) return Kb(s.m_lcdJlyKbCfgDlg, k, i);
         return Kb(s.m_lcdPidKbDlg, k, i);
     }
     if (sec == "[Ctrl Config]") return Ctrl(s.m_lcdPidCtrlDlg, k);
@@ -249,14 +250,15 @@ Ref Resolve(CSetCfgSheet& s, int model, const KeyLine& l) {
 }
 
 struct Family {
-    int model;
+    TypeId model;
     const char* golden;
     int lines;
 };
 
 const Family kFamilies[] = {
-    {18, "ns00.kvf", 139}, {23, "ga00.kvf", 150}, {25, "ge00.kvf", 274}, {27, "gh00.kvf", 137}, {29, "gk20.kvf", 161},
-    {24, "gc00.kvf", 790}, {26, "gf00.kvf", 502},
+    {TypeId::NS00, "ns00.kvf", 139}, {TypeId::GA00, "ga00.kvf", 150}, {TypeId::GE00, "ge00.kvf", 274},
+    {TypeId::GH00, "gh00.kvf", 137}, {TypeId::GK20, "gk20.kvf", 161}, {TypeId::GC00, "gc00.kvf", 790},
+    {TypeId::GF00, "gf00.kvf", 502},
 };
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
@@ -273,7 +275,7 @@ protected:
     }
 
     // Every carried member as its line would print it ("%f" for the GH00 travel time).
-    static auto Values(int model, const std::vector<KeyLine>& keys) {
+    static auto Values(TypeId model, const std::vector<KeyLine>& keys) {
         return PrintedValues(keys, Label, [model](CSetCfgSheet& s, const KeyLine& k) {
             Ref r = Resolve(s, model, k);
             float travel = 0.0f;
@@ -284,7 +286,7 @@ protected:
             return filetest::Printed(r);
         });
     }
-    static std::vector<std::string> Values(CSetCfgSheet& s, int model, const std::vector<KeyLine>& keys) {
+    static std::vector<std::string> Values(CSetCfgSheet& s, TypeId model, const std::vector<KeyLine>& keys) {
         return Values(model, keys)(s);
     }
 };
@@ -308,7 +310,7 @@ TEST_P(LcdFileTest, RoundTripIntoAFreshSheet) {
     const Family& f = GetParam();
     const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
     CSetCfgSheet& a = Open(f.model);
-    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return Resolve(s, f.model, k); }, f.model);
+    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return Resolve(s, f.model, k); }, IndexOf(f.model));
     ExpectRoundTrip(a, f.model, Values(f.model, keys));
 }
 
@@ -333,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Lcd, LcdFileTest, ::testing::ValuesIn(kFamilies));
 // GH00 travel time: an int carried with six decimals; a fraction typed into the file rounds.
 TEST_F(LcdFileTest, ManualStationTravelTimeIsAWholeNumberInDecimalForm) {
     const std::string golden = Slurp(kGoldenDir + "gh00.kvf");
-    CSetCfgSheet& s = Open(27);
+    CSetCfgSheet& s = Open(TypeId::GH00);
     s.m_lcdManManDlg.m_alltime = 30;
     Save(s, "t.kvf");
     EXPECT_NE(Slurp("t.kvf").find("\nalltime=30.000000\n"), std::string::npos);
@@ -360,15 +362,15 @@ TEST_F(LcdFileTest, ManualStationTravelTimeIsAWholeNumberInDecimalForm) {
 TEST_F(LcdFileTest, RefusedSaveNamesEntriesThePageDoesNotShow) {
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
-        int model;
+        TypeId model;
         float* (*member)(CSetCfgSheet&);
         const char* message;
     } cases[] = {
-        {29, [](CSetCfgSheet& s) { return &s.m_lcdPidAiDlg.m_low[2]; }, "通道3测量量程下限"},
-        {29, [](CSetCfgSheet& s) { return &s.m_lcdPidAiDlg.m_cutoff[3]; }, "通道4小信号切除"},
-        {18, [](CSetCfgSheet& s) { return &s.m_lcdJlyAoCfgDlg.m_outrange[3]; }, "输出4变送量程上限"},
-        {18, [](CSetCfgSheet& s) { return &s.m_lcdJlyKbCfgDlg.m_k[7]; }, "输出通道4校对比例"},
-        {25, [](CSetCfgSheet& s) { return &s.m_lcdPidKbDlg.m_b[3]; }, "输入通道4校对零点"},
+        {TypeId::GK20, [](CSetCfgSheet& s) { return &s.m_lcdPidAiDlg.m_low[2]; }, "通道3测量量程下限"},
+        {TypeId::GK20, [](CSetCfgSheet& s) { return &s.m_lcdPidAiDlg.m_cutoff[3]; }, "通道4小信号切除"},
+        {TypeId::NS00, [](CSetCfgSheet& s) { return &s.m_lcdJlyAoCfgDlg.m_outrange[3]; }, "输出4变送量程上限"},
+        {TypeId::NS00, [](CSetCfgSheet& s) { return &s.m_lcdJlyKbCfgDlg.m_k[7]; }, "输出通道4校对比例"},
+        {TypeId::GE00, [](CSetCfgSheet& s) { return &s.m_lcdPidKbDlg.m_b[3]; }, "输入通道4校对零点"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -396,7 +398,7 @@ TEST_F(LcdFileTest, BlockNumbersAreNotCompared) {
         file.replace(file.find("[CHAN 02]"), 9, "[CHAN 07]");
         file.replace(file.find("[AO 01]"), 7, "[AO 04]");
         file.replace(file.find("[ALM 06]"), 8, "[ALM 00]");
-        if (f.model == 24 || f.model == 26) {
+        if (f.model == TypeId::GC00 || f.model == TypeId::GF00) {
             file.replace(file.find("[Ctrl 01 Config]"), 16, "[Ctrl 03 Config]");
             file.replace(file.find("[SV 04 Config]"), 14, "[SV 01 Config]");
         }
@@ -415,7 +417,7 @@ namespace {
 // The GF00 instrument takes 32 segments: the file carries those of every loop page, and the
 // pages' segments 33 to 62 neither go out nor change on loading.
 TEST_F(LcdFileTest, FourLoopRegulatorCarriesItsSegmentsOfEveryLoop) {
-    CSetCfgSheet& s = Open(26);
+    CSetCfgSheet& s = Open(TypeId::GF00);
     for (int n = 0; n < 4; ++n)
         for (int j = 0; j < 62; ++j) s.m_lcdMPidSvDlg[n].m_segtime[j] = 100 * n + j;
     Save(s, "gf.kvf");

@@ -14,6 +14,7 @@
 #include "cfgfile/jlyv32cfgfile.h"
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
@@ -31,7 +32,7 @@ const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "led");
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 struct Family {
-    int model;
+    TypeId model;
     const char* golden;
     const char* header;
     CRegPage* (*first)(CSetCfgSheet&);
@@ -39,17 +40,17 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {2, "rb00.kvf", "[QTVRB00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledx1Cfg1Dlg; },
+    {TypeId::RB00, "rb00.kvf", "[QTVRB00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledx1Cfg1Dlg; },
      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledx1Cfg2Dlg; }},
-    {3, "rc00.kvf", "[QTVRC00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledx2Cfg1Dlg; },
+    {TypeId::RC00, "rc00.kvf", "[QTVRC00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledx2Cfg1Dlg; },
      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledx2Cfg2Dlg; }},
-    {9, "rh00.kvf", "[QTVRH00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledManCfg1Dlg; },
+    {TypeId::RH00, "rh00.kvf", "[QTVRH00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledManCfg1Dlg; },
      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledManCfg2Dlg; }},
-    {10, "lg00.kvf", "[QTVLG00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledLLCfg1Dlg; },
+    {TypeId::LG00, "lg00.kvf", "[QTVLG00 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledLLCfg1Dlg; },
      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledLLCfg2Dlg; }},
-    {11, "lg10.kvf", "[QTVLG10 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledRLCfg1Dlg; },
+    {TypeId::LG10, "lg10.kvf", "[QTVLG10 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledRLCfg1Dlg; },
      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledRLCfg2Dlg; }},
-    {12, "lg20.kvf", "[QTVLG20 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledRjyCfg1Dlg; },
+    {TypeId::LG20, "lg20.kvf", "[QTVLG20 Config]", [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledRjyCfg1Dlg; },
      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledRjyCfg2Dlg; }},
 };
 
@@ -79,7 +80,7 @@ TEST_P(FamilyTest, RoundTripIntoAFreshSheet) {
     const Family& f = GetParam();
     const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
     CSetCfgSheet& a = Open(f.model);
-    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return SectionMember(f, s, k); }, f.model);
+    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return SectionMember(f, s, k); }, IndexOf(f.model));
     CSetCfgSheet& b = ExpectRoundTrip(a, f.model, SectionValues(f, keys));
     EXPECT_EQ(b.m_jlyV32CfgFile.m_strFilePath, "trip.kvf");
 }
@@ -93,7 +94,7 @@ TEST_P(FamilyTest, RefusedFilesChangeNothing) {
     filetest::BadFiles bad = CutShort(golden);
     bad.emplace_back("misspelt key", filetest::Replaced(golden, "\npk", "\npK"));
     bad.emplace_back("another family's header",
-                     filetest::Replaced(golden, f.header, f.model == 2 ? "[QTVRC00 Config]" : "[QTVRB00 Config]"));
+                     filetest::Replaced(golden, f.header, f.model == TypeId::RB00 ? "[QTVRC00 Config]" : "[QTVRB00 Config]"));
     CSetCfgSheet& s = Open(f.model);
     ExpectRefused(s, bad, SectionValues(f, keys));
 
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Led, FamilyTest, ::testing::ValuesIn(kFamilies));
 
 // Members of the pages that the files do not carry keep their values.
 TEST_F(CfgFileTest, UncarriedMembersKeepTheirValues) {
-    CSetCfgSheet& rc = Open(3);
+    CSetCfgSheet& rc = Open(TypeId::RC00);
     rc.m_ledx2Cfg2Dlg.m_almsrc1 = 2;
     rc.m_ledx2Cfg2Dlg.m_almsrc4 = 1;
     Spit("rc.kvf", Slurp(kGoldenDir + "rc00.kvf"));
@@ -119,7 +120,7 @@ TEST_F(CfgFileTest, UncarriedMembersKeepTheirValues) {
     EXPECT_EQ(rc.m_ledx2Cfg2Dlg.m_almsrc4, 1);
     EXPECT_EQ(rc.m_ledx2Cfg2Dlg.m_almtype4, 6);
 
-    CSetCfgSheet& rh = Open(9);
+    CSetCfgSheet& rh = Open(TypeId::RH00);
     rh.m_ledManCfg2Dlg.m_outlow = 4.0f;
     rh.m_ledManCfg2Dlg.m_outrange = 20.0f;
     Spit("rh.kvf", Slurp(kGoldenDir + "rh00.kvf"));
@@ -134,12 +135,12 @@ TEST_F(CfgFileTest, UncarriedMembersKeepTheirValues) {
 TEST_F(CfgFileTest, MeterFileOnTheOtherMeterChangesNothing) {
     std::string lg10AsLg00 = Slurp(kGoldenDir + "lg10.kvf");
     lg10AsLg00.replace(0, 16, "[QTVLG00 Config]");
-    const std::vector<std::pair<int, std::string>> cases = {
-        {11, Slurp(kGoldenDir + "lg00.kvf")},  // the flow meter's file on the heat meter
-        {10, lg10AsLg00},                      // the heat meter's file headed as the flow meter's
+    const std::vector<std::pair<TypeId, std::string>> cases = {
+        {TypeId::LG10, Slurp(kGoldenDir + "lg00.kvf")},  // the flow meter's file on the heat meter
+        {TypeId::LG00, lg10AsLg00},                      // the heat meter's file headed as the flow meter's
     };
     for (const auto& [model, bytes] : cases) {
-        SCOPED_TRACE(model);
+        SCOPED_TRACE(IndexOf(model));
         CSetCfgSheet& s = Open(model);
         s.m_ledLLCfg1Dlg.m_K4 = 2.5f;
         s.m_ledLLCfg1Dlg.m_A1 = 7.0f;
@@ -166,7 +167,7 @@ TEST_F(CfgFileTest, ManualStationTakesTheSecondRangePair) {
     size_t range2 = file.rfind("range=105.000000");
     file.replace(range2, 16, "range=205.000000");
     Spit("rh.kvf", file);
-    CSetCfgSheet& s = Open(9);
+    CSetCfgSheet& s = Open(TypeId::RH00);
     Load(s, "rh.kvf");
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_FLOAT_EQ(s.m_ledManCfg2Dlg.m_low, -7.0f);
@@ -174,7 +175,7 @@ TEST_F(CfgFileTest, ManualStationTakesTheSecondRangePair) {
 }
 
 TEST_F(CfgFileTest, FileDialogsAskAsTheyShould) {
-    CSetCfgSheet& s = Open(2);
+    CSetCfgSheet& s = Open(TypeId::RB00);
     Save(s, "a.kvf");
     Load(s, "a.kvf");
     ASSERT_EQ(headless::FileDialogs().size(), 2u);
@@ -199,7 +200,7 @@ TEST_F(CfgFileTest, FileDialogsAskAsTheyShould) {
 
 // The path of the file last chosen for loading shows in the page; saving and cancelling leave it.
 TEST_F(CfgFileTest, PathShownAfterLoadOnly) {
-    CSetCfgSheet& s = Open(2);
+    CSetCfgSheet& s = Open(TypeId::RB00);
     Save(s, "first.kvf");
     EXPECT_EQ(s.m_jlyV32CfgFile.m_strFilePath, "");
     Load(s, "first.kvf");
@@ -222,11 +223,13 @@ TEST_F(CfgFileTest, PathShownAfterLoadOnly) {
 // Types without file routines neither ask for a file nor touch one, and never report a load.
 TEST_F(CfgFileTest, TypesWithoutAFileSaySo) {
     struct Case {
-        int model;
+        TypeId model;
         const char* text;
     };
-    const std::vector<Case> cases = {{19, "该仪表类型没有组态文件"}, {22, "该仪表类型没有组态文件"},
-                                     {37, "该仪表类型没有组态文件"}, {38, "该仪表类型没有组态文件"}};
+    const std::vector<Case> cases = {{TypeId::NU00, "该仪表类型没有组态文件"},
+                                     {TypeId::NW70, "该仪表类型没有组态文件"},
+                                     {TypeId::XP00C, "该仪表类型没有组态文件"},
+                                     {TypeId::XF00C, "该仪表类型没有组态文件"}};
     Spit("keep.kvf", "old\n");
     for (const Case& c : cases) {
         CSetCfgSheet& s = Open(c.model);
@@ -234,8 +237,8 @@ TEST_F(CfgFileTest, TypesWithoutAFileSaySo) {
         const size_t dialogs = headless::FileDialogs().size();
         Save(s, "keep.kvf");
         Load(s, "keep.kvf");
-        EXPECT_EQ(headless::MessageBoxTexts(), (std::vector<CString>{c.text, c.text})) << c.model;
-        EXPECT_EQ(headless::FileDialogs().size(), dialogs) << c.model;
+        EXPECT_EQ(headless::MessageBoxTexts(), (std::vector<CString>{c.text, c.text})) << IndexOf(c.model);
+        EXPECT_EQ(headless::FileDialogs().size(), dialogs) << IndexOf(c.model);
         headless::CancelFileDialog();  // drop the unused answers
         headless::CancelFileDialog();
         EXPECT_EQ(Slurp("keep.kvf"), "old\n");
@@ -245,7 +248,7 @@ TEST_F(CfgFileTest, TypesWithoutAFileSaySo) {
 
 // A file that cannot be written or read: a message with its path, nothing else changes.
 TEST_F(CfgFileTest, FilesThatCannotBeWrittenOrReadShowTheirPath) {
-    CSetCfgSheet& s = Open(2);
+    CSetCfgSheet& s = Open(TypeId::RB00);
     Save(s, "missing/a.kvf");
     EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"无法保存文件：missing/a.kvf"});
     EXPECT_FALSE(Exists("missing"));

@@ -21,6 +21,7 @@
 #include "tests/support/filesheets.h"
 #include "tests/support/goldenfiles.h"
 #include "tests/support/tempworkdir.h"
+#include "tests/support/typearg.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ Damaged DamagedAtRandom(const std::string& file, std::mt19937& rng) {
 }
 
 struct Family {
-    int model;
+    TypeArg model;
     filetest::Golden golden;
 };
 void PrintTo(const Family& f, std::ostream* os) { *os << "model " << f.model; }

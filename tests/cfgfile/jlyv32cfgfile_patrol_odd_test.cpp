@@ -11,10 +11,10 @@ const std::vector<filetest::SimReg> kLj00Codes = {
     {0, 0, 32, 255}, {42, 2, 44, 200}, {42, 11, 44, 200}, {74, 1, 75, 77}, {66, 5, 67, 200}};
 
 const OddCase kCases[] = {
-    {13, "cfgfile/golden/patrol/lj00_odd.kvf", kLj00Codes, {}},
-    {15, "cfgfile/golden/patrol/lj00_odd.kvf", kLj00Codes, {}},
-    {16, "cfgfile/golden/patrol/lj00_odd.kvf", kLj00Codes, {}},
-    {14, "cfgfile/golden/patrol/lj40_odd.kvf",
+    {TypeId::LJ00, "cfgfile/golden/patrol/lj00_odd.kvf", kLj00Codes, {}},
+    {TypeId::LJ02, "cfgfile/golden/patrol/lj00_odd.kvf", kLj00Codes, {}},
+    {TypeId::GL02, "cfgfile/golden/patrol/lj00_odd.kvf", kLj00Codes, {}},
+    {TypeId::LJ40, "cfgfile/golden/patrol/lj40_odd.kvf",
      {{0, 0, 32, 255}, {0, 0, 86, 77}, {42, 2, 44, 200}, {74, 1, 75, 77}, {66, 5, 67, 200}}, {}},
 };
 

@@ -19,6 +19,7 @@
 #include "cfgfile/jlyv32cfgfile.h"
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filesheets.h"
@@ -98,9 +99,9 @@ struct Members {
 };
 
 // The carried members of the family of `model`, in file order.
-std::vector<Carried> CarriedOf(CSetCfgSheet& s, int model) {
+std::vector<Carried> CarriedOf(CSetCfgSheet& s, TypeId model) {
     Members m;
-    if (model == 14) {
+    if (model == TypeId::LJ40) {
         CLedXJ4SysDlg& y = s.m_ledXJ4SysDlg;
         m.I("loc", &y.m_loc);
         m.I("addr", &y.m_addr);
@@ -136,7 +137,7 @@ std::vector<Carried> CarriedOf(CSetCfgSheet& s, int model) {
 }
 
 // Every carried member as a key line.
-std::vector<std::string> Values(CSetCfgSheet& s, int model) {
+std::vector<std::string> Values(CSetCfgSheet& s, TypeId model) {
     std::vector<std::string> out;
     for (const Carried& c : CarriedOf(s, model)) {
         char buf[64];
@@ -164,14 +165,19 @@ int LineCount(const std::string& file) {
 }
 
 struct Family {
-    int model;
+    TypeId model;
     const char* golden;
     int lines;
 };
 
-const Family kFamilies[] = {{13, "lj00.kvf", 570}, {15, "lj00.kvf", 570}, {16, "lj00.kvf", 570}, {14, "lj40.kvf", 178}};
+const Family kFamilies[] = {
+    {TypeId::LJ00, "lj00.kvf", 570},
+    {TypeId::LJ02, "lj00.kvf", 570},
+    {TypeId::GL02, "lj00.kvf", 570},
+    {TypeId::LJ40, "lj40.kvf", 178},
+};
 
-void PrintTo(const Family& f, std::ostream* os) { *os << "model " << f.model; }
+void PrintTo(const Family& f, std::ostream* os) { *os << "model " << IndexOf(f.model); }
 
 class PatrolFileTest : public ::testing::Test, protected filetest::FileSheets {
 protected:
@@ -186,7 +192,7 @@ protected:
     }
 
     // Loads bytes into s and expects the refusal and no member changed.
-    void ExpectRefused(CSetCfgSheet& s, int model, const std::string& bytes, const std::string& what) {
+    void ExpectRefused(CSetCfgSheet& s, TypeId model, const std::string& bytes, const std::string& what) {
         const std::vector<std::string> before = Values(s, model);
         headless::ClearMessageBoxes();
         Spit("bad.kvf", bytes);
@@ -221,7 +227,7 @@ TEST_P(PatrolFamilyTest, GoldenFileLoadsEveryMemberAndSavesByteForByte) {
 TEST_P(PatrolFamilyTest, RoundTripIntoAFreshSheet) {
     const Family& f = GetParam();
     CSetCfgSheet& a = Open(f.model);
-    std::mt19937 rng(f.model);
+    std::mt19937 rng(IndexOf(f.model));
     for (const Carried& c : CarriedOf(a, f.model)) {
         if (c.pInt) *c.pInt = static_cast<int>(rng() % 2000) - 1000;
         if (c.pFloat) *c.pFloat = static_cast<float>(static_cast<int>(rng() % 2000000) - 1000000) / 1024.0f;
@@ -264,20 +270,20 @@ INSTANTIATE_TEST_SUITE_P(Patrol, PatrolFamilyTest, ::testing::ValuesIn(kFamilies
 // The LJ00 layout is shared by the LJ00, LJ02 and GL02; the LJ40 refuses it and the LJ00 types
 // refuse the LJ40's.
 TEST_F(PatrolFileTest, SharedLayoutLoadsAcrossTypesAndNotIntoTheOtherFamily) {
-    CSetCfgSheet& lj02 = Open(15);
+    CSetCfgSheet& lj02 = Open(TypeId::LJ02);
     const std::string golden = Slurp(kGoldenDir + "lj00.kvf");
     Spit("g.kvf", golden);
     Load(lj02, "g.kvf");
     Save(lj02, "lj02.kvf");
-    for (int model : {13, 16}) {
+    for (TypeId model : {TypeId::LJ00, TypeId::GL02}) {
         CSetCfgSheet& s = Open(model);
         headless::ClearMessageBoxes();
         Load(s, "lj02.kvf");
-        EXPECT_TRUE(headless::MessageBoxTexts().empty()) << model;
-        EXPECT_EQ(Values(s, model), KeyLines(golden)) << model;
+        EXPECT_TRUE(headless::MessageBoxTexts().empty()) << IndexOf(model);
+        EXPECT_EQ(Values(s, model), KeyLines(golden)) << IndexOf(model);
     }
-    ExpectRefused(Open(14), 14, golden, "LJ00 file on the LJ40");
-    ExpectRefused(Open(13), 13, Slurp(kGoldenDir + "lj40.kvf"), "LJ40 file on the LJ00");
+    ExpectRefused(Open(TypeId::LJ40), TypeId::LJ40, golden, "LJ00 file on the LJ40");
+    ExpectRefused(Open(TypeId::LJ00), TypeId::LJ00, Slurp(kGoldenDir + "lj40.kvf"), "LJ40 file on the LJ00");
 }
 
 // Blocks are taken by position whatever their numbers; the two "alm2value" lines of a channel are
@@ -292,10 +298,10 @@ TEST_F(PatrolFileTest, BlocksByPositionAndTheirOddKeys) {
         file.replace(file.find(from), std::strlen(from), to);
     }
     Spit("renumbered.kvf", file);
-    CSetCfgSheet& s = Open(13);
+    CSetCfgSheet& s = Open(TypeId::LJ00);
     Load(s, "renumbered.kvf");
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    EXPECT_EQ(Values(s, 13), KeyLines(Slurp(kGoldenDir + "lj00.kvf")));
+    EXPECT_EQ(Values(s, TypeId::LJ00), KeyLines(Slurp(kGoldenDir + "lj00.kvf")));
     // [CHAN 09] stands at line 201: alm1type 217, alm2type 218, the two alm2value lines 219 and 220.
     EXPECT_EQ(s.m_ledXjAi2Dlg.m_alm1type[0], 217);
     EXPECT_FLOAT_EQ(s.m_ledXjAi2Dlg.m_alm1value[0], 219.5f);
@@ -303,7 +309,7 @@ TEST_F(PatrolFileTest, BlocksByPositionAndTheirOddKeys) {
     EXPECT_FLOAT_EQ(s.m_ledXjAiDlg.m_alm1value[0], 35.5f);
     EXPECT_EQ(s.m_ledXjAoDlg.m_enable[0], 389);  // [AO 01] at line 386
 
-    CSetCfgSheet& lj40 = Open(14);
+    CSetCfgSheet& lj40 = Open(TypeId::LJ40);
     lj40.m_ledXJ4AoDlg.m_enable[1] = 2;
     Save(lj40, "lj40.kvf");
     const std::string saved = Slurp("lj40.kvf");

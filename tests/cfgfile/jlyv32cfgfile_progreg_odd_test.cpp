@@ -7,11 +7,11 @@ namespace {
 using oddfiles::OddCase;
 
 const OddCase kCases[] = {
-    {6, "cfgfile/golden/progreg/rf00_odd.kvf",
+    {TypeId::RF00_60, "cfgfile/golden/progreg/rf00_odd.kvf",
      {{0, 0, 48, 77}, {0, 0, 62, 200}, {0, 0, 71, 255}, {0, 0, 115, 9}, {0, 0, 116, 255}}, {}},
-    {7, "cfgfile/golden/progreg/rf01_odd.kvf",
+    {TypeId::RF01, "cfgfile/golden/progreg/rf01_odd.kvf",
      {{0, 0, 54, 77}, {0, 0, 62, 200}, {0, 0, 69, 255}, {0, 0, 130, 9}, {0, 0, 131, 255}}, {}},
-    {8, "cfgfile/golden/progreg/dorvik_odd.kvf",
+    {TypeId::RF00_50, "cfgfile/golden/progreg/dorvik_odd.kvf",
      {{0, 0, 59, 77}, {0, 0, 62, 200}, {0, 0, 71, 255}, {0, 0, 130, 9}, {0, 0, 131, 255}}, {}},
 };
 

@@ -12,6 +12,7 @@
 #include "cfgfile/jlyv32cfgfile.h"
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
@@ -51,7 +52,7 @@ std::vector<KeyLine> KeyLines(const std::string& file) {
 }
 
 struct Family {
-    int model;
+    TypeId model;
     const char* golden;
     const char* header;
     size_t keys;  // key lines of the three sections
@@ -59,15 +60,15 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {7, "rf01.kvf", "[QTVRF00 50segs Config]", 14 + 46 + 104,
+    {TypeId::RF01, "rf01.kvf", "[QTVRF00 50segs Config]", 14 + 46 + 104,
      {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPPid2Cfg1Dlg; },
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPPid2Cfg2Dlg; },
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPPid1SvDlg; }}},
-    {8, "dorvik.kvf", "[Dorvik 50segs Config]", 17 + 46 + 104,
+    {TypeId::RF00_50, "dorvik.kvf", "[Dorvik 50segs Config]", 17 + 46 + 104,
      {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPPid1Cfg1Dlg; },
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPPid1Cfg2Dlg; },
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPPid1SvDlg; }}},
-    {6, "rf00.kvf", "[QTVRF00 60segs Config]", 21 + 36 + 123,
+    {TypeId::RF00_60, "rf00.kvf", "[QTVRF00 60segs Config]", 21 + 36 + 123,
      {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPPidCfg1Dlg; },
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPPidCfg2Dlg; },
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPPidSvDlg; }}},
@@ -106,7 +107,7 @@ TEST_P(ProgRegFamilyTest, RoundTripIntoAFreshSheet) {
     const Family& f = GetParam();
     const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
     CSetCfgSheet& a = Open(f.model);
-    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return Member(f, s, k); }, f.model);
+    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return Member(f, s, k); }, IndexOf(f.model));
     ExpectRoundTrip(a, f.model, Values(f, keys));
 }
 
@@ -133,12 +134,14 @@ TEST_P(ProgRegFamilyTest, RefusedFilesChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(ProgReg, ProgRegFamilyTest, ::testing::ValuesIn(kFamilies));
 
-// A model-7 file is refused by the models 6 and 8 sheets, and the reverse.
+// An RF01 file is refused by the sheets of the two RF00 kinds, and the reverse.
 TEST_F(ProgRegFileTest, AnotherModelsFileIsRefused) {
     struct Case {
-        int model;
+        TypeId model;
         const char* golden;
-    } cases[] = {{6, "rf01.kvf"}, {8, "rf01.kvf"}, {7, "rf00.kvf"}, {7, "dorvik.kvf"}};
+    } cases[] = {
+        {TypeId::RF00_60, "rf01.kvf"}, {TypeId::RF00_50, "rf01.kvf"}, {TypeId::RF01, "rf00.kvf"}, {TypeId::RF01, "dorvik.kvf"},
+    };
     for (const Case& c : cases) {
         CSetCfgSheet& s = Open(c.model);
         s.m_ledPPid1SvDlg.m_t1 = 4321;
@@ -146,7 +149,7 @@ TEST_F(ProgRegFileTest, AnotherModelsFileIsRefused) {
         headless::ClearMessageBoxes();
         Spit("other.kvf", Slurp(kGoldenDir + c.golden));
         Load(s, "other.kvf");
-        EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"}) << c.model << c.golden;
+        EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"文件格式有误！"}) << IndexOf(c.model) << c.golden;
         EXPECT_EQ(s.m_ledPPid1SvDlg.m_t1, 4321);
         EXPECT_EQ(s.m_ledPPidSvDlg.m_t1, 4321);
     }
@@ -155,7 +158,7 @@ TEST_F(ProgRegFileTest, AnotherModelsFileIsRefused) {
 // Segment 51 of the sixty-segment file: "t5=1" and the time, negative times included; the
 // hysteresis is not carried.
 TEST_F(ProgRegFileTest, SixtySegmentFileSpellsSegment51AndCarriesNoHysteresis) {
-    CSetCfgSheet& a = Open(6);
+    CSetCfgSheet& a = Open(TypeId::RF00_60);
     a.m_ledPPidSvDlg.m_t51 = 30;
     a.m_ledPPidSvDlg.m_sv51 = 12.5f;
     a.m_ledPPidSvDlg.m_svdv = 3.0f;
@@ -165,7 +168,7 @@ TEST_F(ProgRegFileTest, SixtySegmentFileSpellsSegment51AndCarriesNoHysteresis) {
     EXPECT_EQ(file.find("svdv"), std::string::npos);
     EXPECT_EQ(file.substr(file.size() - 15), "\nsv60=0.000000\n");
 
-    CSetCfgSheet& b = Open(6);
+    CSetCfgSheet& b = Open(TypeId::RF00_60);
     b.m_ledPPidSvDlg.m_svdv = 7.0f;
     Load(b, "sixty.kvf");
     EXPECT_EQ(b.m_ledPPidSvDlg.m_t51, 30);
@@ -186,11 +189,11 @@ TEST_F(ProgRegFileTest, SixtySegmentFileSpellsSegment51AndCarriesNoHysteresis) {
 
 // The two "ctrltype" keys of the sixty-segment file belong to two pages.
 TEST_F(ProgRegFileTest, SixtySegmentFileKeepsBothControlTypesApart) {
-    CSetCfgSheet& a = Open(6);
+    CSetCfgSheet& a = Open(TypeId::RF00_60);
     a.m_ledPPidCfg1Dlg.m_ctrltype = 2;
     a.m_ledPPidCfg2Dlg.m_ctrltype = 1;
     Save(a, "ctrl.kvf");
-    CSetCfgSheet& b = Open(6);
+    CSetCfgSheet& b = Open(TypeId::RF00_60);
     Load(b, "ctrl.kvf");
     EXPECT_EQ(b.m_ledPPidCfg1Dlg.m_ctrltype, 2);
     EXPECT_EQ(b.m_ledPPidCfg2Dlg.m_ctrltype, 1);

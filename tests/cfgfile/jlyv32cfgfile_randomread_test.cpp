@@ -11,13 +11,14 @@
 #include "core/types/typerow.h"
 #include "tests/support/goldenfiles.h"
 #include "tests/support/randomreadsheet.h"
+#include "tests/support/typearg.h"
 
 namespace {
 
 using filetest::RandomRegs;
 
 struct Type {
-    int model;
+    TypeArg model;
     const char* version;
 };
 void PrintTo(const Type& t, std::ostream* os) { *os << "model " << t.model << " " << t.version; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/sheetfilesim.h"
@@ -16,7 +17,7 @@ const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "recorder");
 
 struct AddressCase {
     const char* name;
-    int model;
+    TypeId model;
     const char* version;
     const char* golden;  // a file of the type, its address line replaced
     uint16_t reg;        // the address's two registers, first octet in the high byte of the first
@@ -27,9 +28,11 @@ struct AddressCase {
 void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
 
 const AddressCase kCases[] = {
-    {"ZD00_network", 42, "V5.00", "../zd00/zd00.kvf", 131, [](CSetCfgSheet& s) -> CRegPage* { return &s.m_jlyV32NetCfgDlg; },
+    {"ZD00_network", TypeId::ZD00, "V5.00", "../zd00/zd00.kvf", 131,
+     [](CSetCfgSheet& s) -> CRegPage* { return &s.m_jlyV32NetCfgDlg; },
      [](CSetCfgSheet& s) { return std::vector<const int*>{reinterpret_cast<const int*>(&s.m_jlyV32NetCfgDlg.m_IP)}; }},
-    {"XD00_system", 32, "V2.17", "xd00_v217.kvf", 7, [](CSetCfgSheet& s) -> CRegPage* { return &s.m_dlgJlyV16Sys; },
+    {"XD00_system", TypeId::XD00, "V2.17", "xd00_v217.kvf", 7,
+     [](CSetCfgSheet& s) -> CRegPage* { return &s.m_dlgJlyV16Sys; },
      [](CSetCfgSheet& s) {
          const int* o = s.m_dlgJlyV16Sys.m_IPAddr;
          return std::vector<const int*>{o, o + 1, o + 2, o + 3};

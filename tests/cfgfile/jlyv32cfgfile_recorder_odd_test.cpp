@@ -64,7 +64,7 @@ void HoldOddCodes(sim::InstrumentSim& sim, const OddFamily& f) {
 
 
 const OddFamily kFamilies[] = {
-    {"XD00", 32, "V2.17", false, "XD-ODD", 14, 42, 53, 62, 60, 12, "xd00_odd.kvf", "xd00_load.kvf",
+    {"XD00", TypeId::XD00, "V2.17", false, "XD-ODD", 14, 42, 53, 62, 60, 12, "xd00_odd.kvf", "xd00_load.kvf",
      {{Display, "请选择循环间隔"},
       {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_jlyV16AiDlg[1]; }, "请选择通道7信号类型"},
       {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_jlyV16AiDlg[2]; }, "请选择通道13上限触点"}},
@@ -76,7 +76,7 @@ const OddFamily kFamilies[] = {
       {42, 0, 43, 60},        {42, 0, 44, 7},         {42, 11, 43, 255},  {42, 11, 44, 8},
       {14, 0, 19, 34},        {14, 0, 23, 4},         {35, 0, 37, 19},    {35, 1, 36, 2},
       {14, 6, 19, 4},         {35, 2, 37, 0, 12},        {14, 59, 19, 34}}},
-    {"VB10", 44, "V1.00", true, "VB-ODD", 100, 200, 250, 300, 4, 1, "vb10_odd.kvf", "vb10_load.kvf",
+    {"VB10", TypeId::VB10, "V1.00", true, "VB-ODD", 100, 200, 250, 300, 4, 1, "vb10_odd.kvf", "vb10_load.kvf",
      {{Record, "请选择记录模式"}, {Display2, "请选择曲线组合8启用"}, {Outputs, "请选择输出通道1输入通道"}},
      {{0, 0, 1, 7},        {0, 0, 4, 5},       {0, 0, 5, 3},     {0, 0, 6, 4},
       {0, 0, 17, 60},      {0, 0, 300, 3},     {0, 0, 250, 5},   {0, 0, 259, 2},

@@ -126,22 +126,22 @@ const Refusals kXP00Refusals = {
     {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16FluidDlg; }, "请选择流量2测量介质"}};
 
 const OddFamily kFamilies[] = {
-    {"NZ10", 39, "V1.05", false, "NZ-ODD", 14, 42, 53, 62, 12, 6, "nz10_odd.kvf", "nz10_load.kvf",
+    {"NZ10", TypeId::NZ10, "V1.05", false, "NZ-ODD", 14, 42, 53, 62, 12, 6, "nz10_odd.kvf", "nz10_load.kvf",
      {{Display, "请选择循环间隔"},
       {[](CSetCfgSheet& s) { return Inputs(s, 1); }, "请选择通道7信号类型"}},
      CommonSent(0x4E5A, 5)},
-    {"XD00C", 36, "V2.00", false, "XC-ODD", 14, 42, 53, 62, 32, 12, "xd00c_odd.kvf", "xd00c_load.kvf",
+    {"XD00C", TypeId::XD00C, "V2.00", false, "XC-ODD", 14, 42, 53, 62, 32, 12, "xd00c_odd.kvf", "xd00c_load.kvf",
      kXD00CRefusals,
      With(CommonSent(0x5843, 11), {{0, 0, 190, 6},      {0, 0, 191, 5},      {0, 0, 192, 0xFFFF},
                                    {0, 0, 193, 0x0000}, {0, 0, 194, 0x0A01}, {0, 0, 195, 0x02FE},
                                    {35, 2, 37, 0, 12},      {14, 31, 19, 34}}),
      HoldXD00CSystem},
     // The older system page: the file has no second block, and the instrument's stays as held.
-    {"XD00C_V100", 36, "V1.00", false, "XC-ODD", 14, 42, 53, 62, 32, 12, "xd00c_v100_odd.kvf",
+    {"XD00C_V100", TypeId::XD00C, "V1.00", false, "XC-ODD", 14, 42, 53, 62, 32, 12, "xd00c_v100_odd.kvf",
      "xd00c_v100_load.kvf", kXD00CRefusals,
      With(With(CommonSent(0x5843, 11), {{35, 2, 37, 0, 12}, {14, 31, 19, 34}}), SecondBlockHeld()),
      HoldXD00CSystem},
-    {"XF00", 35, "V3.10", false, "XF-ODD", 14, 42, 53, 62, 24, 12, "xf00_odd.kvf", "xf00_load.kvf",
+    {"XF00", TypeId::XF00, "V3.10", false, "XF-ODD", 14, 42, 53, 62, 24, 12, "xf00_odd.kvf", "xf00_load.kvf",
      {{Display, "请选择循环间隔"},
       {[](CSetCfgSheet& s) { return Inputs(s, 1); }, "请选择通道7信号类型"},
       {[](CSetCfgSheet& s) { return Inputs(s, 2); }, "请选择通道13上限触点"},
@@ -158,13 +158,13 @@ const OddFamily kFamilies[] = {
                                    {77, 7, 93, 9},  // the curve page refused: as held
                                    {101, 2, 102, 50}}),
      HoldXF00Loops},
-    {"XP00", 33, "V4.13", false, "XP-ODD", 14, 42, 53, 62, 24, 12, "xp00_odd.kvf", "xp00_load.kvf",
+    {"XP00", TypeId::XP00, "V4.13", false, "XP-ODD", 14, 42, 53, 62, 24, 12, "xp00_odd.kvf", "xp00_load.kvf",
      kXP00Refusals, With(CommonSent(0x5850, 11), kXP00FlowsSent), HoldXP00Flows},
     // The newer system page, which the file does not carry: its section is the older page's,
     // which this sheet neither reads nor shows, so it saves as that page stands and loads into
     // it. The instrument's system stays as read, and a list that section leaves unchosen
     // refuses no write.
-    {"XP00_V430", 33, "V4.30", false, "XP-ODD", 14, 42, 53, 62, 24, 12, "xp00_v430_odd.kvf",
+    {"XP00_V430", TypeId::XP00, "V4.30", false, "XP-ODD", 14, 42, 53, 62, 24, 12, "xp00_v430_odd.kvf",
      "xp00_v430_load.kvf", kXP00Refusals,
      With(With(With(XP00SystemHeld(), SecondBlockHeld()), RestSent(11)), kXP00FlowsSent),
      HoldXP00FlowsAndSystem},

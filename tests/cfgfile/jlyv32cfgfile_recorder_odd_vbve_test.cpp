@@ -81,7 +81,7 @@ std::vector<std::pair<CRegPage* (*)(CSetCfgSheet&), const char*>> CommonRefusals
 const OddFamily kFamilies[] = {
     // Loop 1 loaded with input 11, second output 9, output low 10.0 and time unit 7; its first
     // alarm with no function.
-    {"VB30", 46, "V1.00", true, "VB-ODD", 100, 200, 250, 300, 2, 1, "vb30_odd.kvf", "vb30_load.kvf",
+    {"VB30", TypeId::VB30, "V1.00", true, "VB-ODD", 100, 200, 250, 300, 2, 1, "vb30_odd.kvf", "vb30_load.kvf",
      CommonRefusals({{LoopAlarms, "请选择回路1报警1报警功能"}}),
      CommonSent({{400, 0, 401, 11},
                  {400, 0, 402, 5},
@@ -92,12 +92,12 @@ const OddFamily kFamilies[] = {
      HoldLoop1},
     // Loop 2 loaded with no control kind and no power-on mode; the contact of its fourth
     // alarm 15.
-    {"VE30", 49, "V1.00", true, "VE-ODD", 100, 200, 250, 300, 4, 2, "ve30_odd.kvf", "ve30_load.kvf",
+    {"VE30", TypeId::VE30, "V1.00", true, "VE-ODD", 100, 200, 250, 300, 4, 2, "ve30_odd.kvf", "ve30_load.kvf",
      CommonRefusals({{Control, "请选择回路2加热制冷"}, {Curves, "请选择回路2上电模式"}}),
      CommonSent({{460, 3, 463, 15, 1}, {460, 0, 461, 9}, {200, 1, 201, 60}}), HoldLoops12},
     // Flow 1 loaded with no input channel; device -56, two segments, root mode 6, alarm contact
     // 11, medium 40, reference temperature 3, three shifts.
-    {"VB60", 45, "V1.00", true, "VB-ODD", 100, 200, 250, 300, 3, 1, "vb60_odd.kvf", "vb60_load.kvf",
+    {"VB60", TypeId::VB60, "V1.00", true, "VB-ODD", 100, 200, 250, 300, 3, 1, "vb60_odd.kvf", "vb60_load.kvf",
      CommonRefusals({{FlowComp, "请选择流量1流量输入"}}),
      CommonSent({{400, 0, 500, 200},
                  {400, 0, 516, 2},
@@ -113,11 +113,11 @@ const OddFamily kFamilies[] = {
                  {721, 1, 723, 0x172D}}),
      HoldFlow1More},
     // Channel 5 loaded with decimals 6, channel 8 with signal 40.
-    {"VE10", 47, "V1.00", true, "VE-ODD", 100, 200, 250, 300, 8, 3, "ve10_odd.kvf", "ve10_load.kvf",
+    {"VE10", TypeId::VE10, "V1.00", true, "VE-ODD", 100, 200, 250, 300, 8, 3, "ve10_odd.kvf", "ve10_load.kvf",
      kCommonRefusals, CommonSent({{100, 4, 109, 6}, {100, 7, 105, 40}, {200, 2, 202, 7}})},
     // Flow 2 loaded with input channel 12, dryness -5 and the input of its heat upper-limit
     // alarm 7; flow 1 with no segment count and no shift count, as read.
-    {"VE60", 48, "V1.00", true, "VE-ODD", 100, 200, 250, 300, 6, 2, "ve60_odd.kvf", "ve60_load.kvf",
+    {"VE60", TypeId::VE60, "V1.00", true, "VE-ODD", 100, 200, 250, 300, 6, 2, "ve60_odd.kvf", "ve60_load.kvf",
      kCommonRefusals,
      CommonSent({{400, 1, 407, 12}, {400, 0, 407, 10}, {400, 1, 608, 0xFB}, {700, 3, 702, 7, 1},
                  {700, 1, 704, 9}}),

@@ -60,7 +60,7 @@ std::vector<SimReg> With(std::vector<SimReg> more) {
 }
 
 const OddFamily kFamilies[] = {
-    {"VH10", 50, "V1.00", true, "VH-ODD", 100, 200, 250, 300, 10, 4, "vh10_odd.kvf", "vh10_load.kvf",
+    {"VH10", TypeId::VH10, "V1.00", true, "VH-ODD", 100, 200, 250, 300, 10, 4, "vh10_odd.kvf", "vh10_load.kvf",
      {{Record, "请选择记录模式"}, {Display2, "请选择曲线组合8启用"}, {Outputs, "请选择输出通道1输入通道"}},
      With({{0, 0, 259, 2},
            {255, 0, 256, 11},
@@ -70,7 +70,7 @@ const OddFamily kFamilies[] = {
            {121, 0, 123, 6},
            {100, 6, 105, 40},
            {121, 3, 122, 5, 9}})},
-    {"GA00T", 56, "V1.00", true, "GA-ODD", 100, 200, 250, 300, 8, 4, "ga00t_odd.kvf", "ga00t_load.kvf",
+    {"GA00T", TypeId::GA00T, "V1.00", true, "GA-ODD", 100, 200, 250, 300, 8, 4, "ga00t_odd.kvf", "ga00t_load.kvf",
      {{Record, "请选择记录模式"}, {Display2, "请选择曲线组合8启用"}, {Outputs, "请选择输出通道1输入通道"}},
      With({{0, 0, 259, 5},  // no touch sound: what the instrument held
            {255, 0, 256, 9},
@@ -82,7 +82,7 @@ const OddFamily kFamilies[] = {
            {121, 0, 123, 6},
            {100, 6, 105, 40},
            {121, 3, 122, 5, 7}})},
-    {"VH30", 52, "V1.00", true, "VH30-ODD", 100, 200, 250, 300, 4, 2, "vh30_odd.kvf", "vh30_load.kvf",
+    {"VH30", TypeId::VH30, "V1.00", true, "VH30-ODD", 100, 200, 250, 300, 4, 2, "vh30_odd.kvf", "vh30_load.kvf",
      {{Record, "请选择记录模式"}, {Display2, "请选择曲线组合8启用"}, {Alarms, "请选择回路2报警4报警触点"}},
      With({{0, 0, 259, 2},
            {255, 0, 256, 5},
@@ -102,7 +102,7 @@ const OddFamily kFamilies[] = {
            {400, 0, 445, 0x3F40},  // the segment hysteresis as read
            {446, 35, 449, 4464, 1}}),
      HoldLoops},
-    {"VH60", 51, "V1.00", true, "VH60-ODD", 100, 200, 250, 300, 8, 2, "vh60_odd.kvf", "vh60_load.kvf",
+    {"VH60", TypeId::VH60, "V1.00", true, "VH60-ODD", 100, 200, 250, 300, 8, 2, "vh60_odd.kvf", "vh60_load.kvf",
      {{Record, "请选择记录模式"}, {Display2, "请选择曲线组合8启用"}, {FlowAlarms, "请选择流量2流量下限报警触点"}},
      With({{0, 0, 259, 2},
            {255, 0, 256, 13},
@@ -129,7 +129,7 @@ namespace {
 // the file and the instrument get them back unchanged.
 struct SecondShown {
     const char* name;
-    int model;
+    TypeId model;
     void (*hold)(sim::InstrumentSim&);
     std::vector<CRegPage* (*)(CSetCfgSheet&)> pages;
     int button;  // the second record's
@@ -165,11 +165,11 @@ TEST_P(SecondRecordShown, KeepsWhatTheReadBrought) {
 }
 
 const SecondShown kSecond[] = {
-    {"VH30", 52, HoldLoops,
+    {"VH30", TypeId::VH30, HoldLoops,
      {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_VH30CtrlDlg; }, Alarms,
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_VH30SVsDlg; }},
      1651, "vh30_load.kvf", {{400, 1, 404, 1}, {400, 1, 401, 3}, {446, 35, 449, 4464, 1}}},
-    {"VH60", 51, HoldFlows,
+    {"VH60", TypeId::VH60, HoldFlows,
      {[](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16CompDlg; },
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16MeterDlg; },
       [](CSetCfgSheet& s) -> CRegPage* { return &s.m_LLV16FluidDlg; },

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "tests/support/simfilesheet.h"
 
 namespace {
 
 struct Family {
     const char* name;
-    int model;
+    TypeId model;
     const char* version;
     uint16_t chanSel;  // channel 1's select bank (0: the sheet does not read the channels)
     uint16_t aoSel;    // output 1's
@@ -23,13 +24,16 @@ struct Family {
 void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
 
 const Family kFamilies[] = {
-    {"XD00", 32, "V2.17", 14, 42},   {"XD00_V100", 32, "V1.00", 14, 42}, {"XD00C", 36, "V2.00", 14, 42},
-    {"XD00C_V100", 36, "V1.00", 14, 42}, {"NZ10", 39, "V1.05", 14, 42}, {"XF00", 35, "V3.10", 14, 42},
-    {"XP00", 33, "V4.13", 14, 42},   {"XP00_V430", 33, "V4.30", 14, 42}, {"VB10", 44, "V1.00", 100, 200},
-    {"VE10", 47, "V1.00", 100, 200}, {"VH10", 50, "V1.00", 100, 200},    {"GA00T", 56, "V1.00", 100, 200},
-    {"VB30", 46, "V1.00", 100, 200}, {"VE30", 49, "V1.00", 100, 200},    {"VH30", 52, "V1.00", 100, 200},
-    {"VB60", 45, "V1.00", 100, 200}, {"VE60", 48, "V1.00", 100, 200},    {"VH60", 51, "V1.00", 100, 200},
-    {"ZD00", 42, "V5.00", 0, 70},
+    {"XD00", TypeId::XD00, "V2.17", 14, 42},         {"XD00_V100", TypeId::XD00, "V1.00", 14, 42},
+    {"XD00C", TypeId::XD00C, "V2.00", 14, 42},       {"XD00C_V100", TypeId::XD00C, "V1.00", 14, 42},
+    {"NZ10", TypeId::NZ10, "V1.05", 14, 42},         {"XF00", TypeId::XF00, "V3.10", 14, 42},
+    {"XP00", TypeId::XP00, "V4.13", 14, 42},         {"XP00_V430", TypeId::XP00, "V4.30", 14, 42},
+    {"VB10", TypeId::VB10, "V1.00", 100, 200},       {"VE10", TypeId::VE10, "V1.00", 100, 200},
+    {"VH10", TypeId::VH10, "V1.00", 100, 200},       {"GA00T", TypeId::GA00T, "V1.00", 100, 200},
+    {"VB30", TypeId::VB30, "V1.00", 100, 200},       {"VE30", TypeId::VE30, "V1.00", 100, 200},
+    {"VH30", TypeId::VH30, "V1.00", 100, 200},       {"VB60", TypeId::VB60, "V1.00", 100, 200},
+    {"VE60", TypeId::VE60, "V1.00", 100, 200},       {"VH60", TypeId::VH60, "V1.00", 100, 200},
+    {"ZD00", TypeId::ZD00, "V5.00", 0, 70},
 };
 
 // Output 1: a range below the fifth decimal, a lower limit that rounds up to the next power of

@@ -17,6 +17,7 @@
 #include "cfgfile/jlyv32cfgfile.h"
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "pages/common/regfield.h"
 #include "platform/headless.h"
 #include "tests/support/filebytes.h"
@@ -32,18 +33,21 @@ using filetest::Spit;
 const std::string kGoldenDir = std::filesystem::absolute(filetest::SourcePath(__FILE__).parent_path() / "golden" / "recorder").string() + "/";
 
 struct Family {
-    int model;
+    TypeId model;
     const char* version;
     const char* golden;
     int channels;
 };
 
 const Family kFamilies[] = {
-    {32, "V2.17", "xd00_v217.kvf", 60}, {36, "V2.00", "xd00c_v200.kvf", 32}, {39, "V1.05", "nz10.kvf", 12},
-    {44, "V1.00", "vb10.kvf", 4},       {47, "V1.00", "ve10.kvf", 8},        {50, "V1.00", "vh10.kvf", 10},
-    {56, "V1.00", "ga00t.kvf", 8},      {46, "V1.00", "vb30.kvf", 2},        {49, "V1.00", "ve30.kvf", 4},
-    {52, "V1.00", "vh30.kvf", 4},       {35, "V3.10", "xf00.kvf", 24},       {33, "V4.13", "xp00.kvf", 24},
-    {45, "V1.00", "vb60.kvf", 3},       {48, "V1.00", "ve60.kvf", 6},        {51, "V1.00", "vh60.kvf", 8},
+    {TypeId::XD00, "V2.17", "xd00_v217.kvf", 60}, {TypeId::XD00C, "V2.00", "xd00c_v200.kvf", 32},
+    {TypeId::NZ10, "V1.05", "nz10.kvf", 12},      {TypeId::VB10, "V1.00", "vb10.kvf", 4},
+    {TypeId::VE10, "V1.00", "ve10.kvf", 8},       {TypeId::VH10, "V1.00", "vh10.kvf", 10},
+    {TypeId::GA00T, "V1.00", "ga00t.kvf", 8},     {TypeId::VB30, "V1.00", "vb30.kvf", 2},
+    {TypeId::VE30, "V1.00", "ve30.kvf", 4},       {TypeId::VH30, "V1.00", "vh30.kvf", 4},
+    {TypeId::XF00, "V3.10", "xf00.kvf", 24},      {TypeId::XP00, "V4.13", "xp00.kvf", 24},
+    {TypeId::VB60, "V1.00", "vb60.kvf", 3},       {TypeId::VE60, "V1.00", "ve60.kvf", 6},
+    {TypeId::VH60, "V1.00", "vh60.kvf", 8},
 };
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.golden; }
@@ -202,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Recorders, RecorderGoldenTest, ::testing::ValuesIn(kFam
 // The golden lines land in the members they name: the first and the last channel of the
 // type, the alarm channel text, the address fields, the curve rows of the second page.
 TEST_F(RecorderFileTest, GoldenLinesReachTheirMembers) {
-    CSetCfgSheet& xd = Open(32, "V2.17");
+    CSetCfgSheet& xd = Open(TypeId::XD00, "V2.17");
     Load(xd, Slurp(kGoldenDir + "xd00_v217.kvf"));
     const CJlyV16AiDlg& first = xd.m_jlyV16AiDlg[0];
     EXPECT_EQ(first.m_point[0], 1);
@@ -228,7 +232,7 @@ TEST_F(RecorderFileTest, GoldenLinesReachTheirMembers) {
     EXPECT_EQ(xd.m_dlgJlyV16Dis2.m_GroupOnOff[4], 1);
     EXPECT_FLOAT_EQ(xd.m_jlyV16AoDlg.m_k[11], -3.5f);
 
-    CSetCfgSheet& vb = Open(44, "V1.00");
+    CSetCfgSheet& vb = Open(TypeId::VB10, "V1.00");
     Load(vb, Slurp(kGoldenDir + "vb10.kvf"));
     EXPECT_EQ(vb.m_dlgJlyV16Dis.m_TouchBeep, 1);
     EXPECT_EQ(vb.m_jlyVH00SysCfg.m_Order, 2);
@@ -237,7 +241,7 @@ TEST_F(RecorderFileTest, GoldenLinesReachTheirMembers) {
 
 // Pairs, tenths and texts as the writer forms them from the members.
 TEST_F(RecorderFileTest, ValueEncodings) {
-    CSetCfgSheet& s = Open(44, "V1.00");
+    CSetCfgSheet& s = Open(TypeId::VB10, "V1.00");
     CJlyV16AoDlg& ao = s.m_jlyV16AoDlg;
     CJlyV16AiDlg& ai = s.m_jlyV16AiDlg[0];
     struct SelfCase {
@@ -291,13 +295,13 @@ TEST_F(RecorderFileTest, ValueEncodings) {
 
 // A longer channel tag or unit than its reader keeps is written whole, as the page holds it.
 TEST_F(RecorderFileTest, LongTextsAreWrittenWhole) {
-    CSetCfgSheet& s = Open(50, "V1.00");
+    CSetCfgSheet& s = Open(TypeId::VH10, "V1.00");
     s.m_jlyV16AiDlg[1].m_ChanName[3] = "ABC温度温度";  // channel 10
     s.m_jlyV16AiDlg[1].m_UnitName[3] = "Nm3温度";
     const std::string file = Save(s);
     EXPECT_EQ(LineOf(file, "ChanName[9]", "[Channel 10]"), "ChanName[9]=ABC温度温度");
     EXPECT_EQ(LineOf(file, "UnitName[7]", "[Channel 10]"), "UnitName[7]=Nm3温度");
-    CSetCfgSheet& back = Open(50, "V1.00");
+    CSetCfgSheet& back = Open(TypeId::VH10, "V1.00");
     Load(back, file);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_EQ(back.m_jlyV16AiDlg[1].m_ChanName[3], CString("ABC温度"));
@@ -309,16 +313,17 @@ TEST_F(RecorderFileTest, LongTextsAreWrittenWhole) {
 // sheet shows.
 TEST_F(RecorderFileTest, VersionChoosesTheSystemSection) {
     struct Case {
-        int model;
+        TypeId model;
         const char* version;
         bool v16;
     } cases[] = {
-        {32, "V2.17", true}, {32, "V2.40", false}, {32, "V2.1", false}, {36, "V1.00", true},
-        {36, "V2.00", false}, {39, "V1.05", true}, {39, "V3.00", true}, {33, "V4.13", true},
-        {33, "V4.30", true},  {35, "V3.10", true},  {35, "V3.20", true},
+        {TypeId::XD00, "V2.17", true},   {TypeId::XD00, "V2.40", false}, {TypeId::XD00, "V2.1", false},
+        {TypeId::XD00C, "V1.00", true},  {TypeId::XD00C, "V2.00", false}, {TypeId::NZ10, "V1.05", true},
+        {TypeId::NZ10, "V3.00", true},   {TypeId::XP00, "V4.13", true},   {TypeId::XP00, "V4.30", true},
+        {TypeId::XF00, "V3.10", true},   {TypeId::XF00, "V3.20", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.model) + " " + c.version);
+        SCOPED_TRACE(std::to_string(IndexOf(c.model)) + " " + c.version);
         CSetCfgSheet& s = Open(c.model, c.version);
         const std::string file = Save(s);
         EXPECT_EQ(file.find("\nParity=") == std::string::npos, c.v16);
@@ -331,12 +336,14 @@ TEST_F(RecorderFileTest, VersionChoosesTheSystemSection) {
 // which only the GA00T lacks.
 TEST_F(RecorderFileTest, UltraThinCountsByType) {
     struct Case {
-        int model;
+        TypeId model;
         int outputs, channels;
         bool beep;
-    } cases[] = {{44, 1, 4, true}, {47, 3, 8, true}, {50, 4, 10, true}, {56, 4, 8, false}};
+    } cases[] = {
+        {TypeId::VB10, 1, 4, true}, {TypeId::VE10, 3, 8, true}, {TypeId::VH10, 4, 10, true}, {TypeId::GA00T, 4, 8, false},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.model);
+        SCOPED_TRACE(IndexOf(c.model));
         CSetCfgSheet& s = Open(c.model, "V1.00");
         const std::string file = Save(s);
         auto count = [&](const std::string& what) {
@@ -357,7 +364,7 @@ TEST_F(RecorderFileTest, UltraThinCountsByType) {
 // is carried, the pages show their shown loop's loaded record, and the fixed lines carry nothing.
 TEST_F(RecorderFileTest, UltraThinRegulatorLoops) {
     const std::string golden = Slurp(kGoldenDir + "ve30.kvf");
-    CSetCfgSheet& s = Open(49, "V1.00");
+    CSetCfgSheet& s = Open(TypeId::VE30, "V1.00");
     s.m_VH30CtrlDlg.m_nCurLoop = 1;
     s.m_VH30SVsDlg.m_nCurLoop = 1;
     std::string file = golden;
@@ -386,7 +393,7 @@ TEST_F(RecorderFileTest, UltraThinRegulatorLoops) {
 // section whatever the version, and numbers that do not fit their registers refused.
 TEST_F(RecorderFileTest, RegulatorRecorderLoops) {
     const std::string golden = Slurp(kGoldenDir + "xf00.kvf");
-    CSetCfgSheet& s = Open(35, "V3.20");  // the sheet shows the other system page
+    CSetCfgSheet& s = Open(TypeId::XF00, "V3.20");  // the sheet shows the other system page
     s.m_pidV16CtrlDlg.m_nCurLoop = 7;
     s.m_pidV16AlmDlg.m_nCurLoop = 2;
     s.m_pidV16SVsCfg.m_nCurLoop = 5;
@@ -439,7 +446,7 @@ TEST_F(RecorderFileTest, RegulatorRecorderLoops) {
 // shown flow taken into its record before saving and shown again after loading; the device, tag,
 // shift and alarm lines as the layout writes them.
 TEST_F(RecorderFileTest, FlowRecorderFlows) {
-    CSetCfgSheet& s = Open(33, "V4.13");
+    CSetCfgSheet& s = Open(TypeId::XP00, "V4.13");
     Load(s, Slurp(kGoldenDir + "xp00.kvf"));
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_FLOAT_EQ(s.m_LLV16MeterDlg.m_flow[0].D20, 150.0f);
@@ -469,7 +476,7 @@ TEST_F(RecorderFileTest, FlowRecorderFlows) {
     EXPECT_EQ(LineOf(flow3, "AD"), "AD=116000");
 
     // One flow: the records of flows 2 to 8 and outputs 2 to 12 neither go out nor change.
-    CSetCfgSheet& vb = Open(45, "V1.00");
+    CSetCfgSheet& vb = Open(TypeId::VB60, "V1.00");
     vb.m_LLV16CompDlg.m_flow[1].FlowUnit = 5;
     vb.m_LLV16FluidDlg.m_flow[7].Humid = 9;
     vb.m_jlyV16AoDlg.m_Channel[1] = 4;
@@ -484,10 +491,10 @@ TEST_F(RecorderFileTest, FlowRecorderFlows) {
     EXPECT_NE(one.find("\nfloat_order="), std::string::npos);
 
     // The VH60's channels 7 and 8 are the second input page's first two.
-    CSetCfgSheet& vh = Open(51, "V1.00");
+    CSetCfgSheet& vh = Open(TypeId::VH60, "V1.00");
     Load(vh, Slurp(kGoldenDir + "vh60.kvf"));
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
-    CSetCfgSheet& ve = Open(47, "V1.00");
+    CSetCfgSheet& ve = Open(TypeId::VE10, "V1.00");
     Load(ve, Slurp(kGoldenDir + "ve10.kvf"));
     EXPECT_EQ(vh.m_jlyV16AiDlg[1].m_ChanName[1], ve.m_jlyV16AiDlg[1].m_ChanName[1]);
     EXPECT_FLOAT_EQ(vh.m_jlyV16AiDlg[1].m_Range[0], ve.m_jlyV16AiDlg[1].m_Range[0]);
@@ -497,7 +504,7 @@ TEST_F(RecorderFileTest, FlowRecorderFlows) {
 // in a file loads as its first 8; a shift count or minute index that the lists do not hold
 // (which the page would refuse too) is refused on saving, naming the field.
 TEST_F(RecorderFileTest, FlowRecorderTagsAndShifts) {
-    CSetCfgSheet& s = Open(48, "V1.00");
+    CSetCfgSheet& s = Open(TypeId::VE60, "V1.00");
     s.m_LLV16CompDlg.m_flow[1].FlowName = "ABC温度温度";
     std::string file = Save(s);
     EXPECT_EQ(LineOf(file, "FlowName", "[Flow 02]"), "FlowName=ABC温度");
@@ -524,21 +531,21 @@ TEST_F(RecorderFileTest, FlowRecorderTagsAndShifts) {
 // address octet's, and a key the file spells otherwise.
 TEST_F(RecorderFileTest, RefusedSaveNamesTheFieldOfItsLine) {
     struct Case {
-        int model;
+        TypeId model;
         const char* version;
         void (*set)(CSetCfgSheet&);
         const char* message;
     };
     const Case cases[] = {
-        {32, "V2.17", [](CSetCfgSheet& s) { s.m_jlyV16AiDlg[1].m_FilterK[0] = 30.0f; }, "通道7滤波系数超出范围(0～255)"},
-        {32, "V2.17", [](CSetCfgSheet& s) { s.m_jlyV16AiDlg[9].m_AlmNumber[5][3] = 300; },
+        {TypeId::XD00, "V2.17", [](CSetCfgSheet& s) { s.m_jlyV16AiDlg[1].m_FilterK[0] = 30.0f; }, "通道7滤波系数超出范围(0～255)"},
+        {TypeId::XD00, "V2.17", [](CSetCfgSheet& s) { s.m_jlyV16AiDlg[9].m_AlmNumber[5][3] = 300; },
          "通道60上上限触点超出范围(-1～255)"},
-        {32, "V2.17", [](CSetCfgSheet& s) { s.m_jlyV16AoDlg.m_Range[11] = 3e9f; }, "输出通道12输出上限超出范围("},
-        {32, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Dis2.m_GroupOnOff[2] = 300; }, "曲线组合8启用超出范围(-1～255)"},
-        {32, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Dis.m_CurveChan[0][0] = -5; }, "曲线组合1曲线一通道超出范围(-1～255)"},
-        {32, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Dis2.m_CurveColor[1][5] = 300; }, "曲线组合7曲线六颜色超出范围(-1～255)"},
-        {32, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Sys.m_IPAddr[2] = 300; }, "IP地址超出范围(0～255)"},
-        {44, "V1.00", [](CSetCfgSheet& s) { s.m_jlyVH00SysCfg.m_Order = 300; }, "字节交换超出范围(-1～255)"},
+        {TypeId::XD00, "V2.17", [](CSetCfgSheet& s) { s.m_jlyV16AoDlg.m_Range[11] = 3e9f; }, "输出通道12输出上限超出范围("},
+        {TypeId::XD00, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Dis2.m_GroupOnOff[2] = 300; }, "曲线组合8启用超出范围(-1～255)"},
+        {TypeId::XD00, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Dis.m_CurveChan[0][0] = -5; }, "曲线组合1曲线一通道超出范围(-1～255)"},
+        {TypeId::XD00, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Dis2.m_CurveColor[1][5] = 300; }, "曲线组合7曲线六颜色超出范围(-1～255)"},
+        {TypeId::XD00, "V2.17", [](CSetCfgSheet& s) { s.m_dlgJlyV16Sys.m_IPAddr[2] = 300; }, "IP地址超出范围(0～255)"},
+        {TypeId::VB10, "V1.00", [](CSetCfgSheet& s) { s.m_jlyVH00SysCfg.m_Order = 300; }, "字节交换超出范围(-1～255)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -558,16 +565,16 @@ TEST_F(RecorderFileTest, RefusedSaveNamesTheFieldOfItsLine) {
 TEST_F(RecorderFileTest, ANegativeNumberTypedIntoAnEditIsRefusedWithItsRange) {
     constexpr int kPrintInterval = 1305;
     struct Case {
-        int model;
+        TypeId model;
         const char* version;
         CPropertyPage& (*page)(CSetCfgSheet&);
     };
     const Case cases[] = {
-        {32, "V2.17", [](CSetCfgSheet& s) -> CPropertyPage& { return s.m_dlgJlyV16Sys; }},
-        {44, "V1.00", [](CSetCfgSheet& s) -> CPropertyPage& { return s.m_jlyVH00SysCfg; }},
+        {TypeId::XD00, "V2.17", [](CSetCfgSheet& s) -> CPropertyPage& { return s.m_dlgJlyV16Sys; }},
+        {TypeId::VB10, "V1.00", [](CSetCfgSheet& s) -> CPropertyPage& { return s.m_jlyVH00SysCfg; }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.model);
+        SCOPED_TRACE(IndexOf(c.model));
         CSetCfgSheet& s = Open(c.model, c.version);
         CPropertyPage& page = c.page(s);
         ASSERT_TRUE(s.SetActivePage(&page));

@@ -7,8 +7,8 @@ namespace {
 using oddfiles::OddCase;
 
 const OddCase kCases[] = {
-    {4, "cfgfile/golden/regulator/rd00_odd.kvf", {{0, 0, 60, 77}, {0, 0, 70, 200}, {0, 0, 79, 255}}, {}},
-    {5, "cfgfile/golden/regulator/rd01_odd.kvf", {{0, 0, 54, 77}, {0, 0, 57, 200}, {0, 0, 66, 255}}, {}},
+    {TypeId::RD00, "cfgfile/golden/regulator/rd00_odd.kvf", {{0, 0, 60, 77}, {0, 0, 70, 200}, {0, 0, 79, 255}}, {}},
+    {TypeId::RD01, "cfgfile/golden/regulator/rd01_odd.kvf", {{0, 0, 54, 77}, {0, 0, 57, 200}, {0, 0, 66, 255}}, {}},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "cfgfile/jlyv32cfgfile.h"
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
@@ -25,7 +26,7 @@ std::vector<KeyLine> KeyLines(const std::string& file) { return filetest::TwoSec
 const std::string kGoldenDir = filetest::GoldenDir(__FILE__, "regulator");
 
 struct Family {
-    int model;
+    TypeId model;
     const char* golden;
     size_t keys1, keys2;
     CRegPage* (*first)(CSetCfgSheet&);
@@ -33,9 +34,9 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {4, "rd00.kvf", 17, 54, [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPid1Cfg1Dlg; },
+    {TypeId::RD00, "rd00.kvf", 17, 54, [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPid1Cfg1Dlg; },
      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPid1Cfg2Dlg; }},
-    {5, "rd01.kvf", 17, 52, [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPidCfg1Dlg; },
+    {TypeId::RD01, "rd01.kvf", 17, 52, [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPidCfg1Dlg; },
      [](CSetCfgSheet& s) -> CRegPage* { return &s.m_ledPidCfg2Dlg; }},
 };
 
@@ -66,7 +67,7 @@ TEST_P(RegulatorFileTest, RoundTripIntoAFreshSheet) {
     const Family& f = GetParam();
     const std::vector<KeyLine> keys = KeyLines(Slurp(kGoldenDir + f.golden));
     CSetCfgSheet& a = Open(f.model);
-    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return SectionMember(f, s, k); }, f.model);
+    FillRandomly(a, keys, [&f](CSetCfgSheet& s, const KeyLine& k) { return SectionMember(f, s, k); }, IndexOf(f.model));
     ExpectRoundTrip(a, f.model, SectionValues(f, keys));
 }
 
@@ -77,7 +78,7 @@ TEST_P(RegulatorFileTest, RefusedFilesChangeNothing) {
     const std::string golden = Slurp(kGoldenDir + f.golden);
     filetest::BadFiles bad = CutShort(golden);
     bad.emplace_back("misspelt key", filetest::Replaced(golden, "\nmanoh", "\nmanOh"));
-    bad.emplace_back("the other regulator's file", Slurp(kGoldenDir + (f.model == 4 ? "rd01.kvf" : "rd00.kvf")));
+    bad.emplace_back("the other regulator's file", Slurp(kGoldenDir + (f.model == TypeId::RD00 ? "rd01.kvf" : "rd00.kvf")));
     const std::vector<KeyLine> keys = KeyLines(golden);
     ExpectRefused(Open(f.model), bad, SectionValues(f, keys));
 }
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Regulator, RegulatorFileTest, ::testing::ValuesIn(kFami
 // The keys reach the members of the same name; RD01 prints the retransmission shift first.
 TEST_F(RegulatorFileTest, KeysLandInTheirMembers) {
     Spit("rd00.kvf", Slurp(kGoldenDir + "rd00.kvf"));
-    CSetCfgSheet& rd00 = Open(4);
+    CSetCfgSheet& rd00 = Open(TypeId::RD00);
     Load(rd00, "rd00.kvf");
     EXPECT_FLOAT_EQ(rd00.m_ledPid1Cfg1Dlg.m_P1, 4.5f);
     EXPECT_EQ(rd00.m_ledPid1Cfg1Dlg.m_T2, 20);
@@ -98,7 +99,7 @@ TEST_F(RegulatorFileTest, KeysLandInTheirMembers) {
     EXPECT_FLOAT_EQ(rd00.m_ledPid1Cfg2Dlg.m_mandband, 1.75f);
 
     Spit("rd01.kvf", Slurp(kGoldenDir + "rd01.kvf"));
-    CSetCfgSheet& rd01 = Open(5);
+    CSetCfgSheet& rd01 = Open(TypeId::RD01);
     Load(rd01, "rd01.kvf");
     EXPECT_EQ(rd01.m_ledPidCfg1Dlg.m_T0, 3);
     EXPECT_FLOAT_EQ(rd01.m_ledPidCfg1Dlg.m_SF, 0.75f);

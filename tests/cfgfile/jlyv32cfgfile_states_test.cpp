@@ -134,7 +134,7 @@ TEST_F(SavedStatesTest, EveryFamilySavesOnlyWhatItLoadsBack) {
 }
 
 TEST_F(SavedStatesTest, ARefusedSaveLeavesTheOldFile) {
-    const int model = 2;
+    const TypeId model = TypeId::RB00;
     ASSERT_TRUE(CJlyV32CfgFile::KeepsFile(TypeRowOf(model)));
     CSetCfgSheet& s = Open(model);
     struct Case {
@@ -180,7 +180,7 @@ TEST_F(SavedStatesTest, ARefusedSaveLeavesTheOldFile) {
 // Edit 1725 names the file that last loaded: a refused file, and a save, whether it fails or
 // writes, leave it as it was.
 TEST_F(SavedStatesTest, ThePathShownIsTheFileThatLastLoaded) {
-    CSetCfgSheet& s = Open(2);
+    CSetCfgSheet& s = Open(TypeId::RB00);
     CJlyV32CfgFile& page = s.m_jlyV32CfgFile;
     auto shown = [&page] {
         CString text;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "platform/textcodec.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
@@ -101,7 +102,7 @@ void HoldOddCodes(sim::InstrumentSim& sim) {
 using XT00OddCodes = SheetFileSimTest;
 
 TEST_F(XT00OddCodes, ReadSavedAsTheKeyTablesPrintThemAndLoadedIndexesSentOrRefused) {
-    UseType(58, "V1.00");
+    UseType(TypeId::XT00, "V1.00");
     HoldOddCodes(sim);
     CSetCfgSheet& sheet = Open();
     ExpectReadWrittenBackAndSaved(filetest::Slurp(kGoldenDir + "xt00_odd.kvf"));
@@ -126,7 +127,7 @@ TEST_F(XT00OddCodes, ReadSavedAsTheKeyTablesPrintThemAndLoadedIndexesSentOrRefus
 // The file saved after that read opens again, on the sheet that read it and on a fresh one, and
 // saves byte for byte the same.
 TEST_F(XT00OddCodes, TheFileSavedAfterTheReadOpensAgain) {
-    UseType(58, "V1.00");
+    UseType(TypeId::XT00, "V1.00");
     HoldOddCodes(sim);
     Open();
     for (const auto& [page, boxes] : ReadEveryPage()) EXPECT_EQ(boxes, std::vector<CString>{}) << PageName(page);
@@ -146,7 +147,7 @@ TEST_F(XT00OddCodes, TheFileSavedAfterTheReadOpensAgain) {
 // and saves again byte for byte (a value below the last decimal its size leaves is written as a
 // zero is).
 TEST_F(XT00OddCodes, ReadSavedLoadedAndSavedAgainByteForByte) {
-    OpenOnSim(58, "V1.00");
+    OpenOnSim(TypeId::XT00, "V1.00");
     struct Out {
         float low, range, k, b;
     } outs[] = {{-9999.96f, 999999.0f, 4e-6f, -0.00049f},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
@@ -46,7 +47,7 @@ protected:
     }
     // A sheet holding the golden file.
     CSetCfgSheet& Golden() {
-        CSetCfgSheet& s = Open(58);
+        CSetCfgSheet& s = Open(TypeId::XT00);
         Load(s, golden);
         EXPECT_TRUE(headless::MessageBoxTexts().empty());
         return s;
@@ -132,7 +133,7 @@ TEST_F(XT00FileTest, ScaledValuesAndRunsAsTheSectionsGiveThem) {
     const size_t ch5 = saved.find("[Channel]\t5\n", saved.find("[AI Config]"));
     EXPECT_EQ(saved.find("k_point\t5\nk\t100000\n", ch5), saved.find("k_point", ch5));
     EXPECT_EQ(saved.find("\nRange\t12346\n", ch5), saved.find("\nRange\t", ch5));  // rounded to nearest
-    CSetCfgSheet& t = Open(58);
+    CSetCfgSheet& t = Open(TypeId::XT00);
     Load(t, saved);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_FLOAT_EQ(t.m_jlyXB00NAoDlg.m_Range[0], 20.0f);
@@ -191,7 +192,7 @@ TEST_F(XT00FileTest, ScaledValuesAndRunsAsTheSectionsGiveThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CSetCfgSheet& x = Open(58);
+        CSetCfgSheet& x = Open(TypeId::XT00);
         Load(x, c.file);
         EXPECT_TRUE(headless::MessageBoxTexts().empty());
         c.check(x);
@@ -215,7 +216,7 @@ TEST_F(XT00FileTest, LongTextsAreCutToTheirFieldsAtAWholeCharacter) {
     EXPECT_NE(saved.find("UnitName\tNm3/h温度\n"), std::string::npos);
     EXPECT_NE(saved.find("UnitName\tABCDEFGHI\n"), std::string::npos);
     EXPECT_NE(saved.find("Chan\tH001温\n"), std::string::npos);
-    CSetCfgSheet& t = Open(58);
+    CSetCfgSheet& t = Open(TypeId::XT00);
     Load(t, saved);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_EQ(t.m_jlyXB00NDisDlg.m_group[0].GroupName, "ABCDEFGHIJKLMN");
@@ -228,7 +229,7 @@ TEST_F(XT00FileTest, LongTextsAreCutToTheirFieldsAtAWholeCharacter) {
 // saved (the odd-code test).
 TEST_F(XT00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
     {
-        CSetCfgSheet& fresh = Open(58);
+        CSetCfgSheet& fresh = Open(TypeId::XT00);
         EXPECT_EQ(Save(fresh), "");
         EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"系统组态：请选择语言选择"});
     }
@@ -386,7 +387,7 @@ TEST_F(XT00FileTest, NumbersTheRegistersHoldLoadAndSaveBack) {
     };
     for (const auto& [what, file] : files) {
         SCOPED_TRACE(what);
-        CSetCfgSheet& s = Open(58);
+        CSetCfgSheet& s = Open(TypeId::XT00);
         Load(s, file);
         EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{});
         EXPECT_EQ(Save(s), file);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "platform/textcodec.h"
 #include "tests/support/familyfiletest.h"
@@ -81,7 +82,7 @@ const std::vector<filetest::SimReg> kSent = {
 using ZD00OddCodes = SheetFileSimTest;
 
 TEST_F(ZD00OddCodes, ReadSavedAsTheKeyTablePrintsItAndLoadedIndexesSentOrRefused) {
-    UseType(42, "V5.00");
+    UseType(TypeId::ZD00, "V5.00");
     HoldOddCodes(sim);
     CSetCfgSheet& sheet = Open();
     LoadFile(filetest::Slurp(kGoldenDir + "zd00.kvf"));
@@ -102,7 +103,7 @@ TEST_F(ZD00OddCodes, ReadSavedAsTheKeyTablePrintsItAndLoadedIndexesSentOrRefused
 // holds is saved as) keeps that code on the sheet that read it and chooses nothing on another;
 // a text no table holds chooses nothing; an entry's text sends its code.
 TEST_F(ZD00OddCodes, SerialCodesNoTableHoldsAreSentAsReadOrNotAtAll) {
-    UseType(42, "V5.00");
+    UseType(TypeId::ZD00, "V5.00");
     HoldOddCodes(sim);
     Open();
     LoadFile(filetest::Slurp(kGoldenDir + "zd00.kvf"));

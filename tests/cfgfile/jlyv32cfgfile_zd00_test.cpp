@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
@@ -59,7 +60,7 @@ protected:
 };
 
 TEST_F(ZD00FileTest, GoldenFileLoadsIntoAFreshSheetAndSavesByteForByte) {
-    CSetCfgSheet& s = Open(42);
+    CSetCfgSheet& s = Open(TypeId::ZD00);
     Load(s, golden);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_EQ(Save(s), golden);
@@ -90,7 +91,7 @@ TEST_F(ZD00FileTest, GoldenFileLoadsIntoAFreshSheetAndSavesByteForByte) {
 
 // Saving cuts what its field cannot hold at a whole character, and the file loads back.
 TEST_F(ZD00FileTest, LongTextsAreCutToTheirFieldsAtAWholeCharacter) {
-    CSetCfgSheet& s = Open(42);
+    CSetCfgSheet& s = Open(TypeId::ZD00);
     Load(s, golden);
     s.m_jlyV32SysDlg.m_MachineName = "ABCDEFGHIJKL温度";  // 16 bytes: the character across 13 stays out
     s.m_jlyV32NetCfgDlg.m_ToMail[0] = CString(std::string(40, 'x').c_str());
@@ -99,7 +100,7 @@ TEST_F(ZD00FileTest, LongTextsAreCutToTheirFieldsAtAWholeCharacter) {
     EXPECT_NE(saved.find(std::string("MachineName=ABCDEFGHIJKL\0\0\n", 27)), std::string::npos);
     EXPECT_NE(saved.find("ToMail1=" + std::string(31, 'x') + std::string(1, '\0') + "\n"), std::string::npos);
     EXPECT_NE(saved.find(std::string("UnitName[8]=KPa/温\0\0\n", 21)), std::string::npos);
-    CSetCfgSheet& t = Open(42);
+    CSetCfgSheet& t = Open(TypeId::ZD00);
     Load(t, saved);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_EQ(t.m_jlyV32SysDlg.m_MachineName, "ABCDEFGHIJKL");
@@ -111,11 +112,11 @@ TEST_F(ZD00FileTest, LongTextsAreCutToTheirFieldsAtAWholeCharacter) {
 TEST_F(ZD00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
     // A serial list with nothing chosen goes out as an empty field, which loads back as nothing
     // chosen: such a file saves again as it was.
-    CSetCfgSheet& fresh = Open(42);
+    CSetCfgSheet& fresh = Open(TypeId::ZD00);
     const std::string unchosen = Save(fresh);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_NE(unchosen.find(std::string("\nBaudrate=\0\0\0\0\0\0\0\nData_bits=\0\0\nParity=", 38)), std::string::npos);
-    CSetCfgSheet& unchosenAgain = Open(42);
+    CSetCfgSheet& unchosenAgain = Open(TypeId::ZD00);
     Load(unchosenAgain, golden);
     Load(unchosenAgain, unchosen);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
@@ -125,7 +126,7 @@ TEST_F(ZD00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
     // A serial code no table holds, as a read leaves it, goes out as an empty field and loads
     // back as that code where a member holds it, as nothing chosen where none does (and saves
     // again as it was); one that no register holds is refused.
-    CSetCfgSheet& com = Open(42);
+    CSetCfgSheet& com = Open(TypeId::ZD00);
     Load(com, golden);
     com.m_jlyV32ComCfgDlg.m_Baudrate = 9;
     com.m_jlyV32ComCfgDlg.m_Data_bits = 4;
@@ -136,7 +137,7 @@ TEST_F(ZD00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_EQ(com.m_jlyV32ComCfgDlg.m_Baudrate, 9);
     EXPECT_EQ(com.m_jlyV32ComCfgDlg.m_Data_bits, 4);
-    CSetCfgSheet& other = Open(42);
+    CSetCfgSheet& other = Open(TypeId::ZD00);
     Load(other, golden);
     Load(other, kept);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
@@ -152,12 +153,12 @@ TEST_F(ZD00FileTest, SavesRefuseWhatTheFileCouldNotCarry) {
 
     // A decimals code no list holds, as a read leaves it, is carried (its values unscaled); a
     // range that is no number cannot be.
-    CSetCfgSheet& s = Open(42);
+    CSetCfgSheet& s = Open(TypeId::ZD00);
     Load(s, golden);
     s.m_jlyV16AiDlg[2].m_point[1] = 7;
     const std::string seven = Save(s);
     EXPECT_NE(seven.find("\nRange_point=7\n"), std::string::npos);
-    CSetCfgSheet& back = Open(42);
+    CSetCfgSheet& back = Open(TypeId::ZD00);
     Load(back, seven);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_EQ(back.m_jlyV16AiDlg[2].m_point[1], 7);
@@ -179,7 +180,7 @@ TEST_F(ZD00FileTest, DamagedFilesChangeNothing) {
         {"fixed field short", Edited(std::string("Data_bits=8\0\n", 13), "Data_bits=\n")},
         {"filter", Edited("FilterK=6\n", "FilterK=256\n")},
     };
-    CSetCfgSheet& s = Open(42);
+    CSetCfgSheet& s = Open(TypeId::ZD00);
     Load(s, golden);
     const std::string before = Save(s);
     ASSERT_EQ(before, golden);

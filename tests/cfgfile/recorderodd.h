@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/types/typerow.h"
 #include "platform/textcodec.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/familyfiletest.h"
@@ -26,7 +27,7 @@ using filetest::SimReg;
 
 struct OddFamily {
     const char* name;
-    int model;
+    TypeId model;
     const char* version;
     bool ultraThin;  // the system in registers 1-25 (the name at 19) and a touch sound; else the
                      // system in 1-13 with the name at 180

@@ -29,7 +29,8 @@ int32_t Le32(const uint8_t* p) {
 }  // namespace
 
 AoColdSim::Forms AoColdSim::FormsOf(TypeArg modelIndex) {
-    return Forms{modelIndex >= 17, modelIndex >= 17, modelIndex >= 31};
+    const bool fromLj03 = modelIndex >= IndexOf(TypeId::LJ03);
+    return Forms{fromLj03, fromLj03, modelIndex >= IndexOf(TypeId::XB00)};
 }
 
 AoColdSim::AoColdSim(InstrumentSim& instrument, Forms forms) : m_sim(instrument), m_forms(forms) {

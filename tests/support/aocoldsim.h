@@ -32,9 +32,9 @@ namespace sim {
 class AoColdSim {
 public:
     struct Forms {
-        bool wideSensor;   // 0x15 reading 32-bit (model index 17 and above)
-        bool wideBlock;    // 0x19 block of 40 bytes and 32-bit temperature write (17 and above)
-        bool widePairs;    // single-channel pairs 32-bit (31 and above)
+        bool wideSensor;   // 0x15 reading 32-bit (the LJ03, index 17, and the types after it)
+        bool wideBlock;    // 0x19 block of 40 bytes and 32-bit temperature write (from the LJ03 on)
+        bool widePairs;    // single-channel pairs 32-bit (from the XB00, index 31, on)
     };
     // The forms the instrument of a model index answers in.
     static Forms FormsOf(TypeArg modelIndex);

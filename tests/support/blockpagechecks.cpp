@@ -20,7 +20,7 @@ void BlockPageChecks::ExpectSpotsReadAndWrittenBack(const std::vector<Spot>& spo
     ExpectSpotsWritten(spots);
 }
 
-void BlockPageChecks::ExpectMismatchOnly(int otherModel, const char* mismatch) {
+void BlockPageChecks::ExpectMismatchOnly(TypeArg otherModel, const char* mismatch) {
     sim.SetModel(otherModel);
     FillPattern();
     Read();

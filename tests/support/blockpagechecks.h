@@ -8,6 +8,7 @@
 
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/blockpagetest.h"
+#include "tests/support/typearg.h"
 
 class BlockPageChecks : public BlockPageTest {
 protected:
@@ -15,7 +16,7 @@ protected:
     void ExpectSpotsReadAndWrittenBack(const std::vector<Spot>& spots);
     // With an instrument of type otherModel a read and a write each stop after the model check
     // with the mismatch text alone (caption "错误").
-    void ExpectMismatchOnly(int otherModel, const char* mismatch);
+    void ExpectMismatchOnly(TypeArg otherModel, const char* mismatch);
     // Each value typed after a read that its register cannot hold, or text that is no number,
     // stops the write with its message alone (caption "错误", or the application's name for the
     // data exchange's prompts): only the model check goes out, the first block stays cleared.

@@ -22,7 +22,7 @@ void OddCodesFileTest::OnEveryPage(bool write, const std::vector<CString>& boxes
 
 void OddCodesFileTest::ExpectReadSavesTheGolden() {
     ASSERT_FALSE(m_golden.empty());
-    const int model = GetParam().model;
+    const TypeId model = GetParam().model;
     UseType(model, filetest::GoldenFiles().at(model).version);
     sim.ClearAll();
     Hold(GetParam().held);

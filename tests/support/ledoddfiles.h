@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "pages/common/regpage.h"
 #include "tests/support/sheetfilesim.h"
 
 namespace oddfiles {
 
 struct OddCase {
-    int model;
+    TypeId model;
     const char* golden;            // under tests/: what a read of `held` saves, written by hand
     std::vector<filetest::SimReg> held;  // on an instrument otherwise all zeros
     std::vector<filetest::SimReg> sent;  // what the loaded file then sends where it differs from held
@@ -56,4 +57,4 @@ private:
     TEST_P(suite, TheFileLoadsBackAndEveryPageSendsItsCodes) { ExpectLoadedGoldenSendsTheCodes(); }      \
     TEST_P(suite, NegativeIndexesStopThePageThatHoldsThem) { ExpectNegativeIndexesRefused(); }           \
     INSTANTIATE_TEST_SUITE_P(Families, suite, ::testing::ValuesIn(cases),                                 \
-                             [](const auto& info) { return "Model" + std::to_string(info.param.model); })
+                             [](const auto& info) { return "Model" + std::to_string(IndexOf(info.param.model)); })

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "core/types/typerow.h"
+#include "tests/support/typearg.h"
 
 namespace sheetcases {
 
 struct SheetCase {
-    int model;
+    TypeArg model;
     const char* version;
 };
 
