@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include <algorithm>
 
@@ -236,18 +235,15 @@ struct IntLine : Line {
     std::function<void(CCfgReader&, int)> stage;
     std::string label;  // names the field in the messages of a refused save
     bool edit = false;  // the field is an edit: a -1 is out of range, not nothing chosen
-    bool hasRange = false, byte = false;
+    bool hasRange = false;
     int lo = 0, hi = 0;
     int shown = 0;  // the file carries the value + shown
 
     bool SetRange(int l, int h) override {
-        hasRange = true;
-        lo = byte ? std::max(l, -128) : l;
-        hi = byte ? std::min(h, 127) : h;
+        hasRange = true, lo = l, hi = h;
         return true;
     }
     bool SetShown(int plus) override {
-        if (byte) return false;
         shown = plus;
         get = [held = std::move(get), plus] {
             return static_cast<int>(std::clamp<long long>(static_cast<long long>(held()) + plus, INT_MIN, INT_MAX));
@@ -755,14 +751,10 @@ CKvLayout& CKvLayout::Keys(std::initializer_list<const char*> keys, int item) {
     return *this;
 }
 
-CRegPage* CKvLayout::Owner() const { return m_owner; }
-
 std::string CKvLayout::LabelOf(const std::string& key, int item) const {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     return f ? f->label : std::string();
 }
-
-CKvLayout& CKvLayout::Int(const char* key, int* member) { return Add(intOf(key, member, Owner(), {})); }
 
 CKvLayout& CKvLayout::Int(const char* key, std::function<int()> get, std::function<void(int)> set) {
     auto l = std::make_unique<IntLine>();
@@ -772,39 +764,6 @@ CKvLayout& CKvLayout::Int(const char* key, std::function<int()> get, std::functi
     l->edit = f && f->edit;
     l->get = std::move(get);
     l->stage = [set = std::move(set)](CCfgReader& r, int v) { r.Stage([set, v] { set(v); }); };
-    return Add(std::move(l));
-}
-
-CKvLayout& CKvLayout::Byte(const char* key, signed char* member) {
-    auto l = std::make_unique<IntLine>();
-    l->key = key;
-    l->byte = true;
-    l->SetRange(-128, 127);
-    l->get = [member] { return static_cast<int>(*member); };
-    l->stage = [member](CCfgReader& r, int v) { r.Stage([member, v] { *member = static_cast<signed char>(v); }); };
-    return Add(std::move(l));
-}
-
-CKvLayout& CKvLayout::Float(const char* key, float* member) {
-    return Add(std::make_unique<FloatLine>(key, member, "", Owner()));
-}
-
-CKvLayout& CKvLayout::Tenths(const char* key, float* member) {
-    return Add(std::make_unique<TenthsLine>(key, member, "", Owner()));
-}
-
-CKvLayout& CKvLayout::Ints(const char* pattern, std::vector<int*> members) {
-    auto l = std::make_unique<IntsLine>();
-    l->pattern = pattern;
-    l->label = LabelOf(l->pattern.substr(0, l->pattern.find('=')));
-    l->get = [members] {
-        std::vector<int> values;
-        for (int* p : members) values.push_back(*p);
-        return values;
-    };
-    l->stage = [members, owner = Owner()](CCfgReader& r, std::vector<int> values) {
-        r.StageInts(members, std::move(values), owner);
-    };
     return Add(std::move(l));
 }
 
@@ -832,30 +791,12 @@ CKvLayout& CKvLayout::Range(int lo, int hi) {
     return *this;
 }
 
-CKvLayout& CKvLayout::Text(const char* key, CString* member, int maxBytes) {
-    return TextOf(key, member, maxBytes, Owner());
-}
-
 CKvLayout& CKvLayout::TextOf(const char* key, CString* member, int maxBytes, CRegPage* owner) {
     auto l = std::make_unique<TextLine>();
     l->key = key;
     l->maxBytes = maxBytes;
     l->get = [member] { return member->str(); };
     l->stage = [member, owner](CCfgReader& r, std::string text) { r.StageText(member, CString(text), owner); };
-    return Add(std::move(l));
-}
-
-CKvLayout& CKvLayout::Text(const char* key, char* field, int fieldSize) {
-    auto l = std::make_unique<TextLine>();
-    l->key = key;
-    l->maxBytes = fieldSize - 1;
-    l->get = [field, fieldSize] { return std::string(field, strnlen(field, static_cast<size_t>(fieldSize - 1))); };
-    l->stage = [field, fieldSize](CCfgReader& r, std::string text) {
-        r.Stage([field, fieldSize, text] {
-            std::memset(field, 0, static_cast<size_t>(fieldSize));
-            std::memcpy(field, text.data(), text.size());
-        });
-    };
     return Add(std::move(l));
 }
 
@@ -870,10 +811,6 @@ CKvLayout& CKvLayout::Text(const char* key, std::function<CString()> get, std::f
     return Add(std::move(l));
 }
 
-CKvLayout& CKvLayout::FixedText(const char* key, CString* member, int width) {
-    return FixedText(key, [member] { return *member; }, [member](const CString& t) { *member = t; }, width);
-}
-
 CKvLayout& CKvLayout::FixedText(const char* key, std::function<CString()> get,
                                 std::function<void(const CString&)> set, int width, std::string label) {
     auto l = std::make_unique<FixedTextLine>();
@@ -883,10 +820,6 @@ CKvLayout& CKvLayout::FixedText(const char* key, std::function<CString()> get,
     l->set = std::move(set);
     l->width = width;
     return Add(std::move(l));
-}
-
-CKvLayout& CKvLayout::TableText(const char* key, int* member, std::vector<std::string> table, int width) {
-    return Add(std::make_unique<TableTextLine>(key, member, std::move(table), width, Owner(), ""));
 }
 
 CKvLayout& CKvLayout::TableText(const char* key, std::vector<std::string> table, int width) {
@@ -906,27 +839,18 @@ CKvLayout& CKvLayout::Filler(const char* key, std::string bytes) {
     return Add(std::make_unique<FillerLine>(key, std::move(bytes)));
 }
 
-int CKvLayout::Pair(float* member) {
-    auto p = std::make_unique<PairDef>();
-    p->member = member;
-    p->owner = Owner();
-    m_pairs.push_back(std::move(p));
-    return static_cast<int>(m_pairs.size()) - 1;
-}
-
-int CKvLayout::Pair(float* member, const int* point) {
-    int h = Pair(member);
-    m_pairs[static_cast<size_t>(h)]->point = point;
-    return h;
-}
-
 int CKvLayout::Pair(const char* key, int item, const int* point) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     if (!f || !f->member.pFloat) NoteMissing(key, item);
-    const int h = Pair(f ? f->member.pFloat : nullptr, point);
-    if (f) m_pairs[static_cast<size_t>(h)]->label = f->label;
-    if (f) m_pairs[static_cast<size_t>(h)]->owner = f->page;
-    return h;
+    auto p = std::make_unique<PairDef>();
+    p->point = point;
+    if (f) {
+        p->member = f->member.pFloat;
+        p->label = f->label;
+        p->owner = f->page;
+    }
+    m_pairs.push_back(std::move(p));
+    return static_cast<int>(m_pairs.size()) - 1;
 }
 
 CKvLayout& CKvLayout::PairCount(const char* key, int pair) {
@@ -939,20 +863,7 @@ CKvLayout& CKvLayout::PairValue(const char* key, int pair) {
     return Add(std::make_unique<PairLine>(key, pair, false));
 }
 
-CKvLayout& CKvLayout::Scaled(const char* key, float* member) {
-    int h = Pair(member);
-    return PairCount((std::string(key) + "_point").c_str(), h).PairValue(key, h);
-}
-
-CKvLayout& CKvLayout::Scaled(const char* key, float* member, const int* point) {
-    int h = Pair(member, point);
-    return PairCount((std::string(key) + "_point").c_str(), h).PairValue(key, h);
-}
-
-CKvLayout& CKvLayout::Page(const CPropertyPage* page) {
-    m_owner = ReadingPage(page);
-    return Add(std::make_unique<PageStep>(page));
-}
+CKvLayout& CKvLayout::Page(const CPropertyPage* page) { return Add(std::make_unique<PageStep>(page)); }
 
 CKvLayout& CKvLayout::OnWrite(std::function<void()> fn) { return Add(std::make_unique<OnWriteStep>(std::move(fn))); }
 

@@ -109,8 +109,7 @@ struct TabReadState {
 struct CTabSection::Codec {
     std::string key;
     bool inBlock = false;
-    bool hasRange = false, hasSends = false;
-    int lo = 0, hi = 0;
+    bool hasSends = false;
     long long sendLo = 0, sendHi = 0;
     int maxBytes = -1;
     bool cut = false, whole = false;
@@ -133,11 +132,11 @@ struct CTabSection::Codec {
         hasSends = true;
         sendLo = from, sendHi = to;
     }
-    // What the line carries, a save and a read alike: its Sends, else its range; false: any int.
+    // What the line carries, a save and a read alike: its Sends; false: any int.
     bool Bounds(long long& from, long long& to) const {
-        from = hasSends ? sendLo : lo;
-        to = hasSends ? sendHi : hi;
-        return hasSends || hasRange;
+        from = sendLo;
+        to = sendHi;
+        return hasSends;
     }
     std::string Label(int block, size_t part = 0) const {
         return partLabel ? partLabel(block, part) : label ? label(block) : std::string();
@@ -392,15 +391,10 @@ static std::function<std::string(int, size_t)> partLabelsOf(const std::vector<co
     };
 }
 
-CTabSection::CTabSection(const char* sectionLine) { m_lines.emplace_back(sectionLine); }
+CTabSection::CTabSection(const char* sectionLine) : m_sectionLine(sectionLine) {}
 CTabSection::~CTabSection() = default;
 CTabSection::CTabSection(CTabSection&&) noexcept = default;
 CTabSection& CTabSection::operator=(CTabSection&&) noexcept = default;
-
-CTabSection& CTabSection::Accept(const char* sectionLine) {
-    m_lines.emplace_back(sectionLine);
-    return *this;
-}
 
 CTabSection& CTabSection::Add(std::unique_ptr<Codec> c) {
     c->owner = m_owner;
@@ -609,16 +603,6 @@ CTabSection& CTabSection::Ints(const char* key, std::vector<int*> members, std::
     return Add(std::move(c));
 }
 
-CTabSection& CTabSection::Range(int lo, int hi) {
-    if (!m_keys.empty()) {
-        Codec& c = *m_keys.back();
-        c.hasRange = true;
-        c.lo = lo;
-        c.hi = hi;
-    }
-    return *this;
-}
-
 CTabSection& CTabSection::Sends(int lo, int hi) {
     if (!m_keys.empty()) {
         Codec& c = *m_keys.back();
@@ -671,13 +655,6 @@ CTabSection& CTabSection::FixedAt(const char* key, std::function<std::vector<flo
     return Add(std::move(c));
 }
 
-CTabSection& CTabSection::Scaled(const char* pointKey, const char* key, float* member) {
-    auto c = codec<ScaledCodec>(key, false);
-    c->pointKey = pointKey;
-    c->member = always(member);
-    return Add(std::move(c));
-}
-
 CTabSection& CTabSection::ScaledAt(const char* pointKey, const char* key, std::function<float*(int block)> member) {
     auto c = codec<ScaledCodec>(key, true);
     c->pointKey = pointKey;
@@ -712,14 +689,8 @@ CTabSection& CTabSection::Label(std::function<std::string(int block)> label) {
 }
 
 CTabSection& CTabSection::Page(CRegPage& page) {
-    m_page = &page;
     m_owner = &page;
     for (auto& c : m_keys) c->owner = m_owner;
-    return *this;
-}
-
-CTabSection& CTabSection::OnWrite(std::function<void()> fn) {
-    m_onWrite.push_back(std::move(fn));
     return *this;
 }
 
@@ -729,9 +700,8 @@ CTabSection& CTabSection::OnCommit(std::function<void()> fn) {
 }
 
 bool CTabSection::Write(CCfgWriter& w) const {
-    for (const auto& fn : m_onWrite) fn();
-    if (m_page) w.SetSectionPage(m_page);
-    w.Line(m_lines.front());
+    if (m_owner) w.SetSectionPage(m_owner);
+    w.Line(m_sectionLine);
     auto writeKey = [&w](const Codec& c, int block) {
         const std::string value = c.Write(w, block);
         w.Line(c.key + "\t" + value);
@@ -752,10 +722,7 @@ bool CTabSection::Write(CCfgWriter& w) const {
 
 bool CTabSection::Read(CCfgReader& r) const {
     std::string line;
-    if (!r.ReadTabLine(line)) return false;
-    bool known = false;
-    for (const auto& s : m_lines) known = known || line == s;
-    if (!known) return false;
+    if (!r.ReadTabLine(line) || line != m_sectionLine) return false;
 
     int block = 0;
     TabReadState state;
