@@ -47,7 +47,7 @@ void FlowSection(CKvLayout& lay, CLLV16CompDlg& page, int flows) {
     lay.Fields(page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[Flow Config]");
     for (int f = 0; f < flows; ++f) {
         FlowBlock(lay, f, "[Flow %d]");
-        recfile::CutText(lay, "FlowName", CLLV16CompDlg::kTagBytes, f);
+        lay.Key("FlowName", f).Cut();
         Keys(lay, {"FlowUnit", "HeatUnit"}, f);
         const FlowPairs scaled(lay,
                                {"LowLimit", "HighLimit", "LowValue", "HighK", "SumK", "PoffFlow", "PoffHeat", "Flow_k",

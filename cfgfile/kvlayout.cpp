@@ -121,6 +121,8 @@ struct CKvLayout::Line {
     virtual bool SetRange(int /*lo*/, int /*hi*/) { return false; }
     // Takes a Shown offset (the lines of one integer); false for the others.
     virtual bool SetShown(int /*plus*/) { return false; }
+    // Writes its text cut to its limit (the lines of a text); false for the others.
+    virtual bool SetCut() { return false; }
 };
 
 namespace {
@@ -427,15 +429,22 @@ void checkLineEnds(CCfgWriter& w, const std::string& key, const std::string& tex
     if (hasLineEnd(text)) w.FailLineEnd(key, label);
 }
 
-// key= and the text up to the line feed; read back cut to maxBytes at a whole character.
-struct TextLine : Line {
+// The text member of a page field, and what a line of it takes from the field.
+struct TextMember {
     std::string key;
-    std::function<std::string()> get;
-    std::function<void(CCfgReader&, std::string)> stage;
-    int maxBytes = -1;
+    CString* member;
     std::string label;  // names the field in the messages of a refused save
+    CRegPage* owner;
+    bool cut = false;   // written cut to its limit (Cut)
+};
+
+// key= and the text up to the line feed; read back cut to maxBytes at a whole character.
+struct TextLine : Line, TextMember {
+    int maxBytes;
+    TextLine(TextMember m, int limit) : TextMember(std::move(m)), maxBytes(limit) {}
+    bool SetCut() override { return cut = true; }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
-        const std::string text = get();
+        const std::string text = (cut ? numcodec::CutGbk(*member, maxBytes) : *member).str();
         checkLineEnds(w, key, text, label);
         w.Append(key);
         w.Append("=");
@@ -448,20 +457,19 @@ struct TextLine : Line {
         // A longer text keeps what the instrument's reader keeps; the rest of its line is dropped.
         const std::string text = numcodec::CutGbk(CString(line), maxBytes).str();
         if (hasLineEnd(text)) return false;  // a carriage return of its own
-        stage(r, text);
+        r.StageText(member, CString(text), owner);
         return true;
     }
 };
 
 // key= and exactly width bytes, zero-padded.
-struct FixedTextLine : Line {
-    std::string key;
-    std::function<CString()> get;
-    std::function<void(const CString&)> set;
-    int width = 0;
-    std::string label;
+struct FixedTextLine : Line, TextMember {
+    int width;
+    FixedTextLine(TextMember m, int wd) : TextMember(std::move(m)), width(wd) {}
+    bool SetCut() override { return cut = true; }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
-        const std::string text = get().str().substr(0, static_cast<size_t>(width));
+        const CString held = cut ? numcodec::CutGbk(*member, width - 1) : *member;
+        const std::string text = held.str().substr(0, static_cast<size_t>(width));
         checkLineEnds(w, key, text, label);  // a CR before the line's feed would be taken with it
         writeField(w, key, text, width);
     }
@@ -471,7 +479,7 @@ struct FixedTextLine : Line {
         std::string text = field.substr(0, static_cast<size_t>(std::max(0, width - 1)));
         text = text.substr(0, text.find('\0'));
         if (hasLineEnd(text)) return false;
-        r.Stage([set = set, text] { set(CString(text)); });
+        r.StageText(member, CString(text), owner);
         return true;
     }
 };
@@ -663,12 +671,21 @@ CKvLayout& CKvLayout::KeyAs(const char* fileKey, const char* key, int item) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     if (f && f->member.pInt) return Add(intOf(fileKey, f->member.pInt, f->page, f->label, f->edit));
     if (f && f->member.pFloat) return Add(std::make_unique<FloatLine>(fileKey, f->member.pFloat, f->label, f->page));
-    if (f && f->member.pText && f->width > 0) {
-        TextOf(fileKey, f->member.pText, f->width, f->page);
-        static_cast<TextLine&>(*m_lines.back()).label = f->label;
-        return *this;
-    }
+    if (f && f->member.pText && f->width > 0)
+        return Add(std::make_unique<TextLine>(TextMember{fileKey, f->member.pText, f->label, f->page}, f->width));
     return Missing(key, item);
+}
+
+CKvLayout& CKvLayout::FixedText(const char* key, int width, int item, const char* fileKey) {
+    const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
+    if (!f || !f->member.pText) return Missing(key, item);
+    return Add(std::make_unique<FixedTextLine>(TextMember{fileKey ? fileKey : key, f->member.pText, f->label, f->page},
+                                               width));
+}
+
+CKvLayout& CKvLayout::Cut() {
+    if (!m_lines.empty()) m_lines.back()->SetCut();
+    return *this;
 }
 
 CKvLayout& CKvLayout::Missing(const char* key, int item) {
@@ -789,37 +806,6 @@ CKvLayout& CKvLayout::Range(int lo, int hi) {
     for (auto i = m_lines.rbegin(); i != m_lines.rend(); ++i)
         if ((*i)->SetRange(lo, hi)) break;
     return *this;
-}
-
-CKvLayout& CKvLayout::TextOf(const char* key, CString* member, int maxBytes, CRegPage* owner) {
-    auto l = std::make_unique<TextLine>();
-    l->key = key;
-    l->maxBytes = maxBytes;
-    l->get = [member] { return member->str(); };
-    l->stage = [member, owner](CCfgReader& r, std::string text) { r.StageText(member, CString(text), owner); };
-    return Add(std::move(l));
-}
-
-CKvLayout& CKvLayout::Text(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
-                           int maxBytes, std::string label) {
-    auto l = std::make_unique<TextLine>();
-    l->key = key;
-    l->label = std::move(label);
-    l->maxBytes = maxBytes;
-    l->get = [get = std::move(get)] { return get().str(); };
-    l->stage = [set = std::move(set)](CCfgReader& r, std::string text) { r.Stage([set, text] { set(CString(text)); }); };
-    return Add(std::move(l));
-}
-
-CKvLayout& CKvLayout::FixedText(const char* key, std::function<CString()> get,
-                                std::function<void(const CString&)> set, int width, std::string label) {
-    auto l = std::make_unique<FixedTextLine>();
-    l->key = key;
-    l->label = std::move(label);
-    l->get = std::move(get);
-    l->set = std::move(set);
-    l->width = width;
-    return Add(std::move(l));
 }
 
 CKvLayout& CKvLayout::TableText(const char* key, std::vector<std::string> table, int width) {

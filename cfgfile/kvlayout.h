@@ -91,10 +91,9 @@ public:
     // carries in decimal form); read: the number rounded to nearest, halves away from zero,
     // and clamped to the int range.
     CKvLayout& WholeAsFloat(const char* key, int item = 0);
-    // The member of the item-th field carrying key (empty when there is none), and its label
-    // (empty: none), for the lines of a form of the file's own.
+    // The member of the item-th field carrying key (empty when there is none), for the lines of
+    // a form of the file's own.
     CRegMemberRef FieldMember(const char* key, int item = 0) const;
-    std::string FieldLabel(const char* key, int item = 0) const { return LabelOf(key, item); }
     // Key(k, item) for each of keys, in order.
     CKvLayout& Keys(std::initializer_list<const char*> keys, int item = 0);
     // Key(key, item) under the file's own key text fileKey ("ChanName[9]" for the field "ChanName").
@@ -128,20 +127,16 @@ public:
     // TableText, the indexes the writer takes.
     CKvLayout& Range(int lo, int hi);
 
-    // key= and the text's bytes unchanged, however long. Read: the bytes up to the line feed;
-    // of a longer text the member takes its first maxBytes (cut at the last whole character
-    // that fits) and the rest of the line is dropped. A text holding a carriage return or a
-    // line feed cannot be written (see Write). label: names the field when a save is refused
-    // (empty: the key).
-    CKvLayout& Text(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
-                    int maxBytes, std::string label = {});
-
-    // key= and a field of exactly `width` bytes: the text's bytes (at most width) padded with
-    // zero bytes, then the line feed; bytes holding a carriage return or a line feed cannot be
+    // fileKey= (fileKey null: key) and a field of exactly `width` bytes: the bytes (at most
+    // width) of the text member of the item-th field carrying key (see Key) padded with zero
+    // bytes, then the line feed; bytes holding a carriage return or a line feed cannot be
     // written. Read: exactly width bytes, whatever they are; the member takes the bytes before
     // the first zero byte among the first width - 1.
-    CKvLayout& FixedText(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
-                         int width, std::string label = {});
+    CKvLayout& FixedText(const char* key, int width, int item = 0, const char* fileKey = nullptr);
+    // The last line, the text of a Key (at most the field's width) or a FixedText (at most
+    // width - 1), is written cut to its limit at the last whole character, as the field would
+    // hold it, so that it loads back as written.
+    CKvLayout& Cut();
     // key= and the width-byte entry of a table of texts (each padded with zero bytes) that the
     // int member of the field carrying key (see Key) picks; -1 (nothing chosen) and an index no
     // entry holds (a code read as it came) are written as width zero bytes, one below -1 or
@@ -202,8 +197,6 @@ private:
     CKvLayout& KeyIntsOf(const char* pattern, std::vector<CPageKey> fields, std::vector<int> lead);
     // The line of a key no field carries (item: the item sought), noted in MissingKeys.
     CKvLayout& Missing(const char* key, int item);
-    // The text line of a text member of owner, read back cut to maxBytes.
-    CKvLayout& TextOf(const char* key, CString* member, int maxBytes, CRegPage* owner);
     void NoteMissing(const char* key, int item);
     // The label of the item-th field of the page of Fields() carrying key (empty: none), for a
     // line through accessors.

@@ -11,15 +11,6 @@ class CJlyV16AiDlg;
 
 namespace recfile {
 
-// key= and the text of the item-th field carrying key on the page of lay.Fields(), cut to
-// maxBytes (at a whole character): a text the record's field holds at most maxBytes of, written
-// as the field would hold it (a key no field carries fails as CKvLayout::Key does).
-void CutText(CKvLayout& lay, const char* key, int maxBytes, int item = 0);
-// key= and a fixed field of width bytes holding that text cut to width - 1 bytes at a whole
-// character, padded with zero bytes (see CKvLayout::FixedText).
-// fileKey: the line's key where the file spells it otherwise (null: key).
-void FixedCutText(CKvLayout& lay, const char* key, int width, int item = 0, const char* fileKey = nullptr);
-
 // "[Channel %02d]" block `number` of column c of an input page: type, decimals, filter,
 // totaliser, name, unit and cut-off, the counts (range, low, k, b, alarm values and dead
 // bands), alarm contacts and functions, then the values (alarms, k, b, range, low), and an

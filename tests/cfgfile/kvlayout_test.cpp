@@ -15,16 +15,17 @@
 
 namespace {
 
-// A page whose fields carry the keys a test names, none with a label (a refused save names the
-// key): ints, floats and texts of a width, declared before the layout takes the page's fields;
-// a key declared again is its next item.
+// A page whose fields carry the keys a test names, without labels (a refused save names the key)
+// but where a text is given one: ints, floats and texts of a width, declared before the layout
+// takes the page's fields; a key declared again is its next item.
 class KvPage : public CRegPage {
 public:
     KvPage() : CRegPage(9821) {}
     int& Int(const char* key, int value = 0) { return Add(m_ints, key, value); }
     float& Float(const char* key, float value = 0) { return Add(m_floats, key, value); }
-    CString& Text(const char* key, int width, const char* value = "") {
+    CString& Text(const char* key, int width, const char* value = "", const char* label = nullptr) {
         m_widths.push_back(width);
+        m_labels.push_back(label);
         return Add(m_texts, key, CString(value));
     }
     void DescribeExchange(CPagePlan&) override {}
@@ -34,7 +35,7 @@ public:
         for (auto& [key, v] : m_ints) b.Long(reg += 100, v, key, nullptr, 0);
         for (auto& [key, v] : m_floats) b.Float(reg += 100, v, key, nullptr, 0);
         for (size_t i = 0; i < m_texts.size(); ++i)
-            b.Text(reg += 100, m_widths[i], m_texts[i].second, m_texts[i].first, nullptr, 0);
+            b.Text(reg += 100, m_widths[i], m_texts[i].second, m_texts[i].first, m_labels[i], 0);
     }
 
 private:
@@ -46,6 +47,7 @@ private:
     std::deque<std::pair<const char*, float>> m_floats;
     std::deque<std::pair<const char*, CString>> m_texts;
     std::vector<int> m_widths;
+    std::vector<const char*> m_labels;
 };
 
 // key_point=%d then key=%d: the pair of the field carrying key, its two lines together.
@@ -395,14 +397,15 @@ TEST(KvWrite, ValueThatCannotBeWrittenFailsTheWriter) {
     for (const CString& text : {CString("a\nb"), CString("ab\r"), CString("a\rb"), CString("\r\n")}) {
         SCOPED_TRACE(text.str());
         KvPage p;
-        const CString& member = p.Text("t", 10, text.GetString());
+        p.Text("t", 10, text.GetString());
+        p.Text("f", 13, text.GetString(), "设备名称");
         CKvLayout lay;
         lay.Fields(p).Key("t");
         CCfgWriter w;
         EXPECT_FALSE(lay.Write(w));
         EXPECT_EQ(w.Error(), "t不能含有换行符");
         CKvLayout fixed;
-        fixed.FixedText("f", [&member] { return member; }, [](const CString&) {}, 6, "设备名称");
+        fixed.Fields(p).FixedText("f", 6);
         CCfgWriter wf;
         EXPECT_FALSE(fixed.Write(wf));
         EXPECT_EQ(wf.Error(), "设备名称不能含有换行符");
@@ -565,15 +568,15 @@ TEST(KvFixedFields, FixedTextTableTextAndFiller) {
     using namespace std::string_literals;
     const std::vector<std::string> bauds = {"1200", "2400", "4800", "9600", "19200"};
     struct Machine {
-        CString name = "XD-7";
         KvPage page;
+        CString& name = page.Text("MachineName", 13, "XD-7");
         int& baud = page.Int("Baudrate", 3);
         int& x = page.Int("x", 3);
     };
     auto layout = [&bauds](Machine& m) {
         CKvLayout lay;
         lay.Fields(m.page)
-            .FixedText("MachineName", [&m] { return m.name; }, [&m](const CString& t) { m.name = t; }, 6)
+            .FixedText("MachineName", 6)
             .TableText("Baudrate", bauds, 7)
             .Filler("Passwd", "000000")
             .Key("x");
@@ -653,6 +656,60 @@ TEST(KvFixedFields, FixedTextTableTextAndFiller) {
     CCfgWriter w6;
     EXPECT_FALSE(bare.Write(w6));
     EXPECT_EQ(w6.Error(), "Baudrate超出范围(0～4)");
+}
+
+// Cut: a text goes out cut to its limit at a whole character, as the field would hold it (a key's
+// text at the field's width, a fixed field at one byte less than its width), so that it loads
+// back as written; without it, as held (a fixed field: its first width bytes). A fixed field's
+// key may be spelt the file's own way; one no field carries fails.
+TEST(KvFixedFields, CutWritesTheTextAsItsFieldHoldsIt) {
+    using namespace std::string_literals;
+    const struct {
+        const char* text;
+        bool cut;
+        std::string saved;
+    } cases[] = {
+        {"abcdef", false, "tag=abcdef\nName[6]=abcdef\n"s},
+        {"abcdef", true, "tag=abcd\nName[6]=abcde\0\n"s},
+        {"abcdefgh", false, "tag=abcdefgh\nName[6]=abcdef\n"s},
+        {"a通道", true, "tag=a通\nName[6]=a通道\0\n"s},
+        {"ab通道", true, "tag=ab通\nName[6]=ab通\0\0\n"s},
+        {"ab", true, "tag=ab\nName[6]=ab\0\0\0\0\n"s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto layout = [&c](KvPage& p) {
+            CKvLayout lay;
+            lay.Fields(p).Key("tag");
+            if (c.cut) lay.Cut();
+            lay.FixedText("name", 6, 0, "Name[6]");
+            if (c.cut) lay.Cut();
+            return lay;
+        };
+        KvPage p;
+        p.Text("tag", 4, c.text);
+        p.Text("name", 8, c.text);
+        CCfgWriter w;
+        ASSERT_TRUE(layout(p).Write(w));
+        EXPECT_EQ(w.Bytes(), c.saved);
+        if (!c.cut) continue;
+        KvPage back;
+        back.Text("tag", 4);
+        back.Text("name", 8);
+        CCfgReader r(w.Bytes());
+        ASSERT_TRUE(layout(back).Read(r));
+        r.Commit();
+        CCfgWriter again;
+        ASSERT_TRUE(layout(back).Write(again));
+        EXPECT_EQ(again.Bytes(), w.Bytes());
+    }
+    KvPage p;
+    p.Int("name");
+    CKvLayout lay;
+    lay.Fields(p).FixedText("name", 6).FixedText("none", 6);
+    EXPECT_EQ(lay.MissingKeys(), (std::vector<std::string>{"name", "none"}));
+    CCfgWriter w;
+    EXPECT_FALSE(lay.Write(w));
 }
 
 }  // namespace
