@@ -13,13 +13,6 @@
 
 namespace {
 
-using numcodec::kPow10;
-
-// The range a float member's message gives when it is not finite.
-const char kFloatMin[] = "-3.40282e+38";
-const char kFloatMax[] = "3.40282e+38";
-
-// The scaled integer of value with n decimals, when it fits an int.
 // A decimal-point choice as the file carries it: -1 (none) or what a register's low byte holds;
 // its low byte gives the decimals.
 constexpr int kPointMin = -1;
@@ -294,7 +287,7 @@ struct TenthsLine : Line {
     }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         int v = 0;
-        if (!numcodec::ScaledInt(*member, 1, v)) w.FailRange(key, "-214748364.8", "214748364.7", label);
+        if (!numcodec::ScaledInt(*member, 1, v)) w.FailScaledRange(key, INT_MIN, INT_MAX, 1, label);
         else if (hasRange && (v < lo || v > hi)) w.FailRange(key, v, lo, hi, label);  // reading refuses it
         w.Printf("%s=%d\n", key.c_str(), v);
     }
@@ -319,7 +312,7 @@ struct FloatLine : Line {
     FloatLine(std::string k, float* m, std::string lab, CRegPage* o)
         : key(std::move(k)), member(m), label(std::move(lab)), owner(o) {}
     void Write(CCfgWriter& w, const CKvLayout&) const override {
-        if (!std::isfinite(*member)) w.FailRange(key, kFloatMin, kFloatMax, label);  // "inf" would not read back
+        if (!std::isfinite(*member)) w.FailFloatRange(key, label);  // "inf" would not read back
         w.Printf("%s=%f\n", key.c_str(), static_cast<double>(*member));
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
@@ -582,13 +575,10 @@ void PairLine::Write(CCfgWriter& w, const CKvLayout& lay) const {
     const CKvLayout::PairDef& p = lay.PairAt(pair);
     if (!pairNow(p, n, value)) {
         // The value times 10^n must fit an int (n fixed, or 0 at the least).
-        const int d = p.point ? (*p.point & 0xFF) : 0;
-        const double scale = d >= 1 && d <= 6 ? static_cast<double>(kPow10[d]) : 1.0;
-        char lo[48], hi[48];
-        std::snprintf(lo, sizeof lo, "%.*f", d <= 6 ? d : 0, -2147483648.0 / scale);
-        std::snprintf(hi, sizeof hi, "%.*f", d <= 6 ? d : 0, 2147483647.0 / scale);
-        if (std::isfinite(*p.member)) w.FailRange(key, lo, hi, p.label);
-        else w.FailRange(key, kFloatMin, kFloatMax, p.label);
+        if (std::isfinite(*p.member))
+            w.FailScaledRange(key, INT_MIN, INT_MAX, p.point ? (*p.point & 0xFF) : 0, p.label);
+        else
+            w.FailFloatRange(key, p.label);
     }
     const int lo = p.point ? kPointMin : 0, hi = p.point ? kPointMax : 6;
     if (count && (n < lo || n > hi)) w.FailRange(key, n, lo, hi);

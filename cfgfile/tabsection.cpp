@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <map>
 
 #include "cfgfile/pagekeys.h"
@@ -32,15 +31,6 @@ bool leadingInt(std::string_view text, int& value) {
     value = static_cast<int>(v);
     return true;
 }
-
-std::string decimalText(double v, int n) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", n >= 0 && n <= 6 ? n : 0, v);
-    return buf;
-}
-
-const char kFloatMin[] = "-3.40282e+38";
-const char kFloatMax[] = "3.40282e+38";
 
 // A run of numbers read whole: exactly `count` decimal numbers separated by white space.
 bool wholeInts(const std::string& value, size_t count, std::vector<int>& out) {
@@ -144,9 +134,6 @@ struct CTabSection::Codec {
     void FailRange(CCfgWriter& w, int block, long long v, long long from, long long to, size_t part = 0) const {
         w.FailRange(key, v, from, to, Label(block, part), edit);
     }
-    void FailText(CCfgWriter& w, int block, const std::string& from, const std::string& to, size_t part = 0) const {
-        w.FailRange(key, from.c_str(), to.c_str(), Label(block, part));
-    }
     void CheckInt(CCfgWriter& w, int block, int v, long long from, long long to, bool bound, size_t part = 0) const {
         if (bound && (v < from || v > to)) FailRange(w, block, v, from, to, part);
     }
@@ -156,14 +143,13 @@ struct CTabSection::Codec {
     }
     // A float as the integer v of n decimals; fits: the scaled value fits an int.
     void CheckScaled(CCfgWriter& w, int block, const float* member, bool fits, int v, int n, size_t part = 0) const {
-        const double scale = n >= 1 && n <= 6 ? static_cast<double>(numcodec::kPow10[n]) : 1.0;
         long long from = 0, to = 0;
         if (!fits && std::isfinite(*member))
-            FailText(w, block, decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n), part);
+            w.FailScaledRange(key, INT_MIN, INT_MAX, n, Label(block, part));
         else if (!fits)
-            FailText(w, block, kFloatMin, kFloatMax, part);
+            w.FailFloatRange(key, Label(block, part));
         else if (Bounds(from, to) && (v < from || v > to))
-            FailText(w, block, decimalText(from / scale, n), decimalText(to / scale, n), part);
+            w.FailScaledRange(key, from, to, n, Label(block, part));
     }
     // A text as written: cut to its limit when asked; a line end (which reading would drop or
     // take as the line's end) or a longer text fails ("…超出范围(0～limit)", as the page's own).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -393,6 +394,20 @@ TEST(KvWrite, ValueThatCannotBeWrittenFailsTheWriter) {
         CCfgWriter w;
         EXPECT_FALSE(lay.Write(w));
         EXPECT_EQ(w.Error(), c.error);
+    }
+    // Tenths whose integer does not fit an int, and a float line that is no number.
+    for (const float value : {3e9f, -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(value);
+        KvPage p;
+        p.Float("t", value);
+        CKvLayout tenths, plain;
+        tenths.Fields(p).Tenths("t");
+        plain.Fields(p).Key("t");
+        CCfgWriter wt, wp;
+        EXPECT_FALSE(tenths.Write(wt));
+        EXPECT_EQ(wt.Error(), "t超出范围(-214748364.8～214748364.7)");
+        EXPECT_EQ(plain.Write(wp), std::isfinite(value));
+        EXPECT_EQ(wp.Error(), std::isfinite(value) ? "" : "t超出范围(-3.40282e+38～3.40282e+38)");
     }
     for (const CString& text : {CString("a\nb"), CString("ab\r"), CString("a\rb"), CString("\r\n")}) {
         SCOPED_TRACE(text.str());
