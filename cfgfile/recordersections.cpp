@@ -49,9 +49,9 @@ void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number, bo
     lay.PairValue("k", k).PairValue("b", b).PairValue("Range", range).PairValue("Low", low).Blank();
 }
 
-void OutputBlock(CKvLayout& lay, int o) {
+void OutputBlock(CKvLayout& lay, CRegPage& page, int o) {
     // A list never chosen travels as -1; a code must fit its register's low byte.
-    lay.Block("[Ao %02d]", o + 1).Key("Channel", o).Range(-1, 255).Key("Type", o).Range(-1, 255);
+    lay.Fields(page).Block("[Ao %02d]", o + 1).Key("Channel", o).Range(-1, 255).Key("Type", o).Range(-1, 255);
     const int range = lay.Pair("Range", o);
     const int low = lay.Pair("Low", o);
     const int b = lay.Pair("b", o);

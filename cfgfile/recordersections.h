@@ -8,6 +8,7 @@
 #include "platform/cstring.h"
 
 class CJlyV16AiDlg;
+class CRegPage;
 
 namespace recfile {
 
@@ -20,9 +21,9 @@ namespace recfile {
 // "UnitName[8]="); else whole texts ("ChanName[9]=", "UnitName[7]=").
 void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& page, int c, int number, bool fixedTexts = false);
 
-// "[Ao %02d]" block o + 1 of an output page, its lines of output o on the page of lay.Fields():
-// source, type, the counts (range, low, b, k), then the values, each self-scaled.
-void OutputBlock(CKvLayout& lay, int o);
+// "[Ao %02d]" block o + 1 of an output page, its lines of output o of page: source, type, the
+// counts (range, low, b, k), then the values, each self-scaled.
+void OutputBlock(CKvLayout& lay, CRegPage& page, int o);
 
 // "[Input Config]" and channels 1 .. channels: channel n is column (n - 1) % 6 of page
 // (n - 1) / 6.
