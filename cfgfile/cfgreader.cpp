@@ -177,7 +177,3 @@ void CCfgReader::Commit() {
     changes.swap(m_staged);
     for (auto& c : changes) c();
 }
-
-CRegPage* ReadingPage(const CPropertyPage* page) {
-    return const_cast<CRegPage*>(dynamic_cast<const CRegPage*>(page));
-}

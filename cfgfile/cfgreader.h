@@ -22,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-class CPropertyPage;
 class CRegPage;
 class CString;
 
@@ -81,7 +80,3 @@ private:
     std::vector<std::function<void()>> m_staged;
     std::vector<std::pair<const int*, int>> m_stagedInts;  // in the order staged
 };
-
-// The page a file section names as its members' owner, when it is a page that reads the
-// instrument (null otherwise).
-CRegPage* ReadingPage(const CPropertyPage* page);

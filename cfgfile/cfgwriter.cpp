@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/numcodec.h"
+
 void CCfgWriter::Line(std::string_view text) {
     m_bytes.append(text);
     m_bytes.push_back('\n');
@@ -40,6 +42,20 @@ void CCfgWriter::FailRange(std::string_view key, long long value, long long lo, 
 
 void CCfgWriter::FailRange(std::string_view key, const char* lo, const char* hi, std::string_view label) {
     Refuse(key, label, [lo, hi](const std::string& field) { return field + "超出范围(" + lo + "～" + hi + ")"; });
+}
+
+void CCfgWriter::FailScaledRange(std::string_view key, long long from, long long to, int decimals,
+                                 std::string_view label) {
+    const int shown = decimals >= 0 && decimals <= 6 ? decimals : 0;
+    const double scale = static_cast<double>(numcodec::kPow10[shown]);
+    char lo[64], hi[64];
+    std::snprintf(lo, sizeof lo, "%.*f", shown, static_cast<double>(from) / scale);
+    std::snprintf(hi, sizeof hi, "%.*f", shown, static_cast<double>(to) / scale);
+    FailRange(key, lo, hi, label);
+}
+
+void CCfgWriter::FailFloatRange(std::string_view key, std::string_view label) {
+    FailRange(key, "-3.40282e+38", "3.40282e+38", label);
 }
 
 void CCfgWriter::FailLineEnd(std::string_view key, std::string_view label) {

@@ -38,6 +38,12 @@ public:
     void FailRange(std::string_view key, long long value, long long lo, long long hi, std::string_view label = {},
                    bool edit = false);
     void FailRange(std::string_view key, const char* lo, const char* hi, std::string_view label = {});
+    // The same of a float the file carries as an integer at `decimals` decimals (0..6; another
+    // count: unscaled): the range is the integers from..to read at those decimals
+    // ("-214748364.8～214748364.7" of an int at 1 decimal).
+    void FailScaledRange(std::string_view key, long long from, long long to, int decimals, std::string_view label = {});
+    // The same of a float that is not finite: the float range.
+    void FailFloatRange(std::string_view key, std::string_view label = {});
     // A text holding a carriage return or line feed, which no line of the file can carry:
     // "<field>不能含有换行符", named as above.
     void FailLineEnd(std::string_view key, std::string_view label = {});

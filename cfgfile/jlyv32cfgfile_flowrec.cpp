@@ -20,12 +20,13 @@ constexpr int kNone = -1;  // a list never chosen
 
 CKvLayout& FlowBlock(CKvLayout& lay, int f, const char* readFmt) { return lay.Block("[Flow %02d]", f + 1, readFmt); }
 
-// The two lines of self-scaled pairs of flow f, keys as the page's fields carry them: the counts
-// ("key_point") and the values. PairCounts places the counts of some, PairValues every value.
+// The two lines of self-scaled pairs of item `item` of page, keys as the page's fields carry them:
+// the counts ("key_point") and the values. Counts places the counts of some, Values every value.
 struct FlowPairs {
     std::vector<const char*> keys;
     std::vector<int> pairs;
-    FlowPairs(CKvLayout& lay, std::vector<const char*> k, int item) : keys(std::move(k)) {
+    FlowPairs(CKvLayout& lay, CRegPage& page, std::vector<const char*> k, int item) : keys(std::move(k)) {
+        lay.Fields(page);
         for (const char* key : keys) pairs.push_back(lay.Pair(key, item));
     }
     void Counts(CKvLayout& lay, size_t from, size_t to) const {
@@ -36,8 +37,10 @@ struct FlowPairs {
     }
 };
 
-// Key lines of flow (or item) `item`, each accepting lo..hi.
-void Keys(CKvLayout& lay, std::initializer_list<const char*> keys, int item, int lo = kNone, int hi = 255) {
+// Key lines of flow (or item) `item` of page, each accepting lo..hi.
+void Keys(CKvLayout& lay, CRegPage& page, std::initializer_list<const char*> keys, int item, int lo = kNone,
+          int hi = 255) {
+    lay.Fields(page);
     for (const char* key : keys) lay.Key(key, item).Range(lo, hi);
 }
 
@@ -47,16 +50,16 @@ void FlowSection(CKvLayout& lay, CLLV16CompDlg& page, int flows) {
     lay.Fields(page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[Flow Config]");
     for (int f = 0; f < flows; ++f) {
         FlowBlock(lay, f, "[Flow %d]");
-        recfile::CutText(lay, "FlowName", CLLV16CompDlg::kTagBytes, f);
-        Keys(lay, {"FlowUnit", "HeatUnit"}, f);
-        const FlowPairs scaled(lay,
+        lay.Key("FlowName", f).Cut();
+        Keys(lay, page, {"FlowUnit", "HeatUnit"}, f);
+        const FlowPairs scaled(lay, page,
                                {"LowLimit", "HighLimit", "LowValue", "HighK", "SumK", "PoffFlow", "PoffHeat", "Flow_k",
                                 "Flow_b", "Pc", "Tc", "RangeFlow", "RangeHeat"},
                                f);
         scaled.Counts(lay, 0, 7);
-        Keys(lay, {"Flow_point", "Heat_point", "Flow_in", "Pres_in", "Temp_in"}, f);
+        Keys(lay, page, {"Flow_point", "Heat_point", "Flow_in", "Pres_in", "Temp_in"}, f);
         scaled.Counts(lay, 7, 9);
-        Keys(lay, {"Flow_On", "Heat_On"}, f);
+        Keys(lay, page, {"Flow_On", "Heat_On"}, f);
         scaled.Counts(lay, 9, 13);
         scaled.Values(lay);
         lay.Blank();
@@ -74,8 +77,8 @@ void AlarmSection(CKvLayout& lay, CLLV16AlmDlg& page, int flows) {
             const int item = f * kAlarms + a;
             const bool flow = a % 2 == 0;
             lay.Block(flow ? "[FlowAlm %02d]" : "[HeatAlm %02d]", a / 2 + 1, flow ? "[FlowAlm %d]" : "[HeatAlm %d]");
-            const FlowPairs alarm(lay, {"AlmValue", "AlmDBand"}, item);
-            Keys(lay, {"Input", "AlmFunc", "AlmClear", "AlmPoint"}, item);
+            const FlowPairs alarm(lay, page, {"AlmValue", "AlmDBand"}, item);
+            Keys(lay, page, {"Input", "AlmFunc", "AlmClear", "AlmPoint"}, item);
             alarm.Counts(lay, 0, 2);
             alarm.Values(lay);
             lay.Blank();
@@ -90,15 +93,15 @@ void MeterSection(CKvLayout& lay, CLLV16MeterDlg& page, int flows) {
     constexpr int kSegments = CLLV16MeterDlg::Flow::kSegments;
     for (int f = 0; f < flows; ++f) {
         FlowBlock(lay, f, "[Flow %02d]");
-        Keys(lay, {"Type"}, f, -128, 127);
-        Keys(lay, {"DType", "dType"}, f);
-        Keys(lay, {"KNum"}, f, 0, 255);
-        const FlowPairs device(lay, {"D20", "d20", "AD", "Ad", "C", "e"}, f);
+        Keys(lay, page, {"Type"}, f, -128, 127);
+        Keys(lay, page, {"DType", "dType"}, f);
+        Keys(lay, page, {"KNum"}, f, 0, 255);
+        const FlowPairs device(lay, page, {"D20", "d20", "AD", "Ad", "C", "e"}, f);
         device.Counts(lay, 0, 6);
-        Keys(lay, {"KFType"}, f);
+        Keys(lay, page, {"KFType"}, f);
         device.Values(lay);
         for (int s = 0; s < kSegments; ++s) {
-            const FlowPairs segment(lay, {"K", "qmax"}, f * kSegments + s);
+            const FlowPairs segment(lay, page, {"K", "qmax"}, f * kSegments + s);
             segment.Counts(lay, 0, 2);
             segment.Values(lay);
         }
@@ -116,15 +119,14 @@ void FluidSection(CKvLayout& lay, CLLV16FluidDlg& page, CLLV16COALGAS& gas, int 
     constexpr int kComponents = CLLV16COALGAS::Flow::kComponents;
     for (int f = 0; f < flows; ++f) {
         FlowBlock(lay, f, "[Flow %02d]");
-        Keys(lay, {"Type", "T0Sel"}, f);
-        Keys(lay, {"Humid", "Dry"}, f, -128, 127);
-        const FlowPairs medium(lay, {"PA", "Lu0c", "Zc", "kc", "uc", "A1", "A2", "b1", "b2", "h0"}, f);
+        Keys(lay, page, {"Type", "T0Sel"}, f);
+        Keys(lay, page, {"Humid", "Dry"}, f, -128, 127);
+        const FlowPairs medium(lay, page, {"PA", "Lu0c", "Zc", "kc", "uc", "A1", "A2", "b1", "b2", "h0"}, f);
         medium.Counts(lay, 0, 10);
-        Keys(lay, {"Humid0"}, f, -128, 127);
+        Keys(lay, page, {"Humid0"}, f, -128, 127);
         medium.Values(lay);
-        lay.Fields(gas);
         for (int i = 0; i < kComponents; ++i) {
-            const FlowPairs component(lay, {"Gasx"}, f * kComponents + i);
+            const FlowPairs component(lay, gas, {"Gasx"}, f * kComponents + i);
             component.Counts(lay, 0, 1);
             component.Values(lay);
         }
@@ -144,10 +146,10 @@ void ClassSection(CKvLayout& lay, CLLV16ClassDlg& page) {
         .Range(0, CLLV16ClassDlg::kShiftCounts.GetCount());
     const int minutes = CLLV16ClassDlg::kMinutes.GetCount() - 1;
     for (int i = 0; i < CLLV16ClassDlg::kShifts; ++i) {
-        Keys(lay, {"StartHour"}, i);
-        Keys(lay, {"StartMinute"}, i, kNone, minutes);
-        Keys(lay, {"EndHour"}, i);
-        Keys(lay, {"EndMinute"}, i, kNone, minutes);
+        Keys(lay, page, {"StartHour"}, i);
+        Keys(lay, page, {"StartMinute"}, i, kNone, minutes);
+        Keys(lay, page, {"EndHour"}, i);
+        Keys(lay, page, {"EndMinute"}, i, kNone, minutes);
     }
     lay.Blank();
 }

@@ -28,22 +28,22 @@ void IoSections(CKvLayout& lay, CRegPage& ai, int channels, CRegPage& ao, CRegPa
     lay.OnCommit([&kb] { kb.EntriesLoaded(); });
 }
 
-// The keys of a control block, after its section or block line; the heating/cooling pages
-// add theirs.
+// The keys of control page c, after its section or block line; the heating/cooling pages add
+// theirs.
 template <class Ctrl>
 void CtrlBlock(CKvLayout& lay, Ctrl& c) {
-    lay.Keys({"ctrltype", "pidtime", "pidtype", "outtype", "zfzmode", "outlow", "outrange",
-              "outtime", "P", "I", "D", "alltime", "outdv", "SF", "Aut"});
+    lay.Fields(c).Keys({"ctrltype", "pidtime", "pidtype", "outtype", "zfzmode", "outlow", "outrange",
+                        "outtime", "P", "I", "D", "alltime", "outdv", "SF", "Aut"});
     if constexpr (requires { c.m_HCmode; })
         lay.Keys({"HCmode", "outtype2", "outtime2", "P2", "I2", "D2", "SF2", "ffin", "ffk", "ffb"});
 }
 
-// The keys of a set-value block, after its section or block line, and its first `segments`
+// The keys of set-value page v, after its section or block line, and its first `segments`
 // segments (the fields after the block's own "SV"); the pages with a set-value scale add its
 // gain and zero.
 template <class Sv>
 void SvBlock(CKvLayout& lay, Sv& v, int segments) {
-    lay.Keys({"svtype", "SV"});
+    lay.Fields(v).Keys({"svtype", "SV"});
     if constexpr (requires { v.m_svk; }) lay.Keys({"svk", "svb"});
     lay.Keys({"m_potype", "unit", "start", "loop"}).Section("[SEG Value]");
     for (int j = 0; j < segments; ++j) lay.Key("SV", j + 1).Key("time", j);
@@ -75,8 +75,8 @@ CKvLayout CJlyV32CfgFile::DescribeGE00File() {
     if (!s) return lay;
     SysSection(lay.Header("[QTVGE00 Config]"), s->m_lcdPidSysDlg, 2);
     IoSections(lay, s->m_lcdPidAiDlg, 2, s->m_lcdPidAoDlg, s->m_lcdPidAlmDlg, s->m_lcdPidKbDlg);
-    CtrlBlock(lay.Fields(s->m_lcdPidCtrlDlg).Section("[Ctrl Config]"), s->m_lcdPidCtrlDlg);
-    SvBlock(lay.Fields(s->m_lcdPidSvDlg).Section("[SV Config]"), s->m_lcdPidSvDlg, 62);
+    CtrlBlock(lay.Section("[Ctrl Config]"), s->m_lcdPidCtrlDlg);
+    SvBlock(lay.Section("[SV Config]"), s->m_lcdPidSvDlg, 62);
     return lay;
 }
 
@@ -87,8 +87,8 @@ static CKvLayout MultiLoopFile(CSetCfgSheet& s, const char* header, Ctrl (&ctrl)
     CKvLayout lay;
     SysSection(lay.Header(header), s.m_lcdJlySysCfgDlg, 4);
     IoSections(lay, s.m_lcdJlyAiCfg, 4, s.m_lcdMPidAoDlg, s.m_lcdMPidAlmDlg, s.m_lcdJlyKbCfgDlg);
-    for (int n = 0; n < 4; ++n) CtrlBlock(lay.Fields(ctrl[n]).Block("[Ctrl %02d Config]", n + 1), ctrl[n]);
-    for (int n = 0; n < 4; ++n) SvBlock(lay.Fields(sv[n]).Block("[SV %02d Config]", n + 1), sv[n], segments);
+    for (int n = 0; n < 4; ++n) CtrlBlock(lay.Block("[Ctrl %02d Config]", n + 1), ctrl[n]);
+    for (int n = 0; n < 4; ++n) SvBlock(lay.Block("[SV %02d Config]", n + 1), sv[n], segments);
     return lay;
 }
 

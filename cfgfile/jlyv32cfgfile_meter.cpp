@@ -13,7 +13,7 @@ void MeterFirstHead(CKvLayout& lay, CRegPage& a) {
     lay.Keys({"K1", "K2", "K3", "K4"});
 }
 
-void MeterFirstTail(CKvLayout& lay) { lay.Keys({"pvdisp", "fqsel"}).Blank(); }
+void MeterFirstTail(CKvLayout& lay, CRegPage& a) { lay.Fields(a).Keys({"pvdisp", "fqsel"}).Blank(); }
 
 // The second section of the flow and heat meters; compctype only on the flow meter.
 void MeterSecond(CKvLayout& lay, CRegPage& b, bool compctype) {
@@ -35,7 +35,7 @@ CKvLayout CJlyV32CfgFile::DescribeLG00File() {
     lay.Header("[QTVLG00 Config]");
     MeterFirstHead(lay, s->m_ledLLCfg1Dlg);
     lay.Keys({"A1", "A2", "lu", "lu0", "T", "P"});
-    MeterFirstTail(lay);
+    MeterFirstTail(lay, s->m_ledLLCfg1Dlg);
     MeterSecond(lay, s->m_ledLLCfg2Dlg, true);
     return lay;
 }
@@ -47,7 +47,7 @@ CKvLayout CJlyV32CfgFile::DescribeLG10File() {
     lay.Header("[QTVLG10 Config]");
     MeterFirstHead(lay, s->m_ledRLCfg1Dlg);
     lay.Keys({"KK", "Tin", "Tou"});
-    MeterFirstTail(lay);
+    MeterFirstTail(lay, s->m_ledRLCfg1Dlg);
     MeterSecond(lay, s->m_ledRLCfg2Dlg, false);
     return lay;
 }

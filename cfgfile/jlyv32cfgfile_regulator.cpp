@@ -16,8 +16,8 @@ void SecondMenuHead(CKvLayout& lay, CRegPage& b) {
 }
 
 // From the retransmission range to the end of the second input.
-void SecondMenuTail(CKvLayout& lay) {
-    lay.Keys({"outlow2", "outrange2", "galow1", "gahigh1", "gzlow1", "gzhigh1", "low1", "range1", "cutoff1", "signal2",
+void SecondMenuTail(CKvLayout& lay, CRegPage& b) {
+    lay.Fields(b).Keys({"outlow2", "outrange2", "galow1", "gahigh1", "gzlow1", "gzhigh1", "low1", "range1", "cutoff1", "signal2",
               "point2", "filter2", "pb2", "pk2", "gzlow2", "gzhigh2", "low2", "range2"});
 }
 
@@ -34,7 +34,7 @@ CKvLayout CJlyV32CfgFile::DescribeRD00File() {
     lay.Keys({"hcmode", "outmode", "outmode2", "piddis", "pgain", "ctrltype"});
     ledsections::ValveKeys(lay, b, true);
     ledsections::OutputShifts(lay, b, false);
-    SecondMenuTail(lay);
+    SecondMenuTail(lay, b);
     lay.Key("mandband");
     return lay;
 }
@@ -50,6 +50,6 @@ CKvLayout CJlyV32CfgFile::DescribeRD01File() {
     lay.Keys({"outmode", "piddis", "pidtype", "ctrltype", "vtype"});
     ledsections::ValveKeys(lay, b, true);
     ledsections::OutputShifts(lay, b, true);  // the retransmission output's shift first here
-    SecondMenuTail(lay);
+    SecondMenuTail(lay, b);
     return lay;
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include <algorithm>
 
@@ -14,13 +13,6 @@
 
 namespace {
 
-using numcodec::kPow10;
-
-// The range a float member's message gives when it is not finite.
-const char kFloatMin[] = "-3.40282e+38";
-const char kFloatMax[] = "3.40282e+38";
-
-// The scaled integer of value with n decimals, when it fits an int.
 // A decimal-point choice as the file carries it: -1 (none) or what a register's low byte holds;
 // its low byte gives the decimals.
 constexpr int kPointMin = -1;
@@ -122,6 +114,8 @@ struct CKvLayout::Line {
     virtual bool SetRange(int /*lo*/, int /*hi*/) { return false; }
     // Takes a Shown offset (the lines of one integer); false for the others.
     virtual bool SetShown(int /*plus*/) { return false; }
+    // Writes its text cut to its limit (the lines of a text); false for the others.
+    virtual bool SetCut() { return false; }
 };
 
 namespace {
@@ -236,18 +230,15 @@ struct IntLine : Line {
     std::function<void(CCfgReader&, int)> stage;
     std::string label;  // names the field in the messages of a refused save
     bool edit = false;  // the field is an edit: a -1 is out of range, not nothing chosen
-    bool hasRange = false, byte = false;
+    bool hasRange = false;
     int lo = 0, hi = 0;
     int shown = 0;  // the file carries the value + shown
 
     bool SetRange(int l, int h) override {
-        hasRange = true;
-        lo = byte ? std::max(l, -128) : l;
-        hi = byte ? std::min(h, 127) : h;
+        hasRange = true, lo = l, hi = h;
         return true;
     }
     bool SetShown(int plus) override {
-        if (byte) return false;
         shown = plus;
         get = [held = std::move(get), plus] {
             return static_cast<int>(std::clamp<long long>(static_cast<long long>(held()) + plus, INT_MIN, INT_MAX));
@@ -296,7 +287,7 @@ struct TenthsLine : Line {
     }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
         int v = 0;
-        if (!numcodec::ScaledInt(*member, 1, v)) w.FailRange(key, "-214748364.8", "214748364.7", label);
+        if (!numcodec::ScaledInt(*member, 1, v)) w.FailScaledRange(key, INT_MIN, INT_MAX, 1, label);
         else if (hasRange && (v < lo || v > hi)) w.FailRange(key, v, lo, hi, label);  // reading refuses it
         w.Printf("%s=%d\n", key.c_str(), v);
     }
@@ -321,7 +312,7 @@ struct FloatLine : Line {
     FloatLine(std::string k, float* m, std::string lab, CRegPage* o)
         : key(std::move(k)), member(m), label(std::move(lab)), owner(o) {}
     void Write(CCfgWriter& w, const CKvLayout&) const override {
-        if (!std::isfinite(*member)) w.FailRange(key, kFloatMin, kFloatMax, label);  // "inf" would not read back
+        if (!std::isfinite(*member)) w.FailFloatRange(key, label);  // "inf" would not read back
         w.Printf("%s=%f\n", key.c_str(), static_cast<double>(*member));
     }
     bool Read(CCfgReader& r, const CKvLayout&, ReadState&) const override {
@@ -431,15 +422,22 @@ void checkLineEnds(CCfgWriter& w, const std::string& key, const std::string& tex
     if (hasLineEnd(text)) w.FailLineEnd(key, label);
 }
 
-// key= and the text up to the line feed; read back cut to maxBytes at a whole character.
-struct TextLine : Line {
+// The text member of a page field, and what a line of it takes from the field.
+struct TextMember {
     std::string key;
-    std::function<std::string()> get;
-    std::function<void(CCfgReader&, std::string)> stage;
-    int maxBytes = -1;
+    CString* member;
     std::string label;  // names the field in the messages of a refused save
+    CRegPage* owner;
+    bool cut = false;   // written cut to its limit (Cut)
+};
+
+// key= and the text up to the line feed; read back cut to maxBytes at a whole character.
+struct TextLine : Line, TextMember {
+    int maxBytes;
+    TextLine(TextMember m, int limit) : TextMember(std::move(m)), maxBytes(limit) {}
+    bool SetCut() override { return cut = true; }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
-        const std::string text = get();
+        const std::string text = (cut ? numcodec::CutGbk(*member, maxBytes) : *member).str();
         checkLineEnds(w, key, text, label);
         w.Append(key);
         w.Append("=");
@@ -452,20 +450,19 @@ struct TextLine : Line {
         // A longer text keeps what the instrument's reader keeps; the rest of its line is dropped.
         const std::string text = numcodec::CutGbk(CString(line), maxBytes).str();
         if (hasLineEnd(text)) return false;  // a carriage return of its own
-        stage(r, text);
+        r.StageText(member, CString(text), owner);
         return true;
     }
 };
 
 // key= and exactly width bytes, zero-padded.
-struct FixedTextLine : Line {
-    std::string key;
-    std::function<CString()> get;
-    std::function<void(const CString&)> set;
-    int width = 0;
-    std::string label;
+struct FixedTextLine : Line, TextMember {
+    int width;
+    FixedTextLine(TextMember m, int wd) : TextMember(std::move(m)), width(wd) {}
+    bool SetCut() override { return cut = true; }
     void Write(CCfgWriter& w, const CKvLayout&) const override {
-        const std::string text = get().str().substr(0, static_cast<size_t>(width));
+        const CString held = cut ? numcodec::CutGbk(*member, width - 1) : *member;
+        const std::string text = held.str().substr(0, static_cast<size_t>(width));
         checkLineEnds(w, key, text, label);  // a CR before the line's feed would be taken with it
         writeField(w, key, text, width);
     }
@@ -475,7 +472,7 @@ struct FixedTextLine : Line {
         std::string text = field.substr(0, static_cast<size_t>(std::max(0, width - 1)));
         text = text.substr(0, text.find('\0'));
         if (hasLineEnd(text)) return false;
-        r.Stage([set = set, text] { set(CString(text)); });
+        r.StageText(member, CString(text), owner);
         return true;
     }
 };
@@ -578,13 +575,10 @@ void PairLine::Write(CCfgWriter& w, const CKvLayout& lay) const {
     const CKvLayout::PairDef& p = lay.PairAt(pair);
     if (!pairNow(p, n, value)) {
         // The value times 10^n must fit an int (n fixed, or 0 at the least).
-        const int d = p.point ? (*p.point & 0xFF) : 0;
-        const double scale = d >= 1 && d <= 6 ? static_cast<double>(kPow10[d]) : 1.0;
-        char lo[48], hi[48];
-        std::snprintf(lo, sizeof lo, "%.*f", d <= 6 ? d : 0, -2147483648.0 / scale);
-        std::snprintf(hi, sizeof hi, "%.*f", d <= 6 ? d : 0, 2147483647.0 / scale);
-        if (std::isfinite(*p.member)) w.FailRange(key, lo, hi, p.label);
-        else w.FailRange(key, kFloatMin, kFloatMax, p.label);
+        if (std::isfinite(*p.member))
+            w.FailScaledRange(key, INT_MIN, INT_MAX, p.point ? (*p.point & 0xFF) : 0, p.label);
+        else
+            w.FailFloatRange(key, p.label);
     }
     const int lo = p.point ? kPointMin : 0, hi = p.point ? kPointMax : 6;
     if (count && (n < lo || n > hi)) w.FailRange(key, n, lo, hi);
@@ -667,12 +661,21 @@ CKvLayout& CKvLayout::KeyAs(const char* fileKey, const char* key, int item) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     if (f && f->member.pInt) return Add(intOf(fileKey, f->member.pInt, f->page, f->label, f->edit));
     if (f && f->member.pFloat) return Add(std::make_unique<FloatLine>(fileKey, f->member.pFloat, f->label, f->page));
-    if (f && f->member.pText && f->width > 0) {
-        TextOf(fileKey, f->member.pText, f->width, f->page);
-        static_cast<TextLine&>(*m_lines.back()).label = f->label;
-        return *this;
-    }
+    if (f && f->member.pText && f->width > 0)
+        return Add(std::make_unique<TextLine>(TextMember{fileKey, f->member.pText, f->label, f->page}, f->width));
     return Missing(key, item);
+}
+
+CKvLayout& CKvLayout::FixedText(const char* key, int width, int item, const char* fileKey) {
+    const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
+    if (!f || !f->member.pText) return Missing(key, item);
+    return Add(std::make_unique<FixedTextLine>(TextMember{fileKey ? fileKey : key, f->member.pText, f->label, f->page},
+                                               width));
+}
+
+CKvLayout& CKvLayout::Cut() {
+    if (!m_lines.empty()) m_lines.back()->SetCut();
+    return *this;
 }
 
 CKvLayout& CKvLayout::Missing(const char* key, int item) {
@@ -755,14 +758,10 @@ CKvLayout& CKvLayout::Keys(std::initializer_list<const char*> keys, int item) {
     return *this;
 }
 
-CRegPage* CKvLayout::Owner() const { return m_owner; }
-
 std::string CKvLayout::LabelOf(const std::string& key, int item) const {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     return f ? f->label : std::string();
 }
-
-CKvLayout& CKvLayout::Int(const char* key, int* member) { return Add(intOf(key, member, Owner(), {})); }
 
 CKvLayout& CKvLayout::Int(const char* key, std::function<int()> get, std::function<void(int)> set) {
     auto l = std::make_unique<IntLine>();
@@ -772,39 +771,6 @@ CKvLayout& CKvLayout::Int(const char* key, std::function<int()> get, std::functi
     l->edit = f && f->edit;
     l->get = std::move(get);
     l->stage = [set = std::move(set)](CCfgReader& r, int v) { r.Stage([set, v] { set(v); }); };
-    return Add(std::move(l));
-}
-
-CKvLayout& CKvLayout::Byte(const char* key, signed char* member) {
-    auto l = std::make_unique<IntLine>();
-    l->key = key;
-    l->byte = true;
-    l->SetRange(-128, 127);
-    l->get = [member] { return static_cast<int>(*member); };
-    l->stage = [member](CCfgReader& r, int v) { r.Stage([member, v] { *member = static_cast<signed char>(v); }); };
-    return Add(std::move(l));
-}
-
-CKvLayout& CKvLayout::Float(const char* key, float* member) {
-    return Add(std::make_unique<FloatLine>(key, member, "", Owner()));
-}
-
-CKvLayout& CKvLayout::Tenths(const char* key, float* member) {
-    return Add(std::make_unique<TenthsLine>(key, member, "", Owner()));
-}
-
-CKvLayout& CKvLayout::Ints(const char* pattern, std::vector<int*> members) {
-    auto l = std::make_unique<IntsLine>();
-    l->pattern = pattern;
-    l->label = LabelOf(l->pattern.substr(0, l->pattern.find('=')));
-    l->get = [members] {
-        std::vector<int> values;
-        for (int* p : members) values.push_back(*p);
-        return values;
-    };
-    l->stage = [members, owner = Owner()](CCfgReader& r, std::vector<int> values) {
-        r.StageInts(members, std::move(values), owner);
-    };
     return Add(std::move(l));
 }
 
@@ -832,63 +798,6 @@ CKvLayout& CKvLayout::Range(int lo, int hi) {
     return *this;
 }
 
-CKvLayout& CKvLayout::Text(const char* key, CString* member, int maxBytes) {
-    return TextOf(key, member, maxBytes, Owner());
-}
-
-CKvLayout& CKvLayout::TextOf(const char* key, CString* member, int maxBytes, CRegPage* owner) {
-    auto l = std::make_unique<TextLine>();
-    l->key = key;
-    l->maxBytes = maxBytes;
-    l->get = [member] { return member->str(); };
-    l->stage = [member, owner](CCfgReader& r, std::string text) { r.StageText(member, CString(text), owner); };
-    return Add(std::move(l));
-}
-
-CKvLayout& CKvLayout::Text(const char* key, char* field, int fieldSize) {
-    auto l = std::make_unique<TextLine>();
-    l->key = key;
-    l->maxBytes = fieldSize - 1;
-    l->get = [field, fieldSize] { return std::string(field, strnlen(field, static_cast<size_t>(fieldSize - 1))); };
-    l->stage = [field, fieldSize](CCfgReader& r, std::string text) {
-        r.Stage([field, fieldSize, text] {
-            std::memset(field, 0, static_cast<size_t>(fieldSize));
-            std::memcpy(field, text.data(), text.size());
-        });
-    };
-    return Add(std::move(l));
-}
-
-CKvLayout& CKvLayout::Text(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
-                           int maxBytes, std::string label) {
-    auto l = std::make_unique<TextLine>();
-    l->key = key;
-    l->label = std::move(label);
-    l->maxBytes = maxBytes;
-    l->get = [get = std::move(get)] { return get().str(); };
-    l->stage = [set = std::move(set)](CCfgReader& r, std::string text) { r.Stage([set, text] { set(CString(text)); }); };
-    return Add(std::move(l));
-}
-
-CKvLayout& CKvLayout::FixedText(const char* key, CString* member, int width) {
-    return FixedText(key, [member] { return *member; }, [member](const CString& t) { *member = t; }, width);
-}
-
-CKvLayout& CKvLayout::FixedText(const char* key, std::function<CString()> get,
-                                std::function<void(const CString&)> set, int width, std::string label) {
-    auto l = std::make_unique<FixedTextLine>();
-    l->key = key;
-    l->label = std::move(label);
-    l->get = std::move(get);
-    l->set = std::move(set);
-    l->width = width;
-    return Add(std::move(l));
-}
-
-CKvLayout& CKvLayout::TableText(const char* key, int* member, std::vector<std::string> table, int width) {
-    return Add(std::make_unique<TableTextLine>(key, member, std::move(table), width, Owner(), ""));
-}
-
 CKvLayout& CKvLayout::TableText(const char* key, std::vector<std::string> table, int width) {
     const CPageKey* f = m_fields ? m_fields->Find(key) : nullptr;
     if (f && f->member.pInt)
@@ -906,27 +815,18 @@ CKvLayout& CKvLayout::Filler(const char* key, std::string bytes) {
     return Add(std::make_unique<FillerLine>(key, std::move(bytes)));
 }
 
-int CKvLayout::Pair(float* member) {
-    auto p = std::make_unique<PairDef>();
-    p->member = member;
-    p->owner = Owner();
-    m_pairs.push_back(std::move(p));
-    return static_cast<int>(m_pairs.size()) - 1;
-}
-
-int CKvLayout::Pair(float* member, const int* point) {
-    int h = Pair(member);
-    m_pairs[static_cast<size_t>(h)]->point = point;
-    return h;
-}
-
 int CKvLayout::Pair(const char* key, int item, const int* point) {
     const CPageKey* f = m_fields ? m_fields->Find(key, item) : nullptr;
     if (!f || !f->member.pFloat) NoteMissing(key, item);
-    const int h = Pair(f ? f->member.pFloat : nullptr, point);
-    if (f) m_pairs[static_cast<size_t>(h)]->label = f->label;
-    if (f) m_pairs[static_cast<size_t>(h)]->owner = f->page;
-    return h;
+    auto p = std::make_unique<PairDef>();
+    p->point = point;
+    if (f) {
+        p->member = f->member.pFloat;
+        p->label = f->label;
+        p->owner = f->page;
+    }
+    m_pairs.push_back(std::move(p));
+    return static_cast<int>(m_pairs.size()) - 1;
 }
 
 CKvLayout& CKvLayout::PairCount(const char* key, int pair) {
@@ -939,20 +839,7 @@ CKvLayout& CKvLayout::PairValue(const char* key, int pair) {
     return Add(std::make_unique<PairLine>(key, pair, false));
 }
 
-CKvLayout& CKvLayout::Scaled(const char* key, float* member) {
-    int h = Pair(member);
-    return PairCount((std::string(key) + "_point").c_str(), h).PairValue(key, h);
-}
-
-CKvLayout& CKvLayout::Scaled(const char* key, float* member, const int* point) {
-    int h = Pair(member, point);
-    return PairCount((std::string(key) + "_point").c_str(), h).PairValue(key, h);
-}
-
-CKvLayout& CKvLayout::Page(const CPropertyPage* page) {
-    m_owner = ReadingPage(page);
-    return Add(std::make_unique<PageStep>(page));
-}
+CKvLayout& CKvLayout::Page(const CPropertyPage* page) { return Add(std::make_unique<PageStep>(page)); }
 
 CKvLayout& CKvLayout::OnWrite(std::function<void()> fn) { return Add(std::make_unique<OnWriteStep>(std::move(fn))); }
 

@@ -91,10 +91,9 @@ public:
     // carries in decimal form); read: the number rounded to nearest, halves away from zero,
     // and clamped to the int range.
     CKvLayout& WholeAsFloat(const char* key, int item = 0);
-    // The member of the item-th field carrying key (empty when there is none), and its label
-    // (empty: none), for the lines of a form of the file's own.
+    // The member of the item-th field carrying key (empty when there is none), for the lines of
+    // a form of the file's own.
     CRegMemberRef FieldMember(const char* key, int item = 0) const;
-    std::string FieldLabel(const char* key, int item = 0) const { return LabelOf(key, item); }
     // Key(k, item) for each of keys, in order.
     CKvLayout& Keys(std::initializer_list<const char*> keys, int item = 0);
     // Key(key, item) under the file's own key text fileKey ("ChanName[9]" for the field "ChanName").
@@ -110,86 +109,60 @@ public:
     // and not kept on reading, then the fields of page carrying key from item firstItem on.
     CKvLayout& KeyRow(const char* pattern, int row, const char* key, CRegPage& page, int firstItem);
 
-    // key=%d of an int member (a list index, -1 for none, or a number); loaded, the member
-    // passes the page of Fields() to the reader as its owner (as Ints and TableText do).
-    CKvLayout& Int(const char* key, int* member);
     // key=%d through accessors (a value converted on the way: shown +1, a channel number).
     CKvLayout& Int(const char* key, std::function<int()> get, std::function<void(int)> set);
-    // key=%d of a signed byte: the value read must fit -128..127.
-    CKvLayout& Byte(const char* key, signed char* member);
-    // key=%f of a float member (six decimals).
-    CKvLayout& Float(const char* key, float* member);
-    // key=%d holding member x 10 rounded to nearest; read: the integer / 10, failing where that
-    // value x 10 would not fit an int.
-    CKvLayout& Tenths(const char* key, float* member);
-    // The same of the float member of the item-th field carrying key (see Key).
+    // key=%d holding the float member of the item-th field carrying key (see Key) x 10 rounded
+    // to nearest; read: the integer / 10, failing where that value x 10 would not fit an int.
     CKvLayout& Tenths(const char* key, int item = 0);
-    // Several integers in one line: pattern with "%d" conversions ("IP=%d.%d.%d.%d").
-    CKvLayout& Ints(const char* pattern, std::vector<int*> members);
+    // Several integers in one line through accessors: pattern with "%d" conversions
+    // ("IP=%d.%d.%d.%d").
     CKvLayout& Ints(const char* pattern, std::function<std::vector<int>()> get,
                     std::function<void(const std::vector<int>&)> set);
     // The last Int or Key line of an int member carries the member + plus (a count kept from 0
     // that the file shows from 1); read: the value less plus, refused where that does not fit
     // an int. A Range of that line bounds the value the file shows.
     CKvLayout& Shown(int plus);
-    // The last integer line (Int, Byte, Ints, Tenths) accepts only lo..hi on reading (every number
-    // of an Ints line, the integer of a Tenths line); of a TableText, the indexes the writer takes.
+    // The last integer line (Key or Int of an int, Ints, KeyInts, KeyRow, Tenths) accepts only
+    // lo..hi on reading (every number of a line of several, the integer of a Tenths line); of a
+    // TableText, the indexes the writer takes.
     CKvLayout& Range(int lo, int hi);
 
-    // key= and the text's bytes unchanged, however long. Read: the bytes up to the line feed;
-    // of a longer text the member takes its first maxBytes (cut at the last whole character
-    // that fits) and the rest of the line is dropped. A text holding a carriage return or a
-    // line feed cannot be written (see Write).
-    CKvLayout& Text(const char* key, CString* member, int maxBytes);
-    // The same for a fixed field of fieldSize bytes: at most fieldSize - 1 bytes and a zero
-    // byte; reading zero-fills the rest of the field.
-    CKvLayout& Text(const char* key, char* field, int fieldSize);
-    // label: names the field when a save is refused (empty: the key).
-    CKvLayout& Text(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
-                    int maxBytes, std::string label = {});
-
-    // key= and a field of exactly `width` bytes: the text's bytes (at most width) padded with
-    // zero bytes, then the line feed; bytes holding a carriage return or a line feed cannot be
+    // fileKey= (fileKey null: key) and a field of exactly `width` bytes: the bytes (at most
+    // width) of the text member of the item-th field carrying key (see Key) padded with zero
+    // bytes, then the line feed; bytes holding a carriage return or a line feed cannot be
     // written. Read: exactly width bytes, whatever they are; the member takes the bytes before
     // the first zero byte among the first width - 1.
-    CKvLayout& FixedText(const char* key, CString* member, int width);
-    CKvLayout& FixedText(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
-                         int width, std::string label = {});
-    // key= and the width-byte entry `*member` of a table of texts (each padded with zero
-    // bytes); -1 (nothing chosen) and an index no entry holds (a code read as it came) are
-    // written as width zero bytes, one below -1 or outside a Range cannot be written. Read: width
-    // bytes, trailing blanks dropped; the member takes the index of the entry with that text.
-    // An empty field leaves a member that holds a code no entry holds (one read) as it is and
-    // makes any other -1 (nothing chosen); a text no entry holds makes it -1.
-    CKvLayout& TableText(const char* key, int* member, std::vector<std::string> table, int width);
-    // The same of the int member of the field carrying key (see Key).
+    CKvLayout& FixedText(const char* key, int width, int item = 0, const char* fileKey = nullptr);
+    // The last line, the text of a Key (at most the field's width) or a FixedText (at most
+    // width - 1), is written cut to its limit at the last whole character, as the field would
+    // hold it, so that it loads back as written.
+    CKvLayout& Cut();
+    // key= and the width-byte entry of a table of texts (each padded with zero bytes) that the
+    // int member of the field carrying key (see Key) picks; -1 (nothing chosen) and an index no
+    // entry holds (a code read as it came) are written as width zero bytes, one below -1 or
+    // outside a Range cannot be written. Read: width bytes, trailing blanks dropped; the member
+    // takes the index of the entry with that text. An empty field leaves a member that holds a
+    // code no entry holds (one read) as it is and makes any other -1 (nothing chosen); a text no
+    // entry holds makes it -1.
     CKvLayout& TableText(const char* key, std::vector<std::string> table, int width);
     // key= and fixed bytes that carry nothing (a filler); read: as many bytes, dropped.
     CKvLayout& Filler(const char* key, std::string bytes);
 
-    // A float carried as a decimal count n and a scaled integer v = value x 10^n, in two
-    // key lines that may stand apart: Pair() makes the pair, PairCount() and PairValue()
-    // place its two lines. Self-scaled: n by the size of the value as it reads back after
-    // rounding (the five-digit rule with one more digit; a value whose integer rounds to 0 goes
-    // out as 0 does), so that a saved file loads and saves again byte for byte; by point: the
+    // The float member of the item-th field carrying key (see Key) carried as a decimal count n
+    // and a scaled integer v = value x 10^n, in two key lines that may stand apart: Pair() makes
+    // the pair, PairCount() and PairValue() place its two lines. Self-scaled: n by the size of
+    // the value as it reads back after rounding (the five-digit rule with one more digit; a value
+    // whose integer rounds to 0 goes out as 0 does), so that a saved file loads and saves again byte for byte; by point: the
     // count line carries *point as it stands (-1..255) and n is its low byte, a value whose n
     // lies outside 1..6 going unscaled. Read: both lines, then value = v / 10^n (a self-scaled
     // count must be 0..6; by point, n outside 0..6: v itself); a value the writer could not
     // write again fails the read (by point: at the decimals *point holds once the file is in).
-    int Pair(float* member);
-    int Pair(float* member, const int* point);
-    // A pair of the float member of the item-th field carrying key (see Key); where no field
-    // carries it, the pair's lines fail both the write and the read (see MissingKeys).
+    // Where no field carries key, the pair's lines fail both the write and the read (see
+    // MissingKeys). point null: self-scaled.
     int Pair(const char* key, int item = 0, const int* point = nullptr);
     CKvLayout& PairCount(const char* key, int pair);
     CKvLayout& PairValue(const char* key, int pair);
-    // key_point=%d followed by key=%d (a self-scaled pair whose lines stand together).
-    CKvLayout& Scaled(const char* key, float* member);
-    CKvLayout& Scaled(const char* key, float* member, const int* point);
 
-    // The page object whose section the lines that follow belong to, for the messages of a
-    // refused save (see CCfgWriter::SetSectionPage).
-    CKvLayout& Page(const CPropertyPage* page);
     // Runs fn when the writer reaches this point (a page storing its shown record first).
     CKvLayout& OnWrite(std::function<void()> fn);
     // Stages fn at this point of the read: it runs on commit after the values before it.
@@ -216,16 +189,15 @@ public:
 
 private:
     CKvLayout& Add(std::unique_ptr<Line> line);
+    // The page object whose section the lines that follow belong to, for the messages of a
+    // refused save (see CCfgWriter::SetSectionPage).
+    CKvLayout& Page(const CPropertyPage* page);
     // The fields of page by key, described once per layout.
     const CPageKeys& KeysOf(CRegPage& page);
     CKvLayout& KeyIntsOf(const char* pattern, std::vector<CPageKey> fields, std::vector<int> lead);
     // The line of a key no field carries (item: the item sought), noted in MissingKeys.
     CKvLayout& Missing(const char* key, int item);
-    // Text(key, member, maxBytes) of a member of owner.
-    CKvLayout& TextOf(const char* key, CString* member, int maxBytes, CRegPage* owner);
     void NoteMissing(const char* key, int item);
-    // The page of Page() or Fields(), which a line's loaded value passes to the reader.
-    CRegPage* Owner() const;
     // The label of the item-th field of the page of Fields() carrying key (empty: none), for a
     // line through accessors.
     std::string LabelOf(const std::string& key, int item = 0) const;
@@ -233,6 +205,5 @@ private:
     std::vector<std::unique_ptr<PairDef>> m_pairs;
     std::vector<std::unique_ptr<CPageKeys>> m_pages;  // described once per layout
     const CPageKeys* m_fields = nullptr;              // the page of Fields()
-    CRegPage* m_owner = nullptr;                      // the page of Page(), whose reads a load checks
     std::vector<std::string> m_missing;
 };

@@ -1,42 +1,11 @@
 #include "cfgfile/recordersections.h"
 
 #include <string>
-#include <utility>
 
-#include "core/numcodec.h"
 #include "pages/recorder/alarmlevels.h"
 #include "pages/recorder/jlyv16aidlg.h"
 
 namespace recfile {
-
-namespace {
-
-void CutMember(CKvLayout& lay, const char* key, CString* member, int maxBytes, std::string label) {
-    lay.Text(
-        key, [member, maxBytes] { return numcodec::CutGbk(*member, maxBytes); }, [member](const CString& t) { *member = t; },
-        maxBytes, std::move(label));
-}
-
-void FixedCutMember(CKvLayout& lay, const char* key, CString* member, int width, std::string label) {
-    lay.FixedText(
-        key, [member, width] { return numcodec::CutGbk(*member, width - 1); }, [member](const CString& t) { *member = t; },
-        width, std::move(label));
-}
-
-}  // namespace
-
-void CutText(CKvLayout& lay, const char* key, int maxBytes, int item) {
-    if (CString* member = lay.FieldMember(key, item).pText)
-        CutMember(lay, key, member, maxBytes, lay.FieldLabel(key, item));
-    else lay.Key(key, item);
-}
-
-void FixedCutText(CKvLayout& lay, const char* key, int width, int item, const char* fileKey) {
-    if (!fileKey) fileKey = key;
-    if (CString* member = lay.FieldMember(key, item).pText)
-        FixedCutMember(lay, fileKey, member, width, lay.FieldLabel(key, item));
-    else lay.KeyAs(fileKey, key, item);
-}
 
 void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number, bool fixedTexts) {
     constexpr int kNone = -1;  // a list never chosen; a code read stands as it came (0..255)
@@ -61,8 +30,7 @@ void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number, bo
         .Tenths("FilterK", c).Range(0, 255)
         .Key("SumFlag", c).Range(kNone, 255);
     if (fixedTexts) {
-        FixedCutText(lay, "ChanName", 14, c, "ChanName[14]");
-        FixedCutText(lay, "UnitName", 8, c, "UnitName[8]");
+        lay.FixedText("ChanName", 14, c, "ChanName[14]").Cut().FixedText("UnitName", 8, c, "UnitName[8]").Cut();
     } else {
         // Written whole; read back as their first 8 and 6 bytes.
         lay.KeyAs("ChanName[9]", "ChanName", c).KeyAs("UnitName[7]", "UnitName", c);
@@ -81,9 +49,9 @@ void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& a, int c, int number, bo
     lay.PairValue("k", k).PairValue("b", b).PairValue("Range", range).PairValue("Low", low).Blank();
 }
 
-void OutputBlock(CKvLayout& lay, int o) {
+void OutputBlock(CKvLayout& lay, CRegPage& page, int o) {
     // A list never chosen travels as -1; a code must fit its register's low byte.
-    lay.Block("[Ao %02d]", o + 1).Key("Channel", o).Range(-1, 255).Key("Type", o).Range(-1, 255);
+    lay.Fields(page).Block("[Ao %02d]", o + 1).Key("Channel", o).Range(-1, 255).Key("Type", o).Range(-1, 255);
     const int range = lay.Pair("Range", o);
     const int low = lay.Pair("Low", o);
     const int b = lay.Pair("b", o);

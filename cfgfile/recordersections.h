@@ -8,17 +8,9 @@
 #include "platform/cstring.h"
 
 class CJlyV16AiDlg;
+class CRegPage;
 
 namespace recfile {
-
-// key= and the text of the item-th field carrying key on the page of lay.Fields(), cut to
-// maxBytes (at a whole character): a text the record's field holds at most maxBytes of, written
-// as the field would hold it (a key no field carries fails as CKvLayout::Key does).
-void CutText(CKvLayout& lay, const char* key, int maxBytes, int item = 0);
-// key= and a fixed field of width bytes holding that text cut to width - 1 bytes at a whole
-// character, padded with zero bytes (see CKvLayout::FixedText).
-// fileKey: the line's key where the file spells it otherwise (null: key).
-void FixedCutText(CKvLayout& lay, const char* key, int width, int item = 0, const char* fileKey = nullptr);
 
 // "[Channel %02d]" block `number` of column c of an input page: type, decimals, filter,
 // totaliser, name, unit and cut-off, the counts (range, low, k, b, alarm values and dead
@@ -29,9 +21,9 @@ void FixedCutText(CKvLayout& lay, const char* key, int width, int item = 0, cons
 // "UnitName[8]="); else whole texts ("ChanName[9]=", "UnitName[7]=").
 void DescribeChannelBlock(CKvLayout& lay, CJlyV16AiDlg& page, int c, int number, bool fixedTexts = false);
 
-// "[Ao %02d]" block o + 1 of an output page, its lines of output o on the page of lay.Fields():
-// source, type, the counts (range, low, b, k), then the values, each self-scaled.
-void OutputBlock(CKvLayout& lay, int o);
+// "[Ao %02d]" block o + 1 of an output page, its lines of output o of page: source, type, the
+// counts (range, low, b, k), then the values, each self-scaled.
+void OutputBlock(CKvLayout& lay, CRegPage& page, int o);
 
 // "[Input Config]" and channels 1 .. channels: channel n is column (n - 1) % 6 of page
 // (n - 1) / 6.

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <map>
 
 #include "cfgfile/pagekeys.h"
@@ -32,15 +31,6 @@ bool leadingInt(std::string_view text, int& value) {
     value = static_cast<int>(v);
     return true;
 }
-
-std::string decimalText(double v, int n) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", n >= 0 && n <= 6 ? n : 0, v);
-    return buf;
-}
-
-const char kFloatMin[] = "-3.40282e+38";
-const char kFloatMax[] = "3.40282e+38";
 
 // A run of numbers read whole: exactly `count` decimal numbers separated by white space.
 bool wholeInts(const std::string& value, size_t count, std::vector<int>& out) {
@@ -109,8 +99,7 @@ struct TabReadState {
 struct CTabSection::Codec {
     std::string key;
     bool inBlock = false;
-    bool hasRange = false, hasSends = false;
-    int lo = 0, hi = 0;
+    bool hasSends = false;
     long long sendLo = 0, sendHi = 0;
     int maxBytes = -1;
     bool cut = false, whole = false;
@@ -133,20 +122,17 @@ struct CTabSection::Codec {
         hasSends = true;
         sendLo = from, sendHi = to;
     }
-    // What the line carries, a save and a read alike: its Sends, else its range; false: any int.
+    // What the line carries, a save and a read alike: its Sends; false: any int.
     bool Bounds(long long& from, long long& to) const {
-        from = hasSends ? sendLo : lo;
-        to = hasSends ? sendHi : hi;
-        return hasSends || hasRange;
+        from = sendLo;
+        to = sendHi;
+        return hasSends;
     }
     std::string Label(int block, size_t part = 0) const {
         return partLabel ? partLabel(block, part) : label ? label(block) : std::string();
     }
     void FailRange(CCfgWriter& w, int block, long long v, long long from, long long to, size_t part = 0) const {
         w.FailRange(key, v, from, to, Label(block, part), edit);
-    }
-    void FailText(CCfgWriter& w, int block, const std::string& from, const std::string& to, size_t part = 0) const {
-        w.FailRange(key, from.c_str(), to.c_str(), Label(block, part));
     }
     void CheckInt(CCfgWriter& w, int block, int v, long long from, long long to, bool bound, size_t part = 0) const {
         if (bound && (v < from || v > to)) FailRange(w, block, v, from, to, part);
@@ -157,14 +143,13 @@ struct CTabSection::Codec {
     }
     // A float as the integer v of n decimals; fits: the scaled value fits an int.
     void CheckScaled(CCfgWriter& w, int block, const float* member, bool fits, int v, int n, size_t part = 0) const {
-        const double scale = n >= 1 && n <= 6 ? static_cast<double>(numcodec::kPow10[n]) : 1.0;
         long long from = 0, to = 0;
         if (!fits && std::isfinite(*member))
-            FailText(w, block, decimalText(-2147483648.0 / scale, n), decimalText(2147483647.0 / scale, n), part);
+            w.FailScaledRange(key, INT_MIN, INT_MAX, n, Label(block, part));
         else if (!fits)
-            FailText(w, block, kFloatMin, kFloatMax, part);
+            w.FailFloatRange(key, Label(block, part));
         else if (Bounds(from, to) && (v < from || v > to))
-            FailText(w, block, decimalText(from / scale, n), decimalText(to / scale, n), part);
+            w.FailScaledRange(key, from, to, n, Label(block, part));
     }
     // A text as written: cut to its limit when asked; a line end (which reading would drop or
     // take as the line's end) or a longer text fails ("…超出范围(0～limit)", as the page's own).
@@ -392,15 +377,10 @@ static std::function<std::string(int, size_t)> partLabelsOf(const std::vector<co
     };
 }
 
-CTabSection::CTabSection(const char* sectionLine) { m_lines.emplace_back(sectionLine); }
+CTabSection::CTabSection(const char* sectionLine) : m_sectionLine(sectionLine) {}
 CTabSection::~CTabSection() = default;
 CTabSection::CTabSection(CTabSection&&) noexcept = default;
 CTabSection& CTabSection::operator=(CTabSection&&) noexcept = default;
-
-CTabSection& CTabSection::Accept(const char* sectionLine) {
-    m_lines.emplace_back(sectionLine);
-    return *this;
-}
 
 CTabSection& CTabSection::Add(std::unique_ptr<Codec> c) {
     c->owner = m_owner;
@@ -609,16 +589,6 @@ CTabSection& CTabSection::Ints(const char* key, std::vector<int*> members, std::
     return Add(std::move(c));
 }
 
-CTabSection& CTabSection::Range(int lo, int hi) {
-    if (!m_keys.empty()) {
-        Codec& c = *m_keys.back();
-        c.hasRange = true;
-        c.lo = lo;
-        c.hi = hi;
-    }
-    return *this;
-}
-
 CTabSection& CTabSection::Sends(int lo, int hi) {
     if (!m_keys.empty()) {
         Codec& c = *m_keys.back();
@@ -671,13 +641,6 @@ CTabSection& CTabSection::FixedAt(const char* key, std::function<std::vector<flo
     return Add(std::move(c));
 }
 
-CTabSection& CTabSection::Scaled(const char* pointKey, const char* key, float* member) {
-    auto c = codec<ScaledCodec>(key, false);
-    c->pointKey = pointKey;
-    c->member = always(member);
-    return Add(std::move(c));
-}
-
 CTabSection& CTabSection::ScaledAt(const char* pointKey, const char* key, std::function<float*(int block)> member) {
     auto c = codec<ScaledCodec>(key, true);
     c->pointKey = pointKey;
@@ -712,14 +675,8 @@ CTabSection& CTabSection::Label(std::function<std::string(int block)> label) {
 }
 
 CTabSection& CTabSection::Page(CRegPage& page) {
-    m_page = &page;
     m_owner = &page;
     for (auto& c : m_keys) c->owner = m_owner;
-    return *this;
-}
-
-CTabSection& CTabSection::OnWrite(std::function<void()> fn) {
-    m_onWrite.push_back(std::move(fn));
     return *this;
 }
 
@@ -729,9 +686,8 @@ CTabSection& CTabSection::OnCommit(std::function<void()> fn) {
 }
 
 bool CTabSection::Write(CCfgWriter& w) const {
-    for (const auto& fn : m_onWrite) fn();
-    if (m_page) w.SetSectionPage(m_page);
-    w.Line(m_lines.front());
+    if (m_owner) w.SetSectionPage(m_owner);
+    w.Line(m_sectionLine);
     auto writeKey = [&w](const Codec& c, int block) {
         const std::string value = c.Write(w, block);
         w.Line(c.key + "\t" + value);
@@ -752,10 +708,7 @@ bool CTabSection::Write(CCfgWriter& w) const {
 
 bool CTabSection::Read(CCfgReader& r) const {
     std::string line;
-    if (!r.ReadTabLine(line)) return false;
-    bool known = false;
-    for (const auto& s : m_lines) known = known || line == s;
-    if (!known) return false;
+    if (!r.ReadTabLine(line) || line != m_sectionLine) return false;
 
     int block = 0;
     TabReadState state;

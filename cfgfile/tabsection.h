@@ -8,7 +8,8 @@
 //   s.Fields(page)                               // keys below come from page's fields
 //    .Key("RecMode")                             // member, label, what it carries: the field's
 //    .Ints("StartTime", {"StartHour", "StartMinute", "StartSecond"})
-//    .Text("RecAlmChan", &m_RecAlmChan);         // a key no field carries
+//    .Text("RecAlmChan", [this] { return m_RecAlmChan; },  // a key no field carries
+//          [this](const CString& t) { SetChannelText(t); });
 //   s.Write(w);                      // section line, key<TAB>value lines, "[END]"
 //   bool ok = s.Read(r);             // staged in r; the family commits
 //
@@ -32,7 +33,7 @@
 //   s.IntsAt("AlmType", 4);                      // four fields carrying "AlmType" per block
 //
 // Reading (every line: carriage returns and line feeds removed): the first
-// line must be one of the accepted section lines; then each line until
+// line must be the section line; then each line until
 // "[END]" or the end of the file (both success). A line is split at its
 // first tab into key and value; an empty line, a line without a tab and an
 // unknown key (keys compare exactly) are skipped. A number is the value's
@@ -66,9 +67,6 @@ public:
     CTabSection(CTabSection&&) noexcept;
     CTabSection& operator=(CTabSection&&) noexcept;
 
-    // A further section line that reading accepts (writing prints the first).
-    CTabSection& Accept(const char* sectionLine);
-
     // The page whose fields the keys that follow (Key, Ints by keys, Fixed by key) come from;
     // the section is its section (see Page).
     CTabSection& Fields(CRegPage& page);
@@ -82,25 +80,17 @@ public:
     // key<TAB>n1 n2 ... of the first count fields carrying key (the parts of packed registers,
     // in the order the page describes them); the ranges bound reading and a save.
     CTabSection& Ints(const char* key, int count, std::vector<std::pair<int, int>> ranges);
-    // key<TAB>the field's float member times 10^decimals (see Fixed below); the line carries
-    // what the field's register holds.
+    // key<TAB>the field's float member times 10^decimals, rounded to the nearest integer; read:
+    // the number divided by 10^decimals. The line carries what the field's register holds.
     CTabSection& Fixed(const char* key, int decimals);
 
-    // key<TAB>%d.
-    CTabSection& Int(const char* key, int* member);
-    // key<TAB>text, written exactly as held; read: the rest of the line after the first tab.
-    // maxBytes >= 0: a longer text fails the section.
-    CTabSection& Text(const char* key, CString* member, int maxBytes = -1);
+    // key<TAB>text through accessors, written exactly as held; read: the rest of the line after
+    // the first tab. maxBytes >= 0: a longer text fails the section.
     CTabSection& Text(const char* key, std::function<CString()> get, std::function<void(const CString&)> set,
                       int maxBytes = -1);
-    // key<TAB>n1 n2 ... (single spaces). Read: each number but the last ends at the next
-    // single space; every number is checked against its range, then all are stored together.
-    CTabSection& Ints(const char* key, std::vector<int*> members, std::vector<std::pair<int, int>> ranges = {});
-    // The last key carries only lo..hi, writing and reading alike (an Ints key: every number
-    // without a range of its own), where no Sends says otherwise.
-    CTabSection& Range(int lo, int hi);
     // What the page sends of the last key's member(s) (a register's values, the line of a field's
-    // key takes its field's): the numbers the line carries, writing and reading alike.
+    // key takes its field's): the numbers the line carries, writing and reading alike (of a run,
+    // every number, whatever its own range).
     CTabSection& Sends(int lo, int hi);
 
     // Numbered blocks: see above. Only one block run per section.
@@ -121,28 +111,8 @@ public:
     // IntsAt above), scaled by what the b-th field carrying pointKey holds; the line carries any
     // value a scaled int carries.
     CTabSection& FixedAt(const char* key, int perBlock, const char* pointKey);
-    CTabSection& IntAt(const char* key, std::function<int*(int block)> member);
+    // In each block b: the text member fn gives for b (maxBytes as for Text).
     CTabSection& TextAt(const char* key, std::function<CString*(int block)> member, int maxBytes = -1);
-
-    // A run of numbers in each block (ranges as for Ints).
-    CTabSection& IntsAt(const char* key, std::function<std::vector<int*>(int block)> members,
-                        std::vector<std::pair<int, int>> ranges = {});
-
-    // key<TAB>the member times 10^decimals, rounded to the nearest integer; read: the number
-    // divided by 10^decimals. Range() bounds the number.
-    CTabSection& Fixed(const char* key, float* member, int decimals);
-    // In each block: numbers separated by single spaces (split as Ints), each the member times
-    // 10^point, point being what the block's point member holds (as this section has read it;
-    // what the writer could not write again at the point the section leaves fails the read).
-    CTabSection& FixedAt(const char* key, std::function<std::vector<float*>(int block)> members,
-                         std::function<int*(int block)> point);
-    // pointKey<TAB>n, then key<TAB>v: the decimal count (0 to 5) by the size of the value as it
-    // reads back after rounding (numcodec::FixedSelfScaled: a value whose integer rounds to 0
-    // goes out as 0 does), so that a saved file loads and saves again byte for byte; read:
-    // v / 10^n, n from the same block's pointKey line (a value line without one before it
-    // fails). Range() bounds v.
-    CTabSection& Scaled(const char* pointKey, const char* key, float* member);
-    CTabSection& ScaledAt(const char* pointKey, const char* key, std::function<float*(int block)> member);
     // In each block: texts separated by single spaces. Read: with s spaces (at most one fewer
     // than the members), the first s texts go to the first members and the rest of the value to
     // the last; the members between stay empty. Written: a text (but the last) holding a space
@@ -158,17 +128,12 @@ public:
     // of a run by key each number's own; else the key).
     CTabSection& Label(std::function<std::string(int block)> label);
 
-    // The page the section belongs to, for the messages of a refused save; a load of its int
-    // members tells it that its last read no longer speaks for them.
-    CTabSection& Page(CRegPage& page);
-    // Runs when writing starts (a page storing its shown record first).
-    CTabSection& OnWrite(std::function<void()> fn);
     // Staged after the section's values: runs on commit.
     CTabSection& OnCommit(std::function<void()> fn);
 
     // Section line, keys (and blocks), "[END]"; false when a text holds a line end or is
     // longer than its limit, or a number lies outside what the key carries (its Sends, else its
-    // range). The writer then holds the message naming the field (a line end: see
+    // field's register or a run's own ranges). The writer then holds the message naming the field (a line end: see
     // CCfgWriter::FailLineEnd).
     bool Write(CCfgWriter& w) const;
     bool Read(CCfgReader& r) const;
@@ -186,17 +151,48 @@ public:
 
 private:
     CTabSection& Add(std::unique_ptr<Codec> codec);
-    // The fields carrying key, perBlock per block; false (a missing key added) when a block has
-    // fewer.
+    // The page the section belongs to, for the messages of a refused save; a load of its int
+    // members tells it that its last read no longer speaks for them.
+    CTabSection& Page(CRegPage& page);
+
+    // The lines the forms above make of members (in blocks: of the member(s) fn gives for the
+    // block), without the bounds of a field.
+    // key<TAB>%d.
+    CTabSection& Int(const char* key, int* member);
+    CTabSection& IntAt(const char* key, std::function<int*(int block)> member);
+    // key<TAB>text (maxBytes as for Text).
+    CTabSection& Text(const char* key, CString* member, int maxBytes = -1);
+    // key<TAB>n1 n2 ... (single spaces). Read: each number but the last ends at the next
+    // single space; every number is checked against its range, then all are stored together.
+    CTabSection& Ints(const char* key, std::vector<int*> members, std::vector<std::pair<int, int>> ranges = {});
+    CTabSection& IntsAt(const char* key, std::function<std::vector<int*>(int block)> members,
+                        std::vector<std::pair<int, int>> ranges = {});
+    // key<TAB>the member times 10^decimals, rounded to the nearest integer; read: the number
+    // divided by 10^decimals.
+    CTabSection& Fixed(const char* key, float* member, int decimals);
+    // Numbers separated by single spaces (split as Ints), each the member times 10^point, point
+    // being what the block's point member holds (as this section has read it; what the writer
+    // could not write again at the point the section leaves fails the read).
+    CTabSection& FixedAt(const char* key, std::function<std::vector<float*>(int block)> members,
+                         std::function<int*(int block)> point);
+    // pointKey<TAB>n, then key<TAB>v: the decimal count (0 to 5) by the size of the value as it
+    // reads back after rounding (numcodec::FixedSelfScaled: a value whose integer rounds to 0
+    // goes out as 0 does), so that a saved file loads and saves again byte for byte; read:
+    // v / 10^n, n from the same block's pointKey line (a value line without one before it
+    // fails).
+    CTabSection& ScaledAt(const char* pointKey, const char* key, std::function<float*(int block)> member);
+
     // A key (name: as MissingKeys lists it) no field carries: the line fails the write and the read.
     CTabSection& Missing(const std::string& name, const char* key, bool inBlock);
+    // The fields carrying key, perBlock per block; false (a missing key added) when a block has
+    // fewer.
     bool BlockFields(const char* key, std::vector<const CPageKey*>& fields, int perBlock = 1);
     // Their members of one kind (CRegMemberRef::pInt, pFloat); false (a missing key added) when a
     // block's field has none of that kind.
     template <class T>
     bool BlockMembers(const char* key, T* CRegMemberRef::*kind, std::vector<const CPageKey*>& fields,
                       std::vector<T*>& members, int perBlock = 1);
-    std::vector<std::string> m_lines;
+    std::string m_sectionLine;
     std::vector<std::unique_ptr<Codec>> m_keys;
     std::unique_ptr<CPageKeys> m_fields;
     std::vector<std::string> m_missing;
@@ -204,8 +200,6 @@ private:
     int m_blockCount = 0;
     bool m_blankAfterBlock = false;
     bool m_hasBlocks = false;
-    std::vector<std::function<void()>> m_onWrite;
     std::vector<std::function<void()>> m_onCommit;
-    const CPropertyPage* m_page = nullptr;
     CRegPage* m_owner = nullptr;
 };

@@ -159,7 +159,7 @@ void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout) { DescribeAoSection(layo
 void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout, int outputs) {
     layout.Section("[AO Config]").Fields(*this);
     for (int o = 0; o < outputs && o < kOutputs; ++o) {
-        recfile::OutputBlock(layout, o);
+        recfile::OutputBlock(layout, *this, o);
         layout.Blank();
     }
 }

@@ -62,7 +62,7 @@ void CJlyV32AoDlg::DescribeAoSection(CKvLayout& layout) {
     layout.Section("[AO Config]").Fields(*this);
     for (int o = 0; o < 18; ++o) {
         if (o < kOutputs) {
-            recfile::OutputBlock(layout, o);
+            recfile::OutputBlock(layout, *this, o);
         } else {
             layout.Block("[Ao %02d]", o + 1);
             auto none = [] { return -1; };

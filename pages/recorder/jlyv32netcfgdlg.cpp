@@ -1,6 +1,5 @@
 #include "pages/recorder/jlyv32netcfgdlg.h"
 
-#include "cfgfile/recordersections.h"
 #include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
@@ -106,9 +105,9 @@ void CJlyV32NetCfgDlg::DescribeNetSection(CKvLayout& layout) {
     for (const char* key : {"IP", "NETMASK", "GATEWAY"}) layout.Address(key);
     layout.Key("DNSGet").Range(-1, 255);
     for (const char* key : {"DNS1", "DNS2"}) layout.Address(key);
-    for (const char* key : kMailKeys) recfile::FixedCutText(layout, key, kMailBytes + 1);
-    for (const char* key : {"FromMail", "smtp"}) recfile::FixedCutText(layout, key, kMailBytes + 1);
-    recfile::FixedCutText(layout, "User", kUserBytes + 1);
+    for (const char* key : kMailKeys) layout.FixedText(key, kMailBytes + 1).Cut();
+    for (const char* key : {"FromMail", "smtp"}) layout.FixedText(key, kMailBytes + 1).Cut();
+    layout.FixedText("User", kUserBytes + 1).Cut();
     // No mail password is kept: its field goes empty and is dropped on reading.
     layout.Filler("Passwd", std::string(kUserBytes + 1, '\0')).Blank();
 }

@@ -1,6 +1,5 @@
 #include "pages/recorder/jlyv32sysdlg.h"
 
-#include "cfgfile/recordersections.h"
 #include "resources/pagetemplates.h"
 
 const CListTable CJlyV32SysDlg::kLanguageList({"简体中文", "English"});
@@ -31,7 +30,7 @@ void CJlyV32SysDlg::DescribeExchange(CPagePlan& plan) {
 void CJlyV32SysDlg::DescribeSystemSection(CKvLayout& layout) {
     // Every value must fit the register it goes to; a list never chosen travels as -1.
     layout.Section("[System Config]").Fields(*this).Key("Language").Range(-1, 255);
-    recfile::FixedCutText(layout, "MachineName", kNameBytes + 1);
+    layout.FixedText("MachineName", kNameBytes + 1).Cut();
     // No password travels: six digits fill its field.
     layout.Filler("Passwd", "000000");
     for (const char* key : {"TypeStartHour", "TypeStartMinute", "AlmEmail", "AlmType"}) layout.Key(key).Range(-1, 255);

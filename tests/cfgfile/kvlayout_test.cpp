@@ -3,30 +3,79 @@
 // short), always staging and never touching a member before Commit().
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cfgfile/kvlayout.h"
+#include "pages/common/regpage.h"
 
 namespace {
 
+// A page whose fields carry the keys a test names, without labels (a refused save names the key)
+// but where a text is given one: ints, floats and texts of a width, declared before the layout
+// takes the page's fields; a key declared again is its next item.
+class KvPage : public CRegPage {
+public:
+    KvPage() : CRegPage(9821) {}
+    int& Int(const char* key, int value = 0) { return Add(m_ints, key, value); }
+    float& Float(const char* key, float value = 0) { return Add(m_floats, key, value); }
+    CString& Text(const char* key, int width, const char* value = "", const char* label = nullptr) {
+        m_widths.push_back(width);
+        m_labels.push_back(label);
+        return Add(m_texts, key, CString(value));
+    }
+    void DescribeExchange(CPagePlan&) override {}
+    void DescribeFile(CPagePlan& plan) override {
+        CRegBlock& b = plan.Unsent();
+        int reg = 0;
+        for (auto& [key, v] : m_ints) b.Long(reg += 100, v, key, nullptr, 0);
+        for (auto& [key, v] : m_floats) b.Float(reg += 100, v, key, nullptr, 0);
+        for (size_t i = 0; i < m_texts.size(); ++i)
+            b.Text(reg += 100, m_widths[i], m_texts[i].second, m_texts[i].first, m_labels[i], 0);
+    }
+
+private:
+    template <class T>
+    T& Add(std::deque<std::pair<const char*, T>>& fields, const char* key, T value) {
+        return fields.emplace_back(key, std::move(value)).second;
+    }
+    std::deque<std::pair<const char*, int>> m_ints;
+    std::deque<std::pair<const char*, float>> m_floats;
+    std::deque<std::pair<const char*, CString>> m_texts;
+    std::vector<int> m_widths;
+    std::vector<const char*> m_labels;
+};
+
+// key_point=%d then key=%d: the pair of the field carrying key, its two lines together.
+CKvLayout& Scaled(CKvLayout& lay, const char* key, const int* point = nullptr) {
+    const int h = lay.Pair(key, 0, point);
+    return lay.PairCount((std::string(key) + "_point").c_str(), h).PairValue(key, h);
+}
+
 struct Members {
-    int a = 11;
-    float f = 2.5f;
-    CString name = "old";
-    int r = 4;
+    KvPage page;
+    int& a = page.Int("a", 11);
+    float& f = page.Float("f", 2.5f);
+    CString& name = page.Text("name", 4, "old");
+    int& r = page.Int("r", 4);
 };
 
 CKvLayout SmallLayout(Members& m) {
     CKvLayout lay;
     lay.Header("[T Config]")
         .Section("[Level-1 Config]")
-        .Int("a", &m.a)
-        .Float("f", &m.f)
+        .Fields(m.page)
+        .Key("a")
+        .Key("f")
         .Blank()
         .Section("[Level-2 Config]")
-        .Text("name", &m.name, 4)
-        .Int("r", &m.r)
+        .Key("name")
+        .Key("r")
         .Range(0, 9);
     return lay;
 }
@@ -170,9 +219,10 @@ TEST(KvWrite, FloatsWithSixDecimalsAndNoExponent) {
     } cases[] = {{12.5f, "v=12.500000\n"}, {-0.1f, "v=-0.100000\n"}, {0.0f, "v=0.000000\n"},
                  {123456.0f, "v=123456.000000\n"}, {1e-7f, "v=0.000000\n"}};
     for (const Case& c : cases) {
-        float v = c.v;
+        KvPage p;
+        p.Float("v", c.v);
         CKvLayout lay;
-        lay.Float("v", &v);
+        lay.Fields(p).Key("v");
         CCfgWriter w;
         lay.Write(w);
         EXPECT_EQ(w.Bytes(), c.text);
@@ -182,47 +232,63 @@ TEST(KvWrite, FloatsWithSixDecimalsAndNoExponent) {
 // Scaled pairs: the decimal count by the size of the value (one more digit than five places), or
 // by a decimal-point choice; the integer rounded to nearest; lines may stand apart.
 TEST(KvPairs, WriteCountsAndRoundedIntegers) {
-    float bore = 150.0f, expansion = 11.6f, small = 2.5f, zero = 0.0f, cut = 0.29f, byPoint = 0.57f;
     int point = 2;
-    CKvLayout lay;
-    int hBore = lay.Pair(&bore), hExp = lay.Pair(&expansion);
-    lay.PairCount("D20_point", hBore).PairCount("AD_point", hExp).PairValue("D20", hBore).PairValue("AD", hExp);
-    lay.Scaled("small", &small).Scaled("zero", &zero).Scaled("cut", &cut).Scaled("pt", &byPoint, &point);
+    struct Pairs {
+        KvPage page;
+        float& bore = page.Float("D20");
+        float& expansion = page.Float("AD");
+        float& small = page.Float("small");
+        float& zero = page.Float("zero");
+        float& cut = page.Float("cut");
+        float& byPoint = page.Float("pt");
+    };
+    auto layout = [&point](Pairs& p) {
+        CKvLayout lay;
+        lay.Fields(p.page);
+        const int hBore = lay.Pair("D20"), hExp = lay.Pair("AD");
+        lay.PairCount("D20_point", hBore).PairCount("AD_point", hExp).PairValue("D20", hBore).PairValue("AD", hExp);
+        Scaled(lay, "small");
+        Scaled(lay, "zero");
+        Scaled(lay, "cut");
+        Scaled(lay, "pt", &point);
+        return lay;
+    };
+    Pairs out;
+    out.bore = 150.0f, out.expansion = 11.6f, out.small = 2.5f, out.zero = 0.0f, out.cut = 0.29f, out.byPoint = 0.57f;
     CCfgWriter w;
-    ASSERT_TRUE(lay.Write(w));
+    ASSERT_TRUE(layout(out).Write(w));
     EXPECT_EQ(w.Bytes(),
               "D20_point=3\nAD_point=4\nD20=150000\nAD=116000\n"
               "small_point=5\nsmall=250000\nzero_point=1\nzero=0\n"
               "cut_point=5\ncut=29000\n"  // 0.29f x 100000 is 28999.998: rounded, not cut
               "pt_point=2\npt=57\n");     // 0.57f x 100 is 56.999998
 
-    float b2 = 0, e2 = 0, s2 = 0, z2 = 1, c2 = 0, p2 = 0;
-    CKvLayout back;
-    int h1 = back.Pair(&b2), h2 = back.Pair(&e2);
-    back.PairCount("D20_point", h1).PairCount("AD_point", h2).PairValue("D20", h1).PairValue("AD", h2);
-    back.Scaled("small", &s2).Scaled("zero", &z2).Scaled("cut", &c2).Scaled("pt", &p2, &point);
+    Pairs back;
+    back.zero = 1;
     CCfgReader rd(w.Bytes());
-    ASSERT_TRUE(back.Read(rd));
+    ASSERT_TRUE(layout(back).Read(rd));
     rd.Commit();
-    EXPECT_FLOAT_EQ(b2, 150.0f);
-    EXPECT_FLOAT_EQ(e2, 11.6f);
-    EXPECT_FLOAT_EQ(s2, 2.5f);
-    EXPECT_FLOAT_EQ(z2, 0.0f);
-    EXPECT_FLOAT_EQ(c2, 0.29f);
-    EXPECT_FLOAT_EQ(p2, 0.57f);
+    EXPECT_FLOAT_EQ(back.bore, 150.0f);
+    EXPECT_FLOAT_EQ(back.expansion, 11.6f);
+    EXPECT_FLOAT_EQ(back.small, 2.5f);
+    EXPECT_FLOAT_EQ(back.zero, 0.0f);
+    EXPECT_FLOAT_EQ(back.cut, 0.29f);
+    EXPECT_FLOAT_EQ(back.byPoint, 0.57f);
 }
 
 TEST(KvPairs, CountOutsideZeroToSixFails) {
     for (const char* file : {"v_point=7\nv=1\n", "v_point=-1\nv=1\n"}) {
-        float v = 3;
+        KvPage p;
+        p.Float("v", 3);
         CKvLayout lay;
-        lay.Scaled("v", &v);
+        Scaled(lay.Fields(p), "v");
         CCfgReader rd(file);
         EXPECT_FALSE(lay.Read(rd)) << file;
     }
-    float v = 3;
+    KvPage p;
+    float& v = p.Float("v", 3);
     CKvLayout lay;
-    lay.Scaled("v", &v);
+    Scaled(lay.Fields(p), "v");
     CCfgReader rd("v_point=6\nv=1234567\n");
     ASSERT_TRUE(lay.Read(rd));
     rd.Commit();
@@ -251,10 +317,12 @@ TEST(KvPairs, SaveLoadSaveIsByteIdentical) {
         {-2147483648.0f, nullptr},
     };
     for (const auto& c : cases) {
-        float v = c.value, back = 42.0f;
+        KvPage p, back;
+        p.Float("v", c.value);
+        back.Float("v", 42.0f);
         CKvLayout lay, again;
-        lay.Scaled("v", &v);
-        again.Scaled("v", &back);
+        Scaled(lay.Fields(p), "v");
+        Scaled(again.Fields(back), "v");
         CCfgWriter first, second;
         ASSERT_TRUE(lay.Write(first)) << c.value;
         if (c.first) {
@@ -287,10 +355,14 @@ TEST(KvPairs, ValueTheWriterCouldNotWriteAgainIsRefused) {
         {"pt=2\nv_point=1\nv=1\nw_point=2\nw=1\nt=214748364\n", true},
     };
     for (const auto& c : cases) {
-        int point = 0;
-        float v = 5.0f, w = 6.0f, t = 7.0f;
+        KvPage p;
+        const int& point = p.Int("pt");
+        p.Float("v", 5.0f);
+        p.Float("w", 6.0f);
+        p.Float("t", 7.0f);
         CKvLayout lay;
-        lay.Int("pt", &point).Scaled("v", &v).Scaled("w", &w, &point).Tenths("t", &t);
+        Scaled(lay.Fields(p).Key("pt"), "v");
+        Scaled(lay, "w", &point).Tenths("t");
         CCfgReader r(c.file);
         ASSERT_EQ(lay.Read(r), c.ok) << c.file;
         if (!c.ok) continue;
@@ -304,35 +376,51 @@ TEST(KvPairs, ValueTheWriterCouldNotWriteAgainIsRefused) {
 // could have); a value that is no number, the float range; a text holding a line end (which
 // reading would take as the line's end, or drop with it), the text.
 TEST(KvWrite, ValueThatCannotBeWrittenFailsTheWriter) {
-    float huge = 1e12f, big = 3e9f, nan = std::nanf("");
     int point = 6;
     const struct {
-        float* value;
+        float value;
         int* point;
         const char* error;
     } cases[] = {
-        {&huge, &point, "v_point超出范围(-2147.483648～2147.483647)"},
-        {&big, nullptr, "v_point超出范围(-2147483648～2147483647)"},
-        {&nan, nullptr, "v_point超出范围(-3.40282e+38～3.40282e+38)"},
+        {1e12f, &point, "v_point超出范围(-2147.483648～2147.483647)"},
+        {3e9f, nullptr, "v_point超出范围(-2147483648～2147483647)"},
+        {std::nanf(""), nullptr, "v_point超出范围(-3.40282e+38～3.40282e+38)"},
     };
     for (const auto& c : cases) {
+        KvPage p;
+        p.Float("v", c.value);
         CKvLayout lay;
-        if (c.point) lay.Scaled("v", c.value, c.point);
-        else lay.Scaled("v", c.value);
+        Scaled(lay.Fields(p), "v", c.point);
         CCfgWriter w;
         EXPECT_FALSE(lay.Write(w));
         EXPECT_EQ(w.Error(), c.error);
     }
+    // Tenths whose integer does not fit an int, and a float line that is no number.
+    for (const float value : {3e9f, -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(value);
+        KvPage p;
+        p.Float("t", value);
+        CKvLayout tenths, plain;
+        tenths.Fields(p).Tenths("t");
+        plain.Fields(p).Key("t");
+        CCfgWriter wt, wp;
+        EXPECT_FALSE(tenths.Write(wt));
+        EXPECT_EQ(wt.Error(), "t超出范围(-214748364.8～214748364.7)");
+        EXPECT_EQ(plain.Write(wp), std::isfinite(value));
+        EXPECT_EQ(wp.Error(), std::isfinite(value) ? "" : "t超出范围(-3.40282e+38～3.40282e+38)");
+    }
     for (const CString& text : {CString("a\nb"), CString("ab\r"), CString("a\rb"), CString("\r\n")}) {
         SCOPED_TRACE(text.str());
-        CString member = text;
+        KvPage p;
+        p.Text("t", 10, text.GetString());
+        p.Text("f", 13, text.GetString(), "设备名称");
         CKvLayout lay;
-        lay.Text("t", &member, 10);
+        lay.Fields(p).Key("t");
         CCfgWriter w;
         EXPECT_FALSE(lay.Write(w));
         EXPECT_EQ(w.Error(), "t不能含有换行符");
         CKvLayout fixed;
-        fixed.FixedText("f", [&member] { return member; }, [](const CString&) {}, 6, "设备名称");
+        fixed.Fields(p).FixedText("f", 6);
         CCfgWriter wf;
         EXPECT_FALSE(fixed.Write(wf));
         EXPECT_EQ(wf.Error(), "设备名称不能含有换行符");
@@ -340,13 +428,17 @@ TEST(KvWrite, ValueThatCannotBeWrittenFailsTheWriter) {
 }
 
 TEST(KvBlocks, NumberWrittenTwoDigitsReadAndIgnored) {
-    int v[3] = {1, 2, 3};
-    auto layout = [&](int* arr) {
+    struct Chans {
+        KvPage page;
+        int* v[3] = {&page.Int("v", 1), &page.Int("v", 2), &page.Int("v", 3)};
+    };
+    auto layout = [](Chans& chans) {
         CKvLayout lay;
-        lay.Section("[AI Config]");
-        for (int c = 0; c < 3; ++c) lay.Block("[CHAN %02d]", c + 1).Int("v", &arr[c]).Blank();
+        lay.Section("[AI Config]").Fields(chans.page);
+        for (int c = 0; c < 3; ++c) lay.Block("[CHAN %02d]", c + 1).Key("v", c).Blank();
         return lay;
     };
+    Chans v;
     CCfgWriter w;
     layout(v).Write(w);
     EXPECT_EQ(w.Bytes(), "[AI Config]\n[CHAN 01]\nv=1\n\n[CHAN 02]\nv=2\n\n[CHAN 03]\nv=3\n\n");
@@ -361,23 +453,24 @@ TEST(KvBlocks, NumberWrittenTwoDigitsReadAndIgnored) {
         {"[AI Config]\n[CHAN]\nv=4\n[CHAN 01]\nv=5\n[CHAN 99]\nv=6\n", false},
     };
     for (const Case& c : cases) {
-        int got[3] = {0, 0, 0};
+        Chans got;
         CKvLayout lay = layout(got);
         CCfgReader rd(c.file);
         ASSERT_EQ(lay.Read(rd), c.ok) << c.file;
         rd.Commit();
         if (c.ok) {
-            EXPECT_EQ(got[0], 4);
-            EXPECT_EQ(got[2], 6);
+            EXPECT_EQ(*got.v[0], 4);
+            EXPECT_EQ(*got.v[2], 6);
         }
     }
 }
 
 // A block written with two digits may be read with a pattern of its own that takes any number.
 TEST(KvBlocks, ReadPatternOfItsOwn) {
-    int v = 0;
+    KvPage p;
+    const int& v = p.Int("v");
     CKvLayout lay;
-    lay.Block("[Flow %02d]", 1, "[Flow %d]").Int("v", &v);
+    lay.Fields(p).Block("[Flow %02d]", 1, "[Flow %d]").Key("v");
     CCfgWriter w;
     lay.Write(w);
     EXPECT_EQ(w.Bytes(), "[Flow 01]\nv=0\n");
@@ -388,19 +481,23 @@ TEST(KvBlocks, ReadPatternOfItsOwn) {
 }
 
 TEST(KvFields, BytesTenthsRunsAccessorsFieldsAndCommitOrder) {
-    signed char humid = -5;
-    float filter = 1.26f;
+    KvPage p;
+    const int& humid = p.Int("Humid", -5);
+    const float& filter = p.Float("FilterK", 1.26f);
+    const CString& tag = p.Text("FlowName", 8, "FT-101");
     int ip[4] = {192, 168, 1, 20};
     int shown = 2;  // list index; the file holds index + 1
-    char tag[9] = "FT-101";
     std::string order;
     CKvLayout lay;
-    lay.Byte("Humid", &humid)
-        .Tenths("FilterK", &filter)
-        .Ints("IP=%d.%d.%d.%d", {&ip[0], &ip[1], &ip[2], &ip[3]})
+    lay.Fields(p)
+        .Key("Humid")
+        .Range(-128, 127)
+        .Tenths("FilterK")
+        .Ints("IP=%d.%d.%d.%d", [&ip] { return std::vector<int>(ip, ip + 4); },
+              [&ip](const std::vector<int>& v) { std::copy(v.begin(), v.end(), ip); })
         .Range(0, 255)
         .Int("ClassSum", [&] { return shown + 1; }, [&](int v) { shown = v - 1; order += "set;"; })
-        .Text("FlowName", tag, 9)
+        .Key("FlowName")
         .OnCommit([&] { order += "show;"; });
     CCfgWriter w;
     ASSERT_TRUE(lay.Write(w));
@@ -427,16 +524,17 @@ TEST(KvFields, BytesTenthsRunsAccessorsFieldsAndCommitOrder) {
         EXPECT_FLOAT_EQ(filter, 0.7f);
         EXPECT_EQ(ip[3], 255);
         EXPECT_EQ(shown, 4);
-        EXPECT_STREQ(tag, "12345678");
+        EXPECT_EQ(tag, "12345678");
     }
 }
 
 // A Range after a Tenths line bounds the integer it writes and reads, not the line before it.
 TEST(KvFields, RangeAfterTenthsBoundsItsInteger) {
-    int point = -1;
-    float filter = 0;
+    KvPage p;
+    p.Int("point", -1);
+    float& filter = p.Float("FilterK");
     CKvLayout lay;
-    lay.Int("point", &point).Range(-1, 255).Tenths("FilterK", &filter).Range(0, 255);
+    lay.Fields(p).Key("point").Range(-1, 255).Tenths("FilterK").Range(0, 255);
     const struct {
         float filter;
         const char* saved;  // null: the save is refused
@@ -458,9 +556,11 @@ TEST(KvFields, RangeAfterTenthsBoundsItsInteger) {
 }
 
 TEST(KvFields, OnWriteRunsBeforeTheLinesAfterIt) {
-    int shownRecord = 5, record = 0;
+    KvPage p;
+    int& record = p.Int("v");
+    const int shownRecord = 5;
     CKvLayout lay;
-    lay.OnWrite([&] { record = shownRecord; }).Int("v", &record);
+    lay.Fields(p).OnWrite([&] { record = shownRecord; }).Key("v");
     CCfgWriter w;
     lay.Write(w);
     EXPECT_EQ(w.Bytes(), "v=5\n");
@@ -468,9 +568,10 @@ TEST(KvFields, OnWriteRunsBeforeTheLinesAfterIt) {
 
 // A later line for the same member wins, since the staged values apply in file order.
 TEST(KvRead, RepeatedKeyTakesTheLastValue) {
-    float low = 0;
+    KvPage p;
+    const float& low = p.Float("low");
     CKvLayout lay;
-    lay.Float("low", &low).Float("low", &low);
+    lay.Fields(p).Key("low").Key("low");
     CCfgReader rd("low=1.0\nlow=2.0\n");
     ASSERT_TRUE(lay.Read(rd));
     rd.Commit();
@@ -480,16 +581,25 @@ TEST(KvRead, RepeatedKeyTakesTheLastValue) {
 // Fixed-width fields: exactly W bytes padded with zero bytes, read back whatever they hold.
 TEST(KvFixedFields, FixedTextTableTextAndFiller) {
     using namespace std::string_literals;
-    CString name = "XD-7";
-    int baud = 3;
     const std::vector<std::string> bauds = {"1200", "2400", "4800", "9600", "19200"};
-    auto layout = [&](CString* n, int* b) {
+    struct Machine {
+        KvPage page;
+        CString& name = page.Text("MachineName", 13, "XD-7");
+        int& baud = page.Int("Baudrate", 3);
+        int& x = page.Int("x", 3);
+    };
+    auto layout = [&bauds](Machine& m) {
         CKvLayout lay;
-        lay.FixedText("MachineName", n, 6).TableText("Baudrate", b, bauds, 7).Filler("Passwd", "000000").Int("x", &baud);
+        lay.Fields(m.page)
+            .FixedText("MachineName", 6)
+            .TableText("Baudrate", bauds, 7)
+            .Filler("Passwd", "000000")
+            .Key("x");
         return lay;
     };
+    Machine saved;
     CCfgWriter w;
-    ASSERT_TRUE(layout(&name, &baud).Write(w));
+    ASSERT_TRUE(layout(saved).Write(w));
     EXPECT_EQ(w.Bytes(), "MachineName=XD-7\0\0\nBaudrate=9600\0\0\0\nPasswd=000000\nx=3\n"s);
 
     // A text no entry holds is nothing chosen; an empty field (a code no entry holds) leaves
@@ -516,22 +626,24 @@ TEST(KvFixedFields, FixedTextTableTextAndFiller) {
         {"MachineName=ABCDEF\nBaudrate=9600   \nPasswd=00\n"s, false, "", 0},
     };
     for (const Case& c : cases) {
-        CString n = "old";
-        int b = c.held;
-        CKvLayout lay = layout(&n, &b);
+        Machine m;
+        m.name = "old";
+        m.baud = c.held;
+        CKvLayout lay = layout(m);
         CCfgReader rd(c.file);
         ASSERT_EQ(lay.Read(rd), c.ok) << c.file;
         rd.Commit();
         if (!c.ok) continue;
-        EXPECT_EQ(n, c.name);
-        EXPECT_EQ(b, c.baud);
+        EXPECT_EQ(m.name, c.name);
+        EXPECT_EQ(m.baud, c.baud);
     }
 
     // Nothing chosen, or an index no entry holds, goes out as an empty field; an index outside
     // the Range, or below nothing chosen, cannot go out.
-    int past = 9;
+    KvPage keptPage;
+    int& past = keptPage.Int("Baudrate", 9);
     CKvLayout kept;
-    kept.TableText("Baudrate", &past, bauds, 7).Range(0, 255);
+    kept.Fields(keptPage).TableText("Baudrate", bauds, 7).Range(0, 255);
     for (int empty : {9, -1}) {
         past = empty;
         CCfgWriter w2;
@@ -544,14 +656,75 @@ TEST(KvFixedFields, FixedTextTableTextAndFiller) {
         EXPECT_FALSE(kept.Write(w3)) << refused;
         EXPECT_EQ(w3.Error(), "Baudrate超出范围(0～255)");
     }
-    int none = -1;
+    KvPage barePage;
+    int& none = barePage.Int("Baudrate", -1);
     CKvLayout bare;
-    bare.TableText("Baudrate", &none, bauds, 7);
+    bare.Fields(barePage).TableText("Baudrate", bauds, 7);
+    // Without a Range: an index past the table goes out empty too; one below -1 cannot go out.
     CCfgWriter w4;
     EXPECT_TRUE(bare.Write(w4));
     none = -2;
     CCfgWriter w5;
-    EXPECT_FALSE(bare.Write(w5));
+    EXPECT_TRUE(bare.Write(w5));
+    EXPECT_EQ(w5.Bytes(), "Baudrate=\0\0\0\0\0\0\0\n"s);
+    none = -2;
+    CCfgWriter w6;
+    EXPECT_FALSE(bare.Write(w6));
+    EXPECT_EQ(w6.Error(), "Baudrate超出范围(0～4)");
+}
+
+// Cut: a text goes out cut to its limit at a whole character, as the field would hold it (a key's
+// text at the field's width, a fixed field at one byte less than its width), so that it loads
+// back as written; without it, as held (a fixed field: its first width bytes). A fixed field's
+// key may be spelt the file's own way; one no field carries fails.
+TEST(KvFixedFields, CutWritesTheTextAsItsFieldHoldsIt) {
+    using namespace std::string_literals;
+    const struct {
+        const char* text;
+        bool cut;
+        std::string saved;
+    } cases[] = {
+        {"abcdef", false, "tag=abcdef\nName[6]=abcdef\n"s},
+        {"abcdef", true, "tag=abcd\nName[6]=abcde\0\n"s},
+        {"abcdefgh", false, "tag=abcdefgh\nName[6]=abcdef\n"s},
+        {"a通道", true, "tag=a通\nName[6]=a通道\0\n"s},
+        {"ab通道", true, "tag=ab通\nName[6]=ab通\0\0\n"s},
+        {"ab", true, "tag=ab\nName[6]=ab\0\0\0\0\n"s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto layout = [&c](KvPage& p) {
+            CKvLayout lay;
+            lay.Fields(p).Key("tag");
+            if (c.cut) lay.Cut();
+            lay.FixedText("name", 6, 0, "Name[6]");
+            if (c.cut) lay.Cut();
+            return lay;
+        };
+        KvPage p;
+        p.Text("tag", 4, c.text);
+        p.Text("name", 8, c.text);
+        CCfgWriter w;
+        ASSERT_TRUE(layout(p).Write(w));
+        EXPECT_EQ(w.Bytes(), c.saved);
+        if (!c.cut) continue;
+        KvPage back;
+        back.Text("tag", 4);
+        back.Text("name", 8);
+        CCfgReader r(w.Bytes());
+        ASSERT_TRUE(layout(back).Read(r));
+        r.Commit();
+        CCfgWriter again;
+        ASSERT_TRUE(layout(back).Write(again));
+        EXPECT_EQ(again.Bytes(), w.Bytes());
+    }
+    KvPage p;
+    p.Int("name");
+    CKvLayout lay;
+    lay.Fields(p).FixedText("name", 6).FixedText("none", 6);
+    EXPECT_EQ(lay.MissingKeys(), (std::vector<std::string>{"name", "none"}));
+    CCfgWriter w;
+    EXPECT_FALSE(lay.Write(w));
 }
 
 }  // namespace

@@ -16,7 +16,20 @@
 
 namespace {
 
-struct Rec {
+// A page whose fields carry the record keys, none with a label (a refused save names the key):
+// a list, a text, a byte, and a time of three numbers.
+class Rec : public CRegPage {
+public:
+    Rec() : CRegPage(9814) {}
+    void DescribeExchange(CPagePlan& plan) override {
+        CRegBlock& b = plan.Block(1, 20);
+        b.List(1, mode, "RecMode", nullptr, 0);
+        b.Text(2, 4, chan, "RecAlmChan", nullptr, 0);
+        b.Byte(5, relay, "RecRelay", nullptr, 0);
+        b.Byte(6, h, "StartTime", nullptr, 0);
+        b.Byte(7, m, "StartTime", nullptr, 0);
+        b.Byte(8, s, "StartTime", nullptr, 0);
+    }
     int mode = 1;
     int relay = 7;
     CString chan = "0101";
@@ -25,12 +38,13 @@ struct Rec {
 
 CTabSection RecSection(Rec& r) {
     CTabSection sec("[REC Config]");
-    sec.Int("RecMode", &r.mode)
-        .Range(0, 1)
-        .Text("RecAlmChan", &r.chan)
-        .Int("RecRelay", &r.relay)
-        .Range(0, 24)
-        .Ints("StartTime", {&r.h, &r.m, &r.s}, {{0, 23}, {0, 59}, {0, 59}});
+    sec.Fields(r)
+        .Key("RecMode")
+        .Sends(0, 1)
+        .Key("RecAlmChan")
+        .Key("RecRelay")
+        .Sends(0, 24)
+        .Ints("StartTime", 3, {{0, 23}, {0, 59}, {0, 59}});
     return sec;
 }
 
@@ -44,11 +58,14 @@ TEST(TabWrite, SectionLineKeysAndEnd) {
 // A key's Sends (what the page sends) is what its line carries: a save writes it, reading
 // takes it back, and refuses what a save would.
 TEST(TabWrite, SendsBoundsTheSaveAndTheRead) {
-    int mode = 7, minute = 60, hour = 1, second = 2;
-    auto describe = [&] {
+    Rec p;
+    int& mode = p.mode;
+    int& minute = p.m;
+    mode = 7, minute = 60, p.s = 2;
+    auto describe = [&p] {
         CTabSection sec("[REC Config]");
-        sec.Int("RecMode", &mode).Range(0, 1).Sends(0, 255);
-        sec.Ints("StartTime", {&hour, &minute, &second}, {{0, 23}, {0, 59}, {0, 59}}).Sends(0, 255);
+        sec.Fields(p).Key("RecMode").Sends(0, 255);
+        sec.Ints("StartTime", 3, {{0, 23}, {0, 59}, {0, 59}}).Sends(0, 255);
         return sec;
     };
     CCfgWriter w;
@@ -154,49 +171,69 @@ TEST(TabRead, TimeNumbersSplitAtSingleSpaces) {
     EXPECT_EQ(r.s, 2);
 }
 
-TEST(TabRead, AcceptedSectionLinesAndTextLimit) {
+TEST(TabRead, TextLimit) {
     CString name = "x";
     CTabSection sec("[AI Config]");
-    sec.Accept("[AI2 Config]").Text("Name", &name, 4);
-    for (const char* f : {"[AI Config]\nName\tabcd\n", "[AI2 Config]\nName\tabcd\n"}) {
-        CCfgReader rd(f);
-        EXPECT_TRUE(sec.Read(rd)) << f;
-    }
+    sec.Text("Name", [&name] { return name; }, [&name](const CString& t) { name = t; }, 4);
+    CCfgReader rd("[AI Config]\nName\tabcd\n");
+    EXPECT_TRUE(sec.Read(rd));
     CCfgReader longer("[AI Config]\nName\tabcde\n");
     EXPECT_FALSE(sec.Read(longer));
 }
 
-TEST(TabBlocks, WrittenPerBlockAndReadIntoTheSelectedRecord) {
+// A unit, and three channels of a type, a name and a span of two numbers.
+class ChanPage : public CRegPage {
+public:
     struct Chan {
         int type = 0;
         CString name;
         int lo = 0, hi = 0;
-    } chans[3];
-    chans[0] = {1, "A", 0, 100};
-    chans[1] = {2, "B", -5, 5};
-    chans[2] = {3, "C", 1, 2};
+    };
+    ChanPage() : CRegPage(9815) {}
+    void DescribeExchange(CPagePlan& plan) override {
+        plan.Block(1, 1).Word(1, unit, "Unit", nullptr, 0);
+        plan.Loop(3, [this](CPagePlan& item, int i) {
+            CRegBlock& w = item.SelectWindow(10, 3, i);
+            w.Byte(11, chans[i].type, "Type", nullptr, 0);
+            w.SWord(12, chans[i].lo, "Span", nullptr, 0);
+            w.SWord(13, chans[i].hi, "Span", nullptr, 0);
+        });
+    }
     int unit = 4;
+    Chan chans[3];
+};
+
+TEST(TabBlocks, WrittenPerBlockAndReadIntoTheSelectedRecord) {
+    ChanPage saved;
+    saved.chans[0] = {1, "A", 0, 100};
+    saved.chans[1] = {2, "B", -5, 5};
+    saved.chans[2] = {3, "C", 1, 2};
     int commits = 0;
-    auto describe = [&](Chan* c) {
+    auto describe = [&](ChanPage& p) {
+        ChanPage::Chan* c = p.chans;
         CTabSection sec("[AI Config]");
-        sec.Int("Unit", &unit)
+        sec.Fields(p)
+            .Key("Unit")
             .Blocks("[Channel]", 3, true)
-            .IntAt("Type", [c](int i) { return &c[i].type; })
-            .Range(0, 5)
+            .KeyAt("Type")
+            .Sends(0, 5)
             .TextAt("ChanName", [c](int i) { return &c[i].name; })
-            .IntsAt("Span", [c](int i) { return std::vector<int*>{&c[i].lo, &c[i].hi}; }, {{-100, 100}, {-100, 100}})
+            .IntsAt("Span", 2)
+            .Sends(-100, 100)
             .OnCommit([&] { ++commits; });
         return sec;
     };
     CCfgWriter w;
-    ASSERT_TRUE(describe(chans).Write(w));
+    ASSERT_TRUE(describe(saved).Write(w));
     EXPECT_EQ(w.Bytes(),
               "[AI Config]\nUnit\t4\n[Channel]\t1\nType\t1\nChanName\tA\nSpan\t0 100\n\n"
               "[Channel]\t2\nType\t2\nChanName\tB\nSpan\t-5 5\n\n"
               "[Channel]\t3\nType\t3\nChanName\tC\nSpan\t1 2\n\n[END]\n");
 
-    Chan got[3];
-    CTabSection sec = describe(got);
+    ChanPage page;
+    page.unit = 0;
+    const ChanPage::Chan* got = page.chans;
+    CTabSection sec = describe(page);
     CCfgReader rd("[AI Config]\n[Channel]\t3\nType\t5\n[Channel]\t1\nChanName\tZ\nSpan\t-1 1\n[END]\n");
     ASSERT_TRUE(sec.Read(rd));
     EXPECT_EQ(commits, 0);
@@ -365,7 +402,7 @@ public:
 CTabSection StoreSection(TabStorePage& p) {
     CTabSection s("[AI Config]");
     s.Fields(p).Ints("Addr", 2, {{0, 255}, {0, 255}}).Blocks("[Channel]", 2);
-    s.KeyAt("point").Range(0, 5).TextAt("Tag", 4).IntsAt("On", 2).FixedAt("Value", 2, "point");
+    s.KeyAt("point").TextAt("Tag", 4).IntsAt("On", 2).FixedAt("Value", 2, "point");
     return s;
 }
 
@@ -421,6 +458,26 @@ TEST(TabPageKeys, BlockRunsByKeyReachEveryChannelOfTheStore) {
     EXPECT_FALSE(s.Write(none));
 }
 
+// A channel of a self-scaled value, a decimal count, and a value at that count.
+class PointPage : public CRegPage {
+public:
+    PointPage() : CRegPage(9816) {}
+    void DescribeExchange(CPagePlan& plan) override {
+        CRegBlock& b = plan.Block(1, 10);
+        b.Float(1, k, "k", nullptr, 0);
+        b.Long(3, point, "point", nullptr, 0);
+        b.Float(5, low, "Low", nullptr, 0);
+    }
+    float k = 1.0f, low = 1.0f;
+    int point = 0;
+};
+
+CTabSection PointSection(PointPage& p) {
+    CTabSection s("[AO Config]");
+    s.Fields(p).Key("point").Blocks("[Channel]", 1).ScaledAt("k_point", "k").FixedAt("Low", 1, "point");
+    return s;
+}
+
 // What a section saves loads and saves again byte for byte, tiny, huge and negative values
 // included (a self-scaled value picks its decimal count after rounding; one whose integer is 0
 // goes out as 0 does); what cannot be written stops the save.
@@ -448,39 +505,27 @@ TEST(TabFixedPoint, SaveLoadSaveIsByteIdentical) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        int point = 0;
-        auto describe = [&](float& scaled, float& fixed) {
-            CTabSection s("[AO Config]");
-            s.Scaled("k_point", "k", &scaled).Int("point", &point).Blocks("[Channel]", 1);
-            s.FixedAt("Low", [&fixed](int) { return std::vector<float*>{&fixed}; }, [&point](int) { return &point; });
-            return s;
-        };
-        float k = c.value, low = c.value;
+        PointPage p;
+        p.k = p.low = c.value;
         CCfgWriter w;
-        const bool ok = describe(k, low).Write(w);
+        const bool ok = PointSection(p).Write(w);
         EXPECT_EQ(ok, c.saved != nullptr);
         if (!c.saved) continue;
         EXPECT_NE(w.Bytes().find(c.saved), std::string::npos) << w.Bytes();
-        float k2 = 7.0f, fixed2 = 7.0f;
+        PointPage back;
+        back.k = back.low = 7.0f;
         CCfgReader r(w.Bytes());
-        ASSERT_TRUE(describe(k2, fixed2).Read(r));
+        ASSERT_TRUE(PointSection(back).Read(r));
         r.Commit();
         CCfgWriter again;
-        ASSERT_TRUE(describe(k2, fixed2).Write(again));
+        ASSERT_TRUE(PointSection(back).Write(again));
         EXPECT_EQ(again.Bytes(), w.Bytes());
     }
 }
 
 // A value its writer could not write again is refused (the family then refuses the file whole).
 TEST(TabFixedPoint, ReadRefusesWhatCouldNotBeWrittenAgain) {
-    float k = 1.0f, low = 1.0f;
-    int point = 0;
-    auto describe = [&] {
-        CTabSection s("[AO Config]");
-        s.Scaled("k_point", "k", &k).Int("point", &point).Blocks("[Channel]", 1);
-        s.FixedAt("Low", [&low](int) { return std::vector<float*>{&low}; }, [&point](int) { return &point; });
-        return s;
-    };
+    PointPage p;
     struct Case {
         const char* body;
         bool ok;
@@ -501,7 +546,7 @@ TEST(TabFixedPoint, ReadRefusesWhatCouldNotBeWrittenAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
         CCfgReader r(std::string("[AO Config]\n") + c.body + "[END]\n");
-        EXPECT_EQ(describe().Read(r), c.ok);
+        EXPECT_EQ(PointSection(p).Read(r), c.ok);
     }
 }
 
