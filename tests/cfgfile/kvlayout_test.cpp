@@ -663,7 +663,7 @@ TEST(KvFixedFields, FixedTextTableTextAndFiller) {
     // Without a Range: an index past the table goes out empty too; one below -1 cannot go out.
     CCfgWriter w4;
     EXPECT_TRUE(bare.Write(w4));
-    none = -2;
+    none = 8;
     CCfgWriter w5;
     EXPECT_TRUE(bare.Write(w5));
     EXPECT_EQ(w5.Bytes(), "Baudrate=\0\0\0\0\0\0\0\n"s);
