@@ -148,17 +148,16 @@ public:
     // key= and fixed bytes that carry nothing (a filler); read: as many bytes, dropped.
     CKvLayout& Filler(const char* key, std::string bytes);
 
-    // The float member of the item-th field carrying key (see Key) carried as a decimal count n
-    // and a scaled integer v = value x 10^n, in two key lines that may stand apart: Pair() makes
-    // the pair, PairCount() and PairValue() place its two lines. Self-scaled: n by the size of
-    // the value as it reads back after rounding (the five-digit rule with one more digit; a value
-    // whose integer rounds to 0 goes out as 0 does), so that a saved file loads and saves again byte for byte; by point: the
-    // count line carries *point as it stands (-1..255) and n is its low byte, a value whose n
-    // lies outside 1..6 going unscaled. Read: both lines, then value = v / 10^n (a self-scaled
-    // count must be 0..6; by point, n outside 0..6: v itself); a value the writer could not
-    // write again fails the read (by point: at the decimals *point holds once the file is in).
-    // Where no field carries key, the pair's lines fail both the write and the read (see
-    // MissingKeys). point null: self-scaled.
+    // The float member of the item-th field carrying key (see Key) carried as a decimal count n and a
+    // scaled integer v = value x 10^n, in two key lines that may stand apart: Pair() makes the pair,
+    // PairCount() and PairValue() place its two lines. Self-scaled: n by the size of the value as it
+    // reads back after rounding (the five-digit rule with one more digit; a value whose integer rounds
+    // to 0 goes out as 0 does), so that a saved file loads and saves again byte for byte; by point:
+    // the count line carries *point as it stands (-1..255) and n is its low byte, a value whose n lies
+    // outside 1..6 going unscaled. Read: both lines, then value = v / 10^n (a self-scaled count must
+    // be 0..6; by point, n outside 0..6: v itself); a value the writer could not write again fails the
+    // read (by point: at the decimals *point holds once the file is in). Where no field carries key,
+    // the pair's lines fail both the write and the read (see MissingKeys). point null: self-scaled.
     int Pair(const char* key, int item = 0, const int* point = nullptr);
     CKvLayout& PairCount(const char* key, int pair);
     CKvLayout& PairValue(const char* key, int pair);
