@@ -66,7 +66,7 @@ void CMainDlg::OnOK() {
 
     // A channel the type has, of a type with a calibration sheet.
     const TypeRow& type = Type();
-    if (!type.HasChannel(m_nChannel) || type.calCaption == nullptr) return;
+    if (!type.HasChannel(m_nChannel) || type.cal.recipe == CalRecipe::None) return;
 
     CString strCaption = type.calCaption;
     strCaption += g_strAppVersion;

@@ -328,7 +328,7 @@ struct TypeRow {
     PageSet pages = PageSet::None;
     SystemRule sheetSystem;     // the sheet's system page (recorders)
     FileForm file;
-    const char* calCaption = nullptr;  // the calibration sheet's caption stem; null: no sheet
+    const char* calCaption = nullptr;  // the calibration sheet's caption stem (where cal has a recipe)
     bool calCaptionNamesChannel = true;
     CalForm cal;
     // ---- order-code initialisation ----

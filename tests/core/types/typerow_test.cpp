@@ -218,6 +218,8 @@ TEST(TypeRowTest, CalibrationCaptions) {
         } else {
             EXPECT_EQ(kTypeRows[i].calCaption, nullptr);
         }
+        // The main window opens a sheet where the row has a recipe, and captions it with the stem.
+        EXPECT_EQ(kTypeRows[i].calCaption != nullptr, kTypeRows[i].cal.recipe != CalRecipe::None);
         EXPECT_EQ(kTypeRows[i].calCaptionNamesChannel, !In(i, {T::RB00, T::LG20}));
     }
 }
