@@ -50,15 +50,3 @@ bool CReadSnapshot::AsRead(const CString& member, long long& raw) const {
     raw = e->raw;
     return true;
 }
-
-void CReadSnapshot::Loaded(const int& member) {
-    if (long long raw; !AsRead(member, raw)) Forget(&member);
-}
-
-void CReadSnapshot::Loaded(const float& member) {
-    if (long long raw; !AsRead(member, raw)) Forget(&member);
-}
-
-void CReadSnapshot::Loaded(const CString& member) {
-    if (long long raw; !AsRead(member, raw)) Forget(&member);
-}

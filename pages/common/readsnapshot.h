@@ -30,9 +30,10 @@ public:
     void Forget(const void* member) { m_entries.erase(Place(member)); }
     // A file load put a value into member: the entry stays while member holds what the read
     // left there, and goes when the load changed it.
-    void Loaded(const int& member);
-    void Loaded(const float& member);
-    void Loaded(const CString& member);
+    template <class T>
+    void Loaded(const T& member) {
+        if (long long raw; !AsRead(member, raw)) Forget(&member);
+    }
     bool Empty() const { return m_entries.empty(); }
 
 private:
