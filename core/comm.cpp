@@ -61,15 +61,20 @@ bool ParityDroppedByPty(int fd, const struct termios& asked) {
     return major(st.st_rdev) >= kPtySlaveFirst && major(st.st_rdev) <= kPtySlaveLast;
 }
 
-// "device: reason" in the program's text; a link shows as "link -> target".
-CString DescribeFailure(const CString& path, int err) {
+// A device path as the program shows it: a link as "link -> target" (what it leads to now).
+CString DeviceText(const CString& path) {
     std::string device = path.str();
     char target[PATH_MAX];
     const ssize_t n = readlink(path, target, sizeof target - 1);
     if (n > 0) device += " -> " + std::string(target, static_cast<size_t>(n));
-    // File names and the library's texts are UTF-8 (or plain ASCII); the program's text is GBK.
-    auto gbk = [](const std::string& utf8) { return platform::Utf8ToGbk(utf8).value_or(utf8); };
-    return CString((gbk(device) + ": " + gbk(std::strerror(err))).c_str());
+    // File names are UTF-8 (or plain ASCII); the program's text is GBK.
+    return CString(platform::Utf8ToGbk(device).value_or(device).c_str());
+}
+
+// "device: reason" in the program's text, the device as DeviceText showed it.
+CString DescribeFailure(const CString& device, int err) {
+    const std::string reason = std::strerror(err);  // the library's text: UTF-8 or ASCII
+    return device + ": " + CString(platform::Utf8ToGbk(reason).value_or(reason).c_str());
 }
 
 }  // namespace
@@ -120,7 +125,6 @@ BOOL CComm::Reopen() {
 
 BOOL CComm::OpenDevice(const CString& path) {
     m_strOpenDevice = path;
-    m_strOpenPath = path;
     speed_t speed;
     if (!BaudConstant(m_dwKeptBaud, &speed)) {
         errno = EINVAL;
@@ -168,13 +172,15 @@ BOOL CComm::OpenDevice(const CString& path) {
 
     m_hComm = fd;
     m_bOpened = true;
+    ++m_nOpenings;
+    m_strOpenTarget = DeviceText(path);  // a loss names the device that was open, wherever the name leads then
     m_strOpenDevice.Empty();
     return TRUE;
 }
 
 BOOL CComm::FailOpen(int fd) {
     m_nOpenError = errno;
-    m_strFailDevice = m_strOpenDevice;
+    m_strFailDevice = DeviceText(m_strOpenDevice);
     m_nFailError = m_nOpenError;
     if (fd >= 0) {
         ioctl(fd, TIOCNXCL);
@@ -185,7 +191,7 @@ BOOL CComm::FailOpen(int fd) {
 
 CString CComm::OpenFailure() const {
     if (m_strOpenDevice.IsEmpty()) return CString();
-    return "\n" + DescribeFailure(m_strOpenDevice, m_nOpenError);
+    return "\n" + DescribeFailure(m_strFailDevice, m_nOpenError);
 }
 
 CString CComm::LinkFailure() const { return DescribeFailure(m_strFailDevice, m_nFailError); }
@@ -206,7 +212,7 @@ BOOL CComm::CloseFd() {
 
 void CComm::Lose(int err) {
     CloseFd();
-    m_strFailDevice = m_strOpenPath;
+    m_strFailDevice = m_strOpenTarget;
     m_nFailError = err;
 }
 
@@ -221,7 +227,7 @@ bool CComm::Moved() {
     else if (named.st_rdev == open.st_rdev && named.st_dev == open.st_dev && named.st_ino == open.st_ino) return false;
     // What the name leads to now (or nothing) is the port: the open one goes.
     CloseFd();
-    m_strFailDevice = path;
+    m_strFailDevice = DeviceText(path);
     m_nFailError = err;
     return true;
 }

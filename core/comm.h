@@ -37,6 +37,8 @@ public:
     BOOL Reopen();
     // The name of the last Open, and whether the port opened since (Open or Reopen).
     const CString& PortName() const { return m_strKeptPort; }
+    // How many times a device opened here (Open or Reopen): one opening told from the next.
+    unsigned long long Openings() const { return m_nOpenings; }
     bool NeverOpened() const { return m_bKept && !m_bOpened; }
     // After Lost(): the device (a link as "link -> target") and the system's reason, of the loss
     // or of the open that failed since.
@@ -97,11 +99,12 @@ private:
     bool m_bKept = false;
     bool m_bOpened = false;  // opened since the last Open
     CString m_strKeptPort;
-    CString m_strOpenPath;   // the device path of the last open tried
+    CString m_strOpenTarget;  // the open device as shown ("link -> target" as it was at the opening)
+    unsigned long long m_nOpenings = 0;
     DWORD m_dwKeptBaud = 0;
     int m_nKeptStopBits = 0;
     int m_nKeptParity = 0;
-    CString m_strFailDevice;  // device of the last loss or failed open
+    CString m_strFailDevice;  // device of the last loss or failed open, as it is shown
     int m_nFailError = 0;     // its errno
     long long m_llLastByteMs;  // when the last read got its last byte; 0 when it got none
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/comm.h"
 #include "core/connectdlg.h"
@@ -73,12 +74,16 @@ public:
     // On success the reply stands in buf from byte 0. Failures show their box and return
     // FALSE; on Ethernet without a connection, "仪表连接失败!" once per command while the
     // configuration sheet is open, else FALSE comes back silently.
-    // A lost link (a serial device that hung up or reports an error, a connection the peer
-    // closed or reset, a port or connection that did not open with its sheet) is opened again,
-    // once, before the request goes out: the same device at the same settings, or one
-    // connection attempt to the same address. When that fails, or the link was lost by an
-    // exchange of this command, nothing is sent; the box, once per command, says on a second
-    // line that the link is lost and why. A time-out alone loses nothing.
+    // A command (one input's or timer tick's handler) talks to one instrument: its first request
+    // finds the link as it is then. A lost link (a serial device that hung up or reports an
+    // error, a connection the peer closed or reset, a port or connection that did not open with
+    // its sheet) is opened again, once, before that request goes out: the COM name resolved
+    // anew at the same settings, or one connection attempt to the same address; so is a port
+    // whose COM name now leads to another device. Every later request of the command goes to
+    // the device found then: when that one is lost, or another opening took its place, nothing
+    // more is sent in the command and nothing else is opened. When opening fails or the link is
+    // lost, the box, once per command, says on a second line that the link is lost and why. A
+    // time-out alone loses nothing. Outside any command each request finds the link anew.
     BOOL Transact(BYTE* buf, int replyLen, int reqLen, int port);
     // The same exchange on instrument port 0, without any box.
     BOOL TransactQuiet(BYTE* buf, int replyLen, int reqLen, int port);
@@ -211,6 +216,20 @@ private:
     // A failed exchange: *pError is the text, with the lost-link line when the link was lost.
     BOOL FailExchange(int link, const char* pszText, CString* pError);
     bool LinkLost(int link) const;
+    // Per link, the commands running that found it (innermost last), each with the opening
+    // (a port's, a connection's) it found.
+    struct LinkSession {
+        std::uint64_t command;
+        unsigned long long opening;
+    };
+    std::vector<LinkSession> m_linkSessions[kTcpLink + 1];
+    // Which opening of the link is open now (a port's openings, the connections made).
+    unsigned long long LinkOpening(int link) const;
+    // The session of `command` on link, finished commands' sessions dropped; nullptr when the
+    // command has not found the link yet.
+    LinkSession* SessionOf(int link, std::uint64_t command);
+    // The first request of a command: the link as it is now, opened again when lost or moved.
+    bool FindLink(int link, std::uint64_t command, const char* pszUsual, CString* pError);
     // "\n" and the line that says the link is lost and why.
     CString LostLine(int link) const;
     // False when a complete function 3 or 16 reply does not answer its request (byte count

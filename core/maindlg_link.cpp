@@ -227,31 +227,61 @@ BOOL CMainDlg::ExchangeTcp(BYTE* buf, int replyLen, int reqLen, CString* pError)
 }
 
 bool CMainDlg::Relink(int link, const char* pszUsual, CString* pError) {
+    const std::uint64_t command = platform::input::CurrentCommand();
+    const LinkSession* session = command != 0 ? SessionOf(link, command) : nullptr;
+    if (session == nullptr) return FindLink(link, command, pszUsual, pError);
+
+    // Later in the command: only the device it found, as long as that one is open.
+    if (!LinkLost(link) && LinkOpening(link) == session->opening) return true;
+    if (command == m_nLinkDownIn[link]) {
+        pError->Empty();  // this command said so already
+    } else {
+        *pError = CString(pszUsual) + LostLine(link);
+        m_nLinkDownIn[link] = command;
+    }
+    return false;
+}
+
+bool CMainDlg::FindLink(int link, std::uint64_t command, const char* pszUsual, CString* pError) {
     const bool bTcp = link == kTcpLink;
-    // A device or peer that went away since the last request is found before this one goes out.
-    // So is a serial port whose name now leads to another device: the request goes there.
+    // A device or peer that went away since the last command is found before this one sends.
+    // So is a serial port whose name now leads to another device: the command goes there.
     if (bTcp) {
         m_tcp.PeerGone();
     } else if (!m_comm[link].HungUp()) {
         m_comm[link].Moved();
     }
-    if (!LinkLost(link)) return true;
-
-    const std::uint64_t command = platform::input::CurrentCommand();
-    if (command != 0 && command == m_nLinkDownIn[link]) {
-        pError->Empty();  // this command said so already
-        return false;
+    if (LinkLost(link)) {
+        if (command != 0 && command == m_nLinkDownIn[link]) {
+            pError->Empty();  // this command said so already
+            return false;
+        }
+        if (bTcp) m_tcp.Reconnect();
+        else m_comm[link].Reopen();
+        if (LinkLost(link)) {
+            // A port that never opened is no lost link: the opening failed again.
+            if (!bTcp && m_comm[link].NeverOpened())
+                *pError = m_comm[link].PortName() + "打开失败!" + m_comm[link].OpenFailure();
+            else
+                *pError = CString(pszUsual) + LostLine(link);
+            m_nLinkDownIn[link] = command;
+            return false;
+        }
     }
-    if (bTcp) m_tcp.Reconnect();
-    else m_comm[link].Reopen();
-    if (!LinkLost(link)) return true;
-    // A port that never opened is no lost link: the opening failed again.
-    if (!bTcp && m_comm[link].NeverOpened())
-        *pError = m_comm[link].PortName() + "打开失败!" + m_comm[link].OpenFailure();
-    else
-        *pError = CString(pszUsual) + LostLine(link);
-    m_nLinkDownIn[link] = command;
-    return false;
+    if (command != 0) m_linkSessions[link].push_back({command, LinkOpening(link)});
+    return true;
+}
+
+CMainDlg::LinkSession* CMainDlg::SessionOf(int link, std::uint64_t command) {
+    auto& sessions = m_linkSessions[link];
+    std::erase_if(sessions, [](const LinkSession& s) { return !platform::input::CommandRunning(s.command); });
+    for (LinkSession& s : sessions)
+        if (s.command == command) return &s;
+    return nullptr;
+}
+
+unsigned long long CMainDlg::LinkOpening(int link) const {
+    return link == kTcpLink ? m_tcp.Connections() : m_comm[link].Openings();
 }
 
 BOOL CMainDlg::FailExchange(int link, const char* pszText, CString* pError) {

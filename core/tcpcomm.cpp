@@ -117,6 +117,7 @@ void CTcpComm::Connect(DWORD dwIp, int nPort) {
         !SetTimeout(m_socket, SO_RCVTIMEO, kReceiveTimeoutMs))
         return fail(errno);
     m_bConnected = 1;
+    ++m_nConnections;
     m_bStale = false;
 }
 

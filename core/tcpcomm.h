@@ -28,6 +28,8 @@ public:
     bool PeerGone();
     // One connection attempt to the kept address; nothing without one.
     void Reconnect();
+    // How many connections were made here: one connection told from the next.
+    unsigned long long Connections() const { return m_nConnections; }
     // After Lost(): "address:port: reason" of the loss or of the attempt that failed since.
     CString LinkFailure() const;
 
@@ -68,4 +70,5 @@ private:
     int m_nFailError = 0;  // errno of the last loss or failed attempt; 0: closed by the peer
     long long m_llDeadline;  // monotonic ms at which the current exchange times out
     bool m_bStale;           // bytes of an earlier exchange may wait on the socket
+    unsigned long long m_nConnections = 0;
 };

@@ -214,4 +214,9 @@ std::uint64_t CurrentCommand() {
     return c.empty() ? 0 : c.back();
 }
 
+bool CommandRunning(std::uint64_t id) {
+    const auto& c = Runtime::Get().commands;
+    return id != 0 && std::find(c.begin(), c.end(), id) != c.end();
+}
+
 }  // namespace platform::input

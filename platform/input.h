@@ -41,5 +41,7 @@ bool PageKey(WndState& wnd, int step);
 // The command whose handler runs now: a number of its own for each input above and each timer
 // tick, also while its handler runs nested loops; 0 outside any.
 std::uint64_t CurrentCommand();
+// Whether command `id` is still running: the current one or one whose handler it runs inside.
+bool CommandRunning(std::uint64_t id);
 
 }  // namespace platform::input

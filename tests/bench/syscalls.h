@@ -1,6 +1,6 @@
 // Counts the system calls a thread makes for the link: the calls the request service and
 // libmodbus make through the C library (read, write, recv, send, poll, select, tcflush, ioctl,
-// sleeps) are taken here first and passed on. Only a thread inside a SyscallCount is counted,
+// stat, fstat, lstat, sleeps) are taken here first and passed on. Only a thread inside a SyscallCount is counted,
 // so the simulator's own calls are not. Include it in one source of a program only: it defines
 // those functions.
 #pragma once
@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <sys/select.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -95,6 +96,24 @@ int ioctl(int fd, unsigned long request, ...) noexcept {
     va_end(ap);
     bench::Count();
     return next(fd, request, arg);
+}
+
+int stat(const char* path, struct stat* st) noexcept {
+    static auto next = bench::Next<int (*)(const char*, struct stat*)>("stat");
+    bench::Count();
+    return next(path, st);
+}
+
+int fstat(int fd, struct stat* st) noexcept {
+    static auto next = bench::Next<int (*)(int, struct stat*)>("fstat");
+    bench::Count();
+    return next(fd, st);
+}
+
+int lstat(const char* path, struct stat* st) noexcept {
+    static auto next = bench::Next<int (*)(const char*, struct stat*)>("lstat");
+    bench::Count();
+    return next(path, st);
 }
 
 int nanosleep(const struct timespec* req, struct timespec* rem) {

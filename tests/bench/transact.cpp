@@ -5,15 +5,19 @@
 // Time is real time per exchange (the pseudo-terminal has no wire time, so this is the
 // program's and the simulator's work plus the kernel's); the CPU figures are those of
 // tests/bench/benchrig.h, per exchange; "syscalls" counts the client's system calls per exchange
-// (tests/bench/syscalls.h). The "InTurns" runs send ours and libmodbus's exchanges in turns;
+// (tests/bench/syscalls.h). Our exchanges run as the requests of one command do (a page's read,
+// say): the command's first request finds the link, the rest go to the device it found; the
+// "NewCommand" runs make each exchange a command of its own. The "InTurns" runs send ours and libmodbus's exchanges in turns;
 // after the runs the ratios ours / libmodbus are printed from them (real time) and from the
 // separate runs (CPU time).
 #include <arpa/inet.h>
 
 #include <cstdarg>
+#include <optional>
 
 #include "tests/bench/benchrig.h"
 #include "tests/bench/syscalls.h"
+#include "platform/runtime.h"
 
 #ifdef TESMORA_HAVE_LIBMODBUS
 #include <modbus.h>
@@ -62,16 +66,23 @@ bool OurExchange(CMainDlg& dlg, bool write) {
     return dlg.Transact(buf, 6, 7 + 2 * kCount, 0) != FALSE;
 }
 
-void BM_Ours(benchmark::State& state, bool tcp, bool write) {
+void BM_Ours(benchmark::State& state, bool tcp, bool write, bool newCommands = false) {
     OurRig& r = Ours();
     if (!r.rig.ok || (tcp && !r.tcpOk)) {
         state.SkipWithError(tcp ? "no TCP connection" : "cannot open COM1");
         return;
     }
     r.rig.dlg.m_nCommType = tcp ? 1 : 0;
+    std::optional<CommandScope> command;
+    if (!newCommands) {
+        command.emplace();
+        OurExchange(r.rig.dlg, write);  // the command's first request, which finds the link
+    }
     bench::CpuMeter meter;
     bench::SyscallCount calls;
     for (auto _ : state) {
+        std::optional<CommandScope> own;
+        if (newCommands) own.emplace();
         if (!OurExchange(r.rig.dlg, write)) {
             state.SkipWithError("exchange failed");
             break;
@@ -85,11 +96,15 @@ void BM_TransactRead31(benchmark::State& state) { BM_Ours(state, false, false); 
 void BM_TransactWrite31(benchmark::State& state) { BM_Ours(state, false, true); }
 void BM_TransactRead31Tcp(benchmark::State& state) { BM_Ours(state, true, false); }
 void BM_TransactWrite31Tcp(benchmark::State& state) { BM_Ours(state, true, true); }
+void BM_TransactRead31NewCommand(benchmark::State& state) { BM_Ours(state, false, false, true); }
+void BM_TransactRead31TcpNewCommand(benchmark::State& state) { BM_Ours(state, true, false, true); }
 
 BENCHMARK(BM_TransactRead31)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TransactWrite31)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TransactRead31Tcp)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TransactWrite31Tcp)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TransactRead31NewCommand)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TransactRead31TcpNewCommand)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 #ifdef TESMORA_HAVE_LIBMODBUS
 
@@ -175,6 +190,8 @@ void BM_InTurns(benchmark::State& state, bool tcp, bool write) {
         return;
     }
     r.rig.dlg.m_nCommType = tcp ? 1 : 0;
+    CommandScope command;
+    OurExchange(r.rig.dlg, write);  // the command's first request, which finds the link
     uint16_t regs[kCount] = {};
     double ours = 0, theirs = 0;
     bool oursFirst = true;

@@ -14,6 +14,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "platform/headless.h"
+#include "platform/runtime.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/tempworkdir.h"
 
@@ -249,6 +251,98 @@ TEST_F(RelinkTest, SerialLinkPointedAtAnotherInstrumentSendsTheNextCommandThere)
     second.ClearLog();
     ExpectReads(ClickRead());
     EXPECT_EQ(second.RequestCount(), 0u);
+    second.Stop();
+}
+
+// ---- one command, one instrument --------------------------------------------------------------
+
+// data/dev/COM1 pointed at another instrument once the command's first request (its model check)
+// is answered, as by an adapter replugged or a bridge restarted in the middle of a command: the
+// rest of the command still goes to the instrument it started with, on the same bus address as
+// on another, and the next command follows the link.
+TEST_F(RelinkTest, ComLinkMovedDuringACommandLeavesTheOtherInstrumentUntouched) {
+    struct Case {
+        const char* name;
+        bool write;
+        int secondAddress;
+    };
+    OpenSerialSheet();
+    for (const Case c : {Case{"read, same address", false, 1}, Case{"write, same address", true, 1},
+                         Case{"read, another address", false, 2}, Case{"write, another address", true, 2}}) {
+        SCOPED_TRACE(c.name);
+        // Back to the first instrument, and a read, so that a write has values to send.
+        ASSERT_EQ(unlink("data/dev/COM1"), 0);
+        ASSERT_EQ(symlink(sim.PtyPath().c_str(), "data/dev/COM1"), 0);
+        ExpectReads(ClickRead());
+        sim::InstrumentSim second{kModel, c.secondAddress};
+        ASSERT_FALSE(second.StartPty().empty());
+        const std::string secondPty = second.PtyPath();
+        std::atomic<bool> moved = false;
+        sim.SetHook(0x03, [&](const std::vector<uint8_t>&) -> std::optional<std::vector<uint8_t>> {
+            if (!moved.exchange(true)) {
+                unlink("data/dev/COM1");
+                EXPECT_EQ(symlink(secondPty.c_str(), "data/dev/COM1"), 0);
+            }
+            return std::nullopt;  // answered as ever
+        });
+
+        CPropertyPage* page = Sheet()->GetActivePage();
+        ASSERT_NE(page, nullptr);
+        const int button = !c.write ? kRead : page->GetDlgItem(1023) ? 1023 : 1022;
+        headless::ClearMessageBoxes();
+        sim.ClearLog();
+        second.ClearLog();
+        ASSERT_TRUE(headless::Click(*page, button));
+        sim.SetHook(0x03, {});
+        EXPECT_TRUE(moved);
+        EXPECT_EQ(second.RequestCount(), 0u) << "a frame of the command reached the other instrument";
+        EXPECT_GT(sim.RequestCount(), 1u);
+        const std::vector<CString> done = c.write ? std::vector<CString>{"写入成功"} : std::vector<CString>{};
+        EXPECT_EQ(headless::MessageBoxTexts(), done);
+
+        // The next command goes where the link leads now.
+        if (c.secondAddress == 1) {
+            const Outcome o = ClickRead();
+            EXPECT_TRUE(o.boxes.empty()) << o.boxes.front().str();
+            EXPECT_EQ(o.requests, 0u);
+            EXPECT_GT(second.RequestCount(), 0u);
+        }
+        second.Stop();
+    }
+}
+
+// The device a command started with is lost in the middle of it while the link leads to another:
+// the command says the link is lost, once, and opens nothing else; the next command opens what
+// the name leads to. Each request here stands in one command of its own.
+TEST_F(RelinkTest, DeviceLostInACommandEndsItWithoutOpeningAnother) {
+    OpenSerialSheet();
+    sim::InstrumentSim second{kModel, 1};
+    ASSERT_FALSE(second.StartPty().empty());
+    const std::string first = sim.PtyPath();
+    auto readId = [&] {
+        BYTE buf[16] = {0, 0x03, 0x00, 0x00, 0x00, 0x01};
+        return Main().Transact(buf, 5, 6, 0) != FALSE;
+    };
+    headless::ClearMessageBoxes();
+    {
+        CommandScope command;
+        ASSERT_TRUE(readId());
+        sim.Stop();  // the first instrument's device goes, and its link with it
+        ASSERT_EQ(symlink(second.PtyPath().c_str(), "data/dev/COM1"), 0);
+        EXPECT_FALSE(readId());
+        EXPECT_FALSE(readId());
+        EXPECT_EQ(second.RequestCount(), 0u);
+        EXPECT_EQ(Main().m_comm[0].m_hComm, -1);
+    }
+    const std::vector<CString> boxes = headless::MessageBoxTexts();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].str(), "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> " + first + ": " +
+                                  std::strerror(EIO));
+    {
+        CommandScope command;
+        EXPECT_TRUE(readId());
+        EXPECT_EQ(second.RequestCount(), 1u);
+    }
     second.Stop();
 }
 
