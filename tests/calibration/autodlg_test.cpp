@@ -1,4 +1,7 @@
 // The automatic routines of the range pages and the runs of the automatic page.
+#include <unistd.h>
+
+#include <atomic>
 #include <cstring>
 
 #include "tests/support/autofixture.h"
@@ -142,6 +145,31 @@ TEST_F(AutoCalTest, CurrentRunRoutesCalibratesAndReports) {
         EXPECT_TRUE(AuxPortsClosed());
         EXPECT_TRUE(m_sheet->m_autoDlg.m_btnAutoCurrent.IsWindowEnabled());
     }
+}
+
+// data/dev/COM1 pointed at another instrument once the run has set the instrument's signal type
+// and turns to the calibrator (an adapter replugged meanwhile): every later frame of the run
+// still goes to the instrument it started with, and the run ends as it would.
+TEST_F(AutoCalTest, ComLinkMovedDuringARunLeavesTheOtherInstrumentUntouched) {
+    Start(TypeId::NU00, 0, "V5.00", true);
+    ExactCycle(*m_cal, IndexOf(TypeId::NU00) >= IndexOf(TypeId::LJ02));
+    sim::InstrumentSim other{IndexOf(TypeId::NU00), 1};
+    const std::string otherPty = other.StartPty();
+    ASSERT_FALSE(otherPty.empty());
+    std::atomic<bool> moved = false;
+    const auto move = [&] {
+        if (moved.exchange(true)) return;
+        unlink("data/dev/COM1");
+        EXPECT_EQ(symlink(otherPty.c_str(), "data/dev/COM1"), 0);
+    };
+    m_aux->OnSource([&](double) { move(); });
+
+    ASSERT_TRUE(headless::Click(m_sheet->m_autoDlg, m_sheet->m_autoDlg.m_btnAutoCurrent.GetDlgCtrlID()));
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(other.RequestCount(), 0u) << "a frame of the run reached the other instrument";
+    EXPECT_GT(Count(Pdus(), 0x41, 0x12), 0);  // the samples, after the move
+    EXPECT_EQ(Boxes(), std::vector<CString>{"电流信号自动标定完成"});
+    other.Stop();
 }
 
 TEST_F(AutoCalTest, NonCurrentRunGoesOnPastRefusedRoutesAndNamesThemLast) {
