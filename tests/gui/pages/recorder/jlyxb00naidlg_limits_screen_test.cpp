@@ -6,14 +6,12 @@
 // limits_xt00_display_page.ppm to be looked at.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "core/types/typerow.h"
-#include "platform/input.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/gui/sheetscreen.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/sourcepath.h"
@@ -22,16 +20,10 @@
 
 namespace {
 
+using filetest::Slurp;
 using pagetest::Concat;
 using pagetest::FloatRegs;
 using pagetest::TextRegs;
-
-std::string Slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 // The line of key in block `block` of section `section` of a tab-separated file ("" if none).
 std::string LineIn(const std::string& file, const std::string& section, const std::string& block, const std::string& key) {
@@ -47,8 +39,8 @@ class XtTextsOnScreen : public SheetScreenTest {
 protected:
     const char* WorkName() const override { return "xtlimits"; }
     void Tab(int tab) {
-        ASSERT_TRUE(platform::input::SelectTab(*Sheet().m_hWnd, tab));
-        fltkui::PumpEvents();
+        ClickTab(Sheet(), tab);
+        ASSERT_EQ(Sheet().GetActivePage(), Sheet().GetPage(tab));
     }
     // The file page's button `id` with path given to the file chooser.
     void FileButton(int id, const std::string& path) {
