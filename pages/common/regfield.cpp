@@ -543,7 +543,11 @@ void CRegField::Exchange(CDataExchange* pDX, CReadSnapshot* snapshot) const {
             return false;
         });
     } else if (m_pText) {
-        DDX_Text(pDX, m_ctrl, *m_pText);
-        if (!m_cut || !pDX->m_bSaveAndValidate) DDV_MaxChars(pDX, *m_pText, m_width);
+        ExchangeText(pDX, m_ctrl, *m_pText, m_width, m_cut);
     }
+}
+
+void CRegField::ExchangeText(CDataExchange* pDX, int ctrl, CString& member, int width, bool cut) {
+    DDX_Text(pDX, ctrl, member);
+    if (!cut || !pDX->m_bSaveAndValidate) DDV_MaxChars(pDX, member, width);
 }

@@ -144,6 +144,10 @@ public:
 
     // A list bound by index the way fields bind theirs, for pages that bind their own controls.
     static void ExchangeKeptList(CDataExchange* pDX, int ctrl, int& member, CReadSnapshot* snapshot);
+    // A text bound the way a text field of width bytes binds its own: the control takes at most
+    // width bytes, whole characters. Taking a longer member (one the program set) fails with
+    // "请输入不超过%d个字符。" unless cut (the field goes out cut to its width).
+    static void ExchangeText(CDataExchange* pDX, int ctrl, CString& member, int width, bool cut);
 
 private:
     long long RawMin() const;

@@ -270,11 +270,12 @@ void CJlyXB00NAiDlg::DoDataExchange(CDataExchange* pDX) {
         for (int a = 0; a < kAlarms; ++a) DDX_Control(pDX, AlmDOId(c, a), m_cbAlmDO[c][a]);
     }
     // Lists keep a code no entry shows (one read from the instrument or loaded) while nothing is chosen.
+    // Tag and unit take what their channel's fields carry, as those fields' own controls would.
     for (int c = 0; c < kColumns; ++c) {
         DDX_Text(pDX, HeadId(c), m_strColHead[c]);
-        DDX_Text(pDX, TagId(c), m_strColTag[c]);
+        CRegField::ExchangeText(pDX, TagId(c), m_strColTag[c], kTagBytes, true);
         CRegField::ExchangeKeptList(pDX, TypeId(c), m_nColType[c], &Snapshot());
-        DDX_Text(pDX, UnitId(c), m_strColUnit[c]);
+        CRegField::ExchangeText(pDX, UnitId(c), m_strColUnit[c], kUnitBytes, true);
         CRegField::ExchangeKeptList(pDX, PointId(c), m_nColPoint[c], &Snapshot());
         DDX_Text(pDX, LowId(c), m_fColLow[c]);
         DDX_Text(pDX, RangeId(c), m_fColRange[c]);

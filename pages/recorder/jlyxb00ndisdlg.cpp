@@ -172,7 +172,7 @@ void CJlyXB00NDisDlg::DoDataExchange(CDataExchange* pDX) {
     CRegField::ExchangeKeptList(pDX, kTouchBeepId, m_TouchBeep, &Snapshot());
     for (int i = 0; i < kShown; ++i) {
         CRegField::ExchangeKeptList(pDX, EnableId(i), m_nShowEnable[i], &Snapshot());
-        DDX_Text(pDX, NameId(i), m_strShowName[i]);
+        CRegField::ExchangeText(pDX, NameId(i), m_strShowName[i], kNameBytes, true);  // as the group's field
         CRegField::ExchangeKeptList(pDX, CountId(i), m_nShowCount[i], &Snapshot());
         for (int j = 0; j < kSlots; ++j) DDX_Text(pDX, ChanId(i, j), m_strShowChan[i][j]);
     }

@@ -4,6 +4,7 @@
 // paste, failures part-way, and writes refused before anything goes out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/types/typerow.h"
@@ -246,6 +247,60 @@ TEST_F(XtAiPage, CodesNoListShowsAreWrittenBackUnchanged) {
     ASSERT_GE(Pdus().size(), 5u);
     EXPECT_EQ(Pdus()[1], SelectWritePdu(30, 0, ChanRegs("TI-1", 40, 0)));
     EXPECT_EQ(Pdus()[3], SelectWritePdu(64, 1, odd));
+}
+
+}  // namespace
+
+namespace {
+
+// A channel's tag and unit take what their fields carry: typed past it they keep the first
+// whole characters that fit, which are what goes out and what the store keeps; read filling
+// the field (a half character at its end included) they show it whole and go back as read.
+TEST_F(XtAiPage, TagAndUnitStopAtTheirFieldsWidth) {
+    struct Case {
+        const char* what;
+        int (*id)(int c);
+        int reg, width;  // of the field in the channel's window
+        const char* typed;
+        const char* kept;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"tag", &Page::TagId, 31, 24, "ABCDEFGHIJKLMNOPQRSTUVWXYZabc", "ABCDEFGHIJKLMNOPQRSTUVWX",
+         "TI-101-进口温度-ABCDEFG\xB0"},
+        {"tag of whole characters", &Page::TagId, 31, 24, "进口温度进口温度进口温度进口", "进口温度进口温度进口温度",
+         "进口温度进口温度进口温度"},
+        {"unit", &Page::UnitId, 43, 10, "Nm3/h-per-day", "Nm3/h-per-", "Nm3/h-温度"},
+        {"unit of whole characters", &Page::UnitId, 43, 10, "A立方米每时", "A立方米每", "Nm3/h--温\xB0"},
+    };
+    Open(0, 32);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Store(1, ChanRegs("TI-2", 14, 0));
+        ASSERT_TRUE(headless::Click(page, Page::kReadGroupId));
+        ASSERT_TRUE(headless::Type(page, k.id(1), k.typed));
+        EXPECT_EQ(Text(page, k.id(1)), k.kept);
+        ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+        headless::ClearMessageBoxes();
+        EXPECT_EQ(sim.GetItemRegs(30, 1, k.reg, (k.width + 1) / 2), TextRegs(k.kept, k.width));
+        page.SelectGroup(1);
+        page.SelectGroup(0);
+        EXPECT_EQ(Text(page, k.id(1)), k.kept);
+        EXPECT_EQ(k.id == &Page::TagId ? page.m_chan[1].ChanName : page.m_chan[1].UnitName, k.kept);
+
+        Regs full = ChanRegs("TI-2", 14, 0);
+        const Regs text = TextRegs(k.read, k.width);
+        std::copy(text.begin(), text.end(), full.begin() + (k.reg - 31));
+        Store(1, full);
+        ASSERT_TRUE(headless::Click(page, Page::kReadGroupId));
+        EXPECT_EQ(Text(page, k.id(1)), k.read);
+        sim.SetItemRegs(30, 1, 31, Regs(33, 0));
+        ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+        headless::ClearMessageBoxes();
+        EXPECT_EQ(Stored(1), full);
+    }
 }
 
 }  // namespace

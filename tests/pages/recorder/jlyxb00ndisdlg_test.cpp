@@ -4,6 +4,7 @@
 // writes refused before anything goes out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/types/typerow.h"
@@ -222,6 +223,53 @@ TEST_F(XtDisPage, CodesNoListShowsAreWrittenBackUnchanged) {
     edited[14] = 9;
     ASSERT_EQ(edited[15], 0) << "slot 7: its text the read left, back as read";
     EXPECT_EQ(Pdus()[2], SelectWritePdu(107, 0, edited));
+}
+
+}  // namespace
+
+namespace {
+
+// A group's name takes what its field carries: typed past it, the first whole characters that
+// fit, which are what goes out and what the store keeps; read filling the field (a half
+// character at its end included), shown whole and written back as read.
+TEST_F(XtDisPage, GroupNameStopsAtItsFieldsWidth) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabc", "ABCDEFGHIJKLMN", "ABCDEFG温度一\xB0"},
+        {"A温度温度温度温度", "A温度温度温度", "温度温度温度温"},
+    };
+    sim.SetRegs(100, kScreen);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        for (int g = 0; g < 5; ++g) sim.SetItemRegs(107, g, 108, GroupRegs(g));
+        ASSERT_TRUE(headless::Click(page, Page::kReadGroupId));
+        ASSERT_TRUE(headless::Type(page, Page::NameId(3), k.typed));
+        EXPECT_EQ(Text(page, Page::NameId(3)), k.kept);
+        ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+        headless::ClearMessageBoxes();
+        EXPECT_EQ(sim.GetItemRegs(107, 3, 109, 7), TextRegs(k.kept, 14));
+        ASSERT_TRUE(headless::Click(page, Page::PageButtonId(1)));
+        ASSERT_TRUE(headless::Click(page, Page::PageButtonId(0)));
+        EXPECT_EQ(page.m_group[3].GroupName, k.kept);
+        EXPECT_EQ(Text(page, Page::NameId(3)), k.kept);
+
+        Regs full = GroupRegs(3);
+        const Regs name = TextRegs(k.read, 14);
+        std::copy(name.begin(), name.end(), full.begin() + 1);
+        sim.SetItemRegs(107, 3, 108, full);
+        ASSERT_TRUE(headless::Click(page, Page::kReadGroupId));
+        EXPECT_EQ(Text(page, Page::NameId(3)), k.read);
+        sim.SetItemRegs(107, 3, 108, Regs(19, 0));
+        ASSERT_TRUE(headless::Click(page, Page::kWriteGroupId));
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"写入成功"}));
+        headless::ClearMessageBoxes();
+        EXPECT_EQ(sim.GetItemRegs(107, 3, 108, 19), full);
+    }
 }
 
 }  // namespace
