@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fltk_fixture.h"
@@ -132,6 +133,9 @@ protected:
     BoxAnswers boxes;
 };
 
+template <class Case>
+class PasteCases : public Pastes, public ::testing::WithParamInterface<Case> {};
+
 struct RefusedCase {
     const char* name;
     int id;
@@ -140,8 +144,7 @@ struct RefusedCase {
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
-
-class RefusedPaste : public Pastes, public ::testing::WithParamInterface<RefusedCase> {};
+using RefusedPaste = PasteCases<RefusedCase>;
 
 TEST_P(RefusedPaste, AfterATakenOneChangesNothingAndTellsOnce) {
     const RefusedCase& c = GetParam();
@@ -195,8 +198,7 @@ struct TakenCase {
 };
 
 void PrintTo(const TakenCase& c, std::ostream* os) { *os << c.name; }
-
-class TakenPaste : public Pastes, public ::testing::WithParamInterface<TakenCase> {};
+using TakenPaste = PasteCases<TakenCase>;
 
 TEST_P(TakenPaste, StopsAtTheFirstLineEndOfASingleLineAndTakesNoControlCharacter) {
     const TakenCase& c = GetParam();
@@ -236,8 +238,12 @@ struct AddressCase {
 };
 
 void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
+using AddressPaste = PasteCases<AddressCase>;
 
-class AddressPaste : public Pastes, public ::testing::WithParamInterface<AddressCase> {};
+// A paste the control refuses: it keeps the address it held before (10.1.2.3).
+AddressCase Refused(const char* name, std::string paste) {
+    return {name, std::move(paste), false, 0x0A010203u, {"10", "1", "2", "3"}};
+}
 
 TEST_P(AddressPaste, FillsTheFourFieldsOrIsRefusedWithABeep) {
     const AddressCase& c = GetParam();
@@ -274,17 +280,17 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"Dotted", "192.168.1.20", true, 0xC0A80114u, {"192", "168", "1", "20"}},
         AddressCase{"CopiedWithItsLineEnd", " 172.16.0.254\r\n", true, 0xAC1000FEu, {"172", "16", "0", "254"}},
         AddressCase{"LeadingZeros", "010.001.000.009", true, 0x0A010009u, {"10", "1", "0", "9"}},
-        AddressCase{"ThreeNumbers", "192.168.1", false, 0x0A010203u, {"10", "1", "2", "3"}},
-        AddressCase{"FiveNumbers", "192.168.1.20.5", false, 0x0A010203u, {"10", "1", "2", "3"}},
-        AddressCase{"ANumberAbove255", "192.168.1.256", false, 0x0A010203u, {"10", "1", "2", "3"}},
-        AddressCase{"FourDigits", "192.168.1.0020", false, 0x0A010203u, {"10", "1", "2", "3"}},
-        AddressCase{"AnEmptyNumber", "192.168..20", false, 0x0A010203u, {"10", "1", "2", "3"}},
-        AddressCase{"ANumberAlone", "25", false, 0x0A010203u, {"10", "1", "2", "3"}},
-        AddressCase{"WithAPort", "192.168.1.20:502", false, 0x0A010203u, {"10", "1", "2", "3"}},
-        AddressCase{"Commas", "192,168,1,20", false, 0x0A010203u, {"10", "1", "2", "3"}},
-        AddressCase{"TwoLines", "192.168.1.20\n10.0.0.1", false, 0x0A010203u, {"10", "1", "2", "3"}},
-        AddressCase{"FullWidthDigits", Bytes(u8"１９２.１６８.１.２０"), false, 0x0A010203u, {"10", "1", "2", "3"}},
-        AddressCase{"NotUtf8", "192.168.1.2\xe4", false, 0x0A010203u, {"10", "1", "2", "3"}}),
+        Refused("ThreeNumbers", "192.168.1"),
+        Refused("FiveNumbers", "192.168.1.20.5"),
+        Refused("ANumberAbove255", "192.168.1.256"),
+        Refused("FourDigits", "192.168.1.0020"),
+        Refused("AnEmptyNumber", "192.168..20"),
+        Refused("ANumberAlone", "25"),
+        Refused("WithAPort", "192.168.1.20:502"),
+        Refused("Commas", "192,168,1,20"),
+        Refused("TwoLines", "192.168.1.20\n10.0.0.1"),
+        Refused("FullWidthDigits", Bytes(u8"１９２.１６８.１.２０")),
+        Refused("NotUtf8", "192.168.1.2\xe4")),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
