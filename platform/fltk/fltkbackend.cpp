@@ -240,10 +240,16 @@ public:
 
     bool Alive(const WndState* w) const { return m_alive.count(w) != 0; }
 
-    // Shows the message for a typed character that has no GBK form.
-    void RefuseCharacter(WndState& ctl) {
+    // Shows the message for a character typed or pasted into `input` that has no GBK form; then
+    // the edit has the focus again, its caret where it was, for typing on.
+    void RefuseCharacter(WndState& ctl, Fl_Input& input) {
         fl_beep();
+        const int caret = input.position(), anchor = input.mark();
+        Fl_Widget_Tracker alive(&input);
         MessageBox(ctl.TopLevel(), kNoGbkText, "Tesmora", MB_OK | MB_ICONEXCLAMATION);
+        if (!alive.exists() || Fl::focus() || !input.visible_r() || !input.active_r()) return;
+        input.take_focus();
+        input.position(caret, anchor);
     }
 
     // Everything but the list entries (rebuilt only when they change: a pick's callback still
@@ -468,7 +474,7 @@ void OnEditChanged(Fl_Widget* w, void*) {
         int grow = in->size() - static_cast<int>(WithoutCr(Utf8(node->text)).size());
         in->value(WithoutCr(Utf8(node->text)).c_str());
         in->position(std::max(0, pos - std::max(0, grow)));
-        g_backend->RefuseCharacter(*node);
+        g_backend->RefuseCharacter(*node, *in);
         return;
     }
     const int caret = static_cast<int>(Utf8ToGbk(beforeCaret).value_or(*gbk).size());

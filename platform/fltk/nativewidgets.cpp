@@ -9,9 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/constants.h"
 #include "platform/input.h"
+#include "platform/paste.h"
 #include "platform/fltk/screenfit.h"
 
 namespace fltkui {
@@ -152,7 +156,27 @@ int EditInput::handle(int event) {
         if (when() & FL_WHEN_CHANGED) do_callback();
         return 1;
     }
+    if (event == FL_PASTE) return Paste();
     return Fl_Input::handle(event);
+}
+
+int EditInput::Paste() {
+    if (readonly()) {
+        fl_beep(FL_BEEP_ERROR);
+        return 1;
+    }
+    const char* text = Fl::event_text();
+    const int length = Fl::event_length();
+    if (!text || length <= 0) return 1;
+    // Checked and cut here: the toolkit reads a character cut short at the end past the text.
+    const std::optional<std::string> taken =
+        platform::PastedEditText(std::string_view(text, static_cast<size_t>(length)), input_type() == FL_MULTILINE_INPUT);
+    if (!taken) {
+        fl_beep();  // not UTF-8: refused whole, as a refused key
+        return 1;
+    }
+    if (!taken->empty()) replace(position(), mark(), taken->data(), static_cast<int>(taken->size()));
+    return 1;
 }
 
 void EditInput::draw() {
@@ -307,15 +331,6 @@ namespace {
 
 unsigned FieldNumber(const char* text) { return static_cast<unsigned>(std::strtoul(text, nullptr, 10)); }
 
-// Pasted text a field takes: digits, trailing blanks and line ends left out.
-bool OnlyDigits(const char* text, int len) {
-    while (len > 0 && static_cast<unsigned char>(text[len - 1]) <= ' ') --len;
-    if (len == 0) return false;
-    for (int i = 0; i < len; ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    return true;
-}
-
 class IpField : public EditInput {
 public:
     IpField(int x, int y, int w, int h) : EditInput(x, y, w, h) {
@@ -384,13 +399,17 @@ public:
             break;
         }
         case FL_PASTE: {
-            if (!OnlyDigits(Fl::event_text(), Fl::event_length())) {
+            // A dotted address fills the four fields; anything else is refused as a key that is
+            // not a digit.
+            const char* text = Fl::event_text();
+            const int length = Fl::event_length();
+            const std::optional<DWORD> address = platform::PastedAddress(
+                text && length > 0 ? std::string_view(text, static_cast<size_t>(length)) : std::string_view());
+            if (!address) {
                 fl_beep();
                 return 1;
             }
-            Fl_Widget_Tracker alive(this);
-            EditInput::handle(event);
-            if (alive.exists()) ip.Constrain(i);
+            ip.Fill(*address);
             return 1;
         }
         case FL_PUSH:
@@ -520,6 +539,12 @@ void IpAddressInput::Enter(int index, Caret caret) {
     case Caret::Start: f->position(0); break;
     case Caret::End: f->position(f->size()); break;
     }
+}
+
+void IpAddressInput::Fill(DWORD address) {
+    SetAddress(address, false);
+    Enter(3, Caret::End);
+    fields[3]->do_callback();  // the whole address, once
 }
 
 bool IpAddressInput::Constrain(int index) {

@@ -34,12 +34,16 @@ public:
 // Edit box. A multi-line edit leaves Enter to the dialog (Ctrl+Enter starts
 // a new line), as dialog edits do, and every edit leaves the page keys to its
 // property sheet. In focus, a single line (also a number field) shows a thin
-// caret between characters, never over one.
+// caret between characters, never over one. A paste puts in what platform::PastedEditText
+// takes of it (a paste that is not UTF-8 beeps and changes nothing).
 class EditInput : public Fl_Input {
 public:
     EditInput(int x, int y, int w, int h);
     int handle(int event) override;
     void draw() override;
+
+private:
+    int Paste();
 };
 
 // Static text: drawn as plain text (no label symbols), wrapped at the width
@@ -96,7 +100,8 @@ public:
 // its text selected, so typing replaces it; a '.' or Tab right after the move after a third
 // digit stays in the field moved to; a digit typed at the end of a full field goes on into the
 // next one; Backspace at a field's start and the arrows at its ends cross into the neighbour
-// field. A field above 255 is set to 255 and `outOfRange` is told.
+// field. A field above 255 is set to 255 and `outOfRange` is told. A dotted address pasted into
+// any field fills all four; any other paste is refused with a beep.
 class IpAddressInput : public Fl_Group {
 public:
     IpAddressInput(int x, int y, int w, int h);
@@ -119,6 +124,8 @@ public:
     void Enter(int index, Caret caret);
     // A field above 255 becomes 255 and is selected, then `outOfRange` is told; true when it was.
     bool Constrain(int index);
+    // The four fields show `address` as the user's (a paste), the caret at the end of the last.
+    void Fill(DWORD address);
 };
 
 // Button that shows a colour.

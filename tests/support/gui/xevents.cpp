@@ -101,3 +101,30 @@ void TypeCharacters(Fl_Window* win, const std::string& utf8, const std::function
     }
     if (spare) MapKey(spare, NoSymbol, between);
 }
+
+BellCount::BellCount() {
+    m_display = XOpenDisplay(nullptr);
+    int opcode = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (!m_display || !XkbQueryExtension(m_display, &opcode, &m_xkbEvent, &error, &major, &minor)) {
+        m_xkbEvent = -1;
+        return;
+    }
+    XkbSelectEvents(m_display, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+    XSync(m_display, False);
+}
+
+BellCount::~BellCount() {
+    if (m_display) XCloseDisplay(m_display);
+}
+
+int BellCount::Rung() {
+    if (!m_display || m_xkbEvent < 0) return -1;
+    XSync(fl_display, False);   // this program's bells reached the server
+    XSync(m_display, False);    // and what it told of them reached this connection
+    while (XPending(m_display)) {
+        XEvent ev;
+        XNextEvent(m_display, &ev);
+        if (ev.type == m_xkbEvent && reinterpret_cast<XkbAnyEvent*>(&ev)->xkb_type == XkbBellNotify) ++m_rung;
+    }
+    return m_rung;
+}

@@ -16,3 +16,20 @@ void SendKeysym(Fl_Window* win, unsigned long keysym, const std::function<void()
 // The characters of `utf8` typed one key each, `between` after every press and release. A
 // character no key of the keyboard gives (Chinese) comes from a spare key given it meanwhile.
 void TypeCharacters(Fl_Window* win, const std::string& utf8, const std::function<void()>& between = {});
+
+// The bells rung on the display (by any program's XBell: a refused key's beep), counted from
+// its making on as the X server tells a connection of its own.
+class BellCount {
+public:
+    BellCount();
+    BellCount(const BellCount&) = delete;
+    BellCount& operator=(const BellCount&) = delete;
+    ~BellCount();
+    // Bells rung so far, those this program asked for included.
+    int Rung();
+
+private:
+    struct _XDisplay* m_display = nullptr;
+    int m_xkbEvent = -1;
+    int m_rung = 0;
+};
