@@ -67,9 +67,8 @@ CString DescribeFailure(const CString& path, int err) {
     char target[PATH_MAX];
     const ssize_t n = readlink(path, target, sizeof target - 1);
     if (n > 0) device += " -> " + std::string(target, static_cast<size_t>(n));
-    // File names and the library's texts are UTF-8 (or plain ASCII); the program's text is GBK.
-    auto gbk = [](const std::string& utf8) { return platform::Utf8ToGbk(utf8).value_or(utf8); };
-    return CString((gbk(device) + ": " + gbk(std::strerror(err))).c_str());
+    // File names are UTF-8 (or plain ASCII); the program's text is GBK.
+    return CString((platform::Utf8ToGbk(device).value_or(device) + ": " + platform::SystemErrorText(err)).c_str());
 }
 
 }  // namespace
