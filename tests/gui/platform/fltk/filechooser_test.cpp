@@ -1,7 +1,8 @@
 // File dialogs on the FLTK chooser: the files each filter names are listed, a
-// pattern given as the name becomes the filter, paths typed key by key are
-// taken as typed, the name chosen comes back as GBK, and a name with a
-// character GBK lacks is refused with a message.
+// pattern given as the name becomes the filter, the name given shows selected
+// so that keys typed replace it, paths typed key by key are taken as typed,
+// the name chosen comes back as GBK, and a name with a character GBK lacks is
+// refused with a message.
 #include <FL/Fl.H>
 
 #include <stdlib.h>

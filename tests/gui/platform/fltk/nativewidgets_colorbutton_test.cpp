@@ -74,14 +74,28 @@ void AnswerPalette(Fl_Window* win, int r, int g, int b, bool ok) {
     }
 }
 
-TEST_F(FltkTest, ColourPickedInThePaletteReachesTheModelBeforeTheHandler) {
-    ColorDialog dlg;
-    ASSERT_TRUE(dlg.Create());
-    auto& button = *static_cast<CColorButton*>(dlg.GetDlgItem(kColor));
-    button.SetColor(RGB(1, 2, 3));
-    auto* swatch = dynamic_cast<fltkui::ColorSwatch*>(fltkui::WidgetOf(*button.m_hWnd));
-    ASSERT_NE(swatch, nullptr);
+// A dialog with a colour button showing RGB(1, 2, 3).
+class ColourButton : public FltkTest {
+protected:
+    void SetUp() override {
+        FltkTest::SetUp();
+        ASSERT_TRUE(dlg.Create());
+        Button().SetColor(RGB(1, 2, 3));
+        swatch = dynamic_cast<fltkui::ColorSwatch*>(fltkui::WidgetOf(*Button().m_hWnd));
+        ASSERT_NE(swatch, nullptr);
+    }
+    void TearDown() override {
+        if (dlg.GetSafeHwnd()) dlg.DestroyWindow();
+        FltkTest::TearDown();
+    }
+    CColorButton& Button() { return *static_cast<CColorButton*>(dlg.GetDlgItem(kColor)); }
 
+    ColorDialog dlg;
+    fltkui::ColorSwatch* swatch = nullptr;
+};
+
+TEST_F(ColourButton, ColourPickedInThePaletteReachesTheModelBeforeTheHandler) {
+    CColorButton& button = Button();
     WhenModal([](Fl_Window*) { return true; }, [](Fl_Window* w) { AnswerPalette(w, 200, 100, 50, true); });
     swatch->do_callback();
     EXPECT_EQ(button.GetColor(), RGB(200, 100, 50));
@@ -92,7 +106,6 @@ TEST_F(FltkTest, ColourPickedInThePaletteReachesTheModelBeforeTheHandler) {
     swatch->do_callback();
     EXPECT_EQ(button.GetColor(), RGB(200, 100, 50));
     EXPECT_EQ(dlg.seen.size(), 1u);
-    dlg.DestroyWindow();
 }
 
 // Runs act on the colour dialog as soon as it is up; another window in its place fails the test
@@ -146,11 +159,7 @@ struct FormCase {
     std::vector<const char*> names;  // GBK
 };
 
-TEST_F(FltkTest, ColourDialogSpeaksTheProgramsLanguageInEveryForm) {
-    ColorDialog dlg;
-    ASSERT_TRUE(dlg.Create());
-    auto* swatch = dynamic_cast<fltkui::ColorSwatch*>(fltkui::WidgetOf(*dlg.GetDlgItem(kColor)->m_hWnd));
-    ASSERT_NE(swatch, nullptr);
+TEST_F(ColourButton, ColourDialogSpeaksTheProgramsLanguageInEveryForm) {
     std::vector<std::string> forms, latin, title, buttons;
     std::vector<std::vector<std::string>> names;
     std::vector<int> fields;
@@ -190,18 +199,11 @@ TEST_F(FltkTest, ColourDialogSpeaksTheProgramsLanguageInEveryForm) {
         EXPECT_EQ(names[i + 1], expected);
         EXPECT_EQ(fields[i + 1], static_cast<int>(expected.size())) << "a name beside each field shown";
     }
-    dlg.DestroyWindow();
 }
 
 // The operator clicks into the red field, types 200 one key at a time, and Enter takes it (the
 // pointer still over the field, which FLTK offers the key first).
-TEST_F(FltkTest, ColourTypedIntoTheFieldsIsPicked) {
-    ColorDialog dlg;
-    ASSERT_TRUE(dlg.Create());
-    auto& button = *static_cast<CColorButton*>(dlg.GetDlgItem(kColor));
-    button.SetColor(RGB(1, 2, 3));
-    auto* swatch = dynamic_cast<fltkui::ColorSwatch*>(fltkui::WidgetOf(*button.m_hWnd));
-    ASSERT_NE(swatch, nullptr);
+TEST_F(ColourButton, ColourTypedIntoTheFieldsIsPicked) {
     uchar chip[3] = {}, start[3] = {};
     WhenColourDialog([&](fltkui::ColorChooserWindow& c) {
         Fl_Value_Input* red = nullptr;
@@ -217,18 +219,13 @@ TEST_F(FltkTest, ColourTypedIntoTheFieldsIsPicked) {
         PressKeyIn(&c, XK_Return);
     });
     swatch->do_callback();
-    EXPECT_EQ(button.GetColor(), RGB(200, 2, 3));
+    EXPECT_EQ(Button().GetColor(), RGB(200, 2, 3));
     EXPECT_EQ(dlg.seen, (std::vector<COLORREF>{RGB(200, 2, 3)}));
     EXPECT_EQ(std::vector<int>(chip, chip + 3), (std::vector<int>{200, 2, 3})) << "the colour picked shows";
     EXPECT_EQ(std::vector<int>(start, start + 3), (std::vector<int>{1, 2, 3})) << "beside the one it started with";
-    dlg.DestroyWindow();
 }
 
-TEST_F(FltkTest, TimersFireWhileTheColourDialogIsOpen) {
-    ColorDialog dlg;
-    ASSERT_TRUE(dlg.Create());
-    auto& button = *static_cast<CColorButton*>(dlg.GetDlgItem(kColor));
-    button.SetColor(RGB(1, 2, 3));
+TEST_F(ColourButton, TimersFireWhileTheColourDialogIsOpen) {
     dlg.SetTimer(7, 5);
     // Should the timers stop, the dialog is closed from outside after a while, and the test fails instead of hanging.
     static bool forced;
@@ -238,14 +235,13 @@ TEST_F(FltkTest, TimersFireWhileTheColourDialogIsOpen) {
         if (auto* w = dynamic_cast<fltkui::ColorChooserWindow*>(ModalWindow())) w->cancelButton->do_callback();
     };
     Fl::add_timeout(20.0, rescue);
-    fltkui::WidgetOf(*button.m_hWnd)->do_callback();
+    swatch->do_callback();
     Fl::remove_timeout(rescue);
     dlg.KillTimer(7);
     EXPECT_FALSE(forced) << "no timer fired while the dialog was open";
     EXPECT_EQ(dlg.ticks, 3);
-    EXPECT_EQ(button.GetColor(), RGB(1, 2, 3));
+    EXPECT_EQ(Button().GetColor(), RGB(1, 2, 3));
     EXPECT_TRUE(dlg.seen.empty());
-    dlg.DestroyWindow();
 }
 
 }  // namespace
