@@ -20,23 +20,77 @@ bool TooLarge(const struct stat& st, size_t maxBytes) {
 }
 
 // The file a save of path replaces: path itself, or the file a symbolic link (or a chain of
-// them) finally names, which need not exist yet. False for a loop of links or one that
-// cannot be read.
-bool FollowLinks(std::string& path) {
+// them) finally names, which need not exist yet. 0, or the error number for a loop of links
+// or one that cannot be read.
+int FollowLinks(std::string& path) {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st;
-        if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
-        if (!S_ISLNK(st.st_mode)) return true;
+        if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(st.st_mode)) return 0;
         char buf[PATH_MAX];
         const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf);
-        if (n <= 0 || static_cast<size_t>(n) >= sizeof buf) return false;
+        if (n < 0) return errno;
+        if (n == 0 || static_cast<size_t>(n) >= sizeof buf) return ENAMETOOLONG;
         std::string to(buf, static_cast<size_t>(n));
         // A relative link names a file beside the link.
         const size_t slash = path.rfind('/');
         if (to[0] != '/' && slash != std::string::npos) to = path.substr(0, slash + 1) + to;
         path = to;
     }
-    return false;
+    return ELOOP;
+}
+
+// Writes bytes over target (UTF-8); 0, or the system's error number for what failed.
+int SaveFile(std::string target, const std::string& bytes) {
+    if (target.empty()) return ENOENT;
+    if (target.back() == '/') return EISDIR;
+    if (int err = FollowLinks(target)) return err;
+    // The temporary file goes into the target's folder, so that the rename stays on one
+    // file system and replaces the target in one step.
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
+    // A file that may not be written is not replaced either (the rename would not ask),
+    // whoever runs the program.
+    struct stat old;
+    if (::stat(target.c_str(), &old) == 0) {
+        if (S_ISDIR(old.st_mode)) return EISDIR;
+        if (!S_ISREG(old.st_mode)) return ENOTSUP;
+        if ((old.st_mode & 0222) == 0) return EACCES;
+        if (::access(target.c_str(), W_OK) != 0) return errno;
+    }
+    // A short name of its own (created exclusively), so that it fits the folder whatever
+    // the target's name.
+    std::string tmpl = (slash == std::string::npos ? std::string() : folder) + ".tesmora-XXXXXX";
+    std::vector<char> tmp(tmpl.begin(), tmpl.end());
+    tmp.push_back('\0');
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return errno;
+    std::string tmpPath(tmp.data());
+
+    int err = 0;
+    size_t done = 0;
+    while (err == 0 && done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        else if (n == 0) err = EIO;
+        else done += static_cast<size_t>(n);
+    }
+    // A replaced file keeps its permissions; a new one gets the usual ones.
+    struct stat st;
+    mode_t mode = 0666;
+    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (err == 0 && ::fchmod(fd, mode) != 0) err = errno;
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(tmpPath.c_str(), target.c_str()) != 0) err = errno;
+    if (err != 0) ::unlink(tmpPath.c_str());
+    return err;
 }
 
 }  // namespace
@@ -72,51 +126,8 @@ CCfgFileIo::LoadResult CCfgFileIo::Load(const CString& path, size_t maxBytes, st
     return result;
 }
 
-bool CCfgFileIo::Save(const CString& path, const std::string& bytes) {
-    std::string target = platform::FileSystemPath(path);
-    if (target.empty() || target.back() == '/' || !FollowLinks(target)) return false;
-    // The temporary file goes into the target's folder, so that the rename stays on one
-    // file system and replaces the target in one step.
-    size_t slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (name.empty()) return false;
-    // A file that may not be written is not replaced either (the rename would not ask),
-    // whoever runs the program.
-    struct stat old;
-    if (::stat(target.c_str(), &old) == 0 &&
-        (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-        return false;
-    // A short name of its own (created exclusively), so that it fits the folder whatever
-    // the target's name.
-    std::string tmpl = (slash == std::string::npos ? std::string() : folder) + ".tesmora-XXXXXX";
-    std::vector<char> tmp(tmpl.begin(), tmpl.end());
-    tmp.push_back('\0');
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return false;
-    std::string tmpPath(tmp.data());
-
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
-    }
-    // A replaced file keeps its permissions; a new one gets the usual ones.
-    struct stat st;
-    mode_t mode = 0666;
-    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (ok && ::fchmod(fd, mode) != 0) ok = false;
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmpPath.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(tmpPath.c_str());
-    return ok;
+bool CCfgFileIo::Save(const CString& path, const std::string& bytes, int* error) {
+    int err = SaveFile(platform::FileSystemPath(path), bytes);
+    if (error) *error = err;
+    return err == 0;
 }

@@ -28,5 +28,8 @@ public:
     // is unchanged). A symbolic link is followed to the file it finally names (created when
     // it does not exist), and the link stays. A target that is not a regular file, or that
     // may not be written (no write permission at all, even for the superuser), is refused.
-    static bool Save(const CString& path, const std::string& bytes);
+    // On failure *error (when given) is the system's error number for the reason: EISDIR for a
+    // folder, ENOTSUP for another file that is not a regular one (a FIFO, a device), EACCES
+    // for a file without write permission, ELOOP for a loop of links.
+    static bool Save(const CString& path, const std::string& bytes, int* error = nullptr);
 };

@@ -6,6 +6,7 @@
 #include "platform/ddx.h"
 #include "platform/filedialog.h"
 #include "platform/tabctrl.h"
+#include "platform/textcodec.h"
 #include "resources/pagetemplates.h"
 
 namespace {
@@ -168,8 +169,12 @@ void CJlyV32CfgFile::OnSaveCfgFile() {
     CCfgWriter writer;
     writer.SetPageNames([sheet = Sheet()](const CPropertyPage* page) { return PageName(sheet, page); });
     WriteFile(writer);
-    // What the file could not carry, or its reader would refuse, is named and nothing is written.
+    // What the file could not carry, or its reader would refuse, is named and nothing is written;
+    // a file the system did not let be written is named with the system's reason below it.
+    int err = 0;
     if (!writer.Error().empty()) Message(CString(writer.Error()));
-    else if (!writer.Ok() || !CCfgFileIo::Save(path, writer.Bytes())) Message("无法保存文件：" + path);
+    else if (!writer.Ok()) Message("无法保存文件：" + path);
+    else if (!CCfgFileIo::Save(path, writer.Bytes(), &err))
+        Message("无法保存文件：" + path + "\n" + CString(platform::SystemErrorText(err)));
     UpdateData(FALSE);
 }

@@ -73,8 +73,7 @@ CString DeviceText(const CString& path) {
 
 // "device: reason" in the program's text, the device as DeviceText showed it.
 CString DescribeFailure(const CString& device, int err) {
-    const std::string reason = std::strerror(err);  // the library's text: UTF-8 or ASCII
-    return device + ": " + CString(platform::Utf8ToGbk(reason).value_or(reason).c_str());
+    return device + ": " + CString(platform::SystemErrorText(err).c_str());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -77,5 +78,11 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
 }
 
 std::string FileSystemPath(const CString& path) { return GbkToUtf8(path.str()); }
+
+std::string SystemErrorText(int err) {
+    // The library's texts are UTF-8 (or plain ASCII) in the user's language.
+    const char* text = std::strerror(err);
+    return Utf8ToGbk(text).value_or(text);
+}
 
 } // namespace platform

@@ -30,4 +30,7 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8);
 // A path held as GBK text, as the file system names it (UTF-8).
 std::string FileSystemPath(const CString& path);
 
+// The C library's text for a system error number (strerror), as the program's GBK text.
+std::string SystemErrorText(int err);
+
 } // namespace platform

@@ -1,8 +1,10 @@
 #!/bin/bash
 # Pictures of the tool as a user sees it, in real windows under Xvfb with a window manager,
 # driven by xdotool against the simulator: the automatic calibration's grid with its figures and
-# the message box that ends the run, and the open file chooser in a folder holding .kvf files
-# (with the main window and the configuration sheet it is opened from).
+# the message box that ends the run, the open file chooser in a folder holding .kvf files
+# (with the main window and the configuration sheet it is opened from), the save chooser with
+# its proposed name selected and a name typed over it, a save that fails, the XT00's colour
+# dialog, and the message box of a serial link whose device link names a 4,000-byte path.
 # They go to a folder outside the checkout (first argument, default /tmp/tesmora-shots).
 #   bash scripts/screenshots.sh [folder]        (SHOTS_TRACE=1 shows each step)
 set -euo pipefail
@@ -135,3 +137,92 @@ CHOOSER=$(new_window "$MAIN $CFG")
 shot "$CHOOSER" open_chooser.png
 shot root open_chooser_screen.png
 stop
+
+# Types text into the window, one key at a time.
+type_into() {
+  xdotool windowfocus --sync "$1"
+  xdotool type --delay 120 "$2"
+  sleep 0.5
+}
+# Waits (up to 10 s) until the window is gone.
+gone() {
+  for _ in $(seq 100); do
+    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
+    sleep 0.1
+  done
+  echo "window $1 still there" >&2
+  return 1
+}
+
+# 3. The save chooser of the RB00's file page: "cfg0001.kvf" proposed and selected, "rd00b" typed
+#    over it and saved as rd00b.KVF; then a save into a folder that is not there.
+rm -f "$WORK"/*.kvf "$WORK"/README.md
+start 2
+click "$MAIN" 375 139
+CFG=$(new_window "$MAIN")
+click "$CFG" 155 18
+# "保存组态文件" at (12, 62) 72 x 16.
+click "$CFG" $((PAGE_X + 2 * 12 + 72)) $((PAGE_Y + 2 * 62 + 16))
+CHOOSER=$(new_window "$MAIN $CFG")
+shot "$CHOOSER" save_chooser.png
+type_into "$CHOOSER" rd00b
+shot "$CHOOSER" save_chooser_typed.png
+xdotool key Return
+gone "$CHOOSER"
+[ -f "$WORK/rd00b.KVF" ] || { echo "rd00b.KVF was not saved" >&2; exit 1; }
+echo "saved $(ls "$WORK" | grep -i kvf)"
+click "$CFG" $((PAGE_X + 2 * 12 + 72)) $((PAGE_Y + 2 * 62 + 16))
+CHOOSER=$(new_window "$MAIN $CFG")
+type_into "$CHOOSER" "$WORK/missing/rd00b"
+xdotool key Return
+BOX=$(new_window "$MAIN $CFG")
+shot "$BOX" save_failed.png
+xdotool windowfocus --sync "$BOX" key Return
+gone "$BOX"
+stop
+
+# 4. The colour dialog of the XT00's analog inputs: the first channel's "显示颜色".
+settings 58
+start 58
+click "$MAIN" 375 139
+CFG=$(new_window "$MAIN")
+# The first tab, then Right to the seventh ("模拟输入").
+click "$CFG" 30 16
+for _ in 1 2 3 4 5 6; do xdotool key Right; sleep 0.2; done
+sleep 0.5
+# Its first colour button: column 0 at x 61, row "显示颜色" at y 158, 45 x 11.
+click "$CFG" $((PAGE_X + 2 * 61 + 45)) $((PAGE_Y + 2 * 158 + 11))
+COLOUR=$(new_window "$MAIN $CFG")
+shot "$COLOUR" colour_dialog.png
+shot root colour_dialog_screen.png
+xdotool windowfocus --sync "$COLOUR" key Escape
+gone "$COLOUR"
+stop
+
+# 5. A serial link that cannot open, whose device link names a path of 4,000 bytes: the message
+#    box stays inside the screen, its text scrolls and its button is clicked.
+settings 2
+mkdir -p "$WORK/data/dev"
+LONG=""
+while [ ${#LONG} -lt 4000 ]; do LONG="$LONG/gateway-config-folder"; done
+ln -sfn "${LONG:0:4000}" "$WORK/data/dev/COM1"
+(cd "$WORK" && exec "$ROOT/build/tesmora") >/dev/null 2>&1 &
+TOOL=$!
+PIDS+=($TOOL)
+SIM=""
+MAIN=$(new_window "")
+click "$MAIN" 375 139
+BOX=$(new_window "$MAIN")
+shot "$BOX" long_message_box.png
+shot root long_message_box_screen.png
+eval "$(xdotool getwindowgeometry --shell "$BOX")"
+echo "long message box: ${WIDTH}x${HEIGHT} at $X,$Y"
+# The wheel over its text, down to the end.
+xdotool mousemove --window "$BOX" $((WIDTH / 2)) 60 click --repeat 20 --delay 30 5
+sleep 0.5
+shot "$BOX" long_message_box_end.png
+click "$BOX" $((WIDTH / 2)) $((HEIGHT - 27))
+gone "$BOX"
+kill "$TOOL" 2>/dev/null || true
+wait "$TOOL" 2>/dev/null || true

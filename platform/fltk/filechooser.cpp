@@ -297,6 +297,8 @@ std::optional<std::string> RunFileChooser(const FileChooserParams& params, const
     win.set_modal();
     win.show();
     win.nameField->take_focus();
+    // The name given is selected, so that what is typed replaces it.
+    win.nameField->position(win.nameField->size(), 0);
     while (!win.done) pump();
     win.hide();
     return win.result;

@@ -72,8 +72,9 @@ private:
     std::vector<Entry> m_entries;
 };
 
-// Shows the dialog until a file is chosen (its UTF-8 path) or it is cancelled. `pump` runs one
-// round of the event loop.
+// Shows the dialog until a file is chosen (its UTF-8 path) or it is cancelled; the name given
+// shows selected in the name field, so that what is typed replaces it. `pump` runs one round
+// of the event loop.
 std::optional<std::string> RunFileChooser(const FileChooserParams& params, const std::function<void()>& pump);
 
 }  // namespace fltkui

@@ -8,7 +8,6 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
-#include <FL/Fl_Color_Chooser.H>
 #include <FL/Fl_Image_Surface.H>
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Device.H>
@@ -32,6 +31,7 @@
 #include "platform/backend.h"
 #include "platform/constants.h"
 #include "platform/icon.h"
+#include "platform/fltk/colorchooser.h"
 #include "platform/fltk/filechooser.h"
 #include "platform/fltk/messagebox.h"
 #include "platform/fltk/nativewidgets.h"
@@ -147,7 +147,6 @@ class FltkBackend : public Backend {
 public:
     FltkBackend() : m_startMs(MonotonicMs()) {}
     ~FltkBackend() override {
-        Fl::remove_timeout(TimerTick, this);
         Fl::do_widget_deletion();
         if (g_backend == this) g_backend = nullptr;
     }
@@ -208,11 +207,11 @@ public:
 
     bool FileDialog(WndState* owner, FileDialogRequest& req) override;
 
-    bool ChooseColor(WndState&, COLORREF& color) override {
+    bool ChooseColor(WndState& button, COLORREF& color) override {
         uchar r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
-        std::string title = GbkToUtf8("颜色");
-        ForeignLoop loop(*this);
-        if (!fl_color_chooser(title.c_str(), r, g, b, 1)) return false;
+        Peer* p = PeerOf(*button.TopLevel());
+        Fl_Window* owner = p && p->widget ? p->widget->as_window() : nullptr;
+        if (!RunColorChooser(GbkToUtf8("颜色"), owner, r, g, b, [this] { Pump(); })) return false;
         color = RGB(r, g, b);
         return true;
     }
@@ -222,10 +221,6 @@ public:
     void Sleep(DWORD ms) override { HeldWait(nullptr, 0, static_cast<int>(std::min<DWORD>(ms, INT_MAX))); }
 
     int Poll(pollfd* fds, nfds_t count, int timeoutMs) override { return HeldWait(fds, count, timeoutMs); }
-
-    void TimersChanged() override {
-        if (m_foreignLoops > 0) Reschedule();
-    }
 
     // One round of the event loop: waits for an event or the next timer, then fires the timers
     // that are due. Timers fire here rather than in FLTK timeouts: FLTK 1.3 does not end a wait
@@ -278,34 +273,6 @@ private:
         return delay;
     }
 
-    // Loops of FLTK's own dialogs (the colour chooser) run timers through an FLTK timeout.
-    struct ForeignLoop {
-        explicit ForeignLoop(FltkBackend& b) : backend(b) {
-            ++backend.m_foreignLoops;
-            backend.Reschedule();
-        }
-        ~ForeignLoop() {
-            if (--backend.m_foreignLoops == 0) Fl::remove_timeout(TimerTick, &backend);
-        }
-        FltkBackend& backend;
-    };
-
-    static void TimerTick(void* data) {
-        auto* self = static_cast<FltkBackend*>(data);
-        if (self->m_heldWaits > 0) {  // no handler runs inside a wait: the tick comes after it
-            Fl::repeat_timeout(0.05, TimerTick, data);
-            return;
-        }
-        self->m_stalled = platform::FireDueTimers() == 0;
-        if (self->m_foreignLoops > 0) self->Reschedule();
-    }
-
-    void Reschedule() {
-        Fl::remove_timeout(TimerTick, this);
-        if (platform::NextTimerDue() == UINT64_MAX) return;
-        Fl::add_timeout(SecondsToNextTimer(), TimerTick, this);
-    }
-
     int HeldWait(pollfd* fds, nfds_t count, int timeoutMs);
     void ShowBusyCursor();
     void EndBusyCursor();
@@ -339,9 +306,7 @@ private:
     std::uint64_t m_startMs;
     std::unordered_set<const WndState*> m_alive;
     bool m_stalled = false;
-    int m_foreignLoops = 0;
     std::string m_lastFolder;  // UTF-8
-    int m_heldWaits = 0;
     bool m_busyCursor = false;
 };
 
@@ -385,7 +350,6 @@ int FltkBackend::HeldWait(pollfd* fds, nfds_t count, int timeoutMs) {
     all.push_back({fl_display ? ConnectionNumber(fl_display) : -1, POLLIN, 0});
     const Fl_Event_Dispatch before = Fl::event_dispatch();
     Fl::event_dispatch(HeldDispatch);
-    ++m_heldWaits;
     int rc = 0;
     for (;;) {
         Fl::check();  // draws what changed, handles what came
@@ -410,7 +374,6 @@ int FltkBackend::HeldWait(pollfd* fds, nfds_t count, int timeoutMs) {
             break;
         }
     }
-    --m_heldWaits;
     Fl::event_dispatch(before);
     return rc;
 }

@@ -4,6 +4,7 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Scrollbar.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
@@ -19,6 +20,9 @@
 
 namespace fltkui {
 namespace {
+
+constexpr int kMargin = 14, kIcon = 32, kGap = 12, kButtonW = 80, kButtonH = 26, kButtonGap = 8;
+constexpr int kMaxText = 460;
 
 struct ButtonDef {
     int id;
@@ -78,10 +82,30 @@ public:
     }
     std::vector<Fl_Button*> buttons;
     int defaultIndex = 0;
+    Fl_Scrollbar* bar = nullptr;  // of a text that scrolls
+    int pageLines = 1;
+
+    // Scrolls the text by `lines` (within its range); false when it does not scroll.
+    bool Scroll(int lines) {
+        if (!bar) return false;
+        const int to = static_cast<int>(bar->clamp(bar->value() + lines));
+        if (to != bar->value()) {
+            bar->value(to);
+            bar->do_callback();
+        }
+        return true;
+    }
 
     int handle(int event) override {
+        if (event == FL_MOUSEWHEEL) {
+            // Anywhere over the box, not only over the bar.
+            if (Fl_Double_Window::handle(event)) return 1;
+            return Scroll(3 * Fl::event_dy()) ? 1 : 0;
+        }
         if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
             int key = Fl::event_key();
+            if ((key == FL_Page_Down || key == FL_Page_Up) && Scroll(key == FL_Page_Down ? pageLines : -pageLines))
+                return 1;
             if (key == FL_Enter || key == FL_KP_Enter) {
                 // Enter presses the button with the focus, else the default one.
                 Fl_Button* b = buttons[static_cast<size_t>(defaultIndex)];
@@ -102,6 +126,13 @@ public:
 void OnButton(Fl_Widget* w, void* data) {
     auto* win = static_cast<BoxWindow*>(w->window());
     win->Answer(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+}
+
+// The bar of a text that scrolls: its value is the line shown at the top.
+void OnScroll(Fl_Widget* w, void* text) {
+    auto* t = static_cast<StaticText*>(text);
+    t->firstLine = static_cast<int>(static_cast<Fl_Scrollbar*>(w)->value());
+    t->redraw();
 }
 
 void OnCloseBox(Fl_Widget* w, void*) {
@@ -126,37 +157,68 @@ void MarkAsDialog(Fl_Window* win) {
 
 } // namespace
 
-int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) {
-    constexpr int kMargin = 14, kIcon = 32, kGap = 12, kButtonW = 80, kButtonH = 26, kButtonGap = 8;
-    constexpr int kMaxText = 460;
+MessageBoxLayout LayOutMessageBox(int textW, int lineH, int lines, bool icon, int buttons, int roomH, int bar) {
+    MessageBoxLayout l;
+    lineH = std::max(1, lineH);
+    lines = std::max(1, lines);
+    const int iconW = icon ? kIcon + kGap : 0;
+    // What the screen leaves for the text above the buttons: whole lines, at least one.
+    const int room = roomH - 2 * kMargin - kGap - kButtonH;
+    l.shownLines = lines;
+    if (lines * lineH > room) {
+        l.shownLines = std::max(1, room / lineH);
+        l.scrolls = l.shownLines < lines;
+    }
+    const int viewW = textW + (l.scrolls ? bar : 0);
+    l.textH = l.shownLines * lineH;
+    const int rowW = buttons * kButtonW + (buttons - 1) * kButtonGap;
+    const int bodyH = std::max(l.textH, icon ? kIcon : 0);
+    l.w = std::max({iconW + viewW + 2 * kMargin, rowW + 2 * kMargin, 200});
+    l.h = kMargin + bodyH + kGap + kButtonH + kMargin;
+    l.textX = kMargin + iconW;
+    l.textY = kMargin + (bodyH - l.textH) / 2;
+    l.iconY = kMargin + (bodyH - kIcon) / 2;
+    l.textW = l.w - 2 * kMargin - iconW - (l.scrolls ? bar : 0);
+    l.barX = l.w - kMargin - bar;
+    l.buttonY = l.h - kMargin - kButtonH;
+    return l;
+}
 
+int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) {
     fl_font(p.font, p.fontSize);
     std::vector<std::string> lines = WrapText(p.text, kMaxText);
     int textW = 0;
     for (const std::string& l : lines)
         textW = std::max(textW, static_cast<int>(fl_width(l.c_str(), static_cast<int>(l.size()))));
-    const int lineH = fl_height();
-    const int textH = lineH * static_cast<int>(lines.size());
 
     const UINT icon = p.type & MB_ICONMASK;
     const std::vector<ButtonDef> defs = ButtonsOf(p.type);
-    const int iconW = icon ? kIcon + kGap : 0;
-    const int rowW = static_cast<int>(defs.size()) * kButtonW + (static_cast<int>(defs.size()) - 1) * kButtonGap;
-    const int bodyH = std::max(textH, icon ? kIcon : 0);
-    const int w = std::max({iconW + textW + 2 * kMargin, rowW + 2 * kMargin, 200});
-    const int h = kMargin + bodyH + kGap + kButtonH + kMargin;
+    int roomX = 0, roomY = 0, roomW = 0, roomH = 0;
+    RoomOver(p.owner, roomX, roomY, roomW, roomH);
+    const MessageBoxLayout lay = LayOutMessageBox(textW, fl_height(), static_cast<int>(lines.size()), icon != 0,
+                                                  static_cast<int>(defs.size()), roomH, Fl::scrollbar_size());
 
-    auto win = std::make_unique<BoxWindow>(w, h);
+    auto win = std::make_unique<BoxWindow>(lay.w, lay.h);
     std::string caption = p.caption;
     win->copy_label(caption.c_str());
-    if (icon) new IconBox(kMargin, kMargin + (bodyH - kIcon) / 2, kIcon, kIcon, icon);
-    auto* text = new StaticText(kMargin + iconW, kMargin + (bodyH - textH) / 2, w - 2 * kMargin - iconW, textH);
+    if (icon) new IconBox(kMargin, lay.iconY, kIcon, kIcon, icon);
+    auto* text = new StaticText(lay.textX, lay.textY, lay.textW, lay.textH);
     text->labelfont(p.font);
     text->labelsize(static_cast<Fl_Fontsize>(p.fontSize));
     text->SetText(p.text);
-    int bx = (w - rowW) / 2;
+    if (lay.scrolls) {
+        auto* bar = new Fl_Scrollbar(lay.barX, lay.textY, Fl::scrollbar_size(), lay.textH);
+        bar->type(FL_VERTICAL);
+        bar->value(0, lay.shownLines, 0, static_cast<int>(lines.size()));
+        bar->linesize(3);
+        bar->callback(OnScroll, text);
+        bar->clear_visible_focus();  // the keys stay with the buttons
+        win->bar = bar;
+        win->pageLines = std::max(1, lay.shownLines - 1);
+    }
+    int bx = (lay.w - (static_cast<int>(defs.size()) * (kButtonW + kButtonGap) - kButtonGap)) / 2;
     for (const ButtonDef& s : defs) {
-        auto* b = new Fl_Button(bx, h - kMargin - kButtonH, kButtonW, kButtonH);
+        auto* b = new Fl_Button(bx, lay.buttonY, kButtonW, kButtonH);
         b->copy_label(EscapeLabel(GbkToUtf8(s.text)).c_str());
         b->labelfont(p.font);
         b->labelsize(static_cast<Fl_Fontsize>(p.fontSize));
@@ -172,7 +234,7 @@ int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) 
     win->set_modal();
 
     PlaceOver(win.get(), p.owner);  // centred over a shown owner, inside the work area
-    win->size_range(w, h, w, h);
+    win->size_range(lay.w, lay.h, lay.w, lay.h);
     win->show();
     MarkAsDialog(win.get());
     win->buttons[static_cast<size_t>(win->defaultIndex)]->take_focus();

@@ -23,7 +23,22 @@ struct MessageBoxParams {
 };
 
 // Shows the box and returns the button pressed (IDOK...). `pump` runs one
-// round of the event loop.
+// round of the event loop. A text too long for the screen scrolls (a bar beside it, the mouse
+// wheel, Page Up and Page Down) above the buttons, which stay in view.
 int RunMessageBox(const MessageBoxParams& params, const std::function<void()>& pump);
+
+// Where a box puts its parts (client coordinates) for a text of `lines` wrapped lines of lineH
+// pixels, textW wide, with an icon or not and `buttons` buttons, when its client area may be at
+// most roomH high; `bar` is the width of a scroll bar.
+struct MessageBoxLayout {
+    int w = 0, h = 0;                        // the client area
+    int textX = 0, textY = 0, textW = 0, textH = 0;  // the part of the text shown
+    int shownLines = 0;                      // lines shown at once
+    bool scrolls = false;                    // the text has more lines: a bar beside it
+    int barX = 0;                            // the bar, as high as the text shown
+    int iconY = 0;                           // the icon, at the left margin
+    int buttonY = 0;                         // the row of buttons
+};
+MessageBoxLayout LayOutMessageBox(int textW, int lineH, int lines, bool icon, int buttons, int roomH, int bar);
 
 } // namespace fltkui

@@ -85,16 +85,35 @@ std::vector<std::string> WrapLines(const std::string& text, int width) {
 
 } // namespace
 
-void PlaceOver(Fl_Window* win, Fl_Window* owner) {
-    int cx = Fl::x() + Fl::w() / 2, cy = Fl::y() + Fl::h() / 2;
+namespace {
+// The middle of a shown owner, else of the screen.
+void CentreOver(Fl_Window* owner, int& cx, int& cy) {
+    cx = Fl::x() + Fl::w() / 2;
+    cy = Fl::y() + Fl::h() / 2;
     if (owner && owner->shown() && owner->visible()) {
         cx = owner->x_root() + owner->w() / 2;
         cy = owner->y_root() + owner->h() / 2;
     }
+}
+} // namespace
+
+void PlaceOver(Fl_Window* win, Fl_Window* owner) {
+    int cx = 0, cy = 0;
+    CentreOver(owner, cx, cy);
     // Inside the work area either way.
     int x = cx - win->w() / 2, y = cy - win->h() / 2;
     KeepOnScreen(x, y, win->w(), win->h());
     win->position(x, y);
+}
+
+void RoomOver(Fl_Window* owner, int& x, int& y, int& w, int& h) {
+    int cx = 0, cy = 0;
+    CentreOver(owner, cx, cy);
+    const ScreenRect room = ClientRoom(cx, cy);
+    x = room.x;
+    y = room.y;
+    w = room.w;
+    h = room.h;
 }
 
 std::vector<std::string> WrapText(const std::string& utf8, int width) { return WrapLines(utf8, width); }
@@ -231,6 +250,7 @@ void StaticText::draw() {
     fl_font(labelfont(), labelsize());
     fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
     std::vector<std::string> lines = WrapLines(m_text, w());
+    lines.erase(lines.begin(), lines.begin() + std::clamp<std::ptrdiff_t>(firstLine, 0, std::ssize(lines)));
     const int lh = fl_height();
     int ty = y();
     if (lines.size() == 1 && h() < 2 * lh) ty = y() + (h() - lh) / 2;

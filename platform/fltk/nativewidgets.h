@@ -55,6 +55,7 @@ public:
     void SetText(std::string utf8);
     const std::string& Text() const { return m_text; }
     int alignment = 0;  // 0 left, 1 centre, 2 right
+    int firstLine = 0;  // the wrapped line drawn at the top (lines above it scrolled away)
     Fl_Image* picture = nullptr;  // an icon static's image, drawn at the top left instead of text
     void draw() override;
 
@@ -171,6 +172,8 @@ private:
 // Places a window about to be shown over the middle of its owner when that is shown, else of
 // the screen.
 void PlaceOver(Fl_Window* win, Fl_Window* owner);
+// The largest client area (x, y, w, h) a window placed over owner can have on that screen.
+void RoomOver(Fl_Window* owner, int& x, int& y, int& w, int& h);
 
 // Lines of text wrapped to `width` pixels in the current font (fl_font).
 std::vector<std::string> WrapText(const std::string& utf8, int width);

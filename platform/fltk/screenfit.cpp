@@ -13,23 +13,6 @@ namespace {
 // A frame as window managers commonly draw it, for when no shown window tells its own.
 constexpr FrameMargins kTypicalFrame{6, 32, 6, 6};
 
-bool WindowManagerRuns() {
-    fl_open_display();
-    const std::string selection = "WM_S" + std::to_string(fl_screen);
-    if (XGetSelectionOwner(fl_display, XInternAtom(fl_display, selection.c_str(), False)) != None) return true;
-    // Managers that claim no selection still name themselves on the root window.
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const Atom check = XInternAtom(fl_display, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool named = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), check, 0, 1, False, XA_WINDOW,
-                                          &type, &format, &count, &after, &data) == Success &&
-                       data && count == 1;
-    if (data) XFree(data);
-    return named;
-}
-
 // The frame extents the window manager set on a shown top-level window.
 bool FrameOf(Fl_Window& win, FrameMargins& m) {
     Atom type = None;
@@ -50,6 +33,23 @@ bool FrameOf(Fl_Window& win, FrameMargins& m) {
 }
 
 } // namespace
+
+bool WindowManagerRuns() {
+    fl_open_display();
+    const std::string selection = "WM_S" + std::to_string(fl_screen);
+    if (XGetSelectionOwner(fl_display, XInternAtom(fl_display, selection.c_str(), False)) != None) return true;
+    // Managers that claim no selection still name themselves on the root window.
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom check = XInternAtom(fl_display, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool named = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &data) == Success &&
+                       data && count == 1;
+    if (data) XFree(data);
+    return named;
+}
 
 Placement PlaceInArea(const ScreenRect& area, const FrameMargins& frame, int x, int y, int w, int h, bool centred,
                       int bar) {
@@ -101,6 +101,13 @@ void KeepOnScreen(int& x, int& y, int w, int h) {
     const Placement p = PlaceInArea(WorkArea(x, y, false), WindowFrame(), x, y, w, h, false, 0);
     x = p.rect.x;
     y = p.rect.y;
+}
+
+ScreenRect ClientRoom(int x, int y) {
+    const ScreenRect area = WorkArea(x, y, false);
+    const FrameMargins frame = WindowFrame();
+    return {area.x + frame.left, area.y + frame.top, std::max(1, area.w - frame.left - frame.right),
+            std::max(1, area.h - frame.top - frame.bottom)};
 }
 
 ScrollFrame::ScrollFrame(int w, int h, int contentW, int contentH) : Fl_Scroll(0, 0, w, h) {

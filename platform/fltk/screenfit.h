@@ -30,6 +30,8 @@ struct Placement {
 Placement PlaceInArea(const ScreenRect& area, const FrameMargins& frame, int x, int y, int w, int h, bool centred,
                       int bar);
 
+// Whether a window manager runs on the display (opened if it is not yet).
+bool WindowManagerRuns();
 // The work area of the screen that holds (x, y), or of the main screen for a centred window.
 ScreenRect WorkArea(int x, int y, bool centred);
 // The frame the window manager draws around top-level windows: measured on a shown window,
@@ -38,6 +40,9 @@ FrameMargins WindowFrame();
 
 // Moves a window of w x h (its client area) so that it and its frame lie inside the work area.
 void KeepOnScreen(int& x, int& y, int w, int h);
+// The largest client area a top-level window can have on the screen that holds (x, y): its work
+// area less the window manager's frame.
+ScreenRect ClientRoom(int x, int y);
 
 // Holds a top-level window's controls when the window is smaller than its content: scroll bars
 // where needed and the mouse wheel. At scroll position (0, 0) the controls sit where the

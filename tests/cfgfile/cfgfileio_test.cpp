@@ -13,6 +13,7 @@
 #include <functional>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -73,10 +74,12 @@ TEST(CfgFileIo, FailedSaveLeavesTheOldFileAndNoTemporary) {
     small.rlim_cur = 16;
     auto oldHandler = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool saved = CCfgFileIo::Save("a.kvf", std::string(1000, 'n'));
+    int error = 0;
+    bool saved = CCfgFileIo::Save("a.kvf", std::string(1000, 'n'), &error);
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved);
+    EXPECT_EQ(error, EFBIG);
     EXPECT_EQ(Slurp("a.kvf"), "old content\n");
     std::vector<std::string> names = Names(".");
     std::erase(names, "data");
@@ -102,10 +105,42 @@ TEST(CfgFileIo, LongestNameSaves) {
     EXPECT_EQ(names, (std::vector<std::string>{"a.kvf", "data", name}));
 }
 
-TEST(CfgFileIo, SaveIntoAMissingFolderFails) {
+// A save that fails tells the system's reason, and leaves what was there.
+TEST(CfgFileIo, FailedSaveTellsTheReason) {
     TempWorkDir dir("cfgio", false);
-    EXPECT_FALSE(CCfgFileIo::Save("nofolder/a.kvf", "x\n"));
-    EXPECT_FALSE(CCfgFileIo::Save("", "x\n"));
+    alarm(60);  // a save that blocks on the FIFO ends the test
+    std::ofstream("file.kvf") << "old\n";
+    std::ofstream("ro.kvf") << "old\n";
+    ASSERT_EQ(chmod("ro.kvf", 0444), 0);
+    ASSERT_EQ(mkdir("folder", 0755), 0);
+    ASSERT_EQ(mkfifo("fifo", 0644), 0);
+    ASSERT_EQ(symlink("fifo", "f.kvf"), 0);
+    ASSERT_EQ(symlink("loop2", "loop1"), 0);
+    ASSERT_EQ(symlink("loop1", "loop2"), 0);
+    const struct {
+        const char* path;
+        int error;
+    } cases[] = {
+        {"nofolder/a.kvf", ENOENT}, {"", ENOENT},         {"folder", EISDIR},  {"a.kvf/", EISDIR},
+        {"file.kvf/a.kvf", ENOTDIR}, {"ro.kvf", EACCES},  {"fifo", ENOTSUP},   {"f.kvf", ENOTSUP},
+        {"loop1", ELOOP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        int error = 0;
+        EXPECT_FALSE(CCfgFileIo::Save(c.path, "x\n", &error));
+        EXPECT_EQ(error, c.error) << std::strerror(error);
+    }
+    int error = -1;
+    EXPECT_TRUE(CCfgFileIo::Save("new.kvf", "x\n", &error));
+    EXPECT_EQ(error, 0);
+    alarm(0);
+    EXPECT_EQ(Slurp("file.kvf"), "old\n");
+    EXPECT_EQ(Slurp("ro.kvf"), "old\n");
+    std::vector<std::string> names = Names(".");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"data", "f.kvf", "fifo", "file.kvf", "folder", "loop1", "loop2", "new.kvf",
+                                               "ro.kvf"}));
 }
 
 // What is not a regular file within the bound is refused without reading it (a FIFO without

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -246,11 +248,13 @@ TEST_F(CfgFileTest, TypesWithoutAFileSaySo) {
     }
 }
 
-// A file that cannot be written or read: a message with its path, nothing else changes.
+// A file that cannot be written or read: a message with its path (a save the system refused
+// with the system's reason on a second line), nothing else changes.
 TEST_F(CfgFileTest, FilesThatCannotBeWrittenOrReadShowTheirPath) {
     CSetCfgSheet& s = Open(TypeId::RB00);
     Save(s, "missing/a.kvf");
-    EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"无法保存文件：missing/a.kvf"});
+    EXPECT_EQ(headless::MessageBoxTexts(),
+              std::vector<CString>{CString("无法保存文件：missing/a.kvf\n") + std::strerror(ENOENT)});
     EXPECT_FALSE(Exists("missing"));
 
     // The kernel's memory file of the process is a regular file whose reading fails.

@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -167,7 +169,7 @@ TEST_F(SavedStatesTest, ARefusedSaveLeavesTheOldFile) {
         *member = kept;
         ASSERT_FALSE(headless::MessageBoxTexts().empty());
         const CString box = headless::MessageBoxTexts().back();
-        if (c.readOnly) EXPECT_EQ(box, CString("无法保存文件：old.kvf"));
+        if (c.readOnly) EXPECT_EQ(box, CString("无法保存文件：old.kvf\n") + std::strerror(EACCES));
         else EXPECT_TRUE(NamesAField(box, Tabs(s))) << box.str();
         EXPECT_EQ(Slurp("old.kvf"), "old\n");
         struct stat st;
@@ -201,11 +203,11 @@ TEST_F(SavedStatesTest, ThePathShownIsTheFileThatLastLoaded) {
         const char* what;
         bool save;
         const char* path;
-        const char* message;  // "": none
+        std::string message;  // "": none
     } cases[] = {
         {"refused file", false, "bad.kvf", "文件格式有误！"},
         {"file too large", false, "large.kvf", "文件格式有误！"},
-        {"failed save", true, "ro.kvf", "无法保存文件：ro.kvf"},
+        {"failed save", true, "ro.kvf", std::string("无法保存文件：ro.kvf\n") + std::strerror(EACCES)},
         {"save", true, "new.kvf", ""},
     };
     for (const Case& c : cases) {
@@ -218,7 +220,7 @@ TEST_F(SavedStatesTest, ThePathShownIsTheFileThatLastLoaded) {
             Load(s, c.path);
         }
         const std::vector<CString>& boxes = headless::MessageBoxTexts();
-        EXPECT_EQ(boxes.empty() ? CString() : boxes.back(), CString(c.message));
+        EXPECT_EQ(boxes.empty() ? CString() : boxes.back(), CString(c.message.c_str()));
         EXPECT_EQ(page.m_strFilePath, "good.kvf");
         EXPECT_EQ(shown(), "good.kvf");
     }

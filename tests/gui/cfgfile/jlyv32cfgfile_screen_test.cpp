@@ -10,6 +10,9 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,10 +28,14 @@
 #include "platform/fltk/filechooser.h"
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
+#include "platform/fltk/textcodec.h"
 #include "platform/input.h"
 #include "tests/support/gui/screentest.h"
 #include "tests/support/gui/sheetscreen.h"
 #include "tests/support/sourcepath.h"
+
+// Last: Xlib's macros would clash with the names above.
+#include <X11/keysym.h>
 
 namespace {
 
@@ -173,6 +180,59 @@ TEST_F(CfgFileWindowTest, SavesAndLoadsThroughTheFileChooser) {
     ASSERT_TRUE(platform::input::SelectTab(*b.m_hWnd, 0));
     fltkui::PumpEvents();
     EXPECT_EQ(Text(b.m_ledx1Cfg1Dlg, 1098), "8");
+}
+
+// The save chooser proposes "cfg0001.kvf" selected: what the operator types, key by key, replaces
+// it; a name without an extension gets ".KVF" (so the "*.kvf" filter lists it), a relative path
+// is taken from the chooser's folder, an absolute one as it is. A save the system refuses names
+// the file and, on a line of its own, the system's reason.
+TEST_F(CfgFileWindowTest, NameTypedInTheSaveChooserReplacesTheProposedOne) {
+    const std::string work = Work().Path();
+    std::filesystem::create_directory(work + "/sub");
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string saved;   // the file written ("" for none)
+        std::string reason;  // the second line of the message ("" for none)
+    } cases[] = {
+        {"a name", "rd00b", work + "/rd00b.KVF", ""},
+        {"a name with its extension", "pump.kvf", work + "/pump.kvf", ""},
+        {"an absolute path", work + "/sub/abs", work + "/sub/abs.KVF", ""},
+        {"a relative path", "sub/../sub/rel.kvf", work + "/sub/rel.kvf", ""},
+        {"into a missing folder", work + "/missing/x", "", std::strerror(ENOENT)},
+        {"into a file", work + "/rd00b.KVF/x.kvf", "", std::strerror(ENOTDIR)},
+    };
+    CSetCfgSheet& s = OpenOnLastPage([](CSetCfgSheet& sheet) { sheet.m_ledx1Cfg1Dlg.m_loc = 6; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string proposed, folder, field;
+        int caret = -1, mark = -1;
+        WhenFileChooser([&](fltkui::FileChooserWindow& chooser) {
+            // Each chooser opens where the last save went: the working folder, as the cases go.
+            chooser.ShowFolder(work);
+            proposed = chooser.nameField->value();
+            caret = chooser.nameField->position();
+            mark = chooser.nameField->mark();
+            TypeIn(&chooser, c.typed);
+            field = chooser.nameField->value();
+            PressKeyIn(&chooser, XK_Return);
+        });
+        MessageBoxAnswers boxes;
+        Press(s.m_jlyV32CfgFile, 1022);
+        EXPECT_EQ(proposed, "cfg0001.kvf");
+        EXPECT_EQ(caret, static_cast<int>(proposed.size())) << "the caret after the name";
+        EXPECT_EQ(mark, 0) << "the whole name selected";
+        EXPECT_EQ(field, c.typed);
+        if (!c.saved.empty()) {
+            EXPECT_NE(Slurp(c.saved).find("\nloc=6\n"), std::string::npos);
+            EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+        } else {
+            const std::string path = c.typed.ends_with(".kvf") ? c.typed : c.typed + ".KVF";
+            EXPECT_EQ(boxes.Texts(), std::vector<std::string>{fltkui::GbkToUtf8("无法保存文件：") + path + "\n" + c.reason});
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(work + "/cfg0001.kvf"));
+    EXPECT_FALSE(std::filesystem::exists(work + "/missing"));
 }
 
 // The open chooser starts in the working folder under its first filter and lists the .kvf files

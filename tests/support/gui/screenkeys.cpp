@@ -32,10 +32,21 @@ void Settle() {
 
 }  // namespace
 
-void PressKey(CWnd& top, unsigned long keysym, unsigned state) {
-    Fl_Window* win = TopWindow(top);
+void PressKey(CWnd& top, unsigned long keysym, unsigned state) { PressKeyIn(TopWindow(top), keysym, state); }
+
+void PressKeyIn(Fl_Window* win, unsigned long keysym, unsigned state) {
     ASSERT_NE(win, nullptr);
     SendKeysym(win, keysym, Settle, state);
+}
+
+void ClickIn(Fl_Window* win, int x, int y) {
+    ASSERT_NE(win, nullptr);
+    SendClick(win, x, y, Settle);
+}
+
+void TypeIn(Fl_Window* win, const std::string& utf8) {
+    ASSERT_NE(win, nullptr);
+    TypeCharacters(win, utf8, Settle);
 }
 
 bool TypeKeys(CWnd& page, int id, const char* gbk) {

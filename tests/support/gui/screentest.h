@@ -103,6 +103,12 @@ bool PickInWidget(CWnd& page, int id, int index);
 // A key pressed in the window of `top` as the operator presses it: X events, each handled before
 // the next, with the modifiers of an X state mask held (ShiftMask, ControlMask).
 void PressKey(CWnd& top, unsigned long keysym, unsigned state = 0);
+// The same in any FLTK window (a dialog of the toolkit's, such as the file chooser, included),
+// and the characters of `utf8` typed there one X key event each, at a typist's pace.
+void PressKeyIn(Fl_Window* win, unsigned long keysym, unsigned state = 0);
+void TypeIn(Fl_Window* win, const std::string& utf8);
+// A click of the left button at (x, y) of a window, as X delivers it.
+void ClickIn(Fl_Window* win, int x, int y);
 // The operator clicks into an edit (or an editable list) of a page, empties it (End, then
 // Backspace) and types `gbk` there, one X key event at a time; false when the control is no edit.
 bool TypeKeys(CWnd& page, int id, const char* gbk);

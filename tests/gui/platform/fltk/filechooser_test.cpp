@@ -1,7 +1,8 @@
 // File dialogs on the FLTK chooser: the files each filter names are listed, a
-// pattern given as the name becomes the filter, paths typed key by key are
-// taken as typed, the name chosen comes back as GBK, and a name with a
-// character GBK lacks is refused with a message.
+// pattern given as the name becomes the filter, the name given shows selected
+// so that keys typed replace it, paths typed key by key are taken as typed,
+// the name chosen comes back as GBK, and a name with a character GBK lacks is
+// refused with a message.
 #include <FL/Fl.H>
 
 #include <stdlib.h>
@@ -15,6 +16,9 @@
 #include "fltk_fixture.h"
 #include "platform/fltk/filechooser.h"
 #include "tests/support/gui/screentest.h"
+
+// Last: Xlib's macros would clash with the names above.
+#include <X11/keysym.h>
 
 namespace {
 
@@ -132,6 +136,32 @@ TEST_F(ChooserFolder, TypedPathsAreTakenAsTyped) {
     EXPECT_EQ(folders, (std::vector<std::string>{dir + "/sub", dir, "*.txt"}));
     EXPECT_EQ(inSub, (std::vector<std::string>{"../", "c.kvf"}));
     EXPECT_EQ(dlg.GetPathName(), CString((dir + "/notes.txt").c_str()));
+}
+
+// The name the program gives shows selected with the caret after it, so the first key typed
+// (X key events, one at a time) replaces it; Enter chooses what was typed.
+TEST_F(ChooserFolder, NameGivenIsSelectedAndTypingReplacesIt) {
+    std::string proposed, typed;
+    int caret = -1, mark = -1;
+    bool focused = false;
+    WhenFileChooser([&](FileChooserWindow& c) {
+        proposed = c.nameField->value();
+        caret = c.nameField->position();
+        mark = c.nameField->mark();
+        focused = Fl::focus() == c.nameField;
+        TypeIn(&c, "n");
+        typed = c.nameField->value();
+        TypeIn(&c, "ew");
+        PressKeyIn(&c, XK_Return);
+    });
+    CFileDialog dlg(FALSE, "kvf", CString((dir + "/a.kvf").c_str()), OFN_HIDEREADONLY, "All Files(*.kvf)|*.kvf||");
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(proposed, "a.kvf");
+    EXPECT_EQ(caret, 5);
+    EXPECT_EQ(mark, 0);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(typed, "n");
+    EXPECT_EQ(dlg.GetPathName(), CString((dir + "/new.kvf").c_str()));
 }
 
 std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }

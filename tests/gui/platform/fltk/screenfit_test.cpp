@@ -5,15 +5,8 @@
 // simulated recorder. Also the placement rules themselves, as a table.
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "core/setcfgsheet.h"
@@ -22,69 +15,11 @@
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/screenfit.h"
 #include "platform/textcodec.h"
+#include "tests/support/gui/laptopscreen.h"
 #include "tests/support/gui/sheetscreen.h"
 #include "tests/sim/modelbanks.h"
 
-extern char** environ;
-
 namespace {
-
-constexpr int kScreenW = 1366;
-constexpr int kScreenH = 768;
-
-// Whether the laptop screen is up: it is started only for a run of nothing but the sheets on
-// it (ctest runs each test alone), as the program holds every window test.
-bool g_laptopScreen = false;
-
-bool OnlySheetsOnLaptopRun() {
-    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
-    bool any = false;
-    for (int i = 0; i < all.total_test_suite_count(); ++i) {
-        const ::testing::TestSuite& s = *all.GetTestSuite(i);
-        if (!s.should_run()) continue;
-        if (std::string(s.name()).find("SheetOnLaptop") == std::string::npos) return false;
-        any = true;
-    }
-    return any;
-}
-
-// Runs Xvfb with the laptop screen for this program and points DISPLAY at it.
-class LaptopScreen : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!OnlySheetsOnLaptopRun()) return;
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const std::string fd = std::to_string(fds[1]), screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset", nullptr};
-        // Its notes on display numbers already taken are no news.
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawnp(&m_pid, "Xvfb", &quiet, nullptr, const_cast<char**>(argv), environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        ASSERT_EQ(spawned, 0) << "Xvfb is missing";
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&p, 1, 20000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb named no display";
-        setenv("DISPLAY", (":" + number).c_str(), 1);
-        g_laptopScreen = true;
-    }
-    void TearDown() override {
-        if (m_pid <= 0) return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
-
-private:
-    pid_t m_pid = -1;
-};
-
-::testing::Environment* const kLaptop = ::testing::AddGlobalTestEnvironment(new LaptopScreen);
 
 // --- placement rules
 
@@ -178,11 +113,11 @@ void PointerEvent(Fl_Window& top, int event, int sx, int sy, int dy = 0) {
 class SheetOnLaptop : public SheetScreenTest, public ::testing::WithParamInterface<SheetCase> {
 protected:
     void SetUp() override {
-        if (!g_laptopScreen) GTEST_SKIP() << "needs the laptop screen: run it alone";
+        if (!LaptopScreenUp()) GTEST_SKIP() << "needs the laptop screen: run it alone";
         SheetScreenTest::SetUp();
     }
     void TearDown() override {
-        if (g_laptopScreen) SheetScreenTest::TearDown();
+        if (LaptopScreenUp()) SheetScreenTest::TearDown();
     }
     const char* WorkName() const override { return "fitscreen"; }
 
@@ -241,8 +176,8 @@ TEST_P(SheetOnLaptop, LiesInsideTheScreenAndScrollsToEveryControl) {
     ASSERT_TRUE(OpenSheet(c.model));
     int sx, sy, sw, sh;
     Fl::screen_xywh(sx, sy, sw, sh, 0);
-    ASSERT_EQ(sw, kScreenW);
-    ASSERT_EQ(sh, kScreenH);
+    ASSERT_EQ(sw, kLaptopW);
+    ASSERT_EQ(sh, kLaptopH);
     const fltkui::ScreenRect screen{sx, sy, sw, sh};
 
     // The model keeps the sheet's size; the window is the part the screen holds, and scrolls.
