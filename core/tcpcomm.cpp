@@ -13,6 +13,7 @@
 
 #include "core/numcodec.h"
 #include "platform/clock.h"
+#include "platform/textcodec.h"
 
 namespace {
 
@@ -159,8 +160,7 @@ CString CTcpComm::LinkFailure() const {
     int o[4];
     numcodec::UnpackIpv4FirstHigh(m_dwKeptIp, o);
     CString text = CString::Formatted("%d.%d.%d.%d:%d: ", o[0], o[1], o[2], o[3], m_nKeptPort);
-    // The library's texts are plain ASCII.
-    return text + (m_nFailError != 0 ? std::strerror(m_nFailError) : "对方关闭了连接");
+    return text + (m_nFailError != 0 ? CString(platform::SystemErrorText(m_nFailError).c_str()) : CString("对方关闭了连接"));
 }
 
 BOOL CTcpComm::Send() {
