@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/fltk/messagebox.h"
 #include "platform/fltk/textcodec.h"
 
 namespace fltkui {
@@ -150,6 +151,7 @@ bool RunColorChooser(const std::string& titleUtf8, Fl_Window* owner, uchar& r, u
     PlaceOver(&win, owner);
     win.set_modal();
     win.show();
+    MarkAsDialog(&win);
     while (!win.done) pump();
     win.hide();
     if (!win.accepted) return false;

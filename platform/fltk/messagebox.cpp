@@ -140,8 +140,8 @@ void OnCloseBox(Fl_Widget* w, void*) {
     if (win->escapeAnswer) win->Answer(win->escapeAnswer);
 }
 
-// A dialog to the window manager, fixed in size, that can be moved and closed but neither
-// minimised nor maximised (set once the window exists; managers read them as they change).
+} // namespace
+
 void MarkAsDialog(Fl_Window* win) {
     Window xid = fl_xid(win);
     if (!xid) return;
@@ -154,8 +154,6 @@ void MarkAsDialog(Fl_Window* win) {
                     PropModeReplace, reinterpret_cast<unsigned char*>(&type), 1);
     XFlush(fl_display);
 }
-
-} // namespace
 
 MessageBoxLayout LayOutMessageBox(int textW, int lineH, int lines, bool icon, int buttons, int roomH, int bar) {
     MessageBoxLayout l;

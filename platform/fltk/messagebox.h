@@ -41,4 +41,8 @@ struct MessageBoxLayout {
 };
 MessageBoxLayout LayOutMessageBox(int textW, int lineH, int lines, bool icon, int buttons, int roomH, int bar);
 
+// Tells the window manager that a shown window is a dialog, fixed in size, that can be moved
+// and closed but neither minimised nor maximised (managers read the hints as they change).
+void MarkAsDialog(Fl_Window* win);
+
 } // namespace fltkui

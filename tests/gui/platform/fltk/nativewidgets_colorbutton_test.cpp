@@ -11,6 +11,7 @@
 #include <cctype>
 
 #include "fltk_fixture.h"
+#include "xprops.h"
 #include "platform/fltk/colorchooser.h"
 #include "platform/fltk/nativewidgets.h"
 #include "tests/support/gui/screentest.h"
@@ -199,6 +200,24 @@ TEST_F(ColourButton, ColourDialogSpeaksTheProgramsLanguageInEveryForm) {
         EXPECT_EQ(names[i + 1], expected);
         EXPECT_EQ(fields[i + 1], static_cast<int>(expected.size())) << "a name beside each field shown";
     }
+}
+
+// A dialog to the window manager, as the message boxes are: no minimise or maximise buttons.
+TEST_F(ColourButton, ColourDialogIsAFixedSizeDialogWithoutMinimiseOrMaximise) {
+    std::vector<long> type, mwm;
+    bool fixed = false;
+    WhenColourDialog([&](fltkui::ColorChooserWindow& c) {
+        type = WindowProperty(&c, "_NET_WM_WINDOW_TYPE");
+        mwm = WindowProperty(&c, "_MOTIF_WM_HINTS");
+        fixed = FixedSize(&c);
+        c.cancelButton->do_callback();
+    });
+    swatch->do_callback();
+    EXPECT_EQ(type, std::vector<long>{AtomOf("_NET_WM_WINDOW_TYPE_DIALOG")});
+    ASSERT_EQ(mwm.size(), 5u);
+    EXPECT_EQ(mwm[1] & (1 | 8 | 16), 0);
+    EXPECT_EQ(mwm[2] & (1 | 32 | 64), 0);
+    EXPECT_TRUE(fixed);
 }
 
 // The operator clicks into the red field, types 200 one key at a time, and Enter takes it (the
