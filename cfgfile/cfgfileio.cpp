@@ -52,7 +52,8 @@ int SaveFile(std::string target, const std::string& bytes) {
     // A file that may not be written is not replaced either (the rename would not ask),
     // whoever runs the program.
     struct stat old;
-    if (::stat(target.c_str(), &old) == 0) {
+    const bool replaces = ::stat(target.c_str(), &old) == 0;
+    if (replaces) {
         if (S_ISDIR(old.st_mode)) return EISDIR;
         if (!S_ISREG(old.st_mode)) return ENOTSUP;
         if ((old.st_mode & 0222) == 0) return EACCES;
@@ -77,9 +78,8 @@ int SaveFile(std::string target, const std::string& bytes) {
         else done += static_cast<size_t>(n);
     }
     // A replaced file keeps its permissions; a new one gets the usual ones.
-    struct stat st;
     mode_t mode = 0666;
-    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    if (replaces) mode = old.st_mode & 07777;
     else {
         mode_t mask = ::umask(0);
         ::umask(mask);

@@ -20,8 +20,6 @@ constexpr int kChooserW = 195, kChooserH = 115;
 const char* const kFormNames[] = {"红绿蓝(0～1)", "红绿蓝(0～255)", "红绿蓝(十六进制)", "色调饱和度亮度"};
 const char* const kFieldNames[][3] = {{"红", "绿", "蓝"}, {"红", "绿", "蓝"}, {"红", "绿", "蓝"}, {"色调", "饱和度", "亮度"}};
 
-std::string U8(const char* gbk) { return GbkToUtf8(gbk); }
-
 uchar Byte(double part) { return static_cast<uchar>(255 * part + 0.5); }
 
 ColorChooserWindow* WindowOf(Fl_Widget* w) {
@@ -94,7 +92,7 @@ ColorChooserWindow::ColorChooserWindow(const std::string& titleUtf8, uchar r, uc
     if (own) own->hide();
     formChoice = new Fl_Choice(columnX, kMargin, w() - kMargin - columnX, kRowH);
     std::vector<std::string> forms;
-    for (const char* f : kFormNames) forms.push_back(U8(f));
+    for (const char* f : kFormNames) forms.push_back(GbkToUtf8(f));
     m_forms.Set(forms, formChoice->textfont(), formChoice->textsize());
     formChoice->menu(m_forms.Menu());
     formChoice->callback(OnForm);
@@ -110,10 +108,10 @@ ColorChooserWindow::ColorChooserWindow(const std::string& titleUtf8, uchar r, uc
     pickedChip = new ColorChip(kMargin, chipY, halfW, kRowH, r, g, b);
     startChip = new ColorChip(rightX, chipY, halfW, kRowH, r, g, b);
     okButton = new Fl_Return_Button(kMargin, buttonY, halfW, kRowH);
-    okButton->copy_label(U8("确定").c_str());
+    okButton->copy_label(GbkToUtf8("确定").c_str());
     okButton->callback(OnOk);
     cancelButton = new Fl_Button(rightX, buttonY, halfW, kRowH);
-    cancelButton->copy_label(U8("取消").c_str());
+    cancelButton->copy_label(GbkToUtf8("取消").c_str());
     cancelButton->callback(OnCancel);
     end();
     callback(OnCancel);
@@ -135,7 +133,7 @@ void ColorChooserWindow::ShowForm(int form) {
     if (form < kFractions || form > kHsv) return;
     formChoice->value(form);
     if (chooser->mode() != form) chooser->mode(form);
-    for (size_t i = 0; i < fieldNames.size(); ++i) fieldNames[i]->copy_label(U8(kFieldNames[form][i]).c_str());
+    for (size_t i = 0; i < fieldNames.size(); ++i) fieldNames[i]->copy_label(GbkToUtf8(kFieldNames[form][i]).c_str());
     redraw();
 }
 

@@ -178,6 +178,7 @@ MessageBoxLayout LayOutMessageBox(int textW, int lineH, int lines, bool icon, in
     l.iconY = kMargin + (bodyH - kIcon) / 2;
     l.textW = l.w - 2 * kMargin - iconW - (l.scrolls ? bar : 0);
     l.barX = l.w - kMargin - bar;
+    l.buttonX = (l.w - rowW) / 2;
     l.buttonY = l.h - kMargin - kButtonH;
     return l;
 }
@@ -191,10 +192,9 @@ int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) 
 
     const UINT icon = p.type & MB_ICONMASK;
     const std::vector<ButtonDef> defs = ButtonsOf(p.type);
-    int roomX = 0, roomY = 0, roomW = 0, roomH = 0;
-    RoomOver(p.owner, roomX, roomY, roomW, roomH);
     const MessageBoxLayout lay = LayOutMessageBox(textW, fl_height(), static_cast<int>(lines.size()), icon != 0,
-                                                  static_cast<int>(defs.size()), roomH, Fl::scrollbar_size());
+                                                  static_cast<int>(defs.size()), RoomOver(p.owner).h,
+                                                  Fl::scrollbar_size());
 
     auto win = std::make_unique<BoxWindow>(lay.w, lay.h);
     std::string caption = p.caption;
@@ -214,7 +214,7 @@ int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) 
         win->bar = bar;
         win->pageLines = std::max(1, lay.shownLines - 1);
     }
-    int bx = (lay.w - (static_cast<int>(defs.size()) * (kButtonW + kButtonGap) - kButtonGap)) / 2;
+    int bx = lay.buttonX;
     for (const ButtonDef& s : defs) {
         auto* b = new Fl_Button(bx, lay.buttonY, kButtonW, kButtonH);
         b->copy_label(EscapeLabel(GbkToUtf8(s.text)).c_str());

@@ -37,7 +37,7 @@ struct MessageBoxLayout {
     bool scrolls = false;                    // the text has more lines: a bar beside it
     int barX = 0;                            // the bar, as high as the text shown
     int iconY = 0;                           // the icon, at the left margin
-    int buttonY = 0;                         // the row of buttons
+    int buttonX = 0, buttonY = 0;            // the row of buttons: its first one
 };
 MessageBoxLayout LayOutMessageBox(int textW, int lineH, int lines, bool icon, int buttons, int roomH, int bar);
 

@@ -106,14 +106,10 @@ void PlaceOver(Fl_Window* win, Fl_Window* owner) {
     win->position(x, y);
 }
 
-void RoomOver(Fl_Window* owner, int& x, int& y, int& w, int& h) {
+ScreenRect RoomOver(Fl_Window* owner) {
     int cx = 0, cy = 0;
     CentreOver(owner, cx, cy);
-    const ScreenRect room = ClientRoom(cx, cy);
-    x = room.x;
-    y = room.y;
-    w = room.w;
-    h = room.h;
+    return ClientRoom(cx, cy);
 }
 
 std::vector<std::string> WrapText(const std::string& utf8, int width) { return WrapLines(utf8, width); }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fltk/screenfit.h"
 #include "platform/types.h"
 
 namespace fltkui {
@@ -172,8 +173,8 @@ private:
 // Places a window about to be shown over the middle of its owner when that is shown, else of
 // the screen.
 void PlaceOver(Fl_Window* win, Fl_Window* owner);
-// The largest client area (x, y, w, h) a window placed over owner can have on that screen.
-void RoomOver(Fl_Window* owner, int& x, int& y, int& w, int& h);
+// The largest client area a window placed over owner can have on that screen.
+ScreenRect RoomOver(Fl_Window* owner);
 
 // Lines of text wrapped to `width` pixels in the current font (fl_font).
 std::vector<std::string> WrapText(const std::string& utf8, int width);
