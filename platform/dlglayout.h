@@ -22,6 +22,21 @@
 
 #include "platform/dlgtemplate.h"
 
+// A label and the control it names, as a row takes them.
+struct DlgField {
+    CString label;
+    DlgControl control;
+
+    DlgField& At(int px, int py, int w, int h) {
+        control.At(px, py, w, h);
+        return *this;
+    }
+    DlgField& Style(DWORD s) {
+        control.Style(s);
+        return *this;
+    }
+};
+
 struct DlgGrid {
     int rows = 1;
     int cols = 1;
@@ -46,6 +61,7 @@ public:
 
     // A label and a control on one line (the control keeps its own cx/cy when it has them).
     DlgLayout& Row(const CString& label, DlgControl ctl);
+    DlgLayout& Row(const DlgField& field) { return Row(field.label, field.control); }
     // A control alone on its line.
     DlgLayout& Row(DlgControl ctl);
     // Controls side by side on one line.

@@ -88,7 +88,6 @@ DlgTemplate MfTradeDlgTemplate();
 DlgTemplate Mfs3CompDlgTemplate();
 DlgTemplate AiCardAiTemplate();
 DlgTemplate JlyV16AiDlgTemplate();
-DlgTemplate DlgJlyV16SysTemplate();
 DlgTemplate DlgJlyV16DisTemplate();
 DlgTemplate DlgJlyV16Dis2Template();
 DlgTemplate JlyV16AoDlgTemplate();

@@ -8,6 +8,27 @@ CListTable::CListTable(std::vector<const char*> entries, std::vector<int> codes)
 CListTable::CListTable(std::vector<const char*> entries, std::vector<int> codes, int otherCodes)
     : m_entries(std::move(entries)), m_codes(std::move(codes)), m_otherCodes(otherCodes) {}
 
+CListTable::CListTable(const CListTable& other) { *this = other; }
+
+CListTable& CListTable::operator=(const CListTable& other) {
+    if (this == &other) return *this;
+    m_owned = other.m_owned;
+    m_entries = other.m_entries;
+    for (size_t i = 0, k = 0; i < m_entries.size() && k < m_owned.size(); ++i)
+        if (m_entries[i] == other.m_owned[k].c_str()) m_entries[i] = m_owned[k++].c_str();
+    m_codes = other.m_codes;
+    m_otherCodes = other.m_otherCodes;
+    return *this;
+}
+
+CListTable CListTable::Numbers(int first, int count) {
+    CListTable t(std::vector<const char*>{});
+    t.m_owned.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) t.m_owned.push_back(std::to_string(first + i));
+    for (const std::string& s : t.m_owned) t.m_entries.push_back(s.c_str());
+    return t;
+}
+
 std::vector<CString> CListTable::Items() const { return ItemsWith({}); }
 
 std::vector<CString> CListTable::ItemsWith(std::vector<const char*> more) const {

@@ -3,6 +3,7 @@
 // their index is the code; a table with codes maps them explicitly.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/cstring.h"
@@ -12,6 +13,10 @@ public:
     CListTable(std::vector<const char*> entries, std::vector<int> codes = {});
     // A table whose codes that no entry holds all read as entry otherCodes.
     CListTable(std::vector<const char*> entries, std::vector<int> codes, int otherCodes);
+    CListTable(const CListTable& other);
+    CListTable& operator=(const CListTable& other);
+    // The entries "first", "first + 1" .. (count of them): hours, minutes, channel numbers.
+    static CListTable Numbers(int first, int count);
 
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     const char* GetEntry(int index) const { return m_entries.at(static_cast<size_t>(index)); }
@@ -28,6 +33,7 @@ public:
 
 private:
     std::vector<const char*> m_entries;
+    std::vector<std::string> m_owned;  // texts the table made itself (m_entries points into it)
     std::vector<int> m_codes;
     int m_otherCodes = -1;
 };

@@ -158,6 +158,17 @@ CRegField& CRegField::Bind(CString& member) {
 CRegField& CRegField::AsList(const CListTable* codes) {
     m_bind = RegBind::kList;
     m_codes = codes && codes->HasCodes() ? codes : nullptr;
+    if (codes) m_entries.table = codes;
+    return *this;
+}
+
+CRegField& CRegField::Entries(const CListTable& table) {
+    m_entries.table = &table;
+    return *this;
+}
+
+CRegField& CRegField::Entries(std::initializer_list<const char*> texts) {
+    m_entries.texts.assign(texts);
     return *this;
 }
 
@@ -225,8 +236,27 @@ CRegField& CRegField::PartLabel(const char* label) {
 }
 
 CRegField& CRegField::PartCodes(const CListTable* codes) {
-    if (!m_parts.empty()) m_parts.back().codes = codes && codes->HasCodes() ? codes : nullptr;
+    if (m_parts.empty()) return *this;
+    m_parts.back().codes = codes && codes->HasCodes() ? codes : nullptr;
+    if (codes) m_parts.back().entries.table = codes;
     return *this;
+}
+
+CRegField& CRegField::PartEntries(const CListTable& table) {
+    if (!m_parts.empty()) m_parts.back().entries.table = &table;
+    return *this;
+}
+
+CRegField& CRegField::PartEntries(std::initializer_list<const char*> texts) {
+    if (!m_parts.empty()) m_parts.back().entries.texts.assign(texts);
+    return *this;
+}
+
+bool CListEntries::Empty() const { return !table && texts.empty(); }
+
+std::vector<CString> CListEntries::Items() const {
+    if (table) return table->Items();
+    return {texts.begin(), texts.end()};
 }
 
 int CRegField::RegCount() const {

@@ -7,6 +7,7 @@
 // file load that changes the member or a later read drop it.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "pages/common/itemlabel.h"
@@ -44,6 +45,16 @@ enum class RegBind {
     kCheck,
 };
 
+// The entries a list shows, as its dialog template takes them: a shared table's, or texts of
+// the field's own. What the instrument holds for an entry is apart (see CRegField::AsList).
+struct CListEntries {
+    const CListTable* table = nullptr;
+    std::vector<const char*> texts;  // string literals
+
+    bool Empty() const;
+    std::vector<CString> Items() const;
+};
+
 // A member reached by file key; exactly one pointer is set.
 struct CRegMemberRef {
     int* pInt = nullptr;
@@ -64,6 +75,7 @@ public:
         const char* key = nullptr;
         const char* label = nullptr;  // names the part in messages; the field's label when null
         const CListTable* codes = nullptr;  // a list part whose member is the entry of its code
+        CListEntries entries;               // what a list part shows
     };
 
     CRegField(RegEnc enc, int reg, CItemLabel key, CItemLabel label, int ctrl);
@@ -76,7 +88,11 @@ public:
     // entry's code; without, the member is the code itself (plus an Offset). A code read that
     // the member cannot give back (one no entry holds, one the table folds, one that lands on
     // -1) goes back as read while the member is unchanged since that read.
+    // A table passed is also the entries the list shows.
     CRegField& AsList(const CListTable* codes = nullptr);
+    // The entries the list shows, when no table passed to AsList gives them.
+    CRegField& Entries(const CListTable& table);
+    CRegField& Entries(std::initializer_list<const char*> texts);
     CRegField& AsCheck();
     // Narrows the accepted values (integers: the member; scaled: the register integer).
     CRegField& Range(long long lo, long long hi);
@@ -101,7 +117,11 @@ public:
     CRegField& PartLabel(const char* label);
     // Codes of the list part added last: its member is the entry index (see AsList for a code
     // the member cannot give back).
+    // (the table is also the entries the part shows).
     CRegField& PartCodes(const CListTable* codes);
+    // The entries the list part added last shows.
+    CRegField& PartEntries(const CListTable& table);
+    CRegField& PartEntries(std::initializer_list<const char*> texts);
 
     // ---- queries ----------------------------------------------------------------------------
     RegEnc Encoding() const { return m_enc; }
@@ -113,6 +133,8 @@ public:
     const char* Label() const;
     int Control() const { return m_ctrl; }
     const std::vector<PackedPart>& Parts() const { return m_parts; }
+    // What a list field shows.
+    const CListEntries& Entries() const { return m_entries; }
     // Of a text: the bytes it takes in the registers.
     int Width() const { return m_width; }
     // A list (not packed) whose member holds -1: nothing chosen.
@@ -179,6 +201,7 @@ private:
     float* m_pFloat = nullptr;
     CString* m_pText = nullptr;
     const CListTable* m_codes = nullptr;
+    CListEntries m_entries;
     bool m_hasRange = false;
     long long m_lo = 0, m_hi = 0;
     int m_decimals = 0;

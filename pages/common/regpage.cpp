@@ -5,7 +5,9 @@
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "pages/common/pagefields.h"
 #include "pages/common/pagelink.h"
+#include "platform/dlgtemplate.h"
 
 namespace {
 const char kErrorCaption[] = "错误";
@@ -52,6 +54,13 @@ BEGIN_MESSAGE_MAP(CRegPage, CPropertyPage)
 END_MESSAGE_MAP()
 
 CRegPage::CRegPage(UINT idTemplate) : CPropertyPage(idTemplate) {}
+
+void CRegPage::UseTemplate(PageTemplateMaker maker) {
+    if (FindDlgTemplate(GetTemplateId())) return;
+    DlgTemplate t = maker(CPageFields(*this));
+    t.id = GetTemplateId();
+    RegisterDlgTemplate(std::move(t));
+}
 
 CMainDlg* CRegPage::GetMainDlg() const {
     if (auto* sheet = dynamic_cast<CSetCfgSheet*>(GetSheet())) return sheet->m_pMainDlg;

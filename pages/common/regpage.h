@@ -28,6 +28,11 @@
 #include "platform/propertypage.h"
 
 class CMainDlg;
+class CPageFields;
+struct DlgTemplate;
+
+// A page's dialog template, made from the page's fields (see CPageFields).
+using PageTemplateMaker = DlgTemplate (*)(const CPageFields& fields);
 
 class CRegPage : public CPropertyPage {
 public:
@@ -75,6 +80,10 @@ public:
     DECLARE_MESSAGE_MAP()
 
 protected:
+    // Registers the page's dialog template unless one of its id is registered: maker makes it
+    // from this page's fields (a constructor calls this once its members are set).
+    void UseTemplate(PageTemplateMaker maker);
+
     // Binds every field of the read description to its control, in description order.
     void DoDataExchange(CDataExchange* pDX) override;
 

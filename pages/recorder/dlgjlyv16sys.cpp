@@ -5,18 +5,19 @@
 #include "pages/common/pagelink.h"
 #include "pages/recorder/heldaddress.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
 const CListTable kWideBaudList({"1200", "2400", "4800", "9600", "19200", "38400", "57600"});
 const CListTable kNarrowBaudList({"2400", "4800", "9600", "19200"});
 const CListTable kNoBaudList(std::vector<const char*>{});
+const CListTable kHours = CListTable::Numbers(0, 24);
+const CListTable kMinutes = CListTable::Numbers(0, 60);
 
 }  // namespace
 
 CDlgJlyV16Sys::CDlgJlyV16Sys() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &DlgJlyV16SysTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
 }
@@ -54,18 +55,18 @@ void CDlgJlyV16Sys::WriteSystem() {
 
 void CDlgJlyV16Sys::DescribeExchange(CPagePlan& plan) {
     CRegBlock& a = plan.Block(1, 13);
-    a.List(1, m_Language, "Language", "语言选择", kLanguageId);
+    a.List(1, m_Language, "Language", "语言选择", kLanguageId).Entries({"简体中文", "English"});
     a.Zero(2);
     a.Scaled(3, RegEnc::kSWord, 1, m_ColdAdj, "ColdAdj", "冷端调整", kColdAdjId);
     a.Byte(4, m_Addr, "Addr", "设备地址", kAddrId);
-    a.List(5, m_BurnMode, "BurnMode", "断偶处理", kBurnModeId);
-    a.List(6, m_Baud, "Baud", "波特率", kBaudId);
+    a.List(5, m_BurnMode, "BurnMode", "断偶处理", kBurnModeId).Entries({"量程上限", "量程下限", "保持前值", "-.--"});
+    a.List(6, m_Baud, "Baud", "波特率", kBaudId, &kWideBaudList);
     heldaddress::Registers(a, 7, m_IPAddr, "IP", "IP地址");
     a.Word(9, m_IPPort, "IPPort", "端口", kIPPortId);
     a.Word(10, m_TypeInt, "TypeInt", "打印间隔", kTypeIntId);
-    a.List(11, m_TypeStartHour, "TypeStartHour", "开始时间", kTypeStartHourId);
-    a.List(12, m_TypeStartMinute, "TypeStartMinute", "开始时间", kTypeStartMinuteId);
-    a.List(13, m_AlmType, "AlmType", "报警打印", kAlmTypeId);
+    a.List(11, m_TypeStartHour, "TypeStartHour", "开始时间", kTypeStartHourId, &kHours);
+    a.List(12, m_TypeStartMinute, "TypeStartMinute", "开始时间", kTypeStartMinuteId, &kMinutes);
+    a.List(13, m_AlmType, "AlmType", "报警打印", kAlmTypeId, &kYesNoList);
     // The address read shows at once, whatever becomes of the name's block.
     if (plan.IsRead())
         plan.Call([this](CPageLink&) {

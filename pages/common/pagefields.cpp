@@ -1,0 +1,60 @@
+#include "pages/common/pagefields.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "pages/common/pageplan.h"
+#include "pages/common/regpage.h"
+
+namespace {
+
+bool IsList(RegBind bind) { return bind == RegBind::kList; }
+
+}  // namespace
+
+CPageFields::CPageFields(CRegPage& page) {
+    CPagePlan shown(CPagePlan::kRead);
+    page.DescribeExchange(shown);
+    Add(shown);
+    CPagePlan kept(CPagePlan::kRead);
+    page.DescribeFile(kept);
+    Add(kept);
+}
+
+CPageFields::CPageFields(const CPagePlan& plan) { Add(plan); }
+
+void CPageFields::Add(const CPagePlan& plan) {
+    plan.ForEachField([this](const CRegField& f) {
+        const auto kindOf = [](RegBind bind) {
+            return IsList(bind) ? Kind::kList : bind == RegBind::kCheck ? Kind::kCheck : Kind::kEdit;
+        };
+        if (f.Control() != 0 && f.Binding() != RegBind::kNone && !Has(f.Control()))
+            m_shown[f.Control()] = {f.Label(), kindOf(f.Binding()),
+                                    IsList(f.Binding()) ? f.Entries().Items() : std::vector<CString>{}};
+        for (const CRegField::PackedPart& p : f.Parts()) {
+            if (p.ctrl == 0 || p.bind == RegBind::kNone || Has(p.ctrl)) continue;
+            m_shown[p.ctrl] = {p.label ? p.label : f.Label(), kindOf(p.bind),
+                               IsList(p.bind) ? p.entries.Items() : std::vector<CString>{}};
+        }
+    });
+}
+
+const CPageFields::Shown& CPageFields::Find(int ctrl) const {
+    auto it = m_shown.find(ctrl);
+    if (it == m_shown.end()) throw std::logic_error("no field of the page is shown on control " + std::to_string(ctrl));
+    return it->second;
+}
+
+const CString& CPageFields::Label(int ctrl) const { return Find(ctrl).label; }
+
+const std::vector<CString>& CPageFields::Entries(int ctrl) const { return Find(ctrl).entries; }
+
+DlgControl CPageFields::Control(int ctrl) const {
+    const Shown& s = Find(ctrl);
+    switch (s.kind) {
+    case Kind::kList: return DropList(ctrl, s.entries);
+    case Kind::kCheck: return CheckBox(ctrl, s.label);
+    case Kind::kEdit: break;
+    }
+    return EditBox(ctrl);
+}

@@ -1,0 +1,55 @@
+// The fields of a page's description as its dialog template takes them: a
+// field's label, the kind of control that shows it and a list's entries,
+// found by the control's id. A template names the field's control and takes
+// the rest from here, so a label or an entry list is written once, in the
+// description:
+//
+//   DlgTemplate CMyPage::Template(const CPageFields& f) {
+//       ...
+//       l.Row(f.Field(kAlmTypeId));                       // "报警打印" and its list
+//       t.controls.push_back(f.Control(kBaudId).At(60, 7, 50, 120));
+//   }
+//
+// A template asking for a control no field shows is a fault of the page:
+// std::logic_error names the id.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/cstring.h"
+#include "platform/dlglayout.h"
+
+class CPagePlan;
+class CRegPage;
+
+class CPageFields {
+public:
+    // The fields of the page's read description and of the fields it keeps for files.
+    explicit CPageFields(CRegPage& page);
+    // The fields of a plan.
+    explicit CPageFields(const CPagePlan& plan);
+
+    bool Has(int ctrl) const { return m_shown.count(ctrl) != 0; }
+    // The label of the field (or packed part) shown on ctrl.
+    const CString& Label(int ctrl) const;
+    // The control that shows it: a drop-down list of its entries, a check box with its label,
+    // or an edit box.
+    DlgControl Control(int ctrl) const;
+    // The label and the control, for a row.
+    DlgField Field(int ctrl) const { return {Label(ctrl), Control(ctrl)}; }
+    // The entries of a list field.
+    const std::vector<CString>& Entries(int ctrl) const;
+
+private:
+    enum class Kind { kEdit, kList, kCheck };
+    struct Shown {
+        CString label;
+        Kind kind = Kind::kEdit;
+        std::vector<CString> entries;
+    };
+    void Add(const CPagePlan& plan);
+    const Shown& Find(int ctrl) const;
+
+    std::map<int, Shown> m_shown;  // the first field of each control
+};
