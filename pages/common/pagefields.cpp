@@ -5,6 +5,7 @@
 
 #include "pages/common/pageplan.h"
 #include "pages/common/regpage.h"
+#include "platform/dlgtemplate.h"
 
 namespace {
 
@@ -23,20 +24,33 @@ CPageFields::CPageFields(CRegPage& page) {
 
 CPageFields::CPageFields(const CPagePlan& plan) { Add(plan); }
 
+CPageFields::CPageFields(const CRegFieldList& fields) {
+    for (const CRegField& f : fields) Add(f);
+}
+
 void CPageFields::Add(const CPagePlan& plan) {
-    plan.ForEachField([this](const CRegField& f) {
-        const auto kindOf = [](RegBind bind) {
-            return IsList(bind) ? Kind::kList : bind == RegBind::kCheck ? Kind::kCheck : Kind::kEdit;
-        };
-        if (f.Control() != 0 && f.Binding() != RegBind::kNone && !Has(f.Control()))
-            m_shown[f.Control()] = {f.Label(), kindOf(f.Binding()),
-                                    IsList(f.Binding()) ? f.Entries().Items() : std::vector<CString>{}};
-        for (const CRegField::PackedPart& p : f.Parts()) {
-            if (p.ctrl == 0 || p.bind == RegBind::kNone || Has(p.ctrl)) continue;
-            m_shown[p.ctrl] = {p.label ? p.label : f.Label(), kindOf(p.bind),
-                               IsList(p.bind) ? p.entries.Items() : std::vector<CString>{}};
-        }
-    });
+    plan.ForEachField([this](const CRegField& f) { Add(f); });
+}
+
+void CPageFields::Add(const CRegField& f) {
+    const auto kindOf = [](RegBind bind) {
+        return IsList(bind) ? Kind::kList : bind == RegBind::kCheck ? Kind::kCheck : Kind::kEdit;
+    };
+    if (f.Control() != 0 && f.Binding() != RegBind::kNone && !Has(f.Control()))
+        m_shown[f.Control()] = {f.Label(), kindOf(f.Binding()),
+                                IsList(f.Binding()) ? f.Entries().Items() : std::vector<CString>{}};
+    for (const CRegField::PackedPart& p : f.Parts()) {
+        if (p.ctrl == 0 || p.bind == RegBind::kNone || Has(p.ctrl)) continue;
+        m_shown[p.ctrl] = {p.label ? p.label : f.Label(), kindOf(p.bind),
+                           IsList(p.bind) ? p.entries.Items() : std::vector<CString>{}};
+    }
+}
+
+void UsePageTemplate(UINT id, PageTemplateMaker maker, const std::function<CPageFields()>& fields) {
+    if (FindDlgTemplate(id)) return;
+    DlgTemplate t = maker(fields());
+    t.id = id;
+    RegisterDlgTemplate(std::move(t));
 }
 
 const CPageFields::Shown& CPageFields::Find(int ctrl) const {

@@ -17,6 +17,8 @@
 #include <map>
 #include <vector>
 
+#include "pages/common/pagetemplate.h"
+#include "pages/common/regblock.h"
 #include "platform/cstring.h"
 #include "platform/dlglayout.h"
 
@@ -29,6 +31,8 @@ public:
     explicit CPageFields(CRegPage& page);
     // The fields of a plan.
     explicit CPageFields(const CPagePlan& plan);
+    // Fields kept apart from any plan (a page that describes its values in a list of its own).
+    explicit CPageFields(const CRegFieldList& fields);
 
     bool Has(int ctrl) const { return m_shown.count(ctrl) != 0; }
     // The label of the field (or packed part) shown on ctrl.
@@ -49,6 +53,7 @@ private:
         std::vector<CString> entries;
     };
     void Add(const CPagePlan& plan);
+    void Add(const CRegField& f);
     const Shown& Find(int ctrl) const;
 
     std::map<int, Shown> m_shown;  // the first field of each control

@@ -7,7 +7,6 @@
 #include "core/setcfgsheet.h"
 #include "pages/common/pagefields.h"
 #include "pages/common/pagelink.h"
-#include "platform/dlgtemplate.h"
 
 namespace {
 const char kErrorCaption[] = "错误";
@@ -56,10 +55,7 @@ END_MESSAGE_MAP()
 CRegPage::CRegPage(UINT idTemplate) : CPropertyPage(idTemplate) {}
 
 void CRegPage::UseTemplate(PageTemplateMaker maker) {
-    if (FindDlgTemplate(GetTemplateId())) return;
-    DlgTemplate t = maker(CPageFields(*this));
-    t.id = GetTemplateId();
-    RegisterDlgTemplate(std::move(t));
+    UsePageTemplate(GetTemplateId(), maker, [this] { return CPageFields(*this); });
 }
 
 CMainDlg* CRegPage::GetMainDlg() const {

@@ -23,16 +23,12 @@
 
 #include "core/types/typerow.h"
 #include "pages/common/pagelink.h"
+#include "pages/common/pagetemplate.h"
 #include "pages/common/pageplan.h"
 #include "pages/common/readsnapshot.h"
 #include "platform/propertypage.h"
 
 class CMainDlg;
-class CPageFields;
-struct DlgTemplate;
-
-// A page's dialog template, made from the page's fields (see CPageFields).
-using PageTemplateMaker = DlgTemplate (*)(const CPageFields& fields);
 
 class CRegPage : public CPropertyPage {
 public:

@@ -5,6 +5,7 @@
 #include "core/maindlg.h"
 #include "core/numcodec.h"
 #include "core/setcfgsheet.h"
+#include "pages/common/pagefields.h"
 #include "platform/ddx.h"
 
 const char kOrderTypeError[] = "仪表类型输入有误";
@@ -53,6 +54,14 @@ COrderInitPage::COrderInitPage(UINT idTemplate, int orderCodeEdit)
 CMainDlg* COrderInitPage::GetMainDlg() const {
     if (auto* sheet = dynamic_cast<CSetCfgSheet*>(GetSheet())) return sheet->m_pMainDlg;
     return m_pMainDlg;
+}
+
+void COrderInitPage::UseTemplate(PageTemplateMaker maker) {
+    UsePageTemplate(GetTemplateId(), maker, [this] {
+        CInitValues values;
+        DescribeValues(values);
+        return CPageFields(values.Fields());
+    });
 }
 
 BOOL COrderInitPage::OnInitDialog() {

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "pages/common/pagetemplate.h"
 #include "pages/common/regblock.h"
 #include "pages/init/initsender.h"
 #include "pages/init/ordercode.h"
@@ -80,6 +81,10 @@ protected:
         (void)ctrl;
         return true;
     }
+
+    // Registers the page's dialog template unless one of its id is registered: maker makes it
+    // from the lists and edits of DescribeValues (a constructor calls this once its members are set).
+    void UseTemplate(PageTemplateMaker maker);
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
