@@ -9,6 +9,8 @@
 
 #include "platform/dlglayout.h"
 
+class CPageFields;
+
 // "LoC", the four alarm values and the four alarm hystereses.
 DlgLayout& LedAlarmRows(DlgLayout& l);
 // The measuring input from "信号类型" to "闪烁报警上限"; editWidth: the cut-off's edit.
@@ -24,6 +26,19 @@ DlgLayout& LedLinkRows(DlgLayout& l);
 
 // A label, an edit box and the percent sign on one line.
 std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int editWidth, int id);
+
+// The same rows of a page whose fields give the controls: the lists show the entries of the
+// page's description, and a row takes the field's label where every page names the field so.
+// The measuring and second-input rows keep their short labels where pages name a field with
+// its input ("测量信号信号类型"): the group around them names the input.
+DlgLayout& LedAlarmRows(DlgLayout& l, const CPageFields& f);
+DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth, const CPageFields& f);
+DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l, const CPageFields& f);
+DlgLayout& LedProgramSecondInputRows(DlgLayout& l, const CPageFields& f);
+DlgLayout& LedValveRows(DlgLayout& l, int editWidth, const CPageFields& f);
+DlgLayout& LedLinkRows(DlgLayout& l, const CPageFields& f);
+// The percent line of the field shown on id, under its label.
+std::vector<DlgControl> LedPercentLine(const CPageFields& f, int id, int labelWidth, int editWidth);
 
 // The flow and heat meters' first menus: left "LoC" to "流量选择", then a new column
 // beginning with the four flow coefficients; the caller adds the rest of that column.
@@ -52,3 +67,6 @@ DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
 // "曲线设定" with the segments in columns (first and last segment of each): per row the
 // segment number, its time and its set value; the program's header fields above them.
 DlgTemplate LedProgramTemplate(UINT id, const std::vector<std::pair<int, int>>& columns);
+// The same of a program page's fields: the header's labels and the time unit's entries from
+// its description.
+DlgTemplate LedProgramTemplate(const CPageFields& f, const std::vector<std::pair<int, int>>& columns);
