@@ -178,6 +178,32 @@ DlgLayout& LedMeterOutputGroup(DlgLayout& l) {
         .EndGroup();
 }
 
+DlgLayout& LedMeterFirstMenuRows(DlgLayout& l, const CPageFields& f) {
+    for (int id : {1098, 1092, 1093, 1099, 1100, 1156, 1179}) l.Row(f.Field(id));
+    l.NextColumn(14);
+    for (int id : {1146, 1147, 1148, 1149}) l.Row(f.Field(id));
+    return l;
+}
+
+DlgLayout& LedMeterChannelGroup(DlgLayout& l, const CPageFields& f, const char* title, const LedMeterChannelIds& ids) {
+    l.BeginGroup(title);
+    if (ids.chanin) l.Row("输入方式", f.Control(ids.chanin));
+    return l.Row("信号类型", f.Control(ids.signal))
+        .Row("单位", f.Control(ids.unit))
+        .Row("小数点", f.Control(ids.point))
+        .Row("迁移零点", f.Control(ids.pb))
+        .Row("迁移比例", f.Control(ids.pk))
+        .Row("量程下限", f.Control(ids.low))
+        .Row("量程上限", f.Control(ids.range))
+        .EndGroup();
+}
+
+DlgLayout& LedMeterOutputGroup(DlgLayout& l, const CPageFields& f) {
+    l.BeginGroup("变送输出");
+    for (int id : {1088, 1089, 1176, 1178, 1122, 1123}) l.Row(f.Field(id));
+    return l.EndGroup();
+}
+
 std::vector<CString> LedMeterFormulaModels(int count) {
     std::vector<CString> items = {"0：无补偿"};
     for (int k = 1; k <= count; ++k) items.push_back(CString::Formatted("%d：%d－%d", k, (k - 1) / 7, (k - 1) % 7 + 1));

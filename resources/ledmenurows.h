@@ -44,13 +44,20 @@ std::vector<DlgControl> LedPercentLine(const CPageFields& f, int id, int labelWi
 // beginning with the four flow coefficients; the caller adds the rest of that column.
 DlgLayout& LedMeterFirstMenuRows(DlgLayout& l);
 
+// The same of a meter page's fields: labels, controls and entries from its description.
+DlgLayout& LedMeterFirstMenuRows(DlgLayout& l, const CPageFields& f);
+
 // Controls of one input channel group of the flow and heat meters' second menus.
 struct LedMeterChannelIds {
     int signal, point, unit, chanin, low, range, pb, pk;  // chanin 0: no "输入方式"
 };
 DlgLayout& LedMeterChannelGroup(DlgLayout& l, const char* title, const LedMeterChannelIds& ids);
+// The same of a meter page's fields: the rows keep their short labels (the group's title names
+// the channel), the lists show the entries of the page's description.
+DlgLayout& LedMeterChannelGroup(DlgLayout& l, const CPageFields& f, const char* title, const LedMeterChannelIds& ids);
 // The group "变送输出" of the flow and heat meters' second menus.
 DlgLayout& LedMeterOutputGroup(DlgLayout& l);
+DlgLayout& LedMeterOutputGroup(DlgLayout& l, const CPageFields& f);
 // "0：无补偿", then "k：d－m" for formula k of group d and model m, k from 1 to count.
 std::vector<CString> LedMeterFormulaModels(int count);
 // The time units of the flow and heat meters, "秒" to "1000小时".
