@@ -49,8 +49,10 @@ void CLedMeterSecondMenuPage::DescribeMeter(CPagePlan& plan, int first, const Le
 
     CRegBlock& b = plan.Block(first, k + 27 - first);
     b.List(first, m_comptype, "comptype", "公式模型", 1103);
-    b.List(first + 1, m_almtype1, "almtype1", "第一报警类型", 1090).Entries({"无报警", "下限报警", "上限报警", "过控自动1输出", "到控自动0输出", "到控自动清零"});
-    b.List(first + 2, m_almtype2, "almtype2", "第二报警类型", 1091).Entries({"无报警", "下限报警", "上限报警", "过控手动1输出", "到控手动0输出"});
+    b.List(first + 1, m_almtype1, "almtype1", "第一报警类型", 1090)
+        .Entries({"无报警", "下限报警", "上限报警", "过控自动1输出", "到控自动0输出", "到控自动清零"});
+    b.List(first + 2, m_almtype2, "almtype2", "第二报警类型", 1091)
+        .Entries({"无报警", "下限报警", "上限报警", "过控手动1输出", "到控手动0输出"});
     if (compctype) b.List(first + 3, *compctype, "compctype", "质量体积", 1109).Entries({"质量流量", "体积流量"});
     b.Byte(k, m_addr, "addr", "设备号", 1106);
     b.List(k + 1, m_baud, "baud", "波特率", 1099, &kLedBaudList);

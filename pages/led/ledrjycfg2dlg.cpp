@@ -14,7 +14,8 @@ CLedRjyCfg2Dlg::~CLedRjyCfg2Dlg() = default;
 
 void CLedRjyCfg2Dlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(48, 29);
-    b.List(48, m_signal, "signal", "信号类型", 1079).Entries({"0～20mA", "0～10mA", "4～20mA", "0～5V", "1～5V", "-5～5V", "0～10V"});
+    b.List(48, m_signal, "signal", "信号类型", 1079)
+        .Entries({"0～20mA", "0～10mA", "4～20mA", "0～5V", "1～5V", "-5～5V", "0～10V"});
     b.List(49, m_almtype1, "almtype1", "第一报警类型", 1090).Entries(kAlarmTypes);
     b.List(50, m_almtype2, "almtype2", "第二报警类型", 1091).Entries(kAlarmTypes);
     b.List(51, m_almtype3, "almtype3", "第三报警类型", 1094).Entries(kAlarmTypes);

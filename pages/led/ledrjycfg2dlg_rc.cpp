@@ -10,7 +10,8 @@ DlgTemplate CLedRjyCfg2Dlg::Template(const CPageFields& f) {
     l.rowHeight = 14;
     l.labelWidth = 60;
     l.controlWidth = 70;
-    for (int id : {1079, 1090, 1091, 1094, 1096, 1104, 1106, 1099, 1100, 1107, 1109, 1110, 1111, 1080, 1097, 1098, 1105})
+    for (int id :
+         {1079, 1090, 1091, 1094, 1096, 1104, 1106, 1099, 1100, 1107, 1109, 1110, 1111, 1080, 1097, 1098, 1105})
         l.Row(f.Field(id));
     l.NextColumn(10);
     l.labelWidth = 64;
