@@ -138,6 +138,19 @@ void LedReadWriteButtons(DlgTemplate& t, int writeId) {
     t.cy = y + 14 + 7;
 }
 
+DlgTemplate LedRegulatorFirstMenu(const CPageFields& f, std::initializer_list<int> controls) {
+    DlgTemplate t;
+    t.caption = "一级菜单";
+    DlgLayout l(t);
+    l.labelWidth = 64;
+    l.controlWidth = 70;
+    LedAlarmRows(l, f).NextColumn(14);
+    for (int id : controls) l.Row(f.Field(id));
+    l.Fit();
+    LedReadWriteButtons(t);
+    return t;
+}
+
 DlgLayout& LedMeterFirstMenuRows(DlgLayout& l) {
     return l.Row("LoC", EditBox(1098))
         .Row("第一报警值", EditBox(1092))

@@ -4,6 +4,7 @@
 // "读取" and "写入" buttons, and the whole setpoint-program template.
 #pragma once
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,10 @@ DlgLayout& LedValveRows(DlgLayout& l, int editWidth, const CPageFields& f);
 DlgLayout& LedLinkRows(DlgLayout& l, const CPageFields& f);
 // The percent line of the field shown on id, under its label.
 std::vector<DlgControl> LedPercentLine(const CPageFields& f, int id, int labelWidth, int editWidth);
+
+// A regulator's first menu "一级菜单": the alarm rows, then a column of the fields shown on
+// controls, then "读取" and "写入".
+DlgTemplate LedRegulatorFirstMenu(const CPageFields& f, std::initializer_list<int> controls);
 
 // The flow and heat meters' first menus: left "LoC" to "流量选择", then a new column
 // beginning with the four flow coefficients; the caller adds the rest of that column.
