@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pages/common/listtable.h"
+#include "pages/common/pagefields.h"
 #include "pages/led/ledprogrampage.h"
 
 DlgLayout& LedAlarmRows(DlgLayout& l) {
@@ -74,11 +75,80 @@ std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int ed
     return {Label(label).At(0, 0, labelWidth, 8), EditBox(id).At(0, 0, editWidth, 12), Label("％").At(0, 0, 12, 8)};
 }
 
+DlgLayout& LedAlarmRows(DlgLayout& l, const CPageFields& f) {
+    for (int id : {1098, 1092, 1093, 1094, 1097, 1099, 1100, 1101, 1102}) l.Row(f.Field(id));
+    return l;
+}
+
+DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth, const CPageFields& f) {
+    return l.Row("信号类型", f.Control(1079))
+        .Row("小数点", f.Control(1080))
+        .Row("单位", f.Control(1109))
+        .Row("测量量程下限", f.Control(1081))
+        .Row("测量量程上限", f.Control(1082))
+        .Row("输入迁移零点", f.Control(1083))
+        .Row("输入迁移比例", f.Control(1084))
+        .Row("冷端迁移零点", f.Control(1085))
+        .Row("冷端迁移比例", f.Control(1086))
+        .Row("滤波系数", f.Control(1104))
+        .Line(LedPercentLine(f, 1108, l.labelWidth, editWidth))
+        .Row("闪烁报警", f.Control(1098))
+        .Row(f.Field(1095))
+        .Row(f.Field(1101));
+}
+
+DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l, const CPageFields& f) {
+    return l.Row("信号类型", f.Control(1110))
+        .Row("小数点", f.Control(1111))
+        .Row("测量量程下限", f.Control(1128))
+        .Row("测量量程上限", f.Control(1129))
+        .Row("输入迁移零点", f.Control(1117))
+        .Row("输入迁移比例", f.Control(1118))
+        .Row("滤波系数", f.Control(1113))
+        .Row(f.Field(1126))
+        .Row(f.Field(1127));
+}
+
+DlgLayout& LedProgramSecondInputRows(DlgLayout& l, const CPageFields& f) {
+    return l.Row("信号类型", f.Control(1110))
+        .Row("小数点", f.Control(1111))
+        .Row("滤波系数", f.Control(1113))
+        .Row("测量量程下限", f.Control(1128))
+        .Row("测量量程上限", f.Control(1129))
+        .Row("输入迁移零点", f.Control(1117))
+        .Row("输入迁移比例", f.Control(1118));
+}
+
+DlgLayout& LedValveRows(DlgLayout& l, int editWidth, const CPageFields& f) {
+    return l.Row(f.Field(1143)).Row(f.Field(1144)).Line(LedPercentLine(f, 1145, 64, editWidth));
+}
+
+DlgLayout& LedLinkRows(DlgLayout& l, const CPageFields& f) {
+    return l.Row(f.Field(1106)).Row(f.Field(1099)).Row(f.Field(1100)).Row(f.Field(1107));
+}
+
+std::vector<DlgControl> LedPercentLine(const CPageFields& f, int id, int labelWidth, int editWidth) {
+    return LedPercentLine(f.Label(id), labelWidth, editWidth, id);
+}
+
 void LedReadWriteButtons(DlgTemplate& t, int writeId) {
     const int y = t.cy;
     t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
     t.controls.push_back(PushButton(writeId, "写入").At(t.cx / 2 + 20, y, 50, 14));
     t.cy = y + 14 + 7;
+}
+
+DlgTemplate LedRegulatorFirstMenu(const CPageFields& f, std::initializer_list<int> controls) {
+    DlgTemplate t;
+    t.caption = "一级菜单";
+    DlgLayout l(t);
+    l.labelWidth = 64;
+    l.controlWidth = 70;
+    LedAlarmRows(l, f).NextColumn(14);
+    for (int id : controls) l.Row(f.Field(id));
+    l.Fit();
+    LedReadWriteButtons(t);
+    return t;
 }
 
 DlgLayout& LedMeterFirstMenuRows(DlgLayout& l) {
@@ -119,6 +189,32 @@ DlgLayout& LedMeterOutputGroup(DlgLayout& l) {
         .Row("变送下限", EditBox(1122))
         .Row("变送上限", EditBox(1123))
         .EndGroup();
+}
+
+DlgLayout& LedMeterFirstMenuRows(DlgLayout& l, const CPageFields& f) {
+    for (int id : {1098, 1092, 1093, 1099, 1100, 1156, 1179}) l.Row(f.Field(id));
+    l.NextColumn(14);
+    for (int id : {1146, 1147, 1148, 1149}) l.Row(f.Field(id));
+    return l;
+}
+
+DlgLayout& LedMeterChannelGroup(DlgLayout& l, const CPageFields& f, const char* title, const LedMeterChannelIds& ids) {
+    l.BeginGroup(title);
+    if (ids.chanin) l.Row("输入方式", f.Control(ids.chanin));
+    return l.Row("信号类型", f.Control(ids.signal))
+        .Row("单位", f.Control(ids.unit))
+        .Row("小数点", f.Control(ids.point))
+        .Row("迁移零点", f.Control(ids.pb))
+        .Row("迁移比例", f.Control(ids.pk))
+        .Row("量程下限", f.Control(ids.low))
+        .Row("量程上限", f.Control(ids.range))
+        .EndGroup();
+}
+
+DlgLayout& LedMeterOutputGroup(DlgLayout& l, const CPageFields& f) {
+    l.BeginGroup("变送输出");
+    for (int id : {1088, 1089, 1176, 1178, 1122, 1123}) l.Row(f.Field(id));
+    return l.EndGroup();
 }
 
 std::vector<CString> LedMeterFormulaModels(int count) {
@@ -170,4 +266,13 @@ DlgTemplate LedProgramTemplate(UINT id, const std::vector<std::pair<int, int>>& 
          EditBox(1102).At(0, 0, 34, 12), Label("循环段号").At(0, 0, 36, 8), EditBox(1101).At(0, 0, 34, 12),
          Label("段回差").At(0, 0, 28, 8), EditBox(1103).At(0, 0, 44, 12)},
         columns);
+}
+
+DlgTemplate LedProgramTemplate(const CPageFields& f, const std::vector<std::pair<int, int>>& columns) {
+    return LedSegmentsTemplate(0,
+                               {Label(f.Label(1080)).At(0, 0, 36, 8), f.Control(1080).At(0, 0, 40, 60),
+                                Label(f.Label(1102)).At(0, 0, 36, 8), f.Control(1102).At(0, 0, 34, 12),
+                                Label(f.Label(1101)).At(0, 0, 36, 8), f.Control(1101).At(0, 0, 34, 12),
+                                Label(f.Label(1103)).At(0, 0, 28, 8), f.Control(1103).At(0, 0, 44, 12)},
+                               columns);
 }

@@ -4,10 +4,13 @@
 // "读取" and "写入" buttons, and the whole setpoint-program template.
 #pragma once
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "platform/dlglayout.h"
+
+class CPageFields;
 
 // "LoC", the four alarm values and the four alarm hystereses.
 DlgLayout& LedAlarmRows(DlgLayout& l);
@@ -25,17 +28,41 @@ DlgLayout& LedLinkRows(DlgLayout& l);
 // A label, an edit box and the percent sign on one line.
 std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int editWidth, int id);
 
+// The same rows of a page whose fields give the controls: the lists show the entries of the
+// page's description, and a row takes the field's label where every page names the field so.
+// The measuring and second-input rows keep their short labels where pages name a field with
+// its input ("测量信号信号类型"): the group around them names the input.
+DlgLayout& LedAlarmRows(DlgLayout& l, const CPageFields& f);
+DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth, const CPageFields& f);
+DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l, const CPageFields& f);
+DlgLayout& LedProgramSecondInputRows(DlgLayout& l, const CPageFields& f);
+DlgLayout& LedValveRows(DlgLayout& l, int editWidth, const CPageFields& f);
+DlgLayout& LedLinkRows(DlgLayout& l, const CPageFields& f);
+// The percent line of the field shown on id, under its label.
+std::vector<DlgControl> LedPercentLine(const CPageFields& f, int id, int labelWidth, int editWidth);
+
+// A regulator's first menu "一级菜单": the alarm rows, then a column of the fields shown on
+// controls, then "读取" and "写入".
+DlgTemplate LedRegulatorFirstMenu(const CPageFields& f, std::initializer_list<int> controls);
+
 // The flow and heat meters' first menus: left "LoC" to "流量选择", then a new column
 // beginning with the four flow coefficients; the caller adds the rest of that column.
 DlgLayout& LedMeterFirstMenuRows(DlgLayout& l);
+
+// The same of a meter page's fields: labels, controls and entries from its description.
+DlgLayout& LedMeterFirstMenuRows(DlgLayout& l, const CPageFields& f);
 
 // Controls of one input channel group of the flow and heat meters' second menus.
 struct LedMeterChannelIds {
     int signal, point, unit, chanin, low, range, pb, pk;  // chanin 0: no "输入方式"
 };
 DlgLayout& LedMeterChannelGroup(DlgLayout& l, const char* title, const LedMeterChannelIds& ids);
+// The same of a meter page's fields: the rows keep their short labels (the group's title names
+// the channel), the lists show the entries of the page's description.
+DlgLayout& LedMeterChannelGroup(DlgLayout& l, const CPageFields& f, const char* title, const LedMeterChannelIds& ids);
 // The group "变送输出" of the flow and heat meters' second menus.
 DlgLayout& LedMeterOutputGroup(DlgLayout& l);
+DlgLayout& LedMeterOutputGroup(DlgLayout& l, const CPageFields& f);
 // "0：无补偿", then "k：d－m" for formula k of group d and model m, k from 1 to count.
 std::vector<CString> LedMeterFormulaModels(int count);
 // The time units of the flow and heat meters, "秒" to "1000小时".
@@ -52,3 +79,6 @@ DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
 // "曲线设定" with the segments in columns (first and last segment of each): per row the
 // segment number, its time and its set value; the program's header fields above them.
 DlgTemplate LedProgramTemplate(UINT id, const std::vector<std::pair<int, int>>& columns);
+// The same of a program page's fields: the header's labels and the time unit's entries from
+// its description.
+DlgTemplate LedProgramTemplate(const CPageFields& f, const std::vector<std::pair<int, int>>& columns);

@@ -1,8 +1,6 @@
 #include "pages/led/ledllcfg1dlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLedLLCfg1Dlg::CLedLLCfg1Dlg() : CLedMeterFirstMenuPage(IDD) { EnsurePageTemplate(IDD, &LedLLCfg1DlgTemplate); }
+CLedLLCfg1Dlg::CLedLLCfg1Dlg() : CLedMeterFirstMenuPage(IDD) { UseTemplate(&Template); }
 
 CLedLLCfg1Dlg::~CLedLLCfg1Dlg() = default;
 

@@ -12,6 +12,8 @@ public:
     ~CLedLLCfg1Dlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     float m_A1 = 0.0f;
     float m_A2 = 0.0f;

@@ -1,8 +1,6 @@
 #include "pages/led/ledllcfg2dlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLedLLCfg2Dlg::CLedLLCfg2Dlg() : CLedMeterSecondMenuPage(IDD) { EnsurePageTemplate(IDD, &LedLLCfg2DlgTemplate); }
+CLedLLCfg2Dlg::CLedLLCfg2Dlg() : CLedMeterSecondMenuPage(IDD) { UseTemplate(&Template); }
 
 CLedLLCfg2Dlg::~CLedLLCfg2Dlg() = default;
 

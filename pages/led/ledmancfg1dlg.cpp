@@ -1,8 +1,6 @@
 #include "pages/led/ledmancfg1dlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLedManCfg1Dlg::CLedManCfg1Dlg() : CRegPage(IDD) { EnsurePageTemplate(IDD, &LedManCfg1DlgTemplate); }
+CLedManCfg1Dlg::CLedManCfg1Dlg() : CRegPage(IDD) { UseTemplate(&Template); }
 
 CLedManCfg1Dlg::~CLedManCfg1Dlg() = default;
 

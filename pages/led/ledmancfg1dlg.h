@@ -12,6 +12,8 @@ public:
     ~CLedManCfg1Dlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     float m_almband1 = 0.0f;
     float m_almband2 = 0.0f;

@@ -13,6 +13,8 @@ public:
     ~CLedManCfg2Dlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_addr = 0;
     int m_alg = -1;

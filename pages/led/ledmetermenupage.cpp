@@ -1,5 +1,14 @@
 #include "pages/led/ledmetermenupage.h"
 
+#include "pages/common/listtable.h"
+
+namespace {
+
+const CListTable kTimeUnits({"秒", "分", "时", "10小时", "100小时", "1000小时"});
+const CListTable kInputModes({"常数", "外部输入"});
+
+}  // namespace
+
 CLedMeterFirstMenuPage::CLedMeterFirstMenuPage(UINT idTemplate) : CRegPage(idTemplate) {
     m_bTakeBeforeCheck = true;
 }
@@ -19,8 +28,8 @@ void CLedMeterFirstMenuPage::DescribeHead(CRegBlock& b) {
 }
 
 void CLedMeterFirstMenuPage::DescribeDisplay(CRegBlock& b, int reg) {
-    b.List(reg, m_pvdisp, "pvdisp", "PV显示内容", 1156);
-    b.List(reg + 1, m_fqsel, "fqsel", "流量选择", 1179);
+    b.List(reg, m_pvdisp, "pvdisp", "PV显示内容", 1156).Entries({"顺序显示", "当前时间", "瞬时流量", "温度", "压力", "流量", "本次累积", "总累积"});
+    b.List(reg + 1, m_fqsel, "fqsel", "流量选择", 1179).Entries({"流量", "热能"});
 }
 
 CLedMeterSecondMenuPage::CLedMeterSecondMenuPage(UINT idTemplate) : CRegPage(idTemplate) {
@@ -40,24 +49,26 @@ void CLedMeterSecondMenuPage::DescribeMeter(CPagePlan& plan, int first, const Le
 
     CRegBlock& b = plan.Block(first, k + 27 - first);
     b.List(first, m_comptype, "comptype", "公式模型", 1103);
-    b.List(first + 1, m_almtype1, "almtype1", "第一报警类型", 1090);
-    b.List(first + 2, m_almtype2, "almtype2", "第二报警类型", 1091);
-    if (compctype) b.List(first + 3, *compctype, "compctype", "质量体积", 1109);
+    b.List(first + 1, m_almtype1, "almtype1", "第一报警类型", 1090)
+        .Entries({"无报警", "下限报警", "上限报警", "过控自动1输出", "到控自动0输出", "到控自动清零"});
+    b.List(first + 2, m_almtype2, "almtype2", "第二报警类型", 1091)
+        .Entries({"无报警", "下限报警", "上限报警", "过控手动1输出", "到控手动0输出"});
+    if (compctype) b.List(first + 3, *compctype, "compctype", "质量体积", 1109).Entries({"质量流量", "体积流量"});
     b.Byte(k, m_addr, "addr", "设备号", 1106);
-    b.List(k + 1, m_baud, "baud", "波特率", 1099);
-    b.List(k + 2, m_flowtimeunit, "flowtimeunit", "瞬时流量时间单位", 1157);
-    b.List(k + 3, m_fsumpoint, "fsumpoint", "累积流量小数点", 1158);
-    b.List(k + 4, m_flowpoint, "flowpoint", "瞬时流量小数点", 1159);
-    b.List(k + 5, m_heattimeunit, "heattimeunit", "瞬时热能时间单位", 1160);
-    b.List(k + 6, m_hsumpoint, "hsumpoint", "累积热能小数点", 1161);
-    b.List(k + 7, m_heatpoint, "heatpoint", "瞬时热能小数点", 1162);
-    b.List(k + 8, m_point1, "point1", c1.point, 1163);
-    b.List(k + 9, m_point2, "point2", c2.point, 1164);
-    b.List(k + 10, m_point3, "point3", kFlow.point, 1165);
+    b.List(k + 1, m_baud, "baud", "波特率", 1099, &kLedBaudList);
+    b.List(k + 2, m_flowtimeunit, "flowtimeunit", "瞬时流量时间单位", 1157, &kTimeUnits);
+    b.List(k + 3, m_fsumpoint, "fsumpoint", "累积流量小数点", 1158, &kFlowDecimalPointList);
+    b.List(k + 4, m_flowpoint, "flowpoint", "瞬时流量小数点", 1159, &kFlowDecimalPointList);
+    b.List(k + 5, m_heattimeunit, "heattimeunit", "瞬时热能时间单位", 1160, &kTimeUnits);
+    b.List(k + 6, m_hsumpoint, "hsumpoint", "累积热能小数点", 1161, &kFlowDecimalPointList);
+    b.List(k + 7, m_heatpoint, "heatpoint", "瞬时热能小数点", 1162, &kFlowDecimalPointList);
+    b.List(k + 8, m_point1, "point1", c1.point, 1163, &kFlowDecimalPointList);
+    b.List(k + 9, m_point2, "point2", c2.point, 1164, &kFlowDecimalPointList);
+    b.List(k + 10, m_point3, "point3", kFlow.point, 1165, &kFlowDecimalPointList);
     b.Byte(k + 11, m_filter, "filter", "滤波系数", 1104);
-    b.List(k + 12, m_signal1, "signal1", c1.signal, 1166);
-    b.List(k + 13, m_signal2, "signal2", c2.signal, 1080);
-    b.List(k + 14, m_signal3, "signal3", kFlow.signal, 1092);
+    b.List(k + 12, m_signal1, "signal1", c1.signal, 1166, &kLedSignalTypeList);
+    b.List(k + 13, m_signal2, "signal2", c2.signal, 1080, &kLedSignalTypeList);
+    b.List(k + 14, m_signal3, "signal3", kFlow.signal, 1092, &kLedSignalTypeList);
     b.Float(k + 15, m_pb1, "pb1", c1.pb, 1167);
     b.Float(k + 17, m_pk1, "pk1", c1.pk, 1168);
     b.Float(k + 19, m_pb2, "pb2", c2.pb, 1117);
@@ -84,14 +95,14 @@ void CLedMeterSecondMenuPage::DescribeMeter(CPagePlan& plan, int first, const Le
 
     const int u = o + 28;
     CRegBlock& d = plan.Block(u, 10);
-    d.List(u, m_unit1, "unit1", c1.unit, 1169);
-    d.List(u + 1, m_unit2, "unit2", c2.unit, 1170);
-    d.List(u + 2, m_unit3, "unit3", kFlow.unit, 1171);
-    d.List(u + 3, m_flowunit, "flowunit", "瞬时流量单位", 1173);
-    d.List(u + 4, m_heatunit, "heatunit", "瞬时热能单位", 1177);
-    d.List(u + 5, m_prtalm, "prtalm", "报警打印", 1100);
+    d.List(u, m_unit1, "unit1", c1.unit, 1169, &kLedUnitList);
+    d.List(u + 1, m_unit2, "unit2", c2.unit, 1170, &kLedUnitList);
+    d.List(u + 2, m_unit3, "unit3", kFlow.unit, 1171, &kLedUnitList);
+    d.List(u + 3, m_flowunit, "flowunit", "瞬时流量单位", 1173, &kLedUnitList);
+    d.List(u + 4, m_heatunit, "heatunit", "瞬时热能单位", 1177, &kLedUnitList);
+    d.List(u + 5, m_prtalm, "prtalm", "报警打印", 1100, &kYesNoList);
     d.Word(u + 6, m_prttime, "prttime", "定时打印", 1107);
-    d.List(u + 7, m_compktype, "compktype", "补偿系数", 1172);
-    d.List(u + 8, m_chanin1, "chanin1", c1.chanin, 1174);
-    d.List(u + 9, m_chanin2, "chanin2", c2.chanin, 1175);
+    d.List(u + 7, m_compktype, "compktype", "补偿系数", 1172).Entries({"线性", "非线性"});
+    d.List(u + 8, m_chanin1, "chanin1", c1.chanin, 1174).Entries(kInputModes);
+    d.List(u + 9, m_chanin2, "chanin2", c2.chanin, 1175).Entries(kInputModes);
 }

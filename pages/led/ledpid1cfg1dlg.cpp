@@ -1,9 +1,7 @@
 #include "pages/led/ledpid1cfg1dlg.h"
 
-#include "resources/pagetemplates.h"
-
 CLedPid1Cfg1Dlg::CLedPid1Cfg1Dlg() : CLedAlarmMenuPage(IDD) {
-    EnsurePageTemplate(IDD, &LedPid1Cfg1DlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLedPid1Cfg1Dlg::~CLedPid1Cfg1Dlg() = default;
@@ -19,5 +17,5 @@ void CLedPid1Cfg1Dlg::DescribeExchange(CPagePlan& plan) {
     for (int r = 54; r <= 57; ++r) b.Zero(r);  // not used by this page: read and ignored, written as 0
     b.Byte(58, m_T2, "T2", "输出周期2", 1135);
     b.Zero(59);
-    b.List(60, m_auto, "auto", "自整定", 1108);
+    b.List(60, m_auto, "auto", "自整定", 1108).Entries({"停止", "进行"});
 }

@@ -14,6 +14,8 @@ public:
     ~CLedPid1Cfg2Dlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // True when the instrument version chosen in the main window carries registers 148-149
     // ("控制回差"); any version text other than "V5.00" is taken as the shorter layout.

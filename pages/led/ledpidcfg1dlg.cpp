@@ -1,9 +1,7 @@
 #include "pages/led/ledpidcfg1dlg.h"
 
-#include "resources/pagetemplates.h"
-
 CLedPidCfg1Dlg::CLedPidCfg1Dlg() : CLedAlarmMenuPage(IDD) {
-    EnsurePageTemplate(IDD, &LedPidCfg1DlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLedPidCfg1Dlg::~CLedPidCfg1Dlg() = default;
@@ -16,6 +14,6 @@ void CLedPidCfg1Dlg::DescribeExchange(CPagePlan& plan) {
     b.Word(51, m_D, "D", "微分时间 D", 1106);
     b.Byte(52, m_T0, "T0", "PID运算周期", 1107);
     b.Byte(53, m_T1, "T1", "输出周期", 1134);
-    b.List(54, m_auto, "auto", "自整定", 1108);
+    b.List(54, m_auto, "auto", "自整定", 1108).Entries({"停止", "进行"});
     b.Float(55, m_SF, "SF", "抑制系数", 1309);  // a float here, not hundredths in a byte
 }

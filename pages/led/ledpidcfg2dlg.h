@@ -14,6 +14,8 @@ public:
     ~CLedPidCfg2Dlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_almtype3 = -1;
     int m_almtype4 = -1;

@@ -1,8 +1,6 @@
 #include "pages/led/ledppid1cfg1dlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLedPPid1Cfg1Dlg::CLedPPid1Cfg1Dlg() : CLedAlarmMenuPage(IDD) { EnsurePageTemplate(IDD, &LedPPid1Cfg1DlgTemplate); }
+CLedPPid1Cfg1Dlg::CLedPPid1Cfg1Dlg() : CLedAlarmMenuPage(IDD) { UseTemplate(&Template); }
 
 CLedPPid1Cfg1Dlg::~CLedPPid1Cfg1Dlg() = default;
 
@@ -16,6 +14,6 @@ void CLedPPid1Cfg1Dlg::DescribeExchange(CPagePlan& plan) {
     b.Byte100(53, m_SF, "SF", "抑制系数", 1309);
     for (int r = 54; r <= 57; ++r) b.Zero(r);
     b.Byte(58, m_T1, "T1", "输出周期", 1134);
-    b.List(59, m_auto, "auto", "自整定", 1108);
+    b.List(59, m_auto, "auto", "自整定", 1108).Entries({"停止", "进行"});
     b.Float(60, m_pidautodv, "pidautodv", "逻辑回差值", 1721);
 }

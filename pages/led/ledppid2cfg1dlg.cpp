@@ -1,8 +1,6 @@
 #include "pages/led/ledppid2cfg1dlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLedPPid2Cfg1Dlg::CLedPPid2Cfg1Dlg() : CRegPage(IDD) { EnsurePageTemplate(IDD, &LedPPid2Cfg1DlgTemplate); }
+CLedPPid2Cfg1Dlg::CLedPPid2Cfg1Dlg() : CRegPage(IDD) { UseTemplate(&Template); }
 
 CLedPPid2Cfg1Dlg::~CLedPPid2Cfg1Dlg() = default;
 
@@ -24,6 +22,6 @@ void CLedPPid2Cfg1Dlg::DescribeExchange(CPagePlan& plan) {
     for (int r = 48; r <= 51; ++r) b.Zero(r);
     b.Byte(52, m_T2, "T2", "输出周期2", 1135);
     b.Zero(53);
-    b.List(54, m_auto, "auto", "自整定", 1108);
+    b.List(54, m_auto, "auto", "自整定", 1108).Entries({"停止", "进行"});
     b.Float(55, m_pidautodv, "pidautodv", "逻辑回差值", 1721);
 }

@@ -15,6 +15,8 @@ public:
     ~CLedPPid2Cfg2Dlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_post = -1;
     int m_hcmode = -1;

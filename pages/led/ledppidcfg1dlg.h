@@ -13,6 +13,8 @@ public:
     ~CLedPPidCfg1Dlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_ctrltype = -1;  // control model; the second menu has a control mode of the same key
     int m_auto = -1;

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "resources/pagetemplates.h"
-
 namespace {
 
 constexpr int kExtra = CLedPPidSvDlg::kSegments - CLedProgramPage::kBaseSegments;
@@ -20,7 +18,7 @@ const std::array<float CLedPPidSvDlg::*, kExtra> kSetValues = {
 }  // namespace
 
 CLedPPidSvDlg::CLedPPidSvDlg() : CLedProgramPage(IDD, kSegments, 115, nullptr) {
-    EnsurePageTemplate(IDD, &LedPPidSvDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLedPPidSvDlg::~CLedPPidSvDlg() = default;

@@ -13,6 +13,9 @@ public:
     CLedPPidSvDlg();
     ~CLedPPidSvDlg() override;
 
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
     int& Time(int n) override;
     float& SetValue(int n) override;
 

@@ -59,7 +59,7 @@ void CLedProgramPage::DescribeExchange(CPagePlan& plan) {
     CRegBlock& tail = plan.Block(kHysteresisReg, 2);
 
     CRegBlock& head = *blocks.front();
-    head.List(m_header, m_segunit, "segunit", "时间单位", 1080);
+    head.List(m_header, m_segunit, "segunit", "时间单位", 1080).Entries({"秒", "分"});
     head.Byte(m_header + 1, m_segstart, "segstart", "起始段号", 1102).Offset(1);  // shown from 1
     head.Byte(m_header + 2, m_segloop, "segloop", "循环段号", 1101);
     for (int n = 1; n <= m_segments; ++n) {

@@ -1,30 +1,37 @@
 #include "pages/led/ledrjycfg2dlg.h"
 
-#include "resources/pagetemplates.h"
+#include "pages/common/listtable.h"
 
-CLedRjyCfg2Dlg::CLedRjyCfg2Dlg() : CRegPage(IDD) { EnsurePageTemplate(IDD, &LedRjyCfg2DlgTemplate); }
+namespace {
+
+const CListTable kAlarmTypes({"无报警", "液位下限", "液位上限", "容积下限", "容积上限", "质量下限", "质量上限"});
+
+}  // namespace
+
+CLedRjyCfg2Dlg::CLedRjyCfg2Dlg() : CRegPage(IDD) { UseTemplate(&Template); }
 
 CLedRjyCfg2Dlg::~CLedRjyCfg2Dlg() = default;
 
 void CLedRjyCfg2Dlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(48, 29);
-    b.List(48, m_signal, "signal", "信号类型", 1079);
-    b.List(49, m_almtype1, "almtype1", "第一报警类型", 1090);
-    b.List(50, m_almtype2, "almtype2", "第二报警类型", 1091);
-    b.List(51, m_almtype3, "almtype3", "第三报警类型", 1094);
-    b.List(52, m_almtype4, "almtype4", "第四报警类型", 1096);
+    b.List(48, m_signal, "signal", "信号类型", 1079)
+        .Entries({"0～20mA", "0～10mA", "4～20mA", "0～5V", "1～5V", "-5～5V", "0～10V"});
+    b.List(49, m_almtype1, "almtype1", "第一报警类型", 1090).Entries(kAlarmTypes);
+    b.List(50, m_almtype2, "almtype2", "第二报警类型", 1091).Entries(kAlarmTypes);
+    b.List(51, m_almtype3, "almtype3", "第三报警类型", 1094).Entries(kAlarmTypes);
+    b.List(52, m_almtype4, "almtype4", "第四报警类型", 1096).Entries(kAlarmTypes);
     b.Byte(53, m_filter, "filter", "滤波系数", 1104);
     b.Byte(54, m_addr, "addr", "设备号", 1106);
-    b.List(55, m_baud, "baud", "波特率", 1099);
-    b.List(56, m_prtalm, "prtalm", "报警打印", 1100);
+    b.List(55, m_baud, "baud", "波特率", 1099, &kLedBaudList);
+    b.List(56, m_prtalm, "prtalm", "报警打印", 1100, &kYesNoList);
     b.Word(57, m_prttime, "prttime", "定时打印间隔", 1107);
-    b.List(58, m_unit, "unit", "液位单位", 1109);
-    b.List(59, m_vunit, "vunit", "容积单位", 1110);
-    b.List(60, m_munit, "munit", "质量单位", 1111);
-    b.List(61, m_point, "point", "液位小数点", 1080);
-    b.List(62, m_vpoint, "vpoint", "容积小数点", 1097);
-    b.List(63, m_mpoint, "mpoint", "质量小数点", 1098);
-    b.List(64, m_kpoint, "kpoint", "质量系数小数点", 1105);
+    b.List(58, m_unit, "unit", "液位单位", 1109, &kLedUnitList);
+    b.List(59, m_vunit, "vunit", "容积单位", 1110, &kLedUnitList);
+    b.List(60, m_munit, "munit", "质量单位", 1111, &kLedUnitList);
+    b.List(61, m_point, "point", "液位小数点", 1080, &kDecimalPointList);
+    b.List(62, m_vpoint, "vpoint", "容积小数点", 1097, &kDecimalPointList);
+    b.List(63, m_mpoint, "mpoint", "质量小数点", 1098, &kDecimalPointList);
+    b.List(64, m_kpoint, "kpoint", "质量系数小数点", 1105, &kDecimalPointList);
     b.Float(65, m_pb, "pb", "输入迁移零点", 1083);
     b.Float(67, m_pk, "pk", "输入迁移比例", 1084);
     b.Float(69, m_vb, "vb", "容积迁移零点", 1085);

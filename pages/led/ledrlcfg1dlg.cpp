@@ -1,8 +1,6 @@
 #include "pages/led/ledrlcfg1dlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLedRLCfg1Dlg::CLedRLCfg1Dlg() : CLedMeterFirstMenuPage(IDD) { EnsurePageTemplate(IDD, &LedRLCfg1DlgTemplate); }
+CLedRLCfg1Dlg::CLedRLCfg1Dlg() : CLedMeterFirstMenuPage(IDD) { UseTemplate(&Template); }
 
 CLedRLCfg1Dlg::~CLedRLCfg1Dlg() = default;
 

@@ -1,8 +1,6 @@
 #include "pages/led/ledrlcfg2dlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLedRLCfg2Dlg::CLedRLCfg2Dlg() : CLedMeterSecondMenuPage(IDD) { EnsurePageTemplate(IDD, &LedRLCfg2DlgTemplate); }
+CLedRLCfg2Dlg::CLedRLCfg2Dlg() : CLedMeterSecondMenuPage(IDD) { UseTemplate(&Template); }
 
 CLedRLCfg2Dlg::~CLedRLCfg2Dlg() = default;
 

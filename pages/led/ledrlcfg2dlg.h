@@ -13,4 +13,6 @@ public:
     ~CLedRLCfg2Dlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 };

@@ -1,15 +1,27 @@
 #include "pages/led/ledsecondmenupage.h"
 
+#include <utility>
+#include <vector>
+
+#include "pages/common/listtable.h"
+
 CLedSecondMenuPage::CLedSecondMenuPage(UINT idTemplate) : CRegPage(idTemplate) {}
 
 CLedSecondMenuPage::~CLedSecondMenuPage() = default;
 
+CListTable CLedSecondMenuPage::AlarmTypes(std::initializer_list<const char*> more) {
+    std::vector<const char*> entries;
+    for (int i = 0; i < kRegulatorAlarmTypeList.GetCount(); ++i) entries.push_back(kRegulatorAlarmTypeList.GetEntry(i));
+    entries.insert(entries.end(), more);
+    return CListTable(std::move(entries));
+}
+
 void CLedSecondMenuPage::DescribeLink(CRegBlock& b, int reg) {
     b.ByteWord(reg, m_addr, "addr", "设备号", 1106);
-    b.List(reg + 1, m_baud, "baud", "波特率", 1099);
-    b.List(reg + 2, m_prtalm, "prtalm", "报警打印", 1100);
+    b.List(reg + 1, m_baud, "baud", "波特率", 1099, &kLedBaudList);
+    b.List(reg + 2, m_prtalm, "prtalm", "报警打印", 1100, &kYesNoList);
     b.Word(reg + 3, m_prttime, "prttime", "定时打印", 1107);
-    b.List(reg + 4, m_unit, "unit", "单位", 1109);
+    b.List(reg + 4, m_unit, "unit", "单位", 1109, &kLedUnitList);
 }
 
 void CLedSecondMenuPage::DescribeInputShifts(CRegBlock& b, int reg, const char* zeroLabel, const char* spanLabel) {

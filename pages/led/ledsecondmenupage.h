@@ -6,6 +6,9 @@
 // register given.
 #pragma once
 
+#include <initializer_list>
+
+#include "pages/common/listtable.h"
 #include "pages/common/regpage.h"
 
 class CLedSecondMenuPage : public CRegPage {
@@ -47,6 +50,9 @@ public:
     int m_unit = -1;
 
 protected:
+    // The entries of an alarm-type list: the eight alarm types every regulator has, then the
+    // page's own (string literals).
+    static CListTable AlarmTypes(std::initializer_list<const char*> more);
     // "设备号", "波特率", "报警打印", "定时打印", "单位": reg to reg+4.
     void DescribeLink(CRegBlock& b, int reg);
     // The measuring input's shift (under the labels given), then the cold junction's: reg to

@@ -1,9 +1,16 @@
 #include "pages/led/ledspidcfgdlg.h"
 
-#include "resources/pagetemplates.h"
+#include "pages/common/listtable.h"
+#include "pages/led/ledspidlists.h"
+
+namespace {
+
+const CListTable kAlarmTypes({"无报警", "下限报警", "上限报警", "下偏差报警", "上偏差报警", "偏差内报警"});
+
+}  // namespace
 
 LedsPidCfgDlg::LedsPidCfgDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &LedsPidCfgDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
 }
 
@@ -37,17 +44,18 @@ void LedsPidCfgDlg::DescribeExchange(CPagePlan& plan) {
     unit(14, m_almband1, "almband1", "第一报警回差", 1099);
     unit(15, m_almband2, "almband2", "第二报警回差", 1100);
     unit(16, m_onoffband, "onoffband", "位式控制回差值", 1728);
-    list(17, m_sdis, "sdis", "SV显示内容", 1103);
+    list(17, m_sdis, "sdis", "SV显示内容", 1103)
+        .Entries({"分度号", "第1报警值", "第2报警值", "控制目标值", "输出值", "PH", "摄氏度", "不显示"});
     b.Zero(18);
     b.Zero(19);
-    list(20, m_signal, "signal", "信号类型", 1079);
-    list(21, m_point, "point", "小数点", 1080);
-    list(22, m_almtype1, "almtype1", "第一报警类型", 1090);
-    list(23, m_almtype2, "almtype2", "第二报警类型", 1091);
-    list(24, m_ctrlmode, "ctrlmode", "控制方式", 1135);
+    list(20, m_signal, "signal", "信号类型", 1079).Entries(kLedSignalTypeList);
+    list(21, m_point, "point", "小数点", 1080).Entries(kDecimalPointList);
+    list(22, m_almtype1, "almtype1", "第一报警类型", 1090).Entries(kAlarmTypes);
+    list(23, m_almtype2, "almtype2", "第二报警类型", 1091).Entries(kAlarmTypes);
+    list(24, m_ctrlmode, "ctrlmode", "控制方式", 1135).Entries({"连续PID", "位式控制"});
     number(25, m_filter, "filter", "滤波系数", 1107);
     number(26, m_addr, "addr", "设备号", 1109);
-    list(27, m_baud, "baud", "波特率", 1101);
+    list(27, m_baud, "baud", "波特率", 1101).Entries(kLedBaudList);
     unit(28, m_pb, "pb", "输入迁移零点", 1083);
     fixed(29, 3, m_pk, "pk", "输入迁移比例", 1084);
     fixed(30, 1, m_outlow, "outlow", "输出下限", 1094);
@@ -55,16 +63,17 @@ void LedsPidCfgDlg::DescribeExchange(CPagePlan& plan) {
     unit(32, m_low, "low", "测量量程下限", 1081);
     unit(33, m_range, "range", "测量量程上限", 1082);
     fixed(34, 1, m_cutoff, "cutoff", "小信号切除", 1108);
-    list(35, m_aotype, "aotype", "模拟输出类型", 1097);
+    list(35, m_aotype, "aotype", "模拟输出类型", 1097).Entries({"0~20mA", "0~10mA", "4~20mA", "0~5V", "1~5V", "无输出"});
     unit(36, m_cb, "cb", "冷端迁移零点", 1085);
     fixed(37, 3, m_ck, "ck", "冷端迁移比例", 1086);
     unit(38, m_svhigh, "svhigh", "目标上限值", 1892);
-    list(39, m_pidtype, "pidtype", "作用方式", 1139);
+    list(39, m_pidtype, "pidtype", "作用方式", 1139).Entries({"正作用", "反作用"});
     fixed(40, 3, m_out1b, "out1b", "输出迁移零点", 1088);
     fixed(41, 3, m_out1k, "out1k", "输出迁移比例", 1089);
-    list(42, m_powerfreq, "powerfreq", "电源频率", 1102);
-    list(43, m_sampfilter, "sampfilter", "采样滤波", 1110).Offset(-1);  // the register holds entry + 1
-    list(44, m_ctrltype, "ctrltype", "算式类型", 1893);
+    list(42, m_powerfreq, "powerfreq", "电源频率", 1102).Entries({"50Hz", "60Hz"});
+    // The register holds entry + 1.
+    list(43, m_sampfilter, "sampfilter", "采样滤波", 1110).Entries(kSPidSampleFilterList).Offset(-1);
+    list(44, m_ctrltype, "ctrltype", "算式类型", 1893).Entries({"温控算式", "经典算式"});
     for (int r = 45; r <= 49; ++r) c.Zero(r);
     unit(50, m_P, "P", "比例带 P", 1104);
     number(51, m_I, "I", "积分时间 I", 1105);

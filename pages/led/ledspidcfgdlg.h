@@ -17,6 +17,8 @@ public:
     ~LedsPidCfgDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     float m_almband1 = 0.0f;
     float m_almband2 = 0.0f;

@@ -17,6 +17,8 @@ public:
     ~LedSPPidSVCfgDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_point = 0;
     int m_svtype = -1;

@@ -1,18 +1,26 @@
 #include "pages/led/ledvalvemenupage.h"
 
+#include "pages/common/listtable.h"
+
 CLedValveMenuPage::CLedValveMenuPage(UINT idTemplate) : CLedSecondMenuPage(idTemplate) {}
 
 CLedValveMenuPage::~CLedValveMenuPage() = default;
 
+const CListTable& CLedValveMenuPage::PidDisplays() {
+    static const CListTable kDisplays({"光柱:目标值,数字:目标值", "光柱:目标值,数字:输出值", "光柱:目标值,数字:阀位值",
+                                       "光柱:输出值,数字:目标值", "光柱:输出值,数字:输出值", "光柱:输出值,数字:阀位值"});
+    return kDisplays;
+}
+
 void CLedValveMenuPage::DescribeValve(CRegBlock& b, int reg) {
     b.Byte(reg, m_faalltime, "faalltime", "阀位行程时间", 1143);
-    b.List(reg + 1, m_zfzmode, "zfzmode", "正反转手动方式", 1144);
+    b.List(reg + 1, m_zfzmode, "zfzmode", "正反转手动方式", 1144).Entries({"触点输出", "点动输出"});
     b.Float(reg + 2, m_manoh, "manoh", "阀门输出回差", 1145);
 }
 
 void CLedValveMenuPage::DescribeSecondInput(CRegBlock& b, int reg) {
-    b.List(reg, m_signal2, "signal2", "外给定/阀位反馈信号类型", 1110);
-    b.List(reg + 1, m_point2, "point2", "外给定/阀位反馈小数点", 1111);
+    b.List(reg, m_signal2, "signal2", "外给定/阀位反馈信号类型", 1110, &kLedSignalTypeList);
+    b.List(reg + 1, m_point2, "point2", "外给定/阀位反馈小数点", 1111, &kDecimalPointList);
     b.Byte(reg + 2, m_filter2, "filter2", "外给定/阀位反馈滤波系数", 1113);
     b.Float(reg + 3, m_pb2, "pb2", "外给定/阀位反馈输入迁移零点", 1117);
     b.Float(reg + 5, m_pk2, "pk2", "外给定/阀位反馈输入迁移比例", 1118);

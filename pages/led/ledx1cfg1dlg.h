@@ -12,6 +12,8 @@ public:
     ~CLedx1Cfg1Dlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_sdis = -1;
 };

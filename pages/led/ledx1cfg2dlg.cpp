@@ -1,28 +1,34 @@
 #include "pages/led/ledx1cfg2dlg.h"
 
-#include "resources/pagetemplates.h"
+#include "pages/common/listtable.h"
 
-CLedx1Cfg2Dlg::CLedx1Cfg2Dlg() : CRegPage(IDD) { EnsurePageTemplate(IDD, &Ledx1Cfg2DlgTemplate); }
+namespace {
+
+const CListTable kAlarmTypes({"无报警", "下限报警", "上限报警"});
+
+}  // namespace
+
+CLedx1Cfg2Dlg::CLedx1Cfg2Dlg() : CRegPage(IDD) { UseTemplate(&Template); }
 
 CLedx1Cfg2Dlg::~CLedx1Cfg2Dlg() = default;
 
 void CLedx1Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(48, 25);
-    b.List(48, m_signal, "signal", "信号类型", 1079);
-    b.List(49, m_point, "point", "小数点", 1080);
-    b.List(50, m_almtype1, "almtype1", "第一报警类型", 1090);
-    b.List(51, m_almtype2, "almtype2", "第二报警类型", 1091);
-    b.List(52, m_almtype3, "almtype3", "第三报警类型", 1094);
-    b.List(53, m_almtype4, "almtype4", "第四报警类型", 1096);
-    b.List(54, m_alg, "alg", "闪烁报警", 1098);
+    b.List(48, m_signal, "signal", "信号类型", 1079, &kLedSignalTypeList);
+    b.List(49, m_point, "point", "小数点", 1080, &kDecimalPointList);
+    b.List(50, m_almtype1, "almtype1", "第一报警类型", 1090).Entries(kAlarmTypes);
+    b.List(51, m_almtype2, "almtype2", "第二报警类型", 1091).Entries(kAlarmTypes);
+    b.List(52, m_almtype3, "almtype3", "第三报警类型", 1094).Entries(kAlarmTypes);
+    b.List(53, m_almtype4, "almtype4", "第四报警类型", 1096).Entries({"无报警", "下限报警", "上限报警", "断线报警"});
+    b.List(54, m_alg, "alg", "闪烁报警", 1098, &kYesNoList);
     b.Byte(55, m_filter, "filter", "滤波系数", 1104);
     b.Byte(56, m_almfun, "almfun", "报警功能", 1105);
-    b.List(57, m_brkdis, "brkdis", "断线显示值", 1097);
+    b.List(57, m_brkdis, "brkdis", "断线显示值", 1097, &kBreakDisplayList);
     b.Byte(58, m_addr, "addr", "设备号", 1106);
-    b.List(59, m_baud, "baud", "波特率", 1099);
-    b.List(60, m_prtalm, "prtalm", "报警打印", 1100);
+    b.List(59, m_baud, "baud", "波特率", 1099, &kLedBaudList);
+    b.List(60, m_prtalm, "prtalm", "报警打印", 1100, &kYesNoList);
     b.Word(61, m_prttime, "prttime", "定时打印间隔", 1107);
-    b.List(62, m_prtunit, "prtunit", "打印单位", 1109);
+    b.List(62, m_prtunit, "prtunit", "打印单位", 1109, &kLedUnitList);
     b.Float(63, m_pb, "pb", "输入迁移零点", 1083);
     b.Float(65, m_pk, "pk", "输入迁移比例", 1084);
     b.Float(67, m_cb, "cb", "冷端迁移零点", 1085);

@@ -1,8 +1,15 @@
 #include "pages/led/ledx2cfg1dlg.h"
 
-#include "resources/pagetemplates.h"
+#include "pages/common/listtable.h"
 
-CLedx2Cfg1Dlg::CLedx2Cfg1Dlg() : CRegPage(IDD) { EnsurePageTemplate(IDD, &Ledx2Cfg1DlgTemplate); }
+namespace {
+
+// What the upper and the lower display show.
+const CListTable kShows({"第1路", "第2路", "运算值", "循环"});
+
+}  // namespace
+
+CLedx2Cfg1Dlg::CLedx2Cfg1Dlg() : CRegPage(IDD) { UseTemplate(&Template); }
 
 CLedx2Cfg1Dlg::~CLedx2Cfg1Dlg() = default;
 
@@ -19,7 +26,7 @@ void CLedx2Cfg1Dlg::DescribeExchange(CPagePlan& plan) {
     b.Float(45, m_almband4, "almband4", "第二路第二报警回差", 1102);
     b.Float(47, m_k1, "k1", "第一路运算系数K1", 1104);
     b.Float(49, m_k2, "k2", "第二路运算系数K2", 1105);
-    b.List(51, m_sub, "sub", "运算符号", 1107);
-    b.List(52, m_pdis, "pdis", "PV显示内容", 1108);
-    b.List(53, m_sdis, "sdis", "SV显示内容", 1103);
+    b.List(51, m_sub, "sub", "运算符号", 1107).Entries({"乘法", "除法", "加法"});
+    b.List(52, m_pdis, "pdis", "PV显示内容", 1108).Entries(kShows);
+    b.List(53, m_sdis, "sdis", "SV显示内容", 1103).Entries(kShows);
 }
