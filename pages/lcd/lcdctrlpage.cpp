@@ -35,46 +35,36 @@ void CLcdCtrlPage::DescribeLoopFields(CRegBlock& b, int autOffset, bool manualSh
 }
 
 DlgTemplate CLcdCtrlPage::Template(const TemplateSpec& s) {
-    DlgTemplate t;
+    DlgTemplate t = Build(s.loopHeading, s.manualShown, s.cooling, [&s](int ctrl) -> DlgField {
+        switch (ctrl) {
+        case kCtrlTypeCtrl: return {"控制算式", DropList(ctrl, s.ctrlTypes)};
+        case kPidTimeCtrl: return {"控制周期", EditBox(ctrl)};
+        case kPidTypeCtrl: return {"控制作用", DropList(ctrl, {"正作用", "反作用"})};
+        case kOutTypeCtrl: return {"输出类型", DropList(ctrl, s.outTypes)};
+        case kManualCtrl: return {"手动方式", DropList(ctrl, {"触点输出", "点动输出"})};
+        case kOutLowCtrl: return {"输出下限", EditBox(ctrl)};
+        case kOutRangeCtrl: return {"输出上限", EditBox(ctrl)};
+        case kOutTimeCtrl: return {"输出周期", EditBox(ctrl)};
+        case kPCtrl: return {"比例带", EditBox(ctrl)};
+        case kICtrl: return {"积分时间", EditBox(ctrl)};
+        case kDCtrl: return {"微分时间", EditBox(ctrl)};
+        case kAllTimeCtrl: return {"行程时间", EditBox(ctrl)};
+        case kOutDvCtrl: return {"输出回差", EditBox(ctrl)};
+        case kSFCtrl: return {"抑制系数", EditBox(ctrl)};
+        case kAutCtrl: return {"自整定", DropList(ctrl, {"停止", "开启"})};
+        case kHCModeCtrl: return {"加热制冷模式", DropList(ctrl, {"标准模式", "加热制冷双输出"})};
+        case kOutType2Ctrl: return {"制冷输出类型", DropList(ctrl, {"继电器输出", "模拟量输出"})};
+        case kOutTime2Ctrl: return {"制冷输出周期", EditBox(ctrl)};
+        case kP2Ctrl: return {"制冷比例带", EditBox(ctrl)};
+        case kI2Ctrl: return {"制冷积分时间", EditBox(ctrl)};
+        case kD2Ctrl: return {"制冷微分时间", EditBox(ctrl)};
+        case kSF2Ctrl: return {"制冷抑制系数", EditBox(ctrl)};
+        case kFfInCtrl: return {"前馈输入", DropList(ctrl, {"通道1", "通道2", "通道3", "通道4"})};
+        case kFfkCtrl: return {"前馈比例", EditBox(ctrl)};
+        case kFfbCtrl: return {"前馈零点", EditBox(ctrl)};
+        default: return {"", EditBox(ctrl)};
+        }
+    });
     t.id = s.id;
-    t.caption = "控制参数";
-    int top = 7;
-    if (s.loopHeading) {
-        t.controls.push_back(Label("第一控制回路", kLoopNameCtrl).At(7, 7, 120, 10));
-        top = 22;
-    }
-    DlgLayout l(t, 7, top);
-    l.labelWidth = s.cooling ? 56 : 48;
-    l.controlWidth = 76;
-    l.Row("控制算式", DropList(kCtrlTypeCtrl, s.ctrlTypes))
-        .Row("控制周期", EditBox(kPidTimeCtrl))
-        .Row("控制作用", DropList(kPidTypeCtrl, {"正作用", "反作用"}))
-        .Row("输出类型", DropList(kOutTypeCtrl, s.outTypes));
-    if (s.manualShown) l.Row("手动方式", DropList(kManualCtrl, {"触点输出", "点动输出"}));
-    l.Row("输出下限", EditBox(kOutLowCtrl)).Row("输出上限", EditBox(kOutRangeCtrl)).Row("输出周期", EditBox(kOutTimeCtrl));
-    l.NextColumn(14)
-        .Row("比例带", EditBox(kPCtrl))
-        .Row("积分时间", EditBox(kICtrl))
-        .Row("微分时间", EditBox(kDCtrl));
-    if (s.manualShown) l.Row("行程时间", EditBox(kAllTimeCtrl)).Row("输出回差", EditBox(kOutDvCtrl));
-    l.Row("抑制系数", EditBox(kSFCtrl)).Row("自整定", DropList(kAutCtrl, {"停止", "开启"}));
-    if (s.cooling) {
-        l.NextColumn(14)
-            .Row("加热制冷模式", DropList(kHCModeCtrl, {"标准模式", "加热制冷双输出"}))
-            .Row("制冷输出类型", DropList(kOutType2Ctrl, {"继电器输出", "模拟量输出"}))
-            .Row("制冷输出周期", EditBox(kOutTime2Ctrl))
-            .Row("制冷比例带", EditBox(kP2Ctrl))
-            .Row("制冷积分时间", EditBox(kI2Ctrl))
-            .Row("制冷微分时间", EditBox(kD2Ctrl))
-            .Row("制冷抑制系数", EditBox(kSF2Ctrl))
-            .Row("前馈输入", DropList(kFfInCtrl, {"通道1", "通道2", "通道3", "通道4"}))
-            .Row("前馈比例", EditBox(kFfkCtrl))
-            .Row("前馈零点", EditBox(kFfbCtrl));
-    }
-    l.Fit();
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 60, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 10, y, 50, 14));
-    t.cy = y + 14 + 7;
     return t;
 }

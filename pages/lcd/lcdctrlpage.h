@@ -10,9 +10,11 @@
 // controller type the cooling output and feed-forward registers first.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "pages/common/regpage.h"
+#include "platform/dlglayout.h"
 #include "platform/dlgtemplate.h"
 
 class CListTable;
@@ -90,4 +92,9 @@ protected:
     // ctrlTypes and outTypes: the entries of the lists "控制算式" and "输出类型".
     void DescribeLoopFields(CRegBlock& block, int autOffset, bool manualShown, const CListTable* ctrlTypes = nullptr,
                             const CListTable* outTypes = nullptr);
+
+private:
+    // The dialog, field(ctrl) the label and control of a field.
+    static DlgTemplate Build(bool loopHeading, bool manualShown, bool cooling,
+                             const std::function<DlgField(int ctrl)>& field);
 };
