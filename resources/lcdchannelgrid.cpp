@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "pages/common/pagefields.h"
+#include "pages/lcd/lcdgridlists.h"
+
 DlgTemplate LcdGridTemplate(const LcdGridSpec& spec) {
     DlgTemplate t;
     t.id = spec.id;
@@ -27,16 +30,12 @@ DlgTemplate LcdGridTemplate(const LcdGridSpec& spec) {
 }
 
 std::vector<CString> LcdRegulatorAlarmTypes(std::vector<const char*> more) {
-    std::vector<CString> items = {"无报警",     "下限报警",     "上限报警",     "偏差内报警",
-                                  "偏差外报警", "下偏差报警",   "上偏差报警",   "输出下限报警",
-                                  "输出上限报警", "曲线停止报警", "环路断线报警"};
+    std::vector<CString> items = kLcdRegulatorAlarmList.Items();
     items.insert(items.end(), more.begin(), more.end());
     return items;
 }
 
-std::vector<CString> LcdOutputSignalTypes() {
-    return {"无", "0～10mA", "0～20mA", "4～20mA", "0～5V", "1～5V", "0～10V"};
-}
+std::vector<CString> LcdOutputSignalTypes() { return kLcdOutputTypeList.Items(); }
 
 std::vector<LcdGridRow> LcdAlarmRows(std::function<std::vector<CString>(int)> chanItems,
                                      std::function<std::vector<CString>(int)> typeItems) {
@@ -53,4 +52,26 @@ std::vector<LcdGridRow> LcdOutputRows(std::function<std::vector<CString>(int)> s
             {"输出类型", [](int c) { return DropList(1282 + c, LcdOutputSignalTypes()); }},
             {"变送量程下限", [](int c) { return EditBox(1290 + 2 * c); }},
             {"变送量程上限", [](int c) { return EditBox(1291 + 2 * c); }}};
+}
+
+std::vector<LcdGridRow> LcdAlarmRows(const CPageFields& f) {
+    std::vector<LcdGridRow> rows;
+    if (f.Has(1257)) rows.push_back({"输入通道", [&f](int c) { return f.Control(1257 + c); }});
+    rows.push_back({"报警类型", [&f](int c) { return f.Control(1263 + c); }});
+    rows.push_back({"报警值", [&f](int c) { return f.Control(1269 + c); }});
+    rows.push_back({"报警回差", [&f](int c) { return f.Control(1275 + c); }});
+    return rows;
+}
+
+std::vector<LcdGridRow> LcdOutputRows(const CPageFields& f) {
+    return {{"输入通道", [&f](int c) { return f.Control(1286 + c); }},
+            {"输出类型", [&f](int c) { return f.Control(1282 + c); }},
+            {"变送量程下限", [&f](int c) { return f.Control(1290 + 2 * c); }},
+            {"变送量程上限", [&f](int c) { return f.Control(1291 + 2 * c); }}};
+}
+
+DlgTemplate LcdAlarmGridTemplate(const CPageFields& f, LcdGridSpec layout) {
+    layout.caption = "报警参数";
+    layout.rows = LcdAlarmRows(f);
+    return LcdGridTemplate(layout);
 }

@@ -10,6 +10,8 @@
 
 #include "platform/dlglayout.h"
 
+class CPageFields;
+
 struct LcdGridRow {
     CString label;
     std::function<DlgControl(int column)> cell;  // column: 0-based over the whole page
@@ -39,3 +41,11 @@ std::vector<LcdGridRow> LcdAlarmRows(std::function<std::vector<CString>(int)> ch
                                      std::function<std::vector<CString>(int)> typeItems);
 // Output page rows: "输入通道", "输出类型", "变送量程下限", "变送量程上限".
 std::vector<LcdGridRow> LcdOutputRows(std::function<std::vector<CString>(int)> signalItems);
+
+// The same rows of a page's fields: each cell the control of its field, a list with the
+// entries of the page's description. "输入通道" stands where the page shows a field on it.
+std::vector<LcdGridRow> LcdAlarmRows(const CPageFields& f);
+std::vector<LcdGridRow> LcdOutputRows(const CPageFields& f);
+// An alarm page "报警参数" in the layout given (its id, caption and rows aside), the rows
+// LcdAlarmRows(f).
+DlgTemplate LcdAlarmGridTemplate(const CPageFields& f, LcdGridSpec layout = {});

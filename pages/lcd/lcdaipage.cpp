@@ -5,6 +5,7 @@
 
 #include "pages/common/itemlabel.h"
 #include "pages/common/listtable.h"
+#include "pages/common/pagefields.h"
 #include "platform/dlglayout.h"
 
 namespace {
@@ -30,10 +31,12 @@ CItemLabel CLcdAiPage::Label(int ch, Row row) { return ItemLabel("通道%d", ch 
 void CLcdAiPage::DescribeChannels(CPagePlan& plan, int channels, const ChannelMembers& m, const ControlTable& ids) {
     plan.Loop(channels, [&m, &ids](CPagePlan& item, int i) {
         CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, i);
-        w.List(41, m.signal[i], "signal", Label(i, kSignal), ids[kSignal][i]);
-        w.List(42, m.unit[i], "unit", Label(i, kUnit), ids[kUnit][i]);
+        CRegField& signal = w.List(41, m.signal[i], "signal", Label(i, kSignal), ids[kSignal][i]);
+        if (m.signals) signal.Entries(*m.signals);
+        CRegField& unit = w.List(42, m.unit[i], "unit", Label(i, kUnit), ids[kUnit][i]);
+        if (m.units) unit.Entries(*m.units);
         w.Byte(43, m.filter[i], "filter", Label(i, kFilter), ids[kFilter][i]);
-        w.List(44, m.point[i], "point", Label(i, kPoint), ids[kPoint][i]);
+        w.List(44, m.point[i], "point", Label(i, kPoint), ids[kPoint][i]).Entries(kFlowDecimalPointList);
         w.Float(45, m.low[i], "low", Label(i, kLow), ids[kLow][i]);
         w.Float(47, m.range[i], "range", Label(i, kRange), ids[kRange][i]);
         if (m.banglow && m.bangrange) {
@@ -48,8 +51,26 @@ void CLcdAiPage::DescribeChannels(CPagePlan& plan, int channels, const ChannelMe
 
 DlgTemplate CLcdAiPage::ChannelGridTemplate(UINT id, const char* caption, int channels, const ControlTable& ids,
                                             const CListTable& signals, const CListTable& units) {
-    DlgTemplate t;
+    DlgTemplate t = Grid(caption, channels, ids, [&](Row row, int ctrl) {
+        switch (row) {
+        case kSignal: return DropList(ctrl, signals.Items());
+        case kUnit: return DropList(ctrl, units.Items());
+        case kPoint: return DropList(ctrl, kFlowDecimalPointList.Items());
+        case kSumFunc: return DropList(ctrl, kYesNoList.Items());
+        default: return EditBox(ctrl);
+        }
+    });
     t.id = id;
+    return t;
+}
+
+DlgTemplate CLcdAiPage::ChannelGridTemplate(const CPageFields& f, const char* caption, int channels,
+                                            const ControlTable& ids) {
+    return Grid(caption, channels, ids, [&f](Row, int ctrl) { return f.Control(ctrl); });
+}
+
+DlgTemplate CLcdAiPage::Grid(const char* caption, int channels, const ControlTable& ids, const CellMaker& cell) {
+    DlgTemplate t;
     t.caption = caption;
     std::vector<int> rows;
     for (int r = 0; r < kRows; ++r)
@@ -63,15 +84,8 @@ DlgTemplate CLcdAiPage::ChannelGridTemplate(UINT id, const char* caption, int ch
     for (int c = 0; c < channels; ++c) g.columnTitles.push_back(CString::Formatted("通道%d", c + 1));
     for (int r : rows) g.rowLabels.push_back(kRowLabels[r]);
     g.cell = [&](int r, int c) {
-        const int row = rows[static_cast<size_t>(r)];
-        const int ctrl = ids[row][c];
-        switch (row) {
-        case kSignal: return DropList(ctrl, signals.Items());
-        case kUnit: return DropList(ctrl, units.Items());
-        case kPoint: return DropList(ctrl, kFlowDecimalPointList.Items());
-        case kSumFunc: return DropList(ctrl, kYesNoList.Items());
-        default: return EditBox(ctrl);
-        }
+        const Row row = static_cast<Row>(rows[static_cast<size_t>(r)]);
+        return cell(row, ids[row][c]);
     };
     DlgLayout l(t);
     l.Grid(g)

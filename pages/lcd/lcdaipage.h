@@ -4,10 +4,13 @@
 // shows the channels it reached.
 #pragma once
 
+#include <functional>
+
 #include "pages/common/regpage.h"
 #include "platform/dlgtemplate.h"
 
 class CListTable;
+class CPageFields;
 
 class CLcdAiPage : public CRegPage {
 public:
@@ -23,6 +26,10 @@ public:
     // A column per channel ("通道1" ...) and a row per row that has controls; the buttons below.
     static DlgTemplate ChannelGridTemplate(UINT id, const char* caption, int channels, const ControlTable& ids,
                                            const CListTable& signals, const CListTable& units);
+    // The same grid of the page's fields: each cell the control of its field, a list with the
+    // entries of the page's description.
+    static DlgTemplate ChannelGridTemplate(const CPageFields& f, const char* caption, int channels,
+                                           const ControlTable& ids);
     static const char* RowLabel(Row row);
 
     DECLARE_MESSAGE_MAP()
@@ -45,10 +52,17 @@ protected:
         float* banglow;
         float* bangrange;
         float* cutoff;
+        // The entries the signal and unit lists show (none: the page's template gives them).
+        const CListTable* signals = nullptr;
+        const CListTable* units = nullptr;
     };
     // Channels 0..channels-1 in the common layout: 41 signal, 42 unit, 43 filter, 44 decimal
     // point (low bytes), floats 45 low, 47 range, 49 bar low, 51 bar high, 53 cut-off.
     void DescribeChannels(CPagePlan& plan, int channels, const ChannelMembers& m, const ControlTable& ids);
+
+private:
+    using CellMaker = std::function<DlgControl(Row row, int ctrl)>;
+    static DlgTemplate Grid(const char* caption, int channels, const ControlTable& ids, const CellMaker& cell);
 };
 
 // A page of the common layout with bar-graph members for N entries (lists -1, numbers 0).
@@ -75,9 +89,12 @@ protected:
             m_low[i] = m_range[i] = m_banglow[i] = m_bangrange[i] = m_cutoff[i] = 0.0f;
         }
     }
-    // Entries 0..channels-1.
-    void DescribeEntries(CPagePlan& plan, int channels, const ControlTable& ids) {
-        DescribeChannels(plan, channels,
-                         {m_signal, m_unit, m_filter, m_point, m_low, m_range, m_banglow, m_bangrange, m_cutoff}, ids);
+    // Entries 0..channels-1; signals and units: the entries their lists show.
+    void DescribeEntries(CPagePlan& plan, int channels, const ControlTable& ids, const CListTable* signals = nullptr,
+                         const CListTable* units = nullptr) {
+        DescribeChannels(
+            plan, channels,
+            {m_signal, m_unit, m_filter, m_point, m_low, m_range, m_banglow, m_bangrange, m_cutoff, signals, units},
+            ids);
     }
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "pages/common/listtable.h"
 #include "pages/common/regpage.h"
 #include "platform/cstring.h"
 #include "platform/ddx.h"
@@ -34,11 +35,13 @@ public:
         plan.Loop(N, [this](CPagePlan& item, int i) {
             CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, i);
             if (m_bChanShown) {
-                w.List(56, m_almchan[i], "almchan", m_chanLabel[i], kChanCtrl + i);
+                CRegField& chan = w.List(56, m_almchan[i], "almchan", m_chanLabel[i], kChanCtrl + i);
+                if (const CListTable* entries = ChanEntries(i)) chan.Entries(*entries);
             } else {
                 w.Byte(56, m_almchan[i], "almchan", m_chanLabel[i], 0);  // kept in the page, never shown
             }
-            w.List(57, m_almtype[i], "almtype", m_typeLabel[i], kTypeCtrl + i);
+            CRegField& type = w.List(57, m_almtype[i], "almtype", m_typeLabel[i], kTypeCtrl + i);
+            if (const CListTable* entries = TypeEntries(i)) type.Entries(*entries);
             w.Float(58, m_almvalue[i], "almvalue", m_valueLabel[i], kValueCtrl + i);
             w.Float(60, m_almband[i], "almband", m_bandLabel[i], kBandCtrl + i);
         });
@@ -61,6 +64,11 @@ protected:
             m_bandLabel[i] = head + "报警回差";
         }
     }
+
+    // The entries contact i's "输入通道" and "报警类型" lists show (none: the page's template
+    // gives them).
+    virtual const CListTable* ChanEntries(int) const { return nullptr; }
+    virtual const CListTable* TypeEntries(int) const { return nullptr; }
 
     // Rows in the order hysteresis, input, type, value, each for all contacts.
     void DoDataExchange(CDataExchange* pDX) override {

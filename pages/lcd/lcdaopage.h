@@ -11,8 +11,15 @@
 #include <vector>
 
 #include "pages/common/regpage.h"
+#include "pages/lcd/lcdgridlists.h"
 #include "platform/cstring.h"
 #include "platform/ddx.h"
+#include "platform/dlgtemplate.h"
+
+class CPageFields;
+
+// The template of an output page: "输出参数", the outputs side by side (lcdaopage_rc.cpp).
+DlgTemplate LcdAoPageTemplate(const CPageFields& f, int outputs);
 
 template <int N>
 class CLcdAoPage : public CRegPage {
@@ -30,6 +37,9 @@ public:
     float m_outlow[N] = {};
     float m_outrange[N] = {};
 
+    // The page's template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f) { return LcdAoPageTemplate(f, N); }
+
     void DescribeExchange(CPagePlan& plan) override { DescribeOutputs(plan, OutputCount()); }
     // Every output the page keeps, those the instrument lacks too.
     void DescribeFile(CPagePlan& plan) override { DescribeOutputs(plan, N); }
@@ -40,8 +50,9 @@ protected:
         plan.Loop(outputs, [this](CPagePlan& item, int i) {
             const int sel = m_nSelectReg;
             CRegBlock& w = item.SelectWindow(sel, kWindow, i);
-            w.List(sel + 1, m_signal[i], "signal", m_signalLabel[i], SignalCtrl(i));
-            w.List(sel + 2, m_type[i], "type", m_typeLabel[i], TypeCtrl(i));
+            CRegField& signal = w.List(sel + 1, m_signal[i], "signal", m_signalLabel[i], SignalCtrl(i));
+            if (const CListTable* entries = SignalEntries(i)) signal.Entries(*entries);
+            w.List(sel + 2, m_type[i], "type", m_typeLabel[i], TypeCtrl(i)).Entries(kLcdOutputTypeList);
             w.Float(sel + 3, m_outlow[i], "outlow", m_lowLabel[i], LowCtrl(i));
             w.Float(sel + 5, m_outrange[i], "outrange", m_rangeLabel[i], RangeCtrl(i));
         });
@@ -61,6 +72,9 @@ protected:
             m_rangeLabel[i] = head + "变送量程上限";
         }
     }
+
+    // The entries output i's "输入通道" list shows (none: the page's template gives them).
+    virtual const CListTable* SignalEntries(int) const { return nullptr; }
 
     // The outputs the instrument has (all N unless a page says otherwise).
     virtual int OutputCount() const { return N; }

@@ -10,10 +10,15 @@
 // controller type the cooling output and feed-forward registers first.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "pages/common/regpage.h"
+#include "platform/dlglayout.h"
 #include "platform/dlgtemplate.h"
+
+class CListTable;
+class CPageFields;
 
 class CLcdCtrlPage : public CRegPage {
 public:
@@ -57,6 +62,9 @@ public:
         bool cooling = false;            // the cooling output and feed-forward fields
     };
     static DlgTemplate Template(const TemplateSpec& spec);
+    // The same of the page's fields: their labels and lists from the description; "手动方式" and
+    // the cooling fields where the page shows them (lcdctrlpage_rc.cpp).
+    static DlgTemplate Template(const CPageFields& f, bool loopHeading);
 
     // Members in the order the page exchanges them with its controls.
     int m_alltime = 0;
@@ -81,5 +89,12 @@ protected:
     // The fields of registers B .. B+17 and 自整定 at B+autOffset, in exchange order. Without
     // manualShown, 行程时间 and 输出回差 travel in the block but have no control, and the page
     // describes 手动方式 (B+4) itself.
-    void DescribeLoopFields(CRegBlock& block, int autOffset, bool manualShown);
+    // ctrlTypes and outTypes: the entries of the lists "控制算式" and "输出类型".
+    void DescribeLoopFields(CRegBlock& block, int autOffset, bool manualShown, const CListTable* ctrlTypes = nullptr,
+                            const CListTable* outTypes = nullptr);
+
+private:
+    // The dialog, field(ctrl) the label and control of a field.
+    static DlgTemplate Build(bool loopHeading, bool manualShown, bool cooling,
+                             const std::function<DlgField(int ctrl)>& field);
 };

@@ -1,6 +1,8 @@
 #include "pages/lcd/lcdflowcomppage.h"
 
-CLcdFlowCompPage::CLcdFlowCompPage(UINT idTemplate, const Layout& layout) : CRegPage(idTemplate), m_layout(layout) {
+CLcdFlowCompPage::CLcdFlowCompPage(UINT idTemplate, const Layout& layout, const CListTable& signals,
+                                   const CListTable& fluids)
+    : CRegPage(idTemplate), m_layout(layout), m_signals(signals), m_fluids(fluids) {
     m_nModelReg = 39;
     m_nModelMode = 1;
 }
@@ -27,8 +29,8 @@ void CLcdFlowCompPage::DescribeExchange(CPagePlan& plan) {
     const int last = m_layout.calcReg + 10;  // the result's second register
     // The two lists make the code: they are taken and checked first, the code goes out.
     CRegBlock& model = plan.Unsent();
-    model.List(first, m_fluid, "fluid", "流体类型", kFluid);
-    model.List(first, m_signal, "signal", "信号类型", kSignal);
+    model.List(first, m_fluid, "fluid", "流体类型", kFluid).Entries(m_fluids);
+    model.List(first, m_signal, "signal", "信号类型", kSignal).Entries(m_signals);
     CRegBlock* head = nullptr;
     CRegBlock* tail = nullptr;
     if (plan.IsRead()) {
@@ -52,7 +54,7 @@ void CLcdFlowCompPage::DescribeExchange(CPagePlan& plan) {
     for (int n = 0; n < 9; ++n) at(first + 5 + 2 * n).Float(first + 5 + 2 * n, m_flowk[n], kKKeys[n], kKLabels[n], kKCtrl[n]);
     DescribeFluidData(at);
     const int c = m_layout.calcReg;
-    at(c).List(c, m_autocalc, "autocalc", "自动演算", kAutoCalc);
+    at(c).List(c, m_autocalc, "autocalc", "自动演算", kAutoCalc).Entries({"关闭", "打开"});
     at(c + 1).Float(c + 1, m_instflow, "instflow", "瞬时流量", kInstFlow);
     at(c + 3).Float(c + 3, m_workflow, "workflow", "工作流量", kWorkFlow);
     at(c + 5).Float(c + 5, m_worktemp, "worktemp", "工作温度", kWorkTemp);

@@ -6,7 +6,13 @@
 // which is read and never written. Model id in register 39.
 #pragma once
 
+#include <initializer_list>
+
 #include "pages/common/regpage.h"
+#include "platform/dlgtemplate.h"
+
+class CListTable;
+class CPageFields;
 
 class CLcdFlowCompPage : public CRegPage {
 public:
@@ -32,6 +38,10 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
+    // The template of a compensation page, fluidData: the controls of its fluid data, top to
+    // bottom (lcdflowcomppage_rc.cpp).
+    static DlgTemplate CompTemplate(const CPageFields& f, std::initializer_list<int> fluidData);
+
     // The model code of fluid f and signal s, and back.
     int ModelCode(int fluid, int signal) const;
     void SplitModelCode(int code, int& fluid, int& signal) const;
@@ -49,12 +59,15 @@ public:
     float m_calcresult = 0.0f;
 
 protected:
-    CLcdFlowCompPage(UINT idTemplate, const Layout& layout);
+    // signals and fluids: the entries of the two lists of the model.
+    CLcdFlowCompPage(UINT idTemplate, const Layout& layout, const CListTable& signals, const CListTable& fluids);
 
     // The fields between K8 and the calculation switch; at(reg) is the block that holds reg.
     virtual void DescribeFluidData(const std::function<CRegBlock&(int reg)>& at) = 0;
 
 private:
     const Layout& m_layout;
+    const CListTable& m_signals;
+    const CListTable& m_fluids;
     int m_nModelCode = 0;
 };

@@ -16,6 +16,8 @@ public:
     ~CLcdGasAiDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
     // All four entries (channels 1 to 3 are entries 0 to 2), those of channels it does not show too.
     void DescribeFile(CPagePlan& plan) override;
 };

@@ -10,4 +10,11 @@ public:
 
     CLcdGasAlmDlg();
     ~CLcdGasAlmDlg() override;
+
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
+protected:
+    const CListTable* ChanEntries(int i) const override;
+    const CListTable* TypeEntries(int i) const override;
 };

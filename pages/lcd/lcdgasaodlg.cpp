@@ -1,7 +1,7 @@
 #include "pages/lcd/lcdgasaodlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdGasAoDlg::CLcdGasAoDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdGasAoDlgTemplate); }
+CLcdGasAoDlg::CLcdGasAoDlg() : CLcdAoPage(IDD) { UseTemplate(&Template); }
 
 CLcdGasAoDlg::~CLcdGasAoDlg() = default;
+
+const CListTable* CLcdGasAoDlg::SignalEntries(int) const { return &kLcdMeterChannelList; }

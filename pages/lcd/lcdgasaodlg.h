@@ -10,4 +10,7 @@ public:
 
     CLcdGasAoDlg();
     ~CLcdGasAoDlg() override;
+
+protected:
+    const CListTable* SignalEntries(int i) const override;
 };

@@ -1,10 +1,19 @@
 #include "pages/lcd/lcdgascompdlg.h"
 
-#include "resources/pagetemplates.h"
+#include "pages/common/listtable.h"
+
+namespace {
+
+const CListTable kSignals({"线性", "差压", "频率"});
+const CListTable kFluids({"非流量信号", "天然气"});
+
+}  // namespace
 
 const CLcdFlowCompPage::Layout CLcdGasCompDlg::kLayout = {98, 138, false, 121};
 
-CLcdGasCompDlg::CLcdGasCompDlg() : CLcdFlowCompPage(IDD, kLayout) { EnsurePageTemplate(IDD, &LcdGasCompDlgTemplate); }
+CLcdGasCompDlg::CLcdGasCompDlg() : CLcdFlowCompPage(IDD, kLayout, kSignals, kFluids) {
+    UseTemplate(&Template);
+}
 
 CLcdGasCompDlg::~CLcdGasCompDlg() = default;
 
@@ -18,5 +27,5 @@ void CLcdGasCompDlg::DescribeFluidData(const std::function<CRegBlock&(int reg)>&
     b.Float(131, m_co2, "co2", "二氧化碳", 1352);
     b.Float(133, m_n2, "n2", "氮气摩尔", 1359);
     b.Float(135, m_heatvalue, "heatvalue", "体积热量", 1364);
-    b.List(137, m_tapping, "tapping", "取压方式", 1365);
+    b.List(137, m_tapping, "tapping", "取压方式", 1365).Entries({"法兰取压", "角接取压"});
 }

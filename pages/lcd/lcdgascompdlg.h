@@ -14,6 +14,9 @@ public:
     CLcdGasCompDlg();
     ~CLcdGasCompDlg() override;
 
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
     float m_bore = 0.0f;
     float m_pipe = 0.0f;
     float m_boreexp = 0.0f;

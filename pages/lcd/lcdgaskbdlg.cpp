@@ -1,8 +1,6 @@
 #include "pages/lcd/lcdgaskbdlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdGasKbDlg::CLcdGasKbDlg() : CLcdKbPage(IDD, {0, 1, 2, 4, 5, 6, 7}) { EnsurePageTemplate(IDD, &LcdGasKbDlgTemplate); }
+CLcdGasKbDlg::CLcdGasKbDlg() : CLcdKbPage(IDD, {0, 1, 2, 4, 5, 6, 7}) { UseTemplate(&Template); }
 
 CLcdGasKbDlg::~CLcdGasKbDlg() = default;
 

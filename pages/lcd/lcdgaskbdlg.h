@@ -15,4 +15,6 @@ public:
     ~CLcdGasKbDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template of the page's fields.
+    static DlgTemplate Template(const CPageFields& f);
 };

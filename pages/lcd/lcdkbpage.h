@@ -10,10 +10,13 @@
 // nobody saw.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "pages/common/regpage.h"
 #include "platform/dlgtemplate.h"
+
+class CPageFields;
 
 class CLcdKbPage : public CRegPage {
 public:
@@ -25,6 +28,8 @@ public:
     static int SpanControl(int entry) { return 1299 + 2 * entry; }
     // Rows "输入通道1" .. and "输出通道1" .., columns "校对零点" and "校对比例"; the buttons below.
     static DlgTemplate TrimTemplate(UINT id, int inputs, int outputs);
+    // The same of the page's fields.
+    static DlgTemplate TrimTemplate(const CPageFields& f, int inputs, int outputs);
 
     float m_b[kEntries];  // zero trims
     float m_k[kEntries];  // span trims
@@ -44,6 +49,8 @@ protected:
     void DescribeAllEntries(CPagePlan& plan);
 
 private:
+    static DlgTemplate Trims(int inputs, int outputs, const std::function<DlgControl(int ctrl)>& cell);
+
     bool m_bRow[kEntries] = {};
     bool m_bHeld[kEntries] = {};  // the entry holds values a read or a file brought
 };

@@ -18,6 +18,8 @@ public:
     ~CLcdLLAiDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_signal[4];
     int m_unit[4];

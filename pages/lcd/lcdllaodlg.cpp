@@ -1,7 +1,7 @@
 #include "pages/lcd/lcdllaodlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdLLAoDlg::CLcdLLAoDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdLLAoDlgTemplate); }
+CLcdLLAoDlg::CLcdLLAoDlg() : CLcdAoPage(IDD) { UseTemplate(&Template); }
 
 CLcdLLAoDlg::~CLcdLLAoDlg() = default;
+
+const CListTable* CLcdLLAoDlg::SignalEntries(int) const { return &kLcdMeterChannelList; }

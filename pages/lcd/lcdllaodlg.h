@@ -10,4 +10,7 @@ public:
 
     CLcdLLAoDlg();
     ~CLcdLLAoDlg() override;
+
+protected:
+    const CListTable* SignalEntries(int i) const override;
 };

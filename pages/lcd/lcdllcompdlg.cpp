@@ -1,10 +1,20 @@
 #include "pages/lcd/lcdllcompdlg.h"
 
-#include "resources/pagetemplates.h"
+#include "pages/common/listtable.h"
+
+namespace {
+
+const CListTable kSignals({"线性", "差压", "√差压", "频率"});
+const CListTable kFluids({"非流量信号", "过热蒸汽", "饱和蒸汽(温度)", "饱和蒸汽(压力)", "一般蒸汽(温压)",
+                         "一般气体(温度)", "一般气体(压力)", "不补偿"});
+
+}  // namespace
 
 const CLcdFlowCompPage::Layout CLcdLLCompDlg::kLayout = {96, 127, true, 0};
 
-CLcdLLCompDlg::CLcdLLCompDlg() : CLcdFlowCompPage(IDD, kLayout) { EnsurePageTemplate(IDD, &LcdLLCompDlgTemplate); }
+CLcdLLCompDlg::CLcdLLCompDlg() : CLcdFlowCompPage(IDD, kLayout, kSignals, kFluids) {
+    UseTemplate(&Template);
+}
 
 CLcdLLCompDlg::~CLcdLLCompDlg() = default;
 

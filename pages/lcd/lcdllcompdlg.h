@@ -13,6 +13,9 @@ public:
     CLcdLLCompDlg();
     ~CLcdLLCompDlg() override;
 
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
     float m_a1 = 0.0f;
     float m_a2 = 0.0f;
     float m_workdens = 0.0f;

@@ -1,8 +1,6 @@
 #include "pages/lcd/lcdllkbdlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdLLKbDlg::CLcdLLKbDlg() : CLcdKbPage(IDD, {0, 1, 2, 3, 4, 5, 6, 7}) { EnsurePageTemplate(IDD, &LcdLLKbDlgTemplate); }
+CLcdLLKbDlg::CLcdLLKbDlg() : CLcdKbPage(IDD, {0, 1, 2, 3, 4, 5, 6, 7}) { UseTemplate(&Template); }
 
 CLcdLLKbDlg::~CLcdLLKbDlg() = default;
 

@@ -14,4 +14,6 @@ public:
     ~CLcdLLKbDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template of the page's fields.
+    static DlgTemplate Template(const CPageFields& f);
 };

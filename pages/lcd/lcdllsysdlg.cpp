@@ -1,7 +1,5 @@
 #include "pages/lcd/lcdllsysdlg.h"
 
-#include "resources/pagetemplates.h"
-
 const CLcdFlowSysPage::Layout CLcdLLSysDlg::kLayout = {22, false, 16, 1325};
 
 const CListTable& CLcdLLSysDlg::Screens() {
@@ -9,6 +7,6 @@ const CListTable& CLcdLLSysDlg::Screens() {
     return screens;
 }
 
-CLcdLLSysDlg::CLcdLLSysDlg() : CLcdFlowSysPage(IDD, kLayout) { EnsurePageTemplate(IDD, &LcdLLSysDlgTemplate); }
+CLcdLLSysDlg::CLcdLLSysDlg() : CLcdFlowSysPage(IDD, kLayout) { UseTemplate(&Template); }
 
 CLcdLLSysDlg::~CLcdLLSysDlg() = default;

@@ -10,4 +10,7 @@ public:
 
     CLcdManAoDlg();
     ~CLcdManAoDlg() override;
+
+protected:
+    const CListTable* SignalEntries(int i) const override;
 };

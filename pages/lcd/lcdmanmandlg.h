@@ -37,6 +37,8 @@ public:
     ~CLcdManManDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // Members in the order the page exchanges them with its controls.
     float m_ah = 0.0f;

@@ -1,9 +1,20 @@
 #include "pages/lcd/lcdmpidaodlg.h"
 
 #include "core/maindlg.h"
-#include "resources/pagetemplates.h"
 
-CLcdMPidAoDlg::CLcdMPidAoDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdMPidAoDlgTemplate); }
+namespace {
+
+// What the template shows: the GF00's lists, each output's own loop last.
+const CListTable kSignals[] = {
+    CListTable({"输入1变送", "输入2变送", "输入3变送", "输入4变送", "回路1控制"}),
+    CListTable({"输入1变送", "输入2变送", "输入3变送", "输入4变送", "回路2控制"}),
+    CListTable({"输入1变送", "输入2变送", "输入3变送", "输入4变送", "回路3控制"}),
+    CListTable({"输入1变送", "输入2变送", "输入3变送", "输入4变送", "回路4控制"}),
+};
+
+}  // namespace
+
+CLcdMPidAoDlg::CLcdMPidAoDlg() : CLcdAoPage(IDD) { UseTemplate(&Template); }
 
 CLcdMPidAoDlg::~CLcdMPidAoDlg() = default;
 
@@ -29,3 +40,5 @@ BOOL CLcdMPidAoDlg::OnInitDialog() {
     }
     return TRUE;
 }
+
+const CListTable* CLcdMPidAoDlg::SignalEntries(int i) const { return &kSignals[i]; }

@@ -17,6 +17,7 @@ public:
     CComboBox m_cbSignal[4];
 
 protected:
+    const CListTable* SignalEntries(int i) const override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -12,4 +12,7 @@ public:
 
     CLcdMPidSvDlg();
     ~CLcdMPidSvDlg() override;
+
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 };

@@ -18,6 +18,8 @@ public:
     ~CLcdMPPidCtrlDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields\' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // Given by the sheet when its window starts, before the page is first shown.
     int m_nLoop;                // control loop the page addresses, 0-based; its low byte selects the loop

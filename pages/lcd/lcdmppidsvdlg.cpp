@@ -1,11 +1,9 @@
 #include "pages/lcd/lcdmppidsvdlg.h"
 
-#include "resources/pagetemplates.h"
-
 const CLcdSvPage::Layout CLcdMPPidSvDlg::kLayout = {91, true, 102, 62};
 
 CLcdMPPidSvDlg::CLcdMPPidSvDlg() : CLcdLoopSvPage(IDD, kLayout), m_svk(0.0f), m_svb(0.0f) {
-    EnsurePageTemplate(IDD, &LcdMPPidSvDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLcdMPPidSvDlg::~CLcdMPPidSvDlg() = default;

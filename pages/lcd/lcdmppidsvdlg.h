@@ -13,6 +13,9 @@ public:
     CLcdMPPidSvDlg();
     ~CLcdMPPidSvDlg() override;
 
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
     float m_svk;
     float m_svb;
 

@@ -1,7 +1,7 @@
 #include "pages/lcd/lcdrjyaodlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdRjyAoDlg::CLcdRjyAoDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdRjyAoDlgTemplate); }
+CLcdRjyAoDlg::CLcdRjyAoDlg() : CLcdAoPage(IDD) { UseTemplate(&Template); }
 
 CLcdRjyAoDlg::~CLcdRjyAoDlg() = default;
+
+const CListTable* CLcdRjyAoDlg::SignalEntries(int) const { return &kLcdVolumeChannelList; }

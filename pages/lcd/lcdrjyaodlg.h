@@ -10,4 +10,7 @@ public:
 
     CLcdRjyAoDlg();
     ~CLcdRjyAoDlg() override;
+
+protected:
+    const CListTable* SignalEntries(int i) const override;
 };

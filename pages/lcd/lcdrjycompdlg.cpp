@@ -1,14 +1,13 @@
 #include "pages/lcd/lcdrjycompdlg.h"
 
 #include "pages/common/itemlabel.h"
-#include "resources/pagetemplates.h"
 
 CLcdRjyCompDlg::CLcdRjyCompDlg() : CRegPage(IDD) {
     m_nModelReg = 39;
     m_nModelMode = 1;
     m_bShowAfterFailedRead = true;
     for (int c = 0; c < kChannels; ++c) m_vk[c] = m_vb[c] = m_mk[c] = m_mb[c] = 0.0f;
-    EnsurePageTemplate(IDD, &LcdRjyCompDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLcdRjyCompDlg::~CLcdRjyCompDlg() = default;

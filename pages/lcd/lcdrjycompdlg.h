@@ -22,6 +22,8 @@ public:
     ~CLcdRjyCompDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template of the page's fields.
+    static DlgTemplate Template(const CPageFields& f);
 
     // Index 0: level channel 1, index 1: level channel 2.
     float m_vk[kChannels];

@@ -1,10 +1,19 @@
 #include "pages/lcd/lcdrlcompdlg.h"
 
-#include "resources/pagetemplates.h"
+#include "pages/common/listtable.h"
+
+namespace {
+
+const CListTable kSignals({"线性", "差压", "√差压", "频率"});
+const CListTable kFluids({"非流量信号", "热水"});
+
+}  // namespace
 
 const CLcdFlowCompPage::Layout CLcdRLCompDlg::kLayout = {96, 127, false, 0};
 
-CLcdRLCompDlg::CLcdRLCompDlg() : CLcdFlowCompPage(IDD, kLayout) { EnsurePageTemplate(IDD, &LcdRLCompDlgTemplate); }
+CLcdRLCompDlg::CLcdRLCompDlg() : CLcdFlowCompPage(IDD, kLayout, kSignals, kFluids) {
+    UseTemplate(&Template);
+}
 
 CLcdRLCompDlg::~CLcdRLCompDlg() = default;
 

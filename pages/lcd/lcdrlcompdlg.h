@@ -14,6 +14,9 @@ public:
     CLcdRLCompDlg();
     ~CLcdRLCompDlg() override;
 
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
     float m_kk = 0.0f;
 
 protected:

@@ -1,7 +1,5 @@
 #include "pages/lcd/lcdrlsysdlg.h"
 
-#include "resources/pagetemplates.h"
-
 const CLcdFlowSysPage::Layout CLcdRLSysDlg::kLayout = {24, true, 10, 0};
 
 const CListTable& CLcdRLSysDlg::Screens() {
@@ -9,6 +7,6 @@ const CListTable& CLcdRLSysDlg::Screens() {
     return screens;
 }
 
-CLcdRLSysDlg::CLcdRLSysDlg() : CLcdFlowSysPage(IDD, kLayout) { EnsurePageTemplate(IDD, &LcdRLSysDlgTemplate); }
+CLcdRLSysDlg::CLcdRLSysDlg() : CLcdFlowSysPage(IDD, kLayout) { UseTemplate(&Template); }
 
 CLcdRLSysDlg::~CLcdRLSysDlg() = default;

@@ -5,6 +5,7 @@
 
 #include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
+#include "pages/common/pagefields.h"
 #include "pages/common/pagelink.h"
 #include "pages/common/segmentctrls.h"
 #include "platform/ddx.h"
@@ -51,11 +52,11 @@ void CLcdSvPage::DescribeHeader(CPagePlan& plan) {
     const int h = m_layout.header;
     const int p = h + (m_layout.gainZero ? 7 : 3);  // power-on mode, behind the floats
     CRegBlock& b = plan.Block(h, p + 4 - h);
-    b.List(h, m_svtype, "svtype", "设定类型", kSvTypeCtrl);
+    b.List(h, m_svtype, "svtype", "设定类型", kSvTypeCtrl).Entries({"单段PID", "多段PID"});
     b.Float(h + 1, m_SV, "SV", "设定值", kSvCtrl);
     if (m_layout.gainZero) DescribeGainZero(b, h + 3);
-    b.List(p, m_m_potype, "m_potype", "上电模式", kPoTypeCtrl);
-    b.List(p + 1, m_unit, "unit", "时间单位", kUnitCtrl);
+    b.List(p, m_m_potype, "m_potype", "上电模式", kPoTypeCtrl).Entries({"起始段运行", "测量值起步", "记忆段运行"});
+    b.List(p + 1, m_unit, "unit", "时间单位", kUnitCtrl).Entries({"秒", "分", "时"});
     b.Byte(p + 2, m_start, "start", "起始段号", kStartCtrl);
     b.Byte(p + 3, m_loop, "loop", "循环段号", kLoopCtrl);
 }
@@ -140,21 +141,53 @@ void CLcdSvPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 DlgTemplate CLcdSvPage::Template(UINT id, const Layout& layout, bool heading, bool disableRest) {
-    DlgTemplate t;
+    DlgTemplate t = Build(layout, heading, disableRest, [](int ctrl) -> DlgField {
+        switch (ctrl) {
+        case kSvTypeCtrl: return {"设定类型", DropList(ctrl, {"单段PID", "多段PID"})};
+        case kSvCtrl: return {"设定值", EditBox(ctrl)};
+        case kPoTypeCtrl: return {"上电模式", DropList(ctrl, {"起始段运行", "测量值起步", "记忆段运行"})};
+        case kUnitCtrl: return {"时间单位", DropList(ctrl, {"秒", "分", "时"})};
+        case kStartCtrl: return {"起始段号", EditBox(ctrl)};
+        case kLoopCtrl: return {"循环段号", EditBox(ctrl)};
+        case kSvkCtrl: return {"设定比例", EditBox(ctrl)};
+        case kSvbCtrl: return {"零点", EditBox(ctrl)};
+        default: return {"", EditBox(ctrl)};
+        }
+    });
     t.id = id;
+    return t;
+}
+
+DlgTemplate CLcdSvPage::Template(const CPageFields& f, const Layout& layout, bool heading, bool disableRest) {
+    // Segments that do not travel have no field: plain edits.
+    return Build(layout, heading, disableRest,
+                 [&f](int ctrl) { return f.Has(ctrl) ? f.Field(ctrl) : DlgField{"", EditBox(ctrl)}; });
+}
+
+DlgTemplate CLcdSvPage::Build(const Layout& layout, bool heading, bool disableRest,
+                              const std::function<DlgField(int ctrl)>& field) {
+    DlgTemplate t;
     t.caption = "设定参数";
     DlgLayout l(t);
     if (heading) l.Row(Label("第一控制回路", kHeadingCtrl).At(0, 0, 120, 8));
-    auto label = [](const char* text) { return Label(text).At(0, 0, 36, 8); };
-    auto edit = [](int ctrl) { return EditBox(ctrl).At(0, 0, 56, 12); };
-    auto list = [](int ctrl, std::vector<CString> items) { return DropList(ctrl, std::move(items)).At(0, 0, 60, 80); };
-    l.Line({label("设定类型"), list(kSvTypeCtrl, {"单段PID", "多段PID"}), label("设定值"), edit(kSvCtrl),
-            label("上电模式"), list(kPoTypeCtrl, {"起始段运行", "测量值起步", "记忆段运行"}), label("时间单位"),
-            list(kUnitCtrl, {"秒", "分", "时"})});
-    std::vector<DlgControl> second = {label("起始段号"), edit(kStartCtrl), label("循环段号"), edit(kLoopCtrl)};
+    // A header field: its label, then its edit or list.
+    auto pair = [&field](std::vector<DlgControl>& line, int ctrl, bool list) {
+        DlgField f = field(ctrl);
+        line.push_back(Label(f.label).At(0, 0, 36, 8));
+        line.push_back(list ? f.control.At(0, 0, 60, 80) : f.control.At(0, 0, 56, 12));
+    };
+    std::vector<DlgControl> first;
+    pair(first, kSvTypeCtrl, true);
+    pair(first, kSvCtrl, false);
+    pair(first, kPoTypeCtrl, true);
+    pair(first, kUnitCtrl, true);
+    l.Line(first);
+    std::vector<DlgControl> second;
+    pair(second, kStartCtrl, false);
+    pair(second, kLoopCtrl, false);
     if (layout.gainZero) {
-        for (DlgControl c : {label("设定比例"), edit(kSvkCtrl), label("零点"), edit(kSvbCtrl)})
-            second.push_back(std::move(c));
+        pair(second, kSvkCtrl, false);
+        pair(second, kSvbCtrl, false);
     }
     l.Line(second);
     l.Skip(4);
@@ -175,9 +208,9 @@ DlgTemplate CLcdSvPage::Template(UINT id, const Layout& layout, bool heading, bo
         g.columnTitles = {"时间", "设定值"};
         const int first = kColumnFirst[col];
         for (int r = 0; r < g.rows; ++r) g.rowLabels.push_back(CString::Formatted("%d", first + r + 1));
-        g.cell = [first, &layout, disableRest](int r, int c) {
+        g.cell = [first, &layout, disableRest, &field](int r, int c) {
             const int seg = first + r;
-            DlgControl e = EditBox(c == 0 ? TimeCtrl(seg) : SvCtrl(seg));
+            DlgControl e = field(c == 0 ? TimeCtrl(seg) : SvCtrl(seg)).control;
             if (disableRest && seg >= layout.segments) e.Style(WS_DISABLED);
             return e;
         };

@@ -11,9 +11,14 @@
 // while the segment loop runs.
 #pragma once
 
+#include <functional>
+
 #include "pages/common/regpage.h"
 #include "platform/button.h"
+#include "platform/dlglayout.h"
 #include "platform/dlgtemplate.h"
+
+class CPageFields;
 
 class CLcdSvPage : public CRegPage {
 public:
@@ -34,6 +39,8 @@ public:
     // The dialog: heading (when given), header fields, four columns of segments, buttons.
     // Segments from the layout's count on are disabled when disableRest is set.
     static DlgTemplate Template(UINT id, const Layout& layout, bool heading, bool disableRest);
+    // The same of the page's fields: the header's labels and lists from the description.
+    static DlgTemplate Template(const CPageFields& f, const Layout& layout, bool heading, bool disableRest);
 
     int m_svtype;
     float m_SV;
@@ -71,5 +78,9 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
+    // The dialog, field(ctrl) the label and control of a header field or a segment's edit.
+    static DlgTemplate Build(const Layout& layout, bool heading, bool disableRest,
+                             const std::function<DlgField(int ctrl)>& field);
+
     Layout m_layout;
 };

@@ -1,21 +1,20 @@
 #include "pages/lcd/lcdrjycompdlg.h"
+
+#include "pages/common/pagefields.h"
 #include "platform/dlglayout.h"
-#include "resources/pagetemplates.h"
 
 // A header row "液位通道1", "液位通道2" over two columns of edits, the value names to their left.
-DlgTemplate LcdRjyCompDlgTemplate() {
-    using P = CLcdRjyCompDlg;
+DlgTemplate CLcdRjyCompDlg::Template(const CPageFields& f) {
     DlgTemplate t;
-    t.id = P::IDD;
     t.caption = "补偿参数";
     DlgGrid g;
-    g.rows = P::kValues;
-    g.cols = P::kChannels;
+    g.rows = kValues;
+    g.cols = kChannels;
     g.cellWidth = 80;
     g.rowLabelWidth = 48;
     g.columnTitles = {"液位通道1", "液位通道2"};
     g.rowLabels = {"容积比例", "容积零点", "质量比例", "质量零点"};
-    g.cell = [](int r, int c) { return EditBox(P::Control(c, r)); };
+    g.cell = [&f](int r, int c) { return f.Control(Control(c, r)); };
     DlgLayout(t)
         .Grid(g)
         .Skip(6)

@@ -1,0 +1,16 @@
+#include "pages/lcd/lcdaopage.h"
+
+#include "pages/common/pagefields.h"
+#include "resources/lcdchannelgrid.h"
+
+DlgTemplate LcdAoPageTemplate(const CPageFields& f, int outputs) {
+    LcdGridSpec s;
+    s.caption = "输出参数";
+    s.heading = "输出%d";
+    s.columns = outputs;
+    s.perBand = outputs;
+    s.cellWidth = 64;
+    s.labelWidth = 60;
+    s.rows = LcdOutputRows(f);
+    return LcdGridTemplate(s);
+}

@@ -1,0 +1,3 @@
+#include "pages/lcd/lcdllkbdlg.h"
+
+DlgTemplate CLcdLLKbDlg::Template(const CPageFields& f) { return TrimTemplate(f, kInputRows, kOutputRows); }

@@ -1,0 +1,3 @@
+#include "pages/lcd/lcdmppidctrldlg.h"
+
+DlgTemplate CLcdMPPidCtrlDlg::Template(const CPageFields& f) { return CLcdCtrlPage::Template(f, true); }

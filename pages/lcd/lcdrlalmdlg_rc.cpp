@@ -1,0 +1,5 @@
+#include "pages/lcd/lcdrlalmdlg.h"
+
+#include "resources/lcdchannelgrid.h"
+
+DlgTemplate CLcdRLAlmDlg::Template(const CPageFields& f) { return LcdAlarmGridTemplate(f, {.heading = "通道%d"}); }

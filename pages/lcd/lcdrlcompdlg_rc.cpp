@@ -1,0 +1,3 @@
+#include "pages/lcd/lcdrlcompdlg.h"
+
+DlgTemplate CLcdRLCompDlg::Template(const CPageFields& f) { return CompTemplate(f, {1359}); }
