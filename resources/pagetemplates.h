@@ -93,8 +93,6 @@ DlgTemplate LcdMPidAlmDlgTemplate();
 DlgTemplate LcdMPidAoDlgTemplate();
 DlgTemplate LcdMPidCtrlDlgTemplate();
 DlgTemplate LcdMPidSvDlgTemplate();
-DlgTemplate DlgFluidGasXTemplate();
-DlgTemplate DlgCoalGasTemplate();
 DlgTemplate MF3AiDlgTemplate();
 DlgTemplate MF3AoDlgTemplate();
 DlgTemplate MF3AlmDlgTemplate();
