@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "pages/common/pagefields.h"
 #include "pages/flow/gasmixpage.h"
 
-DlgTemplate GasMixTemplate(UINT id, const char* caption, const char* header, const char* const (*names)[2], int n) {
+DlgTemplate GasMixTemplate(const CPageFields& f, const char* caption, const char* header,
+                           const char* const (*names)[2], int n) {
     constexpr int kLeft = 7, kTop = 7, kRow = 16;
     constexpr int kNameW = 40, kFormulaW = 36, kEditW = 56, kColumnW = kNameW + kFormulaW + kEditW + 16;
     constexpr int kPerColumn = 10;
     DlgTemplate t;
-    t.id = id;
     t.caption = caption;
     for (int col = 0; col < 2; ++col) {
         const int x = kLeft + col * kColumnW;
@@ -22,12 +23,12 @@ DlgTemplate GasMixTemplate(UINT id, const char* caption, const char* header, con
         const int y = kTop + 12 + row * kRow;
         t.controls.push_back(Label(names[i][0]).At(x, y + 2, kNameW, 8));
         if (*names[i][1]) t.controls.push_back(Label(names[i][1]).At(x + kNameW, y + 2, kFormulaW - 2, 8));
-        t.controls.push_back(EditBox(CGasMixPage::kFirstCtrl + i).At(x + kNameW + kFormulaW, y, kEditW, 12));
+        t.controls.push_back(f.Control(CGasMixPage::kFirstCtrl + i).At(x + kNameW + kFormulaW, y, kEditW, 12));
     }
     const int rows = std::max(kPerColumn, n - kPerColumn);
     int y = kTop + 12 + rows * kRow + 6;
     t.controls.push_back(PushButton(CGasMixPage::kSumButton, "成分总和").At(kLeft, y, 56, 14));
-    t.controls.push_back(EditBox(CGasMixPage::kSumCtrl, ES_READONLY).At(kLeft + 62, y + 1, kEditW, 12));
+    t.controls.push_back(f.Control(CGasMixPage::kSumCtrl).Style(ES_READONLY).At(kLeft + 62, y + 1, kEditW, 12));
     t.controls.push_back(PushButton(1087, "读取").At(kLeft + kColumnW + 10, y, 50, 14));
     t.controls.push_back(PushButton(1023, "写入").At(kLeft + kColumnW + 70, y, 50, 14));
     t.cx = kLeft + 2 * kColumnW + 2;

@@ -5,5 +5,8 @@
 
 #include "platform/dlgtemplate.h"
 
-// names: name and formula of each of the n components.
-DlgTemplate GasMixTemplate(UINT id, const char* caption, const char* header, const char* const (*names)[2], int n);
+class CPageFields;
+
+// names: name and formula of each of the n components; the edits as the page's fields show them.
+DlgTemplate GasMixTemplate(const CPageFields& f, const char* caption, const char* header,
+                           const char* const (*names)[2], int n);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pages/common/pagefields.h"
 #include "pages/flow/llv16flowpage.h"
 
 int AddFlowButtons(DlgTemplate& t) {
@@ -26,23 +27,23 @@ std::vector<CString> NumberedItems(const char* first, const char* fmt, int count
     return items;
 }
 
-DlgLayout& FluidRows(DlgLayout& l, const std::vector<CString>& media, const std::vector<CString>& referenceTemps) {
-    return l.Row("测量介质", DropList(1372, media))
-        .Row("大气压力", EditBox(1373))
-        .Row("标况温度", DropList(1374, referenceTemps))
-        .Row("标况密度", EditBox(1375))
-        .Row("相对湿度", EditBox(1376))
-        .Row("标况湿度", EditBox(1386))
-        .Row("干  度", EditBox(1377))
-        .Row("压缩系数", EditBox(1378))
+DlgLayout& FluidRows(DlgLayout& l, const CPageFields& f) {
+    return l.Row("测量介质", f.Control(1372))
+        .Row("大气压力", f.Control(1373))
+        .Row("标况温度", f.Control(1374))
+        .Row("标况密度", f.Control(1375))
+        .Row("相对湿度", f.Control(1376))
+        .Row("标况湿度", f.Control(1386))
+        .Row("干  度", f.Control(1377))
+        .Row("压缩系数", f.Control(1378))
         .NextColumn(14)
-        .Row("等熵指数", EditBox(1379))
-        .Row("动力粘度", EditBox(1380))
-        .Row("系数A1", EditBox(1381))
-        .Row("系数A2", EditBox(1382))
-        .Row("标况热焓", EditBox(1385))
-        .Row("系数B1", EditBox(1383))
-        .Row("系数B2", EditBox(1384));
+        .Row("等熵指数", f.Control(1379))
+        .Row("动力粘度", f.Control(1380))
+        .Row("系数A1", f.Control(1381))
+        .Row("系数A2", f.Control(1382))
+        .Row("标况热焓", f.Control(1385))
+        .Row("系数B1", f.Control(1383))
+        .Row("系数B2", f.Control(1384));
 }
 
 DlgGrid SegmentGrid(std::function<DlgControl(int row, int col)> cell) {
@@ -57,12 +58,10 @@ DlgGrid SegmentGrid(std::function<DlgControl(int row, int col)> cell) {
     return g;
 }
 
-void AddShiftRows(DlgTemplate& t, int countId, const std::vector<CString>& counts, const std::vector<CString>& minutes,
-                  int shifts, const std::function<std::array<int, 4>(int shift)>& ids) {
-    std::vector<CString> hours;
-    for (int h = 0; h < 24; ++h) hours.push_back(CString::Formatted("%d", h));
+void AddShiftRows(DlgTemplate& t, const CPageFields& f, int countId, int shifts,
+                  const std::function<std::array<int, 4>(int shift)>& ids) {
     t.controls.push_back(Label("班次总数：").At(7, 9, 44, 8));
-    t.controls.push_back(DropList(countId, counts).At(55, 7, 50, 100));
+    t.controls.push_back(f.Control(countId).At(55, 7, 50, 100));
     // Per row: hour list, "时", minute list, "分", twice.
     constexpr int kRowX = 40;
     constexpr int kList = 36;
@@ -75,7 +74,7 @@ void AddShiftRows(DlgTemplate& t, int countId, const std::vector<CString>& count
         t.controls.push_back(Label(CString::Formatted("%d班：", k + 1)).At(7, y + 2, 30, 8));
         const std::array<int, 4> row = ids(k);
         for (int part = 0; part < 4; ++part) {
-            t.controls.push_back(DropList(row[static_cast<size_t>(part)], part % 2 == 0 ? hours : minutes).At(x(part), y, kList, 100));
+            t.controls.push_back(f.Control(row[static_cast<size_t>(part)]).At(x(part), y, kList, 100));
             t.controls.push_back(Label(part % 2 == 0 ? "时" : "分").At(x(part) + kList + 2, y + 2, 10, 8));
         }
     }

@@ -1,6 +1,5 @@
 #include "pages/flow/dlgcoalgas.h"
 
-#include "resources/pagetemplates.h"
 
 const char* const CDlgCoalGas::kNames[kComponents][2] = {
     {"空气", ""},       {"氮气", "N2"},   {"氧气", "O2"},    {"氦气", "He"},    {"氢气", "H2"},    {"氩气", "Ar"},
@@ -8,7 +7,7 @@ const char* const CDlgCoalGas::kNames[kComponents][2] = {
     {"丙烷", "C3H8"},   {"丁烷", "C4H10"}, {"乙烯", "C2H4"},  {"丙烯", "C3H6"},  {"丁烯", "C4H8"},  {"乙炔", "C2H2"}};
 
 CDlgCoalGas::CDlgCoalGas() : CGasMixPage(IDD, m_x, m_sum, kComponents, kNames, 0) {
-    EnsurePageTemplate(IDD, &DlgCoalGasTemplate);
+    UseTemplate(&Template);
 }
 
 CDlgCoalGas::~CDlgCoalGas() = default;

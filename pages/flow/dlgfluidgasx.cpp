@@ -1,6 +1,5 @@
 #include "pages/flow/dlgfluidgasx.h"
 
-#include "resources/pagetemplates.h"
 
 const char* const CDlgFluidGasX::kNames[kComponents][2] = {
     {"甲烷", "CH4"},       {"氮气", "N2"},        {"二氧化碳", "CO2"},  {"乙烷", "C2H6"},     {"丙烷", "C3H8"},
@@ -10,7 +9,7 @@ const char* const CDlgFluidGasX::kNames[kComponents][2] = {
     {"氩气", "Ar"}};
 
 CDlgFluidGasX::CDlgFluidGasX() : CGasMixPage(IDD, m_x, m_sum, kComponents, kNames, 201) {
-    EnsurePageTemplate(IDD, &DlgFluidGasXTemplate);
+    UseTemplate(&Template);
 }
 
 CDlgFluidGasX::~CDlgFluidGasX() = default;

@@ -15,6 +15,8 @@ public:
 
     // Name and formula of component i, as the page shows them.
     static const char* const kNames[kComponents][2];
+    // The dialog template, its edits taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // The configuration file carries m_x in "[Coal Config]", key "x", one line per component.
     float m_x[kComponents] = {};

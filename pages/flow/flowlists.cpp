@@ -26,3 +26,5 @@ const CListTable kFlowUnitList({"℃",    "Kgf",  "Pa",   "kPa",   "MPa",   "mmH
 const CListTable kFlowInput3List({"通道1", "通道2", "通道3", "瞬时", "瞬热"});
 const CListTable kFlowInput4List({"通道1", "通道2", "通道3", "通道4", "瞬时", "瞬热"});
 const CListTable kFlowOnOffList({"关", "开"});
+const CListTable kFlowHourList = CListTable::Numbers(0, 24);
+const CListTable kFlowMinuteList = CListTable::Numbers(0, 60);

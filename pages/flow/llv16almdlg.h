@@ -28,6 +28,9 @@ public:
     using Flow = CLLV16AlmFlow;
 
     // Controls of alarm a, by field.
+    // The dialog template, its controls' kinds and lists taken from the shown flow's fields.
+    static DlgTemplate Template(const CPageFields& f);
+
     static const int kFuncIds[Flow::kAlarms];
     static const int kInputIds[Flow::kAlarms];
     static const int kClearIds[Flow::kAlarms];

@@ -1,8 +1,8 @@
 #include "pages/flow/llv16classdlg.h"
 
 #include "pages/common/itemlabel.h"
+#include "pages/flow/flowlists.h"
 #include "pages/flow/llv16flowpage.h"
-#include "resources/pagetemplates.h"
 
 const int CLLV16ClassDlg::kStartHourIds[kShifts] = {1638, 1640, 1641, 1650, 1654};
 const int CLLV16ClassDlg::kStartMinuteIds[kShifts] = {1639, 1642, 1643, 1651, 1655};
@@ -13,10 +13,10 @@ const CListTable CLLV16ClassDlg::kShiftCounts({"1班", "2班", "3班", "4班", "
 const CListTable CLLV16ClassDlg::kMinutes({"0", "30"}, {0, 30}, 1);
 
 CLLV16ClassDlg::CLLV16ClassDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &LLV16ClassDlgTemplate);
     m_nModelReg = 0;
     m_nModelMode = 1;
     for (int k = 0; k < kShifts; ++k) m_StartHour[k] = m_StartMinute[k] = m_EndHour[k] = m_EndMinute[k] = -1;
+    UseTemplate(&Template);
 }
 
 CLLV16ClassDlg::~CLLV16ClassDlg() = default;
@@ -36,6 +36,7 @@ void CLLV16ClassDlg::DescribeExchange(CPagePlan& plan) {
                         const char* minuteLabel, const char* hourKey, const char* minuteKey) {
             w.Packed(reg, RegEnc::kWord, ItemLabel("%d班", k + 1, hourLabel))
                 .Part(hour, 256, 256, hourId, RegBind::kList, hourKey)
+                .PartEntries(kFlowHourList)
                 .PartLabel(ItemLabel("%d班", k + 1, hourLabel))
                 .Part(minute, 1, 256, minuteId, RegBind::kList, minuteKey)
                 .PartCodes(&kMinutes)

@@ -30,6 +30,8 @@ public:
 
     // Register B of a type: 176 on the XP00 and XP00C, 720 on the VB60, VE60 and VH60.
     static int BaseRegister(const TypeRow& type);
+    // The dialog template, its lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     static const CListTable kShiftCounts;  // "1班" .. "5班", codes 1..5
     static const CListTable kMinutes;      // "0", "30", codes 0 and 30; any other minute reads as 1

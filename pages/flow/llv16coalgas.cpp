@@ -1,7 +1,6 @@
 #include "pages/flow/llv16coalgas.h"
 
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 const char* const CLLV16COALGAS::kComponentNames[Flow::kComponents] = {
     "空气", "氮气", "氧气", "氦气", "氢气", "氩气", "一氧化碳", "二氧化碳", "硫化氢",
@@ -13,7 +12,7 @@ BEGIN_MESSAGE_MAP(CLLV16COALGAS, CLLV16FlowPage)
 END_MESSAGE_MAP()
 
 CLLV16COALGAS::CLLV16COALGAS() : CLLV16FlowRecords(IDD) {
-    EnsurePageTemplate(IDD, &LLV16COALGASTemplate);
+    UseFlowTemplate(&Template);
     m_lockButtons = {1087, 1023};
 }
 

@@ -30,6 +30,8 @@ public:
 
     // Component names as the page shows them.
     static const char* const kComponentNames[Flow::kComponents];
+    // The dialog template, its controls' kinds taken from the shown flow's fields.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nGasReg = 0;   // component select
     float m_sum = 0.0f;  // the total shown

@@ -2,7 +2,6 @@
 
 #include "pages/common/listtable.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 const CListTable CLLV16CompDlg::kFlowUnits({"Kg/h", "Kg/m", "Kg/s", "t/h", "t/m", "t/s", "L/h", "L/m", "L/s", "m3/h",
                                             "m3/m", "m3/s", "Nm3/h", "Nm3/m", "Nm3/s"});
@@ -12,7 +11,7 @@ const CListTable CLLV16CompDlg::kDecimals({"0位", "1位", "2位", "3位", "4位
 const CListTable CLLV16CompDlg::kShowSwitch({"不显示", "显示"});
 
 CLLV16CompDlg::CLLV16CompDlg() : CLLV16FlowRecords(IDD), m_nChannelCount(1) {
-    EnsurePageTemplate(IDD, &LLV16CompDlgTemplate);
+    UseFlowTemplate(&Template);
 }
 
 CLLV16CompDlg::~CLLV16CompDlg() = default;
@@ -24,15 +23,15 @@ void CLLV16CompDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
     auto ctl = [controls](int id) { return controls ? id : 0; };
     CRegBlock& w = plan.SelectWindow(S, 39, n);
     w.Text(S + 1, kTagBytes, r.FlowName, "FlowName", FlowLabel(n, "流量位号"), ctl(1604)).CutToWidth();
-    w.List(S + 5, r.FlowUnit, "FlowUnit", FlowLabel(n, "瞬时单位"), ctl(1595));
-    w.List(S + 6, r.HeatUnit, "HeatUnit", FlowLabel(n, "瞬热单位"), ctl(1596));
+    w.List(S + 5, r.FlowUnit, "FlowUnit", FlowLabel(n, "瞬时单位"), ctl(1595)).Entries(kFlowUnits);
+    w.List(S + 6, r.HeatUnit, "HeatUnit", FlowLabel(n, "瞬热单位"), ctl(1596)).Entries(kHeatUnits);
     w.List(S + 7, r.Flow_in, "Flow_in", FlowLabel(n, "流量输入"), ctl(1575));
     w.List(S + 8, r.Temp_in, "Temp_in", FlowLabel(n, "温度输入"), ctl(1576));
     w.List(S + 9, r.Pres_in, "Pres_in", FlowLabel(n, "压力输入"), ctl(1577));
-    w.List(S + 10, r.Flow_point, "Flow_point", FlowLabel(n, "瞬时精度"), ctl(1578));
-    w.List(S + 11, r.Heat_point, "Heat_point", FlowLabel(n, "瞬热精度"), ctl(1579));
-    w.List(S + 12, r.Flow_On, "Flow_On", FlowLabel(n, "流量显示"), ctl(1580));
-    w.List(S + 13, r.Heat_On, "Heat_On", FlowLabel(n, "热量显示"), ctl(1581));
+    w.List(S + 10, r.Flow_point, "Flow_point", FlowLabel(n, "瞬时精度"), ctl(1578)).Entries(kDecimals);
+    w.List(S + 11, r.Heat_point, "Heat_point", FlowLabel(n, "瞬热精度"), ctl(1579)).Entries(kDecimals);
+    w.List(S + 12, r.Flow_On, "Flow_On", FlowLabel(n, "流量显示"), ctl(1580)).Entries(kShowSwitch);
+    w.List(S + 13, r.Heat_On, "Heat_On", FlowLabel(n, "热量显示"), ctl(1581)).Entries(kShowSwitch);
     const struct {
         float Flow::*field;
         const char* key;

@@ -44,6 +44,9 @@ public:
     // The tag is kept as it goes out: cut to 8 bytes at a whole character.
     void StoreFlow(int n) override;
 
+    // The dialog template, its controls' kinds and lists taken from the shown flow's fields.
+    static DlgTemplate Template(const CPageFields& f);
+
     static const CListTable kFlowUnits;
     static const CListTable kHeatUnits;
     static const CListTable kDecimals;

@@ -1,9 +1,13 @@
 #include "pages/flow/llv16flowpage.h"
 
 #include <cstring>
+#include <utility>
 
 #include "pages/common/itemlabel.h"
+#include "pages/common/pagefields.h"
+#include "pages/common/pageplan.h"
 #include "platform/ddx.h"
+#include "platform/dlgtemplate.h"
 
 const int CLLV16FlowPage::kFlowButtons[kMaxFlows] = {1584, 1587, 1588, 1589, 1590, 1591, 1592, 1593};
 
@@ -19,6 +23,15 @@ BEGIN_MESSAGE_MAP(CLLV16FlowPage, CLoopPage)
 END_MESSAGE_MAP()
 
 CLLV16FlowPage::CLLV16FlowPage(UINT idTemplate) : CLoopPage(idTemplate, kFlowButtons, "流量%d") { m_nLoopCount = 1; }
+
+void CLLV16FlowPage::UseFlowTemplate(PageTemplateMaker maker) {
+    if (FindDlgTemplate(GetTemplateId())) return;
+    CPagePlan shown(CPagePlan::kRead);
+    DescribeShown(shown);
+    DlgTemplate t = maker(CPageFields(shown));
+    t.id = GetTemplateId();
+    RegisterDlgTemplate(std::move(t));
+}
 
 int CLLV16FlowPage::RegisterOf(const TypeRow& type, int xp00, int vb60) {
     if (type.counts.flows == 0) return 0;

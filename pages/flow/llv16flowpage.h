@@ -64,6 +64,9 @@ public:
 protected:
     // Sets the page's registers for the type (m_nSelReg and the page's own).
     virtual void SetRegisters(const TypeRow& type) = 0;
+    // Registers the page's dialog template as UseTemplate does, made from the shown values'
+    // fields: the records' fields name no controls.
+    void UseFlowTemplate(PageTemplateMaker maker);
     // Fills the lists the page builds itself; runs when the window starts.
     virtual void InitFlowControls() {}
     void InitLoopControls() override;

@@ -1,7 +1,6 @@
 #include "pages/flow/llv16fluiddlg.h"
 
 #include "pages/common/listtable.h"
-#include "resources/pagetemplates.h"
 
 const CListTable CLLV16FluidDlg::kMedia(
     {"F01：饱和蒸汽温度补偿", "F02：饱和蒸汽压力补偿", "F03：蒸汽", "F04：0.6MPa水", "F05：1.6MPa水", "F06：空气",
@@ -11,7 +10,7 @@ const CListTable CLLV16FluidDlg::kMedia(
      "F25：液体", "F26：人工煤气"});
 const CListTable CLLV16FluidDlg::kReferenceTemps({"0℃", "20℃"});
 
-CLLV16FluidDlg::CLLV16FluidDlg() : CLLV16FlowRecords(IDD) { EnsurePageTemplate(IDD, &LLV16FluidDlgTemplate); }
+CLLV16FluidDlg::CLLV16FluidDlg() : CLLV16FlowRecords(IDD) { UseFlowTemplate(&Template); }
 
 CLLV16FluidDlg::~CLLV16FluidDlg() = default;
 
@@ -25,9 +24,9 @@ void CLLV16FluidDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
     auto ctl = [controls](int id) { return controls ? id : 0; };
     plan.Select(m_nSelReg, n);
     CRegBlock& b = plan.Block(M, 25);
-    b.List(M, r.Type, "Type", FlowLabel(n, "测量介质"), ctl(1372));
+    b.List(M, r.Type, "Type", FlowLabel(n, "测量介质"), ctl(1372)).Entries(kMedia);
     b.Float(M + 1, r.PA, "PA", FlowLabel(n, "大气压力"), ctl(1373));
-    b.List(M + 3, r.T0Sel, "T0Sel", FlowLabel(n, "标况温度"), ctl(1374));
+    b.List(M + 3, r.T0Sel, "T0Sel", FlowLabel(n, "标况温度"), ctl(1374)).Entries(kReferenceTemps);
     b.Float(M + 4, r.Lu0c, "Lu0c", FlowLabel(n, "标况密度"), ctl(1375));
     b.SByte(M + 6, r.Humid, "Humid", FlowLabel(n, "相对湿度"), ctl(1376));
     b.SByte(M + 7, r.Humid0, "Humid0", FlowLabel(n, "标况湿度"), ctl(1386));

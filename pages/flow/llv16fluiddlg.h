@@ -31,6 +31,9 @@ public:
     CLLV16FluidDlg();
     ~CLLV16FluidDlg() override;
 
+    // The dialog template, its controls' kinds and lists taken from the shown flow's fields.
+    static DlgTemplate Template(const CPageFields& f);
+
     static const CListTable kMedia;
     static const CListTable kReferenceTemps;
 

@@ -3,7 +3,6 @@
 #include "pages/common/itemlabel.h"
 #include "pages/common/listtable.h"
 #include "pages/common/regfield.h"
-#include "resources/pagetemplates.h"
 
 const CListTable CLLV16MeterDlg::kDevices({"V01：法兰取压孔板", "V02：角接取压孔板", "V03：D和D/2取压孔板",
                                           "V04：ISA1932喷嘴", "V05：长径喷嘴", "V06：文丘里喷嘴",
@@ -16,9 +15,10 @@ const CListTable CLLV16MeterDlg::kMaterials({"C01：A3钢、15钢", "C02：A3F�
                                             "C12：1Cr18Ni9Ti", "C13：普通碳钢", "C14：工业用铜", "C15：红铜",
                                             "C16：黄铜 ", "C17：灰口铸铁", "C18：自定义"});
 const CListTable CLLV16MeterDlg::kRootModes({"本机开方", "差变开方"});
+const CListTable CLLV16MeterDlg::kSegmentCounts({"1段", "2段", "3段", "4段", "5段", "6段", "7段", "8段"});
 
 CLLV16MeterDlg::CLLV16MeterDlg() : CLLV16FlowRecords(IDD) {
-    EnsurePageTemplate(IDD, &LLV16MeterDlgTemplate);
+    UseFlowTemplate(&Template);
     ShowFlow(0);  // no segment count: nothing chosen
 }
 
@@ -46,18 +46,18 @@ void CLLV16MeterDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
     auto ctl = [controls](int id) { return controls ? id : 0; };
     plan.Select(m_nSelReg, n);
     CRegBlock& b = plan.Block(D, 17);
-    b.SByte(D, r.Type, "Type", FlowLabel(n, "测量装置"), ctl(1606)).AsList();
+    b.SByte(D, r.Type, "Type", FlowLabel(n, "测量装置"), ctl(1606)).AsList().Entries(kDevices);
     b.Float(D + 1, r.C, "C", FlowLabel(n, "流出系数"), ctl(1631));
     b.Float(D + 3, r.e, "e", FlowLabel(n, "膨胀系数"), ctl(1632));
-    b.List(D + 5, r.DType, "DType", FlowLabel(n, "管道材质"), ctl(1607));
-    b.List(D + 6, r.dType, "dType", FlowLabel(n, "节流材质"), ctl(1608));
+    b.List(D + 5, r.DType, "DType", FlowLabel(n, "管道材质"), ctl(1607)).Entries(kMaterials);
+    b.List(D + 6, r.dType, "dType", FlowLabel(n, "节流材质"), ctl(1608)).Entries(kMaterials);
     b.Float(D + 7, r.D20, "D20", FlowLabel(n, "管道口径"), ctl(1609));
     b.Float(D + 9, r.d20, "d20", FlowLabel(n, "节流内径"), ctl(1610));
     b.Float(D + 11, r.AD, "AD", FlowLabel(n, "管道膨系"), ctl(1611));
     b.Float(D + 13, r.Ad, "Ad", FlowLabel(n, "节流膨系"), ctl(1612));
-    b.List(D + 15, r.KFType, "KFType", FlowLabel(n, "开方类型"), ctl(1613));
+    b.List(D + 15, r.KFType, "KFType", FlowLabel(n, "开方类型"), ctl(1613)).Entries(kRootModes);
     if (controls) {
-        b.List(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), 1614);
+        b.List(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), 1614).Entries(kSegmentCounts);
     } else {
         b.Byte(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), 0);
         // A count of 0 read (nothing chosen) goes back as read.

@@ -36,9 +36,13 @@ public:
     void ShowFlow(int n) override;
     void StoreFlow(int n) override;
 
+    // The dialog template, its controls' kinds and lists taken from the shown flow's fields.
+    static DlgTemplate Template(const CPageFields& f);
+
     static const CListTable kDevices;
     static const CListTable kMaterials;
     static const CListTable kRootModes;
+    static const CListTable kSegmentCounts;  // "1段" .. "8段"
 
     int m_nDataReg = 0;  // device block
     int m_nSegReg = 0;   // segment select

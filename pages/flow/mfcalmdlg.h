@@ -14,6 +14,8 @@ public:
     ~MfcAlmDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     static const CListTable& ChannelList();  // "流量", "温度", "压力", "瞬时"
     static const CListTable& AlarmTypeList();

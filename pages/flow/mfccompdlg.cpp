@@ -1,6 +1,5 @@
 #include "pages/flow/mfccompdlg.h"
 
-#include "resources/pagetemplates.h"
 
 const CListTable& MfcCompDlg::DeviceList() {
     static const CListTable list({"差压流量计", "频率型涡街流量计", "容积式流量计", "线性流量计"});
@@ -12,16 +11,14 @@ const CListTable& MfcCompDlg::MediumList() {
     return list;
 }
 
-MfcCompDlg::MfcCompDlg() : CFlowPage(IDD) {
-    EnsurePageTemplate(IDD, &MfcCompDlgTemplate);
-}
+MfcCompDlg::MfcCompDlg() : CFlowPage(IDD) { UseTemplate(&Template); }
 
 MfcCompDlg::~MfcCompDlg() = default;
 
 void MfcCompDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(90, 17);
-    b.List(90, m_device, "device", "测量装置", 1367);
-    b.List(91, m_medium, "medium", "测量介质", 1375);
+    b.List(90, m_device, "device", "测量装置", 1367).Entries(DeviceList());
+    b.List(91, m_medium, "medium", "测量介质", 1375).Entries(MediumList());
     b.Float(92, m_meterk, "meterk", "仪表系数", 1374);
     b.Float(94, m_atmpress, "atmpress", "大气压力", 1373);
     b.Float(96, m_workdens, "workdens", "工况密度", 1377);
@@ -29,5 +26,5 @@ void MfcCompDlg::DescribeExchange(CPagePlan& plan) {
     b.Float(100, m_a1, "a1", "系数A1", 1378);
     b.Float(102, m_a2, "a2", "系数A2", 1379);
     b.Float(104, m_instrange, "instrange", "瞬时量程", 1380);
-    b.List(106, m_sqrttype, "sqrttype", "开方类型", 1372);
+    b.List(106, m_sqrttype, "sqrttype", "开方类型", 1372).Entries({"本机开方", "差变开方"});
 }

@@ -3,7 +3,7 @@
 #include "pages/common/itemlabel.h"
 #include "cfgfile/kvlayout.h"
 #include "pages/common/regfield.h"
-#include "resources/pagetemplates.h"
+#include "pages/flow/flowlists.h"
 
 const int CMfClassDlg::kStartHourCtrl[kShifts] = {1547, 1551, 1555};
 const int CMfClassDlg::kStartMinuteCtrl[kShifts] = {1548, 1552, 1556};
@@ -13,17 +13,9 @@ const int CMfClassDlg::kEndMinuteCtrl[kShifts] = {1550, 1554, 1558};
 const CListTable CMfClassDlg::kShiftCounts({"1班", "2班", "3班"}, {1, 2, 3});
 const CListTable CMfClassDlg::kMinutes({"0", "30"}, {0, 30}, 1);
 
-CMfClassDlg::CMfClassDlg() : CFlowPage(IDD) {
-    EnsurePageTemplate(IDD, &MfClassDlgTemplate);
-}
+CMfClassDlg::CMfClassDlg() : CFlowPage(IDD) { UseTemplate(&Template); }
 
 CMfClassDlg::~CMfClassDlg() = default;
-
-std::vector<CString> CMfClassDlg::HourItems() {
-    std::vector<CString> hours;
-    for (int h = 0; h < 24; ++h) hours.push_back(CString::Formatted("%d", h));
-    return hours;
-}
 
 void CMfClassDlg::DescribeExchange(CPagePlan& plan) {
     const int B = BaseRegister(Type());
@@ -32,10 +24,11 @@ void CMfClassDlg::DescribeExchange(CPagePlan& plan) {
     plan.Loop(kShifts, [&](CPagePlan& shift, int s) {
         CRegBlock& w = shift.SelectWindow(B + 1, 4, s);
         const int n = s + 1;
-        w.List(B + 2, m_starthour[s], "starthour", ItemLabel("%d班", n, "起始时间(时)"), kStartHourCtrl[s]);
+        w.List(B + 2, m_starthour[s], "starthour", ItemLabel("%d班", n, "起始时间(时)"), kStartHourCtrl[s],
+               &kFlowHourList);
         w.List(B + 3, m_startminute[s], "startminute", ItemLabel("%d班", n, "起始时间(分)"), kStartMinuteCtrl[s],
                &kMinutes);
-        w.List(B + 4, m_endhour[s], "endhour", ItemLabel("%d班", n, "结束时间(时)"), kEndHourCtrl[s]);
+        w.List(B + 4, m_endhour[s], "endhour", ItemLabel("%d班", n, "结束时间(时)"), kEndHourCtrl[s], &kFlowHourList);
         w.List(B + 5, m_endminute[s], "endminute", ItemLabel("%d班", n, "结束时间(分)"), kEndMinuteCtrl[s], &kMinutes);
     });
 }

@@ -26,6 +26,8 @@ public:
     ~CMfClassDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
     // The configuration file's section "[Class Config]", the count as the number of shifts.
     void DescribeClassSection(CKvLayout& lay);
 
@@ -34,7 +36,6 @@ public:
 
     static const CListTable kShiftCounts;  // "1班" .. "3班", codes 1..3
     static const CListTable kMinutes;      // "0", "30", codes 0 and 30; any other minute reads as 1
-    static std::vector<CString> HourItems();
 
     // The configuration file carries them in "[Class Config]", the count as m_classnum + 1.
     int m_classnum = 0;  // list index: shift count - 1

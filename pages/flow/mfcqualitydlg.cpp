@@ -1,7 +1,6 @@
 #include "pages/flow/mfcqualitydlg.h"
 
 #include "pages/common/itemlabel.h"
-#include "resources/pagetemplates.h"
 
 const int MfcQualityDlg::kPresetCtrl[kPresets] = {2021, 2022, 2023, 2024, 2025, 2026, 2027, 2028};
 
@@ -20,28 +19,26 @@ const CListTable& MfcQualityDlg::PresetCountList() {
     return list;
 }
 
-MfcQualityDlg::MfcQualityDlg() : CFlowPage(IDD) {
-    EnsurePageTemplate(IDD, &MfcQualityDlgTemplate);
-}
+MfcQualityDlg::MfcQualityDlg() : CFlowPage(IDD) { UseTemplate(&Template); }
 
 MfcQualityDlg::~MfcQualityDlg() = default;
 
 void MfcQualityDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& q = plan.Block(150, 5);
-    q.List(150, m_qtyunit, "qtyunit", "定量单位", 2011);
+    q.List(150, m_qtyunit, "qtyunit", "定量单位", 2011).Entries(UnitList());
     q.Float(151, m_quantity, "quantity", "定量", 2012);
     q.Word(153, m_batches, "batches", "发料批数", 2013);
     q.Word(154, m_interval, "interval", "发料间隔", 2014);
 
     CRegBlock& v = plan.Block(160, 8);
-    v.List(160, m_valves, "valves", "阀门数量", 2015).Offset(-1);
+    v.List(160, m_valves, "valves", "阀门数量", 2015).Offset(-1).Entries(ValveList());
     v.Float(161, m_bigadvance, "bigadvance", "大阀提前", 2016);
     v.Float(163, m_smalladvance, "smalladvance", "小阀提前", 2017);
     v.Float(165, m_pumpadvance, "pumpadvance", "关泵提前", 2018);
     v.Word(167, m_pumpdelay, "pumpdelay", "开泵延时", 2019);
 
     CRegBlock& p = plan.Block(170, 17);
-    p.List(170, m_presets, "presets", "常用组数", 2020).Offset(-1);
+    p.List(170, m_presets, "presets", "常用组数", 2020).Offset(-1).Entries(PresetCountList());
     for (int i = 0; i < kPresets; ++i)
         p.Float(171 + 2 * i, m_preset[i], ItemLabel("preset%d", i + 1, ""), ItemLabel("常用量%d", i + 1, ""), kPresetCtrl[i]);
 }

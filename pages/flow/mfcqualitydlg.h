@@ -16,6 +16,8 @@ public:
     ~MfcQualityDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     static const CListTable& UnitList();
     static const CListTable& ValveList();   // code = index + 1

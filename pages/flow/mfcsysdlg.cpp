@@ -1,6 +1,5 @@
 #include "pages/flow/mfcsysdlg.h"
 
-#include "resources/pagetemplates.h"
 
 const CListTable& MfcSysDlg::ComModeList() {
     static const CListTable list({"PC机", "打印机"});
@@ -37,20 +36,18 @@ const CListTable& MfcSysDlg::CycleList() {
     return list;
 }
 
-MfcSysDlg::MfcSysDlg() : CFlowPage(IDD) {
-    EnsurePageTemplate(IDD, &MfcSysDlgTemplate);
-}
+MfcSysDlg::MfcSysDlg() : CFlowPage(IDD) { UseTemplate(&Template); }
 
 MfcSysDlg::~MfcSysDlg() = default;
 
 void MfcSysDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(80, 8);
-    b.List(80, m_commode, "commode", "通讯方式", 1304);
+    b.List(80, m_commode, "commode", "通讯方式", 1304).Entries(ComModeList());
     b.Byte(81, m_addr, "addr", "设备地址", 1302);
-    b.List(82, m_baud, "baud", "波特率", 1303);
-    b.List(83, m_parity, "parity", "校验方式", 1305);
-    b.List(84, m_stopbits, "stopbits", "停止位", 1306).Offset(-1);
-    b.List(85, m_recint, "recint", "记录间隔", 1312);
-    b.List(86, m_copies, "copies", "打印联数", 1308);
-    b.List(87, m_cycdisp, "cycdisp", "巡显切换", 1309);
+    b.List(82, m_baud, "baud", "波特率", 1303).Entries(BaudList());
+    b.List(83, m_parity, "parity", "校验方式", 1305).Entries(ParityList());
+    b.List(84, m_stopbits, "stopbits", "停止位", 1306).Offset(-1).Entries(StopBitsList());
+    b.List(85, m_recint, "recint", "记录间隔", 1312).Entries(RecordIntervalList());
+    b.List(86, m_copies, "copies", "打印联数", 1308).Entries(CopiesList());
+    b.List(87, m_cycdisp, "cycdisp", "巡显切换", 1309).Entries(CycleList());
 }

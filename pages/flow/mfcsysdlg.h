@@ -14,6 +14,8 @@ public:
     ~MfcSysDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     static const CListTable& ComModeList();
     static const CListTable& BaudList();

@@ -1,25 +1,22 @@
 #include "pages/flow/mfctrdlg.h"
 
 #include "cfgfile/kvlayout.h"
-#include "resources/pagetemplates.h"
 
 const CListTable CMFCtrDlg::kOnOff({"关闭", "开启"});
 const CListTable CMFCtrDlg::kStarts({"手动", "自动"});
 const CListTable CMFCtrDlg::kOutputs({"断开", "闭合"});
 
-CMFCtrDlg::CMFCtrDlg() : CFlowPage(IDD) {
-    EnsurePageTemplate(IDD, &MFCtrDlgTemplate);
-}
+CMFCtrDlg::CMFCtrDlg() : CFlowPage(IDD) { UseTemplate(&Template); }
 
 CMFCtrDlg::~CMFCtrDlg() = default;
 
 void CMFCtrDlg::DescribeExchange(CPagePlan& plan) {
     const int B = BaseRegister(Type());
     CRegBlock& b = plan.Block(B, 8);
-    b.List(B, m_onoff, "onoff", "定量控制", 1562);
-    b.List(B + 1, m_start, "start", "启动方式", 1563);
-    b.List(B + 2, m_out, "out", "量到输出", 1564);
-    b.List(B + 3, m_autozero, "autozero", "自动清零", 1565);
+    b.List(B, m_onoff, "onoff", "定量控制", 1562).Entries(kOnOff);
+    b.List(B + 1, m_start, "start", "启动方式", 1563).Entries(kStarts);
+    b.List(B + 2, m_out, "out", "量到输出", 1564).Entries(kOutputs);
+    b.List(B + 3, m_autozero, "autozero", "自动清零", 1565).Entries(kOnOff);
     b.Float(B + 4, m_sum, "sum", "控制值", 1566);
     b.Float(B + 6, m_dband, "dband", "控制回差", 1567);
 }

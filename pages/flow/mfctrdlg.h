@@ -16,6 +16,8 @@ public:
     ~CMFCtrDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
     // The configuration file's section "[Ctrl Config]".
     void DescribeCtrlSection(CKvLayout& lay);
 

@@ -2,21 +2,27 @@
 
 #include "pages/flow/llv16fluiddlg.h"
 #include "cfgfile/kvlayout.h"
-#include "resources/pagetemplates.h"
 
-CMfFluidDlg::CMfFluidDlg() : CFlowPage(IDD) {
-    EnsurePageTemplate(IDD, &MfFluidDlgTemplate);
-}
+CMfFluidDlg::CMfFluidDlg() : CFlowPage(IDD) { UseTemplate(&Template); }
 
 CMfFluidDlg::~CMfFluidDlg() = default;
 
-std::vector<CString> CMfFluidDlg::MediumItems() { return CLLV16FluidDlg::kMedia.ItemsWith({"F27：天然气"}); }
+const CListTable& CMfFluidDlg::Media() {
+    static const CListTable media = [] {
+        const CListTable& recorders = CLLV16FluidDlg::kMedia;
+        std::vector<const char*> entries;
+        for (int i = 0; i < recorders.GetCount(); ++i) entries.push_back(recorders.GetEntry(i));
+        entries.push_back("F27：天然气");
+        return CListTable(entries);
+    }();
+    return media;
+}
 
 void CMfFluidDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(119, 18);
-    b.List(119, m_fluidtype, "fluidtype", "测量介质", 1372);
+    b.List(119, m_fluidtype, "fluidtype", "测量介质", 1372).Entries(Media());
     b.Float(120, m_Pa, "Pa", "大气压力", 1373);
-    b.List(122, m_T0, "T0", "标况温度", 1374);
+    b.List(122, m_T0, "T0", "标况温度", 1374).Entries(CLLV16FluidDlg::kReferenceTemps);
     b.Float(123, m_Lu0, "Lu0", "标况密度", 1375);
     b.Byte(125, m_Humid, "Humid", "相对湿度", 1376);
     b.Byte(126, m_Dry, "Dry", "干度", 1377);

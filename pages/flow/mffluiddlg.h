@@ -18,8 +18,11 @@ public:
     // The configuration file's section "[Fluid Config]" with its empty line after.
     void DescribeFluidSection(CKvLayout& lay);
 
+    // The dialog template, its labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
     // The medium list: the flow recorders' media and natural gas.
-    static std::vector<CString> MediumItems();
+    static const CListTable& Media();
 
     // The configuration file carries them in "[Fluid Config]" under the member's name.
     int m_fluidtype = -1;

@@ -22,6 +22,8 @@ public:
     ~CMfMeterDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
     // The configuration file's section "[Meter Config]" with its empty line after.
     void DescribeMeterSection(CKvLayout& lay);
 

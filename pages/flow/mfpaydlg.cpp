@@ -1,27 +1,19 @@
 #include "pages/flow/mfpaydlg.h"
 
 #include "cfgfile/kvlayout.h"
-#include "resources/pagetemplates.h"
+#include "pages/flow/flowlists.h"
 
 const CListTable CMfPayDlg::kTariffs({"不分时", "分时"});
 const CListTable CMfPayDlg::kAmountCtrls({"关闭", "开启"});
 
-CMfPayDlg::CMfPayDlg() : CFlowPage(IDD) {
-    EnsurePageTemplate(IDD, &MfPayDlgTemplate);
-}
+CMfPayDlg::CMfPayDlg() : CFlowPage(IDD) { UseTemplate(&Template); }
 
 CMfPayDlg::~CMfPayDlg() = default;
-
-std::vector<CString> CMfPayDlg::MinuteItems() {
-    std::vector<CString> minutes;
-    for (int m = 0; m < 60; ++m) minutes.push_back(CString::Formatted("%d", m));
-    return minutes;
-}
 
 void CMfPayDlg::DescribeExchange(CPagePlan& plan) {
     const int B = BaseRegister(Type());
     CRegBlock& b = plan.Block(B, 12);
-    b.List(B, m_seperate, "seperate", "分时计费", 1549);
+    b.List(B, m_seperate, "seperate", "分时计费", 1549).Entries(kTariffs);
     struct Time {
         int& hour;
         int& minute;
@@ -40,14 +32,16 @@ void CMfPayDlg::DescribeExchange(CPagePlan& plan) {
         const Time& t = times[i];
         b.Packed(B + 1 + i, RegEnc::kWord, t.hourLabel)
             .Part(t.hour, 256, 256, 1550 + 2 * i, RegBind::kList, t.hourKey)
+            .PartEntries(kFlowHourList)
             .PartLabel(t.hourLabel)
             .Part(t.minute, 1, 256, 1551 + 2 * i, RegBind::kList, t.minuteKey)
+            .PartEntries(kFlowMinuteList)
             .PartLabel(t.minuteLabel);
     }
     b.Float(B + 5, m_highprice, "highprice", "峰值单价", 1558);
     b.Float(B + 7, m_lowprice, "lowprice", "谷值单价", 1559);
     b.Float(B + 9, m_normalprice, "normalprice", "平值单价", 1560);
-    b.List(B + 11, m_amountctrl, "amountctrl", "余量控制", 1561);
+    b.List(B + 11, m_amountctrl, "amountctrl", "余量控制", 1561).Entries(kAmountCtrls);
 }
 
 void CMfPayDlg::DescribePaySection(CKvLayout& lay) {

@@ -17,6 +17,8 @@ public:
     ~CMfPayDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
     // The configuration file's section "[Pay Config]".
     void DescribePaySection(CKvLayout& lay);
 
@@ -24,7 +26,6 @@ public:
 
     static const CListTable kTariffs;       // "不分时", "分时"
     static const CListTable kAmountCtrls;   // "关闭", "开启"
-    static std::vector<CString> MinuteItems();  // "0" .. "59"
 
     // The configuration file carries them in "[Pay Config]" under the member's name.
     int m_seperate = -1;

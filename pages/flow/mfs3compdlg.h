@@ -18,6 +18,8 @@ public:
     ~CMfs3CompDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     static const CListTable& MeterTypeList();
     static const CListTable& MediumList();

@@ -1,7 +1,6 @@
 #include "pages/flow/mftradedlg.h"
 
 #include "cfgfile/kvlayout.h"
-#include "resources/pagetemplates.h"
 
 const CListTable CMfTradeDlg::kFlowUnits({"Kg/h", "Kg/m", "Kg/s", "t/h", "t/m", "t/s", "L/h", "L/m", "L/s", "m3/h",
                                           "m3/m", "m3/s", "Nm3/h", "Nm3/m", "Nm3/s"});
@@ -9,16 +8,14 @@ const CListTable CMfTradeDlg::kHeatUnits({"KJ/h", "KJ/m", "KJ/s", "MJ/h", "MJ/m"
                                           "KC/h", "KC/m", "KC/s"});
 const CListTable CMfTradeDlg::kDecimals({"0位", "1位", "2位", "3位", "4位", "5位"});
 
-CMfTradeDlg::CMfTradeDlg() : CFlowPage(IDD) {
-    EnsurePageTemplate(IDD, &MfTradeDlgTemplate);
-}
+CMfTradeDlg::CMfTradeDlg() : CFlowPage(IDD) { UseTemplate(&Template); }
 
 CMfTradeDlg::~CMfTradeDlg() = default;
 
 void CMfTradeDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(137, 22);
-    b.List(137, m_flowunit, "flowunit", "瞬时单位", 1384);
-    b.List(138, m_heatunit, "heatunit", "瞬热单位", 1385);
+    b.List(137, m_flowunit, "flowunit", "瞬时单位", 1384).Entries(kFlowUnits);
+    b.List(138, m_heatunit, "heatunit", "瞬热单位", 1385).Entries(kHeatUnits);
     b.Float(139, m_lowlimit, "lowlimit", "下限阈值", 1386);
     b.Float(141, m_lowvalue, "lowvalue", "下限定值", 1387);
     b.Float(143, m_highlimit, "highlimit", "上限阈值", 1388);
@@ -28,8 +25,8 @@ void CMfTradeDlg::DescribeExchange(CPagePlan& plan) {
     b.Float(151, m_poffheat, "poffheat", "热量停补", 1392);
     b.Float(153, m_pcutoff, "pcutoff", "压力断线", 1393);
     b.Float(155, m_tcutoff, "tcutoff", "温度断线", 1394);
-    b.List(157, m_flowpoint, "flowpoint", "瞬时精度", 1395);
-    b.List(158, m_heatpoint, "heatpoint", "瞬热精度", 1396);
+    b.List(157, m_flowpoint, "flowpoint", "瞬时精度", 1395).Entries(kDecimals);
+    b.List(158, m_heatpoint, "heatpoint", "瞬热精度", 1396).Entries(kDecimals);
 }
 
 void CMfTradeDlg::DescribeTradeSection(CKvLayout& lay) {

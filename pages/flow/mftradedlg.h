@@ -15,6 +15,8 @@ public:
     ~CMfTradeDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
     // The configuration file's section "[Trade Config]".
     void DescribeTradeSection(CKvLayout& lay);
 

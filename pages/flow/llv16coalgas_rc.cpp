@@ -1,6 +1,6 @@
-#include "resources/pagetemplates.h"
-
 #include "pages/flow/llv16coalgas.h"
+
+#include "pages/common/pagefields.h"
 #include "platform/dlglayout.h"
 #include "resources/llv16flowrows.h"
 
@@ -10,10 +10,8 @@ const char* const kFormulas[CLLV16CoalGasFlow::kComponents] = {
     "C2H2"};
 }  // namespace
 
-DlgTemplate LLV16COALGASTemplate() {
-    using Page = CLLV16COALGAS;
+DlgTemplate CLLV16COALGAS::Template(const CPageFields& f) {
     DlgTemplate t;
-    t.id = 353;
     t.caption = "人工煤气";
     const int top = AddFlowButtons(t);
     t.controls.push_back(Label("人工煤气组分").At(7, top, 80, 8));
@@ -25,13 +23,14 @@ DlgTemplate LLV16COALGASTemplate() {
             if (i) l.NextColumn(14);
             l.Line({Label("组分").At(0, 0, 60, 8), Label("体积百分数").At(0, 0, 60, 8)});
         }
-        const CString name = CString(Page::kComponentNames[i]) + (*kFormulas[i] ? " " : "") + kFormulas[i];
-        l.Row(name, EditBox(Page::kFirstComponentId + i));
+        // The field's label names the flow; the row's names the component and its formula.
+        const CString name = CString(kComponentNames[i]) + (*kFormulas[i] ? " " : "") + kFormulas[i];
+        l.Row(name, f.Control(kFirstComponentId + i));
     }
     l.Fit();
     int y = t.cy;
-    t.controls.push_back(PushButton(Page::kSumButtonId, "成分总和").At(14, y, 50, 14));
-    t.controls.push_back(EditBox(Page::kSumId, ES_READONLY).At(70, y + 1, 60, 12));
+    t.controls.push_back(PushButton(kSumButtonId, "成分总和").At(14, y, 50, 14));
+    t.controls.push_back(EditBox(kSumId, ES_READONLY).At(70, y + 1, 60, 12));
     t.cy = y + 14 + 7;
     AddReadWriteButtons(t, 1023);
     return t;

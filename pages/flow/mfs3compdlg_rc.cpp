@@ -1,0 +1,36 @@
+#include "pages/flow/mfs3compdlg.h"
+
+#include "pages/common/pagefields.h"
+#include "platform/dlglayout.h"
+
+DlgTemplate CMfs3CompDlg::Template(const CPageFields& f) {
+    DlgTemplate t;
+    t.caption = "补偿参数";
+    DlgLayout l(t);
+    l.labelWidth = 48;
+    l.controlWidth = 84;
+    // A value, its edit and its unit.
+    auto line = [&f](int id, const char* unit) {
+        return std::vector<DlgControl>{Label(f.Label(id)).At(0, 0, 48, 8), f.Control(id).At(0, 0, 60, 12),
+                                       Label(unit).At(0, 0, 22, 8)};
+    };
+    l.Row(f.Field(1367))
+        .Row(f.Field(1375))
+        .Row(f.Field(1370))
+        .Row(f.Field(1386))
+        .Row(f.Field(1387))
+        .Row(f.Field(1372))
+        .Line(line(1373, "MPa"))
+        .Line(line(1377, "Kg/m3"))
+        .Line(line(1376, "Kg/m3"));
+    // The segments under the group's caption "仪表系数" (the fields' labels carry it).
+    l.NextColumn().BeginGroup("仪表系数");
+    l.labelWidth = 30;
+    l.controlWidth = 70;
+    for (int s = 0; s < kSegments; ++s) l.Row(CString::Formatted("第%d段", s + 1), f.Control(kMeterKCtrl[s]));
+    l.EndGroup().Fit();
+    DlgLayout(t, 7, t.cy)
+        .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)
+        .Fit();
+    return t;
+}
