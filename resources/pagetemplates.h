@@ -140,7 +140,6 @@ DlgTemplate LedPid1Cfg1DlgTemplate();
 DlgTemplate LedPid1Cfg2DlgTemplate();
 DlgTemplate LedPPid2Cfg1DlgTemplate();
 DlgTemplate LedPPid2Cfg2DlgTemplate();
-DlgTemplate EtherPIDCtrlDlgTemplate();
 DlgTemplate EtherPIDManDlgTemplate();
 DlgTemplate LcdMPPidCtrlDlgTemplate();
 DlgTemplate LcdMPPidSvDlgTemplate();
