@@ -8,6 +8,7 @@
 #include "core/numcodec.h"
 #include "pages/common/listtable.h"
 #include "pages/common/readsnapshot.h"
+#include "pages/common/shownrecord.h"
 #include "platform/ddx.h"
 
 namespace {
@@ -217,6 +218,12 @@ CRegField& CRegField::Value(int constant) {
 
 CRegField& CRegField::Offset(int shown) {
     m_offset = shown;
+    return *this;
+}
+
+CRegField& CRegField::InUnits(int decimals, CShownRecord& shown) {
+    m_unitDecimals = decimals >= 0 && decimals <= kMaxDecimals ? decimals : 0;
+    m_pUnits = &shown;
     return *this;
 }
 
@@ -562,7 +569,19 @@ void CRegField::Exchange(CDataExchange* pDX, CReadSnapshot* snapshot) const {
         return;
     }
     if (m_ctrl == 0) return;
-    if (m_pInt) {
+    if (m_pInt && m_pUnits && m_bind == RegBind::kEditInt) {
+        const float scale = kPow10[m_unitDecimals];
+        float shown = m_pUnits->Shown(*m_pInt, scale);
+        if (!pDX->m_bSaveAndValidate) {
+            DDX_Text(pDX, m_ctrl, shown);
+            return;
+        }
+        Take(pDX, *m_pInt, snapshot, [&] {
+            DDX_Text(pDX, m_ctrl, shown);
+            m_pUnits->Take(*m_pInt, scale, shown);
+            return false;
+        });
+    } else if (m_pInt) {
         ExchangeInt(pDX, m_ctrl, m_bind, *m_pInt, snapshot);
     } else if (m_pFloat) {
         Take(pDX, *m_pFloat, snapshot, [&] {

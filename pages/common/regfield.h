@@ -17,6 +17,7 @@
 class CDataExchange;
 class CListTable;
 class CReadSnapshot;
+class CShownRecord;
 
 // How the registers carry a value.
 enum class RegEnc {
@@ -111,6 +112,10 @@ public:
     // Integer fields: the member holds the register value plus shown (a count the instrument
     // keeps from 0 that the operator sees from 1); the range checked is the member's.
     CRegField& Offset(int shown);
+    // Integer edit fields: the control shows the member in units of 10^decimals of it (tenths
+    // shown as units), member / 10^decimals as a float, and takes a number back x 10^decimals
+    // rounded to the nearest; shown keeps the number typed (see CShownRecord).
+    CRegField& InUnits(int decimals, CShownRecord& shown);
     // Adds a part to a packed field.
     CRegField& Part(int& member, int weight, int modulus, int ctrl, RegBind bind, const char* key = nullptr);
     // Label of the part added last, for the messages that name it (one switch of a bit set).
@@ -211,5 +216,7 @@ private:
     bool m_finite = false;
     int m_const = 0;
     int m_offset = 0;
+    int m_unitDecimals = 0;
+    CShownRecord* m_pUnits = nullptr;
     std::vector<PackedPart> m_parts;
 };

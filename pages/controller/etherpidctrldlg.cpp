@@ -3,9 +3,9 @@
 #include "core/maindlg.h"
 #include "core/numcodec.h"
 #include "pages/common/itemlabel.h"
+#include "pages/common/listtable.h"
 #include "pages/common/pagelink.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -142,10 +142,56 @@ const char* AlarmBitLabel(int bit) {
     return "控制功能";
 }
 
-// A list of the loop shown: an entry index, or a code read that the list does not hold, which
-// stays while the operator chooses nothing.
-void ExchangeList(CDataExchange* pDX, int ctrl, int& member, CReadSnapshot* snapshot) {
-    CRegField::ExchangeKeptList(pDX, ctrl, member, snapshot);
+const CListTable kSignalTypes({"B", "S", "K", "E", "T", "J", "R", "N", "F2", "Wre3-25", "Wre5-26", "Cu50", "Cu53",
+                               "Cu100", "Pt100", "BA1", "BA2", "0-400Ω", "0-20mV", "0-100mV", "±20mV", "±100mV",
+                               "0-20mA", "0-10mA", "4-20mA", "0-5V", "1-5V", "±5V", "0-10V", "√0-10mA", "√4-20mA",
+                               "√0-5V", "√1-5V", "无"});
+const CListTable kDecimalsList({"无", "1位", "2位", "3位"});
+const CListTable kOffOn({"关闭", "开启"});
+const CListTable kCtrlTypes({"温度控制", "经典控制"});
+const CListTable kActions({"正作用", "反作用"});
+const CListTable kOutputTypes({"PWM", "模拟量"});
+const CListTable kAlmTypes({"偏差内", "偏差外", "下偏差", "上偏差", "输出下限", "输出上限", "曲线停止", "环路断线"});
+
+// The controls of the loop shown, in the order they are exchanged: a field (of the alarm-enable
+// word: switch k) and its control.
+struct Column {
+    Field field;
+    int k;
+    int ctrl;
+};
+
+std::vector<Column> MakeColumns() {
+    std::vector<Column> c = {{kSignalType, 0, 1762}, {kDecimals, 0, 1763}, {kRangeLow, 0, 1764},
+                             {kRangeHigh, 0, 1765},  {kFilter, 0, 1766},   {kCutoff, 0, 1767},
+                             {kShiftRatio, 0, 1769}, {kZeroShift, 0, 1768}};
+    for (int k = 0; k < 4; ++k) {
+        c.push_back({kAlarmWord, 2 * k, 1730 + 2 * k});
+        c.push_back({kAlarmWord, 2 * k + 1, 1731 + 2 * k});
+        c.push_back({kMeasAlmValue, k, 1738 + k});
+        c.push_back({kMeasAlmHyst, k, 1742 + k});
+    }
+    c.insert(c.end(), {{kOuterDevAlarm, 0, 1782}, {kInnerDevAlarm, 0, 1783}, {kAlarmWord, 8, 1778},
+                       {kAlarmWord, 9, 1779}, {kAlarmWord, 10, 1729}, {kCtrlType, 0, 1668},
+                       {kAction, 0, 1661}, {kOutputType, 0, 1662}, {kOutputPeriod, 0, 1663},
+                       {kOutputLow, 0, 1664}, {kOutputHigh, 0, 1665}, {kSuppression, 0, 1666},
+                       {kSetValue, 0, 1587}, {kPropBand, 0, 1588}, {kIntegralTime, 0, 1589},
+                       {kDerivativeTime, 0, 1590}});
+    for (int k = 0; k < 4; ++k)
+        c.insert(c.end(), {{kAlmFunction, k, 1746 + 2 * k}, {kAlmOutput, k, 1747 + 2 * k},
+                           {kAlmType, k, 1770 + k}, {kAlmValue, k, 1754 + k}, {kAlmHyst, k, 1758 + k}});
+    return c;
+}
+
+const std::vector<Column>& Columns() {
+    static const std::vector<Column> columns = MakeColumns();
+    return columns;
+}
+
+int ControlOf(Field f, int k) {
+    for (const Column& c : Columns())
+        if (c.field == f && c.k == k) return c.ctrl;
+    return 0;
 }
 
 }  // namespace
@@ -171,65 +217,13 @@ BEGIN_MESSAGE_MAP(CEtherPIDCtrlDlg, CRegPage)
 END_MESSAGE_MAP()
 
 CEtherPIDCtrlDlg::CEtherPIDCtrlDlg() : CRegPage(IDD), m_strLoopName(CString::Formatted(kLoopItem, 1)) {
-    EnsurePageTemplate(IDD, &EtherPIDCtrlDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {1087, 1022};
 }
 
 CEtherPIDCtrlDlg::~CEtherPIDCtrlDlg() = default;
-
-void CEtherPIDCtrlDlg::ShowLoop(int loop) {
-    if (loop < 0 || loop >= kLoops) return;
-    const EtherPidLoopCtrl& c = m_ctrl[loop];
-    m_editInput = m_input[loop];
-    EtherPidLoopCtrlOf<float>& e = m_editCtrl;
-    e.ctrlFunction = c.ctrlFunction;
-    e.ctrlType = c.ctrlType;
-    e.action = c.action;
-    e.outputType = c.outputType;
-    e.outputPeriod = c.outputPeriod;
-    e.outputLow = static_cast<float>(c.outputLow) / 10.0f;
-    e.outputHigh = static_cast<float>(c.outputHigh) / 10.0f;
-    e.suppression = c.suppression;
-    e.setValue = c.setValue;
-    e.propBand = c.propBand;
-    e.integralTime = c.integralTime;
-    e.derivativeTime = c.derivativeTime;
-    for (int k = 0; k < 4; ++k) {
-        e.almFunction[k] = c.almFunction[k];
-        e.almOutput[k] = c.almOutput[k];
-        e.almType[k] = c.almType[k];
-        e.almValue[k] = c.almValue[k];
-        e.almHyst[k] = c.almHyst[k];
-    }
-}
-
-void CEtherPIDCtrlDlg::StoreLoop(int loop) {
-    if (loop < 0 || loop >= kLoops) return;
-    const EtherPidLoopCtrlOf<float>& e = m_editCtrl;
-    EtherPidLoopCtrl& c = m_ctrl[loop];
-    m_input[loop] = m_editInput;
-    c.ctrlFunction = e.ctrlFunction;
-    c.ctrlType = e.ctrlType;
-    c.action = e.action;
-    c.outputType = e.outputType;
-    c.outputPeriod = e.outputPeriod;
-    c.outputLow = numcodec::RoundToInt(e.outputLow * 10.0f);
-    c.outputHigh = numcodec::RoundToInt(e.outputHigh * 10.0f);
-    c.suppression = e.suppression;
-    c.setValue = e.setValue;
-    c.propBand = e.propBand;
-    c.integralTime = e.integralTime;
-    c.derivativeTime = e.derivativeTime;
-    for (int k = 0; k < 4; ++k) {
-        c.almFunction[k] = e.almFunction[k];
-        c.almOutput[k] = e.almOutput[k];
-        c.almType[k] = e.almType[k];
-        c.almValue[k] = e.almValue[k];
-        c.almHyst[k] = e.almHyst[k];
-    }
-}
 
 WORD CEtherPIDCtrlDlg::PackAlarmWord(int loop) const {
     if (loop < 0 || loop >= kLoops) return 0;
@@ -249,42 +243,45 @@ void CEtherPIDCtrlDlg::AddField(CRegBlock& b, int reg, int field, int k, int loo
     EtherPidLoopCtrl& c = m_ctrl[loop];
     const Field f = static_cast<Field>(field);
     const CItemLabel label = ItemLabel(kLoopItem, loop + 1, FieldLabel(f, k));
+    const int ctrl = m_shown.Ctrl(ControlOf(f, k), loop);
     switch (f) {
-    case kSignalType: b.List(reg, in.signalType, nullptr, label, 0); break;
-    case kDecimals: b.List(reg, in.decimals, nullptr, label, 0); break;
-    case kRangeLow: b.FloatBE(reg, in.rangeLow, nullptr, label, 0); break;
-    case kRangeHigh: b.FloatBE(reg, in.rangeHigh, nullptr, label, 0); break;
-    case kFilter: b.Scaled(reg, RegEnc::kByte, 1, in.filter, nullptr, label, 0); break;
-    case kCutoff: b.Scaled(reg, RegEnc::kByte, 1, in.cutoff, nullptr, label, 0); break;
-    case kShiftRatio: b.FloatBE(reg, in.shiftRatio, nullptr, label, 0); break;
-    case kZeroShift: b.FloatBE(reg, in.zeroShift, nullptr, label, 0); break;
-    case kMeasAlmValue: b.FloatBE(reg, in.measAlmValue[k], nullptr, label, 0); break;
-    case kMeasAlmHyst: b.FloatBE(reg, in.measAlmHyst[k], nullptr, label, 0); break;
+    case kSignalType: b.List(reg, in.signalType, nullptr, label, ctrl).Entries(kSignalTypes); break;
+    case kDecimals: b.List(reg, in.decimals, nullptr, label, ctrl).Entries(kDecimalsList); break;
+    case kRangeLow: b.FloatBE(reg, in.rangeLow, nullptr, label, ctrl); break;
+    case kRangeHigh: b.FloatBE(reg, in.rangeHigh, nullptr, label, ctrl); break;
+    case kFilter: b.Scaled(reg, RegEnc::kByte, 1, in.filter, nullptr, label, ctrl); break;
+    case kCutoff: b.Scaled(reg, RegEnc::kByte, 1, in.cutoff, nullptr, label, ctrl); break;
+    case kShiftRatio: b.FloatBE(reg, in.shiftRatio, nullptr, label, ctrl); break;
+    case kZeroShift: b.FloatBE(reg, in.zeroShift, nullptr, label, ctrl); break;
+    case kMeasAlmValue: b.FloatBE(reg, in.measAlmValue[k], nullptr, label, ctrl); break;
+    case kMeasAlmHyst: b.FloatBE(reg, in.measAlmHyst[k], nullptr, label, ctrl); break;
     case kAlarmWord: {
         CRegField& w = b.Packed(reg, RegEnc::kWord, label);
         for (int bit = 0; bit < kAlarmBits; ++bit)
-            w.Part(AlarmBit(in, c, bit), 1 << bit, 2, 0, RegBind::kList)
-                .PartLabel(ItemLabel(kLoopItem, loop + 1, AlarmBitLabel(bit)));
+            w.Part(AlarmBit(in, c, bit), 1 << bit, 2, m_shown.Ctrl(ControlOf(kAlarmWord, bit), loop), RegBind::kList)
+                .PartLabel(ItemLabel(kLoopItem, loop + 1, AlarmBitLabel(bit)))
+                .PartEntries(kOffOn);
         break;
     }
-    case kOuterDevAlarm: b.FloatBE(reg, in.outerDevAlarm, nullptr, label, 0); break;
-    case kInnerDevAlarm: b.FloatBE(reg, in.innerDevAlarm, nullptr, label, 0); break;
-    case kCtrlType: b.List(reg, c.ctrlType, nullptr, label, 0); break;
-    case kAction: b.List(reg, c.action, nullptr, label, 0); break;
-    case kOutputType: b.List(reg, c.outputType, nullptr, label, 0); break;
-    case kOutputPeriod: b.Byte(reg, c.outputPeriod, nullptr, label, 0); break;
-    case kOutputLow: b.Word(reg, c.outputLow, nullptr, label, 0); break;
-    case kOutputHigh: b.Word(reg, c.outputHigh, nullptr, label, 0); break;
-    case kSuppression: b.Byte(reg, c.suppression, nullptr, label, 0); break;
-    case kSetValue: b.FloatBE(reg, c.setValue, nullptr, label, 0); break;
-    case kPropBand: b.FloatBE(reg, c.propBand, nullptr, label, 0); break;
-    case kIntegralTime: b.Word(reg, c.integralTime, nullptr, label, 0); break;
-    case kDerivativeTime: b.Word(reg, c.derivativeTime, nullptr, label, 0); break;
-    case kAlmFunction: b.List(reg, c.almFunction[k], nullptr, label, 0); break;
-    case kAlmOutput: b.List(reg, c.almOutput[k], nullptr, label, 0); break;
-    case kAlmType: b.List(reg, c.almType[k], nullptr, label, 0); break;
-    case kAlmValue: b.FloatBE(reg, c.almValue[k], nullptr, label, 0); break;
-    case kAlmHyst: b.FloatBE(reg, c.almHyst[k], nullptr, label, 0); break;
+    case kOuterDevAlarm: b.FloatBE(reg, in.outerDevAlarm, nullptr, label, ctrl); break;
+    case kInnerDevAlarm: b.FloatBE(reg, in.innerDevAlarm, nullptr, label, ctrl); break;
+    case kCtrlType: b.List(reg, c.ctrlType, nullptr, label, ctrl).Entries(kCtrlTypes); break;
+    case kAction: b.List(reg, c.action, nullptr, label, ctrl).Entries(kActions); break;
+    case kOutputType: b.List(reg, c.outputType, nullptr, label, ctrl).Entries(kOutputTypes); break;
+    case kOutputPeriod: b.Byte(reg, c.outputPeriod, nullptr, label, ctrl); break;
+    // The limits are tenths, typed in units.
+    case kOutputLow: b.Word(reg, c.outputLow, nullptr, label, ctrl).InUnits(1, m_shown); break;
+    case kOutputHigh: b.Word(reg, c.outputHigh, nullptr, label, ctrl).InUnits(1, m_shown); break;
+    case kSuppression: b.Byte(reg, c.suppression, nullptr, label, ctrl); break;
+    case kSetValue: b.FloatBE(reg, c.setValue, nullptr, label, ctrl); break;
+    case kPropBand: b.FloatBE(reg, c.propBand, nullptr, label, ctrl); break;
+    case kIntegralTime: b.Word(reg, c.integralTime, nullptr, label, ctrl); break;
+    case kDerivativeTime: b.Word(reg, c.derivativeTime, nullptr, label, ctrl); break;
+    case kAlmFunction: b.List(reg, c.almFunction[k], nullptr, label, ctrl).Entries(kOffOn); break;
+    case kAlmOutput: b.List(reg, c.almOutput[k], nullptr, label, ctrl).Entries(kOffOn); break;
+    case kAlmType: b.List(reg, c.almType[k], nullptr, label, ctrl).Entries(kAlmTypes); break;
+    case kAlmValue: b.FloatBE(reg, c.almValue[k], nullptr, label, ctrl); break;
+    case kAlmHyst: b.FloatBE(reg, c.almHyst[k], nullptr, label, ctrl); break;
     }
 }
 
@@ -309,8 +306,8 @@ void CEtherPIDCtrlDlg::DescribeCommon(CPagePlan& plan) {
     b.FloatBE(4980, m_fHotBoxUpperAlarm, nullptr, "上热箱超高报警值", 1774);
     b.FloatBE(4982, m_fHotBoxLowerAlarm, nullptr, "下热箱超高报警值", 1777);
     b.FloatBE(4984, m_fDev1314Value, nullptr, "第13,14回路偏差报警值", 1780);
-    b.List(4986, m_nDev1314Output, nullptr, "第13,14回路偏差报警输出", 1781);
-    b.List(4987, m_nRelayAction, nullptr, "继电器动作", 1776);
+    b.List(4986, m_nDev1314Output, nullptr, "第13,14回路偏差报警输出", 1781).Entries(kOffOn);
+    b.List(4987, m_nRelayAction, nullptr, "继电器动作", 1776).Entries(kOffOn);
 }
 
 void CEtherPIDCtrlDlg::DescribeExchange(CPagePlan& plan) {
@@ -389,7 +386,7 @@ void CEtherPIDCtrlDlg::OnRead() {
     if (!pMain || !pMain->CheckModel(m_nModelReg, m_nModelMode)) return;
     EnableButtons(FALSE);
     ReadAllLoops();
-    ShowLoop(m_nCurLoop);
+    m_shown.Reshow();
     ReadCommon();
     UpdateData(FALSE);
     EnableButtons(TRUE);
@@ -401,7 +398,6 @@ void CEtherPIDCtrlDlg::OnWrite() {
     EnableButtons(FALSE);
     bool ok = UpdateData(TRUE);
     if (ok) {
-        StoreLoop(m_nCurLoop);
         CPagePlan plan(CPagePlan::kWrite);
         DescribeExchange(plan);
         ok = CheckRecords(plan, 0, kLoops);
@@ -414,58 +410,31 @@ void CEtherPIDCtrlDlg::OnWrite() {
 bool CEtherPIDCtrlDlg::OnLoop(int n) {
     if (n < 0 || n >= kLoops) return false;
     if (!UpdateData(TRUE)) return false;
-    StoreLoop(m_nCurLoop);
     m_strLoopName = CString::Formatted(kLoopItem, n + 1);
     m_nCurLoop = n;
-    ShowLoop(n);
+    m_shown.Reshow();
     UpdateData(FALSE);
     return true;
 }
 
 void CEtherPIDCtrlDlg::DoDataExchange(CDataExchange* pDX) {
-    CRegPage::DoDataExchange(pDX);  // the board-wide values
+    CPropertyPage::DoDataExchange(pDX);
+    CPagePlan board(CPagePlan::kRead);
+    DescribeCommon(board);
+    board.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
     DDX_Control(pDX, 1087, m_btnRead);
     DDX_Control(pDX, 1022, m_btnWrite);
     DDX_Text(pDX, 1658, m_strLoopName);
 
-    EtherPidLoopInput& in = m_editInput;
-    ExchangeList(pDX, 1762, in.signalType, &Snapshot());
-    ExchangeList(pDX, 1763, in.decimals, &Snapshot());
-    DDX_Text(pDX, 1764, in.rangeLow);
-    DDX_Text(pDX, 1765, in.rangeHigh);
-    DDX_Text(pDX, 1766, in.filter);
-    DDX_Text(pDX, 1767, in.cutoff);
-    DDX_Text(pDX, 1769, in.shiftRatio);
-    DDX_Text(pDX, 1768, in.zeroShift);
-    for (int k = 0; k < 4; ++k) {
-        ExchangeList(pDX, 1730 + 2 * k, in.measAlmFunction[k], &Snapshot());
-        ExchangeList(pDX, 1731 + 2 * k, in.measAlmOutput[k], &Snapshot());
-        DDX_Text(pDX, 1738 + k, in.measAlmValue[k]);
-        DDX_Text(pDX, 1742 + k, in.measAlmHyst[k]);
+    // The loop shown, control by control; each switch of its alarm-enable word on its own.
+    const int loop = m_nCurLoop;
+    CRegBlock shown(0, 0x10000);  // bound only, never sent
+    for (const Column& col : Columns()) {
+        if (col.field != kAlarmWord) {
+            AddField(shown, 0, col.field, col.k, loop);
+            continue;
+        }
+        shown.List(0, AlarmBit(m_input[loop], m_ctrl[loop], col.k), nullptr, AlarmBitLabel(col.k), col.ctrl);
     }
-    DDX_Text(pDX, 1782, in.outerDevAlarm);
-    DDX_Text(pDX, 1783, in.innerDevAlarm);
-    ExchangeList(pDX, 1778, in.breakAlmFunction, &Snapshot());
-    ExchangeList(pDX, 1779, in.breakAlmOutput, &Snapshot());
-
-    EtherPidLoopCtrlOf<float>& c = m_editCtrl;
-    ExchangeList(pDX, 1729, c.ctrlFunction, &Snapshot());
-    ExchangeList(pDX, 1668, c.ctrlType, &Snapshot());
-    ExchangeList(pDX, 1661, c.action, &Snapshot());
-    ExchangeList(pDX, 1662, c.outputType, &Snapshot());
-    DDX_Text(pDX, 1663, c.outputPeriod);
-    DDX_Text(pDX, 1664, c.outputLow);
-    DDX_Text(pDX, 1665, c.outputHigh);
-    DDX_Text(pDX, 1666, c.suppression);
-    DDX_Text(pDX, 1587, c.setValue);
-    DDX_Text(pDX, 1588, c.propBand);
-    DDX_Text(pDX, 1589, c.integralTime);
-    DDX_Text(pDX, 1590, c.derivativeTime);
-    for (int k = 0; k < 4; ++k) {
-        ExchangeList(pDX, 1746 + 2 * k, c.almFunction[k], &Snapshot());
-        ExchangeList(pDX, 1747 + 2 * k, c.almOutput[k], &Snapshot());
-        ExchangeList(pDX, 1770 + k, c.almType[k], &Snapshot());
-        DDX_Text(pDX, 1754 + k, c.almValue[k]);
-        DDX_Text(pDX, 1758 + k, c.almHyst[k]);
-    }
+    for (const CRegField& f : shown.Fields()) f.Exchange(pDX, &Snapshot());
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "pages/common/regpage.h"
+#include "pages/common/shownrecord.h"
 #include "platform/button.h"
 #include "platform/cstring.h"
 
@@ -32,17 +33,15 @@ struct EtherPidLoopInput {
     int breakAlmOutput = -1;
 };
 
-// PID and control-alarm settings of one loop. The output limits are tenths in a record
-// (Limit = int) and units in the page's edit copy (Limit = float).
-template <typename Limit>
-struct EtherPidLoopCtrlOf {
+// PID and control-alarm settings of one loop. The output limits are tenths (shown in units).
+struct EtherPidLoopCtrl {
     int ctrlFunction = -1;
     int ctrlType = -1;
     int action = -1;
     int outputType = -1;
     int outputPeriod = 0;
-    Limit outputLow = 0;
-    Limit outputHigh = 0;
+    int outputLow = 0;
+    int outputHigh = 0;
     int suppression = 0;
     float setValue = 0.0f;
     float propBand = 0.0f;
@@ -54,7 +53,6 @@ struct EtherPidLoopCtrlOf {
     float almValue[4] = {};
     float almHyst[4] = {};
 };
-using EtherPidLoopCtrl = EtherPidLoopCtrlOf<int>;
 
 class CEtherPIDCtrlDlg : public CRegPage {
 public:
@@ -66,9 +64,6 @@ public:
     CEtherPIDCtrlDlg();
     ~CEtherPIDCtrlDlg() override;
 
-    // Record of a loop into the edit copy (limits / 10), and back (limits x 10, to nearest).
-    void ShowLoop(int loop);
-    void StoreLoop(int loop);
     // The loop's alarm-enable word: bits 0..7 the measurement alarms' function and output in
     // turn, 8 and 9 the break alarm's, 10 the control function; a bit is 1 for a field not 0.
     WORD PackAlarmWord(int loop) const;
@@ -88,6 +83,8 @@ public:
     void DescribeLoopBlocks(CPagePlan& plan);
     void DescribeCommon(CPagePlan& plan);
     void DescribeLoopWindow(CPagePlan& plan, int loop);
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     void OnRead() override;
     void OnWrite() override;
@@ -110,9 +107,8 @@ public:
     EtherPidLoopCtrl m_ctrl[kLoops];
 
     int m_nCurLoop = 0;
+    CShownRecord m_shown{m_nCurLoop};  // the controls show loop m_nCurLoop's records
     CString m_strLoopName;
-    EtherPidLoopInput m_editInput;
-    EtherPidLoopCtrlOf<float> m_editCtrl;
 
     float m_fOverHighHyst = 0.0f;
     float m_fHotBoxUpperAlarm = 0.0f;
@@ -134,7 +130,7 @@ protected:
 
 private:
     // Adds one field of a loop's records at register reg (field and alarm entry k as the
-    // source file's layout tables name them).
+    // source file's layout tables name them), on its control when the loop is the one shown.
     void AddField(CRegBlock& block, int reg, int field, int k, int loop);
     // False with the message shown when a record of loops first .. end-1 or a board-wide value
     // cannot go out as it stands.

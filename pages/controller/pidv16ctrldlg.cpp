@@ -2,14 +2,13 @@
 
 #include "pages/common/itemlabel.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 const char kLoopItem[] = "回路%d";
 }  // namespace
 
 CPidV16CtrlDlg::CPidV16CtrlDlg() : CPidLoopPage(IDD) {
-    EnsurePageTemplate(IDD, &PidV16CtrlDlgTemplate);
+    UseTemplate(&Template);
     for (int n = 0; n < kMaxLoops; ++n) StoreLoop(n);
 }
 

@@ -18,6 +18,8 @@ public:
     void ShowLoop(int n) override;
     void StoreLoop(int n) override;
     void DescribeLoop(CPagePlan& plan, int n) override;
+    // The dialog template: the shared layout with eight loops.
+    static DlgTemplate Template(const CPageFields& f);
 
     // Loop-select register of a type: 77 on the V16 map's regulators, 400 on the wide map's;
     // 0 on a type without these loops.

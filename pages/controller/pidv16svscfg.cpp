@@ -1,9 +1,7 @@
 #include "pages/controller/pidv16svscfg.h"
 
-#include "resources/pagetemplates.h"
-
 CPidV16SVsCfg::CPidV16SVsCfg() : CLoopCurvePage(IDD, 4) {
-    EnsurePageTemplate(IDD, &PidV16SVsCfgTemplate);
+    UseTemplate(&Template);
     for (int n = 0; n < kMaxLoops; ++n) StoreLoop(n);
 }
 

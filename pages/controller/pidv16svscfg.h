@@ -17,6 +17,8 @@ public:
 
     void ShowLoop(int n) override;
     void StoreLoop(int n) override;
+    // The dialog template: the shared layout with eight loops.
+    static DlgTemplate Template(const CPageFields& f);
 
     Curve m_loop[kMaxLoops];    // stored curves of loops 1..8
     Curve m_curve;              // the curve of the loop shown

@@ -1,0 +1,14 @@
+#include "pages/common/shownrecord.h"
+
+#include "core/numcodec.h"
+
+float CShownRecord::Shown(const int& member, float scale) const {
+    const auto it = m_typed.find(&member);
+    if (it != m_typed.end() && numcodec::RoundToInt(it->second * scale) == member) return it->second;
+    return static_cast<float>(member) / scale;
+}
+
+void CShownRecord::Take(int& member, float scale, float typed) {
+    m_typed[&member] = typed;
+    member = numcodec::RoundToInt(typed * scale);
+}

@@ -1,0 +1,6 @@
+#include "pages/controller/pidv16ctrldlg.h"
+
+#include "platform/dlgtemplate.h"
+
+// The PID rows of the loop shown, as every PID loop page has them, with eight loop buttons.
+DlgTemplate CPidV16CtrlDlg::Template(const CPageFields&) { return CPidLoopPage::Template(IDD, kMaxLoops, false); }

@@ -1,0 +1,6 @@
+#include "pages/controller/pidv16svscfg.h"
+
+#include "platform/dlgtemplate.h"
+
+// The curve of the loop shown, as every curve page has it, with eight loop buttons.
+DlgTemplate CPidV16SVsCfg::Template(const CPageFields&) { return CLoopCurvePage::Template(IDD, kMaxLoops, false); }
