@@ -124,7 +124,6 @@ DlgTemplate LedPPid1Cfg2DlgTemplate();
 DlgTemplate LedPPid1SvDlgTemplate();
 DlgTemplate LedPPid1InitDlgTemplate();
 DlgTemplate JlyV32AiDlgTemplate();
-DlgTemplate JlyV32AoDlgTemplate();
 DlgTemplate JlyV32DisDlgTemplate();
 DlgTemplate JlyV32DiDlgTemplate();
 DlgTemplate JlyV32CfgFileTemplate();
@@ -147,7 +146,6 @@ DlgTemplate MfcAiDlgTemplate();
 DlgTemplate MfcAlmDlgTemplate();
 DlgTemplate MfcSysDlgTemplate();
 DlgTemplate JlyXB00NDisDlgTemplate();
-DlgTemplate JlyXB00NAoDlgTemplate();
 DlgTemplate JlyXB00NAiDlgTemplate();
 DlgTemplate JlyXB00NInitDlgTemplate();
 
