@@ -2,7 +2,49 @@
 
 #include <memory>
 
+#include "pages/common/pagefields.h"
 #include "pages/controller/bqlists.h"
+
+namespace {
+
+// The two trim grids; cell(id) makes the control of edit id.
+void TrimGrids(DlgTemplate& t, int inputs, int outputs, const std::function<DlgControl(int id)>& cell) {
+    DlgLayout l(t);
+    for (int side = 0; side < 2; ++side) {
+        const bool in = side == 0;
+        const int(*ids)[16] = in ? kBqKbInputIds : kBqKbOutputIds;
+        DlgGrid g;
+        g.rows = in ? inputs : outputs;
+        g.cols = 2;
+        g.cellWidth = 56;
+        g.cellHeight = 13;
+        g.rowLabelWidth = 44;
+        g.columnTitles = {"迁移比例", "迁移零点"};
+        g.rowLabels = BqRowLabels(in ? "输入通道" : "输出通道", g.rows);
+        g.cell = [ids, &cell](int r, int c) { return cell(ids[c][r]); };
+        if (!in) l.NextColumn(14);
+        l.Grid(g);
+    }
+    l.Fit();
+    LedReadWriteButtons(t);
+}
+
+// The 16 output rows; cell(column, row) makes the control at BqRowControl(column, row).
+void OutputRows(DlgTemplate& t, std::vector<CString> titles, std::function<DlgControl(int c, int r)> cell) {
+    DlgGrid g;
+    g.rows = 16;
+    g.cols = 4;
+    g.cellWidth = 64;
+    g.cellHeight = 13;
+    g.rowLabelWidth = 44;
+    g.columnTitles = std::move(titles);
+    g.rowLabels = BqRowLabels("输出通道", 16);
+    g.cell = [cell](int r, int c) { return cell(c, r); };
+    DlgLayout(t).Grid(g).Fit();
+    LedReadWriteButtons(t);
+}
+
+}  // namespace
 
 DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> rows) {
     auto shared = std::make_shared<std::vector<BqItemRow>>(std::move(rows));
@@ -19,24 +61,11 @@ DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> row
 }
 
 void BqTrimGrids(DlgTemplate& t, int inputs, int outputs) {
-    DlgLayout l(t);
-    for (int side = 0; side < 2; ++side) {
-        const bool in = side == 0;
-        const int(*ids)[16] = in ? kBqKbInputIds : kBqKbOutputIds;
-        DlgGrid g;
-        g.rows = in ? inputs : outputs;
-        g.cols = 2;
-        g.cellWidth = 56;
-        g.cellHeight = 13;
-        g.rowLabelWidth = 44;
-        g.columnTitles = {"迁移比例", "迁移零点"};
-        g.rowLabels = BqRowLabels(in ? "输入通道" : "输出通道", g.rows);
-        g.cell = [ids](int r, int c) { return EditBox(ids[c][r]); };
-        if (!in) l.NextColumn(14);
-        l.Grid(g);
-    }
-    l.Fit();
-    LedReadWriteButtons(t);
+    TrimGrids(t, inputs, outputs, [](int id) { return EditBox(id); });
+}
+
+void BqTrimGrids(DlgTemplate& t, const CPageFields& f, int inputs, int outputs) {
+    TrimGrids(t, inputs, outputs, [&f](int id) { return f.Control(id); });
 }
 
 DlgLayout& BqLinkRows(DlgLayout& l) {
@@ -47,6 +76,17 @@ DlgLayout& BqLinkRows(DlgLayout& l) {
         .Row("子网掩码", IpAddress(1505))
         .Row("默认网关", IpAddress(1506))
         .Row("端口", EditBox(1304));
+}
+
+DlgLayout& BqLinkRows(DlgLayout& l, const CPageFields& f) {
+    // The addresses are held by the page, no field shows them.
+    return l.Row(f.Field(1302))
+        .Row(f.Field(1303))
+        .Row(f.Field(1307))
+        .Row("IP地址", IpAddress(1504))
+        .Row("子网掩码", IpAddress(1505))
+        .Row("默认网关", IpAddress(1506))
+        .Row(f.Field(1304));
 }
 
 int BqLoopButtons(DlgTemplate& t) {
@@ -65,22 +105,16 @@ std::vector<CString> BqRowLabels(const char* prefix, int count) {
 }
 
 void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, std::vector<CString> list1, std::vector<CString> list2) {
-    DlgGrid g;
-    g.rows = 16;
-    g.cols = 4;
-    g.cellWidth = 64;
-    g.cellHeight = 13;
-    g.rowLabelWidth = 44;
-    g.columnTitles = std::move(titles);
-    g.rowLabels = BqRowLabels("输出通道", 16);
-    g.cell = [list1, list2](int r, int c) -> DlgControl {
+    OutputRows(t, std::move(titles), [list1, list2](int c, int r) -> DlgControl {
         const int id = BqRowControl(c, r);
         switch (c) {
         case 0: return DropList(id, list1);
         case 1: return DropList(id, list2);
         default: return EditBox(id);
         }
-    };
-    DlgLayout(t).Grid(g).Fit();
-    LedReadWriteButtons(t);
+    });
+}
+
+void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, const CPageFields& f) {
+    OutputRows(t, std::move(titles), [&f](int c, int r) { return f.Control(BqRowControl(c, r)); });
 }

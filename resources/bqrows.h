@@ -10,6 +10,8 @@
 
 #include "resources/ledmenurows.h"
 
+class CPageFields;
+
 // One row of an item grid: its label and the control of item i.
 struct BqItemRow {
     const char* label;
@@ -21,9 +23,13 @@ DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> row
 // Trim pages: inputs 1 .. inputs in one grid, outputs 1 .. outputs in a second one beside it,
 // each row a shift ratio and a shift zero.
 void BqTrimGrids(DlgTemplate& t, int inputs, int outputs);
+// The same with the edits of the page's fields.
+void BqTrimGrids(DlgTemplate& t, const CPageFields& f, int inputs, int outputs);
 
 // System pages: the serial link and Ethernet rows from "设备地址" to "端口".
 DlgLayout& BqLinkRows(DlgLayout& l);
+// The same with the labels and lists of the page's fields (controls 1302, 1303, 1307, 1304).
+DlgLayout& BqLinkRows(DlgLayout& l, const CPageFields& f);
 
 // Loop pages: the buttons "回路1" .. "回路16" in two lines of eight, then "控制回路：" and the
 // name of the loop shown (static 1658). Returns the height they take.
@@ -35,3 +41,5 @@ std::vector<CString> BqRowLabels(const char* prefix, int count);
 // The regulator's alarm and output pages: 16 rows "输出通道1：" .., four columns titled `titles`
 // at the ids of BqRowControl: two lists with the entries given, then two edits.
 void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, std::vector<CString> list1, std::vector<CString> list2);
+// The same with the controls of the page's fields.
+void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, const CPageFields& f);

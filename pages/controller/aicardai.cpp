@@ -1,14 +1,13 @@
 #include "pages/controller/aicardai.h"
 
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 constexpr int kFirstLabel = 2018;
 }  // namespace
 
 CAiCardAi::CAiCardAi() : CAiCardPage(IDD, m_nSignalType) {
-    EnsurePageTemplate(IDD, &AiCardAiTemplate);
+    UseTemplate(&Template);
     for (int& s : m_nSignalType) s = -1;
 }
 

@@ -14,6 +14,8 @@ public:
 
     CAiCardAi();
     ~CAiCardAi() override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nSignalType[kChannels];
     CComboBox m_cbSignal[kChannels];

@@ -19,6 +19,11 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
+    // The template's rows of four channels: a line of labels "通道1" .. with the ids labelId(c),
+    // above a line of the channels' lists with the row label "信号类型" (id rowLabelId(row)).
+    static void Rows(DlgTemplate& t, const CPageFields& f, int channels, int (*labelId)(int channel),
+                     int (*rowLabelId)(int row));
+
     DECLARE_MESSAGE_MAP()
 
 protected:
@@ -33,7 +38,3 @@ private:
 
 // The 34 signal types, "B" to "无" (entry = the board's code).
 extern const CListTable kAiCardSignalTypeList;
-
-// The template's rows of four channels: a line of labels "通道1" .. with the ids labelId(c),
-// above a line of the channels' combos with the row label "信号类型" (id rowLabelId(row)).
-void AiCardRows(DlgTemplate& t, int channels, int (*labelId)(int channel), int (*rowLabelId)(int row));

@@ -11,6 +11,8 @@ public:
 
     CAiCardV32Ai();
     ~CAiCardV32Ai() override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nSignalType[kChannels];
 

@@ -14,6 +14,8 @@ public:
     ~BQ30AiCfgDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // Element i is input channel i + 1; lists hold the instrument's code.
     int m_tag[kChannels];

@@ -14,6 +14,8 @@ public:
     ~BQ30AlmCfgDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // Element k is output row k + 1; lists hold the instrument's code.
     int m_almchan[kAlarms];

@@ -2,10 +2,9 @@
 
 #include "pages/controller/bqlists.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 BQ30AoCfgDlg::BQ30AoCfgDlg() : CBqCfgPage(IDD, true) {
-    EnsurePageTemplate(IDD, &BQ30AoCfgDlgTemplate);
+    UseTemplate(&Template);
     for (int k = 0; k < kOutputs; ++k) {
         m_source[k] = m_type[k] = -1;
         m_outrange[k] = m_outlow[k] = 0.0f;
@@ -17,8 +16,10 @@ BQ30AoCfgDlg::~BQ30AoCfgDlg() = default;
 void BQ30AoCfgDlg::DescribeExchange(CPagePlan& plan) {
     SelectLoop(plan, 70, 6, kOutputs, [this](CRegBlock& b, int k) {
         const char* row = "输出通道%d：";
-        b.List(71, m_source[k], nullptr, ItemLabel(row, k + 1, "输入通道"), BqRowControl(0, k));
-        b.List(72, m_type[k], nullptr, ItemLabel(row, k + 1, "输出类型"), BqRowControl(1, k));
+        b.List(71, m_source[k], nullptr, ItemLabel(row, k + 1, "输入通道"), BqRowControl(0, k))
+            .Entries(kBq30SourceList);
+        b.List(72, m_type[k], nullptr, ItemLabel(row, k + 1, "输出类型"), BqRowControl(1, k))
+            .Entries(kBqOutputTypeList);
         b.Float(73, m_outlow[k], nullptr, ItemLabel(row, k + 1, "输出下限"), BqRowControl(2, k));
         b.Float(75, m_outrange[k], nullptr, ItemLabel(row, k + 1, "输出上限"), BqRowControl(3, k));
     });

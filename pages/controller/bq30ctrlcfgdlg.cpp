@@ -2,7 +2,6 @@
 
 #include "pages/controller/bqlists.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 constexpr int kOutTypeCombo = 1662;
@@ -10,7 +9,7 @@ constexpr int kPlainOutTypes = 2;  // "PWM", "模拟量"
 }  // namespace
 
 BQ30CtrlCfgDlg::BQ30CtrlCfgDlg() : CBqLoopPage(IDD) {
-    EnsurePageTemplate(IDD, &BQ30CtrlCfgDlgTemplate);
+    UseTemplate(&Template);
     for (int n = 0; n < kLoops; ++n) StoreLoop(n);
 }
 

@@ -29,6 +29,8 @@ public:
 
     BQ30CtrlCfgDlg();
     ~BQ30CtrlCfgDlg() override;
+    // The dialog template: the loop shown is bound by hand, so it names its controls itself.
+    static DlgTemplate Template(const CPageFields& f);
 
     // Also fills the output-type list for loop n while the page has its window.
     void ShowLoop(int n) override;

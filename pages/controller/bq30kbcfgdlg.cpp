@@ -1,10 +1,9 @@
 #include "pages/controller/bq30kbcfgdlg.h"
 
 #include "pages/controller/bqlists.h"
-#include "resources/pagetemplates.h"
 
 BQ30KbCfgDlg::BQ30KbCfgDlg() : CBqCfgPage(IDD, true) {
-    EnsurePageTemplate(IDD, &BQ30KbCfgDlgTemplate);
+    UseTemplate(&Template);
     for (int i = 0; i < kChannels; ++i) m_k[i] = m_b[i] = m_outk[i] = m_outb[i] = 0.0f;
 }
 

@@ -15,6 +15,8 @@ public:
     ~BQ30KbCfgDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // Element i is input or output channel i + 1.
     float m_k[kChannels];

@@ -3,10 +3,9 @@
 #include "pages/common/itemlabel.h"
 #include "pages/controller/bqlists.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 BQ30SvCfgDlg::BQ30SvCfgDlg() : CBqLoopPage(IDD) {
-    EnsurePageTemplate(IDD, &BQ30SvCfgDlgTemplate);
+    UseTemplate(&Template);
     ShowLoop(0);
 }
 

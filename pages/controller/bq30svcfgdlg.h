@@ -32,6 +32,8 @@ public:
 
     BQ30SvCfgDlg();
     ~BQ30SvCfgDlg() override;
+    // The dialog template: the loop shown is bound by hand, so it names its controls itself.
+    static DlgTemplate Template(const CPageFields& f);
 
     void ShowLoop(int n) override;
     void StoreLoop(int n) override;

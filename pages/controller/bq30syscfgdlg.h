@@ -14,6 +14,8 @@ public:
     ~BQ30SysCfgDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_sample = -1;
     int m_recint = -1;

@@ -1,7 +1,6 @@
 #include "pages/controller/bq60aicfgdlg.h"
 
 #include "pages/controller/bqlists.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 const int kTagIds[] = {2009, 2010, 2011};
@@ -13,6 +12,7 @@ const int kLowIds[] = {1256, 1260, 1264};
 const int kFilterIds[] = {1255, 1259, 1263};
 const int kCutoffIds[] = {1189, 1190, 1191};
 const CListTable* const kSignalLists[] = {&kBq60Signal1List, &kBq60Signal23List, &kBq60Signal23List};
+const CListTable* const kUnitLists[] = {&kBq60Unit1List, &kBq60Unit2List, &kBq60Unit3List};
 }  // namespace
 
 // This page's "写入" is control 1023.
@@ -21,7 +21,7 @@ BEGIN_MESSAGE_MAP(BQ60AiCfgDlg, CBqCfgPage)
 END_MESSAGE_MAP()
 
 BQ60AiCfgDlg::BQ60AiCfgDlg() : CBqCfgPage(IDD, false, 1023) {
-    EnsurePageTemplate(IDD, &BQ60AiCfgDlgTemplate);
+    UseTemplate(&Template);
     for (int i = 0; i < kChannels; ++i) {
         m_tag[i] = m_signal[i] = m_unit[i] = m_point[i] = -1;
         m_range[i] = m_low[i] = m_cutoff[i] = 0.0f;
@@ -37,12 +37,14 @@ void BQ60AiCfgDlg::DescribeExchange(CPagePlan& plan) {
         const int n = i + 1;
         b.List(41, m_signal[i], nullptr, ItemLabel(col, n, "信号类型"), kSignalIds[i], kSignalLists[i]);
         // Channel 1's units start at "Kgf", code 1.
-        b.List(42, m_unit[i], nullptr, ItemLabel(col, n, "单位"), kUnitIds[i]).Offset(i == 0 ? -1 : 0);
+        b.List(42, m_unit[i], nullptr, ItemLabel(col, n, "单位"), kUnitIds[i])
+            .Offset(i == 0 ? -1 : 0)
+            .Entries(*kUnitLists[i]);
         b.Byte(43, m_filter[i], nullptr, ItemLabel(col, n, "滤波系数"), kFilterIds[i]);
-        b.List(44, m_point[i], nullptr, ItemLabel(col, n, "量程小数点"), kPointIds[i]);
+        b.List(44, m_point[i], nullptr, ItemLabel(col, n, "量程小数点"), kPointIds[i]).Entries(kFlowDecimalPointList);
         b.Float(45, m_low[i], nullptr, ItemLabel(col, n, "测量量程下限"), kLowIds[i]);
         b.Float(47, m_range[i], nullptr, ItemLabel(col, n, "测量量程上限"), kRangeIds[i]);
         b.Float(49, m_cutoff[i], nullptr, ItemLabel(col, n, "小信号切除"), kCutoffIds[i]);
-        b.List(51, m_tag[i], nullptr, ItemLabel(col, n, "位号"), kTagIds[i]);
+        b.List(51, m_tag[i], nullptr, ItemLabel(col, n, "位号"), kTagIds[i]).Entries(kBq60TagList);
     });
 }

@@ -16,6 +16,8 @@ public:
     ~BQ60AiCfgDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // Element i is channel i + 1. m_signal holds the list position of its mapped code (-1 for a
     // code the mapping lacks, which goes back as read); channel 1's m_unit the code - 1; the other

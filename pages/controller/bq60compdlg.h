@@ -18,6 +18,8 @@ public:
     ~BQ60CompDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_device = -1;
     int m_medium = -1;

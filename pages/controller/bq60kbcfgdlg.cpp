@@ -1,10 +1,9 @@
 #include "pages/controller/bq60kbcfgdlg.h"
 
 #include "pages/controller/bqlists.h"
-#include "resources/pagetemplates.h"
 
 BQ60KbCfgDlg::BQ60KbCfgDlg() : CBqCfgPage(IDD, false) {
-    EnsurePageTemplate(IDD, &BQ60KbCfgDlgTemplate);
+    UseTemplate(&Template);
     for (int i = 0; i < 4; ++i) m_k[i] = m_b[i] = m_outk[i] = m_outb[i] = 0.0f;
 }
 

@@ -15,6 +15,8 @@ public:
     ~BQ60KbCfgDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // Element 3 of m_k and m_b has no input: it is never exchanged.
     float m_k[4];

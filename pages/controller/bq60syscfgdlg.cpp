@@ -1,6 +1,6 @@
 #include "pages/controller/bq60syscfgdlg.h"
 
-#include "resources/pagetemplates.h"
+#include "pages/controller/bqlists.h"
 
 namespace {
 
@@ -14,14 +14,16 @@ void ScreenFields(CRegBlock& b, int reg, int screen, int (&rows)[BQ60SysCfgDlg::
     CRegField& f = b.Packed(reg, RegEnc::kWord, name);
     for (int r = 0; r < 4; ++r)
         f.Part(rows[r], 1 << (12 - 4 * r), 16, kScreenIds[screen][r], RegBind::kList)
-            .PartLabel(ItemLabel(name, 0, kRowNames[r]));
-    b.List(reg + 1, rows[4], nullptr, ItemLabel(name, 0, kRowNames[4]), kScreenIds[screen][4]);
+            .PartLabel(ItemLabel(name, 0, kRowNames[r]))
+            .PartEntries(kBq60ScreenRowList);
+    b.List(reg + 1, rows[4], nullptr, ItemLabel(name, 0, kRowNames[4]), kScreenIds[screen][4])
+        .Entries(kBq60ScreenRowList);
 }
 
 }  // namespace
 
 BQ60SysCfgDlg::BQ60SysCfgDlg() : CBqSysPage(IDD) {
-    EnsurePageTemplate(IDD, &BQ60SysCfgDlgTemplate);
+    UseTemplate(&Template);
 }
 
 BQ60SysCfgDlg::~BQ60SysCfgDlg() = default;
@@ -29,13 +31,13 @@ BQ60SysCfgDlg::~BQ60SysCfgDlg() = default;
 void BQ60SysCfgDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(90, 18);
     b.Float(90, m_coldzero, nullptr, "冷补零点", kColdZeroEdit);
-    b.List(92, m_recint, nullptr, "记录间隔", 1312);
+    b.List(92, m_recint, nullptr, "记录间隔", 1312).Entries(kBqRecordIntervalList);
     b.Byte(93, m_addr, nullptr, "设备地址", 1302);
-    b.List(94, m_baud, nullptr, "波特率", 1303);
-    b.List(95, m_byteorder, nullptr, "字节顺序", 1307);
+    b.List(94, m_baud, nullptr, "波特率", 1303).Entries(kBqBaudList);
+    b.List(95, m_byteorder, nullptr, "字节顺序", 1307).Entries(kBqByteOrderList);
     DescribeAddresses(b, 96);
     b.Word(102, m_port, nullptr, "端口", 1304);
     ScreenFields(b, 103, 0, m_screen1);
     ScreenFields(b, 105, 1, m_screen2);
-    b.List(107, m_report, nullptr, "报表统计", 1321);
+    b.List(107, m_report, nullptr, "报表统计", 1321).Entries(kBq60ReportList);
 }

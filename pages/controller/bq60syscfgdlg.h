@@ -16,6 +16,8 @@ public:
     ~BQ60SysCfgDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_baud = -1;
     int m_addr = 0;

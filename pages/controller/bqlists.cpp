@@ -1,5 +1,20 @@
 #include "pages/controller/bqlists.h"
 
+#include <deque>
+#include <string>
+
+namespace {
+
+// A table of texts made at start-up; the texts stay for the program's life, as literals do.
+CListTable MadeTable(const std::vector<CString>& items) {
+    static std::deque<std::string> texts;
+    std::vector<const char*> entries;
+    for (const CString& s : items) entries.push_back(texts.emplace_back(s.GetString()).c_str());
+    return CListTable(entries);
+}
+
+}  // namespace
+
 const CListTable kBqSignalTypeList({"B",      "S",      "K",       "E",       "T",      "J",       "R",
                                     "N",      "F2",     "Wre3-25", "Wre5-26", "Cu50",   "Cu53",    "Cu100",
                                     "Pt100",  "BA1",    "BA2",     "0-400Ω",  "0-20mV", "0-100mV", "±20mV",
@@ -12,10 +27,17 @@ const CListTable kBqUnitList({"℃",    "Kgf",   "Pa",   "kPa",   "MPa",  "mmHg"
                               "MJ/s", "GJ/s",  "Kg",   "t",     "l",    "m",    "m3",    "Nm3",  "MJ",   "GJ",
                               "V",    "kV",    "A",    "kA",    "kW",   "Hz",   "%",     "PH",   "mm"});
 
-std::vector<CString> BqTagItems(int channel) {
-    std::vector<CString> items = {CString::Formatted("%d路", channel)};
-    for (const char* tag : {"温度", "压力", "流量", "液位", "设定", "阀位"}) items.emplace_back(tag);
-    return items;
+const CListTable& BqTagList(int channel) {
+    static const std::vector<CListTable> tables = [] {
+        std::vector<CListTable> made;
+        for (int n = 1; n <= 16; ++n) {
+            std::vector<CString> items = {CString::Formatted("%d路", n)};
+            for (const char* tag : {"温度", "压力", "流量", "液位", "设定", "阀位"}) items.emplace_back(tag);
+            made.push_back(MadeTable(items));
+        }
+        return made;
+    }();
+    return tables.at(static_cast<size_t>(channel - 1));
 }
 
 const CListTable kBq60Signal1List({"0-20mA", "0-10mA", "4-20mA", "PI"}, {22, 23, 24, 29});
@@ -34,12 +56,14 @@ std::vector<CString> BqNumberedItems(const char* prefix, int count) {
     return items;
 }
 
-std::vector<CString> BqRegulatorSources() {
+const CListTable kBq30ChannelList = MadeTable(BqNumberedItems("通道", 16));
+
+const CListTable kBq30SourceList = [] {
     std::vector<CString> items = BqNumberedItems("通道", 16);
     for (const CString& s : BqNumberedItems("设定", 16)) items.push_back(s);
     items.emplace_back("PID输出");
-    return items;
-}
+    return MadeTable(items);
+}();
 
 int BqRowControl(int column, int row) {
     if (row == 0) return 1992 + (column == 0 ? 0 : column + 1);

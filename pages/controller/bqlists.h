@@ -11,8 +11,8 @@
 extern const CListTable kBqSignalTypeList;  // 34 signal types, "B" to "无"
 extern const CListTable kBqUnitList;        // 49 units, "℃" to "mm"
 
-// Tag list of input channel `channel` (1-based): "<channel>路", then the six process tags.
-std::vector<CString> BqTagItems(int channel);
+// Tag list of input channel `channel` (1 .. 16): "<channel>路", then the six process tags.
+const CListTable& BqTagList(int channel);
 
 // Flow computer: channel 1 takes current and pulse inputs, channels 2 and 3 a resistance
 // thermometer or current; codes are those of kBqSignalTypeList.
@@ -26,8 +26,10 @@ extern const CListTable kBq60TagList;       // "1路", "温度" .. "瞬热"
 // "<prefix>1" .. "<prefix><count>" ("通道1" .. "通道16").
 std::vector<CString> BqNumberedItems(const char* prefix, int count);
 
+// The acquisition unit's inputs "通道1" .. "通道16".
+extern const CListTable kBq30ChannelList;
 // Output sources of the regulator: "通道1" .. "通道16", "设定1" .. "设定16", "PID输出" (codes 0 .. 32).
-std::vector<CString> BqRegulatorSources();
+extern const CListTable kBq30SourceList;
 
 // Alarm and output pages: the 16 rows of the regulator's pages put their four controls at
 // ids that follow the row (column 0: the input list, 1: the type list, 2 and 3: the two values).

@@ -4,7 +4,6 @@
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 const char kLoopItem[] = "回路%d";
@@ -15,7 +14,7 @@ constexpr int kSelfTuneReg = 5017;
 }  // namespace
 
 CEtherPIDManDlg::CEtherPIDManDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &EtherPIDManDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_bShowAfterFailedRead = true;  // a failed read still shows the members as they are
@@ -37,9 +36,11 @@ void CEtherPIDManDlg::DescribeExchange(CPagePlan& plan) {
     CRegField& tuneBits = b.Packed(kSelfTuneReg, RegEnc::kWord, "自整定");
     for (int n = 0; n < kLoops; ++n) {
         autoBits.Part(m_nAutoMode[n], 1 << n, 2, AutoModeControl(n), RegBind::kList)
-            .PartLabel(ItemLabel(kLoopItem, n + 1, "手自动状态"));
+            .PartLabel(ItemLabel(kLoopItem, n + 1, "手自动状态"))
+            .PartEntries({"手动", "自动"});
         tuneBits.Part(m_nSelfTune[n], 1 << n, 2, SelfTuneControl(n), RegBind::kList)
-            .PartLabel(ItemLabel(kLoopItem, n + 1, "自整定"));
+            .PartLabel(ItemLabel(kLoopItem, n + 1, "自整定"))
+            .PartEntries({"停止", "开启"});
     }
 }
 

@@ -17,6 +17,8 @@ public:
     ~CEtherPIDManDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
     // One read, or one write, of the block.
     bool ReadOutputs();
     bool WriteOutputs();

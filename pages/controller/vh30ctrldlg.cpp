@@ -3,7 +3,6 @@
 #include "pages/common/itemlabel.h"
 #include "pages/controller/recordkeys.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 const char kLoopItem[] = "回路%d";
@@ -16,7 +15,7 @@ CRegMemberRef VH30CtrlDlg::Loop::FindMember(const char* key) {
 }
 
 VH30CtrlDlg::VH30CtrlDlg() : CPidLoopPage(IDD) {
-    EnsurePageTemplate(IDD, &VH30CtrlDlgTemplate);
+    UseTemplate(&Template);
     m_nRecords = kLoops;
     m_nSelReg = kSelectReg;
     for (int n = 0; n < kLoops; ++n) StoreLoop(n);

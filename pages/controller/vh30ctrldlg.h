@@ -29,6 +29,8 @@ public:
 
     VH30CtrlDlg();
     ~VH30CtrlDlg() override;
+    // The dialog template: the two-loop layout of the family, with the loop's controls bound by hand.
+    static DlgTemplate Template(const CPageFields& f);
 
     void ShowLoop(int n) override;
     void StoreLoop(int n) override;

@@ -1,10 +1,9 @@
 #include "pages/controller/vh30svsdlg.h"
 
 #include "pages/common/itemlabel.h"
-#include "resources/pagetemplates.h"
 
 VH30SVsDlg::VH30SVsDlg() : CLoopCurvePage(IDD, 6) {
-    EnsurePageTemplate(IDD, &VH30SVsDlgTemplate);
+    UseTemplate(&Template);
     m_nRecords = kLoops;
     for (int n = 0; n < kLoops; ++n) StoreLoop(n);
 }

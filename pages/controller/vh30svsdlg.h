@@ -19,6 +19,8 @@ public:
 
     VH30SVsDlg();
     ~VH30SVsDlg() override;
+    // The dialog template: the two-loop layout of the family, with the loop's controls bound by hand.
+    static DlgTemplate Template(const CPageFields& f);
 
     void ShowLoop(int n) override;
     void StoreLoop(int n) override;

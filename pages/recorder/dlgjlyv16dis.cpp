@@ -7,7 +7,6 @@
 #include "pages/common/pagelink.h"
 #include "pages/recorder/dlgjlyv16dis2.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -68,15 +67,18 @@ void CDlgJlyV16Dis::Groups::Describe(CPagePlan& plan) const {
         [&](CPagePlan& group, int g) {
             const int n = firstGroup + g;
             CRegBlock& w = group.SelectWindow(G, 1, firstSelect + g);
-            w.List(G + 1, onOff[g], "GroupOnOff", ItemLabel("曲线组合%d", n, "启用"), kGroupOnOffId + g);
+            w.List(G + 1, onOff[g], "GroupOnOff", ItemLabel("曲线组合%d", n, "启用"), kGroupOnOffId + g)
+                .Entries(kGroupOnOffList);
             auto curve = [&, g, n](CRegBlock& b, int m) {
                 const CString name(kCurveNames[m]);
                 b.List(C + 1, chan[g][m], "CurveChan", ItemLabel("曲线组合%d", n, name + "通道"),
                        CurveId(kCurveChanId, g, m));
                 b.List(C + 2, drawn[g][m], "CurveOnOff", ItemLabel("曲线组合%d", n, name + "显示"),
-                       CurveId(kCurveOnOffId, g, m));
+                       CurveId(kCurveOnOffId, g, m))
+                    .Entries(kCurveOnOffList);
                 b.List(C + 3, color[g][m], "CurveColor", ItemLabel("曲线组合%d", n, name + "颜色"),
-                       CurveId(kCurveColorId, g, m));
+                       CurveId(kCurveColorId, g, m))
+                    .Entries(kCurveColorList);
             };
             group.Loop(
                 curves, [&](CPagePlan& item, int m) { curve(item.SelectWindow(C, 3, m), m); }, rule);
@@ -122,7 +124,7 @@ BEGIN_MESSAGE_MAP(CDlgJlyV16Dis, CRegPage)
 END_MESSAGE_MAP()
 
 CDlgJlyV16Dis::CDlgJlyV16Dis() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &DlgJlyV16DisTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {1087, kWriteId};
@@ -139,9 +141,9 @@ CDlgJlyV16Dis::Groups CDlgJlyV16Dis::MyGroups() {
 void CDlgJlyV16Dis::DescribeExchange(CPagePlan& plan) {
     const int S = m_nScreenReg;
     CRegBlock& b = plan.Block(S, 3);
-    b.List(S, m_LedOffType, "LedOffType", "关闭液晶显示", kLedOffTypeId);
-    b.List(S + 1, m_LoopTime, "LoopTime", "循环间隔", kLoopTimeId);
-    b.List(S + 2, m_PowerOnDisp, "PowerOnDisp", "开机画面", kPowerOnDispId);
+    b.List(S, m_LedOffType, "LedOffType", "关闭液晶显示", kLedOffTypeId, &kLedOffTypeList);
+    b.List(S + 1, m_LoopTime, "LoopTime", "循环间隔", kLoopTimeId, &kLoopTimeList);
+    b.List(S + 2, m_PowerOnDisp, "PowerOnDisp", "开机画面", kPowerOnDispId, &kPowerOnDispList);
     MyGroups().Describe(plan);
     if (ExchangesTouchBeep(Type()))
         plan.Block(S + 9, 1).List(S + 9, m_TouchBeep, "TouchBeep", "触摸声音", kTouchBeepId);
@@ -235,5 +237,4 @@ void CDlgJlyV16Dis::DescribeDisplaySection(CKvLayout& layout, CDlgJlyV16Dis2& se
         .Range(kFileMin, kFileMax)
         .Blank();
 }
-
 

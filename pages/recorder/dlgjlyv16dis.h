@@ -42,6 +42,8 @@ public:
     ~CDlgJlyV16Dis() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // "读取" and "写入": the model check, then the exchange with both buttons disabled.
     void OnRead() override;
@@ -74,7 +76,7 @@ public:
 
     // The five group frames of a page, groups firstGroup .. firstGroup + 4, from y = top;
     // returns the y below the last frame.
-    static int AddGroupFrames(DlgTemplate& t, int firstGroup, int top);
+    static int AddGroupFrames(DlgTemplate& t, const CPageFields& f, int firstGroup, int top);
 
     int m_LedOffType = -1;
     int m_LoopTime = -1;

@@ -3,7 +3,6 @@
 #include "core/maindlg.h"
 #include "pages/common/pagelink.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 constexpr int kFirstGroup = 6;   // names in messages
@@ -15,7 +14,7 @@ BEGIN_MESSAGE_MAP(CDlgJlyV16Dis2, CRegPage)
 END_MESSAGE_MAP()
 
 CDlgJlyV16Dis2::CDlgJlyV16Dis2() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &DlgJlyV16Dis2Template);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {1087, CDlgJlyV16Dis::kWriteId};

@@ -15,6 +15,8 @@ public:
     ~CDlgJlyV16Dis2() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // "读取" and "写入": the model check, then the exchange with both buttons disabled.
     void OnRead() override;

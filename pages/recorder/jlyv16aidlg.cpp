@@ -10,7 +10,6 @@
 #include "pages/recorder/alarmlevels.h"
 #include "pages/recorder/chanpaste.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -87,7 +86,7 @@ BEGIN_MESSAGE_MAP(CJlyV16AiDlg, CRegPage)
 END_MESSAGE_MAP()
 
 CJlyV16AiDlg::CJlyV16AiDlg() : CRegPage(IDD), m_nFirstChan(0), m_nChanCount(6), m_nDoCount(18) {
-    EnsurePageTemplate(IDD, &JlyV16AiDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {1087, 1022};
@@ -129,12 +128,13 @@ void CJlyV16AiDlg::DescribeColumns(CPagePlan& plan, int columns) {
         [&](CPagePlan& chan, int c) {
             CRegBlock& w = chan.SelectWindow(R, 20, m_nFirstChan + c);
             w.Text(R + 1, 8, m_ChanName[c], "ChanName", Titled(c, "位号"), kTagId + c).CutToWidth();
-            w.List(R + 5, m_SType[c], "SType", Titled(c, "信号类型"), kSTypeId + c);
+            w.List(R + 5, m_SType[c], "SType", Titled(c, "信号类型"), kSTypeId + c)
+                .Entries(kResourceSignalTypes);
             w.Text(R + 6, 6, m_UnitName[c], "UnitName", Titled(c, "单位"), kUnitId + c).CutToWidth();
-            w.List(R + 9, m_point[c], "point", Titled(c, "小数点"), kPointId + c);
+            w.List(R + 9, m_point[c], "point", Titled(c, "小数点"), kPointId + c).Entries(kDecimalPointList);
             w.Float(R + 10, m_Low[c], "Low", Titled(c, "测量量程下限"), kLowId + c);
             w.Float(R + 12, m_Range[c], "Range", Titled(c, "测量量程上限"), kRangeId + c);
-            w.List(R + 14, m_SumFlag[c], "SumFlag", Titled(c, "累积功能"), kSumId + c);
+            w.List(R + 14, m_SumFlag[c], "SumFlag", Titled(c, "累积功能"), kSumId + c).Entries(kTotalisingList);
             w.Scaled(R + 15, RegEnc::kByte, 1, m_FilterK[c], "FilterK", Titled(c, "滤波系数"), kFilterId + c);
             w.Scaled(R + 16, RegEnc::kSWord, 1, m_CutOff[c], "CutOff", Titled(c, "小信号切除"), kCutOffId + c);
             w.Float(R + 17, m_k[c], "k", Titled(c, "输入迁移比例"), kShiftRatioId + c);
@@ -145,8 +145,10 @@ void CJlyV16AiDlg::DescribeColumns(CPagePlan& plan, int columns) {
                     const char* const* name = kAlarmLevelFieldNames[L];
                     const char* const* key = kAlarmLevelKeys[L];
                     CRegBlock& a = level.SelectWindow(A, 6, L);
-                    a.List(A + 1, m_AlmFunc[c][L], key[0], Titled(c, name[0]), kAlmFuncId + 10 * L + c);
-                    a.List(A + 2, m_AlmNumber[c][L], key[1], Titled(c, name[1]), kAlmNumberId + 10 * L + c);
+                    a.List(A + 1, m_AlmFunc[c][L], key[0], Titled(c, name[0]), kAlmFuncId + 10 * L + c)
+                        .Entries(kAlarmFunctionList);
+                    a.List(A + 2, m_AlmNumber[c][L], key[1], Titled(c, name[1]), kAlmNumberId + 10 * L + c)
+                        .Entries({"无"});  // the page fills the instrument's contacts
                     a.Float(A + 3, m_AlmValue[c][L], key[2], Titled(c, name[2]), kAlmValueId + 10 * L + c);
                     a.Float(A + 5, m_AlmDBand[c][L], key[3], Titled(c, name[3]), kAlmDBandId + 10 * L + c);
                 },

@@ -42,6 +42,8 @@ public:
     ~CJlyV16AiDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
     void DescribeFile(CPagePlan& plan) override;
 
     // "读取" and "写入": the model check, then the exchange with both buttons disabled.

@@ -5,7 +5,6 @@
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ const CListTable CJlyV16AoDlg::kOutputTypes({"无", "0～10mA", "0～20mA", "4�
 const CListTable CJlyV16AoDlg::kResourceSources(ResourceSourceEntries());
 
 CJlyV16AoDlg::CJlyV16AoDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &JlyV16AoDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {1087, 1022};
@@ -71,7 +70,7 @@ int CJlyV16AoDlg::SourceRowsOf(const TypeRow& type) {
 void CJlyV16AoDlg::DescribeOutput(CRegBlock& w, int sel, int o) {
     const int n = o + 1;
     w.List(sel + 1, m_Channel[o], "Channel", ItemLabel(kRowFormat, n, "输入通道"), kChannelId + o);
-    w.List(sel + 2, m_Type[o], "Type", ItemLabel(kRowFormat, n, "输出类型"), kTypeId + o);
+    w.List(sel + 2, m_Type[o], "Type", ItemLabel(kRowFormat, n, "输出类型"), kTypeId + o).Entries(kOutputTypes);
     w.Float(sel + 3, m_Low[o], "Low", ItemLabel(kRowFormat, n, "输出下限"), kLowId + o);
     w.Float(sel + 5, m_Range[o], "Range", ItemLabel(kRowFormat, n, "输出上限"), kRangeId + o);
     w.Float(sel + 7, m_k[o], "k", ItemLabel(kRowFormat, n, "迁移系数"), kKId + o);
@@ -163,5 +162,4 @@ void CJlyV16AoDlg::DescribeAoSection(CKvLayout& layout, int outputs) {
         layout.Blank();
     }
 }
-
 

@@ -2,7 +2,6 @@
 
 #include "cfgfile/recordersections.h"
 #include "pages/common/itemlabel.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 const char kRowFormat[] = "输出通道%d";
@@ -28,7 +27,7 @@ CJlyV32AoDlg::RowIds CJlyV32AoDlg::IdsOf(int o) {
 }
 
 CJlyV32AoDlg::CJlyV32AoDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &JlyV32AoDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {1087, 1022};
@@ -48,7 +47,7 @@ void CJlyV32AoDlg::DescribeExchange(CPagePlan& plan) {
         const int n = o + 1;
         CRegBlock& w = item.SelectWindow(S, 10, o);
         w.List(S + 1, m_Channel[o], "Channel", ItemLabel(kRowFormat, n, "输入通道"), id.channel);
-        w.List(S + 2, m_Type[o], "Type", ItemLabel(kRowFormat, n, "输出类型"), id.type);
+        w.List(S + 2, m_Type[o], "Type", ItemLabel(kRowFormat, n, "输出类型"), id.type).Entries(kOutputTypes);
         w.Float(S + 3, m_Low[o], "Low", ItemLabel(kRowFormat, n, "输出下限"), id.low);
         w.Float(S + 5, m_Range[o], "Range", ItemLabel(kRowFormat, n, "输出上限"), id.range);
         w.Float(S + 7, m_k[o], "k", ItemLabel(kRowFormat, n, "迁移系数"), id.k);

@@ -19,6 +19,8 @@ public:
     ~CJlyV32AoDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // "[AO Config]": eighteen blocks, the fourteen outputs and four that carry none.
     void DescribeAoSection(CKvLayout& layout);

@@ -20,6 +20,8 @@ public:
     ~CJlyV32ComCfgDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // "[Com Config]" of the ZD00 file: the address, then the serial settings as the texts of
     // fixed tables.

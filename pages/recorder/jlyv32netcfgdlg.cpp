@@ -4,7 +4,6 @@
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ const char* const kMailKeys[3] = {"ToMail1", "ToMail2", "ToMail3"};
 const CListTable CJlyV32NetCfgDlg::kAssignList({"手工设置", "自动获取"});
 
 CJlyV32NetCfgDlg::CJlyV32NetCfgDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &JlyV32NetCfgDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
 }
@@ -42,11 +41,11 @@ CJlyV32NetCfgDlg::~CJlyV32NetCfgDlg() = default;
 
 void CJlyV32NetCfgDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& a = plan.Block(130, 13);
-    a.List(130, m_IPGet, "IPGet", "IP获取", kIPGetId);
+    a.List(130, m_IPGet, "IPGet", "IP获取", kIPGetId, &kAssignList);
     a.LongBE(131, AsLong(m_IP), "IP", "IP地址", 0);
     a.LongBE(133, AsLong(m_NETMASK), "NETMASK", "子网掩码", 0);
     a.LongBE(135, AsLong(m_GATEWAY), "GATEWAY", "默认网关", 0);
-    a.List(137, m_DNSGet, "DNSGet", "DNS获取", kDNSGetId);
+    a.List(137, m_DNSGet, "DNSGet", "DNS获取", kDNSGetId, &kAssignList);
     a.LongBE(138, AsLong(m_DNS1), "DNS1", "首选DNS", 0);
     a.LongBE(140, AsLong(m_DNS2), "DNS2", "备选DNS", 0);
     a.Word(142, m_IPPort, "IPPort", "端口", kIPPortId);

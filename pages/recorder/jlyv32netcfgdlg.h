@@ -37,6 +37,8 @@ public:
     // read; any other failure ends the read. The controls show the members when the read
     // reached its end.
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
     void OnRead() override;
     void DescribeNetSection(CKvLayout& layout);
 

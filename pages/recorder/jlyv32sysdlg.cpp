@@ -1,13 +1,16 @@
 #include "pages/recorder/jlyv32sysdlg.h"
 
-#include "resources/pagetemplates.h"
-
 const CListTable CJlyV32SysDlg::kLanguageList({"简体中文", "English"});
 const CListTable CJlyV32SysDlg::kBurnModeList({"量程上限", "量程下限", "保持前值", "-.--"});
 const CListTable CJlyV32SysDlg::kOffOnList({"关闭", "开启"});
 
+namespace {
+const CListTable kHours = CListTable::Numbers(0, 24);
+const CListTable kMinutes = CListTable::Numbers(0, 60);
+}  // namespace
+
 CJlyV32SysDlg::CJlyV32SysDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &JlyV32SysDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
 }
@@ -16,15 +19,15 @@ CJlyV32SysDlg::~CJlyV32SysDlg() = default;
 
 void CJlyV32SysDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(1, 15);
-    b.List(1, m_Language, "Language", "语言选择", kLanguageId);
+    b.List(1, m_Language, "Language", "语言选择", kLanguageId, &kLanguageList);
     b.Text(2, kNameBytes, m_MachineName, "MachineName", "设备名称", kMachineNameId).CutToWidth();
     b.Scaled(9, RegEnc::kSWord, 1, m_ColdAdj, "ColdAdj", "冷端调整", kColdAdjId);
-    b.List(10, m_BurnMode, "BurnMode", "断线处理", kBurnModeId);
-    b.List(11, m_AlmEmail, "AlmEmail", "报警邮件", kAlmEmailId);
-    b.List(12, m_AlmType, "AlmType", "报警打印", kAlmTypeId);
+    b.List(10, m_BurnMode, "BurnMode", "断线处理", kBurnModeId, &kBurnModeList);
+    b.List(11, m_AlmEmail, "AlmEmail", "报警邮件", kAlmEmailId, &kOffOnList);
+    b.List(12, m_AlmType, "AlmType", "报警打印", kAlmTypeId, &kOffOnList);
     b.Word(13, m_TypeInt, "TypeInt", "打印间隔", kTypeIntId);
-    b.List(14, m_TypeStartHour, "TypeStartHour", "开始时间", kTypeStartHourId);
-    b.List(15, m_TypeStartMinute, "TypeStartMinute", "开始时间", kTypeStartMinuteId);
+    b.List(14, m_TypeStartHour, "TypeStartHour", "开始时间", kTypeStartHourId, &kHours);
+    b.List(15, m_TypeStartMinute, "TypeStartMinute", "开始时间", kTypeStartMinuteId, &kMinutes);
 }
 
 void CJlyV32SysDlg::DescribeSystemSection(CKvLayout& layout) {

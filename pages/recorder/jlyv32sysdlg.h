@@ -28,6 +28,8 @@ public:
     ~CJlyV32SysDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
     void DescribeSystemSection(CKvLayout& layout);
 
     static const CListTable kLanguageList;

@@ -6,7 +6,6 @@
 #include "pages/recorder/chancode.h"
 #include "pages/recorder/readchannumber.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ int CJlyXB00NAoDlg::KId(int o) { return 1330 + 2 * o; }
 int CJlyXB00NAoDlg::BId(int o) { return 1331 + 2 * o; }
 
 CJlyXB00NAoDlg::CJlyXB00NAoDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &JlyXB00NAoDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {1087, 1022};
@@ -46,7 +45,7 @@ void CJlyXB00NAoDlg::DescribeExchange(CPagePlan& plan) {
     plan.Loop(kOutputs, [this, &plan](CPagePlan& item, int o) {
         CRegBlock& w = item.SelectWindow(kSelReg, 10, o);
         w.Word(81, m_nChanNum[o], nullptr, ItemLabel(kRowFormat, o + 1, "输入通道"), 0);
-        w.List(82, m_Type[o], "Type", ItemLabel(kRowFormat, o + 1, "输出类型"), TypeId(o));
+        w.List(82, m_Type[o], "Type", ItemLabel(kRowFormat, o + 1, "输出类型"), TypeId(o)).Entries(kOutputTypes);
         w.Float(83, m_Low[o], "Low", ItemLabel(kRowFormat, o + 1, "输出下限"), LowId(o));
         w.Float(85, m_Range[o], "Range", ItemLabel(kRowFormat, o + 1, "输出上限"), RangeId(o));
         w.Float(87, m_k[o], "k", ItemLabel(kRowFormat, o + 1, "迁移系数"), KId(o));

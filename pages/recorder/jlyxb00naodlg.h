@@ -29,6 +29,8 @@ public:
     static int TitleId(int o) { return 1360 + o; }
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // "读取" and "写入": the model check, then the exchange with both buttons disabled.
     void OnRead() override;

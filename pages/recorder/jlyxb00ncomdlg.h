@@ -18,6 +18,8 @@ public:
     ~CJlyXB00NComDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // "[SERIAL Config]".
     CTabSection DescribeSerialSection();

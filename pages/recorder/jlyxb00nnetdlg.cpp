@@ -4,7 +4,6 @@
 
 #include "core/numcodec.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ constexpr const char* kAddressKeys[] = {"IP", "NetMask", "GateWay", "DNS1", "DNS
 }  // namespace
 
 CJlyXB00NNetDlg::CJlyXB00NNetDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &JlyXB00NNetDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
 }
@@ -57,9 +56,9 @@ CTabSection CJlyXB00NNetDlg::DescribeNetSection() {
 
 void CJlyXB00NNetDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(160, 58);
-    b.List(160, m_net, "net", "网络选择", kNetId);
-    b.List(161, m_IPGet, "IPGet", "IP获取", kIPGetId);
-    b.List(168, m_DNSGet, "DNSGet", "DNS获取", kDNSGetId);
+    b.List(160, m_net, "net", "网络选择", kNetId).Entries({"有线网络", "WIFI", "4G"});
+    b.List(161, m_IPGet, "IPGet", "IP获取", kIPGetId).Entries({"手工设置", "自动获取"});
+    b.List(168, m_DNSGet, "DNSGet", "DNS获取", kDNSGetId).Entries({"手工设置", "自动获取"});
     const int firstReg[kAddresses] = {162, 164, 166, 169, 171};
     for (int a = 0; a < kAddresses; ++a)
         for (int half = 0; half < 2; ++half)

@@ -35,6 +35,8 @@ public:
     ~CJlyXB00NNetDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // "读取" and "写入" are the base's: a failed read changes nothing; a write takes the controls
     // first and refuses what cannot go out before any request.

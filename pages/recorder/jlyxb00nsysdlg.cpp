@@ -1,9 +1,14 @@
 #include "pages/recorder/jlyxb00nsysdlg.h"
 
-#include "resources/pagetemplates.h"
+#include "pages/common/listtable.h"
+
+namespace {
+const CListTable kHours = CListTable::Numbers(0, 24);
+const CListTable kSixty = CListTable::Numbers(0, 60);
+}  // namespace
 
 CJlyXB00NSysDlg::CJlyXB00NSysDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &JlyXB00NSysDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
 }
@@ -30,16 +35,16 @@ CTabSection CJlyXB00NSysDlg::DescribeSysSection() {
 
 void CJlyXB00NSysDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(1, 22);
-    b.List(1, m_Language, "Language", "语言选择", kLanguageId);
+    b.List(1, m_Language, "Language", "语言选择", kLanguageId).Entries({"简体中文", "English"});
     // A name longer than its 24 bytes goes out cut at the last whole character.
     b.Text(2, kNameBytes, m_MachineName, "MachineName", "设备名称", kMachineNameId).CutToWidth();
     b.Scaled(14, RegEnc::kSWord, 1, m_ColdAdj, "ColdAdj", "冷端调整", kColdAdjId);
-    b.List(15, m_BurnMode, "BurnMode", "断线处理", kBurnModeId);
-    b.List(16, m_AlmType, "AlmType", "报警打印", kAlmTypeId);
+    b.List(15, m_BurnMode, "BurnMode", "断线处理", kBurnModeId).Entries({"量程上限", "量程下限", "保持前值", "-.--"});
+    b.List(16, m_AlmType, "AlmType", "报警打印", kAlmTypeId).Entries({"关闭", "开启"});
     b.Word(17, m_TypeInt, "TypeInt", "打印间隔", kTypeIntId);
-    b.List(18, m_TypeStartHour, "TypeStartHour", "开始时间", kTypeStartHourId);
-    b.List(19, m_TypeStartMin, "TypeStartMin", "开始时间", kTypeStartMinId);
-    b.List(20, m_TypeStartSec, "TypeStartSec", "开始时间", kTypeStartSecId);
+    b.List(18, m_TypeStartHour, "TypeStartHour", "开始时间", kTypeStartHourId, &kHours);
+    b.List(19, m_TypeStartMin, "TypeStartMin", "开始时间", kTypeStartMinId, &kSixty);
+    b.List(20, m_TypeStartSec, "TypeStartSec", "开始时间", kTypeStartSecId, &kSixty);
     b.Byte(21, m_Address, "Address", "设备地址", kAddressId);
-    b.List(22, m_byteorder, "byteorder", "字节顺序", kByteOrderId);
+    b.List(22, m_byteorder, "byteorder", "字节顺序", kByteOrderId).Entries({"1-2 3-4", "2-1 4-3", "3-4 1-2", "4-3 2-1"});
 }

@@ -31,6 +31,8 @@ public:
     ~CJlyXB00NSysDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     // "读取" and "写入" are the base's: the model check, then the block. A failed read changes
     // nothing; a write takes the controls first and refuses what cannot go out before any request.

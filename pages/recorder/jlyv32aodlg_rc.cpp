@@ -1,6 +1,6 @@
-#include "resources/pagetemplates.h"
-
 #include "pages/recorder/jlyv32aodlg.h"
+
+#include "pages/common/pagefields.h"
 
 namespace {
 
@@ -26,12 +26,10 @@ constexpr Column kColumns[] = {
 
 }  // namespace
 
-DlgTemplate JlyV32AoDlgTemplate() {
+DlgTemplate CJlyV32AoDlg::Template(const CPageFields& f) {
     DlgTemplate t;
-    t.id = 371;
     t.caption = "模拟输出";
-    const std::vector<CString> channels = Page::ChannelItems();
-    const std::vector<CString> types = Page::kOutputTypes.Items();
+    const std::vector<CString> channels = ChannelItems();
 
     int x = kLeft + kTitleWidth + 2;
     for (const Column& c : kColumns) {
@@ -39,15 +37,13 @@ DlgTemplate JlyV32AoDlgTemplate() {
         x += c.width + 4;
     }
     int y = kTop + 12;
-    for (int o = 0; o < Page::kOutputs; ++o, y += kRowPitch) {
-        const Page::RowIds ids = Page::IdsOf(o);
+    for (int o = 0; o < kOutputs; ++o, y += kRowPitch) {
+        const RowIds ids = IdsOf(o);
         t.controls.push_back(Label(CString::Formatted("输出通道%d：", o + 1)).At(kLeft, y + 2, kTitleWidth, 8));
         x = kLeft + kTitleWidth + 2;
         for (const Column& c : kColumns) {
             const int id = ids.*c.id;
-            DlgControl ctl = c.id == &Page::RowIds::channel ? DropList(id, channels)
-                             : c.id == &Page::RowIds::type  ? DropList(id, types)
-                                                            : EditBox(id);
+            DlgControl ctl = c.id == &RowIds::channel ? DropList(id, channels) : f.Control(id);
             const bool list = ctl.kind == WndKind::ComboList;
             t.controls.push_back(ctl.At(x, y, c.width, list ? kDropHeight : kCellHeight));
             x += c.width + 4;

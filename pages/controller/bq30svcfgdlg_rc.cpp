@@ -1,10 +1,10 @@
+#include "pages/controller/bq30svcfgdlg.h"
+
 #include "pages/controller/bqlists.h"
 #include "resources/bqrows.h"
-#include "resources/pagetemplates.h"
 
-DlgTemplate BQ30SvCfgDlgTemplate() {
+DlgTemplate BQ30SvCfgDlg::Template(const CPageFields&) {
     DlgTemplate t;
-    t.id = 408;
     t.caption = "设定参数";
     const int top = BqLoopButtons(t);
     DlgLayout a(t, 7, top), b(t, 139, top), c(t, 271, top);

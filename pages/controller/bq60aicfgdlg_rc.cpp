@@ -1,8 +1,8 @@
-#include "pages/common/listtable.h"
-#include "pages/controller/bqlists.h"
+#include "pages/controller/bq60aicfgdlg.h"
+
+#include "pages/common/pagefields.h"
 #include "platform/dlglayout.h"
 #include "resources/ledmenurows.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 // Control ids of one row, channels 1 to 3.
@@ -15,13 +15,10 @@ const Row kRows[] = {
     {"量程小数点", {1272, 1274, 1275}},   {"测量量程下限", {1256, 1260, 1264}}, {"测量量程上限", {1019, 1020, 1021}},
     {"滤波系数", {1255, 1259, 1263}},     {"小信号切除", {1189, 1190, 1191}},
 };
-const CListTable* const kSignals[] = {&kBq60Signal1List, &kBq60Signal23List, &kBq60Signal23List};
-const CListTable* const kUnits[] = {&kBq60Unit1List, &kBq60Unit2List, &kBq60Unit3List};
 }  // namespace
 
-DlgTemplate BQ60AiCfgDlgTemplate() {
+DlgTemplate BQ60AiCfgDlg::Template(const CPageFields& f) {
     DlgTemplate t;
-    t.id = 411;
     t.caption = "模拟输入";
     DlgGrid g;
     g.rows = 8;
@@ -31,16 +28,7 @@ DlgTemplate BQ60AiCfgDlgTemplate() {
     g.rowLabelWidth = 56;
     g.columnTitles = {"通道1", "通道2", "通道3"};
     for (const Row& r : kRows) g.rowLabels.emplace_back(r.label);
-    g.cell = [](int r, int c) -> DlgControl {
-        const int id = kRows[r].ids[c];
-        switch (r) {
-        case 0: return DropList(id, kBq60TagList.Items());
-        case 1: return DropList(id, kSignals[c]->Items());
-        case 2: return DropList(id, kUnits[c]->Items());
-        case 3: return DropList(id, kFlowDecimalPointList.Items());
-        default: return EditBox(id);
-        }
-    };
+    g.cell = [&f](int r, int c) { return f.Control(kRows[r].ids[c]); };
     DlgLayout(t).Grid(g).Fit();
     LedReadWriteButtons(t, 1023);
     return t;

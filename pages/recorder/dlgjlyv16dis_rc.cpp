@@ -1,10 +1,8 @@
-#include "resources/pagetemplates.h"
-
 #include "pages/recorder/dlgjlyv16dis.h"
 
-namespace {
+#include "pages/common/pagefields.h"
 
-using Page = CDlgJlyV16Dis;
+namespace {
 
 constexpr int kFrameX = 5;
 constexpr int kFrameWidth = 360;
@@ -26,7 +24,7 @@ std::vector<CString> ChannelItems(int count) {
 
 }  // namespace
 
-int CDlgJlyV16Dis::AddGroupFrames(DlgTemplate& t, int firstGroup, int top) {
+int CDlgJlyV16Dis::AddGroupFrames(DlgTemplate& t, const CPageFields& f, int firstGroup, int top) {
     const char* const rowLabels[3] = {"通道", "显示", "颜色"};
     int y = top;
     for (int g = 0; g < kGroups; ++g, y += kFramePitch) {
@@ -35,39 +33,38 @@ int CDlgJlyV16Dis::AddGroupFrames(DlgTemplate& t, int firstGroup, int top) {
         const int titleY = y + 10;
         const int rowY = y + 20;
         t.controls.push_back(Label("启用").At(11, rowY + 2, 30, 8));
-        t.controls.push_back(DropList(kGroupOnOffId + g, kGroupOnOffList.Items()).At(11, rowY + kRowPitch, 36, 60));
+        t.controls.push_back(f.Control(kGroupOnOffId + g).At(11, rowY + kRowPitch, 36, 60));
         for (int k = 0; k < 3; ++k)
             t.controls.push_back(Label(rowLabels[k]).At(kRowLabelX, rowY + kRowPitch * k + 2, 22, 8));
         for (int m = 0; m < kCurves; ++m) {
             const int x = ColumnX(m);
             const int id = 10 * g + m;
             t.controls.push_back(Label(kCurveNames[m]).At(x, titleY, kCellWidth, 8));
+            // The channels of the largest recorder; the page sets those of the model shown.
             t.controls.push_back(DropList(kCurveChanId + id, ChannelItems(60)).At(x, rowY, kCellWidth, kDropHeight));
-            t.controls.push_back(
-                DropList(kCurveOnOffId + id, kCurveOnOffList.Items()).At(x, rowY + kRowPitch, kCellWidth, 60));
-            t.controls.push_back(
-                DropList(kCurveColorId + id, kCurveColorList.Items()).At(x, rowY + 2 * kRowPitch, kCellWidth, 80));
+            t.controls.push_back(f.Control(kCurveOnOffId + id).At(x, rowY + kRowPitch, kCellWidth, 60));
+            t.controls.push_back(f.Control(kCurveColorId + id).At(x, rowY + 2 * kRowPitch, kCellWidth, 80));
         }
     }
     return y;
 }
 
-DlgTemplate DlgJlyV16DisTemplate() {
+DlgTemplate CDlgJlyV16Dis::Template(const CPageFields& f) {
     DlgTemplate t;
-    t.id = 304;
     t.caption = "显示组态1";
     t.cx = 370;
     t.cy = 393;
-    t.controls.push_back(Label("关闭液晶显示").At(7, 9, 44, 8));
-    t.controls.push_back(DropList(Page::kLedOffTypeId, Page::kLedOffTypeList.Items()).At(53, 7, 50, 80));
-    t.controls.push_back(Label("循环间隔").At(109, 9, 30, 8));
-    t.controls.push_back(DropList(Page::kLoopTimeId, Page::kLoopTimeList.Items()).At(141, 7, 36, 70));
-    t.controls.push_back(Label("开机画面").At(183, 9, 30, 8));
-    t.controls.push_back(DropList(Page::kPowerOnDispId, Page::kPowerOnDispList.Items()).At(215, 7, 52, 110));
-    t.controls.push_back(Label("触摸声音", Page::kTouchBeepLabelId).At(273, 9, 30, 8));
-    t.controls.push_back(DropList(Page::kTouchBeepId, kYesNoList.Items()).At(305, 7, 32, 50));
-    const int y = Page::AddGroupFrames(t, 1, 25) + 2;
+    t.controls.push_back(Label(f.Label(kLedOffTypeId)).At(7, 9, 44, 8));
+    t.controls.push_back(f.Control(kLedOffTypeId).At(53, 7, 50, 80));
+    t.controls.push_back(Label(f.Label(kLoopTimeId)).At(109, 9, 30, 8));
+    t.controls.push_back(f.Control(kLoopTimeId).At(141, 7, 36, 70));
+    t.controls.push_back(Label(f.Label(kPowerOnDispId)).At(183, 9, 30, 8));
+    t.controls.push_back(f.Control(kPowerOnDispId).At(215, 7, 52, 110));
+    // The touch sound is a field only of the types that exchange it.
+    t.controls.push_back(Label("触摸声音", kTouchBeepLabelId).At(273, 9, 30, 8));
+    t.controls.push_back(DropList(kTouchBeepId, kYesNoList.Items()).At(305, 7, 32, 50));
+    const int y = AddGroupFrames(t, f, 1, 25) + 2;
     t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
-    t.controls.push_back(PushButton(Page::kWriteId, "写入").At(t.cx / 2 + 20, y, 50, 14));
+    t.controls.push_back(PushButton(kWriteId, "写入").At(t.cx / 2 + 20, y, 50, 14));
     return t;
 }

@@ -1,14 +1,14 @@
-#include "pages/controller/bqlists.h"
-#include "resources/bqrows.h"
-#include "resources/pagetemplates.h"
+#include "pages/controller/bq60syscfgdlg.h"
 
-DlgTemplate BQ60SysCfgDlgTemplate() {
+#include "pages/common/pagefields.h"
+#include "resources/bqrows.h"
+
+DlgTemplate BQ60SysCfgDlg::Template(const CPageFields& f) {
     DlgTemplate t;
-    t.id = 415;
     t.caption = "系统参数";
     DlgLayout l(t);
-    l.Row("冷补零点", EditBox(1300)).Row("记录间隔", DropList(1312, kBqRecordIntervalList.Items()));
-    BqLinkRows(l);
+    l.Row(f.Field(kColdZeroEdit)).Row(f.Field(1312));
+    BqLinkRows(l, f);
     static const int kRowIds[2][5] = {{1311, 1313, 1314, 1315, 1322}, {1316, 1317, 1318, 1319, 1323}};
     DlgGrid g;
     g.rows = 2;
@@ -17,9 +17,9 @@ DlgTemplate BQ60SysCfgDlgTemplate() {
     g.rowLabelWidth = 20;
     g.columnTitles = {"第一行", "第二行", "第三行", "第四行", "第五行"};
     g.rowLabels = {"屏1", "屏2"};
-    g.cell = [](int r, int c) { return DropList(kRowIds[r][c], kBq60ScreenRowList.Items()); };
+    g.cell = [&f](int r, int c) { return f.Control(kRowIds[r][c]); };
     l.BeginGroup("流量显示屏内容").Grid(g).EndGroup();
-    l.Row("报表统计", DropList(1321, kBq60ReportList.Items())).Fit();
+    l.Row(f.Field(1321)).Fit();
     LedReadWriteButtons(t);
     return t;
 }

@@ -1,6 +1,6 @@
-#include "resources/pagetemplates.h"
-
 #include "pages/recorder/jlyxb00naodlg.h"
+
+#include "pages/common/pagefields.h"
 
 namespace {
 
@@ -25,30 +25,26 @@ constexpr Column kColumns[] = {
 
 }  // namespace
 
-DlgTemplate JlyXB00NAoDlgTemplate() {
+DlgTemplate CJlyXB00NAoDlg::Template(const CPageFields& f) {
     DlgTemplate t;
-    t.id = 429;
     t.caption = "模拟输出";
     t.cx = 366;
     t.cy = 294;
-    const std::vector<CString> types = Page::kOutputTypes.Items();
     int x = kLeft + kTitleWidth + 2;
     for (const Column& c : kColumns) {
         t.controls.push_back(Label(c.title).At(x, kTop, c.width, 8));
         x += c.width + 4;
     }
-    for (int o = 0; o < Page::kOutputs; ++o) {
+    for (int o = 0; o < kOutputs; ++o) {
         const int y = kTop + 12 + kRowPitch * o;
         t.controls.push_back(
-            Label(CString::Formatted("输出通道%d：", o + 1), Page::TitleId(o)).At(kLeft, y + 2, kTitleWidth, 8));
+            Label(CString::Formatted("输出通道%d：", o + 1), TitleId(o)).At(kLeft, y + 2, kTitleWidth, 8));
         x = kLeft + kTitleWidth + 2;
         for (const Column& c : kColumns) {
             const int id = c.id(o);
             // The channel codes are filled by the page; the operator may type one too.
-            DlgControl ctl = c.id == &Page::ChanId   ? DropCombo(id)
-                             : c.id == &Page::TypeId ? DropList(id, types)
-                                                     : EditBox(id);
-            const bool list = c.id == &Page::ChanId || c.id == &Page::TypeId;
+            DlgControl ctl = c.id == &ChanId ? DropCombo(id) : f.Control(id);
+            const bool list = c.id == &ChanId || c.id == &TypeId;
             t.controls.push_back(ctl.At(x, y, c.width, list ? kDropHeight : kCellHeight));
             x += c.width + 4;
         }

@@ -1,21 +1,19 @@
-#include "resources/pagetemplates.h"
-
 #include "pages/recorder/jlyxb00ncomdlg.h"
+
+#include "pages/common/pagefields.h"
 #include "platform/dlglayout.h"
 
-DlgTemplate JlyXB00NComDlgTemplate() {
-    using Page = CJlyXB00NComDlg;
+DlgTemplate CJlyXB00NComDlg::Template(const CPageFields& f) {
     DlgTemplate t;
-    t.id = 432;
     t.caption = "串口组态";
     DlgLayout l(t);
     l.labelWidth = 50;
     l.controlWidth = 80;
     l.BeginGroup("串行通讯")
-        .Row("波特率", DropList(Page::kBaudId, Page::kBaudList.Items()))
-        .Row("数据位", DropList(Page::kDataBitsId, Page::kDataBitsList.Items()))
-        .Row("校验位", DropList(Page::kParityId, Page::kParityList.Items()))
-        .Row("停止位", DropList(Page::kStopBitsId, Page::kStopBitsList.Items()))
+        .Row(f.Field(kBaudId))
+        .Row(f.Field(kDataBitsId))
+        .Row(f.Field(kParityId))
+        .Row(f.Field(kStopBitsId))
         .EndGroup();
     l.Fit();
     const int y = t.cy;

@@ -1,10 +1,10 @@
+#include "pages/controller/bq30ctrlcfgdlg.h"
+
 #include "pages/controller/bqlists.h"
 #include "resources/bqrows.h"
-#include "resources/pagetemplates.h"
 
-DlgTemplate BQ30CtrlCfgDlgTemplate() {
+DlgTemplate BQ30CtrlCfgDlg::Template(const CPageFields&) {
     DlgTemplate t;
-    t.id = 403;
     t.caption = "控制参数";
     const int top = BqLoopButtons(t);
     DlgLayout l(t, 7, top), r(t, 160, top);

@@ -1,6 +1,6 @@
-#include "resources/pagetemplates.h"
-
 #include "pages/recorder/jlyv16aodlg.h"
+
+#include "pages/common/pagefields.h"
 
 namespace {
 
@@ -25,9 +25,8 @@ constexpr Column kColumns[] = {
 
 }  // namespace
 
-DlgTemplate JlyV16AoDlgTemplate() {
+DlgTemplate CJlyV16AoDlg::Template(const CPageFields& f) {
     DlgTemplate t;
-    t.id = 314;
     t.caption = "模拟输出";
     t.cx = 366;
     t.cy = 294;
@@ -35,22 +34,19 @@ DlgTemplate JlyV16AoDlgTemplate() {
     // The source entries of the first recorder; the page sets those of the model shown.
     std::vector<CString> sources;
     for (int n = 1; n <= 60; ++n) sources.push_back(CString::Formatted("通道%d", n));
-    const std::vector<CString> types = Page::kOutputTypes.Items();
 
     int x = kLeft + kTitleWidth + 2;
     for (const Column& c : kColumns) {
         t.controls.push_back(Label(c.title).At(x, kTop, c.width, 8));
         x += c.width + 4;
     }
-    for (int o = 0; o < Page::kOutputs; ++o) {
+    for (int o = 0; o < kOutputs; ++o) {
         const int y = kTop + 12 + kRowPitch * o;
         t.controls.push_back(
-            Label(CString::Formatted("输出通道%d：", o + 1), Page::kTitleId + o).At(kLeft, y + 2, kTitleWidth, 8));
+            Label(CString::Formatted("输出通道%d：", o + 1), kTitleId + o).At(kLeft, y + 2, kTitleWidth, 8));
         x = kLeft + kTitleWidth + 2;
         for (const Column& c : kColumns) {
-            DlgControl ctl = c.baseId == Page::kChannelId ? DropList(c.baseId + o, sources)
-                             : c.baseId == Page::kTypeId  ? DropList(c.baseId + o, types)
-                                                          : EditBox(c.baseId + o);
+            DlgControl ctl = c.baseId == kChannelId ? DropList(c.baseId + o, sources) : f.Control(c.baseId + o);
             const bool list = ctl.kind == WndKind::ComboList;
             t.controls.push_back(ctl.At(x, y, c.width, list ? kDropHeight : kCellHeight));
             x += c.width + 4;

@@ -1,0 +1,14 @@
+#include "pages/controller/bq30syscfgdlg.h"
+
+#include "pages/common/pagefields.h"
+#include "resources/bqrows.h"
+
+DlgTemplate BQ30SysCfgDlg::Template(const CPageFields& f) {
+    DlgTemplate t;
+    t.caption = "系统组态";
+    DlgLayout l(t);
+    l.Row(f.Field(kColdZeroEdit)).Row(f.Field(1313)).Row(f.Field(1312));
+    BqLinkRows(l, f).Fit();
+    LedReadWriteButtons(t);
+    return t;
+}

@@ -1,0 +1,26 @@
+#include "pages/controller/etherpidmandlg.h"
+
+#include "pages/common/pagefields.h"
+#include "platform/dlglayout.h"
+
+DlgTemplate CEtherPIDManDlg::Template(const CPageFields& f) {
+    DlgTemplate t;
+    t.caption = "控制输出";
+    // One row per loop: manual or automatic, self-tuning, output value.
+    DlgGrid g;
+    g.rows = kLoops;
+    g.cols = 3;
+    g.cellWidth = 60;
+    g.rowLabelWidth = 30;
+    g.columnTitles = {"手自动状态", "自整定", "输出值"};
+    for (int n = 1; n <= kLoops; ++n) g.rowLabels.push_back(CString::Formatted("回路%d", n));
+    g.cell = [&f](int r, int c) {
+        return f.Control(c == 0 ? AutoModeControl(r) : c == 1 ? SelfTuneControl(r) : OutputControl(r));
+    };
+    DlgLayout(t).Grid(g).Fit();
+    const int y = t.cy;
+    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 60, y, 50, 14));
+    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 10, y, 50, 14));
+    t.cy = y + 14 + 7;
+    return t;
+}

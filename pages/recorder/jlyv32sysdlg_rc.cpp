@@ -1,0 +1,31 @@
+#include "pages/recorder/jlyv32sysdlg.h"
+
+#include "pages/common/pagefields.h"
+#include "platform/dlglayout.h"
+
+DlgTemplate CJlyV32SysDlg::Template(const CPageFields& f) {
+    DlgTemplate t;
+    t.caption = "系统组态";
+    DlgLayout l(t);
+    l.labelWidth = 50;
+    l.controlWidth = 80;
+    l.BeginGroup("显示与打印")
+        .Row(f.Field(kLanguageId))
+        .Row(f.Field(kMachineNameId))
+        .Row(f.Field(kTypeIntId))
+        .Line({Label(f.Label(kTypeStartHourId)).At(0, 0, l.labelWidth, 8),
+               f.Control(kTypeStartHourId).At(0, 0, 30, 120), Label("时").At(0, 0, 8, 8),
+               f.Control(kTypeStartMinuteId).At(0, 0, 30, 120), Label("分").At(0, 0, 8, 8)},
+              2)
+        .Row(f.Field(kAlmTypeId))
+        .Row(f.Field(kAlmEmailId))
+        .EndGroup();
+    l.NextColumn(10);
+    l.BeginGroup("输入").Row(f.Field(kColdAdjId)).Row(f.Field(kBurnModeId)).EndGroup();
+    l.Fit();
+    const int y = t.cy;
+    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
+    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
+    t.cy = y + 14 + 7;
+    return t;
+}
