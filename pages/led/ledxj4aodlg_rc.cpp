@@ -2,14 +2,4 @@
 
 #include "resources/lcdchannelgrid.h"
 
-DlgTemplate CLedXJ4AoDlg::Template(const CPageFields& f) {
-    LcdGridSpec s;
-    s.caption = "输出参数";
-    s.heading = "通道%d";
-    s.columns = kOutputs;
-    s.perBand = 4;
-    s.cellWidth = 46;
-    s.labelWidth = 52;
-    s.rows = GridRows(f);
-    return LcdGridTemplate(s);
-}
+DlgTemplate CLedXJ4AoDlg::Template(const CPageFields& f) { return GridTemplate(f, "输出参数", "通道%d", 4, 46, {}); }

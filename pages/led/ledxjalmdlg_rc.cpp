@@ -1,17 +1,9 @@
 #include "pages/led/ledxjalmdlg.h"
 
-#include "resources/lcdchannelgrid.h"
+#include "platform/dlgtemplate.h"
 
 DlgTemplate CLedXjAlmDlg::Template(const CPageFields& f) {
-    LcdGridSpec s;
-    s.caption = "报警通道";
-    s.heading = "报警%d";
-    s.columns = kOutputs;
-    s.perBand = 8;
-    s.cellWidth = 46;
-    s.labelWidth = 40;
-    s.rows = GridRows(f);
-    DlgTemplate t = LcdGridTemplate(s);
+    DlgTemplate t = GridTemplate(f, "报警通道", "报警%d", 8);
     // The note above the grids: these values serve two of the system page's alarm modes.
     for (DlgControl& c : t.controls) c.y += 14;
     t.controls.insert(t.controls.begin(),

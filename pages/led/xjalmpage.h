@@ -6,8 +6,6 @@
 // classes differ in N, the column heading, their template and the input list.
 #pragma once
 
-#include <vector>
-
 #include "pages/common/itemlabel.h"
 #include "pages/common/regpage.h"
 #include "pages/led/xjlists.h"
@@ -15,7 +13,7 @@
 #include "platform/ddx.h"
 
 class CPageFields;
-struct LcdGridRow;
+struct DlgTemplate;
 
 template <int N>
 class CXjAlmPage : public CRegPage {
@@ -67,9 +65,9 @@ protected:
         }
     }
 
-    // The template's rows, one column per output: "输入通道", "报警类型", "小数点", "报警值"
-    // and "报警回差".
-    static std::vector<LcdGridRow> GridRows(const CPageFields& f);
+    // The template: one column per output under heading (%d its number), in bands of perBand
+    // columns; rows "输入通道", "报警类型", "小数点", "报警值" and "报警回差"; "读取" and "写入".
+    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption, const char* heading, int perBand);
 
     void DoDataExchange(CDataExchange* pDX) override {
         CRegPage::DoDataExchange(pDX);

@@ -3,13 +3,22 @@
 #include "resources/lcdchannelgrid.h"
 
 template <int N>
-std::vector<LcdGridRow> CXjAlmPage<N>::GridRows(const CPageFields& f) {
-    return {{"输入通道", [&f](int c) { return f.Control(ChanCtrl(c)); }},
-            {"报警类型", [&f](int c) { return f.Control(TypeCtrl(c)); }},
-            {"小数点", [&f](int c) { return f.Control(PointCtrl(c)); }},
-            {"报警值", [&f](int c) { return f.Control(ValueCtrl(c)); }},
-            {"报警回差", [&f](int c) { return f.Control(BandCtrl(c)); }}};
+DlgTemplate CXjAlmPage<N>::GridTemplate(const CPageFields& f, const char* caption, const char* heading,
+                                        int perBand) {
+    LcdGridSpec s;
+    s.caption = caption;
+    s.heading = heading;
+    s.columns = N;
+    s.perBand = perBand;
+    s.cellWidth = 46;
+    s.labelWidth = 40;
+    s.rows = {{"输入通道", [&f](int c) { return f.Control(ChanCtrl(c)); }},
+              {"报警类型", [&f](int c) { return f.Control(TypeCtrl(c)); }},
+              {"小数点", [&f](int c) { return f.Control(PointCtrl(c)); }},
+              {"报警值", [&f](int c) { return f.Control(ValueCtrl(c)); }},
+              {"报警回差", [&f](int c) { return f.Control(BandCtrl(c)); }}};
+    return LcdGridTemplate(s);
 }
 
-template std::vector<LcdGridRow> CXjAlmPage<8>::GridRows(const CPageFields&);
-template std::vector<LcdGridRow> CXjAlmPage<16>::GridRows(const CPageFields&);
+template DlgTemplate CXjAlmPage<8>::GridTemplate(const CPageFields&, const char*, const char*, int);
+template DlgTemplate CXjAlmPage<16>::GridTemplate(const CPageFields&, const char*, const char*, int);

@@ -15,6 +15,7 @@
 #include "platform/ddx.h"
 
 class CPageFields;
+struct DlgTemplate;
 struct LcdGridRow;
 
 template <int N>
@@ -81,9 +82,11 @@ protected:
     // The output signal of output i in register reg.
     virtual void DescribeOutType(CRegBlock& /*window*/, int /*reg*/, int /*i*/) {}
 
-    // The template's rows, one column per output: "变送方式", "输入通道", "小数点", the output
-    // shifts and the transmitted range.
-    static std::vector<LcdGridRow> GridRows(const CPageFields& f);
+    // The template: one column per output under heading (%d its number), in bands of perBand
+    // columns; rows "变送方式", "输入通道", "小数点", the output shifts, the transmitted range
+    // and the rows more; "读取" and "写入".
+    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption, const char* heading, int perBand,
+                                    int cellWidth, std::vector<LcdGridRow> more);
 
     void DoDataExchange(CDataExchange* pDX) override {
         CRegPage::DoDataExchange(pDX);
