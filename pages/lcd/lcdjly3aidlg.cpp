@@ -1,9 +1,7 @@
 #include "pages/lcd/lcdjly3aidlg.h"
 
-#include "resources/pagetemplates.h"
-
 CLcdJly3AiDlg::CLcdJly3AiDlg() : CLcdAiChannels(IDD) {
-    EnsurePageTemplate(IDD, &LcdJly3AiDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLcdJly3AiDlg::~CLcdJly3AiDlg() = default;

@@ -16,5 +16,8 @@ public:
     CLcdJly3AiDlg();
     ~CLcdJly3AiDlg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     void DescribeExchange(CPagePlan& plan) override;
 };

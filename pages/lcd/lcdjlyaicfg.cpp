@@ -1,9 +1,7 @@
 #include "pages/lcd/lcdjlyaicfg.h"
 
-#include "resources/pagetemplates.h"
-
 CLcdJlyAiCfg::CLcdJlyAiCfg() : CLcdAiChannels(IDD) {
-    EnsurePageTemplate(IDD, &LcdJlyAiCfgTemplate);
+    UseTemplate(&Template);
 }
 
 CLcdJlyAiCfg::~CLcdJlyAiCfg() = default;

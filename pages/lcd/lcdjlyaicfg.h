@@ -17,5 +17,8 @@ public:
     CLcdJlyAiCfg();
     ~CLcdJlyAiCfg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     void DescribeExchange(CPagePlan& plan) override;
 };

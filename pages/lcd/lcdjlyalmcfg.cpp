@@ -1,9 +1,8 @@
 #include "pages/lcd/lcdjlyalmcfg.h"
 
 #include "core/maindlg.h"
-#include "resources/pagetemplates.h"
 
-CLcdJlyAlmCfg::CLcdJlyAlmCfg() : CLcdAlmPage(IDD, "触点%d") { EnsurePageTemplate(IDD, &LcdJlyAlmCfgTemplate); }
+CLcdJlyAlmCfg::CLcdJlyAlmCfg() : CLcdAlmPage(IDD, "触点%d") { UseTemplate(&Template); }
 
 CLcdJlyAlmCfg::~CLcdJlyAlmCfg() = default;
 

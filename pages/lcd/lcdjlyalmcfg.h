@@ -13,6 +13,9 @@ public:
     CLcdJlyAlmCfg();
     ~CLcdJlyAlmCfg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     CComboBox m_cbAlmChan[6];
 
 protected:

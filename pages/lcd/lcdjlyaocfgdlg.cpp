@@ -1,9 +1,8 @@
 #include "pages/lcd/lcdjlyaocfgdlg.h"
 
 #include "core/maindlg.h"
-#include "resources/pagetemplates.h"
 
-CLcdJlyAoCfgDlg::CLcdJlyAoCfgDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdJlyAoCfgDlgTemplate); }
+CLcdJlyAoCfgDlg::CLcdJlyAoCfgDlg() : CLcdAoPage(IDD) { UseTemplate(&Template); }
 
 CLcdJlyAoCfgDlg::~CLcdJlyAoCfgDlg() = default;
 

@@ -15,6 +15,9 @@ public:
     CLcdJlyAoCfgDlg();
     ~CLcdJlyAoCfgDlg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     CComboBox m_cbSignal[4];
     CStatic m_stcOutput4;
     CComboBox m_cbType4;

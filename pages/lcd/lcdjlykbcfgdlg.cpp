@@ -2,10 +2,9 @@
 
 #include "core/maindlg.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 CLcdJlyKbCfgDlg::CLcdJlyKbCfgDlg() : CLcdKbPage(IDD, {0, 1, 2, 3, 4, 5, 6, 7}) {
-    EnsurePageTemplate(IDD, &LcdJlyKbCfgDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLcdJlyKbCfgDlg::~CLcdJlyKbCfgDlg() = default;

@@ -18,6 +18,9 @@ public:
     CLcdJlyKbCfgDlg();
     ~CLcdJlyKbCfgDlg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     void DescribeExchange(CPagePlan& plan) override;
     BOOL OnInitDialog() override;
 

@@ -2,9 +2,8 @@
 
 #include "core/maindlg.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
-CLcdJlySysCfgDlg::CLcdJlySysCfgDlg() : CLcdSysPage(IDD, kRegs) { EnsurePageTemplate(IDD, &LcdJlySysCfgDlgTemplate); }
+CLcdJlySysCfgDlg::CLcdJlySysCfgDlg() : CLcdSysPage(IDD, kRegs) { UseTemplate(&Template); }
 
 CLcdJlySysCfgDlg::~CLcdJlySysCfgDlg() = default;
 

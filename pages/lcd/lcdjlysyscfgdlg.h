@@ -16,6 +16,9 @@ public:
     CLcdJlySysCfgDlg();
     ~CLcdJlySysCfgDlg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     void DescribeExchange(CPagePlan& plan) override;
     BOOL OnInitDialog() override;
 

@@ -1,9 +1,7 @@
 #include "pages/lcd/lcdpidaidlg.h"
 
-#include "resources/pagetemplates.h"
-
 CLcdPidAiDlg::CLcdPidAiDlg() : CLcdAiChannels(IDD) {
-    EnsurePageTemplate(IDD, &LcdPidAiDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLcdPidAiDlg::~CLcdPidAiDlg() = default;

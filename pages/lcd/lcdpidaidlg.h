@@ -15,6 +15,9 @@ public:
     CLcdPidAiDlg();
     ~CLcdPidAiDlg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     void DescribeExchange(CPagePlan& plan) override;
     // All four entries (channels 1 and 2 are entries 0 and 1), those of channels it does not show too.
     void DescribeFile(CPagePlan& plan) override;

@@ -10,4 +10,7 @@ public:
 
     CLcdPidAlmDlg();
     ~CLcdPidAlmDlg() override;
+
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
 };

@@ -1,7 +1,5 @@
 #include "pages/lcd/lcdpidaodlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdPidAoDlg::CLcdPidAoDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdPidAoDlgTemplate); }
+CLcdPidAoDlg::CLcdPidAoDlg() : CLcdAoPage(IDD) { UseTemplate(&Template); }
 
 CLcdPidAoDlg::~CLcdPidAoDlg() = default;

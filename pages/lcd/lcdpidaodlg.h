@@ -10,4 +10,7 @@ public:
 
     CLcdPidAoDlg();
     ~CLcdPidAoDlg() override;
+
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
 };

@@ -1,8 +1,6 @@
 #include "pages/lcd/lcdpidctrldlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdPidCtrlDlg::CLcdPidCtrlDlg() : CLcdCtrlPage(IDD) { EnsurePageTemplate(IDD, &LcdPidCtrlDlgTemplate); }
+CLcdPidCtrlDlg::CLcdPidCtrlDlg() : CLcdCtrlPage(IDD) { UseTemplate(&Template); }
 
 CLcdPidCtrlDlg::~CLcdPidCtrlDlg() = default;
 

@@ -13,5 +13,8 @@ public:
     CLcdPidCtrlDlg();
     ~CLcdPidCtrlDlg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     void DescribeExchange(CPagePlan& plan) override;
 };

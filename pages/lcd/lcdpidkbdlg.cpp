@@ -1,8 +1,6 @@
 #include "pages/lcd/lcdpidkbdlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdPidKbDlg::CLcdPidKbDlg() : CLcdKbPage(IDD, {0, 1, 4, 5, 6, 7}) { EnsurePageTemplate(IDD, &LcdPidKbDlgTemplate); }
+CLcdPidKbDlg::CLcdPidKbDlg() : CLcdKbPage(IDD, {0, 1, 4, 5, 6, 7}) { UseTemplate(&Template); }
 
 CLcdPidKbDlg::~CLcdPidKbDlg() = default;
 

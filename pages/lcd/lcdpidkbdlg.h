@@ -14,5 +14,8 @@ public:
     CLcdPidKbDlg();
     ~CLcdPidKbDlg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     void DescribeExchange(CPagePlan& plan) override;
 };

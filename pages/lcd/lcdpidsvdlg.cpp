@@ -2,11 +2,10 @@
 
 #include "core/maindlg.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 const CLcdSvPage::Layout CLcdPidSvDlg::kLayout = {90, false, 97, 62};
 
-CLcdPidSvDlg::CLcdPidSvDlg() : CLcdSvPage(IDD, kLayout) { EnsurePageTemplate(IDD, &LcdPidSvDlgTemplate); }
+CLcdPidSvDlg::CLcdPidSvDlg() : CLcdSvPage(IDD, kLayout) { UseTemplate(&Template); }
 
 CLcdPidSvDlg::~CLcdPidSvDlg() = default;
 

@@ -14,6 +14,9 @@ public:
     CLcdPidSvDlg();
     ~CLcdPidSvDlg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     CComboBox m_cbSvType;
 
 protected:

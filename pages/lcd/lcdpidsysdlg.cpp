@@ -1,8 +1,6 @@
 #include "pages/lcd/lcdpidsysdlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdPidSysDlg::CLcdPidSysDlg() : CLcdSysPage(IDD, kRegs) { EnsurePageTemplate(IDD, &LcdPidSysDlgTemplate); }
+CLcdPidSysDlg::CLcdPidSysDlg() : CLcdSysPage(IDD, kRegs) { UseTemplate(&Template); }
 
 CLcdPidSysDlg::~CLcdPidSysDlg() = default;
 

@@ -12,6 +12,9 @@ public:
     CLcdPidSysDlg();
     ~CLcdPidSysDlg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     void DescribeExchange(CPagePlan& plan) override;
 
     int m_printer = -1;

@@ -1,9 +1,7 @@
 #include "pages/lcd/lcdspidaidlg.h"
 
-#include "resources/pagetemplates.h"
-
 CLcdsPidAiDlg::CLcdsPidAiDlg() : CLcdAiPage(IDD) {
-    EnsurePageTemplate(IDD, &LcdsPidAiDlgTemplate);
+    UseTemplate(&Template);
     m_signal[0] = m_unit[0] = m_point[0] = -1;
     m_filter[0] = 0;
     m_low[0] = m_range[0] = m_cutoff[0] = 0.0f;

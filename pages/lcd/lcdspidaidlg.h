@@ -14,6 +14,9 @@ public:
     CLcdsPidAiDlg();
     ~CLcdsPidAiDlg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     void DescribeExchange(CPagePlan& plan) override;
 
     int m_signal[1];

@@ -1,9 +1,7 @@
 #include "pages/lcd/lcdspidalmdlg.h"
 
-#include "resources/pagetemplates.h"
-
 CLcdsPidAlmDlg::CLcdsPidAlmDlg() : CLcdAlmPage(IDD, "触点%d", false) {
-    EnsurePageTemplate(IDD, &LcdsPidAlmDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLcdsPidAlmDlg::~CLcdsPidAlmDlg() = default;

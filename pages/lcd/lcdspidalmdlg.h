@@ -10,4 +10,7 @@ public:
 
     CLcdsPidAlmDlg();
     ~CLcdsPidAlmDlg() override;
+
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
 };

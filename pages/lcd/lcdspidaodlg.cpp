@@ -1,7 +1,5 @@
 #include "pages/lcd/lcdspidaodlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdsPidAoDlg::CLcdsPidAoDlg() : CLcdAoPage(IDD) { EnsurePageTemplate(IDD, &LcdsPidAoDlgTemplate); }
+CLcdsPidAoDlg::CLcdsPidAoDlg() : CLcdAoPage(IDD) { UseTemplate(&Template); }
 
 CLcdsPidAoDlg::~CLcdsPidAoDlg() = default;

@@ -10,4 +10,7 @@ public:
 
     CLcdsPidAoDlg();
     ~CLcdsPidAoDlg() override;
+
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
 };

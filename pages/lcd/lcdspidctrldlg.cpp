@@ -1,8 +1,6 @@
 #include "pages/lcd/lcdspidctrldlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdsPidCtrlDlg::CLcdsPidCtrlDlg() : CLcdCtrlPage(IDD) { EnsurePageTemplate(IDD, &LcdsPidCtrlDlgTemplate); }
+CLcdsPidCtrlDlg::CLcdsPidCtrlDlg() : CLcdCtrlPage(IDD) { UseTemplate(&Template); }
 
 CLcdsPidCtrlDlg::~CLcdsPidCtrlDlg() = default;
 

@@ -15,5 +15,8 @@ public:
     CLcdsPidCtrlDlg();
     ~CLcdsPidCtrlDlg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     void DescribeExchange(CPagePlan& plan) override;
 };

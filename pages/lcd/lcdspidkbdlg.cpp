@@ -1,8 +1,6 @@
 #include "pages/lcd/lcdspidkbdlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdsPidKbDlg::CLcdsPidKbDlg() : CLcdKbPage(IDD, {0, 4, 5}) { EnsurePageTemplate(IDD, &LcdsPidKbDlgTemplate); }
+CLcdsPidKbDlg::CLcdsPidKbDlg() : CLcdKbPage(IDD, {0, 4, 5}) { UseTemplate(&Template); }
 
 CLcdsPidKbDlg::~CLcdsPidKbDlg() = default;
 

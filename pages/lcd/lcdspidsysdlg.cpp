@@ -1,8 +1,6 @@
 #include "pages/lcd/lcdspidsysdlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdsPidSysDlg::CLcdsPidSysDlg() : CLcdSysPage(IDD, kRegs) { EnsurePageTemplate(IDD, &LcdsPidSysDlgTemplate); }
+CLcdsPidSysDlg::CLcdsPidSysDlg() : CLcdSysPage(IDD, kRegs) { UseTemplate(&Template); }
 
 CLcdsPidSysDlg::~CLcdsPidSysDlg() = default;
 

@@ -16,6 +16,9 @@ public:
     CLcdsPidSysDlg();
     ~CLcdsPidSysDlg() override;
 
+    // The dialog template.
+    static DlgTemplate Template(const CPageFields& fields);
+
     void DescribeExchange(CPagePlan& plan) override;
 
 private:

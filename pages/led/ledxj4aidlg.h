@@ -10,4 +10,7 @@ public:
 
     CLedXJ4AiDlg();
     ~CLedXJ4AiDlg() override;
+
+    // The dialog template, its lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 };

@@ -11,4 +11,7 @@ public:
 
     CLedXJ4AlmDlg();
     ~CLedXJ4AlmDlg() override;
+
+    // The dialog template, its lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 };

@@ -1,7 +1,5 @@
 #include "pages/led/ledxj4aodlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLedXJ4AoDlg::CLedXJ4AoDlg() : CXjAoPage(IDD, "通道%d") { EnsurePageTemplate(IDD, &LedXJ4AoDlgTemplate); }
+CLedXJ4AoDlg::CLedXJ4AoDlg() : CXjAoPage(IDD, "通道%d", kXj4AoModeList, kXj4ChannelList) { UseTemplate(&Template); }
 
 CLedXJ4AoDlg::~CLedXJ4AoDlg() = default;

@@ -14,6 +14,8 @@ public:
     ~CLedXJ4SysDlg() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its fields' labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_loc = 0;
     int m_addr = 0;

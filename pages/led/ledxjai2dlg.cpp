@@ -1,13 +1,11 @@
 #include "pages/led/ledxjai2dlg.h"
 
-#include "resources/pagetemplates.h"
-
 namespace {
 const char kBoardError[] = "设置类型出错，检查采集板是否正常";
 const char kErrorCaption[] = "错误";
 }  // namespace
 
-CLedXjAi2Dlg::CLedXjAi2Dlg() : CXjAi8Page(IDD, 8) { EnsurePageTemplate(IDD, &LedXjAi2DlgTemplate); }
+CLedXjAi2Dlg::CLedXjAi2Dlg() : CXjAi8Page(IDD, 8) { UseTemplate(&Template); }
 
 CLedXjAi2Dlg::~CLedXjAi2Dlg() = default;
 

@@ -13,6 +13,9 @@ public:
     CLedXjAi2Dlg();
     ~CLedXjAi2Dlg() override;
 
+    // The dialog template, its lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
 protected:
     void DescribeWindowFailure(CRegBlock& window) override;
 };

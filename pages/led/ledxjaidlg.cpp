@@ -1,7 +1,5 @@
 #include "pages/led/ledxjaidlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLedXjAiDlg::CLedXjAiDlg() : CXjAi8Page(IDD, 0) { EnsurePageTemplate(IDD, &LedXjAiDlgTemplate); }
+CLedXjAiDlg::CLedXjAiDlg() : CXjAi8Page(IDD, 0) { UseTemplate(&Template); }
 
 CLedXjAiDlg::~CLedXjAiDlg() = default;

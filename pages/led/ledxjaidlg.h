@@ -10,4 +10,7 @@ public:
 
     CLedXjAiDlg();
     ~CLedXjAiDlg() override;
+
+    // The dialog template, its lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 };

@@ -1,7 +1,5 @@
 #include "pages/led/ledxjalmdlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLedXjAlmDlg::CLedXjAlmDlg() : CXjAlmPage(IDD, "报警%d") { EnsurePageTemplate(IDD, &LedXjAlmDlgTemplate); }
+CLedXjAlmDlg::CLedXjAlmDlg() : CXjAlmPage(IDD, "报警%d", kXjChannelList) { UseTemplate(&Template); }
 
 CLedXjAlmDlg::~CLedXjAlmDlg() = default;

@@ -11,4 +11,7 @@ public:
 
     CLedXjAlmDlg();
     ~CLedXjAlmDlg() override;
+
+    // The dialog template, its lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 };

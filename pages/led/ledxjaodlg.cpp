@@ -1,10 +1,9 @@
 #include "pages/led/ledxjaodlg.h"
 
 #include "core/maindlg.h"
-#include "resources/pagetemplates.h"
 
-CLedXjAoDlg::CLedXjAoDlg() : CXjAoPage(IDD, "输出%d") {
-    EnsurePageTemplate(IDD, &LedXjAoDlgTemplate);
+CLedXjAoDlg::CLedXjAoDlg() : CXjAoPage(IDD, "输出%d", kXjAoModeList, kXjChannelList) {
+    UseTemplate(&Template);
     for (int& t : m_nOutType) t = -1;
 }
 

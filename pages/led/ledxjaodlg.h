@@ -17,6 +17,9 @@ public:
     CLedXjAoDlg();
     ~CLedXjAoDlg() override;
 
+    // The dialog template, its lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
     int m_nOutType[8];
 
     CComboBox m_cbOutType[8];

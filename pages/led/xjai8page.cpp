@@ -2,7 +2,7 @@
 
 #include "core/maindlg.h"
 
-CXjAi8Page::CXjAi8Page(UINT idd, int firstChannel) : CXjAiPage<8>(idd, firstChannel) {
+CXjAi8Page::CXjAi8Page(UINT idd, int firstChannel) : CXjAiPage<8>(idd, firstChannel, kXjSignalList) {
     for (int k = 0; k < 8; ++k) {
         m_alm1type[k] = -1;
         m_alm2type[k] = -1;
@@ -15,8 +15,8 @@ void CXjAi8Page::DescribeChannelAlarms(CPagePlan& item, int k, int c) {
     auto label = [c](const char* row) { return ItemLabel("通道%d", c + 1, row); };
     // The file carries both alarm values under "alm2value", told apart by their order.
     CRegBlock& a = item.Block(w, kAlarmWindow);
-    a.List(w, m_alm1type[k], "alm1type", label("第1报警类型"), Alm1TypeCtrl(k));
-    a.List(w + 1, m_alm2type[k], "alm2type", label("第2报警类型"), Alm2TypeCtrl(k));
+    a.List(w, m_alm1type[k], "alm1type", label("第1报警类型"), Alm1TypeCtrl(k)).Entries(kXjAlarmTypeList);
+    a.List(w + 1, m_alm2type[k], "alm2type", label("第2报警类型"), Alm2TypeCtrl(k)).Entries(kXjAlarmTypeList);
     a.Float(w + 2, m_alm1value[k], "alm2value", label("第1报警值"), Alm1ValueCtrl(k));
     a.Float(w + 4, m_alm2value[k], "alm2value", label("第2报警值"), Alm2ValueCtrl(k));
     a.Float(w + 6, m_alm1dband[k], "alm1dband", label("第1报警回差"), Alm1DbandCtrl(k));

@@ -39,7 +39,11 @@ public:
     CEdit m_edGahigh[8];
 
 protected:
+    // The signal lists hold the LJ00's names; the page puts the LJ02's in when it opens for one.
     CXjAi8Page(UINT idd, int firstChannel);
+
+    // The input grid with the alarm group below it.
+    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption, int firstNumber);
 
     void DescribeChannelAlarms(CPagePlan& item, int k, int c) override;
     BOOL OnInitDialog() override;

@@ -3,14 +3,25 @@
 // 65. "读取" selects each channel and reads its window; "写入" sends each
 // channel's select and window in one request. A page may add a second
 // window of its own per channel (DescribeChannelAlarms). The page classes
-// differ in their columns, first channel, template and lists.
+// differ in their columns, first channel, caption and signal list.
 #pragma once
+
+#include <vector>
 
 #include "pages/common/itemlabel.h"
 #include "pages/common/regpage.h"
 #include "pages/led/xjlists.h"
 #include "platform/button.h"
 #include "platform/ddx.h"
+
+class CPageFields;
+struct DlgTemplate;
+
+// A row of an input page's template: its label and the control of column k (0-based).
+struct XjGridRow {
+    const char* label;
+    int (*ctrl)(int k);
+};
 
 template <int N>
 class CXjAiPage : public CRegPage {
@@ -61,13 +72,13 @@ public:
             auto label = [c](const char* row) { return ItemLabel("通道%d", c + 1, row); };
             CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, c);
             DescribeWindowFailure(w);
-            w.List(43, m_enable[k], "enable", label("通道开关"), EnableCtrl(k));
-            w.List(44, m_signal[k], "signal", label("信号类型"), SignalCtrl(k));
-            w.List(45, m_point[k], "point", label("小数点"), PointCtrl(k));
-            w.List(46, m_unit[k], "unit", label("单位"), UnitCtrl(k));
-            w.List(47, m_alg[k], "alg", label("闪烁报警"), AlgCtrl(k));
+            w.List(43, m_enable[k], "enable", label("通道开关"), EnableCtrl(k)).Entries(kXjSwitchList);
+            w.List(44, m_signal[k], "signal", label("信号类型"), SignalCtrl(k)).Entries(*m_pSignals);
+            w.List(45, m_point[k], "point", label("小数点"), PointCtrl(k)).Entries(kDecimalPointList);
+            w.List(46, m_unit[k], "unit", label("单位"), UnitCtrl(k)).Entries(kLedUnitList);
+            w.List(47, m_alg[k], "alg", label("闪烁报警"), AlgCtrl(k)).Entries(kYesNoList);
             w.Byte(48, m_filter[k], "filter", label("滤波系数"), FilterCtrl(k));
-            w.List(49, m_brkdis[k], "brkdis", label("断线显示值"), BrkdisCtrl(k));
+            w.List(49, m_brkdis[k], "brkdis", label("断线显示值"), BrkdisCtrl(k)).Entries(kBreakDisplayList);
             w.Float(50, m_pb[k], "pb", label("输入迁移零点"), PbCtrl(k));
             w.Float(52, m_pk[k], "pk", label("输入迁移比例"), PkCtrl(k));
             w.Float(54, m_galow[k], "galow", label("闪烁报警下限"), GalowCtrl(k));
@@ -81,8 +92,10 @@ public:
     }
 
 protected:
-    // firstChannel: the instrument's number (from 0) of the first column's channel.
-    CXjAiPage(UINT idd, int firstChannel) : CRegPage(idd), m_nFirstChannel(firstChannel) {
+    // firstChannel: the instrument's number (from 0) of the first column's channel; signals:
+    // the entries of the signal-type lists.
+    CXjAiPage(UINT idd, int firstChannel, const CListTable& signals)
+        : CRegPage(idd), m_nFirstChannel(firstChannel), m_pSignals(&signals) {
         m_nModelReg = 29;
         m_nModelMode = 1;
         m_bShowAfterFailedRead = true;  // channels read before a failure show their new values
@@ -97,6 +110,13 @@ protected:
         }
     }
 
+    // The template: one column per channel with its heading ("通道1" ...), one row per
+    // parameter, "％" beside the last small-signal cut-off, on the 8-channel pages the two
+    // alarms of each channel in a group of their own, and "读取" and "写入" below.
+    // firstNumber: the number in the first column's heading; alarms: the rows of that group.
+    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption, int firstNumber,
+                                    const std::vector<XjGridRow>& alarms = {});
+
     // Steps of column k (channel c) after its channel window.
     virtual void DescribeChannelAlarms(CPagePlan& /*item*/, int /*k*/, int /*c*/) {}
     // What a failed request of the channel window does besides ending the exchange.
@@ -109,4 +129,5 @@ protected:
     }
 
     int m_nFirstChannel;
+    const CListTable* m_pSignals;
 };

@@ -8,8 +8,12 @@
 
 #include "pages/common/itemlabel.h"
 #include "pages/common/regpage.h"
+#include "pages/led/xjlists.h"
 #include "platform/button.h"
 #include "platform/ddx.h"
+
+class CPageFields;
+struct DlgTemplate;
 
 template <int N>
 class CXjAlmPage : public CRegPage {
@@ -37,9 +41,9 @@ public:
         plan.Loop(N, [this](CPagePlan& item, int i) {
             auto label = [this, i](const char* row) { return ItemLabel(m_pszColumn, i + 1, row); };
             CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, i);
-            w.List(67, m_almchan[i], "almchan", label("输入通道"), ChanCtrl(i));
-            w.List(68, m_almtype[i], "almtype", label("报警类型"), TypeCtrl(i));
-            w.List(69, m_almpoint[i], "almpoint", label("小数点"), PointCtrl(i));
+            w.List(67, m_almchan[i], "almchan", label("输入通道"), ChanCtrl(i)).Entries(*m_pInputs);
+            w.List(68, m_almtype[i], "almtype", label("报警类型"), TypeCtrl(i)).Entries(kXjAlarmTypeList);
+            w.List(69, m_almpoint[i], "almpoint", label("小数点"), PointCtrl(i)).Entries(kDecimalPointList);
             w.Float(70, m_almvalue[i], "almvalue", label("报警值"), ValueCtrl(i));
             w.Float(72, m_almband[i], "almband", label("报警回差"), BandCtrl(i));
         });
@@ -47,8 +51,9 @@ public:
 
 protected:
     // column: the heading of an output's column with %d for its number, which the messages
-    // name ("报警%d").
-    CXjAlmPage(UINT idd, const char* column) : CRegPage(idd), m_pszColumn(column) {
+    // name ("报警%d"); inputs: the entries of the input lists.
+    CXjAlmPage(UINT idd, const char* column, const CListTable& inputs)
+        : CRegPage(idd), m_pszColumn(column), m_pInputs(&inputs) {
         m_nModelReg = 29;
         m_nModelMode = 1;
         m_bShowAfterFailedRead = true;  // outputs read before a failure show their new values
@@ -60,6 +65,10 @@ protected:
         }
     }
 
+    // The template: one column per output under heading (%d its number), in bands of perBand
+    // columns; rows "输入通道", "报警类型", "小数点", "报警值" and "报警回差"; "读取" and "写入".
+    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption, const char* heading, int perBand);
+
     void DoDataExchange(CDataExchange* pDX) override {
         CRegPage::DoDataExchange(pDX);
         DDX_Control(pDX, kReadButton, m_btnRead);
@@ -68,4 +77,5 @@ protected:
 
 private:
     const char* m_pszColumn;
+    const CListTable* m_pInputs;
 };

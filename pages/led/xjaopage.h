@@ -6,10 +6,17 @@
 // window; "写入" sends each output's select and window in one request.
 #pragma once
 
+#include <vector>
+
 #include "pages/common/itemlabel.h"
 #include "pages/common/regpage.h"
+#include "pages/led/xjlists.h"
 #include "platform/button.h"
 #include "platform/ddx.h"
+
+class CPageFields;
+struct DlgTemplate;
+struct LcdGridRow;
 
 template <int N>
 class CXjAoPage : public CRegPage {
@@ -43,10 +50,10 @@ public:
         plan.Loop(N, [this, outType, s](CPagePlan& item, int i) {
             auto label = [this, i](const char* row) { return ItemLabel(m_pszColumn, i + 1, row); };
             CRegBlock& w = item.SelectWindow(kSelectReg, kWindow + s, i);
-            w.List(75, m_type[i], "type", label("变送方式"), TypeCtrl(i));
+            w.List(75, m_type[i], "type", label("变送方式"), TypeCtrl(i)).Entries(*m_pModes);
             if (outType) DescribeOutType(w, 76, i);
-            w.List(76 + s, m_signal[i], "signal", label("输入通道"), SignalCtrl(i));
-            w.List(77 + s, m_enable[i], "enable", label("小数点"), PointCtrl(i));
+            w.List(76 + s, m_signal[i], "signal", label("输入通道"), SignalCtrl(i)).Entries(*m_pInputs);
+            w.List(77 + s, m_enable[i], "enable", label("小数点"), PointCtrl(i)).Entries(kDecimalPointList);
             w.Float(78 + s, m_outb[i], "outb", label("输出迁移零点"), OutbCtrl(i));
             w.Float(80 + s, m_outk[i], "outk", label("输出迁移比例"), OutkCtrl(i));
             w.Float(82 + s, m_outlow[i], "outlow", label("变送量程下限"), OutlowCtrl(i));
@@ -55,8 +62,10 @@ public:
     }
 
 protected:
-    // column: the heading of an output's column with %d for its number ("输出%d").
-    CXjAoPage(UINT idd, const char* column) : CRegPage(idd), m_pszColumn(column) {
+    // column: the heading of an output's column with %d for its number ("输出%d"); modes and
+    // inputs: the entries of the transmit-mode and input lists.
+    CXjAoPage(UINT idd, const char* column, const CListTable& modes, const CListTable& inputs)
+        : CRegPage(idd), m_pszColumn(column), m_pModes(&modes), m_pInputs(&inputs) {
         m_nModelReg = 29;
         m_nModelMode = 1;
         m_bShowAfterFailedRead = true;  // outputs read before a failure show their new values
@@ -73,6 +82,12 @@ protected:
     // The output signal of output i in register reg.
     virtual void DescribeOutType(CRegBlock& /*window*/, int /*reg*/, int /*i*/) {}
 
+    // The template: one column per output under heading (%d its number), in bands of perBand
+    // columns; rows "变送方式", "输入通道", "小数点", the output shifts, the transmitted range
+    // and the rows more; "读取" and "写入".
+    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption, const char* heading, int perBand,
+                                    int cellWidth, std::vector<LcdGridRow> more);
+
     void DoDataExchange(CDataExchange* pDX) override {
         CRegPage::DoDataExchange(pDX);
         DDX_Control(pDX, kReadButton, m_btnRead);
@@ -80,4 +95,6 @@ protected:
     }
 
     const char* m_pszColumn;
+    const CListTable* m_pModes;
+    const CListTable* m_pInputs;
 };

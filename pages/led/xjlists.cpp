@@ -39,6 +39,12 @@ const char kXjSignalNames[kXjSignalCount][2][12] = {
     {"√1-5V", "√1-5V"},
 };
 
+const CListTable kXjSignalList([] {
+    std::vector<const char*> names;
+    for (const auto& name : kXjSignalNames) names.push_back(name[0]);
+    return names;
+}());
+
 const CListTable kXj4SignalList({"B",       "S",       "K",       "E",       "T",        "J",
                                  "R",       "N",       "F2",      "Wre3-25", "Wre5-26",  "Cu50",
                                  "Cu53",    "Cu100",   "Pt100",   "BA1",     "BA2",      "线性电阻",

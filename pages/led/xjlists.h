@@ -9,6 +9,7 @@
 inline constexpr int kXjSignalCount = 36;
 extern const char kXjSignalNames[kXjSignalCount][2][12];
 
+extern const CListTable kXjSignalList;        // the LJ00's names of kXjSignalNames
 extern const CListTable kXj4SignalList;       // the LJ40's 36 signals ("0～5V" with the full-width tilde)
 extern const CListTable kXjSwitchList;        // "关", "开"
 extern const CListTable kXjAlarmTypeList;     // "无报警", "下限报警", "上限报警"

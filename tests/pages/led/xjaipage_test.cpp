@@ -18,7 +18,7 @@
 #include "pages/led/ledxjaidlg.h"
 #include "pages/led/ledxjalmdlg.h"
 #include "pages/led/ledxjaodlg.h"
-#include "resources/pagetemplates.h"
+#include "platform/dlgtemplate.h"
 #include "tests/support/templatechecks.h"
 #include "tests/pages/led/patrolfixture.h"
 #include "tests/sim/modelbanks.h"
@@ -480,7 +480,9 @@ INSTANTIATE_TEST_SUITE_P(PatrolPages, PatrolInputPage, ::testing::ValuesIn(Input
 
 // On the 8-channel input pages each channel's alarm fields stand under its column above.
 TEST(PatrolInputTemplate, AlarmColumnsStandUnderTheChannelColumns) {
-    for (const DlgTemplate& t : {LedXjAiDlgTemplate(), LedXjAi2DlgTemplate()}) {
+    CLedXjAiDlg first;
+    CLedXjAi2Dlg second;
+    for (const DlgTemplate& t : {*FindDlgTemplate(CLedXjAiDlg::IDD), *FindDlgTemplate(CLedXjAi2Dlg::IDD)}) {
         const UINT id = t.id;
         for (int k = 0; k < 8; ++k) {
             const DlgControl* channel = pagetest::FindControl(t, 1099 + k);  // 通道开关

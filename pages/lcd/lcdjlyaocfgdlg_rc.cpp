@@ -1,9 +1,9 @@
-#include "resources/lcdchannelgrid.h"
-#include "resources/pagetemplates.h"
+#include "pages/lcd/lcdjlyaocfgdlg.h"
 
-DlgTemplate LcdJlyAoCfgDlgTemplate() {
+#include "resources/lcdchannelgrid.h"
+
+DlgTemplate CLcdJlyAoCfgDlg::Template(const CPageFields& /*fields*/) {
     LcdGridSpec s;
-    s.id = 221;
     s.caption = "输出参数";
     s.heading = "输出%d";
     s.columns = 4;

@@ -1,9 +1,9 @@
-#include "pages/lcd/lcdctrlpage.h"
-#include "resources/pagetemplates.h"
+#include "pages/lcd/lcdpidctrldlg.h"
 
-DlgTemplate LcdPidCtrlDlgTemplate() {
+#include "pages/lcd/lcdctrlpage.h"
+
+DlgTemplate CLcdPidCtrlDlg::Template(const CPageFields& /*fields*/) {
     CLcdCtrlPage::TemplateSpec s;
-    s.id = 238;
     s.ctrlTypes = {"温度算式", "经典算式"};
     s.outTypes = {"继电器输出", "模拟量输出", "无反馈正反转", "带反馈正反转"};
     return CLcdCtrlPage::Template(s);

@@ -1,9 +1,9 @@
-#include "pages/lcd/lcdctrlpage.h"
-#include "resources/pagetemplates.h"
+#include "pages/lcd/lcdspidctrldlg.h"
 
-DlgTemplate LcdsPidCtrlDlgTemplate() {
+#include "pages/lcd/lcdctrlpage.h"
+
+DlgTemplate CLcdsPidCtrlDlg::Template(const CPageFields& /*fields*/) {
     CLcdCtrlPage::TemplateSpec s;
-    s.id = 398;
     s.ctrlTypes = {"温度算式", "经典算式", "位式控制"};
     s.outTypes = {"继电器输出", "模拟量输出"};
     s.manualShown = false;

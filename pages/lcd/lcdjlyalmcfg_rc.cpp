@@ -1,9 +1,9 @@
-#include "resources/lcdchannelgrid.h"
-#include "resources/pagetemplates.h"
+#include "pages/lcd/lcdjlyalmcfg.h"
 
-DlgTemplate LcdJlyAlmCfgTemplate() {
+#include "resources/lcdchannelgrid.h"
+
+DlgTemplate CLcdJlyAlmCfg::Template(const CPageFields& /*fields*/) {
     LcdGridSpec s;
-    s.id = 219;
     s.caption = "报警参数";
     // The "输入通道" entries are replaced by the page for the recorder shown.
     s.rows = LcdAlarmRows([](int) { return std::vector<CString>{"1", "2", "3", "4"}; },

@@ -1,9 +1,9 @@
-#include "resources/lcdchannelgrid.h"
-#include "resources/pagetemplates.h"
+#include "pages/lcd/lcdpidaodlg.h"
 
-DlgTemplate LcdPidAoDlgTemplate() {
+#include "resources/lcdchannelgrid.h"
+
+DlgTemplate CLcdPidAoDlg::Template(const CPageFields& /*fields*/) {
     LcdGridSpec s;
-    s.id = 233;
     s.caption = "输出参数";
     s.heading = "输出%d";
     s.columns = 4;

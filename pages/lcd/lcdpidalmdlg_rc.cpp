@@ -1,9 +1,9 @@
-#include "resources/lcdchannelgrid.h"
-#include "resources/pagetemplates.h"
+#include "pages/lcd/lcdpidalmdlg.h"
 
-DlgTemplate LcdPidAlmDlgTemplate() {
+#include "resources/lcdchannelgrid.h"
+
+DlgTemplate CLcdPidAlmDlg::Template(const CPageFields& /*fields*/) {
     LcdGridSpec s;
-    s.id = 231;
     s.caption = "报警参数";
     s.perBand = 3;
     s.cellWidth = 70;

@@ -1,9 +1,9 @@
-#include "resources/lcdchannelgrid.h"
-#include "resources/pagetemplates.h"
+#include "pages/lcd/lcdspidaodlg.h"
 
-DlgTemplate LcdsPidAoDlgTemplate() {
+#include "resources/lcdchannelgrid.h"
+
+DlgTemplate CLcdsPidAoDlg::Template(const CPageFields& /*fields*/) {
     LcdGridSpec s;
-    s.id = 396;
     s.caption = "输出参数";
     s.heading = "输出%d";
     s.columns = 2;

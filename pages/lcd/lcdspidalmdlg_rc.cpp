@@ -1,9 +1,9 @@
-#include "resources/lcdchannelgrid.h"
-#include "resources/pagetemplates.h"
+#include "pages/lcd/lcdspidalmdlg.h"
 
-DlgTemplate LcdsPidAlmDlgTemplate() {
+#include "resources/lcdchannelgrid.h"
+
+DlgTemplate CLcdsPidAlmDlg::Template(const CPageFields& /*fields*/) {
     LcdGridSpec s;
-    s.id = 395;
     s.caption = "报警参数";
     s.columns = 2;
     s.perBand = 2;

@@ -1,0 +1,5 @@
+#include "pages/led/ledxj4almdlg.h"
+
+#include "platform/dlgtemplate.h"
+
+DlgTemplate CLedXJ4AlmDlg::Template(const CPageFields& f) { return GridTemplate(f, "报警参数", "通道%d", 4); }

@@ -1,0 +1,5 @@
+#include "pages/led/ledxj4aodlg.h"
+
+#include "resources/lcdchannelgrid.h"
+
+DlgTemplate CLedXJ4AoDlg::Template(const CPageFields& f) { return GridTemplate(f, "输出参数", "通道%d", 4, 46, {}); }
