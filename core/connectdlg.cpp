@@ -1,13 +1,13 @@
 #include "core/connectdlg.h"
 
-#include "resources/pagetemplates.h"
+#include "resources/coretemplates.h"
 
 BEGIN_MESSAGE_MAP(CConnectDlg, CDialog)
     ON_BN_CLICKED(IDCANCEL, &CConnectDlg::OnCancelClicked)
 END_MESSAGE_MAP()
 
 CConnectDlg::CConnectDlg(CWnd* pParent) : CDialog(IDD, pParent), m_pParent(pParent), m_bCancel(0) {
-    EnsurePageTemplate(IDD, &ConnectDlgTemplate);
+    EnsureCoreTemplate(IDD, &ConnectDlgTemplate);
 }
 
 CConnectDlg::~CConnectDlg() = default;

@@ -1,4 +1,4 @@
-#include "resources/pagetemplates.h"
+#include "resources/coretemplates.h"
 
 DlgTemplate ConnectDlgTemplate() {
     DlgTemplate t;

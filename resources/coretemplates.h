@@ -20,6 +20,7 @@ DlgTemplate TesmoraDlgTemplate(); // 102
 DlgTemplate AboutDlgTemplate();   // 100
 DlgTemplate RealDataDlgTemplate(); // 281
 DlgTemplate RwdlgTemplate();      // 137
+DlgTemplate ConnectDlgTemplate(); // the connecting box
 
 // Menu text of the about command (string 101).
 extern const char kAboutMenuText[];

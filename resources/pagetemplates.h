@@ -48,4 +48,3 @@ DlgTemplate JlyXB00NDisDlgTemplate();
 DlgTemplate JlyXB00NAiDlgTemplate();
 DlgTemplate JlyXB00NInitDlgTemplate();
 
-DlgTemplate ConnectDlgTemplate();  // the connecting box
