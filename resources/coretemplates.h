@@ -1,4 +1,4 @@
-// Dialog templates of the main window, the login box and the dormant
+// Dialog templates of the main window, the login box, the connecting box, the dormant
 // dialogs, the application icon, and the once-only registration their
 // constructors run.
 #pragma once
