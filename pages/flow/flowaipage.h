@@ -7,9 +7,18 @@
 // range has controls (without them it goes back as last read). "写入" is 1023.
 #pragma once
 
+#include <vector>
+
 #include "pages/common/itemlabel.h"
 #include "pages/common/listtable.h"
 #include "pages/flow/flowpage.h"
+#include "resources/lcdchannelgrid.h"
+
+class CPageFields;
+
+// The template of an input page of n channels (flowaipage_rc.cpp): rows "信号类型" to
+// "小信号切除" (the bar-graph rows where the page shows them), more rows behind, "写入" on 1023.
+DlgTemplate FlowInputTemplate(const CPageFields& f, int channels, std::vector<LcdGridRow> more = {});
 
 template <int N>
 class CFlowAiPage : public CFlowPage {
@@ -33,6 +42,9 @@ public:
 
     static const CListTable& PointList() { return kFlowDecimalPointList; }
 
+    // The page's template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f) { return FlowInputTemplate(f, N); }
+
     // Every channel with the page's lists and register 59 unused.
     void DescribeExchange(CPagePlan& plan) override {
         plan.Loop(N, [this](CPagePlan& item, int ch) {
@@ -46,6 +58,9 @@ public:
     // The code of entry 0 of a channel's list without codes (code = index + offset).
     virtual int SignalOffset(int) const { return 0; }
     virtual int UnitOffset(int) const { return 0; }
+    // The entries channel ch's lists show.
+    virtual const CListTable& SignalEntries(int ch) const = 0;
+    virtual const CListTable& UnitEntries(int ch) const = 0;
 
     // One element per channel; the configuration file carries them in "[AI Config]", one block
     // per channel, under the member's name. Lists hold the entry index (-1 nothing chosen), an
@@ -79,10 +94,13 @@ protected:
         CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, ch);
         const int n = ch + 1;
         w.List(41, m_signal[ch], "signal", ItemLabel("通道%d", n, "信号类型"), kSignalCtrl[ch], signal)
+            .Entries(SignalEntries(ch))
             .Offset(-SignalOffset(ch));
-        w.List(42, m_unit[ch], "unit", ItemLabel("通道%d", n, "单位"), kUnitCtrl[ch], unit).Offset(-UnitOffset(ch));
+        w.List(42, m_unit[ch], "unit", ItemLabel("通道%d", n, "单位"), kUnitCtrl[ch], unit)
+            .Entries(UnitEntries(ch))
+            .Offset(-UnitOffset(ch));
         w.Byte(43, m_filter[ch], "filter", ItemLabel("通道%d", n, "滤波系数"), kFilterCtrl[ch]);
-        w.List(44, m_point[ch], "point", ItemLabel("通道%d", n, "量程小数点"), kPointCtrl[ch]);
+        w.List(44, m_point[ch], "point", ItemLabel("通道%d", n, "量程小数点"), kPointCtrl[ch]).Entries(PointList());
         w.Float(45, m_low[ch], "low", ItemLabel("通道%d", n, "测量量程下限"), kLowCtrl[ch]);
         w.Float(47, m_range[ch], "range", ItemLabel("通道%d", n, "测量量程上限"), kRangeCtrl[ch]);
         w.Float(49, m_b[ch], "b", ItemLabel("通道%d", n, "迁移零点"), kBCtrl[ch]);

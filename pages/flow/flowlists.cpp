@@ -26,5 +26,6 @@ const CListTable kFlowUnitList({"℃",    "Kgf",  "Pa",   "kPa",   "MPa",   "mmH
 const CListTable kFlowInput3List({"通道1", "通道2", "通道3", "瞬时", "瞬热"});
 const CListTable kFlowInput4List({"通道1", "通道2", "通道3", "通道4", "瞬时", "瞬热"});
 const CListTable kFlowOnOffList({"关", "开"});
+const CListTable kFlowBaudList({"1200", "2400", "4800", "9600", "19200", "38400", "57600"});
 const CListTable kFlowHourList = CListTable::Numbers(0, 24);
 const CListTable kFlowMinuteList = CListTable::Numbers(0, 60);

@@ -7,9 +7,10 @@
 // back as last read (before any read as their defaults, an enumeration as 0xFF).
 #pragma once
 
-#include <vector>
-
+#include "pages/common/listtable.h"
 #include "pages/flow/flowpage.h"
+
+class CPageFields;
 
 class CFlowSysPage : public CFlowPage {
 public:
@@ -28,8 +29,13 @@ public:
 
     void DescribeExchange(CPagePlan& plan) override;
 
+    // The page's template, its labels and lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
     // Entries of channel n's name list (1-based).
-    static std::vector<CString> ChannelNameItems(int n);
+    static const CListTable& ChannelNameList(int n);
+    // Entries of every screen line's list.
+    virtual const CListTable& ScreenLines() const = 0;
 
     // The configuration file carries them in "[Sys Config]" under the member's name.
     int m_addr = 0;

@@ -1,8 +1,6 @@
 #include "pages/flow/lcdllalmdlg.h"
 
-#include "resources/pagetemplates.h"
-
-CLcdLLAlmDlg::CLcdLLAlmDlg() : CFlowAlmPage(IDD) { EnsurePageTemplate(IDD, &LcdLLAlmDlgTemplate); }
+CLcdLLAlmDlg::CLcdLLAlmDlg() : CFlowAlmPage(IDD) { UseTemplate(&Template); }
 
 CLcdLLAlmDlg::~CLcdLLAlmDlg() = default;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pages/flow/flowalmpage.h"
+#include "pages/flow/flowlists.h"
 
 class CLcdLLAlmDlg : public CFlowAlmPage<6> {
 public:
@@ -13,4 +14,6 @@ public:
     ~CLcdLLAlmDlg() override;
 
     static const CListTable& TypeList();
+    const CListTable& InputEntries() const override { return kFlowInput4List; }
+    const CListTable& TypeEntries() const override { return TypeList(); }
 };

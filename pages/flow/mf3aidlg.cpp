@@ -1,7 +1,6 @@
 #include "pages/flow/mf3aidlg.h"
 
 #include "pages/flow/flowlists.h"
-#include "resources/pagetemplates.h"
 
 const CListTable& CMF3AiDlg::SignalList(int ch) {
     static const CListTable flow({"0-20mV", "0-100mV", "0-20mA", "0-10mA", "4-20mA", "0～5V", "1～5V", "0～10V"});
@@ -17,6 +16,6 @@ const CListTable& CMF3AiDlg::UnitList(int ch) {
     return ch == 0 ? flow : ch == 1 ? temperature : pressure;
 }
 
-CMF3AiDlg::CMF3AiDlg() : CFlowAiPage(IDD) { EnsurePageTemplate(IDD, &MF3AiDlgTemplate); }
+CMF3AiDlg::CMF3AiDlg() : CFlowAiPage(IDD) { UseTemplate(&Template); }
 
 CMF3AiDlg::~CMF3AiDlg() = default;

@@ -21,4 +21,6 @@ public:
     static int UnitCodeOffset(int ch) { return ch == 0 ? 1 : 0; }
     int SignalOffset(int ch) const override { return SignalCodeOffset(ch); }
     int UnitOffset(int ch) const override { return UnitCodeOffset(ch); }
+    const CListTable& SignalEntries(int ch) const override { return SignalList(ch); }
+    const CListTable& UnitEntries(int ch) const override { return UnitList(ch); }
 };

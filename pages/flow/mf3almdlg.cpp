@@ -1,19 +1,16 @@
 #include "pages/flow/mf3almdlg.h"
 
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
-CMF3AlmDlg::CMF3AlmDlg() : CFlowAlmPage(IDD) { EnsurePageTemplate(IDD, &MF3AlmDlgTemplate); }
+CMF3AlmDlg::CMF3AlmDlg() : CFlowAlmPage(IDD) { UseTemplate(&Template); }
 
 CMF3AlmDlg::~CMF3AlmDlg() = default;
 
-std::vector<CString> CMF3AlmDlg::TypeItems(bool clearing) {
-    std::vector<CString> items = {"无报警", "通道下限报警", "通道上限报警", "累积下限报警", "累积上限报警"};
-    if (clearing) {
-        items.push_back("累积下限报警清零");
-        items.push_back("累积上限报警清零");
-    }
-    return items;
+const CListTable& CMF3AlmDlg::TypeList(bool clearing) {
+    static const CListTable types({"无报警", "通道下限报警", "通道上限报警", "累积下限报警", "累积上限报警"});
+    static const CListTable withClearing(
+        {"无报警", "通道下限报警", "通道上限报警", "累积下限报警", "累积上限报警", "累积下限报警清零", "累积上限报警清零"});
+    return clearing ? withClearing : types;
 }
 
 void CMF3AlmDlg::DoDataExchange(CDataExchange* pDX) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pages/flow/flowalmpage.h"
+#include "pages/flow/flowlists.h"
 #include "platform/combobox.h"
 
 class CMF3AlmDlg : public CFlowAlmPage<2> {
@@ -15,7 +16,11 @@ public:
     ~CMF3AlmDlg() override;
 
     // The alarm types the lists hold, with or without the clearing ones.
-    static std::vector<CString> TypeItems(bool clearing);
+    static const CListTable& TypeList(bool clearing);
+    static std::vector<CString> TypeItems(bool clearing) { return TypeList(clearing).Items(); }
+    const CListTable& InputEntries() const override { return kFlowInput3List; }
+    // As the template holds them; the window's lists are filled again by model.
+    const CListTable& TypeEntries() const override { return TypeList(true); }
 
     CComboBox m_cbAlmType[kContacts];
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pages/flow/flowaopage.h"
+#include "pages/flow/flowlists.h"
 
 class CMF3AoDlg : public CFlowAoPage<2> {
 public:
@@ -10,4 +11,6 @@ public:
 
     CMF3AoDlg();
     ~CMF3AoDlg() override;
+
+    const CListTable& InputEntries() const override { return kFlowInput3List; }
 };

@@ -13,4 +13,5 @@ public:
     ~CMF3SysDlg() override;
 
     static const CListTable& Screens();  // "空行", "路1" to "路3", .. "余量"
+    const CListTable& ScreenLines() const override { return Screens(); }
 };

@@ -18,6 +18,11 @@ public:
 
     static const CListTable& SignalList(int ch);
     static const CListTable& UnitList();
+    const CListTable& SignalEntries(int ch) const override { return SignalList(ch); }
+    const CListTable& UnitEntries(int) const override { return UnitList(); }
+
+    // The input grid and each channel's "累积功能" below it.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_sumfunc[kChannels] = {-1, -1, -1, -1};  // "无", "有"
 };

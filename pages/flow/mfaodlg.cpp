@@ -1,7 +1,5 @@
 #include "pages/flow/mfaodlg.h"
 
-#include "resources/pagetemplates.h"
-
-CMfAoDlg::CMfAoDlg() : CFlowAoPage(IDD) { EnsurePageTemplate(IDD, &MfAoDlgTemplate); }
+CMfAoDlg::CMfAoDlg() : CFlowAoPage(IDD) { UseTemplate(&Template); }
 
 CMfAoDlg::~CMfAoDlg() = default;

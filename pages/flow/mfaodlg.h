@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pages/flow/flowaopage.h"
+#include "pages/flow/flowlists.h"
 
 class CMfAoDlg : public CFlowAoPage<4> {
 public:
@@ -10,4 +11,6 @@ public:
 
     CMfAoDlg();
     ~CMfAoDlg() override;
+
+    const CListTable& InputEntries() const override { return kFlowInput4List; }
 };

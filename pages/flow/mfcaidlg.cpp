@@ -1,7 +1,6 @@
 #include "pages/flow/mfcaidlg.h"
 
 #include "pages/flow/mfs3aidlg.h"
-#include "resources/pagetemplates.h"
 
 const CListTable& MfcAiDlg::SignalList(int ch) {
     static const CListTable pressure({"0-20mA", "0-10mA", "4-20mA", "无"}, {20, 21, 22, 27});
@@ -17,7 +16,7 @@ const CListTable& MfcAiDlg::UnitList(int ch) {
 }
 
 MfcAiDlg::MfcAiDlg() : CFlowAiPage(IDD, false) {
-    EnsurePageTemplate(IDD, &MfcAiDlgTemplate);
+    UseTemplate(&Template);
 }
 
 MfcAiDlg::~MfcAiDlg() = default;

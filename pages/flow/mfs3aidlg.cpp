@@ -1,7 +1,6 @@
 #include "pages/flow/mfs3aidlg.h"
 
 #include "pages/flow/mf3aidlg.h"
-#include "resources/pagetemplates.h"
 
 const CListTable& CMfs3AiDlg::SignalList(int ch) {
     static const CListTable flow({"0-20mA", "0-10mA", "4-20mA", "PI"}, {20, 21, 22, 26});
@@ -12,7 +11,7 @@ const CListTable& CMfs3AiDlg::SignalList(int ch) {
 const CListTable& CMfs3AiDlg::UnitList(int ch) { return CMF3AiDlg::UnitList(ch); }
 
 CMfs3AiDlg::CMfs3AiDlg() : CFlowAiPage(IDD, false) {
-    EnsurePageTemplate(IDD, &Mfs3AiDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CMfs3AiDlg::~CMfs3AiDlg() = default;

@@ -20,4 +20,6 @@ public:
     static const CListTable& UnitList(int ch);
     const CListTable* ChannelSignals(int ch) const override { return &SignalList(ch); }
     int UnitOffset(int ch) const override { return CMF3AiDlg::UnitCodeOffset(ch); }
+    const CListTable& SignalEntries(int ch) const override { return SignalList(ch); }
+    const CListTable& UnitEntries(int ch) const override { return UnitList(ch); }
 };

@@ -3,6 +3,8 @@
 // and retransmission range (70-73).
 #pragma once
 
+#include "pages/flow/flowaopage.h"
+#include "pages/flow/flowlists.h"
 #include "pages/lcd/lcdaopage.h"
 
 class CMFs3AoDlg : public CLcdAoPage<2> {
@@ -11,4 +13,10 @@ public:
 
     CMFs3AoDlg();
     ~CMFs3AoDlg() override;
+
+    // The flow meters' output grid (no trim rows).
+    static DlgTemplate Template(const CPageFields& f);
+
+protected:
+    const CListTable* SignalEntries(int) const override { return &kFlowInput3List; }
 };

@@ -1,12 +1,8 @@
 #include "pages/flow/mfs3sysdlg.h"
 
 #include "pages/flow/flowlists.h"
-#include "resources/pagetemplates.h"
 
-const CListTable& CMFs3SysDlg::BaudList() {
-    static const CListTable list({"1200", "2400", "4800", "9600", "19200", "38400", "57600"});
-    return list;
-}
+const CListTable& CMFs3SysDlg::BaudList() { return kFlowBaudList; }
 
 const CListTable& CMFs3SysDlg::OffOnList() { return kFlowOnOffList; }
 
@@ -15,8 +11,6 @@ const CListTable& CMFs3SysDlg::ScreenLineList() {
     return list;
 }
 
-CMFs3SysDlg::CMFs3SysDlg() : CFlowSysPage(IDD, nullptr, false) {
-    EnsurePageTemplate(IDD, &MFs3SysDlgTemplate);
-}
+CMFs3SysDlg::CMFs3SysDlg() : CFlowSysPage(IDD, nullptr, false) { UseTemplate(&Template); }
 
 CMFs3SysDlg::~CMFs3SysDlg() = default;

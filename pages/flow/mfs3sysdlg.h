@@ -17,4 +17,8 @@ public:
     static const CListTable& BaudList();
     static const CListTable& OffOnList();               // "关", "开"
     static const CListTable& ScreenLineList();         // 9 entries, "空行" .. "热累"
+    const CListTable& ScreenLines() const override { return ScreenLineList(); }
+
+    // The fields left of the screen group, the read and write buttons below.
+    static DlgTemplate Template(const CPageFields& f);
 };

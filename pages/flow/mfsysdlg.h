@@ -13,6 +13,7 @@ public:
     ~CMfSysDlg() override;
 
     static const CListTable& Screens();  // "空行", "路1" to "路4", .. "余量"
+    const CListTable& ScreenLines() const override { return Screens(); }
 
     int m_channame4 = -1;
 };

@@ -2,7 +2,8 @@
 
 const int kScreenLineCtrls[2][4] = {{1311, 1313, 1314, 1315}, {1316, 1317, 1318, 1319}};
 
-void DescribeScreenLines(CRegBlock& b, int reg, int radix, int* const (&lines)[2][4], const int (&ctrls)[2][4]) {
+void DescribeScreenLines(CRegBlock& b, int reg, int radix, int* const (&lines)[2][4], const int (&ctrls)[2][4],
+                         const CListTable& entries) {
     static const char* const kLabels[2][4] = {{"屏1第一行", "屏1第二行", "屏1第三行", "屏1第四行"},
                                               {"屏2第一行", "屏2第二行", "屏2第三行", "屏2第四行"}};
     static const char* const kKeys[2][4] = {{"fp1line1", "fp1line2", "fp1line3", "fp1line4"},
@@ -12,6 +13,7 @@ void DescribeScreenLines(CRegBlock& b, int reg, int radix, int* const (&lines)[2
         int weight = radix * radix * radix;
         for (int l = 0; l < 4; ++l, weight /= radix)
             f.Part(*lines[s][l], weight, l == 0 ? 0 : radix, ctrls[s][l], RegBind::kList, kKeys[s][l])
-                .PartLabel(kLabels[s][l]);
+                .PartLabel(kLabels[s][l])
+                .PartEntries(entries);
     }
 }

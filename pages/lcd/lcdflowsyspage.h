@@ -10,6 +10,8 @@
 
 #include "pages/lcd/lcdsyspage.h"
 
+class CPageFields;
+
 class CLcdFlowSysPage : public CLcdSysPage {
 public:
     struct Layout {
@@ -17,9 +19,20 @@ public:
         bool startTime;      // registers 82, 83 the start time; the fields after them two later
         int radix;           // of the screen lines' digits: 10 or 16
         int chanName4Ctrl;   // 0: the fourth name has no control and goes back as read
+        const CListTable& bauds;
+        const CListTable& printers;
     };
 
     void DescribeExchange(CPagePlan& plan) override;
+
+    // The page's template (the flow meters' system layout), its labels and lists' entries taken
+    // from the description; the start time where the page has one.
+    static DlgTemplate Template(const CPageFields& f);
+
+    // Entries of channel n's name list (1-based).
+    static const CListTable& ChannelNameList(int n);
+    // Entries of every screen line's list.
+    virtual const CListTable& ScreenLines() const = 0;
 
     int m_printer = -1;
     int m_printint = 0;

@@ -13,8 +13,6 @@ public:
     CLcdLLSysDlg();
     ~CLcdLLSysDlg() override;
 
-    // The dialog template (the flow meters' system layout).
-    static DlgTemplate Template(const CPageFields& f);
-
     static const CListTable& Screens();  // "路1" to "路4", .. "累4"
+    const CListTable& ScreenLines() const override { return Screens(); }
 };

@@ -14,8 +14,6 @@ public:
     CLcdRLSysDlg();
     ~CLcdRLSysDlg() override;
 
-    // The dialog template (the flow meters' system layout).
-    static DlgTemplate Template(const CPageFields& f);
-
     static const CListTable& Screens();  // "路1" to "路3", .. "热累"
+    const CListTable& ScreenLines() const override { return Screens(); }
 };

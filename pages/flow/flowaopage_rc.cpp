@@ -1,0 +1,20 @@
+#include "pages/flow/flowaopage.h"
+
+#include "pages/common/pagefields.h"
+#include "resources/lcdchannelgrid.h"
+
+DlgTemplate FlowOutputTemplate(const CPageFields& f, int outputs) {
+    using P = CFlowAoPage<4>;
+    LcdGridSpec s;
+    s.caption = "输出参数";
+    s.heading = "输出%d";
+    s.columns = s.perBand = outputs;
+    s.cellWidth = 70;
+    s.labelWidth = 60;
+    s.rows = LcdOutputRows(f);
+    if (f.Has(P::BCtrl(0))) {
+        s.rows.push_back({"变送迁移零点", [&f](int o) { return f.Control(P::BCtrl(o)); }});
+        s.rows.push_back({"变送迁移比例", [&f](int o) { return f.Control(P::KCtrl(o)); }});
+    }
+    return LcdGridTemplate(s);
+}

@@ -1,0 +1,7 @@
+#include "pages/flow/mfaidlg.h"
+
+#include "pages/common/pagefields.h"
+
+DlgTemplate CMfAiDlg::Template(const CPageFields& f) {
+    return FlowInputTemplate(f, kChannels, {{"累积功能", [&f](int ch) { return f.Control(kSumFuncCtrl[ch]); }}});
+}
