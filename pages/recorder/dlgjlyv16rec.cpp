@@ -4,33 +4,18 @@
 #include <string_view>
 
 #include "core/maindlg.h"
+#include "pages/common/listtable.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/chancode.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
 const char kChannelPrefix[] = "通道";
 const char kAlmChanLabel[] = "报警触发";
 
-enum {
-    kRecMode = 1570,
-    kRecCond = 1571,
-    kRecInt = 1312,
-    kRecData = 1315,
-    kRecMan = 1307,
-    kPowerOnRec = 1316,
-    kAlmNum = 1308,
-    kRelay = 1310,
-    kAlmChan = 1578,
-    kStartHour = 1572,
-    kStartMinute = 1573,
-    kStartSecond = 1574,
-    kEndHour = 1575,
-    kEndMinute = 1576,
-    kEndSecond = 1577,
-};
+const CListTable kHours = CListTable::Numbers(0, 24);
+const CListTable kMinutes = CListTable::Numbers(0, 60);
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -56,7 +41,7 @@ bool ParseChannelText(const char* text, int& number) {
 }  // namespace
 
 CDlgJlyV16Rec::CDlgJlyV16Rec() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &DlgJlyV16RecTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
 }
@@ -144,21 +129,23 @@ void CDlgJlyV16Rec::DescribeExchange(CPagePlan& plan) {
         if (long long read; m_nAlmChanReg < 0 && !Snapshot().AsRead(m_nAlmChanReg, read)) m_nAlmChanReg = -1;
     }
     CRegBlock& b = plan.Block(B, 15);
-    b.List(B + 0, m_RecMode, "RecMode", "记录模式", kRecMode);
-    b.List(B + 1, m_RecInt, "RecInt", "记录间隔", kRecInt);
-    b.List(B + 2, m_RecData, "RecData", "记录类型", kRecData);
-    b.List(B + 3, m_PowerOnRec, "PowerOnRec", "上电记录", kPowerOnRec);
-    b.List(B + 4, m_RecCond, "RecCond", "触发条件", kRecCond);
-    b.List(B + 5, m_RecMan, "RecMan", "手动触发", kRecMan);
+    b.List(B + 0, m_RecMode, "RecMode", "记录模式", kRecMode).Entries({"不循环", "循环"});
+    b.List(B + 1, m_RecInt, "RecInt", "记录间隔", kRecInt)
+        .Entries({"1s", "2s", "4s", "6s", "15s", "30s", "1分", "2分", "4分"});
+    b.List(B + 2, m_RecData, "RecData", "记录类型", kRecData).Entries({"实时值", "平均值", "最大值", "最小值"});
+    b.List(B + 3, m_PowerOnRec, "PowerOnRec", "上电记录", kPowerOnRec).Entries({"新建文件", "续掉电前"});
+    b.List(B + 4, m_RecCond, "RecCond", "触发条件", kRecCond).Entries({"手动", "上电", "报警", "继电器", "定时"});
+    b.List(B + 5, m_RecMan, "RecMan", "手动触发", kRecMan).Entries({"停止", "启动"});
     b.SWord(B + 6, m_nAlmChanReg, nullptr, kAlmChanLabel, 0).AsList();
-    b.List(B + 7, m_RecAlmNum, "RecAlmNum", "报警类型", kAlmNum);
+    // The first recorder's alarm kinds; OnInitDialog puts the model's.
+    b.List(B + 7, m_RecAlmNum, "RecAlmNum", "报警类型", kAlmNum).Entries({"下下限", "下限", "上限", "上上限"});
     b.List(B + 8, m_RecRelay, "RecRelay", "继电器触发", kRelay);
-    b.List(B + 9, m_StartHour, "StartHour", "起始时间", kStartHour);
-    b.List(B + 10, m_StartMinute, "StartMinute", "起始时间", kStartMinute);
-    b.List(B + 11, m_StartSecond, "StartSecond", "起始时间", kStartSecond);
-    b.List(B + 12, m_EndHour, "EndHour", "结束时间", kEndHour);
-    b.List(B + 13, m_EndMinute, "EndMinute", "结束时间", kEndMinute);
-    b.List(B + 14, m_EndSecond, "EndSecond", "结束时间", kEndSecond);
+    b.List(B + 9, m_StartHour, "StartHour", "起始时间", kStartHour).Entries(kHours);
+    b.List(B + 10, m_StartMinute, "StartMinute", "起始时间", kStartMinute).Entries(kMinutes);
+    b.List(B + 11, m_StartSecond, "StartSecond", "起始时间", kStartSecond).Entries(kMinutes);
+    b.List(B + 12, m_EndHour, "EndHour", "结束时间", kEndHour).Entries(kHours);
+    b.List(B + 13, m_EndMinute, "EndMinute", "结束时间", kEndMinute).Entries(kMinutes);
+    b.List(B + 14, m_EndSecond, "EndSecond", "结束时间", kEndSecond).Entries(kMinutes);
     if (plan.IsRead())
         plan.Call([this](CPageLink&) {
             SetRecAlmChan(m_nAlmChanReg);

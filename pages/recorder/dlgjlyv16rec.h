@@ -17,11 +17,31 @@
 class CDlgJlyV16Rec : public CRegPage {
 public:
     enum { IDD = 345 };
+    enum {
+        kRecMode = 1570,
+        kRecCond = 1571,
+        kRecInt = 1312,
+        kRecData = 1315,
+        kRecMan = 1307,
+        kPowerOnRec = 1316,
+        kAlmNum = 1308,
+        kRelay = 1310,
+        kAlmChan = 1578,
+        kStartHour = 1572,
+        kStartMinute = 1573,
+        kStartSecond = 1574,
+        kEndHour = 1575,
+        kEndMinute = 1576,
+        kEndSecond = 1577,
+    };
 
     CDlgJlyV16Rec();
     ~CDlgJlyV16Rec() override;
 
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, as for the first recorder; OnInitDialog puts the model's channel,
+    // alarm-kind and relay entries.
+    static DlgTemplate Template(const CPageFields& f);
 
     // "读取" and "写入": the model check, then the block.
     void OnRead() override;

@@ -5,15 +5,18 @@
 #include "pages/common/pagelink.h"
 #include "pages/recorder/curvegroupnames.h"
 #include "pages/recorder/dlgjlyv16dis.h"
-#include "resources/pagetemplates.h"
 
 const int CJlyV32DisDlg::kFrameIds[kShown] = {1971, 1870, 1970, 1872, 1871};
 const CListTable CJlyV32DisDlg::kKindList({"模拟", "数字"});
 
-std::vector<CString> CJlyV32DisDlg::ChannelItems() {
-    std::vector<CString> items = {"无"};
-    for (int n = 1; n <= 98; ++n) items.push_back(CString::Formatted("%s%d", "通道", n));
-    return items;
+const CListTable& CJlyV32DisDlg::ChannelList() {
+    static const std::vector<CString> texts = [] {
+        std::vector<CString> items = {"无"};
+        for (int n = 1; n <= 98; ++n) items.push_back(CString::Formatted("%s%d", "通道", n));
+        return items;
+    }();
+    static const CListTable table(std::vector<const char*>(texts.begin(), texts.end()));
+    return table;
 }
 
 CJlyV32DisDlg::GroupIds CJlyV32DisDlg::IdsOf(int g) {
@@ -38,41 +41,17 @@ BEGIN_MESSAGE_MAP(CJlyV32DisDlg, CRegPage)
 END_MESSAGE_MAP()
 
 CJlyV32DisDlg::CJlyV32DisDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &JlyV32DisDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {1087, kWriteId};
-    for (int i = 0; i < kShown * kCurves; ++i) m_nShowKind[i] = m_nShowChan[i] = m_nShowColor[i] = m_nShowOnOff[i] = -1;
-    for (int& e : m_nShowEnable) e = -1;
-    for (int p = 0; p < kPages; ++p) StoreGroupPage(p);
 }
 
 CJlyV32DisDlg::~CJlyV32DisDlg() = default;
 
 void CJlyV32DisDlg::ShowGroupPage(int p) {
-    for (int g = 0; g < kShown; ++g) {
-        const V32GroupRec& r = m_group[kShown * p + g];
-        for (int c = 0; c < kCurves; ++c) {
-            m_nShowKind[kCurves * g + c] = r.CurveKind[c];
-            m_nShowChan[kCurves * g + c] = r.CurveChan[c];
-            m_nShowColor[kCurves * g + c] = r.CurveColor[c];
-            m_nShowOnOff[kCurves * g + c] = r.CurveOnOff[c];
-        }
-        m_nShowEnable[g] = r.GroupOnOff;
-    }
-}
-
-void CJlyV32DisDlg::StoreGroupPage(int p) {
-    for (int g = 0; g < kShown; ++g) {
-        V32GroupRec& r = m_group[kShown * p + g];
-        for (int c = 0; c < kCurves; ++c) {
-            r.CurveKind[c] = m_nShowKind[kCurves * g + c];
-            r.CurveChan[c] = m_nShowChan[kCurves * g + c];
-            r.CurveColor[c] = m_nShowColor[kCurves * g + c];
-            r.CurveOnOff[c] = m_nShowOnOff[kCurves * g + c];
-        }
-        r.GroupOnOff = m_nShowEnable[g];
-    }
+    m_nCurPage = p;
+    m_shown.Reshow();
 }
 
 void CJlyV32DisDlg::DescribeExchange(CPagePlan& plan) {
@@ -81,44 +60,33 @@ void CJlyV32DisDlg::DescribeExchange(CPagePlan& plan) {
     const int C = m_nCurveSelReg;
     plan.Loop(kPages, [&](CPagePlan& page, int p) {
         CRegBlock& d = page.Block(D, 3);
-        d.List(D, m_LedOffType, "LedOffType", "关闭液晶显示", 0);
-        d.List(D + 1, m_LoopTime, "LoopTime", "循环间隔", 0);
-        d.List(D + 2, m_PowerOnDisp, "PowerOnDisp", "开机画面", 0);
+        d.List(D, m_LedOffType, "LedOffType", "关闭液晶显示", m_shown.Ctrl(kLedOffTypeId, p))
+            .Entries(CDlgJlyV16Dis::kLedOffTypeList);
+        d.List(D + 1, m_LoopTime, "LoopTime", "循环间隔", m_shown.Ctrl(kLoopTimeId, p)).Entries(CDlgJlyV16Dis::kLoopTimeList);
+        d.List(D + 2, m_PowerOnDisp, "PowerOnDisp", "开机画面", m_shown.Ctrl(kPowerOnDispId, p))
+            .Entries(CDlgJlyV16Dis::kPowerOnDispList);
         page.Loop(kShown, [&, p](CPagePlan& group, int g) {
             const int n = kShown * p + g;
+            const GroupIds id = IdsOf(g);
             V32GroupRec& r = m_group[n];
             const char* fmt = "曲线组合%d";
-            group.SelectWindow(G, 1, n).List(G + 1, r.GroupOnOff, nullptr, ItemLabel(fmt, n + 1, "启用"), 0);
-            group.Loop(kCurves, [&, n](CPagePlan& curve, int c) {
+            group.SelectWindow(G, 1, n)
+                .List(G + 1, r.GroupOnOff, nullptr, ItemLabel(fmt, n + 1, "启用"), m_shown.Ctrl(id.enable, p))
+                .Entries(CDlgJlyV16Dis::kGroupOnOffList);
+            group.Loop(kCurves, [&, n, p](CPagePlan& curve, int c) {
                 const CString name(CDlgJlyV16Dis::kCurveNames[c]);
                 CRegBlock& w = curve.SelectWindow(C, 4, c);
-                w.List(C + 1, r.CurveKind[c], nullptr, ItemLabel(fmt, n + 1, name + "类型"), 0);
-                w.List(C + 2, r.CurveChan[c], nullptr, ItemLabel(fmt, n + 1, name + "通道"), 0);
-                w.List(C + 3, r.CurveOnOff[c], nullptr, ItemLabel(fmt, n + 1, name + "显示"), 0);
-                w.List(C + 4, r.CurveColor[c], nullptr, ItemLabel(fmt, n + 1, name + "颜色"), 0);
+                w.List(C + 1, r.CurveKind[c], nullptr, ItemLabel(fmt, n + 1, name + "类型"), m_shown.Ctrl(id.kind[c], p))
+                    .Entries(kKindList);
+                w.List(C + 2, r.CurveChan[c], nullptr, ItemLabel(fmt, n + 1, name + "通道"), m_shown.Ctrl(id.chan[c], p))
+                    .Entries(ChannelList());
+                w.List(C + 3, r.CurveOnOff[c], nullptr, ItemLabel(fmt, n + 1, name + "显示"), m_shown.Ctrl(id.onOff[c], p))
+                    .Entries(CDlgJlyV16Dis::kCurveOnOffList);
+                w.List(C + 4, r.CurveColor[c], nullptr, ItemLabel(fmt, n + 1, name + "颜色"), m_shown.Ctrl(id.color[c], p))
+                    .Entries(CDlgJlyV16Dis::kCurveColorList);
             });
         });
     });
-}
-
-void CJlyV32DisDlg::DoDataExchange(CDataExchange* pDX) {
-    CPropertyPage::DoDataExchange(pDX);
-    CRegBlock shown(0, 0x10000);  // bound only, never sent
-    shown.List(0, m_LedOffType, nullptr, "关闭液晶显示", kLedOffTypeId);
-    shown.List(0, m_LoopTime, nullptr, "循环间隔", kLoopTimeId);
-    shown.List(0, m_PowerOnDisp, nullptr, "开机画面", kPowerOnDispId);
-    for (int g = 0; g < kShown; ++g) {
-        const GroupIds id = IdsOf(g);
-        shown.List(0, m_nShowEnable[g], nullptr, "启用", id.enable);
-        for (int c = 0; c < kCurves; ++c) {
-            const int i = kCurves * g + c;
-            shown.List(0, m_nShowKind[i], nullptr, "类型", id.kind[c]);
-            shown.List(0, m_nShowChan[i], nullptr, "通道", id.chan[c]);
-            shown.List(0, m_nShowOnOff[i], nullptr, "显示", id.onOff[c]);
-            shown.List(0, m_nShowColor[i], nullptr, "颜色", id.color[c]);
-        }
-    }
-    for (const CRegField& f : shown.Fields()) f.Exchange(pDX, &Snapshot());
 }
 
 void CJlyV32DisDlg::CaptionFrames() {
@@ -131,7 +99,6 @@ BOOL CJlyV32DisDlg::OnInitDialog() {
     m_nGroupEnableReg = 94;
     m_nCurveSelReg = 95;
     m_nCurveReg = 96;
-    ShowGroupPage(m_nCurPage);
     CRegPage::OnInitDialog();
     CaptionFrames();
     return TRUE;
@@ -140,10 +107,8 @@ BOOL CJlyV32DisDlg::OnInitDialog() {
 void CJlyV32DisDlg::OnGroupPage(int p) {
     if (p < 0 || p >= kPages) return;
     UpdateData(TRUE);
-    StoreGroupPage(m_nCurPage);
-    m_nCurPage = p;
-    CaptionFrames();
     ShowGroupPage(p);
+    CaptionFrames();
     UpdateData(FALSE);
 }
 
@@ -154,7 +119,7 @@ void CJlyV32DisDlg::OnRead() {
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
     RunPlan(plan, pMain);
-    ShowGroupPage(m_nCurPage);
+    m_shown.Reshow();
     UpdateData(FALSE);
     EnableButtons(TRUE);
 }
@@ -163,7 +128,6 @@ void CJlyV32DisDlg::OnWrite() {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain || !pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) return;
     if (!UpdateData(TRUE)) return;
-    StoreGroupPage(m_nCurPage);
     CPagePlan plan(CPagePlan::kWrite);
     DescribeExchange(plan);
     if (!CheckFields(plan)) return;

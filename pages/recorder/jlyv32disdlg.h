@@ -9,13 +9,15 @@
 
 #include "pages/common/listtable.h"
 #include "pages/common/regpage.h"
+#include "pages/common/shownrecord.h"
 
+// A curve group; lists hold the entry index, -1 for nothing chosen.
 struct V32GroupRec {
-    int CurveKind[6];
-    int CurveChan[6];
-    int CurveColor[6];
-    int CurveOnOff[6];
-    int GroupOnOff;
+    int CurveKind[6] = {-1, -1, -1, -1, -1, -1};
+    int CurveChan[6] = {-1, -1, -1, -1, -1, -1};
+    int CurveColor[6] = {-1, -1, -1, -1, -1, -1};
+    int CurveOnOff[6] = {-1, -1, -1, -1, -1, -1};
+    int GroupOnOff = -1;
 };
 
 class CJlyV32DisDlg : public CRegPage {
@@ -34,8 +36,10 @@ public:
     ~CJlyV32DisDlg() override;
 
     // The three display registers and the five groups of each page, pages 0 to 3; any failed
-    // request ends the exchange.
+    // request ends the exchange. The controls show the page shown.
     void DescribeExchange(CPagePlan& plan) override;
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
     void OnRead() override;
     void OnWrite() override;
     // Page buttons: the shown groups are kept, page p shown.
@@ -45,9 +49,8 @@ public:
     void OnGroups11To15() { OnGroupPage(2); }
     void OnGroups16To20() { OnGroupPage(3); }
 
-    // Groups 5p .. 5p + 4 into the shown arrays, and back.
+    // Page p (groups 5p .. 5p + 4) is the one the controls show from the next UpdateData(FALSE).
     void ShowGroupPage(int p);
-    void StoreGroupPage(int p);
 
     // Control ids of shown group g (0-4): enable, and per curve kind, channel, shown, colour.
     struct GroupIds {
@@ -57,18 +60,14 @@ public:
     static GroupIds IdsOf(int g);
     static const int kFrameIds[kShown];
     static const CListTable kKindList;  // "模拟", "数字"
-    static std::vector<CString> ChannelItems();  // "无", "通道1" .. "通道98"
+    static const CListTable& ChannelList();  // "无", "通道1" .. "通道98"
 
     V32GroupRec m_group[kGroups];
     int m_nCurPage = 0;
+    CShownRecord m_shown{m_nCurPage};  // the controls show the groups of page m_nCurPage
     int m_LedOffType = -1;
     int m_LoopTime = -1;
     int m_PowerOnDisp = -1;
-    int m_nShowKind[kShown * kCurves];
-    int m_nShowChan[kShown * kCurves];
-    int m_nShowColor[kShown * kCurves];
-    int m_nShowOnOff[kShown * kCurves];
-    int m_nShowEnable[kShown];
     int m_nDispReg = 90;
     int m_nGroupSelReg = 93;
     int m_nGroupEnableReg = 94;
@@ -79,7 +78,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
 
 private:
     void CaptionFrames();

@@ -6,7 +6,6 @@
 #include "pages/recorder/chancode.h"
 #include "pages/recorder/readchannumber.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ BEGIN_MESSAGE_MAP(CJlyXB00NDisDlg, CRegPage)
 END_MESSAGE_MAP()
 
 CJlyXB00NDisDlg::CJlyXB00NDisDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &JlyXB00NDisDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {kWriteAllId, kReadAllId, kWriteGroupId, kReadGroupId};
@@ -59,13 +58,16 @@ CJlyXB00NDisDlg::~CJlyXB00NDisDlg() = default;
 
 void CJlyXB00NDisDlg::DescribeScreen(CPagePlan& plan) {
     CRegBlock& s = plan.Block(m_nDispReg, 7);
-    s.List(m_nDispReg, m_CurveGrid, "CurveGrid", "纵轴栅格", kCurveGridId);
-    s.List(m_nDispReg + 1, m_CurveWidth, "CurveWidth", "线宽", kCurveWidthId);
-    s.List(m_nDispReg + 2, m_BarDir, "BarDir", "棒图方向", kBarDirId);
-    s.List(m_nDispReg + 3, m_LedOff, "LedOff", "关闭液晶", kLedOffId);
-    s.List(m_nDispReg + 4, m_TouchBeep, "TouchBeep", "触摸声音", kTouchBeepId);
-    s.List(m_nDispReg + 5, m_GroupTime, "GroupTime", "循环间隔", kGroupTimeId);
-    s.List(m_nDispReg + 6, m_PiconPower, "PiconPower", "开机画面", kPiconPowerId);
+    s.List(m_nDispReg, m_CurveGrid, "CurveGrid", "纵轴栅格", kCurveGridId)
+        .Entries({"4格", "5格", "6格", "7格", "8格", "9格", "10格", "11格", "12格"});
+    s.List(m_nDispReg + 1, m_CurveWidth, "CurveWidth", "线宽", kCurveWidthId).Entries({"粗", "标准", "细"});
+    s.List(m_nDispReg + 2, m_BarDir, "BarDir", "棒图方向", kBarDirId).Entries({"纵向", "横向"});
+    s.List(m_nDispReg + 3, m_LedOff, "LedOff", "关闭液晶", kLedOffId)
+        .Entries({"5分钟后", "10分钟后", "30分钟后", "1小时后", "从不"});
+    s.List(m_nDispReg + 4, m_TouchBeep, "TouchBeep", "触摸声音", kTouchBeepId).Entries({"无", "有"});
+    s.List(m_nDispReg + 5, m_GroupTime, "GroupTime", "循环间隔", kGroupTimeId).Entries({"4秒", "8秒", "15秒", "30秒"});
+    s.List(m_nDispReg + 6, m_PiconPower, "PiconPower", "开机画面", kPiconPowerId)
+        .Entries({"趋势曲线", "数显画面", "棒图画面", "文件列表", "掉电记录", "自定义画面", "掉电之前"});
 }
 
 void CJlyXB00NDisDlg::DescribeGroup(CPagePlan& item, int g) {
@@ -162,14 +164,13 @@ void CJlyXB00NDisDlg::SetFrameCaptions() {
 void CJlyXB00NDisDlg::DoDataExchange(CDataExchange* pDX) {
     for (int i = 0; i < kShown; ++i)
         for (int j = 0; j < kSlots; ++j) DDX_Control(pDX, ChanId(i, j), m_cbChan[i][j]);
-    // Lists keep a code no entry shows (one read from the instrument or loaded) while nothing is chosen.
-    CRegField::ExchangeKeptList(pDX, kCurveGridId, m_CurveGrid, &Snapshot());
-    CRegField::ExchangeKeptList(pDX, kCurveWidthId, m_CurveWidth, &Snapshot());
-    CRegField::ExchangeKeptList(pDX, kBarDirId, m_BarDir, &Snapshot());
-    CRegField::ExchangeKeptList(pDX, kLedOffId, m_LedOff, &Snapshot());
-    CRegField::ExchangeKeptList(pDX, kGroupTimeId, m_GroupTime, &Snapshot());
-    CRegField::ExchangeKeptList(pDX, kPiconPowerId, m_PiconPower, &Snapshot());
-    CRegField::ExchangeKeptList(pDX, kTouchBeepId, m_TouchBeep, &Snapshot());
+    // The screen settings through their fields.
+    CPagePlan screen(CPagePlan::kRead);
+    DescribeScreen(screen);
+    screen.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
+    // The groups shown as the page keeps them for the page shown (the count as its list index,
+    // the channels as codes beside the numbers that travel). Lists keep a code no entry shows
+    // (one read from the instrument or loaded) while nothing is chosen.
     for (int i = 0; i < kShown; ++i) {
         CRegField::ExchangeKeptList(pDX, EnableId(i), m_nShowEnable[i], &Snapshot());
         CRegField::ExchangeText(pDX, NameId(i), m_strShowName[i], kNameBytes, true);  // as the group's field

@@ -56,6 +56,8 @@ public:
     void DescribeExchange(CPagePlan& plan) override;
     // The screen settings and every group of the store.
     void DescribeFile(CPagePlan& plan) override;
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     void OnRead() override { OnReadAll(); }
     void OnWrite() override { OnWriteAll(); }
@@ -66,6 +68,7 @@ public:
     void OnPageButton(UINT id);
     void OnCountChanged(UINT id);
 
+    // The groups of page into the members the group controls show, and back.
     void ShowGroupPage(int page);
     void StoreGroupPage(int page);
 
