@@ -1,6 +1,7 @@
 #include "pages/recorder/jlyvh00syscfg.h"
 
 #include "pages/common/pagefields.h"
+#include "pages/recorder/systemgroups.h"
 #include "platform/dlglayout.h"
 
 DlgTemplate CJlyVH00SysCfg::Template(const CPageFields& f) {
@@ -9,14 +10,7 @@ DlgTemplate CJlyVH00SysCfg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 50;
     l.controlWidth = 80;
-    l.BeginGroup("显示与打印")
-        .Row(f.Field(kLanguage))
-        .Row(f.Field(kMachineName))
-        .Row(f.Field(kTypeInt))
-        .Line({Label(f.Label(kStartHour)).At(0, 0, l.labelWidth, 8), f.Control(kStartHour).At(0, 0, 30, 120),
-               Label("时").At(0, 0, 8, 8), f.Control(kStartMinute).At(0, 0, 30, 120), Label("分").At(0, 0, 8, 8)},
-              2)
-        .Row(f.Field(kAlmType))
+    BeginPrintGroup(l, f, {kLanguage, kMachineName, kTypeInt, kStartHour, kStartMinute, kAlmType})
         .EndGroup();
     l.BeginGroup("输入").Row(f.Field(kColdAdj)).Row(f.Field(kBurnMode)).EndGroup();
     l.NextColumn(10);
