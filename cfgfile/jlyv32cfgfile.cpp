@@ -4,10 +4,10 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "platform/ddx.h"
+#include "platform/dlgtemplate.h"
 #include "platform/filedialog.h"
 #include "platform/tabctrl.h"
 #include "platform/textcodec.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ BEGIN_MESSAGE_MAP(CJlyV32CfgFile, CPropertyPage)
 END_MESSAGE_MAP()
 
 CJlyV32CfgFile::CJlyV32CfgFile() : CPropertyPage(IDD) {
-    EnsurePageTemplate(IDD, &JlyV32CfgFileTemplate);
+    if (!FindDlgTemplate(IDD)) RegisterDlgTemplate(Template());
 }
 
 CJlyV32CfgFile::~CJlyV32CfgFile() = default;

@@ -14,6 +14,7 @@
 #include "cfgfile/cfgwriter.h"
 #include "cfgfile/kvlayout.h"
 #include "core/types/typerow.h"
+#include "platform/dlgtemplate.h"
 #include "platform/propertypage.h"
 
 class CSetCfgSheet;
@@ -85,6 +86,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
+    static DlgTemplate Template();
+
     CSetCfgSheet* Sheet() const;
     const TypeRow& Type() const;  // the sheet's type (the empty row without one)
     CString Version() const;

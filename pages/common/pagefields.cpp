@@ -37,12 +37,10 @@ void CPageFields::Add(const CRegField& f) {
         return IsList(bind) ? Kind::kList : bind == RegBind::kCheck ? Kind::kCheck : Kind::kEdit;
     };
     if (f.Control() != 0 && f.Binding() != RegBind::kNone && !Has(f.Control()))
-        m_shown[f.Control()] = {f.Label(), kindOf(f.Binding()),
-                                IsList(f.Binding()) ? f.Entries().Items() : std::vector<CString>{}};
+        m_shown[f.Control()] = {f.Label(), kindOf(f.Binding()), f.Entries().Items()};
     for (const CRegField::PackedPart& p : f.Parts()) {
         if (p.ctrl == 0 || p.bind == RegBind::kNone || Has(p.ctrl)) continue;
-        m_shown[p.ctrl] = {p.label ? p.label : f.Label(), kindOf(p.bind),
-                           IsList(p.bind) ? p.entries.Items() : std::vector<CString>{}};
+        m_shown[p.ctrl] = {p.label ? p.label : f.Label(), kindOf(p.bind), p.entries.Items()};
     }
 }
 

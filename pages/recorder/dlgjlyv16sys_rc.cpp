@@ -1,6 +1,7 @@
 #include "pages/recorder/dlgjlyv16sys.h"
 
 #include "pages/common/pagefields.h"
+#include "pages/recorder/systemgroups.h"
 #include "platform/dlglayout.h"
 
 DlgTemplate CDlgJlyV16Sys::Template(const CPageFields& f) {
@@ -9,15 +10,7 @@ DlgTemplate CDlgJlyV16Sys::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 50;
     l.controlWidth = 80;
-    l.BeginGroup("显示与打印")
-        .Row(f.Field(kLanguageId))
-        .Row(f.Field(kMachineNameId))
-        .Row(f.Field(kTypeIntId))
-        .Line({Label(f.Label(kTypeStartHourId)).At(0, 0, l.labelWidth, 8),
-               f.Control(kTypeStartHourId).At(0, 0, 30, 120), Label("时").At(0, 0, 8, 8),
-               f.Control(kTypeStartMinuteId).At(0, 0, 30, 120), Label("分").At(0, 0, 8, 8)},
-              2)
-        .Row(f.Field(kAlmTypeId))
+    BeginPrintGroup(l, f, {kLanguageId, kMachineNameId, kTypeIntId, kTypeStartHourId, kTypeStartMinuteId, kAlmTypeId})
         .EndGroup();
     l.BeginGroup("输入").Row(f.Field(kColdAdjId)).Row(f.Field(kBurnModeId)).EndGroup();
     l.NextColumn(10);

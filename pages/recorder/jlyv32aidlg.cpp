@@ -2,7 +2,7 @@
 
 #include "core/setcfgsheet.h"
 #include "pages/recorder/chanpaste.h"
-#include "resources/pagetemplates.h"
+#include "pages/recorder/jlyv16aidlg.h"
 
 const CListTable CJlyV32AiDlg::kContactList({"无",   "DO1",  "DO2",  "DO3",  "DO4",  "DO5",  "DO6",
                                              "DO7",  "DO8",  "DO9",  "DO10", "DO11", "DO12", "DO13",
@@ -26,8 +26,9 @@ BEGIN_MESSAGE_MAP(CJlyV32AiDlg, CJlyV32ChanPage)
     ON_BN_CLICKED(kPasteId, &CJlyV32AiDlg::OnPaste)
 END_MESSAGE_MAP()
 
-CJlyV32AiDlg::CJlyV32AiDlg() : CJlyV32ChanPage(IDD, kChans, 0, &IdsOf, "通道%d") {
-    EnsurePageTemplate(IDD, &JlyV32AiDlgTemplate);
+CJlyV32AiDlg::CJlyV32AiDlg()
+    : CJlyV32ChanPage(IDD, kChans, 0, &IdsOf, "通道%d", CJlyV16AiDlg::kResourceSignalTypes, kContactList) {
+    UseTemplate(&Template);
     for (CString& label : m_strChanLabel) label = "通道01";
 }
 

@@ -17,6 +17,7 @@ public:
     ~CJlyV32AiDlg() override;
 
     static CV32ChanIds IdsOf(int c);
+    static DlgTemplate Template(const CPageFields& f);
     static const CListTable kContactList;  // "无", "DO1" .. "DO20"
 
     // Given by the sheet when its window starts, before the page is first shown.

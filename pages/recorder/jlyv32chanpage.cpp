@@ -2,6 +2,7 @@
 
 #include "pages/common/itemlabel.h"
 #include "pages/recorder/alarmlevels.h"
+#include "pages/recorder/jlyv16aidlg.h"
 
 static_assert(CJlyV32ChanPage::kLevels == kRecorderAlarmLevels);
 
@@ -9,8 +10,14 @@ const CListTable CJlyV32ChanPage::kAlarmFunctionList({"关闭", "开启"});
 const CListTable CJlyV32ChanPage::kTotalisingList({"关", "开"});
 
 CJlyV32ChanPage::CJlyV32ChanPage(UINT idTemplate, int chans, int selectOffset, CV32ChanIds (*ids)(int c),
-                                 const char* itemFormat)
-    : CRegPage(idTemplate), m_nChans(chans), m_nSelectOffset(selectOffset), m_ids(ids), m_itemFormat(itemFormat) {
+                                 const char* itemFormat, const CListTable& signalTypes, const CListTable& contacts)
+    : CRegPage(idTemplate),
+      m_nChans(chans),
+      m_nSelectOffset(selectOffset),
+      m_ids(ids),
+      m_itemFormat(itemFormat),
+      m_signalTypes(signalTypes),
+      m_contacts(contacts) {
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {1087, 1022};
@@ -48,12 +55,14 @@ void CJlyV32ChanPage::DescribeExchange(CPagePlan& plan) {
             auto label = [&](const char* name) { return ItemLabel(m_itemFormat, n, name); };
             CRegBlock& w = chan.SelectWindow(R, 24, m_nFirstChan + c + m_nSelectOffset);
             w.Text(R + 1, 13, m_ChanName[c], nullptr, label("位号"), id.tag).CutToWidth();
-            w.List(R + 8, m_SType[c], nullptr, label("信号类型"), id.stype);
-            w.Text(R + 9, 7, m_UnitName[c], nullptr, label("单位"), id.unit).CutToWidth();
-            w.List(R + 13, m_point[c], nullptr, label("小数点"), id.point);
+            w.List(R + 8, m_SType[c], nullptr, label("信号类型"), id.stype).Entries(m_signalTypes);
+            w.Text(R + 9, 7, m_UnitName[c], nullptr, label("单位"), id.unit)
+                .CutToWidth()
+                .Entries(CJlyV16AiDlg::kResourceUnits);
+            w.List(R + 13, m_point[c], nullptr, label("小数点"), id.point).Entries(kDecimalPointList);
             w.Float(R + 14, m_Low[c], nullptr, label("测量量程下限"), id.low);
             w.Float(R + 16, m_Range[c], nullptr, label("测量量程上限"), id.range);
-            w.List(R + 18, m_SumFlag[c], nullptr, label("累积功能"), id.sum);
+            w.List(R + 18, m_SumFlag[c], nullptr, label("累积功能"), id.sum).Entries(kTotalisingList);
             w.Scaled(R + 19, RegEnc::kByte, 1, m_FilterK[c], nullptr, label("滤波系数"), id.filter);
             w.Scaled(R + 20, RegEnc::kSWord, 1, m_CutOff[c], nullptr, label("小信号切除"), id.cutOff);
             w.Float(R + 21, m_k[c], nullptr, label("输入迁移比例"), id.shiftRatio);
@@ -63,8 +72,9 @@ void CJlyV32ChanPage::DescribeExchange(CPagePlan& plan) {
                 [&, c](CPagePlan& level, int k) {
                     const char* const* name = kAlarmLevelFieldNames[k];
                     CRegBlock& a = level.SelectWindow(A, 6, k);
-                    a.List(A + 1, m_AlmFunc[c][k], nullptr, label(name[0]), id.almFunc[k]);
-                    a.List(A + 2, m_AlmNumber[c][k], nullptr, label(name[1]), id.almNumber[k]);
+                    a.List(A + 1, m_AlmFunc[c][k], nullptr, label(name[0]), id.almFunc[k])
+                        .Entries(kAlarmFunctionList);
+                    a.List(A + 2, m_AlmNumber[c][k], nullptr, label(name[1]), id.almNumber[k]).Entries(m_contacts);
                     a.Float(A + 3, m_AlmValue[c][k], nullptr, label(name[2]), id.almValue[k]);
                     a.Float(A + 5, m_AlmDBand[c][k], nullptr, label(name[3]), id.almDBand[k]);
                 },

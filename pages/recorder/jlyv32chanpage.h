@@ -10,6 +10,9 @@
 
 #include "pages/common/listtable.h"
 #include "pages/common/regpage.h"
+#include "platform/dlgtemplate.h"
+
+class CPageFields;
 
 // Control ids of one channel (alarm rows by level: low-low, low, high, high-high).
 struct CV32ChanIds {
@@ -45,8 +48,21 @@ public:
     int m_AlmNumber[kMaxChans][kLevels];
 
 protected:
+    // What the pages' templates differ in: one column per channel, the record's rows, the alarm
+    // rows in a group box "报警参数", "读取" and "写入".
+    struct Grid {
+        const char* caption;
+        int chans;
+        CV32ChanIds (*ids)(int c);
+        int titleId;     // first column head's id (IDC_STATIC for fixed heads)
+        bool copyPaste;  // "拷贝" and "粘帖" beside the exchange buttons
+    };
+    static DlgTemplate GridTemplate(const CPageFields& f, const Grid& grid);
+
     // chans columns; the instrument tells the channels apart by m_nFirstChan + c + selectOffset.
-    CJlyV32ChanPage(UINT idTemplate, int chans, int selectOffset, CV32ChanIds (*ids)(int c), const char* itemFormat);
+    // signalTypes and contacts: the entries of the signal-type and alarm-contact lists.
+    CJlyV32ChanPage(UINT idTemplate, int chans, int selectOffset, CV32ChanIds (*ids)(int c), const char* itemFormat,
+                    const CListTable& signalTypes, const CListTable& contacts);
     BOOL OnInitDialog() override;
 
 private:
@@ -54,4 +70,6 @@ private:
     int m_nSelectOffset;
     CV32ChanIds (*m_ids)(int c);
     const char* m_itemFormat;  // names a column in messages ("通道%d")
+    const CListTable& m_signalTypes;
+    const CListTable& m_contacts;
 };

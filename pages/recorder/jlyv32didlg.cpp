@@ -1,7 +1,6 @@
 #include "pages/recorder/jlyv32didlg.h"
 
 #include "pages/recorder/sixchanids.h"
-#include "resources/pagetemplates.h"
 
 using namespace sixchan;
 
@@ -22,8 +21,9 @@ CV32ChanIds CJlyV32DiDlg::IdsOf(int c) {
     return id;
 }
 
-CJlyV32DiDlg::CJlyV32DiDlg() : CJlyV32ChanPage(IDD, kChans, kFirstInput, &IdsOf, "数字输入%d") {
-    EnsurePageTemplate(IDD, &JlyV32DiDlgTemplate);
+CJlyV32DiDlg::CJlyV32DiDlg()
+    : CJlyV32ChanPage(IDD, kChans, kFirstInput, &IdsOf, "数字输入%d", kSignalTypeList, kContactList) {
+    UseTemplate(&Template);
 }
 
 CJlyV32DiDlg::~CJlyV32DiDlg() = default;

@@ -14,6 +14,7 @@ public:
     ~CJlyV32DiDlg() override;
 
     static CV32ChanIds IdsOf(int c);
+    static DlgTemplate Template(const CPageFields& f);
     static const CListTable kSignalTypeList;  // "DI", "无"
     static const CListTable kContactList;     // "无", "DO1" .. "DO18"
 };

@@ -1,41 +1,29 @@
 #include "pages/recorder/jlyvh00syscfg.h"
 
 #include "core/maindlg.h"
+#include "pages/common/listtable.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/heldaddress.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
-enum {
-    kColdAdj = 1300,
-    kMachineName = 1301,
-    kAddr = 1302,
-    kBaud = 1303,
-    kIPPort = 1304,
-    kTypeInt = 1305,
-    kAlmType = 1306,
-    kParity = 1307,
-    kOrder = 1308,
-    kStartHour = 1313,
-    kStartMinute = 1314,
-    kLanguage = 1502,
-    kBurnMode = 1503,
-    kIPCtrl = 1504,
-    kMaskCtrl = 1505,
-    kGatewayCtrl = 1506,
-};
-
 constexpr int kNameBytes = 13;  // of the 14-byte name field; the last byte stays zero
 
-const char* const kWideBauds[] = {"1200", "2400", "4800", "9600", "19200", "38400", "57600"};
-const char* const kBauds[] = {"2400", "4800", "9600", "19200"};
+const CListTable kWideBauds({"1200", "2400", "4800", "9600", "19200", "38400", "57600"});
+const CListTable kBauds({"2400", "4800", "9600", "19200"});  // also what the template shows
+const CListTable kLanguages({"简体中文", "English"});
+const CListTable kBurnModes({"量程上限", "量程下限", "保持前值", "-.--"});
+const CListTable kParities({"无校验", "奇校验", "偶校验"});
+const CListTable kOrders({"1-2 3-4", "2-1 4-3", "3-4 1-2", "4-3 2-1"});
+const CListTable kAlarmPrints({"无", "有"});
+const CListTable kHours = CListTable::Numbers(0, 24);
+const CListTable kMinutes = CListTable::Numbers(0, 60);
 
 }  // namespace
 
 CJlyVH00SysCfg::CJlyVH00SysCfg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &JlyVH00SysCfgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
 }
@@ -97,26 +85,26 @@ void CJlyVH00SysCfg::DescribeExchange(CPagePlan& plan) {
 
     if (UsesSeparateBlocks(Type())) {
         CRegBlock& a = plan.Block(1, 13);
-        a.List(1, m_Language, "Language", "语言选择", kLanguage);
+        a.List(1, m_Language, "Language", "语言选择", kLanguage).Entries(kLanguages);
         a.Zero(2);
         a.Scaled(3, RegEnc::kSWord, 1, m_ColdAdj, "ColdAdj", "冷端调整", kColdAdj);
         a.Byte(4, m_Addr, "Addr", "设备地址", kAddr);
-        a.List(5, m_BurnMode, "BurnMode", "断偶处理", kBurnMode);
-        a.List(6, m_Baud, "Baud", "波特率", kBaud);
+        a.List(5, m_BurnMode, "BurnMode", "断偶处理", kBurnMode).Entries(kBurnModes);
+        a.List(6, m_Baud, "Baud", "波特率", kBaud).Entries(kBauds);
         AddressField(a, 7, kIPAddress, "IP地址");
         a.Word(9, m_IPPort, "IPPort", "端口", kIPPort);
         a.Word(10, m_TypeInt, "TypeInt", "打印间隔", kTypeInt);
-        a.List(11, m_TypeStartHour, "TypeStartHour", "开始时间", kStartHour);
-        a.List(12, m_TypeStartMinute, "TypeStartMinute", "开始时间", kStartMinute);
-        a.List(13, m_AlmType, "AlmType", "报警打印", kAlmType);
+        a.List(11, m_TypeStartHour, "TypeStartHour", "开始时间", kStartHour).Entries(kHours);
+        a.List(12, m_TypeStartMinute, "TypeStartMinute", "开始时间", kStartMinute).Entries(kMinutes);
+        a.List(13, m_AlmType, "AlmType", "报警打印", kAlmType).Entries(kAlarmPrints);
         showAddresses({kIPAddress});
 
         CRegBlock& b = plan.Block(180, 7);
         b.Text(180, kNameBytes, m_MachineName, "MachineName", "设备名称", kMachineName).CutToWidth();
 
         CRegBlock& c = plan.Block(190, 6);
-        c.List(190, m_Parity, "Parity", "校验位", kParity);
-        c.List(191, m_Order, "Order", "字节交换", kOrder);
+        c.List(190, m_Parity, "Parity", "校验位", kParity).Entries(kParities);
+        c.List(191, m_Order, "Order", "字节交换", kOrder).Entries(kOrders);
         AddressField(c, 192, kSubnetMask, "子网掩码");
         AddressField(c, 194, kGateway, "默认网关");
         showAddresses({kSubnetMask, kGateway});
@@ -124,21 +112,21 @@ void CJlyVH00SysCfg::DescribeExchange(CPagePlan& plan) {
     }
 
     CRegBlock& b = plan.Block(1, 25);
-    b.List(1, m_Language, "Language", "语言选择", kLanguage);
+    b.List(1, m_Language, "Language", "语言选择", kLanguage).Entries(kLanguages);
     b.Scaled(2, RegEnc::kSWord, 1, m_ColdAdj, "ColdAdj", "冷端调整", kColdAdj);
     b.Byte(3, m_Addr, "Addr", "设备地址", kAddr);
-    b.List(4, m_Baud, "Baud", "波特率", kBaud);
-    b.List(5, m_Parity, "Parity", "校验位", kParity);
-    b.List(6, m_Order, "Order", "字节交换", kOrder);
-    b.List(7, m_BurnMode, "BurnMode", "断偶处理", kBurnMode);
+    b.List(4, m_Baud, "Baud", "波特率", kBaud).Entries(kBauds);
+    b.List(5, m_Parity, "Parity", "校验位", kParity).Entries(kParities);
+    b.List(6, m_Order, "Order", "字节交换", kOrder).Entries(kOrders);
+    b.List(7, m_BurnMode, "BurnMode", "断偶处理", kBurnMode).Entries(kBurnModes);
     AddressField(b, 8, kIPAddress, "IP地址");
     AddressField(b, 10, kSubnetMask, "子网掩码");
     AddressField(b, 12, kGateway, "默认网关");
     b.Word(14, m_IPPort, "IPPort", "端口", kIPPort);
     b.Word(15, m_TypeInt, "TypeInt", "打印间隔", kTypeInt);
-    b.List(16, m_TypeStartHour, "TypeStartHour", "开始时间", kStartHour);
-    b.List(17, m_TypeStartMinute, "TypeStartMinute", "开始时间", kStartMinute);
-    b.List(18, m_AlmType, "AlmType", "报警打印", kAlmType);
+    b.List(16, m_TypeStartHour, "TypeStartHour", "开始时间", kStartHour).Entries(kHours);
+    b.List(17, m_TypeStartMinute, "TypeStartMinute", "开始时间", kStartMinute).Entries(kMinutes);
+    b.List(18, m_AlmType, "AlmType", "报警打印", kAlmType).Entries(kAlarmPrints);
     b.Text(19, kNameBytes, m_MachineName, "MachineName", "设备名称", kMachineName).CutToWidth();
     showAddresses({kIPAddress, kSubnetMask, kGateway});
 }
@@ -167,10 +155,8 @@ int CJlyVH00SysCfg::WriteSystem() {
 BOOL CJlyVH00SysCfg::OnInitDialog() {
     CRegPage::OnInitDialog();
     m_cbBaud.ResetContent();
-    if (Type().page.newerWideBauds)
-        for (const char* b : kWideBauds) m_cbBaud.AddString(b);
-    else
-        for (const char* b : kBauds) m_cbBaud.AddString(b);
+    const CListTable& bauds = Type().page.newerWideBauds ? kWideBauds : kBauds;
+    for (int i = 0; i < bauds.GetCount(); ++i) m_cbBaud.AddString(bauds.GetEntry(i));
     for (int kind = kIPAddress; kind <= kGateway; ++kind)
         if (m_bAddressHeld[kind]) ShowAddress(kind);
     UpdateData(FALSE);

@@ -19,16 +19,39 @@
 #include "cfgfile/kvlayout.h"
 #include "pages/common/regpage.h"
 #include "platform/combobox.h"
+#include "platform/dlgtemplate.h"
 #include "platform/ipaddressctrl.h"
+
+class CPageFields;
 
 class CJlyVH00SysCfg : public CRegPage {
 public:
     enum { IDD = 388 };
+    enum {
+        kColdAdj = 1300,
+        kMachineName = 1301,
+        kAddr = 1302,
+        kBaud = 1303,
+        kIPPort = 1304,
+        kTypeInt = 1305,
+        kAlmType = 1306,
+        kParity = 1307,
+        kOrder = 1308,
+        kStartHour = 1313,
+        kStartMinute = 1314,
+        kLanguage = 1502,
+        kBurnMode = 1503,
+        kIPCtrl = 1504,
+        kMaskCtrl = 1505,
+        kGatewayCtrl = 1506,
+    };
     // The three addresses, for GetAddressFields / SetAddressFields.
     enum AddressKind { kIPAddress, kSubnetMask, kGateway };
 
     CJlyVH00SysCfg();
     ~CJlyVH00SysCfg() override;
+
+    static DlgTemplate Template(const CPageFields& f);
 
     void DescribeExchange(CPagePlan& plan) override;
 

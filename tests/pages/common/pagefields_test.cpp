@@ -30,6 +30,7 @@ public:
             .PartEntries({"甲", "乙", "丙"})
             .Part(m_high, 16, 0, 16, RegBind::kEditInt, "High");
         b.Word(6, m_count, "Again", "另一计数", 13);  // the first field of a control names it
+        plan.Block(7, 2).Text(7, 4, m_name, "Name", "名称", 19).Entries({"甲乙", "丙丁"});
     }
     void DescribeFile(CPagePlan& plan) override {
         DescribeExchange(plan);
@@ -47,6 +48,7 @@ public:
 
     int m_mode = -1, m_coded = -1, m_count = 0, m_check = 0, m_low = 0, m_high = 0;
     float m_hidden = 0;
+    CString m_name;
 };
 int FieldsPage::s_made = 0;
 
@@ -68,6 +70,7 @@ TEST(PageFields, EachControlTakesItsFieldsLabelKindAndEntries) {
         {15, "低位", WndKind::ComboList, Texts({"甲", "乙", "丙"})},
         {16, "组合", WndKind::Edit, {}},  // a part without a label of its own: the field's
         {17, "仅文件", WndKind::Edit, {}},
+        {19, "名称", WndKind::Edit, {}},  // a text with suggestions: its entries for a combo, below
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ctrl);
@@ -79,6 +82,8 @@ TEST(PageFields, EachControlTakesItsFieldsLabelKindAndEntries) {
         if (c.kind == WndKind::Check) EXPECT_STREQ(ctl.text, c.label);
         EXPECT_STREQ(f.Field(c.ctrl).label, c.label);
     }
+    EXPECT_EQ(f.Entries(19), Texts({"甲乙", "丙丁"}));
+    EXPECT_TRUE(f.Entries(13).empty());
     EXPECT_FALSE(f.Has(18));
     EXPECT_THROW(f.Label(18), std::logic_error);
     EXPECT_THROW(f.Control(0), std::logic_error);

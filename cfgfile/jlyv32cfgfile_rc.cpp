@@ -1,8 +1,8 @@
-#include "resources/pagetemplates.h"
+#include "cfgfile/jlyv32cfgfile.h"
 
-DlgTemplate JlyV32CfgFileTemplate() {
+DlgTemplate CJlyV32CfgFile::Template() {
     DlgTemplate t;
-    t.id = 374;
+    t.id = IDD;
     t.caption = "组态文件";
     t.cx = 300;
     t.cy = 147;

@@ -1,8 +1,7 @@
-#include "resources/jlyv32chanrows.h"
+#include "pages/recorder/jlyv32chanpage.h"
 
-#include "pages/common/listtable.h"
+#include "pages/common/pagefields.h"
 #include "pages/recorder/alarmlevels.h"
-#include "pages/recorder/jlyv16aidlg.h"
 
 namespace {
 
@@ -17,13 +16,10 @@ constexpr int kDropHeight = 120;
 
 int ColumnX(int c) { return kColumnX + kColumnPitch * c; }
 
-using Field = int CV32ChanIds::*;
-
 }  // namespace
 
-DlgTemplate V32ChanTemplate(const V32ChanGrid& grid) {
+DlgTemplate CJlyV32ChanPage::GridTemplate(const CPageFields& f, const Grid& grid) {
     DlgTemplate t;
-    t.id = grid.id;
     t.caption = grid.caption;
     int y = 7;
     for (int c = 0; c < grid.chans; ++c) {
@@ -34,44 +30,43 @@ DlgTemplate V32ChanTemplate(const V32ChanGrid& grid) {
     auto row = [&](const char* label, auto make) {
         t.controls.push_back(Label(label).At(kLeft, y + 2, kLabelWidth, 8));
         for (int c = 0; c < grid.chans; ++c) {
-            DlgControl ctl = make(grid.ids(c), c);
+            DlgControl ctl = make(grid.ids(c));
             const bool combo = ctl.kind == WndKind::ComboList || ctl.kind == WndKind::ComboEdit;
             t.controls.push_back(ctl.At(ColumnX(c), y, kCellWidth, combo ? kDropHeight : kCellHeight));
         }
         y += kRowPitch;
     };
-    auto edit = [](Field f) { return [f](const CV32ChanIds& id, int) { return EditBox(id.*f); }; };
-    row("位号", edit(&CV32ChanIds::tag));
-    row("信号类型", [&](const CV32ChanIds& id, int) { return DropList(id.stype, grid.signals); });
-    row("单位", [](const CV32ChanIds& id, int) { return DropCombo(id.unit, CJlyV16AiDlg::kResourceUnits.Items()); });
-    row("小数点", [](const CV32ChanIds& id, int) { return DropList(id.point, kDecimalPointList.Items()); });
-    row("测量量程下限", edit(&CV32ChanIds::low));
-    row("测量量程上限", edit(&CV32ChanIds::range));
-    row("滤波系数", edit(&CV32ChanIds::filter));
+    // The control of a channel's field.
+    auto field = [&f](int CV32ChanIds::*ctrl) {
+        return [&f, ctrl](const CV32ChanIds& id) { return f.Control(id.*ctrl); };
+    };
+    row("位号", field(&CV32ChanIds::tag));
+    row("信号类型", field(&CV32ChanIds::stype));
+    row("单位", [&f](const CV32ChanIds& id) { return DropCombo(id.unit, f.Entries(id.unit)); });
+    row("小数点", field(&CV32ChanIds::point));
+    row("测量量程下限", field(&CV32ChanIds::low));
+    row("测量量程上限", field(&CV32ChanIds::range));
+    row("滤波系数", field(&CV32ChanIds::filter));
     // The cut-off edit leaves room for its percent sign.
     t.controls.push_back(Label("小信号切除").At(kLeft, y + 2, kLabelWidth, 8));
     for (int c = 0; c < grid.chans; ++c) {
-        t.controls.push_back(EditBox(grid.ids(c).cutOff).At(ColumnX(c), y, kCellWidth - 9, kCellHeight));
+        t.controls.push_back(f.Control(grid.ids(c).cutOff).At(ColumnX(c), y, kCellWidth - 9, kCellHeight));
         t.controls.push_back(Label("％").At(ColumnX(c) + kCellWidth - 8, y + 2, 8, 8));
     }
     y += kRowPitch;
-    row("累积功能", [](const CV32ChanIds& id, int) {
-        return DropList(id.sum, CJlyV32ChanPage::kTotalisingList.Items()).Style(WS_DISABLED);
-    });
-    row("输入迁移零点", edit(&CV32ChanIds::shiftZero));
-    row("输入迁移比例", edit(&CV32ChanIds::shiftRatio));
+    row("累积功能", [&f](const CV32ChanIds& id) { return f.Control(id.sum).Style(WS_DISABLED); });
+    row("输入迁移零点", field(&CV32ChanIds::shiftZero));
+    row("输入迁移比例", field(&CV32ChanIds::shiftRatio));
 
     y += 3;
     const int groupTop = y;
     y += 10;
-    for (int k = 0; k < CJlyV32ChanPage::kLevels; ++k) {
+    for (int k = 0; k < kLevels; ++k) {
         const char* const* name = kAlarmLevelFieldNames[k];  // function, contact, value, dead band
-        row(name[0], [k](const CV32ChanIds& id, int) {
-            return DropList(id.almFunc[k], CJlyV32ChanPage::kAlarmFunctionList.Items());
-        });
-        row(name[2], [k](const CV32ChanIds& id, int) { return EditBox(id.almValue[k]); });
-        row(name[3], [k](const CV32ChanIds& id, int) { return EditBox(id.almDBand[k]); });
-        row(name[1], [&, k](const CV32ChanIds& id, int) { return DropList(id.almNumber[k], grid.contacts); });
+        row(name[0], [&f, k](const CV32ChanIds& id) { return f.Control(id.almFunc[k]); });
+        row(name[2], [&f, k](const CV32ChanIds& id) { return f.Control(id.almValue[k]); });
+        row(name[3], [&f, k](const CV32ChanIds& id) { return f.Control(id.almDBand[k]); });
+        row(name[1], [&f, k](const CV32ChanIds& id) { return f.Control(id.almNumber[k]); });
     }
     const int width = ColumnX(grid.chans - 1) + kCellWidth + 3 - (kLeft - 3);
     t.controls.insert(t.controls.begin(), GroupBox("报警参数").At(kLeft - 3, groupTop, width, y - groupTop + 2));
