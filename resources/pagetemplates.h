@@ -60,7 +60,6 @@ DlgTemplate LedXJ4InitDlgTemplate();
 DlgTemplate LedXJ4AiDlgTemplate();
 DlgTemplate LedXJ4AoDlgTemplate();
 DlgTemplate LedXJ4AlmDlgTemplate();
-DlgTemplate PidV16AlmDlgTemplate();
 DlgTemplate LcdJly3AiDlgTemplate();
 DlgTemplate LedPPid1InitDlgTemplate();
 DlgTemplate JlyV32AiDlgTemplate();
