@@ -28,9 +28,8 @@ CKvLayout CJlyV32CfgFile::DescribeXD00File(const TypeRow& type, const CString& s
     return lay;
 }
 
-// The loop sections, block L carrying record L - 1; each page's shown loop is taken into its
-// record before its sections are written and shown again from it once the file is taken. The
-// ultra-thin regulators' control records add a control kind and a second output. Numbers must
+// The loop sections, block L carrying record L - 1; the control page shows its loop afresh from
+// its record once the file is taken (the limits typed in units are forgotten). The ultra-thin regulators' control records add a control kind and a second output. Numbers must
 // fit the registers their pages write them to.
 template <class Ctrl, class Curves>
 static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curves& curves, int loops) {
@@ -46,7 +45,7 @@ static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curv
         lay.PairCount((std::string(key) + "_point").c_str(), pair).PairValue(key, pair);
     };
 
-    lay.Fields(ctrl).OnWrite([&ctrl] { ctrl.StoreLoop(ctrl.m_nCurLoop); }).Section("[Pid Config]");
+    lay.Fields(ctrl).Section("[Pid Config]");
     for (int L = 0; L < loops; ++L) {
         block(L);
         keys({"PVin"}, L);
@@ -57,7 +56,7 @@ static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curv
         keys({"I", "D"}, L, 0, 65535);
         lay.Blank();
     }
-    lay.Fields(alarms).OnWrite([&alarms] { alarms.StoreLoop(alarms.m_nCurLoop); }).Section("[CtrlALM Config]");
+    lay.Fields(alarms).Section("[CtrlALM Config]");
     constexpr int kAlarms = CPidV16AlmDlg::kAlarms;
     for (int L = 0; L < loops; ++L) {
         block(L);
@@ -93,11 +92,8 @@ static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curv
         keys({"Range", "Low"}, L, -32768, 65535);
         lay.Int("PidMode", [] { return 0; }, [](int) {}).Blank();
     }
-    lay.OnCommit([&ctrl, &alarms] {
-        ctrl.ShowLoop(ctrl.m_nCurLoop);
-        alarms.ShowLoop(alarms.m_nCurLoop);
-    });
-    lay.Fields(curves).OnWrite([&curves] { curves.StoreLoop(curves.m_nCurLoop); }).Section("[SV Config]");
+    lay.OnCommit([&ctrl] { ctrl.m_shownRecord.Reshow(); });
+    lay.Fields(curves).Section("[SV Config]");
     for (int L = 0; L < loops; ++L) {
         block(L);
         keys({"Post", "Unit"}, L);
@@ -113,7 +109,6 @@ static void LoopSections(CKvLayout& lay, Ctrl& ctrl, CPidV16AlmDlg& alarms, Curv
         }
         lay.Blank();
     }
-    lay.OnCommit([&curves] { curves.ShowLoop(curves.m_nCurLoop); });
 }
 
 // The regulator-recorder XF00: the V16 system page whatever the version, the recorder sections,

@@ -21,7 +21,6 @@ DlgTemplate LcdJlyInitDlgTemplate();
 DlgTemplate LcdRjySysDlgTemplate();
 DlgTemplate DlgJlyV16InitTemplate();
 DlgTemplate LedXJ4InitDlgTemplate();
-DlgTemplate PidV16AlmDlgTemplate();
 DlgTemplate LedPPid1InitDlgTemplate();
 DlgTemplate LedsPidInitDlgTemplate();
 DlgTemplate BQ30InitDlgTemplate();

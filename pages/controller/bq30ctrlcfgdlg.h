@@ -29,12 +29,15 @@ public:
 
     BQ30CtrlCfgDlg();
     ~BQ30CtrlCfgDlg() override;
-    // The dialog template: the loop shown is bound by hand, so it names its controls itself.
+    // The dialog template: the loop buttons and the PID rows of the loop shown.
     static DlgTemplate Template(const CPageFields& f);
 
-    // Also fills the output-type list for loop n while the page has its window.
-    void ShowLoop(int n) override;
-    void StoreLoop(int n) override;
+    // Controls of the loop shown.
+    enum {
+        kCtrlTypeCombo = 1668, kActionCombo = 1661, kOutTypeCombo = 1662, kCycleEdit = 1663, kOutMinEdit = 1664,
+        kOutMaxEdit = 1665, kSuppressEdit = 1666, kPropBandEdit = 1588, kIntegralEdit = 1589, kDerivativeEdit = 1590,
+    };
+
     void DescribeLoop(CPagePlan& plan, int n) override;
 
     BQ30CtrlLoop m_loop[kLoops];
@@ -43,18 +46,8 @@ public:
     CComboBox m_cbOutType;
     CButton m_btnLoop[kLoops];
 
-    // The loop shown.
-    int m_td = 0;
-    int m_ti = 0;
-    int m_act = -1;
-    int m_cycle = 0;
-    float m_outmin = 0.0f;
-    int m_outtype = -1;
-    float m_outmax = 0.0f;
-    float m_pb = 0.0f;
-    int m_ctrltype = -1;
-    int m_suppress = 0;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // The output-type list of loop n.
+    void PrepareLoopControls(int n) override;
 };

@@ -1,9 +1,10 @@
 #include "pages/controller/bq30ctrlcfgdlg.h"
 
-#include "pages/controller/bqlists.h"
+#include "pages/common/pagefields.h"
 #include "resources/bqrows.h"
 
-DlgTemplate BQ30CtrlCfgDlg::Template(const CPageFields&) {
+// The rows name the fields of the loop shown without the loop.
+DlgTemplate BQ30CtrlCfgDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "控制参数";
     const int top = BqLoopButtons(t);
@@ -12,17 +13,17 @@ DlgTemplate BQ30CtrlCfgDlg::Template(const CPageFields&) {
         c->labelWidth = 44;
         c->controlWidth = 80;
     }
-    l.Row("控制类型", DropList(1668, kBq30CtrlTypeList.Items()))
-        .Row("作用方式", DropList(1661, kBq30ActionList.Items()))
-        .Row("输出类型", DropList(1662, kBq30LoopOutTypeList.Items()))
-        .Row("输出周期", EditBox(1663))
-        .Row("输出下限", EditBox(1664))
+    l.Row("控制类型", f.Control(kCtrlTypeCombo))
+        .Row("作用方式", f.Control(kActionCombo))
+        .Row("输出类型", f.Control(kOutTypeCombo))
+        .Row("输出周期", f.Control(kCycleEdit))
+        .Row("输出下限", f.Control(kOutMinEdit))
         .Fit();
-    r.Row("输出上限", EditBox(1665))
-        .Row("抑制系数", EditBox(1666))
-        .Row("比例带", EditBox(1588))
-        .Row("积分时间", EditBox(1589))
-        .Row("微分时间", EditBox(1590))
+    r.Row("输出上限", f.Control(kOutMaxEdit))
+        .Row("抑制系数", f.Control(kSuppressEdit))
+        .Row("比例带", f.Control(kPropBandEdit))
+        .Row("积分时间", f.Control(kIntegralEdit))
+        .Row("微分时间", f.Control(kDerivativeEdit))
         .Fit();
     LedReadWriteButtons(t);
     return t;

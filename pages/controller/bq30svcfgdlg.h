@@ -32,15 +32,18 @@ public:
 
     BQ30SvCfgDlg();
     ~BQ30SvCfgDlg() override;
-    // The dialog template: the loop shown is bound by hand, so it names its controls itself.
+    // The dialog template: the loop buttons, the head and the program of the loop shown.
     static DlgTemplate Template(const CPageFields& f);
 
-    void ShowLoop(int n) override;
-    void StoreLoop(int n) override;
+    // Controls of the head of the loop shown (the segments': BqSegmentValueEdit, BqSegmentTimeEdit).
+    enum {
+        kSetTypeCombo = 1081, kSetValueEdit = 1099, kPowerModeCombo = 1082, kTimeUnitCombo = 1080,
+        kStartSegmentEdit = 1102, kCycleSegmentEdit = 1101,
+    };
+
     void DescribeLoop(CPagePlan& plan, int n) override;
 
     BQ30SvLoop m_loop[kLoops];
-    BQ30SvLoop m_shown;  // the loop shown
     CButton m_btnWrite;
     CButton m_btnRead;
     CButton m_btnLoop[kLoops];

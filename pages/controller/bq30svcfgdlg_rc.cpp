@@ -1,9 +1,11 @@
 #include "pages/controller/bq30svcfgdlg.h"
 
 #include "pages/controller/bqlists.h"
+#include "pages/common/pagefields.h"
 #include "resources/bqrows.h"
 
-DlgTemplate BQ30SvCfgDlg::Template(const CPageFields&) {
+// The rows name the fields of the loop shown without the loop.
+DlgTemplate BQ30SvCfgDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "设定参数";
     const int top = BqLoopButtons(t);
@@ -12,9 +14,9 @@ DlgTemplate BQ30SvCfgDlg::Template(const CPageFields&) {
         l->labelWidth = 44;
         l->controlWidth = 70;
     }
-    a.Row("设定类型", DropList(1081, kBq30SetTypeList.Items())).Row("设定值", EditBox(1099));
-    b.Row("上电模式", DropList(1082, kBq30PowerModeList.Items())).Row("时间单位", DropList(1080, kBq30TimeUnitList.Items()));
-    c.Row("起始段号", EditBox(1102)).Row("循环段号", EditBox(1101));
+    a.Row("设定类型", f.Control(kSetTypeCombo)).Row("设定值", f.Control(kSetValueEdit));
+    b.Row("上电模式", f.Control(kPowerModeCombo)).Row("时间单位", f.Control(kTimeUnitCombo));
+    c.Row("起始段号", f.Control(kStartSegmentEdit)).Row("循环段号", f.Control(kCycleSegmentEdit));
     // The program: four columns of eight segments, set value and time.
     for (int col = 0; col < 4; ++col) {
         DlgGrid g;
@@ -25,9 +27,9 @@ DlgTemplate BQ30SvCfgDlg::Template(const CPageFields&) {
         g.rowLabelWidth = 24;
         g.columnTitles = {"设定值", "时间"};
         for (int r = 0; r < 8; ++r) g.rowLabels.push_back(CString::Formatted("%d段", 8 * col + r + 1));
-        g.cell = [col](int r, int c) {
+        g.cell = [&f, col](int r, int c) {
             const int j = 8 * col + r;
-            return EditBox(c == 0 ? BqSegmentValueEdit(j) : BqSegmentTimeEdit(j));
+            return f.Control(c == 0 ? BqSegmentValueEdit(j) : BqSegmentTimeEdit(j));
         };
         DlgLayout(t, 7 + 126 * col, top + 2 * 16 + 6).Grid(g).Fit();
     }

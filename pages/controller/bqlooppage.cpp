@@ -24,8 +24,4 @@ CBqLoopPage::CBqLoopPage(UINT idTemplate) : CLoopPage(idTemplate) {
 
 int CBqLoopPage::LoopButton(int k) const { return BqLoopButton(k); }
 
-void CBqLoopPage::ExchangeList(CDataExchange* pDX, int ctrl, int& member) {
-    CRegField::ExchangeKeptList(pDX, ctrl, member, &Snapshot());
-}
-
 CItemLabel CBqLoopPage::LoopLabel(int n, const CItemLabel& label) { return ItemLabel("回路%d", n + 1, label); }

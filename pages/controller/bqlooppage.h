@@ -30,9 +30,6 @@ public:
 protected:
     explicit CBqLoopPage(UINT idTemplate);
 
-    // A list of the loop shown: the entry chosen, or a code read that the list does not hold,
-    // which stays while the operator chooses nothing.
-    void ExchangeList(CDataExchange* pDX, int ctrl, int& member);
     // Label of a field of loop n (0-based) in messages: "回路<n+1><label>".
     static CItemLabel LoopLabel(int n, const CItemLabel& label);
 };

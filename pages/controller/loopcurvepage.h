@@ -7,6 +7,7 @@
 // head, then per segment one request of the segment number and its values.
 #pragma once
 
+#include "pages/common/listtable.h"
 #include "pages/controller/looppage.h"
 #include "platform/button.h"
 #include "platform/dlgtemplate.h"
@@ -33,26 +34,31 @@ public:
 
     // The dialog: `loops` loop buttons down the left, the head (with "分段回差" when
     // `hysteresis`), the 36 segments in three columns, the read and write buttons.
-    static DlgTemplate Template(UINT id, int loops, bool hysteresis);
+    static DlgTemplate Template(const CPageFields& f, int loops, bool hysteresis);
+
+    // Controls of the head of the curve shown.
+    enum { kPowerOnId = 1082, kTimeUnitId = 1080, kStartSegmentId = 1102, kLoopSegmentId = 1101, kHysteresisId = 1103 };
 
     int m_nCurveReg = 0;        // first register of the curve head, set when the page starts
     CButton m_btnWrite;
     CButton m_btnRead;
     CButton m_btnLoop[kMaxLoops];  // the first m_nRecords are bound
 
+    // The entries of the head's lists.
+    static const CListTable kPowerOnModes;  // "曲线停止" ..
+    static const CListTable kTimeUnits;     // "秒", "分", "时"
+
 protected:
     // headRegs: registers of the head from C, before the segment-select register.
     CLoopCurvePage(UINT idTemplate, int headRegs);
 
-    // Curve n's record and the curve shown.
+    // Curve n's record.
     virtual CLoopCurve& StoredCurve(int n) = 0;
-    virtual CLoopCurve& ShownCurve() = 0;
     // Head values of curve c (loop n) behind the time unit, from C + 4: none here.
     virtual void DescribeHeadTail(CRegBlock& /*head*/, CLoopCurve& /*c*/, int /*n*/) {}
 
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    void DescribeCurve(CPagePlan& plan, CLoopCurve& c, int n);
     int m_nHeadRegs;
 };

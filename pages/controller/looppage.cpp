@@ -1,6 +1,7 @@
 #include "pages/controller/looppage.h"
 
 #include "core/maindlg.h"
+#include "pages/common/pagefields.h"
 #include "pages/common/pagelink.h"
 
 namespace {
@@ -57,6 +58,7 @@ void CLoopPage::OnRead() {
     CPagePlan plan(CPagePlan::kRead);
     DescribeExchange(plan);
     RunPlan(plan, pMain);
+    m_shownRecord.Reshow();
     ShowLoop(m_nCurLoop);
     UpdateData(FALSE);
     EnableButtons(TRUE);
@@ -88,6 +90,7 @@ bool CLoopPage::OnLoop(int n) {
     PrepareLoopControls(n);
     m_strCurLoop = CString::Formatted(m_captionFormat, n + 1);
     m_nCurLoop = n;
+    m_shownRecord.Reshow();
     ShowLoop(n);
     UpdateData(FALSE);
     return true;
@@ -100,4 +103,28 @@ BOOL CLoopPage::OnInitDialog() {
         if (CWnd* w = GetDlgItem(LoopButton(k))) w->ShowWindow(SW_HIDE);
     UpdateData(FALSE);
     return TRUE;
+}
+
+void CLoopPage::UseLoopTemplate(PageTemplateMaker maker) {
+    UsePageTemplate(GetTemplateId(), maker, [this] {
+        CPagePlan shown(CPagePlan::kRead);
+        DescribeLoop(shown, m_nCurLoop);
+        return CPageFields(shown);
+    });
+}
+
+void CLoopPage::ExchangeLoopShown(CDataExchange* pDX) {
+    CPagePlan shown(CPagePlan::kRead);
+    DescribeLoop(shown, m_nCurLoop);
+    shown.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
+}
+
+void CLoopPage::ExchangeLoopShown(CDataExchange* pDX, const std::vector<int>& ctrls) {
+    CPagePlan shown(CPagePlan::kRead);
+    DescribeLoop(shown, m_nCurLoop);
+    std::vector<const CRegField*> fields;
+    shown.ForEachField([&fields](const CRegField& f) { fields.push_back(&f); });
+    for (int ctrl : ctrls)
+        for (const CRegField* f : fields)
+            if (f->Control() == ctrl) f->Exchange(pDX, &Snapshot());
 }

@@ -1,16 +1,21 @@
 // Base of the pages that keep one record per control loop and show one
-// loop at a time. The loop buttons 1650.. ("回路1" ..) store the loop shown
-// into its record and show the chosen one, without any exchange; those
-// beyond the loop count are hidden. "读取" reads every loop in use into its
-// record, loop by loop, and shows the loop shown again; "写入" stores the
-// loop shown, checks every record, then writes loop by loop and shows
-// "写入成功" when every loop went out. A failed request ends the read unless
-// the loop's plan says otherwise (a nested loop that goes on). The model
-// check reads register 0 and compares its low byte. Both buttons are
-// disabled while an exchange runs.
+// loop at a time. A page describes the fields of every loop once, on its
+// record, giving a field its control only for the loop shown (see
+// m_shownRecord), so that the controls take and show that record itself.
+// The loop buttons 1650.. ("回路1" ..) take the controls into the loop shown
+// and show the chosen one, without any exchange; those beyond the loop count
+// are hidden. "读取" reads every loop in use into its record, loop by loop,
+// and shows the loop shown again; "写入" takes the loop shown, checks every
+// record, then writes loop by loop and shows "写入成功" when every loop went
+// out. A failed request ends the read unless the loop's plan says otherwise
+// (a nested loop that goes on). The model check reads register 0 and
+// compares its low byte. Both buttons are disabled while an exchange runs.
 #pragma once
 
+#include <vector>
+
 #include "pages/common/regpage.h"
+#include "pages/common/shownrecord.h"
 #include "platform/cstring.h"
 
 class CLoopPage : public CRegPage {
@@ -20,9 +25,10 @@ public:
 
     explicit CLoopPage(UINT idTemplate);
 
-    // Record n into the shown members, and back.
-    virtual void ShowLoop(int n) = 0;
-    virtual void StoreLoop(int n) = 0;
+    // A page that keeps a copy of the loop shown for its controls: record n into the copy, and
+    // back. None by default: the loop's fields bind the record shown.
+    virtual void ShowLoop(int /*n*/) {}
+    virtual void StoreLoop(int /*n*/) {}
     // The requests of loop n, on its record.
     virtual void DescribeLoop(CPagePlan& plan, int n) = 0;
 
@@ -55,6 +61,7 @@ public:
     int m_nLoopCount = 0;      // given by the sheet before the page is first shown
     int m_nSelReg = 0;         // loop-select register, set when the page starts
     CString m_strCurLoop;      // caption of the loop shown
+    CShownRecord m_shownRecord{m_nCurLoop};  // the controls show loop m_nCurLoop's record
 
     DECLARE_MESSAGE_MAP()
 
@@ -72,6 +79,14 @@ protected:
     // False with the message shown when a record cannot go out; by default every field's check.
     virtual bool CheckLoops(const CPagePlan& plan) { return CheckFields(plan); }
     BOOL OnInitDialog() override;
+
+    // Registers the page's dialog template as UseTemplate does, made from the fields of the loop
+    // shown: the loop count may still be 0, when the page describes no loop.
+    void UseLoopTemplate(PageTemplateMaker maker);
+    // Binds the fields of the loop shown to their controls, in description order, or in the
+    // order of ctrls (the first control that does not convert ends the take).
+    void ExchangeLoopShown(CDataExchange* pDX);
+    void ExchangeLoopShown(CDataExchange* pDX, const std::vector<int>& ctrls);
 
     int m_nRecords = 0;  // loop records the page holds; 0: MaxLoops()
 

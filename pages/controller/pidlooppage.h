@@ -3,9 +3,11 @@
 // limits, suppression, set-value input and set value, P, I, D) bound to their
 // controls, the channel and set-input lists the counts give, and the output
 // limits shown in units while the records keep tenths. A page adds its
-// records, its registers and the fields of its own.
+// records, its registers and the fields of its own; its description gives
+// the PID fields of the loop shown their controls (kInputChannelId ..).
 #pragma once
 
+#include "pages/common/listtable.h"
 #include "pages/controller/looppage.h"
 #include "pages/controller/pidv16ctrlloop.h"
 #include "platform/button.h"
@@ -16,24 +18,17 @@ class CPidLoopPage : public CLoopPage {
 public:
     // The dialog: `loops` loop buttons down the left, the PID rows of the loop shown (with the
     // control kind and the second output when `secondOutput`), the read and write buttons.
-    static DlgTemplate Template(UINT id, int loops, bool secondOutput);
+    static DlgTemplate Template(const CPageFields& f, int loops, bool secondOutput);
+
+    // Controls of the PID fields of the loop shown.
+    enum {
+        kInputChannelId = 1659, kControlTypeId = 1668, kActionId = 1661, kOutputTypeId = 1662,
+        kOutputPeriodId = 1663, kOutputLowId = 1664, kOutputHighId = 1665, kSuppressionId = 1666,
+        kSetInputId = 1667, kSetValueId = 1587, kPropBandId = 1588, kIntegralTimeId = 1589,
+        kDerivativeTimeId = 1590,
+    };
 
     int m_nChannelCount = 0;    // input channels offered as sources; given by the sheet
-
-    // The loop shown.
-    int m_D = 0;
-    int m_I = 0;
-    int m_FuncMode = -1;
-    int m_T = 0;
-    float m_Low = 0.0f;
-    int m_OutMode = -1;
-    float m_Range = 0.0f;
-    float m_P = 0.0f;
-    int m_Pgain = -1;
-    int m_PVin = -1;
-    int m_SF = 0;
-    float m_SV = 0.0f;
-    int m_SvType = -1;
 
     CButton m_btnWrite;
     CButton m_btnRead;
@@ -45,14 +40,11 @@ protected:
 
     // The stored record of loop n (0 .. RecordsHeld() - 1).
     virtual const CPidV16CtrlLoop& PidRecord(int n) const = 0;
-    // Low and Range are shown in units: the record's tenths / 10, and back x 10 rounded to
-    // the nearest tenth.
-    void ShowPid(const CPidV16CtrlLoop& r);
-    void StorePid(CPidV16CtrlLoop& r) const;
 
-    // A list of the loop shown: an entry index, or a code read that the list does not hold,
-    // which stays while the operator chooses nothing.
-    void ExchangeList(CDataExchange* pDX, int ctrl, int& member);
+    // The entries of the PID lists, for the descriptions.
+    static const CListTable kControlTypes;  // "温度控制", "经典控制"
+    static const CListTable kActions;       // "正作用", "反作用"
+    static const CListTable kOutputTypes;   // "PWM", "模拟量"
 
     void DoDataExchange(CDataExchange* pDX) override;
     // "输入通道": "通道1" ..; "设定输入": "固定值", "设定曲线", the channels, then "回路1" ...

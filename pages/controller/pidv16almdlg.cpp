@@ -4,17 +4,13 @@
 #include "pages/common/itemlabel.h"
 #include "pages/controller/pidv16ctrldlg.h"
 #include "pages/controller/recordkeys.h"
+#include "pages/common/listtable.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
-// Controls of alarms 1..4.
-constexpr int kFuncCtrl[] = {1667, 1668, 1669, 1670};
-constexpr int kTypeCtrl[] = {1671, 1672, 1673, 1659};
-constexpr int kPointCtrl[] = {1674, 1675, 1676, 1661};
-constexpr int kValueCtrl[] = {1677, 1678, 1679, 1662};
-constexpr int kDBandCtrl[] = {1680, 1681, 1682, 1663};
+const CListTable kOffOn({"关闭", "开启"});
+const CListTable kAlarmTypes({"偏差内", "偏差外", "下偏差", "上偏差", "输出下限", "输出上限", "曲线停止", "环路断线"});
 
 // "回路2报警3报警类型"
 CItemLabel AlarmLabel(int loop, int alarm, const char* name) {
@@ -31,10 +27,13 @@ CRegMemberRef CPidV16AlmDlg::Alarm::FindMember(const char* key) {
                                {"AlmDBand", nullptr, &AlmDBand}});
 }
 
-CPidV16AlmDlg::CPidV16AlmDlg() : CLoopPage(IDD) {
-    EnsurePageTemplate(IDD, &PidV16AlmDlgTemplate);
-    for (int n = 0; n < kMaxLoops; ++n) StoreLoop(n);
-}
+const int CPidV16AlmDlg::kFuncCtrl[kAlarms] = {1667, 1668, 1669, 1670};
+const int CPidV16AlmDlg::kTypeCtrl[kAlarms] = {1671, 1672, 1673, 1659};
+const int CPidV16AlmDlg::kPointCtrl[kAlarms] = {1674, 1675, 1676, 1661};
+const int CPidV16AlmDlg::kValueCtrl[kAlarms] = {1677, 1678, 1679, 1662};
+const int CPidV16AlmDlg::kDBandCtrl[kAlarms] = {1680, 1681, 1682, 1663};
+
+CPidV16AlmDlg::CPidV16AlmDlg() : CLoopPage(IDD) { UseLoopTemplate(&Template); }
 
 CPidV16AlmDlg::~CPidV16AlmDlg() = default;
 
@@ -43,19 +42,9 @@ int CPidV16AlmDlg::AlarmSelectRegister(const TypeRow& type) {
     return loopSel == 77 ? 101 : loopSel == 400 ? 460 : 0;
 }
 
-void CPidV16AlmDlg::ShowLoop(int n) {
-    if (n < 0 || n >= kMaxLoops) return;
-    for (int k = 0; k < kAlarms; ++k) m_alm[k] = m_loop[n].alm[k];
-}
-
-void CPidV16AlmDlg::StoreLoop(int n) {
-    if (n < 0 || n >= kMaxLoops) return;
-    for (int k = 0; k < kAlarms; ++k) m_loop[n].alm[k] = m_alm[k];
-}
-
-void CPidV16AlmDlg::DescribeLoop(CPagePlan& plan, int n) { DescribeAlarms(plan, m_loop[n].alm, n); }
-
-void CPidV16AlmDlg::DescribeAlarms(CPagePlan& plan, Alarm* alm, int n) {
+void CPidV16AlmDlg::DescribeLoop(CPagePlan& plan, int n) {
+    Alarm* alm = m_loop[n].alm;
+    auto ctrl = [this, n](int id) { return m_shownRecord.Ctrl(id, n); };
     const int A = m_nAlmSelReg;
     // Reading: the loop, then per alarm its select and its seven registers. Writing: the loop,
     // then per alarm one request of the alarm number and its registers.
@@ -63,11 +52,11 @@ void CPidV16AlmDlg::DescribeAlarms(CPagePlan& plan, Alarm* alm, int n) {
     plan.Loop(kAlarms, [&](CPagePlan& item, int k) {
         Alarm& a = alm[k];
         CRegBlock& w = item.SelectWindow(A, 7, k);
-        w.List(A + 1, a.Func, "Func", AlarmLabel(n, k, "报警功能"), kFuncCtrl[k]);
-        w.List(A + 2, a.Type, "Type", AlarmLabel(n, k, "报警类型"), kTypeCtrl[k]);
-        w.List(A + 3, a.AlmPoint, "AlmPoint", AlarmLabel(n, k, "报警触点"), kPointCtrl[k]);
-        w.Float(A + 4, a.AlmValue, "AlmValue", AlarmLabel(n, k, "报警值"), kValueCtrl[k]);
-        w.Float(A + 6, a.AlmDBand, "AlmDBand", AlarmLabel(n, k, "报警回差"), kDBandCtrl[k]);
+        w.List(A + 1, a.Func, "Func", AlarmLabel(n, k, "报警功能"), ctrl(kFuncCtrl[k])).Entries(kOffOn);
+        w.List(A + 2, a.Type, "Type", AlarmLabel(n, k, "报警类型"), ctrl(kTypeCtrl[k])).Entries(kAlarmTypes);
+        w.List(A + 3, a.AlmPoint, "AlmPoint", AlarmLabel(n, k, "报警触点"), ctrl(kPointCtrl[k]));
+        w.Float(A + 4, a.AlmValue, "AlmValue", AlarmLabel(n, k, "报警值"), ctrl(kValueCtrl[k]));
+        w.Float(A + 6, a.AlmDBand, "AlmDBand", AlarmLabel(n, k, "报警回差"), ctrl(kDBandCtrl[k]));
     });
 }
 
@@ -76,9 +65,7 @@ void CPidV16AlmDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, 1022, m_btnWrite);
     DDX_Control(pDX, 1087, m_btnRead);
     DDX_Text(pDX, 1658, m_strCurLoop);
-    CPagePlan shown(CPagePlan::kRead);
-    DescribeAlarms(shown, m_alm, m_nCurLoop);
-    shown.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
+    ExchangeLoopShown(pDX);
     for (int k = 0; k < kMaxLoops; ++k) DDX_Control(pDX, kFirstLoopButton + k, m_btnLoop[k]);
     for (int k = 0; k < kAlarms; ++k) DDX_Control(pDX, kPointCtrl[k], m_cbContact[k]);
 }

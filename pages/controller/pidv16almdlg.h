@@ -8,6 +8,7 @@
 #include "pages/controller/looppage.h"
 #include "platform/button.h"
 #include "platform/combobox.h"
+#include "platform/dlgtemplate.h"
 
 class CPidV16AlmDlg : public CLoopPage {
 public:
@@ -35,9 +36,16 @@ public:
     CPidV16AlmDlg();
     ~CPidV16AlmDlg() override;
 
-    void ShowLoop(int n) override;
-    void StoreLoop(int n) override;
     void DescribeLoop(CPagePlan& plan, int n) override;
+    // The dialog template: the loop buttons and the four alarms of the loop shown.
+    static DlgTemplate Template(const CPageFields& f);
+
+    // Controls of alarms 1..4.
+    static const int kFuncCtrl[kAlarms];
+    static const int kTypeCtrl[kAlarms];
+    static const int kPointCtrl[kAlarms];
+    static const int kValueCtrl[kAlarms];
+    static const int kDBandCtrl[kAlarms];
 
     // Alarm-select register of a type: 101 on the V16 map's regulators, 460 on the wide map's
     // (the loop-select registers are the control page's); 0 on a type without these loops.
@@ -48,15 +56,10 @@ public:
     int m_nAlmSelReg = 0;       // alarm-select register, set when the page starts
     CButton m_btnWrite;
     CButton m_btnRead;
-    Alarm m_alm[kAlarms];       // the alarms of the loop shown
     CButton m_btnLoop[kMaxLoops];
     CComboBox m_cbContact[kAlarms];
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void InitLoopControls() override;
-
-private:
-    // The alarms of loop n behind its select registers, in `alm`.
-    void DescribeAlarms(CPagePlan& plan, Alarm* alm, int n);
 };

@@ -15,8 +15,6 @@ public:
     CPidV16CtrlDlg();
     ~CPidV16CtrlDlg() override;
 
-    void ShowLoop(int n) override;
-    void StoreLoop(int n) override;
     void DescribeLoop(CPagePlan& plan, int n) override;
     // The dialog template: the shared layout with eight loops.
     static DlgTemplate Template(const CPageFields& f);

@@ -3,4 +3,4 @@
 #include "platform/dlgtemplate.h"
 
 // The PID rows of the loop shown, as every PID loop page has them, with eight loop buttons.
-DlgTemplate CPidV16CtrlDlg::Template(const CPageFields&) { return CPidLoopPage::Template(IDD, kMaxLoops, false); }
+DlgTemplate CPidV16CtrlDlg::Template(const CPageFields& f) { return CPidLoopPage::Template(f, kMaxLoops, false); }

@@ -1,19 +1,8 @@
 #include "pages/controller/pidv16svscfg.h"
 
-CPidV16SVsCfg::CPidV16SVsCfg() : CLoopCurvePage(IDD, 4) {
-    UseTemplate(&Template);
-    for (int n = 0; n < kMaxLoops; ++n) StoreLoop(n);
-}
+CPidV16SVsCfg::CPidV16SVsCfg() : CLoopCurvePage(IDD, 4) { UseLoopTemplate(&Template); }
 
 CPidV16SVsCfg::~CPidV16SVsCfg() = default;
-
-void CPidV16SVsCfg::ShowLoop(int n) {
-    if (n >= 0 && n < kMaxLoops) m_curve = m_loop[n];
-}
-
-void CPidV16SVsCfg::StoreLoop(int n) {
-    if (n >= 0 && n < kMaxLoops) m_loop[n] = m_curve;
-}
 
 void CPidV16SVsCfg::InitLoopControls() {
     // The V16 map's regulators; elsewhere the page keeps the registers it was given.

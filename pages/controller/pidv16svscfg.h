@@ -15,16 +15,12 @@ public:
     CPidV16SVsCfg();
     ~CPidV16SVsCfg() override;
 
-    void ShowLoop(int n) override;
-    void StoreLoop(int n) override;
     // The dialog template: the shared layout with eight loops.
     static DlgTemplate Template(const CPageFields& f);
 
     Curve m_loop[kMaxLoops];    // stored curves of loops 1..8
-    Curve m_curve;              // the curve of the loop shown
 
 protected:
     CLoopCurve& StoredCurve(int n) override { return m_loop[n]; }
-    CLoopCurve& ShownCurve() override { return m_curve; }
     void InitLoopControls() override;
 };

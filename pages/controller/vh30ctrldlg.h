@@ -29,22 +29,15 @@ public:
 
     VH30CtrlDlg();
     ~VH30CtrlDlg() override;
-    // The dialog template: the two-loop layout of the family, with the loop's controls bound by hand.
+    // The dialog template: the shared layout with two loops and the second output.
     static DlgTemplate Template(const CPageFields& f);
 
-    void ShowLoop(int n) override;
-    void StoreLoop(int n) override;
+    // Controls of the loop shown beyond the PID settings.
+    enum { kControlKindId = 1669, kOutputType2Id = 1670, kOutputPeriod2Id = 1671 };
+
     void DescribeLoop(CPagePlan& plan, int n) override;
 
     Loop m_loop[kLoops];        // stored records of loops 1 and 2
-
-    // The loop shown, beyond the PID settings.
-    int m_HCmode = -1;
-    int m_OutMode2 = -1;
-    int m_T2 = 0;
-    float m_P2 = 0.0f;
-    int m_D2 = 0;
-    int m_I2 = 0;
 
     CButton m_btnLoop[kLoops];
     CComboBox m_cbControlKind;

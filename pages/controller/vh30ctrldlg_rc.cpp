@@ -2,4 +2,4 @@
 
 #include "platform/dlgtemplate.h"
 
-DlgTemplate VH30CtrlDlg::Template(const CPageFields&) { return CPidLoopPage::Template(IDD, 2, true); }
+DlgTemplate VH30CtrlDlg::Template(const CPageFields& f) { return CPidLoopPage::Template(f, kLoops, true); }

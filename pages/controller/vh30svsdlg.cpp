@@ -3,25 +3,16 @@
 #include "pages/common/itemlabel.h"
 
 VH30SVsDlg::VH30SVsDlg() : CLoopCurvePage(IDD, 6) {
-    UseTemplate(&Template);
     m_nRecords = kLoops;
-    for (int n = 0; n < kLoops; ++n) StoreLoop(n);
+    UseLoopTemplate(&Template);
 }
 
 VH30SVsDlg::~VH30SVsDlg() = default;
 
-void VH30SVsDlg::ShowLoop(int n) {
-    if (n >= 0 && n < kLoops) m_curve = m_loop[n];
-}
-
-void VH30SVsDlg::StoreLoop(int n) {
-    if (n >= 0 && n < kLoops) m_loop[n] = m_curve;
-}
-
 void VH30SVsDlg::DescribeHeadTail(CRegBlock& head, CLoopCurve& c, int n) {
     // Only this page's curves come here.
     Curve& curve = static_cast<Curve&>(c);
-    head.Float(m_nCurveReg + 4, curve.SegDBand, nullptr, ItemLabel("回路%d", n + 1, "分段回差"), 1103);
+    head.Float(m_nCurveReg + 4, curve.SegDBand, nullptr, ItemLabel("回路%d", n + 1, "分段回差"), m_shownRecord.Ctrl(kHysteresisId, n));
 }
 
 void VH30SVsDlg::InitLoopControls() {

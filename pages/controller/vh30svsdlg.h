@@ -19,18 +19,14 @@ public:
 
     VH30SVsDlg();
     ~VH30SVsDlg() override;
-    // The dialog template: the two-loop layout of the family, with the loop's controls bound by hand.
+    // The dialog template: the shared layout with two loops and the segment hysteresis.
     static DlgTemplate Template(const CPageFields& f);
 
-    void ShowLoop(int n) override;
-    void StoreLoop(int n) override;
 
     Curve m_loop[kLoops];       // stored curves of loops 1 and 2
-    Curve m_curve;              // the curve of the loop shown
 
 protected:
     CLoopCurve& StoredCurve(int n) override { return m_loop[n]; }
-    CLoopCurve& ShownCurve() override { return m_curve; }
     void DescribeHeadTail(CRegBlock& head, CLoopCurve& c, int n) override;
     void InitLoopControls() override;
 };

@@ -2,4 +2,4 @@
 
 #include "platform/dlgtemplate.h"
 
-DlgTemplate VH30SVsDlg::Template(const CPageFields&) { return CLoopCurvePage::Template(IDD, 2, true); }
+DlgTemplate VH30SVsDlg::Template(const CPageFields& f) { return CLoopCurvePage::Template(f, kLoops, true); }

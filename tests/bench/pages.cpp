@@ -86,7 +86,6 @@ PageRig& SetPointProgram() {
     }, [] {
         auto p = std::make_unique<BQ30SvCfgDlg>();
         for (BQ30SvLoop& loop : p->m_loop) loop.settype = loop.powermode = loop.timeunit = 0;
-        p->ShowLoop(0);
         return p;
     }());
     return r;

@@ -360,8 +360,8 @@ TEST_F(RecorderFileTest, UltraThinCountsByType) {
     }
 }
 
-// The regulators' loops: the loop shown is taken into its record before saving, every record
-// is carried, the pages show their shown loop's loaded record, and the fixed lines carry nothing.
+// The regulators' loops: what is typed for the loop shown is in its record when saving, every
+// record is carried, the pages still show their loop shown, and the fixed lines carry nothing.
 TEST_F(RecorderFileTest, UltraThinRegulatorLoops) {
     const std::string golden = Slurp(kGoldenDir + "ve30.kvf");
     CSetCfgSheet& s = Open(TypeId::VE30, "V1.00");
@@ -379,17 +379,17 @@ TEST_F(RecorderFileTest, UltraThinRegulatorLoops) {
     EXPECT_FLOAT_EQ(s.m_VH30SVsDlg.m_loop[0].SV[4], 12.5f);  // step 5 of loop 1: count 4, 125000
     EXPECT_EQ(s.m_VH30SVsDlg.m_loop[1].T[35], 362);
     EXPECT_FLOAT_EQ(s.m_pidV16AlmDlg.m_loop[1].alm[3].AlmValue, 2.5f);
-    EXPECT_FLOAT_EQ(s.m_VH30SVsDlg.m_curve.SV[35], s.m_VH30SVsDlg.m_loop[1].SV[35]);
+    EXPECT_EQ(s.m_VH30SVsDlg.m_shownRecord.Index(), 1);  // the controls show loop 2's record
     EXPECT_EQ(Save(s), golden);
 
-    s.m_VH30CtrlDlg.m_I = 999;  // typed on the page for loop 2, not yet in its record
+    s.m_VH30CtrlDlg.m_loop[1].I = 999;  // typed on the page for loop 2, the loop shown
     const std::string saved = Save(s);
     EXPECT_EQ(LineOf(saved, "I", "[Ctrl 02]"), "I=999");
     EXPECT_EQ(LineOf(saved, "I", "[Ctrl 01]"), "I=241");
 }
 
-// The regulator-recorder's eight loops: every record carried, the shown loop taken into its
-// record before saving, the pages showing their shown loop's loaded record, the V16 system
+// The regulator-recorder's eight loops: every record carried, what is typed for the loop shown
+// in its record when saving, the pages showing their shown loop's loaded record, the V16 system
 // section whatever the version, and numbers that do not fit their registers refused.
 TEST_F(RecorderFileTest, RegulatorRecorderLoops) {
     const std::string golden = Slurp(kGoldenDir + "xf00.kvf");
@@ -408,16 +408,16 @@ TEST_F(RecorderFileTest, RegulatorRecorderLoops) {
     EXPECT_EQ(c.m_loop[0].Range, 999);       // tenths as stored
     EXPECT_EQ(c.m_loop[7].D, 48);
     EXPECT_FLOAT_EQ(c.m_loop[7].SV, 99999.0f);
-    EXPECT_EQ(c.m_PVin, 10);  // loop 8 shown
-    EXPECT_FLOAT_EQ(c.m_Range, 99.2f);
+    EXPECT_EQ(c.m_loop[c.m_shownRecord.Index()].PVin, 10);  // loop 8 shown
+    EXPECT_FLOAT_EQ(c.m_shownRecord.Shown(c.m_loop[7].Range, 10.0f), 99.2f);
     EXPECT_FLOAT_EQ(s.m_pidV16AlmDlg.m_loop[2].alm[3].AlmValue, 33.25f);
-    EXPECT_FLOAT_EQ(s.m_pidV16AlmDlg.m_alm[3].AlmValue, 33.25f);
+    EXPECT_EQ(s.m_pidV16AlmDlg.m_shownRecord.Index(), 2);
     EXPECT_EQ(s.m_pidV16SVsCfg.m_loop[7].T[35], 836);
-    EXPECT_FLOAT_EQ(s.m_pidV16SVsCfg.m_curve.SV[0], s.m_pidV16SVsCfg.m_loop[5].SV[0]);
+    EXPECT_EQ(s.m_pidV16SVsCfg.m_shownRecord.Index(), 5);
     EXPECT_EQ(s.m_dlgJlyV16Sys.m_Addr, 17);
     EXPECT_EQ(Save(s), golden);
 
-    s.m_pidV16CtrlDlg.m_I = 999;  // typed on the page for loop 8, not yet in its record
+    s.m_pidV16CtrlDlg.m_loop[7].I = 999;  // typed on the page for loop 8, the loop shown
     const std::string saved = Save(s);
     EXPECT_EQ(LineOf(saved, "I", "[Ctrl 08]"), "I=999");
     EXPECT_EQ(LineOf(saved, "I", "[Ctrl 07]"), "I=207");

@@ -133,8 +133,8 @@ TEST_P(AlarmPage, ControlsShowTheLoopAndSwitchingLoopsSendsNothing) {
         EXPECT_EQ(Selection(page, kPointCtrl[k]), k == 3 ? -1 : k % (GetParam().relays + 1));
         EXPECT_EQ(Text(page, kValueCtrl[k]), CString::Formatted("%g", static_cast<double>(Value(0, k))));
     }
-    EXPECT_EQ(page.m_alm[3].AlmPoint, GetParam().relays + 1);
-    EXPECT_EQ(page.m_alm[2].Type, 9);
+    EXPECT_EQ(page.m_loop[0].alm[3].AlmPoint, GetParam().relays + 1);
+    EXPECT_EQ(page.m_loop[0].alm[2].Type, 9);
     if (Loops() == 1) return;
 
     ASSERT_TRUE(headless::Pick(page, kFuncCtrl[1], 0));
@@ -145,7 +145,7 @@ TEST_P(AlarmPage, ControlsShowTheLoopAndSwitchingLoopsSendsNothing) {
     ASSERT_TRUE(headless::Click(page, 1650));
     EXPECT_EQ(Selection(page, kFuncCtrl[1]), 0);
     EXPECT_EQ(page.m_loop[0].alm[1].Func, 0);
-    EXPECT_EQ(page.m_alm[3].AlmPoint, GetParam().relays + 1);  // still the code read
+    EXPECT_EQ(page.m_loop[0].alm[3].AlmPoint, GetParam().relays + 1);  // still the code read
     EXPECT_TRUE(Pdus().empty());
     EXPECT_TRUE(Boxes().empty());
 

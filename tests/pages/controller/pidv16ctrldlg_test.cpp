@@ -127,7 +127,7 @@ TEST_P(PidLoopPage, LoopShownAfterAReadShowsItsRecord) {
     Read();
     EXPECT_EQ(Text(page, 1658), "回路1");
     EXPECT_EQ(Selection(page, 1659), -1);  // channel 200: no entry
-    EXPECT_EQ(page.m_PVin, 200);
+    EXPECT_EQ(page.m_loop[0].PVin, 200);
     EXPECT_EQ(Selection(page, 1668), 1);
     EXPECT_EQ(Selection(page, 1661), 0);
     EXPECT_EQ(Selection(page, 1662), -1);
@@ -326,27 +326,38 @@ TEST(PidLoopRecords, StartWithNothingChosenAndZero) {
     EXPECT_EQ(page.m_nChannelCount, 0);
 }
 
-TEST(PidLoopRecords, EveryTenthsValueSurvivesShowingAndStoring) {
+// The output limits of the loop shown, in units on the page and tenths in its record.
+class PidLoopLimits : public PageSimTest {
+protected:
+    void SetUp() override {
+        PageSimTest::SetUp();
+        UseModel(TypeId::XF00);
+        page.m_nLoopCount = 8;
+        Show(page);
+    }
     CPidV16CtrlDlg page;
+};
+
+TEST_F(PidLoopLimits, EveryTenthsValueSurvivesShowingAndStoring) {
+    ASSERT_TRUE(headless::Click(page, 1653));  // loop 4
     for (int v = 0; v <= 65535; ++v) {
         page.m_loop[3].Low = v;
         page.m_loop[3].Range = 65535 - v;
-        page.ShowLoop(3);
-        page.StoreLoop(3);
+        ASSERT_TRUE(page.UpdateData(FALSE));
+        ASSERT_TRUE(page.UpdateData(TRUE));
         ASSERT_EQ(page.m_loop[3].Low, v);
         ASSERT_EQ(page.m_loop[3].Range, 65535 - v);
     }
 }
 
-TEST(PidLoopRecords, LimitsEnteredRoundToTheNearestTenth) {
+TEST_F(PidLoopLimits, LimitsEnteredRoundToTheNearestTenth) {
     const struct {
-        float shown;
+        const char* shown;
         int tenths;
-    } cases[] = {{12.34f, 123}, {4.6f, 46}, {0.05f, 1}, {0.04f, 0}, {6553.5f, 65535}, {-0.5f, -5}, {1e30f, INT_MAX}};
-    CPidV16CtrlDlg page;
+    } cases[] = {{"12.34", 123}, {"4.6", 46}, {"0.05", 1}, {"0.04", 0}, {"6553.5", 65535}, {"-0.5", -5}, {"1e30", INT_MAX}};
     for (const auto& c : cases) {
-        page.m_Low = c.shown;
-        page.StoreLoop(0);
+        ASSERT_TRUE(headless::Type(page, 1664, c.shown));
+        ASSERT_TRUE(page.UpdateData(TRUE));
         EXPECT_EQ(page.m_loop[0].Low, c.tenths) << c.shown;
     }
 }

@@ -114,7 +114,7 @@ TEST_P(ThinCtrlPage, ListsFollowTheModelAndTheLoopShown) {
     ASSERT_TRUE(headless::Click(page, 1651));
     EXPECT_EQ(Items(1669), normal);
     EXPECT_EQ(Selection(page, 1669), -1);  // code 1: kept, not shown
-    EXPECT_EQ(page.m_HCmode, 1);
+    EXPECT_EQ(page.m_loop[1].HCmode, 1);
     EXPECT_EQ(Text(page, 1664), "5.1");
     EXPECT_EQ(Text(page, 1665), "99.9");
     EXPECT_EQ(Text(page, 1671), "6");
