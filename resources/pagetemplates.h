@@ -8,14 +8,6 @@
 // Registers maker() under id unless a template of that id is registered already.
 void EnsurePageTemplate(UINT id, DlgTemplate (*maker)());
 
-DlgTemplate Ledx1InitTemplate();
-DlgTemplate Ledx2InitDlgTemplate();
-DlgTemplate LedManInitDlgTemplate();
-DlgTemplate LedPidInitDlgTemplate();
-DlgTemplate LedPPidInitDlgTemplate();
-DlgTemplate LedLLInitDlgTemplate();
-DlgTemplate LedRLInitDlgTemplate();
-DlgTemplate LedRjyInitDlgTemplate();
 DlgTemplate LedXjAiDlgTemplate();
 DlgTemplate LedXjAi2DlgTemplate();
 DlgTemplate LedXjAoDlgTemplate();
@@ -46,7 +38,6 @@ DlgTemplate LcdRjySysDlgTemplate();
 DlgTemplate MfAiDlgTemplate();
 DlgTemplate MfAoDlgTemplate();
 DlgTemplate MfSysDlgTemplate();
-DlgTemplate DlgJlyV16InitTemplate();
 DlgTemplate DlgJlyV16RecTemplate();
 DlgTemplate MF3AiDlgTemplate();
 DlgTemplate MF3AoDlgTemplate();
@@ -62,18 +53,13 @@ DlgTemplate LedXJ4AoDlgTemplate();
 DlgTemplate LedXJ4AlmDlgTemplate();
 DlgTemplate PidV16AlmDlgTemplate();
 DlgTemplate LcdJly3AiDlgTemplate();
-DlgTemplate LedPPid1InitDlgTemplate();
 DlgTemplate JlyV32AiDlgTemplate();
 DlgTemplate JlyV32DisDlgTemplate();
 DlgTemplate JlyV32DiDlgTemplate();
 DlgTemplate JlyV32CfgFileTemplate();
 DlgTemplate JlyVH00SysCfgTemplate();
-DlgTemplate LedsPidInitDlgTemplate();
-DlgTemplate BQ30InitDlgTemplate();
-DlgTemplate BQ60InitDlgTemplate();
 DlgTemplate MfcAiDlgTemplate();
 DlgTemplate JlyXB00NDisDlgTemplate();
 DlgTemplate JlyXB00NAiDlgTemplate();
-DlgTemplate JlyXB00NInitDlgTemplate();
 
 DlgTemplate ConnectDlgTemplate();  // the connecting box
