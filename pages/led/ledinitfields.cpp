@@ -123,6 +123,14 @@ void LedMeterRanges(OrderInitLayout& l, const CPageFields& f) {
                   {std::begin(kMeterControls), std::end(kMeterControls)});
 }
 
+DlgTemplate LedCommPrintTemplate(const CPageFields& f, int orderCodeEdit, bool withRange) {
+    OrderInitLayout l;
+    l.orderCodeEdit = orderCodeEdit;
+    l.functions = {{"通讯功能：", f.Control(1098)}, {"打印功能：", f.Control(1102)}};
+    if (withRange) LedOneChannelRanges(l, f);
+    return OrderInitTemplate(l);
+}
+
 // ---- images and frames --------------------------------------------------------------------
 
 void PutLedImageRange(BYTE* b, int high, int low, const LedInitChannel& c) {

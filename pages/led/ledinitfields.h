@@ -73,6 +73,10 @@ void LedTwoChannelRanges(OrderInitLayout& l, const CPageFields& f);
 // The channels of LedMeterValues under "温度通道", "压力通道" and "流量通道".
 void LedMeterRanges(OrderInitLayout& l, const CPageFields& f);
 
+// The template of a page whose functions are communication (1098) and printing (1102): the
+// order code in edit orderCodeEdit, the single range below them when withRange.
+DlgTemplate LedCommPrintTemplate(const CPageFields& f, int orderCodeEdit, bool withRange);
+
 // ---- images and frames --------------------------------------------------------------------
 
 // Image: b[1] the decimal count, the high end at b + high and the low end at b + low, 16 bits
