@@ -1,7 +1,7 @@
 #include "resources/orderinitlayout.h"
 
 #include "pages/common/listtable.h"
-
+#include "pages/common/pagefields.h"
 #include "platform/dlglayout.h"
 
 DlgTemplate OrderInitTemplate(const OrderInitLayout& l) {
@@ -37,42 +37,26 @@ DlgTemplate OrderInitTemplate(const OrderInitLayout& l) {
     return t;
 }
 
-void LedRangeTable(OrderInitLayout& l, std::vector<CString> titles, std::vector<CString> rows,
-                   std::vector<std::vector<int>> cells) {
-    l.channels = cells.empty() ? 0 : static_cast<int>(cells.front().size());
-    l.channelTitles = std::move(titles);
-    l.rangeRows = std::move(rows);
-    const int lists = static_cast<int>(cells.size()) - 1;
-    l.rangeCell = [cells = std::move(cells), lists](int row, int ch) {
-        const int id = cells[static_cast<size_t>(row)][static_cast<size_t>(ch)];
-        return row == lists ? DropList(id, kDecimalPointList.Items()) : EditBox(id);
-    };
-}
-
-void LedTwoChannelRanges(OrderInitLayout& l) {
-    LedRangeTable(l, {"通道一", "通道二"}, {"量程：", "", "小数点："}, {{1081, 1085}, {1082, 1086}, {1080, 1084}});
-}
-
-void LedOneChannelRanges(OrderInitLayout& l) {
-    LedRangeTable(l, {}, {"量程：", "", "小数点："}, {{1692}, {1693}, {1696}});
-}
-
-void LedMeterRanges(OrderInitLayout& l) {
-    LedRangeTable(l, {"温度通道", "压力通道", "流量通道"}, {"量程下限：", "量程上限：", "小数点："},
-                  {{1081, 1085, 1087}, {1082, 1086, 1088}, {1080, 1084, 1111}});
-}
-
 std::vector<CString> CountItems(int top, bool withNone) {
-    std::vector<CString> items;
-    if (withNone) items.push_back("无");
-    for (int n = 1; n <= top; ++n) items.push_back(CString::Formatted("%d", n));
-    return items;
+    return CListTable::Counts(top, withNone).Items();
 }
+
+namespace {
+
+std::vector<std::pair<const char*, DlgControl>> RecorderFunctions(const std::function<DlgControl(int id)>& list) {
+    return {{"通讯功能：", list(1098)},
+            {"记录功能：", list(1099)},
+            {"SD内存扩展功能：", list(1100)},
+            {"USB转存功能：", list(1101)},
+            {"打印功能：", list(1102)}};
+}
+
+}  // namespace
 
 std::vector<std::pair<const char*, DlgControl>> RecorderFunctionLists() {
-    return {{"通讯功能：", DropList(1098, kYesNoList.Items())},
-            {"记录功能：", DropList(1099, kYesNoList.Items())},
-            {"SD内存扩展功能：", DropList(1100, kYesNoList.Items())},
-            {"USB转存功能：", DropList(1101, kYesNoList.Items())},
-            {"打印功能：", DropList(1102, kYesNoList.Items())}};
+    return RecorderFunctions([](int id) { return DropList(id, kYesNoList.Items()); });
+}
+
+std::vector<std::pair<const char*, DlgControl>> RecorderFunctionLists(const CPageFields& f) {
+    return RecorderFunctions([&f](int id) { return f.Control(id); });
 }

@@ -8,23 +8,9 @@
 // Registers maker() under id unless a template of that id is registered already.
 void EnsurePageTemplate(UINT id, DlgTemplate (*maker)());
 
-DlgTemplate Ledx1InitTemplate();
-DlgTemplate Ledx2InitDlgTemplate();
-DlgTemplate LedManInitDlgTemplate();
-DlgTemplate LedPidInitDlgTemplate();
-DlgTemplate LedPPidInitDlgTemplate();
-DlgTemplate LedLLInitDlgTemplate();
-DlgTemplate LedRLInitDlgTemplate();
-DlgTemplate LedRjyInitDlgTemplate();
 DlgTemplate LedXjInitDlgTemplate();
 DlgTemplate LcdJlyInitDlgTemplate();
 DlgTemplate LcdRjySysDlgTemplate();
-DlgTemplate DlgJlyV16InitTemplate();
 DlgTemplate LedXJ4InitDlgTemplate();
-DlgTemplate LedPPid1InitDlgTemplate();
-DlgTemplate LedsPidInitDlgTemplate();
-DlgTemplate BQ30InitDlgTemplate();
-DlgTemplate BQ60InitDlgTemplate();
 DlgTemplate JlyXB00NAiDlgTemplate();
-DlgTemplate JlyXB00NInitDlgTemplate();
 

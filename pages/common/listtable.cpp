@@ -29,6 +29,12 @@ CListTable CListTable::Numbers(int first, int count) {
     return t;
 }
 
+CListTable CListTable::Counts(int top, bool withNone) {
+    CListTable t = Numbers(1, top);
+    if (withNone) t.m_entries.insert(t.m_entries.begin(), "无");
+    return t;
+}
+
 std::vector<CString> CListTable::Items() const { return ItemsWith({}); }
 
 std::vector<CString> CListTable::ItemsWith(std::vector<const char*> more) const {

@@ -17,6 +17,8 @@ public:
     CListTable& operator=(const CListTable& other);
     // The entries "first", "first + 1" .. (count of them): hours, minutes, channel numbers.
     static CListTable Numbers(int first, int count);
+    // The entries of a count: "无" first when withNone, then "1" .. top.
+    static CListTable Counts(int top, bool withNone);
 
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     const char* GetEntry(int index) const { return m_entries.at(static_cast<size_t>(index)); }

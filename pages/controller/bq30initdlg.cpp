@@ -1,10 +1,9 @@
 #include "pages/controller/bq30initdlg.h"
 
 #include "core/maindlg.h"
-#include "resources/pagetemplates.h"
 
-BQ30InitDlg::BQ30InitDlg() : CBqInitPage(IDD, {1, 0, 1, 0, 4, 4, 4, 4}, true) {
-    EnsurePageTemplate(IDD, &BQ30InitDlgTemplate);
+BQ30InitDlg::BQ30InitDlg() : CBqInitPage(IDD, {1, 0, 1, 0, 4, 4, 4, 4}, {8, 8, 8, 8}) {
+    UseTemplate(&Template);
 }
 
 BQ30InitDlg::~BQ30InitDlg() = default;

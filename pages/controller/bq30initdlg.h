@@ -10,6 +10,7 @@ public:
 
     BQ30InitDlg();
     ~BQ30InitDlg() override;
+    static DlgTemplate Template(const CPageFields& f);
 
 protected:
     BOOL OnInitDialog() override;

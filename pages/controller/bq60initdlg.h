@@ -10,4 +10,5 @@ public:
 
     BQ60InitDlg();
     ~BQ60InitDlg() override;
+    static DlgTemplate Template(const CPageFields& f);
 };

@@ -2,6 +2,7 @@
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "pages/common/pagefields.h"
 #include "pages/init/orderinitpage.h"
 #include "platform/ddx.h"
 
@@ -9,7 +10,7 @@ BEGIN_MESSAGE_MAP(CBqInitPage, CPropertyPage)
     ON_BN_CLICKED(CBqInitPage::kInitButton, &CBqInitPage::OnInit)
 END_MESSAGE_MAP()
 
-CBqInitPage::CBqInitPage(UINT idTemplate, const Defaults& d, bool hasLoopCount)
+CBqInitPage::CBqInitPage(UINT idTemplate, const Defaults& d, const Tops& tops)
     : CPropertyPage(idTemplate),
       m_rec(d.rec),
       m_usb(d.usb),
@@ -19,24 +20,40 @@ CBqInitPage::CBqInitPage(UINT idTemplate, const Defaults& d, bool hasLoopCount)
       m_aocount(d.ao),
       m_almcount(d.alm),
       m_loopcount(d.loop),
-      m_bHasLoopCount(hasLoopCount) {}
+      m_aiCounts(CListTable::Counts(tops.ai, true)),
+      m_aoCounts(CListTable::Counts(tops.ao, true)),
+      m_almCounts(CListTable::Counts(tops.alm, true)),
+      m_loopCounts(CListTable::Counts(tops.loop, true)),
+      m_bHasLoopCount(tops.loop > 0) {}
+
+void CBqInitPage::UseTemplate(PageTemplateMaker maker) {
+    UsePageTemplate(GetTemplateId(), maker, [this] {
+        CInitValues v;
+        DescribeValues(v);
+        return CPageFields(v.Fields());
+    });
+}
 
 CMainDlg* CBqInitPage::GetMainDlg() const {
     if (auto* sheet = dynamic_cast<CSetCfgSheet*>(GetSheet())) return sheet->m_pMainDlg;
     return m_pMainDlg;
 }
 
+void CBqInitPage::DescribeValues(CInitValues& v) {
+    v.List(m_rec, "记录功能", 1099).Entries(kYesNoList);
+    v.List(m_usb, "USB转存功能", 1101).Entries(kYesNoList);
+    v.List(m_commfunc, "通讯功能", 2008).Entries(kYesNoList);
+    v.List(m_eth, "以太网功能", 2007).Entries(kYesNoList);
+    v.List(m_aicount, "模拟输入通道数", 2006).Entries(m_aiCounts);
+    v.List(m_aocount, "模拟输出通道数", 1105).Entries(m_aoCounts);
+    v.List(m_almcount, "报警通道数", 1106).Entries(m_almCounts);
+    if (m_bHasLoopCount) v.List(m_loopcount, "控制回路数", kLoopCount).Entries(m_loopCounts);
+}
+
 void CBqInitPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
     CInitValues v;
-    v.List(m_rec, "记录功能", 1099);
-    v.List(m_usb, "USB转存功能", 1101);
-    v.List(m_commfunc, "通讯功能", 2008);
-    v.List(m_eth, "以太网功能", 2007);
-    v.List(m_aicount, "模拟输入通道数", 2006);
-    v.List(m_aocount, "模拟输出通道数", 1105);
-    v.List(m_almcount, "报警通道数", 1106);
-    if (m_bHasLoopCount) v.List(m_loopcount, "控制回路数", kLoopCount);
+    DescribeValues(v);
     // The page reads nothing: no snapshot.
     for (const CRegField& f : v.Fields()) f.Exchange(pDX, nullptr);
     DDX_Control(pDX, kInitButton, m_btnInit);

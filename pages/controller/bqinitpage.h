@@ -4,11 +4,14 @@
 // one frame under the long read time-out of the instrument's set-up.
 #pragma once
 
+#include "pages/common/listtable.h"
+#include "pages/common/pagetemplate.h"
 #include "pages/init/initsender.h"
 #include "platform/button.h"
 #include "platform/combobox.h"
 #include "platform/propertypage.h"
 
+class CInitValues;
 class CMainDlg;
 
 class CBqInitPage : public CPropertyPage {
@@ -19,8 +22,14 @@ public:
     struct Defaults {
         int rec, usb, comm, eth, ai, ao, alm, loop;
     };
-    // hasLoopCount: the loop count has its list (2005).
-    CBqInitPage(UINT idTemplate, const Defaults& d, bool hasLoopCount);
+    // The highest count each count list offers ("无", "1" .. top); loop 0: no loop list (2005).
+    struct Tops {
+        int ai, ao, alm, loop;
+    };
+    CBqInitPage(UINT idTemplate, const Defaults& d, const Tops& tops);
+
+    // The page's template from its lists; recordFixed: the record list is disabled.
+    static DlgTemplate Template(const CPageFields& f, bool recordFixed);
 
     CMainDlg* GetMainDlg() const;
     void SetMainDlg(CMainDlg* pMainDlg) { m_pMainDlg = pMainDlg; }
@@ -36,8 +45,14 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // Registers the page's dialog template unless one of its id is registered: maker makes it
+    // from the lists DescribeValues gives.
+    void UseTemplate(PageTemplateMaker maker);
 
 private:
+    void DescribeValues(CInitValues& v);
+
+    CListTable m_aiCounts, m_aoCounts, m_almCounts, m_loopCounts;
     bool m_bHasLoopCount;
     CMainDlg* m_pMainDlg = nullptr;
 };

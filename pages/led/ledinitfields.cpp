@@ -1,6 +1,8 @@
 #include "pages/led/ledinitfields.h"
 
 #include "core/numcodec.h"
+#include "pages/common/listtable.h"
+#include "pages/common/pagefields.h"
 
 const LedChannelControls kLedRangeControls = {"小数点", 1696, "量程下限", 1692, "量程上限", 1693};
 
@@ -75,7 +77,7 @@ void LedPatrolCodeHead(COrderGrammar& g, std::function<bool(int)> model, std::fu
 // ---- lists and edits ----------------------------------------------------------------------
 
 void LedChannelValues(CInitValues& v, LedInitChannel c, const LedChannelControls& ctl, RegEnc raw) {
-    v.List(c.decimals, ctl.decimalsLabel, ctl.decimals);
+    v.List(c.decimals, ctl.decimalsLabel, ctl.decimals).Entries(kDecimalPointList);
     v.Range(c.low, c.decimals, raw, ctl.lowLabel, ctl.low);
     v.Range(c.high, c.decimals, raw, ctl.highLabel, ctl.high);
 }
@@ -87,6 +89,46 @@ void LedTwoChannelValues(CInitValues& v, LedInitChannel first, LedInitChannel se
 
 void LedMeterValues(CInitValues& v, const std::array<LedInitChannel, 3>& channels) {
     for (size_t k = 0; k < channels.size(); ++k) LedChannelValues(v, channels[k], kMeterControls[k], RegEnc::kLongBE);
+}
+
+// ---- templates ----------------------------------------------------------------------------
+
+void LedRangeTable(OrderInitLayout& l, const CPageFields& f, std::vector<CString> titles, std::vector<CString> rows,
+                   const std::vector<LedChannelControls>& channels) {
+    std::vector<std::vector<DlgControl>> cells(3);
+    for (const LedChannelControls& c : channels) {
+        cells[0].push_back(f.Control(c.low));
+        cells[1].push_back(f.Control(c.high));
+        cells[2].push_back(f.Control(c.decimals));
+    }
+    l.channels = static_cast<int>(channels.size());
+    l.channelTitles = std::move(titles);
+    l.rangeRows = std::move(rows);
+    l.rangeCell = [cells = std::move(cells)](int row, int ch) {
+        return cells[static_cast<size_t>(row)][static_cast<size_t>(ch)];
+    };
+}
+
+void LedOneChannelRanges(OrderInitLayout& l, const CPageFields& f) {
+    LedRangeTable(l, f, {}, {"量程：", "", "小数点："}, {kLedRangeControls});
+}
+
+void LedTwoChannelRanges(OrderInitLayout& l, const CPageFields& f) {
+    LedRangeTable(l, f, {"通道一", "通道二"}, {"量程：", "", "小数点："},
+                  {std::begin(kTwoChannelControls), std::end(kTwoChannelControls)});
+}
+
+void LedMeterRanges(OrderInitLayout& l, const CPageFields& f) {
+    LedRangeTable(l, f, {"温度通道", "压力通道", "流量通道"}, {"量程下限：", "量程上限：", "小数点："},
+                  {std::begin(kMeterControls), std::end(kMeterControls)});
+}
+
+DlgTemplate LedCommPrintTemplate(const CPageFields& f, int orderCodeEdit, bool withRange) {
+    OrderInitLayout l;
+    l.orderCodeEdit = orderCodeEdit;
+    l.functions = {{"通讯功能：", f.Control(1098)}, {"打印功能：", f.Control(1102)}};
+    if (withRange) LedOneChannelRanges(l, f);
+    return OrderInitTemplate(l);
 }
 
 // ---- images and frames --------------------------------------------------------------------

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "pages/init/orderinitpage.h"
+#include "resources/orderinitlayout.h"
+
+class CPageFields;
 
 struct LedInitChannel {
     float& low;
@@ -56,6 +59,23 @@ void LedChannelValues(CInitValues& v, LedInitChannel c, const LedChannelControls
 void LedTwoChannelValues(CInitValues& v, LedInitChannel first, LedInitChannel second);
 // The flow and heat meters' temperature, pressure and flow channels (32-bit values).
 void LedMeterValues(CInitValues& v, const std::array<LedInitChannel, 3>& channels);
+
+// ---- templates ----------------------------------------------------------------------------
+
+// A range table: a column per channel under its title (no titles: no title line), rows labelled
+// rows: the channels' low ends, high ends and decimal-point lists as their fields show them.
+void LedRangeTable(OrderInitLayout& l, const CPageFields& f, std::vector<CString> titles, std::vector<CString> rows,
+                   const std::vector<LedChannelControls>& channels);
+// The single range (kLedRangeControls): "量程：" over both edits, "小数点：".
+void LedOneChannelRanges(OrderInitLayout& l, const CPageFields& f);
+// The channels of LedTwoChannelValues under "通道一" and "通道二".
+void LedTwoChannelRanges(OrderInitLayout& l, const CPageFields& f);
+// The channels of LedMeterValues under "温度通道", "压力通道" and "流量通道".
+void LedMeterRanges(OrderInitLayout& l, const CPageFields& f);
+
+// The template of a page whose functions are communication (1098) and printing (1102): the
+// order code in edit orderCodeEdit, the single range below them when withRange.
+DlgTemplate LedCommPrintTemplate(const CPageFields& f, int orderCodeEdit, bool withRange);
 
 // ---- images and frames --------------------------------------------------------------------
 

@@ -1,7 +1,6 @@
 #include "pages/led/ledllinitdlg.h"
 
 #include "pages/init/initimage.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ BEGIN_MESSAGE_MAP(CLedLLInitDlg, CLedMeterInitPage)
 END_MESSAGE_MAP()
 
 CLedLLInitDlg::CLedLLInitDlg() : CLedMeterInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &LedLLInitDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLedLLInitDlg::~CLedLLInitDlg() = default;

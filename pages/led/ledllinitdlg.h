@@ -12,6 +12,7 @@ public:
 
     CLedLLInitDlg();
     ~CLedLLInitDlg() override;
+    static DlgTemplate Template(const CPageFields& f);
 
     void OnOpenComm();
     void OnCloseComm();

@@ -15,6 +15,7 @@ public:
 
     CLedManInitDlg();
     ~CLedManInitDlg() override;
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nPrint = 0;
     int m_nComm = 1;

@@ -1,11 +1,13 @@
 #include "pages/led/ledpidinitdlg.h"
 
 #include "core/maindlg.h"
+#include "pages/common/listtable.h"
 #include "pages/init/initimage.h"
 #include "pages/led/ledinitfields.h"
-#include "resources/pagetemplates.h"
 
 namespace {
+
+const CListTable kOutputModules({"0～20mA模块", "0～10V模块"});
 
 constexpr auto kTemplate = initimage::HexBytes<186>(
     "03 00 00 01 04 00 00 00 00 64 00 00 00 00 00 00"
@@ -27,7 +29,7 @@ int FuncModelOfSeries(int series) { return series == 20 ? 2 : series == 30 ? 1 :
 }  // namespace
 
 CLedPidInitDlg::CLedPidInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &LedPidInitDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLedPidInitDlg::~CLedPidInitDlg() = default;
@@ -49,11 +51,12 @@ void CLedPidInitDlg::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CLedPidInitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
-    v.FunctionList(m_nFuncModel, m_cbFuncModel, "功能型号", 1100);
-    v.FunctionList(m_nOutModule1, m_cbOutModule1, "输出模块1", 1103);
-    v.FunctionList(m_nOutModule2, m_cbOutModule2, "输出模块2", 1104);
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
+    v.FunctionList(m_nFuncModel, m_cbFuncModel, "功能型号", 1100)
+        .Entries({"单回路调节器", "阀位控制调节器", "外给定调节器"});
+    v.FunctionList(m_nOutModule1, m_cbOutModule1, "输出模块1", 1103).Entries(kOutputModules);
+    v.FunctionList(m_nOutModule2, m_cbOutModule2, "输出模块2", 1104).Entries(kOutputModules);
     LedTwoChannelValues(v, {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, {m_fRangeLow2, m_fRangeHigh2, m_nDecimals2});
 }
 

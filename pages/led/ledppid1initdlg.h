@@ -12,6 +12,7 @@ public:
 
     CLedPPid1InitDlg();
     ~CLedPPid1InitDlg() override;
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nComm = 1;
     int m_nPrint = 0;

@@ -1,9 +1,9 @@
 #include "pages/led/ledppidinitdlg.h"
 
 #include "core/numcodec.h"
+#include "pages/common/listtable.h"
 #include "pages/init/initimage.h"
 #include "pages/led/ledinitfields.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ bool SendLedProgramFrame(const CInitSender& sender, CButton& button, int comm, i
 }
 
 CLedPPidInitDlg::CLedPPidInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &LedPPidInitDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLedPPidInitDlg::~CLedPPidInitDlg() = default;
@@ -54,8 +54,8 @@ CLedPPidInitDlg::~CLedPPidInitDlg() = default;
 void CLedPPidInitDlg::DescribeGrammar(COrderGrammar& g) { LedProgramGrammar(g, "DUZ-RF00", m_nComm, m_nPrint); }
 
 void CLedPPidInitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
     LedChannelValues(v, {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, kLedRangeControls);
 }
 

@@ -22,6 +22,7 @@ public:
 
     CLedPPidInitDlg();
     ~CLedPPidInitDlg() override;
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nComm = 1;
     int m_nPrint = 0;

@@ -1,8 +1,8 @@
 #include "pages/led/ledrjyinitdlg.h"
 
+#include "pages/common/listtable.h"
 #include "pages/init/initimage.h"
 #include "pages/led/ledinitfields.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr size_t kFrameBytes = 15;  // behind the sub-code; bytes the page does 
 }  // namespace
 
 CLedRjyInitDlg::CLedRjyInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &LedRjyInitDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLedRjyInitDlg::~CLedRjyInitDlg() = default;
@@ -37,8 +37,8 @@ void CLedRjyInitDlg::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CLedRjyInitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
     LedChannelValues(v, {m_fRangeLow, m_fRangeHigh, m_nDecimals}, kLedRangeControls);
 }
 

@@ -17,6 +17,7 @@ public:
 
     CLedRjyInitDlg();
     ~CLedRjyInitDlg() override;
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nComm = 1;
     int m_nPrint = 0;

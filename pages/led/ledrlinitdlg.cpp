@@ -1,7 +1,6 @@
 #include "pages/led/ledrlinitdlg.h"
 
 #include "pages/init/initimage.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ constexpr auto kTemplate = initimage::HexBytes<222>(
 }  // namespace
 
 CLedRLInitDlg::CLedRLInitDlg() : CLedMeterInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &LedRLInitDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLedRLInitDlg::~CLedRLInitDlg() = default;

@@ -11,6 +11,7 @@ public:
 
     CLedRLInitDlg();
     ~CLedRLInitDlg() override;
+    static DlgTemplate Template(const CPageFields& f);
 
     float m_fTempLow = 0.0f, m_fTempHigh = 100.0f;
     int m_nTempDecimals = 1;

@@ -1,16 +1,16 @@
 #include "pages/led/ledspidinitdlg.h"
 
-#include "resources/pagetemplates.h"
-
 LedsPidInitDlg::LedsPidInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &LedsPidInitDlgTemplate);
+    UseTemplate(&Template);
 }
 
 LedsPidInitDlg::~LedsPidInitDlg() = default;
 
 void LedsPidInitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nAlarmRelays, m_cbAlarmRelays, "报警继电器数量", 1099);
-    v.FunctionList(m_nOutputFunc, m_cbOutputFunc, "输出功能", 1894);
+    v.FunctionList(m_nAlarmRelays, m_cbAlarmRelays, "报警继电器数量", 1099)
+        .Entries({"无报警", "一路报警", "二路报警"});
+    v.FunctionList(m_nOutputFunc, m_cbOutputFunc, "输出功能", 1894)
+        .Entries({"无功能", "通讯功能", "模拟输出", "继电器输出"});
 }
 
 void LedsPidInitDlg::Send() {

@@ -13,6 +13,7 @@ public:
 
     LedsPidInitDlg();
     ~LedsPidInitDlg() override;
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nAlarmRelays = 0;  // 0 none, 1 one, 2 two
     int m_nOutputFunc = 0;   // 0 none, 1 communication, 2 analogue output, 3 relay output

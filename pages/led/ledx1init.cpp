@@ -3,9 +3,9 @@
 #include <span>
 
 #include "core/numcodec.h"
+#include "pages/common/listtable.h"
 #include "pages/init/initimage.h"
 #include "pages/led/ledinitfields.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ const Alarm kFourRelays[] = {{2, 400}, {2, 300}, {1, 200}, {1, 100}};
 }  // namespace
 
 CLedx1Init::CLedx1Init() : COrderInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &Ledx1InitTemplate);
+    UseTemplate(&Template);
 }
 
 CLedx1Init::~CLedx1Init() = default;
@@ -53,10 +53,10 @@ void CLedx1Init::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CLedx1Init::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
-    v.FunctionList(m_nAlarmRelays, m_cbAlarmRelays, "报警继电器数量", 1099);
-    v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", 1101);
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
+    v.FunctionList(m_nAlarmRelays, m_cbAlarmRelays, "报警继电器数量", 1099).Entries({"无", "两路", "四路"});
+    v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", 1101).Entries(kYesNoList);
     LedChannelValues(v, {m_fRangeLow, m_fRangeHigh, m_nDecimals}, kLedRangeControls);
 }
 

@@ -16,6 +16,7 @@ public:
 
     CLedx1Init();
     ~CLedx1Init() override;
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nComm = 1;
     int m_nAlarmRelays = 0;  // 0 none, 1 two, 2 four

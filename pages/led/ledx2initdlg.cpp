@@ -1,8 +1,13 @@
 #include "pages/led/ledx2initdlg.h"
 
+#include "pages/common/listtable.h"
 #include "pages/init/initimage.h"
 #include "pages/led/ledinitfields.h"
-#include "resources/pagetemplates.h"
+
+const LedChannelControls CLedx2InitDlg::kChannelControls[2] = {
+    {"通道一小数点", 1702, "通道一量程下限", 1700, "通道一量程上限", 1701},
+    {"通道二小数点", 1699, "通道二量程下限", 1697, "通道二量程上限", 1698},
+};
 
 namespace {
 
@@ -17,15 +22,10 @@ constexpr auto kTemplate = initimage::HexBytes<138>(
     "00 00 03 E8 00 00 03 E8 00 00 03 E8 00 00 03 E8"
     "00 00 00 00 00 00 00 00 00 00");
 
-const LedChannelControls kChannelControls[2] = {
-    {"通道一小数点", 1702, "通道一量程下限", 1700, "通道一量程上限", 1701},
-    {"通道二小数点", 1699, "通道二量程下限", 1697, "通道二量程上限", 1698},
-};
-
 }  // namespace
 
 CLedx2InitDlg::CLedx2InitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &Ledx2InitDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLedx2InitDlg::~CLedx2InitDlg() = default;
@@ -50,11 +50,11 @@ void CLedx2InitDlg::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CLedx2InitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
-    v.FunctionList(m_nAlarm, m_cbAlarm, "报警功能", 1099);
-    v.FunctionList(m_nCompute, m_cbCompute, "运算功能", 1112);
-    v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", 1101);
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
+    v.FunctionList(m_nAlarm, m_cbAlarm, "报警功能", 1099).Entries(kYesNoList);
+    v.FunctionList(m_nCompute, m_cbCompute, "运算功能", 1112).Entries(kYesNoList);
+    v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", 1101).Entries(kYesNoList);
     LedChannelValues(v, {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, kChannelControls[0]);
     LedChannelValues(v, {m_fRangeLow2, m_fRangeHigh2, m_nDecimals2}, kChannelControls[1]);
 }

@@ -5,7 +5,7 @@
 // "V5.00" one 18-byte frame.
 #pragma once
 
-#include "pages/init/orderinitpage.h"
+#include "pages/led/ledinitfields.h"
 
 class CLedx2InitDlg : public COrderInitPage {
 public:
@@ -15,6 +15,7 @@ public:
 
     CLedx2InitDlg();
     ~CLedx2InitDlg() override;
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nComm = 1;
     int m_nAlarm = 0;
@@ -22,6 +23,8 @@ public:
     int m_nBreakDisplay = 0;
     int m_nPrint = 0;
     CComboBox m_cbComm, m_cbPrint, m_cbAlarm, m_cbCompute, m_cbBreakDisplay;
+    // The channels' decimal-point lists and range edits.
+    static const LedChannelControls kChannelControls[2];
     float m_fRangeLow1 = 0.0f, m_fRangeHigh1 = 1000.0f;
     float m_fRangeLow2 = 0.0f, m_fRangeHigh2 = 1000.0f;
     int m_nDecimals1 = 0, m_nDecimals2 = 0;

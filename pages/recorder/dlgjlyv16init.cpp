@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/maindlg.h"
+#include "pages/common/listtable.h"
 #include "pages/init/initimage.h"
 #include "platform/ddx.h"
 #include "resources/orderinitlayout.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -28,6 +28,8 @@ const char kFc24Error[] = "24V配电频率通道数有误";
 const char kInputTotalError[] = "输入通道数不能超过24";
 const char kMacLabel[] = "MAC地址";
 const char kWriteDone[] = "写入成功";
+// The analog-input counts of the template (the page offers a type's own).
+const CListTable kInputCounts = CListTable::Counts(60, false);
 
 // The memory sizes a type offers with the one chosen (none: the four of the template).
 struct MemorySizes {
@@ -266,7 +268,7 @@ BEGIN_MESSAGE_MAP(CDlgJlyV16Init, COrderInitPage)
 END_MESSAGE_MAP()
 
 CDlgJlyV16Init::CDlgJlyV16Init() : COrderInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &DlgJlyV16InitTemplate);
+    UseTemplate(&Template);
 }
 
 CDlgJlyV16Init::~CDlgJlyV16Init() = default;
@@ -345,15 +347,15 @@ void CDlgJlyV16Init::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CDlgJlyV16Init::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
-    v.FunctionList(m_nRecord, m_cbRecord, "记录功能", 1099);
-    v.FunctionList(m_nSd, m_cbSd, "SD内存扩展功能", 1100);
-    v.FunctionList(m_nUsb, m_cbUsb, "USB转存功能", 1101);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
-    v.FunctionList(m_nEthernet, m_cbEthernet, "以太网功能", 1103);
-    v.FunctionList(m_nAiIndex, m_cbAiCount, "模拟输入通道数", 1104);
-    v.FunctionList(m_nMemory, m_cbMemory, "内存容量", 1105);
-    v.FunctionList(m_nAo, m_cbAo, "模拟输出", 1108);
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
+    v.FunctionList(m_nRecord, m_cbRecord, "记录功能", 1099).Entries(kYesNoList);
+    v.FunctionList(m_nSd, m_cbSd, "SD内存扩展功能", 1100).Entries(kYesNoList);
+    v.FunctionList(m_nUsb, m_cbUsb, "USB转存功能", 1101).Entries(kYesNoList);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
+    v.FunctionList(m_nEthernet, m_cbEthernet, "以太网功能", 1103).Entries(kYesNoList);
+    v.FunctionList(m_nAiIndex, m_cbAiCount, "模拟输入通道数", 1104).Entries(kInputCounts);
+    v.FunctionList(m_nMemory, m_cbMemory, "内存容量", 1105).Entries({"16M", "32M", "48M", "64M"});
+    v.FunctionList(m_nAo, m_cbAo, "模拟输出", 1108).Entries(kYesNoList);
     if (HasFlowCount()) v.FunctionList(m_nFlowIndex, m_cbFlowCount, "流量通道数", 1106);
     if (HasLoopCount()) v.FunctionList(m_nLoopIndex, m_cbLoopCount, "控制回路数", 1107);
     if (Order().digital) v.FunctionList(m_nDigital, m_cbDigitalCount, "数字通道数", 1109);

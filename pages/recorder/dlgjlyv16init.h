@@ -19,6 +19,7 @@ public:
 
     CDlgJlyV16Init();
     ~CDlgJlyV16Init() override;
+    static DlgTemplate Template(const CPageFields& f);
 
     void OnRead();
     void OnWrite();

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "core/maindlg.h"
+#include "pages/common/listtable.h"
 #include "pages/init/initimage.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -17,16 +17,37 @@ constexpr int kVendorAt = 30;
 constexpr int kWriteVendorAt = 27;  // in the frame's data, behind 0x42 0xFF
 const char kRefused[] = "仪表拒绝操作(状态%d)";
 
+const CListTable kEthernetEntries({"有"});
+const CListTable kMemories({"8G"});
+const CListTable kAiCounts = CListTable::Counts(32, true);
+const CListTable kTwelve = CListTable::Counts(12, true);  // digital inputs, transmitter outputs
+const CListTable kCustomCounts = CListTable::Counts(100, true);
+const CListTable kAlarmCounts = CListTable::Counts(24, true);
+const CListTable kOemTypes({"DUZ", "JMX", "中性"});
+
 struct OptionList {
     int ctrl;
     const char* label;
+    const CListTable& entries;
 };
 const OptionList kOptionLists[CJlyXB00NInitDlg::kOptionCount] = {
-    {1098, "通讯功能"},      {1099, "记录功能"},       {1100, "SD内存扩展功能"}, {1101, "USB转存功能"},
-    {1102, "打印功能"},      {1103, "以太网功能"},     {1111, "WiFi功能"},       {1112, "4g功能"},
-    {1113, "云服务功能"},    {1108, "自定义画面功能"}, {1105, "内存容量"},       {1104, "模拟输入通道数"},
-    {1109, "数字输入通道数"}, {2061, "自定义输入通道数"}, {1110, "报警输出通道数"}, {2060, "变送输出通道数"},
-    {1106, "oem类型"},
+    {1098, "通讯功能", kYesNoList},
+    {1099, "记录功能", kYesNoList},
+    {1100, "SD内存扩展功能", kYesNoList},
+    {1101, "USB转存功能", kYesNoList},
+    {1102, "打印功能", kYesNoList},
+    {1103, "以太网功能", kEthernetEntries},
+    {1111, "WiFi功能", kYesNoList},
+    {1112, "4g功能", kYesNoList},
+    {1113, "云服务功能", kYesNoList},
+    {1108, "自定义画面功能", kYesNoList},
+    {1105, "内存容量", kMemories},
+    {1104, "模拟输入通道数", kAiCounts},
+    {1109, "数字输入通道数", kTwelve},
+    {2061, "自定义输入通道数", kCustomCounts},
+    {1110, "报警输出通道数", kAlarmCounts},
+    {2060, "变送输出通道数", kTwelve},
+    {1106, "oem类型", kOemTypes},
 };
 constexpr int kEthernet = 5;
 constexpr int kCustomCountCtrl = 2061;
@@ -41,7 +62,7 @@ BEGIN_MESSAGE_MAP(CJlyXB00NInitDlg, COrderInitPage)
 END_MESSAGE_MAP()
 
 CJlyXB00NInitDlg::CJlyXB00NInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &JlyXB00NInitDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CJlyXB00NInitDlg::~CJlyXB00NInitDlg() = default;
@@ -77,7 +98,8 @@ void CJlyXB00NInitDlg::DoDataExchange(CDataExchange* pDX) {
 void CJlyXB00NInitDlg::DescribeValues(CInitValues& v) {
     for (int i = 0; i < kOptionCount; ++i)
         v.FunctionList(i == kEthernet ? m_nEthernetEntry : *Option(i), m_cbOption[i], kOptionLists[i].label,
-                       kOptionLists[i].ctrl);
+                       kOptionLists[i].ctrl)
+            .Entries(kOptionLists[i].entries);
 }
 
 bool CJlyXB00NInitDlg::FunctionListEnabled(int ctrl) const { return ctrl != kCustomCountCtrl || m_nCustomScreen > 0; }

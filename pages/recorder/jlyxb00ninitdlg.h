@@ -16,6 +16,7 @@ public:
 
     CJlyXB00NInitDlg();
     ~CJlyXB00NInitDlg() override;
+    static DlgTemplate Template(const CPageFields& f);
 
     void OnRead();
     void OnSelCustomScreenChanged();

@@ -110,4 +110,13 @@ TEST(PageFields, NumberTablesKeepTheirEntriesWhenCopied) {
     EXPECT_EQ(copy.CodeAt(23), 23);
 }
 
+TEST(PageFields, CountTablesKeepTheirEntriesWhenCopied) {
+    CListTable counts = CListTable::Counts(3, true);
+    const CListTable copy = counts;
+    counts = CListTable::Counts(1, false);
+    EXPECT_EQ(copy.Items(), Texts({"无", "1", "2", "3"}));
+    EXPECT_EQ(copy.CodeAt(3), 3);  // the index: "无" is code 0
+    EXPECT_EQ(counts.Items(), Texts({"1"}));
+}
+
 }  // namespace

@@ -1,0 +1,30 @@
+#include "pages/recorder/dlgjlyv16init.h"
+
+#include "pages/common/pagefields.h"
+#include "platform/constants.h"
+#include "platform/dlglayout.h"
+#include "resources/orderinitlayout.h"
+
+DlgTemplate CDlgJlyV16Init::Template(const CPageFields& f) {
+    OrderInitLayout l;
+    l.orderCodeEdit = kOrderCodeEdit;
+    l.functions = RecorderFunctionLists(f);
+    // The flow, loop and digital counts are fields only of the types that have them: the page
+    // fills and enables their lists for the type.
+    l.functions.insert(l.functions.end(), {{"以太网功能：", f.Control(1103)},
+                                          {"模拟输入通道数：", f.Control(1104)},
+                                          {"内存容量：", f.Control(1105)},
+                                          {"流量通道数：", DropList(1106, CountItems(8, false)).Style(WS_DISABLED)},
+                                          {"控制回路数：", DropList(1107, CountItems(8, false)).Style(WS_DISABLED)},
+                                          {"模拟输出：", f.Control(1108).Style(WS_DISABLED)},
+                                          {"数字通道数：", DropList(1109, CountItems(6, true)).Style(WS_DISABLED)}});
+    l.more = [](DlgLayout& d) {
+        d.BeginGroup("OEM厂商名称：").Row(EditBox(kOemName).At(0, 0, 200, 12)).EndGroup();
+        std::vector<DlgControl> mac = {Label("MAC地址：").At(0, 0, 40, 10)};
+        for (int id = kFirstMac; id < kFirstMac + 6; ++id) mac.push_back(EditBox(id).At(0, 0, 18, 12));
+        mac.push_back(Label("（16进制）").At(0, 0, 40, 10));
+        d.Line(mac);
+    };
+    l.buttons = {PushButton(kRead, "读取"), PushButton(kWrite, "写入")};
+    return OrderInitTemplate(l);
+}
