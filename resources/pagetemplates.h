@@ -19,7 +19,6 @@ DlgTemplate LedRjyInitDlgTemplate();
 DlgTemplate LedXjInitDlgTemplate();
 DlgTemplate LcdJlyInitDlgTemplate();
 DlgTemplate LcdLLAlmDlgTemplate();
-DlgTemplate LcdRjySysDlgTemplate();
 DlgTemplate MfAiDlgTemplate();
 DlgTemplate MfAoDlgTemplate();
 DlgTemplate MfSysDlgTemplate();
