@@ -29,12 +29,6 @@ DlgTemplate LcdGridTemplate(const LcdGridSpec& spec) {
     return t;
 }
 
-std::vector<CString> LcdRegulatorAlarmTypes(std::vector<const char*> more) {
-    std::vector<CString> items = kLcdRegulatorAlarmList.Items();
-    items.insert(items.end(), more.begin(), more.end());
-    return items;
-}
-
 std::vector<CString> LcdOutputSignalTypes() { return kLcdOutputTypeList.Items(); }
 
 std::vector<LcdGridRow> LcdAlarmRows(std::function<std::vector<CString>(int)> chanItems,

@@ -19,20 +19,18 @@ struct LcdGridRow {
 
 struct LcdGridSpec {
     UINT id = 0;
-    CString caption;
+    CString caption{};
     const char* heading = "触点%d";  // column heading, %d the 1-based column
     int columns = 6;
     int perBand = 6;                 // columns in one band
     int cellWidth = 58;
     int labelWidth = 52;
     int writeId = 1022;              // the "写入" button
-    std::vector<LcdGridRow> rows;
+    std::vector<LcdGridRow> rows{};
 };
 
 DlgTemplate LcdGridTemplate(const LcdGridSpec& spec);
 
-// The alarm types of the regulators, and them followed by more.
-std::vector<CString> LcdRegulatorAlarmTypes(std::vector<const char*> more = {});
 // Entries of every "输出类型" list of the output pages.
 std::vector<CString> LcdOutputSignalTypes();
 

@@ -8,9 +8,5 @@
 // Registers maker() under id unless a template of that id is registered already.
 void EnsurePageTemplate(UINT id, DlgTemplate (*maker)());
 
-DlgTemplate LedXjInitDlgTemplate();
-DlgTemplate LcdJlyInitDlgTemplate();
-DlgTemplate LcdRjySysDlgTemplate();
-DlgTemplate LedXJ4InitDlgTemplate();
 DlgTemplate JlyXB00NAiDlgTemplate();
 

@@ -49,27 +49,8 @@ void CLcdAiPage::DescribeChannels(CPagePlan& plan, int channels, const ChannelMe
     });
 }
 
-DlgTemplate CLcdAiPage::ChannelGridTemplate(UINT id, const char* caption, int channels, const ControlTable& ids,
-                                            const CListTable& signals, const CListTable& units) {
-    DlgTemplate t = Grid(caption, channels, ids, [&](Row row, int ctrl) {
-        switch (row) {
-        case kSignal: return DropList(ctrl, signals.Items());
-        case kUnit: return DropList(ctrl, units.Items());
-        case kPoint: return DropList(ctrl, kFlowDecimalPointList.Items());
-        case kSumFunc: return DropList(ctrl, kYesNoList.Items());
-        default: return EditBox(ctrl);
-        }
-    });
-    t.id = id;
-    return t;
-}
-
 DlgTemplate CLcdAiPage::ChannelGridTemplate(const CPageFields& f, const char* caption, int channels,
                                             const ControlTable& ids) {
-    return Grid(caption, channels, ids, [&f](Row, int ctrl) { return f.Control(ctrl); });
-}
-
-DlgTemplate CLcdAiPage::Grid(const char* caption, int channels, const ControlTable& ids, const CellMaker& cell) {
     DlgTemplate t;
     t.caption = caption;
     std::vector<int> rows;
@@ -85,7 +66,7 @@ DlgTemplate CLcdAiPage::Grid(const char* caption, int channels, const ControlTab
     for (int r : rows) g.rowLabels.push_back(kRowLabels[r]);
     g.cell = [&](int r, int c) {
         const Row row = static_cast<Row>(rows[static_cast<size_t>(r)]);
-        return cell(row, ids[row][c]);
+        return f.Control(ids[row][c]);
     };
     DlgLayout l(t);
     l.Grid(g)

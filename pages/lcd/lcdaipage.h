@@ -4,8 +4,6 @@
 // shows the channels it reached.
 #pragma once
 
-#include <functional>
-
 #include "pages/common/regpage.h"
 #include "platform/dlgtemplate.h"
 
@@ -23,11 +21,8 @@ public:
     // Control of each row and channel; 0 where the page has none.
     using ControlTable = int[kRows][4];
 
-    // A column per channel ("通道1" ...) and a row per row that has controls; the buttons below.
-    static DlgTemplate ChannelGridTemplate(UINT id, const char* caption, int channels, const ControlTable& ids,
-                                           const CListTable& signals, const CListTable& units);
-    // The same grid of the page's fields: each cell the control of its field, a list with the
-    // entries of the page's description.
+    // A column per channel ("通道1" ...) and a row per row that has controls, each cell the
+    // control of its field (a list with the entries of the page's description); the buttons below.
     static DlgTemplate ChannelGridTemplate(const CPageFields& f, const char* caption, int channels,
                                            const ControlTable& ids);
     static const char* RowLabel(Row row);
@@ -59,10 +54,6 @@ protected:
     // Channels 0..channels-1 in the common layout: 41 signal, 42 unit, 43 filter, 44 decimal
     // point (low bytes), floats 45 low, 47 range, 49 bar low, 51 bar high, 53 cut-off.
     void DescribeChannels(CPagePlan& plan, int channels, const ChannelMembers& m, const ControlTable& ids);
-
-private:
-    using CellMaker = std::function<DlgControl(Row row, int ctrl)>;
-    static DlgTemplate Grid(const char* caption, int channels, const ControlTable& ids, const CellMaker& cell);
 };
 
 // A page of the common layout with bar-graph members for N entries (lists -1, numbers 0).

@@ -10,11 +10,7 @@
 // controller type the cooling output and feed-forward registers first.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "pages/common/regpage.h"
-#include "platform/dlglayout.h"
 #include "platform/dlgtemplate.h"
 
 class CListTable;
@@ -52,18 +48,9 @@ public:
         kSF2Ctrl = 1294,
     };
 
-    // What a page's template shows besides the controls every page has.
-    struct TemplateSpec {
-        UINT id = 0;
-        std::vector<CString> ctrlTypes;  // "控制算式" entries
-        std::vector<CString> outTypes;   // "输出类型" entries
-        bool loopHeading = false;        // static 1514 above the fields
-        bool manualShown = true;         // "手动方式", "行程时间", "输出回差"
-        bool cooling = false;            // the cooling output and feed-forward fields
-    };
-    static DlgTemplate Template(const TemplateSpec& spec);
-    // The same of the page's fields: their labels and lists from the description; "手动方式" and
-    // the cooling fields where the page shows them (lcdctrlpage_rc.cpp).
+    // The dialog of the page's fields, their labels and lists from the description: two columns
+    // of the loop's fields, "手动方式" and the cooling fields where the page shows them, and the
+    // loop heading (static 1514) above them when loopHeading (lcdctrlpage_rc.cpp).
     static DlgTemplate Template(const CPageFields& f, bool loopHeading);
 
     // Members in the order the page exchanges them with its controls.
@@ -92,9 +79,4 @@ protected:
     // ctrlTypes and outTypes: the entries of the lists "控制算式" and "输出类型".
     void DescribeLoopFields(CRegBlock& block, int autOffset, bool manualShown, const CListTable* ctrlTypes = nullptr,
                             const CListTable* outTypes = nullptr);
-
-private:
-    // The dialog, field(ctrl) the label and control of a field.
-    static DlgTemplate Build(bool loopHeading, bool manualShown, bool cooling,
-                             const std::function<DlgField(int ctrl)>& field);
 };

@@ -3,14 +3,11 @@
 #include "pages/common/pagefields.h"
 #include "platform/dlglayout.h"
 
-DlgTemplate CLcdCtrlPage::Template(const CPageFields& f, bool loopHeading) {
-    return Build(loopHeading, f.Has(kManualCtrl), f.Has(kHCModeCtrl), [&f](int ctrl) { return f.Field(ctrl); });
-}
-
 // Two columns of the loop's fields, a third of the cooling output and feed-forward where the page
 // has them; "读取" and "写入" below.
-DlgTemplate CLcdCtrlPage::Build(bool loopHeading, bool manualShown, bool cooling,
-                                const std::function<DlgField(int ctrl)>& field) {
+DlgTemplate CLcdCtrlPage::Template(const CPageFields& f, bool loopHeading) {
+    const bool manualShown = f.Has(kManualCtrl);
+    const bool cooling = f.Has(kHCModeCtrl);
     DlgTemplate t;
     t.caption = "控制参数";
     int top = 7;
@@ -21,17 +18,17 @@ DlgTemplate CLcdCtrlPage::Build(bool loopHeading, bool manualShown, bool cooling
     DlgLayout l(t, 7, top);
     l.labelWidth = cooling ? 56 : 48;
     l.controlWidth = 76;
-    l.Row(field(kCtrlTypeCtrl)).Row(field(kPidTimeCtrl)).Row(field(kPidTypeCtrl)).Row(field(kOutTypeCtrl));
-    if (manualShown) l.Row(field(kManualCtrl));
-    l.Row(field(kOutLowCtrl)).Row(field(kOutRangeCtrl)).Row(field(kOutTimeCtrl));
-    l.NextColumn(14).Row(field(kPCtrl)).Row(field(kICtrl)).Row(field(kDCtrl));
-    if (manualShown) l.Row(field(kAllTimeCtrl)).Row(field(kOutDvCtrl));
-    l.Row(field(kSFCtrl)).Row(field(kAutCtrl));
+    l.Row(f.Field(kCtrlTypeCtrl)).Row(f.Field(kPidTimeCtrl)).Row(f.Field(kPidTypeCtrl)).Row(f.Field(kOutTypeCtrl));
+    if (manualShown) l.Row(f.Field(kManualCtrl));
+    l.Row(f.Field(kOutLowCtrl)).Row(f.Field(kOutRangeCtrl)).Row(f.Field(kOutTimeCtrl));
+    l.NextColumn(14).Row(f.Field(kPCtrl)).Row(f.Field(kICtrl)).Row(f.Field(kDCtrl));
+    if (manualShown) l.Row(f.Field(kAllTimeCtrl)).Row(f.Field(kOutDvCtrl));
+    l.Row(f.Field(kSFCtrl)).Row(f.Field(kAutCtrl));
     if (cooling) {
         l.NextColumn(14);
         for (int ctrl : {kHCModeCtrl, kOutType2Ctrl, kOutTime2Ctrl, kP2Ctrl, kI2Ctrl, kD2Ctrl, kSF2Ctrl, kFfInCtrl,
                          kFfkCtrl, kFfbCtrl})
-            l.Row(field(ctrl));
+            l.Row(f.Field(ctrl));
     }
     l.Fit();
     const int y = t.cy;

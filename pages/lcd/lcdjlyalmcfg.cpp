@@ -1,10 +1,22 @@
 #include "pages/lcd/lcdjlyalmcfg.h"
 
 #include "core/maindlg.h"
+#include "pages/lcd/lcdgridlists.h"
+
+namespace {
+
+// What the template shows; the page replaces it by the recorder's inputs.
+const CListTable kInputs = CListTable::Numbers(1, 4);
+
+}  // namespace
 
 CLcdJlyAlmCfg::CLcdJlyAlmCfg() : CLcdAlmPage(IDD, "触点%d") { UseTemplate(&Template); }
 
 CLcdJlyAlmCfg::~CLcdJlyAlmCfg() = default;
+
+const CListTable* CLcdJlyAlmCfg::ChanEntries(int) const { return &kInputs; }
+
+const CListTable* CLcdJlyAlmCfg::TypeEntries(int) const { return &kLcdLimitAlarmList; }
 
 void CLcdJlyAlmCfg::DoDataExchange(CDataExchange* pDX) {
     CLcdAlmPage::DoDataExchange(pDX);

@@ -13,12 +13,14 @@ public:
     CLcdJlyAlmCfg();
     ~CLcdJlyAlmCfg() override;
 
-    // The dialog template.
+    // The dialog template, its lists' entries taken from the description.
     static DlgTemplate Template(const CPageFields& fields);
 
     CComboBox m_cbAlmChan[6];
 
 protected:
+    const CListTable* ChanEntries(int i) const override;
+    const CListTable* TypeEntries(int i) const override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -2,9 +2,18 @@
 
 #include "core/maindlg.h"
 
+namespace {
+
+// What the template shows; the page replaces it by the recorder's inputs.
+const CListTable kInputs = CListTable::Numbers(1, 4);
+
+}  // namespace
+
 CLcdJlyAoCfgDlg::CLcdJlyAoCfgDlg() : CLcdAoPage(IDD) { UseTemplate(&Template); }
 
 CLcdJlyAoCfgDlg::~CLcdJlyAoCfgDlg() = default;
+
+const CListTable* CLcdJlyAoCfgDlg::SignalEntries(int) const { return &kInputs; }
 
 int CLcdJlyAoCfgDlg::OutputCount() const {
     const CMainDlg* pMain = GetMainDlg();

@@ -15,8 +15,8 @@ public:
     CLcdJlyAoCfgDlg();
     ~CLcdJlyAoCfgDlg() override;
 
-    // The dialog template.
-    static DlgTemplate Template(const CPageFields& fields);
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     CComboBox m_cbSignal[4];
     CStatic m_stcOutput4;
@@ -25,6 +25,7 @@ public:
     CEdit m_edtOutRange4;
 
 protected:
+    const CListTable* SignalEntries(int i) const override;
     int OutputCount() const override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/maindlg.h"
+#include "pages/common/listtable.h"
 #include "resources/orderinitlayout.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ void DescribeNW(COrderGrammar& g, const LcdOptions& o, int channels) {
 }  // namespace
 
 CLcdJlyInitDlg::CLcdJlyInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &LcdJlyInitDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLcdJlyInitDlg::~CLcdJlyInitDlg() = default;
@@ -238,18 +238,20 @@ void CLcdJlyInitDlg::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CLcdJlyInitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
-    v.FunctionList(m_nRecord, m_cbRecord, "记录功能", 1099);
-    v.FunctionList(m_nChannels, m_cbChannels, "通道数", 1104);
-    v.FunctionList(m_nSD, m_cbSD, "SD内存扩展功能", 1100);
-    v.FunctionList(m_nUSB, m_cbUSB, "USB转存功能", 1101);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
+    // The template's channel counts; the page lists the type's own.
+    static const CListTable kChannelCounts = CListTable::Numbers(1, 4);
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
+    v.FunctionList(m_nRecord, m_cbRecord, "记录功能", 1099).Entries(kYesNoList);
+    v.FunctionList(m_nChannels, m_cbChannels, "通道数", kChannelsList).Entries(kChannelCounts);
+    v.FunctionList(m_nSD, m_cbSD, "SD内存扩展功能", 1100).Entries(kYesNoList);
+    v.FunctionList(m_nUSB, m_cbUSB, "USB转存功能", 1101).Entries(kYesNoList);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
 }
 
 bool CLcdJlyInitDlg::FunctionListEnabled(int ctrl) const {
     const uint8_t fixed = Form().fixed;
     switch (ctrl) {
-    case 1104: return (fixed & kLcdInitChannels) == 0;
+    case kChannelsList: return (fixed & kLcdInitChannels) == 0;
     case 1099: return (fixed & kLcdInitRecord) == 0;
     case 1100:
     case 1101: return (fixed & kLcdInitMemory) == 0;

@@ -14,10 +14,13 @@
 class CLcdJlyInitDlg : public COrderInitPage {
 public:
     enum { IDD = 227 };
-    enum { kOrderCodeEdit = 1691 };
+    enum { kOrderCodeEdit = 1691, kChannelsList = 1104 };
 
     CLcdJlyInitDlg();
     ~CLcdJlyInitDlg() override;
+
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nComm = 1;
     int m_nRecord = 1;

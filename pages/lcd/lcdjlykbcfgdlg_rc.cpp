@@ -1,7 +1,7 @@
 #include "pages/lcd/lcdjlykbcfgdlg.h"
 
-DlgTemplate CLcdJlyKbCfgDlg::Template(const CPageFields& /*fields*/) {
-    DlgTemplate t = TrimTemplate(IDD, 4, 4);
+DlgTemplate CLcdJlyKbCfgDlg::Template(const CPageFields& f) {
+    DlgTemplate t = TrimTemplate(f, 4, 4);
     // The fourth rows' labels carry ids: the NS00 hides them.
     for (DlgControl& c : t.controls) {
         if (c.kind != WndKind::Static) continue;

@@ -1,5 +1,3 @@
 #include "pages/lcd/lcdjlysyscfgdlg.h"
 
-#include "pages/lcd/lcdsyspage.h"
-
-DlgTemplate CLcdJlySysCfgDlg::Template(const CPageFields& /*fields*/) { return SysTemplate(IDD, kRecorder); }
+DlgTemplate CLcdJlySysCfgDlg::Template(const CPageFields& f) { return SysTemplate(f, kRecorder); }

@@ -41,20 +41,10 @@ void CLcdKbPage::DescribeAllEntries(CPagePlan& plan) {
     plan.Loop(kEntries, [this](CPagePlan& item, int t) { DescribeEntry(item, t, t); });
 }
 
-DlgTemplate CLcdKbPage::TrimTemplate(UINT id, int inputs, int outputs) {
-    DlgTemplate t = Trims(inputs, outputs, [](int ctrl) { return EditBox(ctrl); });
-    t.id = id;
-    return t;
-}
-
 DlgTemplate CLcdKbPage::TrimTemplate(const CPageFields& f, int inputs, int outputs) {
-    return Trims(inputs, outputs, [&f](int ctrl) { return f.Control(ctrl); });
-}
-
-DlgTemplate CLcdKbPage::Trims(int inputs, int outputs, const std::function<DlgControl(int ctrl)>& cell) {
     DlgTemplate t;
     t.caption = "校对参数";
-    auto grid = [&cell](int rows, const char* rowFormat, int firstEntry) {
+    auto grid = [&f](int rows, const char* rowFormat, int firstEntry) {
         DlgGrid g;
         g.rows = rows;
         g.cols = 2;
@@ -62,9 +52,9 @@ DlgTemplate CLcdKbPage::Trims(int inputs, int outputs, const std::function<DlgCo
         g.rowLabelWidth = 44;
         g.columnTitles = {"校对零点", "校对比例"};
         for (int r = 0; r < rows; ++r) g.rowLabels.push_back(CString::Formatted(rowFormat, r + 1));
-        g.cell = [&cell, firstEntry](int r, int c) {
+        g.cell = [&f, firstEntry](int r, int c) {
             const int e = firstEntry + r;
-            return cell(c == 0 ? ZeroControl(e) : SpanControl(e));
+            return f.Control(c == 0 ? ZeroControl(e) : SpanControl(e));
         };
         return g;
     };

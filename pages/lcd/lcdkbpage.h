@@ -10,7 +10,6 @@
 // nobody saw.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 
 #include "pages/common/regpage.h"
@@ -26,9 +25,8 @@ public:
 
     static int ZeroControl(int entry) { return 1298 + 2 * entry; }
     static int SpanControl(int entry) { return 1299 + 2 * entry; }
-    // Rows "输入通道1" .. and "输出通道1" .., columns "校对零点" and "校对比例"; the buttons below.
-    static DlgTemplate TrimTemplate(UINT id, int inputs, int outputs);
-    // The same of the page's fields.
+    // Rows "输入通道1" .. and "输出通道1" .., columns "校对零点" and "校对比例", each cell the
+    // control of its field; the buttons below.
     static DlgTemplate TrimTemplate(const CPageFields& f, int inputs, int outputs);
 
     float m_b[kEntries];  // zero trims
@@ -49,8 +47,6 @@ protected:
     void DescribeAllEntries(CPagePlan& plan);
 
 private:
-    static DlgTemplate Trims(int inputs, int outputs, const std::function<DlgControl(int ctrl)>& cell);
-
     bool m_bRow[kEntries] = {};
     bool m_bHeld[kEntries] = {};  // the entry holds values a read or a file brought
 };

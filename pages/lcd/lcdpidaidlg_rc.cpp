@@ -1,7 +1,3 @@
 #include "pages/lcd/lcdpidaidlg.h"
 
-#include "pages/lcd/lcdailists.h"
-
-DlgTemplate CLcdPidAiDlg::Template(const CPageFields& /*fields*/) {
-    return ChannelGridTemplate(IDD, "通道参数", kChannels, kControls, kLcdSignalList, kLcdUnitList);
-}
+DlgTemplate CLcdPidAiDlg::Template(const CPageFields& f) { return ChannelGridTemplate(f, "通道参数", kChannels, kControls); }

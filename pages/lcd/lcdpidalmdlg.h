@@ -11,6 +11,10 @@ public:
     CLcdPidAlmDlg();
     ~CLcdPidAlmDlg() override;
 
-    // The dialog template.
-    static DlgTemplate Template(const CPageFields& fields);
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
+protected:
+    const CListTable* ChanEntries(int i) const override;
+    const CListTable* TypeEntries(int i) const override;
 };

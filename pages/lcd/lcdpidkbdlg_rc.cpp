@@ -1,5 +1,3 @@
 #include "pages/lcd/lcdpidkbdlg.h"
 
-DlgTemplate CLcdPidKbDlg::Template(const CPageFields& /*fields*/) {
-    return TrimTemplate(IDD, kInputRows, kOutputRows);
-}
+DlgTemplate CLcdPidKbDlg::Template(const CPageFields& f) { return TrimTemplate(f, kInputRows, kOutputRows); }

@@ -14,8 +14,8 @@ public:
     CLcdPidSvDlg();
     ~CLcdPidSvDlg() override;
 
-    // The dialog template.
-    static DlgTemplate Template(const CPageFields& fields);
+    // The dialog template, the header's labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     CComboBox m_cbSvType;
 

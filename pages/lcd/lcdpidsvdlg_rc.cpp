@@ -1,5 +1,3 @@
 #include "pages/lcd/lcdpidsvdlg.h"
 
-DlgTemplate CLcdPidSvDlg::Template(const CPageFields& /*fields*/) {
-    return CLcdSvPage::Template(IDD, kLayout, false, false);
-}
+DlgTemplate CLcdPidSvDlg::Template(const CPageFields& f) { return CLcdSvPage::Template(f, kLayout, false, false); }

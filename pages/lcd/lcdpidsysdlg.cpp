@@ -7,15 +7,15 @@ CLcdPidSysDlg::~CLcdPidSysDlg() = default;
 void CLcdPidSysDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = SysBlock(plan);
     b.Byte(78, m_addr, "addr", "设备地址", kAddr);
-    b.List(84, m_almprint, "almprint", "报警打印", kAlmPrint);
-    b.List(79, m_baud, "baud", "波特率", kBaud);
-    b.List(86, m_channame1, "channame1", "通道1名称", kChanName1);
-    b.List(87, m_channame2, "channame2", "通道2名称", kChanName2);
+    b.List(84, m_almprint, "almprint", "报警打印", kAlmPrint).Entries(kYesNoList);
+    b.List(79, m_baud, "baud", "波特率", kBaud).Entries(kLedBaudList);
+    b.List(86, m_channame1, "channame1", "通道1名称", kChanName1).Entries(ChannelNames(1, true));
+    b.List(87, m_channame2, "channame2", "通道2名称", kChanName2).Entries(ChannelNames(2, true));
     b.Float(74, m_coldb, "coldb", "冷端校对零点", kColdB);
     b.Float(76, m_coldk, "coldk", "冷端校对比例", kColdK);
-    b.List(80, m_printer, "printer", "打印机", kPrinter);
+    b.List(80, m_printer, "printer", "打印机", kPrinter).Entries(kLcdSysPrinterList);
     b.Word(81, m_printint, "printint", "打印间隔", kPrintInt);
-    b.List(85, m_recint, "recint", "记录间隔", kRecInt);
-    b.List(82, m_starthour, "starthour", "开始时间(时)", kStartHour);
-    b.List(83, m_startminute, "startminute", "开始时间(分)", kStartMinute);
+    b.List(85, m_recint, "recint", "记录间隔", kRecInt).Entries(kLcdSysRecordList);
+    b.List(82, m_starthour, "starthour", "开始时间(时)", kStartHour).Entries(kLcdSysHourList);
+    b.List(83, m_startminute, "startminute", "开始时间(分)", kStartMinute).Entries(kLcdSysMinuteList);
 }

@@ -1,5 +1,3 @@
 #include "pages/lcd/lcdpidsysdlg.h"
 
-#include "pages/lcd/lcdsyspage.h"
-
-DlgTemplate CLcdPidSysDlg::Template(const CPageFields& /*fields*/) { return SysTemplate(IDD, kRegulator); }
+DlgTemplate CLcdPidSysDlg::Template(const CPageFields& f) { return SysTemplate(f, kRegulator); }

@@ -18,6 +18,9 @@ public:
     CLcdRjySysDlg();
     ~CLcdRjySysDlg() override;
 
+    // The dialog template, its labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
     void DescribeExchange(CPagePlan& plan) override;
     // The exchange and the channel-3 and channel-4 names.
     void DescribeFile(CPagePlan& plan) override;

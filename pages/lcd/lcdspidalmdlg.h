@@ -11,6 +11,9 @@ public:
     CLcdsPidAlmDlg();
     ~CLcdsPidAlmDlg() override;
 
-    // The dialog template.
-    static DlgTemplate Template(const CPageFields& fields);
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
+
+protected:
+    const CListTable* TypeEntries(int i) const override;
 };

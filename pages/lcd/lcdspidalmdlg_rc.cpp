@@ -2,12 +2,6 @@
 
 #include "resources/lcdchannelgrid.h"
 
-DlgTemplate CLcdsPidAlmDlg::Template(const CPageFields& /*fields*/) {
-    LcdGridSpec s;
-    s.caption = "报警参数";
-    s.columns = 2;
-    s.perBand = 2;
-    s.cellWidth = 70;
-    s.rows = LcdAlarmRows(nullptr, [](int) { return LcdRegulatorAlarmTypes(); });
-    return LcdGridTemplate(s);
+DlgTemplate CLcdsPidAlmDlg::Template(const CPageFields& f) {
+    return LcdAlarmGridTemplate(f, {.columns = 2, .perBand = 2, .cellWidth = 70});
 }

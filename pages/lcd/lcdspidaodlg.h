@@ -11,6 +11,6 @@ public:
     CLcdsPidAoDlg();
     ~CLcdsPidAoDlg() override;
 
-    // The dialog template.
-    static DlgTemplate Template(const CPageFields& fields);
+protected:
+    const CListTable* SignalEntries(int i) const override;
 };

@@ -15,8 +15,8 @@ public:
     CLcdsPidCtrlDlg();
     ~CLcdsPidCtrlDlg() override;
 
-    // The dialog template.
-    static DlgTemplate Template(const CPageFields& fields);
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     void DescribeExchange(CPagePlan& plan) override;
 };

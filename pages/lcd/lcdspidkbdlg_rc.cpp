@@ -1,5 +1,3 @@
 #include "pages/lcd/lcdspidkbdlg.h"
 
-DlgTemplate CLcdsPidKbDlg::Template(const CPageFields& /*fields*/) {
-    return TrimTemplate(IDD, kInputRows, kOutputRows);
-}
+DlgTemplate CLcdsPidKbDlg::Template(const CPageFields& f) { return TrimTemplate(f, kInputRows, kOutputRows); }

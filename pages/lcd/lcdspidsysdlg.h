@@ -16,8 +16,8 @@ public:
     CLcdsPidSysDlg();
     ~CLcdsPidSysDlg() override;
 
-    // The dialog template.
-    static DlgTemplate Template(const CPageFields& fields);
+    // The dialog template, its labels and lists taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     void DescribeExchange(CPagePlan& plan) override;
 

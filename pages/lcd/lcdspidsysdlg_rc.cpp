@@ -1,5 +1,3 @@
 #include "pages/lcd/lcdspidsysdlg.h"
 
-#include "pages/lcd/lcdsyspage.h"
-
-DlgTemplate CLcdsPidSysDlg::Template(const CPageFields& /*fields*/) { return SmallTemplate(IDD); }
+DlgTemplate CLcdsPidSysDlg::Template(const CPageFields& f) { return SmallTemplate(f); }

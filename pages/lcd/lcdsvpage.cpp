@@ -140,24 +140,6 @@ void CLcdSvPage::DoDataExchange(CDataExchange* pDX) {
     }
 }
 
-DlgTemplate CLcdSvPage::Template(UINT id, const Layout& layout, bool heading, bool disableRest) {
-    DlgTemplate t = Build(layout, heading, disableRest, [](int ctrl) -> DlgField {
-        switch (ctrl) {
-        case kSvTypeCtrl: return {"设定类型", DropList(ctrl, {"单段PID", "多段PID"})};
-        case kSvCtrl: return {"设定值", EditBox(ctrl)};
-        case kPoTypeCtrl: return {"上电模式", DropList(ctrl, {"起始段运行", "测量值起步", "记忆段运行"})};
-        case kUnitCtrl: return {"时间单位", DropList(ctrl, {"秒", "分", "时"})};
-        case kStartCtrl: return {"起始段号", EditBox(ctrl)};
-        case kLoopCtrl: return {"循环段号", EditBox(ctrl)};
-        case kSvkCtrl: return {"设定比例", EditBox(ctrl)};
-        case kSvbCtrl: return {"零点", EditBox(ctrl)};
-        default: return {"", EditBox(ctrl)};
-        }
-    });
-    t.id = id;
-    return t;
-}
-
 DlgTemplate CLcdSvPage::Template(const CPageFields& f, const Layout& layout, bool heading, bool disableRest) {
     // Segments that do not travel have no field: plain edits.
     return Build(layout, heading, disableRest,

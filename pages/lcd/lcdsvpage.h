@@ -36,10 +36,9 @@ public:
     static int TimeCtrl(int seg);
     static int SvCtrl(int seg);
 
-    // The dialog: heading (when given), header fields, four columns of segments, buttons.
-    // Segments from the layout's count on are disabled when disableRest is set.
-    static DlgTemplate Template(UINT id, const Layout& layout, bool heading, bool disableRest);
-    // The same of the page's fields: the header's labels and lists from the description.
+    // The dialog: heading (when given), header fields, four columns of segments, buttons; the
+    // header's labels and lists from the page's description. Segments from the layout's count on
+    // are disabled when disableRest is set.
     static DlgTemplate Template(const CPageFields& f, const Layout& layout, bool heading, bool disableRest);
 
     int m_svtype;

@@ -1,24 +1,38 @@
 #include "pages/lcd/lcdsyspage.h"
 
-#include "pages/lcd/lcdailists.h"
+#include <utility>
+
+#include "pages/common/pagefields.h"
 #include "platform/dlglayout.h"
 
 const CListTable kLcdSysPrinterList({"无", "AS", "TS"});
 const CListTable kLcdSysRecordList({"1s", "2s", "4s", "6s", "15s", "30s", "60s", "120s", "240s"});
+const CListTable kLcdSysHourList = CListTable::Numbers(0, 24);
+const CListTable kLcdSysMinuteList = CListTable::Numbers(0, 60);
 
 CLcdSysPage::CLcdSysPage(UINT idTemplate, int regCount) : CRegPage(idTemplate), m_nRegCount(regCount) {
     m_nModelReg = 39;
     m_nModelMode = 1;
 }
 
+const CListTable& CLcdSysPage::ChannelNames(int channel, bool regulator) {
+    static const auto names = [](int channel, bool regulator) {
+        static const char* const kHeads[] = {"1路", "2路", "3路", "4路"};
+        std::vector<const char*> entries = {kHeads[channel - 1], "温度", "压力", "流量", "液位"};
+        if (regulator) {
+            entries.push_back("给定");
+            entries.push_back("阀位");
+        }
+        entries.push_back("空白");
+        return CListTable(std::move(entries));
+    };
+    static const CListTable kNames[2][4] = {{names(1, false), names(2, false), names(3, false), names(4, false)},
+                                            {names(1, true), names(2, true), names(3, true), names(4, true)}};
+    return kNames[regulator ? 1 : 0][channel - 1];
+}
+
 std::vector<CString> CLcdSysPage::ChannelNameItems(int channel, bool regulator) {
-    std::vector<CString> items = {CString::Formatted("%d路", channel), "温度", "压力", "流量", "液位"};
-    if (regulator) {
-        items.push_back("给定");
-        items.push_back("阀位");
-    }
-    items.push_back("空白");
-    return items;
+    return ChannelNames(channel, regulator).Items();
 }
 
 std::vector<CString> CLcdSysPage::NumberItems(int count) {
@@ -62,47 +76,47 @@ void Buttons(DlgTemplate& t, int row) {
 
 }  // namespace
 
-DlgTemplate CLcdSysPage::SysTemplate(UINT id, Variant variant) {
+DlgTemplate CLcdSysPage::SysTemplate(const CPageFields& f, Variant variant) {
     DlgTemplate t;
-    t.id = id;
     t.caption = "系统参数";
-    const bool volume = variant == kVolume;
-    std::vector<CString> bauds = volume ? kLedBaudList.ItemsWith({"38400", "57600"}) : kLedBaudList.Items();
-
-    Pair(t, 0, 0, Label("冷端校对零点"), EditBox(kColdB));
-    Pair(t, 0, 1, Label("冷端校对比例"), EditBox(kColdK));
-    Pair(t, 1, 0, Label("设备地址"), EditBox(kAddr));
-    Pair(t, 1, 1, Label("波特率"), DropList(kBaud, bauds));
-    Pair(t, 2, 0, Label("打印机"), DropList(kPrinter, kLcdSysPrinterList.Items()));
-    Pair(t, 2, 1, Label("记录间隔"), DropList(kRecInt, kLcdSysRecordList.Items()));
-    Pair(t, 3, 0, Label("打印间隔"), EditBox(kPrintInt));
+    // The field on ctrl with its label at row and column; the label's own id when it has one.
+    const auto pair = [&t, &f](int row, int column, int ctrl, int labelId = IDC_STATIC) {
+        Pair(t, row, column, Label(f.Label(ctrl), labelId), f.Control(ctrl));
+    };
+    pair(0, 0, kColdB);
+    pair(0, 1, kColdK);
+    pair(1, 0, kAddr);
+    pair(1, 1, kBaud);
+    pair(2, 0, kPrinter);
+    pair(2, 1, kRecInt);
+    pair(3, 0, kPrintInt);
 
     // "开始时间" with the hour list, "时", the minute list and "分".
+    const bool volume = variant == kVolume;
     const int hourCtrl = volume ? 1315 : kStartHour;
     const int minuteCtrl = volume ? 1316 : kStartMinute;
     int x = kColumn2;
     t.controls.push_back(Place(Label("开始时间").At(0, 0, kLabelW, 0), x, 3));
     x += kLabelW + kFieldGap;
-    t.controls.push_back(Place(DropList(hourCtrl, NumberItems(24)).At(0, 0, 32, 0), x, 3));
+    t.controls.push_back(Place(f.Control(hourCtrl).At(0, 0, 32, 0), x, 3));
     x += 32 + 2;
     t.controls.push_back(Place(Label("时").At(0, 0, 8, 0), x, 3));
     x += 8 + 2;
-    t.controls.push_back(Place(DropList(minuteCtrl, NumberItems(60)).At(0, 0, 32, 0), x, 3));
+    t.controls.push_back(Place(f.Control(minuteCtrl).At(0, 0, 32, 0), x, 3));
     x += 32 + 2;
     t.controls.push_back(Place(Label("分").At(0, 0, 8, 0), x, 3));
 
-    Pair(t, 4, 0, Label("报警打印"), DropList(kAlmPrint, kYesNoList.Items()));
-    const bool regulator = variant == kRegulator;
-    Pair(t, 5, 0, Label("通道1名称"), DropList(kChanName1, ChannelNameItems(1, regulator)));
-    Pair(t, 5, 1, Label("通道2名称"), DropList(kChanName2, ChannelNameItems(2, regulator)));
+    pair(4, 0, kAlmPrint);
+    pair(5, 0, kChanName1);
+    pair(5, 1, kChanName2);
     int rows = 6;
     if (variant == kRecorder) {
-        Pair(t, 6, 0, Label("通道3名称"), DropList(kChanName3, ChannelNameItems(3, false)));
-        Pair(t, 6, 1, Label("通道4名称", kChanName4Label), DropList(kChanName4, ChannelNameItems(4, false)));
+        pair(6, 0, kChanName3);
+        pair(6, 1, kChanName4, kChanName4Label);
         rows = 7;
     } else if (volume) {
-        Pair(t, 6, 0, Label("容积单位"), DropList(1313, kLcdUnitList.Items()));
-        Pair(t, 6, 1, Label("质量单位"), DropList(1314, kLcdUnitList.Items()));
+        pair(6, 0, 1313);  // volume unit
+        pair(6, 1, 1314);  // mass unit
         rows = 7;
     }
     Buttons(t, rows);
@@ -111,17 +125,16 @@ DlgTemplate CLcdSysPage::SysTemplate(UINT id, Variant variant) {
     return t;
 }
 
-DlgTemplate CLcdSysPage::SmallTemplate(UINT id) {
+DlgTemplate CLcdSysPage::SmallTemplate(const CPageFields& f) {
     DlgTemplate t;
-    t.id = id;
     t.caption = "系统参数";
     DlgLayout l(t);
     l.labelWidth = 52;
     l.controlWidth = 84;
     l.rowHeight = 18;
-    l.Row("设备地址", EditBox(kAddr))
-        .Row("波特率", DropList(kBaud, kLedBaudList.Items()))
-        .Row("通道1名称", DropList(kChanName1, ChannelNameItems(1, false)))
+    l.Row(f.Field(kAddr))
+        .Row(f.Field(kBaud))
+        .Row(f.Field(kChanName1))
         .Skip(6)
         .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)
         .Fit();

@@ -13,9 +13,13 @@
 #include "pages/common/regpage.h"
 #include "platform/dlgtemplate.h"
 
+class CPageFields;
+
 // Entries of the system pages' lists (unsorted: the index is the code).
 extern const CListTable kLcdSysPrinterList;  // "无", "AS", "TS"
 extern const CListTable kLcdSysRecordList;   // "1s" to "240s"
+extern const CListTable kLcdSysHourList;     // "0" to "23"
+extern const CListTable kLcdSysMinuteList;   // "0" to "59"
 
 class CLcdSysPage : public CRegPage {
 public:
@@ -40,16 +44,19 @@ public:
         kChanName4Label = 1716,
     };
 
-    // The dialogs with a printer: what their last row of fields holds, and their lists.
+    // The dialogs with a printer: what their last row of fields holds.
     enum Variant {
-        kRecorder,   // channels 3 and 4 (dialog 225)
-        kRegulator,  // no such row; channel names with "给定" and "阀位" (dialog 236)
-        kVolume,     // volume and mass units; seven baud rates (dialog 272)
+        kRecorder,   // the names of channels 3 and 4 (dialog 225)
+        kRegulator,  // no such row (dialog 236)
+        kVolume,     // the volume and mass units; the start time on 1315 and 1316 (dialog 272)
     };
-    static DlgTemplate SysTemplate(UINT id, Variant variant);
+    // Two columns of the page's fields, their labels and lists from the description.
+    static DlgTemplate SysTemplate(const CPageFields& f, Variant variant);
     // The NU00's dialog: address, baud rate and channel-1 name, one below the other.
-    static DlgTemplate SmallTemplate(UINT id);
-    // "1路" (or "2路" ..) and the names after it.
+    static DlgTemplate SmallTemplate(const CPageFields& f);
+    // The entries of a channel-name list: "1路" (or "2路" .. "4路") and the names after it, the
+    // regulators' with "给定" and "阀位".
+    static const CListTable& ChannelNames(int channel, bool regulator);
     static std::vector<CString> ChannelNameItems(int channel, bool regulator);
     // "0" to "count-1".
     static std::vector<CString> NumberItems(int count);

@@ -1,10 +1,10 @@
 #include "pages/led/ledxj4initdlg.h"
 
+#include "pages/common/listtable.h"
 #include "pages/led/ledinitfields.h"
-#include "resources/pagetemplates.h"
 
 CLedXJ4InitDlg::CLedXJ4InitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &LedXJ4InitDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLedXJ4InitDlg::~CLedXJ4InitDlg() = default;
@@ -16,8 +16,8 @@ void CLedXJ4InitDlg::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CLedXJ4InitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", kCommList).Entries(kYesNoList);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", kPrintList).Entries(kYesNoList);
 }
 
 void CLedXJ4InitDlg::Send() {

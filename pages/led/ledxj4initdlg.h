@@ -9,10 +9,13 @@
 class CLedXJ4InitDlg : public COrderInitPage {
 public:
     enum { IDD = 337 };
-    enum { kOrderCodeEdit = 1691 };
+    enum { kOrderCodeEdit = 1691, kCommList = 1098, kPrintList = 1102 };
 
     CLedXJ4InitDlg();
     ~CLedXJ4InitDlg() override;
+
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nComm = 0;
     int m_nPrint = 0;

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "core/maindlg.h"
+#include "pages/common/listtable.h"
 #include "pages/led/ledinitfields.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct PatrolCode {
 }  // namespace
 
 CLedXjInitDlg::CLedXjInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
-    EnsurePageTemplate(IDD, &LedXjInitDlgTemplate);
+    UseTemplate(&Template);
 }
 
 CLedXjInitDlg::~CLedXjInitDlg() = default;
@@ -81,10 +81,12 @@ void CLedXjInitDlg::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CLedXjInitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102);
-    v.FunctionList(m_nBoard, m_cbBoard, "采集板", kBoardList);
-    if (!NoOutputFunction()) v.FunctionList(m_nOutputFunction, m_cbOutputFunction, "输出功能", kOutputFunctionList);
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", kCommList).Entries(kYesNoList);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", kPrintList).Entries(kYesNoList);
+    v.FunctionList(m_nBoard, m_cbBoard, "采集板", kBoardList).Entries(kYesNoList);
+    if (!NoOutputFunction())
+        v.FunctionList(m_nOutputFunction, m_cbOutputFunction, "输出功能", kOutputFunctionList)
+            .Entries({"16路报警输出", "8路AO输出"});
 }
 
 void CLedXjInitDlg::Send() {

@@ -11,9 +11,12 @@
 class CLedXjInitDlg : public COrderInitPage {
 public:
     enum { IDD = 213 };
-    enum { kOrderCodeEdit = 1691, kBoardList = 1104, kOutputFunctionList = 1103 };
+    enum { kOrderCodeEdit = 1691, kCommList = 1098, kPrintList = 1102, kBoardList = 1104, kOutputFunctionList = 1103 };
     CLedXjInitDlg();
     ~CLedXjInitDlg() override;
+
+    // The dialog template, its lists' entries taken from the description.
+    static DlgTemplate Template(const CPageFields& f);
 
     int m_nComm = 1;
     int m_nPrint = 0;

@@ -1,0 +1,3 @@
+#include "pages/lcd/lcdrjysysdlg.h"
+
+DlgTemplate CLcdRjySysDlg::Template(const CPageFields& f) { return SysTemplate(f, kVolume); }
