@@ -25,6 +25,9 @@ public:
 
     // The text (null for a plain null label).
     const char* Text() const;
+    // The label without the items it belongs to: "滤波系数" of "通道2滤波系数" (a column's or a
+    // row's title); the text itself for a plain label.
+    const char* Name() const { return m_format || m_outer || m_title ? m_text : Text(); }
     operator const char*() const { return Text(); }
 
 private:

@@ -37,10 +37,10 @@ void CPageFields::Add(const CRegField& f) {
         return IsList(bind) ? Kind::kList : bind == RegBind::kCheck ? Kind::kCheck : Kind::kEdit;
     };
     if (f.Control() != 0 && f.Binding() != RegBind::kNone && !Has(f.Control()))
-        m_shown[f.Control()] = {f.Label(), kindOf(f.Binding()), f.Entries().Items()};
+        m_shown[f.Control()] = {f.Label(), f.Name(), kindOf(f.Binding()), f.Entries().Items()};
     for (const CRegField::PackedPart& p : f.Parts()) {
         if (p.ctrl == 0 || p.bind == RegBind::kNone || Has(p.ctrl)) continue;
-        m_shown[p.ctrl] = {p.label ? p.label : f.Label(), kindOf(p.bind), p.entries.Items()};
+        m_shown[p.ctrl] = {p.label ? p.label : f.Label(), p.label ? p.label : f.Name(), kindOf(p.bind), p.entries.Items()};
     }
 }
 
@@ -58,6 +58,8 @@ const CPageFields::Shown& CPageFields::Find(int ctrl) const {
 }
 
 const CString& CPageFields::Label(int ctrl) const { return Find(ctrl).label; }
+
+const CString& CPageFields::Name(int ctrl) const { return Find(ctrl).name; }
 
 const std::vector<CString>& CPageFields::Entries(int ctrl) const { return Find(ctrl).entries; }
 

@@ -37,6 +37,9 @@ public:
     bool Has(int ctrl) const { return m_shown.count(ctrl) != 0; }
     // The label of the field (or packed part) shown on ctrl.
     const CString& Label(int ctrl) const;
+    // The same without the channel, loop or group the field belongs to ("滤波系数" of
+    // "通道2滤波系数"): a grid's row or column title.
+    const CString& Name(int ctrl) const;
     // The control that shows it: a drop-down list of its entries, a check box with its label,
     // or an edit box.
     DlgControl Control(int ctrl) const;
@@ -50,6 +53,7 @@ private:
     enum class Kind { kEdit, kList, kCheck };
     struct Shown {
         CString label;
+        CString name;
         Kind kind = Kind::kEdit;
         std::vector<CString> entries;
     };

@@ -138,6 +138,11 @@ const char* CRegField::Label() const {
     return text ? text : "";
 }
 
+const char* CRegField::Name() const {
+    const char* text = m_label.Name();
+    return text ? text : "";
+}
+
 CRegField& CRegField::Bind(int& member) {
     m_pInt = &member;
     m_bind = RegBind::kEditInt;

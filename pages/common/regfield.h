@@ -136,6 +136,8 @@ public:
     // Texts of pieces are formatted here, when first asked for.
     const char* Key() const { return m_key.Text(); }
     const char* Label() const;
+    // The label without the channel, loop or group it belongs to (see CItemLabel::Name).
+    const char* Name() const;
     int Control() const { return m_ctrl; }
     const std::vector<PackedPart>& Parts() const { return m_parts; }
     // What a list field shows.

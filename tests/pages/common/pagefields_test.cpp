@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "pages/common/itemlabel.h"
 #include "pages/common/listtable.h"
 #include "pages/common/regpage.h"
 #include "platform/dlgtemplate.h"
@@ -31,6 +32,9 @@ public:
             .Part(m_high, 16, 0, 16, RegBind::kEditInt, "High");
         b.Word(6, m_count, "Again", "另一计数", 13);  // the first field of a control names it
         plan.Block(7, 2).Text(7, 4, m_name, "Name", "名称", 19).Entries({"甲乙", "丙丁"});
+        CRegBlock& items = plan.Block(10, 2);
+        items.Word(10, m_count, nullptr, ItemLabel("通道%d", 2, "滤波系数"), 20);
+        items.Word(11, m_count, nullptr, ItemLabel("回路%d", 3, ItemLabel("第%d段", 5, "设定值")), 21);
     }
     void DescribeFile(CPagePlan& plan) override {
         DescribeExchange(plan);
@@ -87,6 +91,26 @@ TEST(PageFields, EachControlTakesItsFieldsLabelKindAndEntries) {
     EXPECT_FALSE(f.Has(18));
     EXPECT_THROW(f.Label(18), std::logic_error);
     EXPECT_THROW(f.Control(0), std::logic_error);
+}
+
+TEST(PageFields, ANameIsTheLabelWithoutTheItemsItBelongsTo) {
+    FieldsPage page;
+    const CPageFields f(page);
+    const struct {
+        int ctrl;
+        const char* label;
+        const char* name;
+    } cases[] = {
+        {11, "工作方式", "工作方式"},
+        {15, "低位", "低位"},
+        {16, "组合", "组合"},
+        {20, "通道2滤波系数", "滤波系数"},
+        {21, "回路3第5段设定值", "设定值"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(f.Label(c.ctrl), c.label) << c.ctrl;
+        EXPECT_STREQ(f.Name(c.ctrl), c.name) << c.ctrl;
+    }
 }
 
 TEST(PageFields, APageMakesItsTemplateOnceUnderItsId) {
