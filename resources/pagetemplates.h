@@ -30,6 +30,5 @@ DlgTemplate JlyVH00SysCfgTemplate();
 DlgTemplate LedsPidInitDlgTemplate();
 DlgTemplate BQ30InitDlgTemplate();
 DlgTemplate BQ60InitDlgTemplate();
-DlgTemplate JlyXB00NAiDlgTemplate();
 DlgTemplate JlyXB00NInitDlgTemplate();
 
