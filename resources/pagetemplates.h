@@ -8,5 +8,4 @@
 // Registers maker() under id unless a template of that id is registered already.
 void EnsurePageTemplate(UINT id, DlgTemplate (*maker)());
 
-DlgTemplate JlyXB00NAiDlgTemplate();
 

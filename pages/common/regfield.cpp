@@ -232,6 +232,11 @@ CRegField& CRegField::InUnits(int decimals, CShownRecord& shown) {
     return *this;
 }
 
+CRegField& CRegField::InUnits(int decimals, CShownRecord& shown, int (*round)(float typed)) {
+    m_unitsRound = round;
+    return InUnits(decimals, shown);
+}
+
 CRegField& CRegField::Part(int& member, int weight, int modulus, int ctrl, RegBind bind, const char* key) {
     m_parts.push_back(PackedPart{&member, weight < 1 ? 1 : weight, modulus, ctrl, bind, key});
     return *this;
@@ -576,14 +581,17 @@ void CRegField::Exchange(CDataExchange* pDX, CReadSnapshot* snapshot) const {
     if (m_ctrl == 0) return;
     if (m_pInt && m_pUnits && m_bind == RegBind::kEditInt) {
         const float scale = kPow10[m_unitDecimals];
-        float shown = m_pUnits->Shown(*m_pInt, scale);
+        float shown = m_unitsRound ? m_pUnits->Shown(*m_pInt, scale, m_unitsRound) : m_pUnits->Shown(*m_pInt, scale);
         if (!pDX->m_bSaveAndValidate) {
             DDX_Text(pDX, m_ctrl, shown);
             return;
         }
         Take(pDX, *m_pInt, snapshot, [&] {
             DDX_Text(pDX, m_ctrl, shown);
-            m_pUnits->Take(*m_pInt, scale, shown);
+            if (m_unitsRound)
+                m_pUnits->Take(*m_pInt, shown, m_unitsRound);
+            else
+                m_pUnits->Take(*m_pInt, scale, shown);
             return false;
         });
     } else if (m_pInt) {

@@ -116,6 +116,8 @@ public:
     // shown as units), member / 10^decimals as a float, and takes a number back x 10^decimals
     // rounded to the nearest; shown keeps the number typed (see CShownRecord).
     CRegField& InUnits(int decimals, CShownRecord& shown);
+    // The same with the page's own rounding of the number typed into the member.
+    CRegField& InUnits(int decimals, CShownRecord& shown, int (*round)(float typed));
     // Adds a part to a packed field.
     CRegField& Part(int& member, int weight, int modulus, int ctrl, RegBind bind, const char* key = nullptr);
     // Label of the part added last, for the messages that name it (one switch of a bit set).
@@ -220,5 +222,6 @@ private:
     int m_offset = 0;
     int m_unitDecimals = 0;
     CShownRecord* m_pUnits = nullptr;
+    int (*m_unitsRound)(float typed) = nullptr;
     std::vector<PackedPart> m_parts;
 };

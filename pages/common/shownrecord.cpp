@@ -12,3 +12,14 @@ void CShownRecord::Take(int& member, float scale, float typed) {
     m_typed[&member] = typed;
     member = numcodec::RoundToInt(typed * scale);
 }
+
+float CShownRecord::Shown(const int& member, float scale, Rounding round) const {
+    const auto it = m_typed.find(&member);
+    if (it != m_typed.end() && round(it->second) == member) return it->second;
+    return static_cast<float>(member) / scale;
+}
+
+void CShownRecord::Take(int& member, float typed, Rounding round) {
+    m_typed[&member] = typed;
+    member = round(typed);
+}

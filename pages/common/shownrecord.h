@@ -38,6 +38,12 @@ public:
     // The control gave typed; member becomes it x scale rounded to the nearest.
     void Take(int& member, float scale, float typed);
 
+    // A page's own rounding of a number typed into the member's count (its clamping, the
+    // precision of its product).
+    using Rounding = int (*)(float typed);
+    float Shown(const int& member, float scale, Rounding round) const;
+    void Take(int& member, float typed, Rounding round);
+
 private:
     const int& m_shown;
     std::map<const int*, float> m_typed;

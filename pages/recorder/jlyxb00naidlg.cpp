@@ -2,13 +2,13 @@
 
 #include <climits>
 #include <cmath>
+#include <map>
 
 #include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/sixchanids.h"
 #include "platform/ddx.h"
-#include "resources/pagetemplates.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ const CListTable kAnalogTypes({"B",       "S",       "K",       "E",      "T",  
 const CListTable kDigitalTypes({"DI", "无"});
 const CListTable kCustomTypes({"HMI", "无"});
 
-// Cut-off shown in percent, kept in tenths; a value no register holds stays out of range.
+// Cut-off typed in percent, kept in tenths; a value no register holds stays out of range.
 int TenthsOf(float percent) {
     const double t = std::round(static_cast<double>(percent) * 10.0);
     if (!std::isfinite(t) || t > 1e9 || t < -1e9) return t < 0 ? -1000000000 : 1000000000;
@@ -80,14 +80,10 @@ BEGIN_MESSAGE_MAP(CJlyXB00NAiDlg, CRegPage)
 END_MESSAGE_MAP()
 
 CJlyXB00NAiDlg::CJlyXB00NAiDlg() : CRegPage(IDD) {
-    EnsurePageTemplate(IDD, &JlyXB00NAiDlgTemplate);
+    UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {kWriteAllId, kReadAllId, kWriteGroupId, kReadGroupId};
-    for (int c = 0; c < kColumns; ++c) {
-        ClearColumn(c);
-        m_colColor[c] = 0;
-    }
 }
 
 CJlyXB00NAiDlg::~CJlyXB00NAiDlg() = default;
@@ -98,40 +94,46 @@ void CJlyXB00NAiDlg::OnGroupButton(UINT id) {
 
 int CJlyXB00NAiDlg::SelectValue(int n) const { return m_nKind == 0 ? n : m_nKind == 1 ? n + 100 : n + 200; }
 
-void CJlyXB00NAiDlg::DescribeChannel(CPagePlan& item, int n) {
-    XB00NChanRec& r = m_chan[n];
+void CJlyXB00NAiDlg::DescribeChannel(CPagePlan& item, int n, XB00NChanRec& r) {
+    const int c = n % kColumns;
+    auto ctrl = [this, n](int id) { return m_shown.Ctrl(id, n / kColumns); };
     const int S = m_nChanSelReg;
     CRegBlock& w = item.SelectWindow(S, 33, SelectValue(n));
     auto label = [n](const char* name) { return ItemLabel(kChanFormat, n + 1, name); };
     // Longer texts go out cut at the last whole character that fits.
-    w.Text(S + 1, kTagBytes, r.ChanName, "ChanName", label("位号"), 0).CutToWidth();
-    w.Text(S + 13, kUnitBytes, r.UnitName, "UnitName", label("单位"), 0).CutToWidth();
-    w.List(S + 18, r.SType, "SType", label("信号类型"), 0);
+    w.Text(S + 1, kTagBytes, r.ChanName, "ChanName", label("位号"), ctrl(TagId(c))).CutToWidth();
+    w.Text(S + 13, kUnitBytes, r.UnitName, "UnitName", label("单位"), ctrl(UnitId(c))).CutToWidth();
+    // The page fills the list with its kind's types.
+    w.List(S + 18, r.SType, "SType", label("信号类型"), ctrl(TypeId(c))).Entries(SignalTypes(m_nKind));
+    // Shown in a list of its own (see DoDataExchange): typed values keep to 0..5.
     w.Byte(S + 19, r.point, "point", label("小数点"), 0).Range(0, 5);
-    w.Float(S + 20, r.Low, "Low", label("测量量程下限"), 0);
-    w.Float(S + 22, r.Range, "Range", label("测量量程上限"), 0);
+    w.Float(S + 20, r.Low, "Low", label("测量量程下限"), ctrl(LowId(c)));
+    w.Float(S + 22, r.Range, "Range", label("测量量程上限"), ctrl(RangeId(c)));
     w.Zero(S + 24);
-    w.Byte(S + 25, r.FilterK, "FilterK", label("滤波系数"), 0);
-    w.SWord(S + 26, r.CutOff, "CutOff", label("小信号切除"), 0);
-    w.Float(S + 27, r.k, "k", label("输入迁移比例"), 0);
-    w.Float(S + 29, r.b, "b", label("输入迁移零点"), 0);
+    w.Byte(S + 25, r.FilterK, "FilterK", label("滤波系数"), ctrl(FilterId(c)));
+    w.SWord(S + 26, r.CutOff, "CutOff", label("小信号切除"), ctrl(CutOffId(c))).InUnits(1, m_shown, &TenthsOf);
+    w.Float(S + 27, r.k, "k", label("输入迁移比例"), ctrl(ShiftRatioId(c)));
+    w.Float(S + 29, r.b, "b", label("输入迁移零点"), ctrl(ShiftZeroId(c)));
     w.Byte(S + 31, r.red, "red", label("显示颜色"), 0);
     w.Byte(S + 32, r.green, "green", label("显示颜色"), 0);
     w.Byte(S + 33, r.blue, "blue", label("显示颜色"), 0);
     const int A = m_nAlmSelReg;
-    item.Loop(kAlarms, [&r, A, n](CPagePlan& alarm, int a) {
+    item.Loop(kAlarms, [&r, &ctrl, A, n, c](CPagePlan& alarm, int a) {
         CRegBlock& v = alarm.SelectWindow(A, 6, a);
-        v.List(A + 1, r.AlmType[a], "AlmType", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][0]), 0);
-        v.List(A + 2, r.AlmDO[a], "AlmDO", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][1]), 0);
-        v.Float(A + 3, r.AlmValue[a], "AlmValue", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][2]), 0);
-        v.Float(A + 5, r.AlmDBand[a], "AlmDBand", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][3]), 0);
+        v.List(A + 1, r.AlmType[a], "AlmType", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][0]), ctrl(AlmTypeId(c, a)))
+            .Entries({"无报警", "下限", "上限"});
+        // The page fills the contacts for its outputs.
+        v.List(A + 2, r.AlmDO[a], "AlmDO", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][1]), ctrl(AlmDOId(c, a)))
+            .Entries({"无"});
+        v.Float(A + 3, r.AlmValue[a], "AlmValue", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][2]), ctrl(AlmValueId(c, a)));
+        v.Float(A + 5, r.AlmDBand[a], "AlmDBand", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][3]), ctrl(AlmDBandId(c, a)));
     });
 }
 
 int CJlyXB00NAiDlg::FileChannels() const { return m_nChanCount < kStore ? m_nChanCount : kStore; }
 
 void CJlyXB00NAiDlg::DescribeFile(CPagePlan& plan) {
-    plan.Loop(FileChannels(), [this](CPagePlan& item, int n) { DescribeChannel(item, n); });
+    plan.Loop(FileChannels(), [this](CPagePlan& item, int n) { DescribeChannel(item, n, m_chan[n]); });
 }
 
 void CJlyXB00NAiDlg::DescribeExchange(CPagePlan& plan) {
@@ -140,7 +142,7 @@ void CJlyXB00NAiDlg::DescribeExchange(CPagePlan& plan) {
     const int chans = m_nChanCount < kStore ? m_nChanCount : kStore;
     if (last > chans) last = chans;
     if (last <= first) return;
-    plan.Loop(last - first, [this, first](CPagePlan& item, int i) { DescribeChannel(item, first + i); });
+    plan.Loop(last - first, [this, first](CPagePlan& item, int i) { DescribeChannel(item, first + i, m_chan[first + i]); });
 }
 
 const char* CJlyXB00NAiDlg::SectionLine(int kind) {
@@ -175,91 +177,18 @@ CTabSection CJlyXB00NAiDlg::DescribeAiSection() {
     return s;
 }
 
-void CJlyXB00NAiDlg::ClearColumn(int c) {
-    m_strColHead[c].Empty();
-    m_strColTag[c].Empty();
-    m_strColUnit[c].Empty();
-    m_nColType[c] = -1;
-    m_nColPoint[c] = 0;
-    m_fColRange[c] = m_fColLow[c] = 0.0f;
-    m_nColAccum[c] = -1;
-    m_nColFilter[c] = 0;
-    m_fColCutOff[c] = 0.0f;
-    m_fColB[c] = m_fColK[c] = 0.0f;
-    for (int a = 0; a < kAlarms; ++a) {
-        m_nColAlmType[c][a] = -1;
-        m_nColAlmDO[c][a] = -1;
-        m_fColAlmValue[c][a] = 0.0f;
-        m_fColAlmDBand[c][a] = 0.0f;
-    }
-}
-
 void CJlyXB00NAiDlg::ShowGroup(int g) {
-    const char* kind = m_nKind == 0 ? "模拟输入" : m_nKind == 1 ? "数字输入" : "自定义输入";
+    m_nCurGroup = g;
+    m_shown.Reshow();
+    if (!m_hWnd) return;
     for (int c = 0; c < kColumns; ++c) {
-        const int n = 6 * g + c;
-        const bool active = n < m_nChanCount && n < kStore;
-        if (m_hWnd) {
-            for (int id : {TagId(c), TypeId(c), UnitId(c), PointId(c), LowId(c), RangeId(c), FilterId(c), CutOffId(c),
-                           ShiftZeroId(c), ShiftRatioId(c), ColorId(c)})
+        const bool active = Active(kColumns * g + c);
+        for (int id : {TagId(c), TypeId(c), UnitId(c), PointId(c), LowId(c), RangeId(c), FilterId(c), CutOffId(c),
+                       ShiftZeroId(c), ShiftRatioId(c), ColorId(c)})
+            if (CWnd* w = GetDlgItem(id)) w->EnableWindow(active);
+        for (int a = 0; a < kAlarms; ++a)
+            for (int id : {AlmTypeId(c, a), AlmValueId(c, a), AlmDBandId(c, a), AlmDOId(c, a)})
                 if (CWnd* w = GetDlgItem(id)) w->EnableWindow(active);
-            for (int a = 0; a < kAlarms; ++a)
-                for (int id : {AlmTypeId(c, a), AlmValueId(c, a), AlmDBandId(c, a), AlmDOId(c, a)})
-                    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(active);
-        }
-        if (!active) {
-            ClearColumn(c);
-            m_colColor[c] = 0;
-            m_strColHead[c] = CString::Formatted("%s\n通道%02d", kind, n + 1);
-            continue;
-        }
-        m_strColHead[c] = CString::Formatted("%s\n通道%02d", kind, n + 1);
-        const XB00NChanRec& r = m_chan[n];
-        m_strColTag[c] = r.ChanName;
-        m_nColType[c] = r.SType;
-        m_strColUnit[c] = r.UnitName;
-        m_nColPoint[c] = r.point;
-        m_fColRange[c] = r.Range;
-        m_fColLow[c] = r.Low;
-        m_nColFilter[c] = r.FilterK;
-        m_fColCutOff[c] = static_cast<float>(r.CutOff) / 10.0f;
-        m_fColK[c] = r.k;
-        m_fColB[c] = r.b;
-        m_nColAccum[c] = 0;
-        for (int a = 0; a < kAlarms; ++a) {
-            m_nColAlmType[c][a] = r.AlmType[a];
-            m_nColAlmDO[c][a] = r.AlmDO[a];
-            m_fColAlmValue[c][a] = r.AlmValue[a];
-            m_fColAlmDBand[c][a] = r.AlmDBand[a];
-        }
-        m_colColor[c] = static_cast<COLORREF>((r.red & 0xFF) | (r.green & 0xFF) << 8 | (r.blue & 0xFF) << 16);
-    }
-}
-
-void CJlyXB00NAiDlg::StoreGroup(int g) {
-    for (int c = 0; c < kColumns; ++c) {
-        const int n = 6 * g + c;
-        if (n >= m_nChanCount || n >= kStore) break;
-        XB00NChanRec& r = m_chan[n];
-        r.ChanName = m_strColTag[c];
-        r.SType = m_nColType[c];
-        r.UnitName = m_strColUnit[c];
-        r.point = m_nColPoint[c];
-        r.Range = m_fColRange[c];
-        r.Low = m_fColLow[c];
-        r.FilterK = m_nColFilter[c];
-        r.CutOff = TenthsOf(m_fColCutOff[c]);
-        r.k = m_fColK[c];
-        r.b = m_fColB[c];
-        for (int a = 0; a < kAlarms; ++a) {
-            r.AlmType[a] = m_nColAlmType[c][a];
-            r.AlmDO[a] = m_nColAlmDO[c][a];
-            r.AlmValue[a] = m_fColAlmValue[c][a];
-            r.AlmDBand[a] = m_fColAlmDBand[c][a];
-        }
-        r.red = static_cast<int>(m_colColor[c] & 0xFF);
-        r.green = static_cast<int>((m_colColor[c] >> 8) & 0xFF);
-        r.blue = static_cast<int>((m_colColor[c] >> 16) & 0xFF);
     }
 }
 
@@ -269,31 +198,49 @@ void CJlyXB00NAiDlg::DoDataExchange(CDataExchange* pDX) {
         DDX_Control(pDX, TypeId(c), m_cbType[c]);
         for (int a = 0; a < kAlarms; ++a) DDX_Control(pDX, AlmDOId(c, a), m_cbAlmDO[c][a]);
     }
-    // Lists keep a code no entry shows (one read from the instrument or loaded) while nothing is chosen.
-    // Tag and unit take what their channel's fields carry, as those fields' own controls would.
+    // Column by column, control by control down the column, each bound to its channel's field.
+    // A column past the channels there are shows cleared values taken into no channel.
+    const char* kind = m_nKind == 0 ? "模拟输入" : m_nKind == 1 ? "数字输入" : "自定义输入";
     for (int c = 0; c < kColumns; ++c) {
-        DDX_Text(pDX, HeadId(c), m_strColHead[c]);
-        CRegField::ExchangeText(pDX, TagId(c), m_strColTag[c], kTagBytes, true);
-        CRegField::ExchangeKeptList(pDX, TypeId(c), m_nColType[c], &Snapshot());
-        CRegField::ExchangeText(pDX, UnitId(c), m_strColUnit[c], kUnitBytes, true);
-        CRegField::ExchangeKeptList(pDX, PointId(c), m_nColPoint[c], &Snapshot());
-        DDX_Text(pDX, LowId(c), m_fColLow[c]);
-        DDX_Text(pDX, RangeId(c), m_fColRange[c]);
-        DDX_Text(pDX, FilterId(c), m_nColFilter[c]);
-        DDX_Text(pDX, CutOffId(c), m_fColCutOff[c]);
-        DDX_CBIndex(pDX, AccumId(c), m_nColAccum[c]);
-        DDX_Text(pDX, ShiftZeroId(c), m_fColB[c]);
-        DDX_Text(pDX, ShiftRatioId(c), m_fColK[c]);
+        const int n = kColumns * m_nCurGroup + c;
+        const bool active = Active(n);
+        XB00NChanRec cleared;
+        XB00NChanRec& r = active ? m_chan[n] : cleared;
+        CPagePlan column(CPagePlan::kRead);
+        DescribeChannel(column, n, r);
+        std::map<int, const CRegField*> shown;
+        column.ForEachField([&shown](const CRegField& f) { shown[f.Control()] = &f; });
+        auto field = [&](int id) { shown.at(id)->Exchange(pDX, &Snapshot()); };
+
+        CString head = CString::Formatted("%s\n通道%02d", kind, n + 1);
+        DDX_Text(pDX, HeadId(c), head);
+        field(TagId(c));
+        field(TypeId(c));
+        field(UnitId(c));
+        CRegField::ExchangeKeptList(pDX, PointId(c), r.point, &Snapshot());
+        field(LowId(c));
+        field(RangeId(c));
+        field(FilterId(c));
+        field(CutOffId(c));
+        int accum = active ? 0 : -1;  // the instrument keeps no totalising
+        DDX_CBIndex(pDX, AccumId(c), accum);
+        field(ShiftZeroId(c));
+        field(ShiftRatioId(c));
         for (int a = 0; a < kAlarms; ++a) {
-            CRegField::ExchangeKeptList(pDX, AlmTypeId(c, a), m_nColAlmType[c][a], &Snapshot());
-            CRegField::ExchangeKeptList(pDX, AlmDOId(c, a), m_nColAlmDO[c][a], &Snapshot());
-            DDX_Text(pDX, AlmValueId(c, a), m_fColAlmValue[c][a]);
-            DDX_Text(pDX, AlmDBandId(c, a), m_fColAlmDBand[c][a]);
+            field(AlmTypeId(c, a));
+            field(AlmDOId(c, a));
+            field(AlmValueId(c, a));
+            field(AlmDBandId(c, a));
         }
-        if (pDX->m_bSaveAndValidate)
-            m_colColor[c] = m_btnColor[c].GetColor();
-        else
-            m_btnColor[c].SetColor(m_colColor[c]);
+        // The colour is the channel's three bytes.
+        if (!pDX->m_bSaveAndValidate) {
+            m_btnColor[c].SetColor(static_cast<COLORREF>((r.red & 0xFF) | (r.green & 0xFF) << 8 | (r.blue & 0xFF) << 16));
+        } else if (active) {
+            const COLORREF color = m_btnColor[c].GetColor();
+            r.red = static_cast<int>(color & 0xFF);
+            r.green = static_cast<int>((color >> 8) & 0xFF);
+            r.blue = static_cast<int>((color >> 16) & 0xFF);
+        }
     }
 }
 
@@ -335,20 +282,12 @@ BOOL CJlyXB00NAiDlg::OnSetActive() {
 BOOL CJlyXB00NAiDlg::OnKillActive() {
     // Leaving the page is never refused; what the controls hold as numbers is stored.
     UpdateData(TRUE);
-    StoreGroup(m_nCurGroup);
     return TRUE;
-}
-
-bool CJlyXB00NAiDlg::TakeShown() {
-    if (!UpdateData(TRUE)) return false;
-    StoreGroup(m_nCurGroup);
-    return true;
 }
 
 void CJlyXB00NAiDlg::SelectGroup(int g) {
     if (g < 0 || g >= kGroups) return;
-    if (!TakeShown()) return;  // a field that is no number keeps the group shown
-    m_nCurGroup = g;
+    if (!UpdateData(TRUE)) return;  // a field that is no number keeps the group shown
     ShowGroup(g);
     UpdateData(FALSE);
 }
@@ -370,7 +309,7 @@ void CJlyXB00NAiDlg::ReadChannels(int first, int count) {
 void CJlyXB00NAiDlg::WriteChannels(int first, int count) {
     CMainDlg* pMain = GetMainDlg();
     if (!pMain || !pMain->CheckModel(static_cast<BYTE>(m_nModelReg), m_nModelMode)) return;
-    if (!TakeShown()) return;  // a field that is no number ends the write
+    if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
     m_nFirst = first;
     m_nCount = count;
     CPagePlan plan(CPagePlan::kWrite);

@@ -11,6 +11,7 @@
 #include "cfgfile/tabsection.h"
 #include "pages/common/listtable.h"
 #include "pages/common/regpage.h"
+#include "pages/common/shownrecord.h"
 #include "platform/colorbutton.h"
 #include "platform/combobox.h"
 
@@ -51,6 +52,8 @@ public:
 
     CJlyXB00NAiDlg();
     ~CJlyXB00NAiDlg() override;
+
+    static DlgTemplate Template(const CPageFields& f);
 
     // Control ids of column c (alarm rows: alarm a).
     static int HeadId(int c);
@@ -103,9 +106,9 @@ public:
     CTabSection DescribeAiSection();
     static const char* SectionLine(int kind);
 
+    // Shows group g afresh from its channels; columns past the channels there are show cleared
+    // values, disabled.
     void ShowGroup(int g);
-    void StoreGroup(int g);
-    void ClearColumn(int c);
 
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
@@ -117,23 +120,6 @@ public:
     int m_nChanSelReg = 30;
     int m_nAlmSelReg = 64;
 
-    CString m_strColTag[kColumns];
-    int m_nColType[kColumns];
-    CString m_strColUnit[kColumns];
-    int m_nColPoint[kColumns];
-    float m_fColRange[kColumns];
-    float m_fColLow[kColumns];
-    int m_nColAccum[kColumns];
-    int m_nColFilter[kColumns];
-    float m_fColCutOff[kColumns];  // percent
-    float m_fColK[kColumns];
-    float m_fColB[kColumns];
-    int m_nColAlmType[kColumns][kAlarms];
-    int m_nColAlmDO[kColumns][kAlarms];
-    float m_fColAlmValue[kColumns][kAlarms];
-    float m_fColAlmDBand[kColumns][kAlarms];
-    CString m_strColHead[kColumns];
-    COLORREF m_colColor[kColumns];
     CColorButton m_btnColor[kColumns];
     CComboBox m_cbType[kColumns];
     CComboBox m_cbAlmDO[kColumns][kAlarms];
@@ -141,6 +127,8 @@ public:
     int m_nCurGroup = 0;
     int m_nCopiedGroup = -1;
     XB00NChanRec m_chan[kStore];
+    // The group's six channels are the records shown (record of channel n: n / 6).
+    CShownRecord m_shown{m_nCurGroup};
 
     DECLARE_MESSAGE_MAP()
 
@@ -154,8 +142,10 @@ protected:
 private:
     int SelectValue(int n) const;
     int FileChannels() const;
-    void DescribeChannel(CPagePlan& item, int n);
-    bool TakeShown();  // members from controls, then the shown group into the store
+    bool Active(int n) const { return n < m_nChanCount && n < kStore; }
+    // Channel n's fields on record r (an inactive column's cleared values stand on a record of
+    // no channel).
+    void DescribeChannel(CPagePlan& item, int n, XB00NChanRec& r);
 
     bool m_bCreated = false;
 };

@@ -98,7 +98,6 @@ TEST_F(XT00FileTest, GoldenFileLoadsIntoAFreshSheetAndSavesByteForByte) {
     EXPECT_FLOAT_EQ(ai.AlmDBand[3], 1.6f);
     EXPECT_EQ(ai.UnitName, "℃");
     EXPECT_EQ(ai.ChanName, "AI-01-进口温度");
-    EXPECT_EQ(s.m_jlyXB00NAiDlgAnalog.m_strColTag[0], "AI-01-进口温度");  // the group shown again
     EXPECT_EQ(s.m_jlyXB00NAiDlgDigital.m_chan[2].SType, -1);
     EXPECT_EQ(s.m_jlyXB00NAiDlgDigital.m_chan[11].ChanName, "DI-12-进口温度");
     EXPECT_EQ(s.m_jlyXB00NAiDlgCustom.m_chan[99].ChanName, "HMI-100-进口温度");
@@ -110,6 +109,11 @@ TEST_F(XT00FileTest, GoldenFileLoadsIntoAFreshSheetAndSavesByteForByte) {
     EXPECT_FLOAT_EQ(ao.m_k[1], 1.25f);
     EXPECT_FLOAT_EQ(ao.m_b[0], -1.5f);
     EXPECT_FLOAT_EQ(ao.m_b[1], 12.5f);
+    CJlyXB00NAiDlg& inputs = s.m_jlyXB00NAiDlgAnalog;
+    ASSERT_TRUE(s.SetActivePage(&inputs));
+    CString tag;
+    inputs.GetDlgItem(CJlyXB00NAiDlg::TagId(0))->GetWindowText(tag);
+    EXPECT_EQ(tag, "AI-01-进口温度");  // the group shown again
 }
 
 // Fractions travel as scaled integers: a pair of its own decimal count and value, or the

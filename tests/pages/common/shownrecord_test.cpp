@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/types/typerow.h"
@@ -163,3 +164,21 @@ TEST_F(ShownRecord, AValueReadAndLeftUnchangedGoesBackAsReadWhereverItWasShown) 
 }
 
 }  // namespace
+
+// A page's own rounding decides both the member and whether what was typed still shows.
+TEST(ShownRecordRounding, ThePagesRoundingGivesTheMemberAndKeepsTheTypedNumberShownWhileItHolds) {
+    int current = 0;
+    CShownRecord shown(current);
+    const CShownRecord::Rounding inDoubles = [](float typed) {
+        return static_cast<int>(std::round(static_cast<double>(typed) * 10.0));
+    };
+    int tenths = 0;
+    shown.Take(tenths, 0.35f, inDoubles);
+    EXPECT_EQ(tenths, 3);  // the product in floats would reach 3.5 and give 4
+    EXPECT_EQ(shown.Shown(tenths, 10.0f, inDoubles), 0.35f);
+    tenths = 4;  // changed apart from the control
+    EXPECT_EQ(shown.Shown(tenths, 10.0f, inDoubles), 0.4f);
+    shown.Take(tenths, 0.35f, inDoubles);
+    shown.Reshow();
+    EXPECT_EQ(shown.Shown(tenths, 10.0f, inDoubles), 0.3f);
+}
