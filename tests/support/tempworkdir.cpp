@@ -10,7 +10,8 @@ TempWorkDir::TempWorkDir(const char* prefix, bool withDev) {
     char cwd[4096];
     if (!::getcwd(cwd, sizeof cwd)) return;
     m_oldDir = cwd;
-    std::string tmpl = std::string("/tmp/") + prefix + ".XXXXXX";
+    const char* folder = ::access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm/" : "/tmp/";
+    std::string tmpl = std::string(folder) + prefix + ".XXXXXX";
     if (!::mkdtemp(tmpl.data())) return;
     m_dir = tmpl;
     if (::chdir(m_dir.c_str()) != 0) return;
