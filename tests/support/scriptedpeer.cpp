@@ -1,6 +1,8 @@
 #include "tests/support/scriptedpeer.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -45,8 +47,12 @@ size_t ScriptedPeer::SendNow(const Bytes& bytes) {
 headless::Peer::Outlook ScriptedPeer::Run(const pollfd* fds, size_t count, bool* leads) {
     Outlook o;
     struct pollfd listen = {m_fd, POLLIN, 0};
-    if (m_listening && m_conn < 0 && ::poll(&listen, 1, 0) > 0)
+    if (m_listening && m_conn < 0 && ::poll(&listen, 1, 0) > 0) {
         m_conn = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        // Each piece goes out as it is sent, not held back for the one before to be acknowledged.
+        int one = 1;
+        if (m_conn >= 0) ::setsockopt(m_conn, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
     for (;;) {
         const int fd = Line();
         bool more = false;
