@@ -1,6 +1,7 @@
 // A private working directory for one test: made on a memory file system
 // (/dev/shm) where there is one, so that a save's sync waits for no disk, else
-// under /tmp; entered on construction, left and removed on destruction.
+// (or when asked for) under /tmp; entered on construction, left and removed on
+// destruction.
 // Relative paths such as data/dev/COMn then resolve inside it, so tests running
 // in parallel never see each other's files.
 #pragma once
@@ -9,8 +10,11 @@
 
 class TempWorkDir {
 public:
+    // Where the directory is made: on the memory file system when there is one, or under /tmp.
+    enum class Place { Memory, Tmp };
+
     // Makes <folder>/<prefix>.XXXXXX, enters it and creates data/ (and data/dev/ with withDev).
-    explicit TempWorkDir(const char* prefix, bool withDev = true);
+    explicit TempWorkDir(const char* prefix, bool withDev = true, Place place = Place::Memory);
     // Goes back to the directory it was made from and removes the directory with its contents.
     ~TempWorkDir();
     TempWorkDir(const TempWorkDir&) = delete;
