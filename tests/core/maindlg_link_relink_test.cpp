@@ -404,6 +404,8 @@ TEST_F(RelinkTest, SerialTimeOutKeepsThePortItHas) {
         const Outcome o = ClickRead();
         ASSERT_FALSE(o.boxes.empty());
         EXPECT_EQ(o.boxes[0], "与仪表通讯超时");
+        // The link gave up after its read time-out, on the virtual clock.
+        EXPECT_GE(o.ms, Main().m_comm[0].GetReadTimeout());
         sim.ClearFaults();
         sim.SetAddress(1);
         // The open file the port had, marked here: opened again, the port would lose the mark.
@@ -428,6 +430,13 @@ TEST_F(RelinkTest, TcpTimeOutKeepsTheConnectionItHas) {
         const Outcome o = ClickRead();
         ASSERT_FALSE(o.boxes.empty());
         EXPECT_EQ(o.boxes[0], "接收数据错误");
+        // Silence ends after the receive time-out, on the virtual clock; a reply from
+        // another address at once.
+        if (kind == sim::Fault::kSilence) {
+            EXPECT_GE(o.ms, static_cast<std::uint64_t>(CTcpComm::kReceiveTimeoutMs));
+        } else {
+            EXPECT_LT(o.ms, static_cast<std::uint64_t>(CTcpComm::kReceiveTimeoutMs));
+        }
         sim.ClearFaults();
         EXPECT_EQ(LocalPort(Main().m_tcp.m_socket), port);
         ExpectReads(ClickRead());
