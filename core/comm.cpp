@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -20,12 +19,8 @@
 
 namespace {
 
-// Monotonic milliseconds.
-long long NowMs() {
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
+// Milliseconds of the process's one clock (real, or a test's virtual one).
+long long NowMs() { return static_cast<long long>(GetTickCount64()); }
 
 bool BaudConstant(DWORD dwBaud, speed_t* pSpeed) {
     static const struct { DWORD rate; speed_t speed; } kRates[] = {

@@ -8,7 +8,6 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <unistd.h>
 
 #include "core/numcodec.h"
@@ -17,12 +16,8 @@
 
 namespace {
 
-// Monotonic milliseconds.
-long long NowMs() {
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
+// Milliseconds of the process's one clock (real, or a test's virtual one).
+long long NowMs() { return static_cast<long long>(GetTickCount64()); }
 
 int MsUntil(long long deadline) {
     long long left = deadline - NowMs();

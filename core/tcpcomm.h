@@ -68,7 +68,7 @@ private:
     DWORD m_dwKeptIp = 0;
     int m_nKeptPort = 0;
     int m_nFailError = 0;  // errno of the last loss or failed attempt; 0: closed by the peer
-    long long m_llDeadline;  // monotonic ms at which the current exchange times out
+    long long m_llDeadline;  // clock ms (GetTickCount64) at which the current exchange times out
     bool m_bStale;           // bytes of an earlier exchange may wait on the socket
     unsigned long long m_nConnections = 0;
 };

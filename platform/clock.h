@@ -5,6 +5,8 @@
 #include "platform/types.h"
 
 DWORD GetTickCount();
+// The same clock in 64 bits: it does not wrap.
+ULONGLONG GetTickCount64();
 // Waits ms milliseconds; no handler runs meanwhile (timers do not fire, input is held off), but
 // real windows keep drawing.
 void Sleep(DWORD ms);

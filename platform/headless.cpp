@@ -1,6 +1,10 @@
 #include "platform/headless.h"
 
+#include <time.h>
+
+#include <algorithm>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/input.h"
@@ -19,6 +23,57 @@ struct FileAnswer {
     bool accept;
     CString path;
 };
+
+// --- peers
+
+std::vector<headless::Peer*>& Peers() {
+    static std::vector<headless::Peer*> peers;
+    return peers;
+}
+bool g_peersRunning = false;  // a wait inside a peer's own work takes real time
+
+// What the peers told, together, for one wait.
+struct Verdict {
+    std::uint64_t next = UINT64_MAX;
+    bool travelling = false;
+    bool foreign = false;  // a descriptor of the wait leads to no peer
+};
+
+Verdict RunPeers(const pollfd* fds, size_t count, std::uint64_t now) {
+    Verdict v;
+    bool few[8] = {};
+    std::unique_ptr<bool[]> many;
+    bool* leads = few;
+    if (count > 8) {
+        many.reset(new bool[count]());
+        leads = many.get();
+    }
+    if (!g_peersRunning) {
+        g_peersRunning = true;
+        const std::vector<headless::Peer*> peers = Peers();  // one may come or go while another runs
+        for (headless::Peer* p : peers) {
+            if (std::find(Peers().begin(), Peers().end(), p) == Peers().end()) continue;
+            const headless::Peer::Outlook o = p->Run(fds, count, leads);
+            v.next = std::min(v.next, std::max(o.next, now + 1));
+            v.travelling = v.travelling || o.travelling;
+        }
+        g_peersRunning = false;
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (fds[i].fd >= 0 && !leads[i]) v.foreign = true;
+    return v;
+}
+
+std::uint64_t RealMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::uint64_t>(t.tv_sec) * 1000u + static_cast<std::uint64_t>(t.tv_nsec / 1000000);
+}
+
+// How long a wait on a far end the clock does not know goes without running the peers.
+constexpr int kForeignSliceMs = 20;
+// Real ms after which bytes said to be on their way count as a far end of their own.
+constexpr std::uint64_t kLongestTravelMs = 1000;
 
 class HeadlessBackend : public Backend {
 public:
@@ -84,15 +139,72 @@ public:
     }
 
     std::uint64_t NowMs() override { return now; }
-    void Sleep(DWORD ms) override { now += ms; }
+    void Sleep(DWORD ms) override { waitFor(nullptr, ms); }
+
+    int Poll(pollfd* fds, nfds_t count, int timeoutMs) override {
+        const std::uint64_t deadline = timeoutMs < 0 ? UINT64_MAX : now + static_cast<std::uint64_t>(timeoutMs);
+        if (Peers().empty()) return realPoll(fds, count, timeoutMs, deadline);
+        std::uint64_t travelSince = 0;  // real ms since bytes are said to be on their way
+        for (;;) {
+            Verdict v = RunPeers(fds, count, now);
+            int rc = ::poll(fds, count, 0);
+            if (rc != 0 || now >= deadline) return rc;
+            const std::uint64_t until = std::min(v.next, deadline);
+            if (!v.foreign && !v.travelling && until != UINT64_MAX) {
+                now = until;
+                continue;
+            }
+            // Bytes take moments on their way; what takes longer is a far end of its own.
+            if (!v.travelling) travelSince = 0;
+            else if (travelSince == 0) travelSince = RealMs();
+            else if (RealMs() - travelSince > kLongestTravelMs) v.foreign = true;
+            // Real time passes: a moment for bytes on their way; for a far end the clock does not
+            // know, up to the peers' next step or the deadline, and the clock follows it.
+            int slice = 1;
+            if (!v.travelling)
+                slice = until == UINT64_MAX ? kForeignSliceMs
+                                            : static_cast<int>(std::min<std::uint64_t>(until - now, kForeignSliceMs));
+            rc = v.foreign ? realPoll(fds, count, slice, deadline) : ::poll(fds, count, slice);
+            if (rc != 0) return rc;
+        }
+    }
+
+    // poll() in real time, the clock following it up to the deadline.
+    int realPoll(pollfd* fds, nfds_t count, int timeoutMs, std::uint64_t deadline) {
+        const std::uint64_t start = RealMs();
+        const int rc = ::poll(fds, count, timeoutMs);
+        std::uint64_t passed = RealMs() - start;
+        if (rc == 0 && timeoutMs > 0) passed = std::max<std::uint64_t>(passed, static_cast<std::uint64_t>(timeoutMs));
+        now = std::min(now + passed, std::max(now, deadline));
+        return rc;
+    }
+
+    // A wait on the clock alone: until done() holds (when given) or ms pass.
+    bool waitFor(const std::function<bool()>* done, DWORD ms) {
+        const std::uint64_t target = now + ms;
+        for (;;) {
+            const Verdict v = RunPeers(nullptr, 0, now);
+            if (done && (*done)()) return true;
+            if (now >= target) return false;
+            if (v.travelling) ::poll(nullptr, 0, 1);
+            else now = std::min(v.next, target);
+        }
+    }
 
     void advance(DWORD ms) {
         std::uint64_t target = now + ms;
+        bool stalled = false;  // a due timer that cannot fire now (its handler still runs)
         for (;;) {
-            std::uint64_t next = platform::NextTimerDue();
+            const Verdict v = RunPeers(nullptr, 0, now);
+            if (v.travelling) {
+                ::poll(nullptr, 0, 1);
+                continue;
+            }
+            const std::uint64_t timer = stalled ? UINT64_MAX : platform::NextTimerDue();
+            const std::uint64_t next = std::min(timer, v.next);
             if (next > target) break;
             if (next > now) now = next;
-            if (platform::FireDueTimers() == 0) break;
+            if (timer <= now && platform::FireDueTimers() == 0) stalled = true;
         }
         if (now < target) now = target;
     }
@@ -182,6 +294,15 @@ void Repaint(CWnd& wnd) { wnd.SendMessage(WM_PAINT); }
 
 std::uint64_t Now() { return hb().now; }
 void Advance(DWORD ms) { hb().advance(ms); }
+bool Installed() { return dynamic_cast<HeadlessBackend*>(Runtime::Get().installed()) != nullptr; }
+
+void AddPeer(Peer& peer) {
+    if (std::find(Peers().begin(), Peers().end(), &peer) == Peers().end()) Peers().push_back(&peer);
+}
+
+void RemovePeer(Peer& peer) { std::erase(Peers(), &peer); }
+
+bool WaitFor(const std::function<bool()>& done, DWORD ms) { return hb().waitFor(&done, ms); }
 
 bool Click(CWnd& dlg, int id) {
     WndState* c = control(dlg, id);

@@ -3,8 +3,12 @@
 // Nothing is drawn; what paint handlers draw is recorded. Every message box is recorded and answered at once from a
 // queue of answers (the first button, IDOK or IDYES, when the queue is empty).
 // Time is virtual: it stands still until a test (or a scripted step) advances
-// it; Sleep advances it without firing timers; Advance fires every timer that
-// comes due, in order, from whatever loop runs.
+// it, or the program waits; Sleep advances it without firing timers; Advance
+// fires every timer that comes due, in order, from whatever loop runs. A wait of
+// the program on its links (WaitForFds) ends as poll() would, at the virtual
+// time it would end: peers (below) answer at once, and the clock moves on to
+// what comes next; a wait on anything else takes real time, which the clock
+// follows.
 //
 // Modal loops (DoModal of a dialog or sheet) take their input from a script,
 // a queue of steps shared by all loops: each loop runs the next step, checks
@@ -14,6 +18,9 @@
 // counts it in ForcedEnds(), so a test never hangs.
 #pragma once
 
+#include <poll.h>
+
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -72,8 +79,39 @@ void Repaint(CWnd& wnd);
 
 // --- virtual clock
 std::uint64_t Now();
-// Moves the clock on by ms, firing each timer at its due time.
+// Moves the clock on by ms, firing each timer at its due time (and running the peers at theirs).
 void Advance(DWORD ms);
+// The headless backend is the one installed (asking installs none).
+bool Installed();
+
+// --- peers
+// What the program talks to on its links when that lives on the test's own thread and keeps
+// the virtual clock: a simulated instrument, a line the test scripts. Whenever the program or
+// the test waits (WaitForFds, Sleep, WaitFor, Advance), every peer runs first; then the wait
+// ends if what it waits for is there, or the clock moves on to the next time a peer acts of its
+// own accord, or to the end of the wait. While bytes a peer sent, or was sent, are still on
+// their way through the system, real time passes and the clock stands still; a descriptor
+// that leads to no peer makes the wait take real time, and the clock follows it.
+class Peer {
+public:
+    struct Outlook {
+        std::uint64_t next = UINT64_MAX;  // virtual time it acts again of its own accord
+        bool travelling = false;          // bytes between it and the wait's descriptors are on their way
+    };
+    // Does what it can at the clock's time without waiting: takes in what was sent to it, answers,
+    // sends what is due; `next` must lie past the clock. Sets leads[i] for each of the wait's
+    // descriptors (none for a wait on the clock alone) that leads to it.
+    virtual Outlook Run(const pollfd* fds, size_t count, bool* leads) = 0;
+
+protected:
+    ~Peer() = default;
+};
+// A peer takes part in every wait from here until it is removed (installing a backend keeps it).
+void AddPeer(Peer& peer);
+void RemovePeer(Peer& peer);
+// A wait of the test's own, as the program's waits go: peers run and the clock moves on (no timer
+// fires) until done() holds or ms pass. Whether done() held.
+bool WaitFor(const std::function<bool()>& done, DWORD ms);
 
 // --- acting on windows (false when the control is missing or refused the input)
 bool Click(CWnd& dlg, int id);

@@ -110,6 +110,8 @@ WndState* InnermostModal() {
 
 DWORD GetTickCount() { return static_cast<DWORD>(Runtime::Get().backend().NowMs()); }
 
+ULONGLONG GetTickCount64() { return Runtime::Get().backend().NowMs(); }
+
 void Sleep(DWORD ms) { Runtime::Get().backend().Sleep(ms); }
 
 int WaitForFds(struct pollfd* fds, unsigned long count, int timeoutMs) {

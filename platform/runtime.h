@@ -14,6 +14,8 @@ public:
     static Runtime& Get();
 
     Backend& backend();
+    // The backend installed, or null while none is (backend() would install the headless one).
+    Backend* installed() const { return m_backend.get(); }
     void install(std::unique_ptr<Backend> b) { m_backend = std::move(b); }
 
     WndState& addTopLevel();

@@ -62,6 +62,8 @@ struct Rig {
         std::filesystem::current_path(dir);
         headless::Install();
         setup(sim);
+        // The simulator's work stays on its own threads: the program's share is measured apart.
+        sim.KeepRealTime();
         if (sim.StartPty().empty() || !sim.LinkCom(1, "data")) std::abort();
         dlg.m_nAddress = 1;
         dlg.m_nCommType = 0;

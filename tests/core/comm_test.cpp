@@ -6,15 +6,15 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "core/comm.h"
 #include "core/types/typerow.h"
 #include "linkfixture.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
 
 namespace {
 
@@ -28,7 +28,13 @@ protected:
     // Waits until the port has input, so a purge test knows the stale bytes are there.
     static bool InputWaiting(const CComm& c) {
         struct pollfd pfd = {c.m_hComm, POLLIN, 0};
-        return poll(&pfd, 1, 2000) == 1;
+        return WaitForFds(&pfd, 1, 2000) == 1;
+    }
+    // A read of count bytes and the virtual ms it took.
+    static std::pair<int, std::uint64_t> TimedRead(CComm& c, BYTE* buf, int count) {
+        const std::uint64_t start = headless::Now();
+        const int got = c.Read(buf, count);
+        return {got, headless::Now() - start};
     }
     RawPty pty;
 };
@@ -200,34 +206,32 @@ TEST_F(CommTest, ReadReturnsAsSoonAsTheBytesAreThere) {
 
 TEST_F(CommTest, ReadEndsAtAPauseAfterTheLastByte) {
     // With a total time-out of 64 s, only the pause after the last byte can end
-    // the read before the next bytes come; they come when the read has ended
-    // (or after 10 s, which then makes the read return them too: a failure).
+    // the read before the next bytes come 10 s later (a read that waited for
+    // them would return them too: a failure).
     CComm comm;
     ASSERT_TRUE(comm.Open("COM4", 9600, 0, 0));
     comm.SetReadTimeout(64000);
     for (bool continued : {false, true}) {
         SCOPED_TRACE(continued ? "ReadMore after a read" : "one read");
-        std::atomic<bool> readDone{false};
         pty.Send({0x11, 0x22, 0x33});
-        std::thread peer([&] {
-            for (int i = 0; i < 1000 && !readDone; ++i) usleep(10000);
-            pty.Send({0x44, 0x55});
-        });
+        pty.SendAfter(10000, {0x44, 0x55});
         BYTE buf[16] = {};
+        const std::uint64_t start = headless::Now();
         int got;
         if (continued) {
             // A read that took its bytes and the one after it behave as one read.
             got = comm.Read(buf, 2);
+            EXPECT_EQ(headless::Now(), start) << "the bytes were there";
             got += comm.ReadMore(buf + got, 14);
         } else {
             got = comm.Read(buf, 16);
         }
-        readDone = true;
-        peer.join();
+        EXPECT_EQ(headless::Now() - start, CComm::kReadIntervalTimeout);
         EXPECT_EQ(got, 3);
         EXPECT_EQ(buf[2], 0x33);
         EXPECT_EQ(comm.Read(buf, 2), 2);
         EXPECT_EQ(buf[0], 0x44);
+        EXPECT_EQ(headless::Now() - start, 10000u);
     }
 }
 
@@ -236,31 +240,23 @@ TEST_F(CommTest, ReadGivesUpAtTheTotalTimeout) {
     ASSERT_TRUE(comm.Open("COM4", 9600, 0, 0));
     comm.SetReadTimeout(0);  // 10 ms per byte only
     BYTE buf[4] = {9, 9, 9, 9};
-    EXPECT_EQ(comm.Read(buf, 4), 0);
+    EXPECT_EQ(TimedRead(comm, buf, 4), std::make_pair(0, std::uint64_t{40}));
     EXPECT_EQ(buf[0], 9);
 }
 
 TEST_F(CommTest, TheTotalTimeoutFollowsSetReadTimeoutUntilTheNextOpen) {
     // A reply 3 s after the request is within a raised constant and beyond the
-    // 2000 ms that every Open sets.
+    // 2000 ms (and 10 ms a byte) that every Open sets.
     CComm comm;
     ASSERT_TRUE(comm.Open("COM4", 9600, 0, 0));
-    auto lateReply = [&] {
-        return std::thread([&] {
-            usleep(3000 * 1000);
-            pty.Send({0xA1, 0xA2});
-        });
-    };
     BYTE buf[4] = {};
     comm.SetReadTimeout(20000);
-    std::thread t1 = lateReply();
-    EXPECT_EQ(comm.Read(buf, 2), 2);
-    t1.join();
+    pty.SendAfter(3000, {0xA1, 0xA2});
+    EXPECT_EQ(TimedRead(comm, buf, 2), std::make_pair(2, std::uint64_t{3000}));
 
     ASSERT_TRUE(comm.Open("COM4", 9600, 0, 0));
-    std::thread t2 = lateReply();
-    EXPECT_EQ(comm.Read(buf, 2), 0);
-    t2.join();
+    pty.SendAfter(3000, {0xA1, 0xA2});
+    EXPECT_EQ(TimedRead(comm, buf, 2), std::make_pair(0, std::uint64_t{2020}));
 }
 
 // The other end of the line goes away (a simulator stopped, an adapter pulled): however it is
@@ -277,7 +273,7 @@ TEST_F(CommTest, AHungUpDeviceIsLostAndReopensAtItsSettingsOnWhatTheLinkNamesNow
         comm.SetReadTimeout(300);
         BYTE buf[4] = {1, 2, 3, 4};
         // A time-out alone loses nothing.
-        EXPECT_EQ(comm.Read(buf, 2), 0);
+        EXPECT_EQ(TimedRead(comm, buf, 2), std::make_pair(0, std::uint64_t{320}));
         EXPECT_FALSE(comm.HungUp());
         EXPECT_FALSE(comm.Lost());
 

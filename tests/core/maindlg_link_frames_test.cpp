@@ -12,18 +12,18 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/maindlg.h"
 #include "core/numcodec.h"
+#include "platform/clock.h"
 #include "platform/headless.h"
 #include "tests/support/loopback.h"
+#include "tests/support/scriptedpeer.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -88,9 +88,8 @@ protected:
         }
     }
     void TearDown() override {
-        stop = true;
-        if (peer.joinable()) peer.join();
-        for (int fd : {client, listener, master, slave})
+        peer.reset();
+        for (int fd : {listener, master, slave})
             if (fd >= 0) close(fd);
         dlg.m_comm[0].Close();
         dlg.m_tcp.Close();
@@ -98,47 +97,20 @@ protected:
     }
     bool Serial() const { return GetParam() == Link::kSerial; }
 
-    // The peer's side of the link: serial, the pseudo-terminal's master; TCP, the accepted socket.
-    void Put(int fd, const Bytes& b) const {
-        size_t done = 0;
-        while (done < b.size()) {
-            const ssize_t n = Serial() ? write(fd, b.data() + done, b.size() - done)
-                                       : send(fd, b.data() + done, b.size() - done, MSG_NOSIGNAL);
-            if (n <= 0) return;
-            done += static_cast<size_t>(n);
-        }
-    }
-
     // Plays the instrument: each whole request (8 bytes on the serial line, a header and its
     // length on TCP) gets what the script says.
     void StartPeer(Script script) {
-        peer = std::thread([this, script] {
-            int fd = master;
-            if (!Serial()) {
-                fd = client = accept(listener, nullptr, nullptr);
-                if (fd < 0) return;
+        peer.emplace(Serial() ? master : listener, !Serial(), [this, script](ScriptedPeer& p) {
+            Bytes& in = p.In();
+            for (;;) {
+                const size_t len = Serial() ? 8u : (in.size() >= 6 ? 6u + (in[4] << 8 | in[5]) : 0u);
+                if (len == 0 || in.size() < len) break;
+                Bytes req(in.begin(), in.begin() + static_cast<long>(Serial() ? len - 2 : len));
+                in.erase(in.begin(), in.begin() + static_cast<long>(len));
+                for (const Piece& piece : script(req, requests)) p.Queue(piece.bytes, piece.pauseMs);
+                ++requests;
             }
-            Bytes in;
-            int n = 0;
-            while (!stop) {
-                struct pollfd pfd = {fd, POLLIN, 0};
-                if (poll(&pfd, 1, 20) <= 0) continue;
-                uint8_t b[512];
-                const ssize_t got = read(fd, b, sizeof b);
-                if (got <= 0) return;
-                in.insert(in.end(), b, b + got);
-                for (;;) {
-                    const size_t len = Serial() ? 8u : (in.size() >= 6 ? 6u + (in[4] << 8 | in[5]) : 0u);
-                    if (len == 0 || in.size() < len) break;
-                    Bytes req(in.begin(), in.begin() + static_cast<long>(Serial() ? len - 2 : len));
-                    in.erase(in.begin(), in.begin() + static_cast<long>(len));
-                    for (const Piece& p : script(req, n)) {
-                        if (p.pauseMs > 0) usleep(static_cast<useconds_t>(p.pauseMs) * 1000);
-                        Put(fd, p.bytes);
-                    }
-                    answered = ++n;
-                }
-            }
+            return UINT64_MAX;
         });
         if (!Serial()) {
             dlg.m_tcp.Connect(0x7F000001u, port);
@@ -170,9 +142,13 @@ protected:
     }
     std::vector<CString> Boxes() const { return headless::MessageBoxTexts(); }
     // Waits until the peer has sent all it had for n requests.
-    bool WaitAnswered(int n) const {
-        for (int i = 0; i < 1000 && answered < n; ++i) usleep(10 * 1000);
-        return answered >= n;
+    bool WaitAnswered(int n) {
+        return headless::WaitFor([&] { return requests >= n && peer->Idle(); }, 10000);
+    }
+    // Waits until bytes the peer sent are at the program's end of the line.
+    bool InputWaits() {
+        struct pollfd pfd = {Serial() ? dlg.m_comm[0].m_hComm : dlg.m_tcp.m_socket, POLLIN, 0};
+        return WaitForFds(&pfd, 1, 1000) == 1;
     }
 
     // Cuts a frame at the given offsets into pieces sent pauseMs apart.
@@ -190,10 +166,9 @@ protected:
     std::optional<TempWorkDir> m_work;
     CMainDlg dlg;
     int master = -1, slave = -1;
-    int listener = -1, client = -1, port = 0;
-    std::atomic<bool> stop{false};
-    std::atomic<int> answered{0};
-    std::thread peer;
+    int listener = -1, port = 0;
+    int requests = 0;  // taken by the peer so far
+    std::optional<ScriptedPeer> peer;
 };
 
 TEST_P(FrameTest, AReplyInPiecesIsTakenWhole) {
@@ -201,7 +176,7 @@ TEST_P(FrameTest, AReplyInPiecesIsTakenWhole) {
     const std::vector<std::vector<size_t>> cuts = {
         {1}, {2}, {3}, {5}, {6}, {7}, {12}, {2, 5}, {4, 6, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
     };
-    std::atomic<size_t> which{0};
+    size_t which = 0;
     StartPeer([&](const Bytes& req, int n) { return Cut(Proper(req, static_cast<uint16_t>(0x100 * (n + 1))), cuts[which], 15); });
     for (size_t i = 0; i < cuts.size(); ++i) {
         SCOPED_TRACE(::testing::Message() << "cut " << i);
@@ -258,13 +233,13 @@ TEST_P(FrameTest, BytesWaitingBeforeARequestAreNotTakenForItsReply) {
     StartPeer([&](const Bytes& req, int n) -> std::vector<Piece> {
         std::vector<Piece> out = {{Proper(req, static_cast<uint16_t>(0x1000 + n))}};
         if (n < 2) {
-            // What comes after the reply waits on the link for the next request.
+            // What comes a moment after the reply waits on the link for the next request.
             if (Serial()) {
-                out.push_back({Bytes{0x01, 0x03, 0x08, 0xDE, 0xAD}});
+                out.push_back({Bytes{0x01, 0x03, 0x08, 0xDE, 0xAD}, 1});
             } else {
                 Bytes stale = Proper(req, 0x6666, 0x4000);
                 if (n == 1) stale.insert(stale.end(), stale.begin(), stale.end());
-                out.push_back({stale});
+                out.push_back({stale, 1});
             }
         }
         return out;
@@ -274,7 +249,9 @@ TEST_P(FrameTest, BytesWaitingBeforeARequestAreNotTakenForItsReply) {
         EXPECT_EQ(Read(), 0x1000 + i);
         // The unasked bytes are there before the next request goes out.
         ASSERT_TRUE(WaitAnswered(i + 1));
-        usleep(30 * 1000);
+        if (i < 2) {
+            ASSERT_TRUE(InputWaits());
+        }
     }
     EXPECT_TRUE(Boxes().empty());
 }
@@ -297,7 +274,9 @@ TEST_P(FrameTest, ALateReplyOfAnEarlierRequestIsNotTakenForTheNextOne) {
     const CString box = Serial() ? "与仪表通讯超时" : "接收数据错误";
     EXPECT_EQ(Boxes(), std::vector<CString>{box});
     ASSERT_TRUE(WaitAnswered(1));  // the late reply has gone out
-    usleep(30 * 1000);
+    if (Serial()) {
+        ASSERT_TRUE(InputWaits());
+    }
     headless::ClearMessageBoxes();
     EXPECT_EQ(Read(), 0x2222);
     EXPECT_TRUE(Boxes().empty());
@@ -315,7 +294,7 @@ TEST_P(FrameTest, PartOfALateFrameIsDroppedBeforeTheNextRequest) {
     });
     EXPECT_EQ(Read(), -1);
     ASSERT_TRUE(WaitAnswered(1));  // the rest has arrived
-    usleep(30 * 1000);
+    ASSERT_TRUE(InputWaits());
     headless::ClearMessageBoxes();
     EXPECT_EQ(Read(), 0x4444);
     EXPECT_TRUE(Boxes().empty());

@@ -11,11 +11,11 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -39,12 +39,6 @@ DWORD IpOf(const std::string& dotted) {
     unsigned a = 0, b = 0, c = 0, d = 0;
     sscanf(dotted.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d);
     return (a << 24) | (b << 16) | (c << 8) | d;
-}
-
-long long RealMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 // The local port of the client's connection; 0 without one.
@@ -107,22 +101,23 @@ protected:
         return ip;
     }
 
-    // "读取" on the first page: the boxes it showed, and the requests that reached the simulator.
+    // "读取" on the first page: the boxes it showed, the requests that reached the simulator,
+    // and the time it took.
     struct Outcome {
         std::vector<CString> boxes;
         size_t requests = 0;
-        long long ms = 0;
+        std::uint64_t ms = 0;
     };
     Outcome ClickRead() {
         headless::ClearMessageBoxes();
         sim.ClearLog();
-        const long long start = RealMs();
+        const std::uint64_t start = headless::Now();
         CPropertyPage* page = Sheet()->GetActivePage();
         EXPECT_NE(page, nullptr);
         if (page) {
             EXPECT_TRUE(headless::Click(*page, kRead));
         }
-        return {headless::MessageBoxTexts(), sim.RequestCount(), RealMs() - start};
+        return {headless::MessageBoxTexts(), sim.RequestCount(), headless::Now() - start};
     }
     void ExpectReads(const Outcome& o) {
         EXPECT_TRUE(o.boxes.empty()) << o.boxes.front().str();
@@ -409,6 +404,8 @@ TEST_F(RelinkTest, SerialTimeOutKeepsThePortItHas) {
         const Outcome o = ClickRead();
         ASSERT_FALSE(o.boxes.empty());
         EXPECT_EQ(o.boxes[0], "与仪表通讯超时");
+        // The link gave up after its read time-out, on the virtual clock.
+        EXPECT_GE(o.ms, Main().m_comm[0].GetReadTimeout());
         sim.ClearFaults();
         sim.SetAddress(1);
         // The open file the port had, marked here: opened again, the port would lose the mark.
@@ -433,6 +430,13 @@ TEST_F(RelinkTest, TcpTimeOutKeepsTheConnectionItHas) {
         const Outcome o = ClickRead();
         ASSERT_FALSE(o.boxes.empty());
         EXPECT_EQ(o.boxes[0], "接收数据错误");
+        // Silence ends after the receive time-out, on the virtual clock; a reply from
+        // another address at once.
+        if (kind == sim::Fault::kSilence) {
+            EXPECT_GE(o.ms, static_cast<std::uint64_t>(CTcpComm::kReceiveTimeoutMs));
+        } else {
+            EXPECT_LT(o.ms, static_cast<std::uint64_t>(CTcpComm::kReceiveTimeoutMs));
+        }
         sim.ClearFaults();
         EXPECT_EQ(LocalPort(Main().m_tcp.m_socket), port);
         ExpectReads(ClickRead());

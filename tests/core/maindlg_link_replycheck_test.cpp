@@ -6,31 +6,25 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/maindlg.h"
 #include "core/numcodec.h"
 #include "linkfixture.h"
+#include "platform/clock.h"
 #include "platform/headless.h"
 #include "tests/support/loopback.h"
+#include "tests/support/scriptedpeer.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-long long NowMs() {
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
 
 // Modbus RTU CRC-16, bit by bit, low byte first on the wire.
 void AppendCrc(Bytes& frame) {
@@ -88,9 +82,7 @@ protected:
         }
     }
     void TearDown() override {
-        stop = true;
-        if (peer.joinable()) peer.join();
-        if (client >= 0) close(client);
+        peer.reset();
         if (listener >= 0) close(listener);
         dlg.m_comm[0].Close();
         dlg.m_tcp.Close();
@@ -98,71 +90,68 @@ protected:
     }
 
     // Plays the instrument: every request gets the responder's answer. On TCP a flooding
-    // peer answers nothing and sends frames of other transactions without pause: from the
-    // first request on (floodIds), or from the connect on, so that stale bytes wait before
-    // the request (floodStale).
+    // peer answers nothing and sends frames of other transactions without pause (a few
+    // kilobytes every virtual millisecond, as far as the line takes them): from the first
+    // request on (floodIds), or from the connect on, so that stale bytes wait before the
+    // request (floodStale).
     void StartPeer(Responder respond, bool floodIds = false, bool floodStale = false) {
         if (GetParam() == Link::kSerial) {
-            peer = std::thread([this, respond] {
-                while (!stop) {
-                    Bytes req = pty.Drain(30);
-                    if (req.size() < 8) continue;
-                    req.resize(req.size() - 2);  // the CRC
-                    Answer a = respond(req);
-                    AppendCrc(a.pdu);
-                    a.pdu.insert(a.pdu.end(), a.trailing.begin(), a.trailing.end());
-                    pty.Send(a.pdu);
-                }
+            peer.emplace(pty.master, false, [respond](ScriptedPeer& p) {
+                Bytes& in = p.In();
+                // A read (8 bytes) or a write (9 and its data bytes).
+                const size_t len = in.size() >= 7 && in[1] == 0x10 ? 9u + in[6] : 8u;
+                if (in.size() < len) return UINT64_MAX;
+                Bytes req(in.begin(), in.begin() + static_cast<long>(len) - 2);  // without the CRC
+                in.erase(in.begin(), in.begin() + static_cast<long>(len));
+                Answer a = respond(req);
+                AppendCrc(a.pdu);
+                a.pdu.insert(a.pdu.end(), a.trailing.begin(), a.trailing.end());
+                p.Queue(a.pdu);
+                return UINT64_MAX;
             });
             return;
         }
-        peer = std::thread([this, respond, floodIds, floodStale] {
-            client = accept(listener, nullptr, nullptr);
-            if (client < 0) return;
-            Bytes in;
-            bool flooding = floodStale;
-            long long floodEnd = flooding ? NowMs() + kFloodMs : 0;
-            uint16_t other = 0;
-            while (!stop) {
-                if (flooding && NowMs() >= floodEnd) flooding = false;  // a link that ignored it would wait this long
-                struct pollfd pfd = {client, static_cast<short>(POLLIN | (flooding ? POLLOUT : 0)), 0};
-                if (poll(&pfd, 1, 20) <= 0) continue;
-                if (pfd.revents & POLLOUT) {
-                    // Frames of other transactions, a few kilobytes at a time.
-                    Bytes junk;
-                    while (junk.size() < 4096) {
-                        // Ids with the high bit set: never one the client has used.
-                        const uint16_t id = static_cast<uint16_t>(0x8000 | (other++ & 0x7FFF));
-                        Bytes f = {static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id), 0, 0, 0, 5, 1, 3, 2, 0, 0};
-                        junk.insert(junk.end(), f.begin(), f.end());
-                    }
-                    send(client, junk.data(), junk.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-                }
-                if (!(pfd.revents & POLLIN)) continue;
-                uint8_t b[512];
-                ssize_t n = recv(client, b, sizeof b, 0);
-                if (n <= 0) return;
-                in.insert(in.end(), b, b + n);
-                while (in.size() >= 6 && in.size() >= 6u + (in[4] << 8 | in[5])) {
-                    const size_t len = 6u + (in[4] << 8 | in[5]);
-                    Bytes req(in.begin() + 6, in.begin() + static_cast<long>(len));
-                    Bytes frame(in.begin(), in.begin() + 4);
-                    in.erase(in.begin(), in.begin() + static_cast<long>(len));
-                    Answer a = respond(req);
-                    frame.push_back(static_cast<uint8_t>(a.pdu.size() >> 8));
-                    frame.push_back(static_cast<uint8_t>(a.pdu.size()));
-                    frame.insert(frame.end(), a.pdu.begin(), a.pdu.end());
-                    // A flooding peer never answers.
-                    if (!floodIds && !floodStale) send(client, frame.data(), frame.size(), MSG_NOSIGNAL);
-                    if (floodIds && floodEnd == 0) {
-                        flooding = true;
-                        floodEnd = NowMs() + kFloodMs;
-                    }
-                }
+        floodEnd = floodStale ? headless::Now() + kFloodMs : 0;
+        uint16_t other = 0;
+        std::uint64_t flooded = UINT64_MAX;  // the virtual ms of the last few kilobytes
+        peer.emplace(listener, true, [this, respond, floodIds, floodStale, other, flooded](ScriptedPeer& p) mutable {
+            Bytes& in = p.In();
+            while (in.size() >= 6 && in.size() >= 6u + (in[4] << 8 | in[5])) {
+                const size_t len = 6u + (in[4] << 8 | in[5]);
+                Bytes req(in.begin() + 6, in.begin() + static_cast<long>(len));
+                Bytes frame(in.begin(), in.begin() + 4);
+                in.erase(in.begin(), in.begin() + static_cast<long>(len));
+                Answer a = respond(req);
+                frame.push_back(static_cast<uint8_t>(a.pdu.size() >> 8));
+                frame.push_back(static_cast<uint8_t>(a.pdu.size()));
+                frame.insert(frame.end(), a.pdu.begin(), a.pdu.end());
+                // A flooding peer never answers.
+                if (!floodIds && !floodStale) p.Queue(frame);
+                if (floodIds && floodEnd == 0) floodEnd = headless::Now() + kFloodMs;
             }
+            // A link that ignored the flood would wait this long.
+            if (p.Line() < 0 || headless::Now() >= floodEnd) return UINT64_MAX;
+            if (flooded == headless::Now()) return flooded + 1;
+            flooded = headless::Now();
+            // Frames of other transactions, a few kilobytes at a time.
+            Bytes junk;
+            while (junk.size() < 4096) {
+                // Ids with the high bit set: never one the client has used.
+                const uint16_t id = static_cast<uint16_t>(0x8000 | (other++ & 0x7FFF));
+                Bytes f = {static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id), 0, 0, 0, 5, 1, 3, 2, 0, 0};
+                junk.insert(junk.end(), f.begin(), f.end());
+            }
+            p.SendNow(junk);
+            return headless::Now() + 1;
         });
         dlg.m_tcp.Connect(0x7F000001u, port);
         ASSERT_EQ(dlg.m_tcp.m_bConnected, 1);
+    }
+
+    // Waits until bytes the peer sent are at the program's end of the line.
+    bool InputWaits() {
+        struct pollfd pfd = {GetParam() == Link::kSerial ? dlg.m_comm[0].m_hComm : dlg.m_tcp.m_socket, POLLIN, 0};
+        return WaitForFds(&pfd, 1, 1000) == 1;
     }
 
     BOOL Read(int first, int count, BYTE* buf) {
@@ -184,14 +173,13 @@ protected:
         return dlg.Transact(buf, 6, 7 + 2 * count, 0);
     }
 
-    static constexpr long long kFloodMs = 6000;
+    static constexpr std::uint64_t kFloodMs = 6000;
 
     RawPty pty;
     int listener = -1;
-    int client = -1;
     int port = 0;
-    std::atomic<bool> stop{false};
-    std::thread peer;
+    std::uint64_t floodEnd = 0;  // virtual ms; 0 while a flood of other transactions waits for a request
+    std::optional<ScriptedPeer> peer;
     CMainDlg dlg;
 };
 
@@ -214,10 +202,10 @@ TEST_P(ReplyCheckTest, AReplyThatDoesNotAnswerTheRequestFails) {
         {"fewer registers confirmed", true, [](Answer& a) { a.pdu[5] = 2; }},
         {"more registers confirmed", true, [](Answer& a) { a.pdu[4] = 1; }},
     };
-    std::atomic<const MismatchCase*> shared{nullptr};
+    const MismatchCase* shared = nullptr;
     StartPeer([&shared](const Bytes& req) {
         Answer a = Proper(req, 0x0101);
-        const MismatchCase* c = shared.load();
+        const MismatchCase* c = shared;
         if (c && c->change) c->change(a);
         return a;
     });
@@ -242,7 +230,7 @@ TEST_P(ReplyCheckTest, AReplyThatDoesNotAnswerTheRequestFails) {
 
 TEST_P(ReplyCheckTest, BytesAfterACompleteReplyAreNotTakenIntoTheNextOne) {
     // The first reply is followed by what looks like a reply of its own.
-    std::atomic<int> n{0};
+    int n = 0;
     StartPeer([&n](const Bytes& req) {
         Answer a = Proper(req, n == 0 ? 0x1111 : 0x2222);
         if (n++ == 0) {
@@ -254,7 +242,9 @@ TEST_P(ReplyCheckTest, BytesAfterACompleteReplyAreNotTakenIntoTheNextOne) {
     BYTE buf[16] = {};
     ASSERT_TRUE(Read(0x50, 1, buf));
     EXPECT_EQ(numcodec::GetBE16(buf + 3), 0x1111);
-    usleep(100 * 1000);  // the trailing bytes have arrived
+    if (GetParam() == Link::kSerial) {  // the trailing bytes have arrived
+        ASSERT_TRUE(InputWaits());
+    }
     ASSERT_TRUE(Read(0x50, 1, buf));
     EXPECT_EQ(numcodec::GetBE16(buf + 3), 0x2222);
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
@@ -273,20 +263,17 @@ TEST_P(FloodTest, APeerThatKeepsSendingCannotHoldTheExchange) {
     for (const Case& c : {Case{"frames of other transactions after the request", true, false},
                           Case{"stale bytes before the request", false, true}}) {
         SCOPED_TRACE(c.what);
-        stop = false;
         StartPeer([](const Bytes& req) { return Proper(req, 7); }, c.floodIds, c.floodStale);
-        usleep(50 * 1000);  // the flood has begun
+        Sleep(50);  // the flood has begun
         headless::ClearMessageBoxes();
         BYTE buf[16] = {};
-        const long long start = NowMs();
+        const std::uint64_t start = headless::Now();
         EXPECT_FALSE(Read(0x10, 1, buf));
-        const long long took = NowMs() - start;
-        EXPECT_LT(took, CTcpComm::kReceiveTimeoutMs + 1000);
+        const std::uint64_t took = headless::Now() - start;
+        EXPECT_GE(took, static_cast<std::uint64_t>(CTcpComm::kReceiveTimeoutMs));
+        EXPECT_LE(took, static_cast<std::uint64_t>(CTcpComm::kReceiveTimeoutMs) + 1);
         EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{"接收数据错误"});
-        stop = true;
-        peer.join();
-        close(client);
-        client = -1;
+        peer.reset();
         dlg.m_tcp.Close();
     }
 }

@@ -4,8 +4,6 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
-
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +14,7 @@
 #include "core/maindlg.h"
 #include "core/numcodec.h"
 #include "linkfixture.h"
+#include "platform/clock.h"
 #include "platform/headless.h"
 #include "tests/sim/instrumentsim.h"
 
@@ -73,7 +72,7 @@ protected:
     // Waits until bytes wait on the link, so a test knows a stale reply is there.
     bool WaitInput() const {
         struct pollfd pfd = {GetParam() == Link::kSerial ? dlg.m_comm[0].m_hComm : dlg.m_tcp.m_socket, POLLIN, 0};
-        return poll(&pfd, 1, 5000) == 1;
+        return WaitForFds(&pfd, 1, 5000) == 1;
     }
 
     sim::InstrumentSim sim{IndexOf(TypeId::RD00), 1};
@@ -243,12 +242,6 @@ TEST_P(TransactTest, TransactQuietShowsNothingAndUsesPortZero) {
 
 INSTANTIATE_TEST_SUITE_P(BothLinks, TransactTest, ::testing::Values(Link::kSerial, Link::kTcp), LinkName);
 
-long long MonotonicMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
-}
-
 // What only Modbus/TCP can tell apart: a serial line has no transaction id.
 class TcpTransactTest : public TransactTest {};
 
@@ -275,7 +268,8 @@ TEST_P(TcpTransactTest, APeerThatHungUpIsConnectedAgainAndRaisesNoSignal) {
         std::memcpy(dlg.m_tcp.m_buf, request, sizeof request);
         dlg.m_tcp.m_nLen = sizeof request;
         dlg.m_tcp.Send();
-        usleep(50 * 1000);
+        struct pollfd reset = {dlg.m_tcp.m_socket, 0, 0};  // the peer's reset shows as an error
+        WaitForFds(&reset, 1, 50);
     }
     EXPECT_TRUE(dlg.m_tcp.Lost());
     EXPECT_EQ(dlg.m_tcp.m_socket, -1);
@@ -303,12 +297,13 @@ TEST_P(TcpTransactTest, TheReplyIsAwaitedUntilTheDeadlineAndNoLonger) {
         sim.WaitOutputDrained();
         headless::ClearMessageBoxes();
         sim.InjectFault(c.fault);
-        const long long start = MonotonicMs();
+        const std::uint64_t start = headless::Now();
         EXPECT_EQ(ReadOne(40), c.ok ? TRUE : FALSE);
-        const long long took = MonotonicMs() - start;
-        if (!c.ok) {
-            EXPECT_GE(took, CTcpComm::kReceiveTimeoutMs - 20);
-            EXPECT_LT(took, CTcpComm::kReceiveTimeoutMs + 400);
+        const std::uint64_t took = headless::Now() - start;
+        if (c.ok) {
+            EXPECT_EQ(took, 1600u) << "the reply is taken as it comes";
+        } else {
+            EXPECT_EQ(took, static_cast<std::uint64_t>(CTcpComm::kReceiveTimeoutMs));
             EXPECT_EQ(Boxes(), std::vector<CString>{"接收数据错误"});
         }
     }

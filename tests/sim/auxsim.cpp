@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "tests/sim/lineends.h"
+
 namespace sim {
 
 namespace {
@@ -53,14 +55,18 @@ bool AuxSim::OpenPty(int* pMaster, int* pSlave, std::string* pPath) {
 }
 
 bool AuxSim::Start() {
-    if (m_thread.joinable()) return true;
+    if (m_thread.joinable() || m_peer) return true;
     if (!OpenPty(&m_calMaster, &m_calSlave, &m_calPath) || !OpenPty(&m_boxMaster, &m_boxSlave, &m_boxPath) ||
         ::pipe(m_wake) != 0) {
         Stop();
         return false;
     }
+    m_calDevice = TerminalOf(m_calSlave);
+    m_boxDevice = TerminalOf(m_boxSlave);
     m_stop = false;
-    m_thread = std::thread([this] { Run(); });
+    m_peer = headless::Installed();
+    if (m_peer) headless::AddPeer(*this);
+    else m_thread = std::thread([this] { RunThread(); });
     return true;
 }
 
@@ -71,6 +77,8 @@ void AuxSim::Stop() {
         (void)!::write(m_wake[1], &c, 1);
     }
     if (m_thread.joinable()) m_thread.join();
+    if (m_peer) headless::RemovePeer(*this);
+    m_peer = false;
     for (int* fd : {&m_calMaster, &m_calSlave, &m_boxMaster, &m_boxSlave, &m_wake[0], &m_wake[1]}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
@@ -124,12 +132,28 @@ void AuxSim::ClearLog() {
     m_log.clear();
 }
 
-void AuxSim::Run() {
+void AuxSim::RunThread() {
     while (!m_stop) {
         pollfd pf[3] = {{m_calMaster, POLLIN, 0}, {m_boxMaster, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        const int n = ::poll(pf, 3, 200);
+        const int n = ::poll(pf, 3, -1);
         if (n < 0 && errno != EINTR) break;
         if (pf[2].revents) break;
+        Serve();
+    }
+}
+
+headless::Peer::Outlook AuxSim::Run(const pollfd* fds, size_t count, bool* leads) {
+    Serve();
+    for (size_t i = 0; i < count; ++i) {
+        const uint64_t device = fds[i].fd >= 0 ? TerminalOf(fds[i].fd) : 0;
+        if (device != 0 && (device == m_calDevice || device == m_boxDevice)) leads[i] = true;
+    }
+    return {};  // it answers at once and does nothing of its own accord
+}
+
+void AuxSim::Serve() {
+    pollfd pf[2] = {{m_calMaster, POLLIN, 0}, {m_boxMaster, POLLIN, 0}};
+    while (::poll(pf, 2, 0) > 0) {
         char buf[256];
         if (pf[0].revents & POLLIN) {
             const ssize_t got = ::read(m_calMaster, buf, sizeof buf);
@@ -149,6 +173,7 @@ void AuxSim::Run() {
             for (ssize_t i = 0; i < got; ++i) m_boxRx.push_back(static_cast<uint8_t>(buf[i]));
             OnBoxBytes();
         }
+        if (!((pf[0].revents | pf[1].revents) & POLLIN)) break;  // a hang-up alone: nothing to take
     }
 }
 

@@ -2,7 +2,9 @@
 // pseudo-terminal of its own: a signal calibrator that takes ASCII command
 // lines ending in CR LF and answers each with a line, and a terminal box that
 // acknowledges a route frame {0x03, route, 0x0F} with {0x06, route, 0x0F}.
-// Both run on one background thread; every call is safe from the test thread.
+// Under the headless backend (installed at Start) both serve on the test's thread whenever the
+// program or the test waits, as peers of the backend (platform/headless.h); otherwise on one
+// background thread. Every call is safe from the test thread.
 #pragma once
 
 #include <atomic>
@@ -14,9 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/headless.h"
+
 namespace sim {
 
-class AuxSim {
+class AuxSim : private headless::Peer {
 public:
     AuxSim();
     ~AuxSim();  // Stop()
@@ -48,13 +52,18 @@ public:
     void ClearLog();
 
 private:
-    void Run();
+    void RunThread();
+    Outlook Run(const pollfd* fds, size_t count, bool* leads) override;
+    // Takes in what arrived on both terminals and answers it.
+    void Serve();
     void OnCalibratorLine(const std::string& line);
     void OnBoxBytes();
     static bool OpenPty(int* pMaster, int* pSlave, std::string* pPath);
     static bool Link(const std::string& path, int n, const std::string& dataDir, std::vector<std::string>* links);
 
     int m_calMaster = -1, m_calSlave = -1, m_boxMaster = -1, m_boxSlave = -1;
+    uint64_t m_calDevice = 0, m_boxDevice = 0;
+    bool m_peer = false;
     int m_wake[2] = {-1, -1};
     std::string m_calPath, m_boxPath;
     std::vector<std::string> m_links;

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,8 +22,6 @@
 namespace sim {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Model-id bytes per model index, as the instruments report them.
 constexpr uint8_t kIds[59][2] = {
@@ -38,8 +37,21 @@ constexpr uint8_t kIds[59][2] = {
     {0x02, 0xC9}, {0x02, 0xE7}, {0x8C, 0x8C}, {0x60, 0x60}, {0x90, 0x90},
 };
 
-// A frame is complete at its expected length; without one, after this much silence.
-constexpr auto kFrameGap = std::chrono::milliseconds(15);
+// A frame is complete at its expected length; without one, after this much silence (ms).
+constexpr uint64_t kFrameGapMs = 15;
+
+uint64_t SteadyMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<uint64_t>(t.tv_sec) * 1000u + static_cast<uint64_t>(t.tv_nsec / 1000000);
+}
+
+// A poll() time-out until `due` on a clock that reads `now`; -1 for never.
+int TimeoutUntil(uint64_t due, uint64_t now) {
+    if (due == UINT64_MAX) return -1;
+    if (due <= now) return 0;
+    return static_cast<int>(std::min<uint64_t>(due - now, 1u << 30));
+}
 
 uint16_t Be16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 
@@ -47,10 +59,9 @@ std::vector<uint8_t> Exception(uint8_t function, uint8_t code) {
     return {static_cast<uint8_t>(function | 0x80), code};
 }
 
-void WriteAll(int fd, const uint8_t* p, size_t n) {
+void WriteAll(int fd, bool socket, const uint8_t* p, size_t n) {
     while (n > 0) {
-        ssize_t w = ::send(fd, p, n, MSG_NOSIGNAL);
-        if (w < 0 && errno == ENOTSOCK) w = ::write(fd, p, n);
+        ssize_t w = socket ? ::send(fd, p, n, MSG_NOSIGNAL) : ::write(fd, p, n);
         if (w < 0) {
             if (errno == EINTR) continue;
             if (errno == EAGAIN) {
@@ -88,24 +99,6 @@ void DrainPipe(int fd) {
 }
 
 }  // namespace
-
-// One piece of a reply waiting to go out on one connection.
-struct InstrumentSim::Pending {
-    Clock::time_point due;
-    std::vector<uint8_t> bytes;
-    bool last = true;     // the reply counts as sent once its last piece is written
-    bool held = false;    // a late reply waiting for ReleaseLate()
-    int gen = 0;          // release generation it was held in
-};
-
-// One connection: the pseudo-terminal master or one TCP client.
-struct InstrumentSim::Link {
-    int fd = -1;
-    bool tcp = false;
-    std::vector<uint8_t> rx;
-    Clock::time_point lastRx;
-    std::list<Pending> out;
-};
 
 InstrumentSim::InstrumentSim(int modelIndex, int address)
     : m_regs(65536, 0), m_held(65536, true), m_hooks(256) {
@@ -415,9 +408,16 @@ void InstrumentSim::ReleaseLate() {
     Wake(m_tcpWake);
 }
 
-bool InstrumentSim::WaitOutputDrained(int timeoutMs) const {
+bool InstrumentSim::WaitOutputDrained(int timeoutMs) {
+    auto drained = [this] { return m_pendingOut == 0; };
+    if (m_peer) {
+        return headless::WaitFor([&] {
+            std::lock_guard lk(m_mx);
+            return drained();
+        }, static_cast<DWORD>(timeoutMs));
+    }
     std::unique_lock lk(m_mx);
-    return m_cv.wait_for(lk, std::chrono::milliseconds(timeoutMs), [&] { return m_pendingOut == 0; });
+    return m_cv.wait_for(lk, std::chrono::milliseconds(timeoutMs), drained);
 }
 
 // ---- log --------------------------------------------------------------------------------
@@ -450,9 +450,16 @@ void InstrumentSim::ClearLog() {
     m_log.clear();
 }
 
-bool InstrumentSim::WaitForRequests(size_t n, int timeoutMs) const {
+bool InstrumentSim::WaitForRequests(size_t n, int timeoutMs) {
+    auto arrived = [this, n] { return m_log.size() >= n; };
+    if (m_peer) {
+        return headless::WaitFor([&] {
+            std::lock_guard lk(m_mx);
+            return arrived();
+        }, static_cast<DWORD>(timeoutMs));
+    }
     std::unique_lock lk(m_mx);
-    return m_cv.wait_for(lk, std::chrono::milliseconds(timeoutMs), [&] { return m_log.size() >= n; });
+    return m_cv.wait_for(lk, std::chrono::milliseconds(timeoutMs), arrived);
 }
 
 // ---- protocol ---------------------------------------------------------------------------
@@ -560,7 +567,7 @@ void InstrumentSim::Answer(Link& link, uint8_t unit, const std::vector<uint8_t>&
         frame.resize(static_cast<size_t>(fault->param));
     if (frame.empty()) return;
 
-    auto now = Clock::now();
+    const uint64_t now = NowMs();
     std::lock_guard lk(m_mx);
     if (kind == Fault::kSplit) {
         size_t pieces = std::max(2, fault->param);
@@ -569,7 +576,7 @@ void InstrumentSim::Answer(Link& link, uint8_t unit, const std::vector<uint8_t>&
         for (size_t i = 0; i < pieces; ++i) {
             size_t end = (i + 1 == pieces) ? frame.size() : frame.size() * (i + 1) / pieces;
             Pending p;
-            p.due = now + std::chrono::milliseconds(static_cast<long>(i) * fault->gapMs);
+            p.due = now + static_cast<uint64_t>(i) * static_cast<uint64_t>(std::max(0, fault->gapMs));
             p.bytes.assign(frame.begin() + static_cast<long>(at), frame.begin() + static_cast<long>(end));
             p.last = i + 1 == pieces;
             link.out.push_back(std::move(p));
@@ -581,10 +588,10 @@ void InstrumentSim::Answer(Link& link, uint8_t unit, const std::vector<uint8_t>&
     Pending p;
     p.bytes = std::move(frame);
     p.due = now;
-    if (kind == Fault::kDelay) p.due = now + std::chrono::milliseconds(fault->param);
+    if (kind == Fault::kDelay) p.due = now + static_cast<uint64_t>(std::max(0, fault->param));
     if (kind == Fault::kLate) {
         if (fault->param > 0) {
-            p.due = now + std::chrono::milliseconds(fault->param);
+            p.due = now + static_cast<uint64_t>(fault->param);
         } else {
             p.held = true;
             p.gen = m_lateGen;
@@ -659,10 +666,10 @@ void InstrumentSim::HandleTcp(Link& link) {
 }
 
 // Writes what is due, in order, passing over held late replies and pieces not yet due;
-// returns the poll time-out until the next piece (-1: nothing waiting on a timer).
-int InstrumentSim::Flush(Link& link) {
-    int timeout = -1;
-    auto now = Clock::now();
+// returns when the next piece is due (kNever: nothing waiting on a timer).
+uint64_t InstrumentSim::Flush(Link& link) {
+    uint64_t next = kNever;
+    const uint64_t now = NowMs();
     {
         std::lock_guard lk(m_mx);
         for (auto& p : link.out)
@@ -674,12 +681,11 @@ int InstrumentSim::Flush(Link& link) {
             continue;
         }
         if (it->due > now) {
-            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(it->due - now).count() + 1;
-            if (timeout < 0 || ms < timeout) timeout = static_cast<int>(ms);
+            next = std::min(next, it->due);
             ++it;
             continue;
         }
-        WriteAll(link.fd, it->bytes.data(), it->bytes.size());
+        WriteAll(link.fd, link.tcp, it->bytes.data(), it->bytes.size());
         bool last = it->last;
         it = link.out.erase(it);
         if (last) {
@@ -690,7 +696,7 @@ int InstrumentSim::Flush(Link& link) {
             m_cv.notify_all();
         }
     }
-    return timeout;
+    return next;
 }
 
 // Forgets what a closed connection still had to send.
@@ -704,13 +710,48 @@ void InstrumentSim::Discard(Link& link) {
         }
     }
     link.out.clear();
+    link.rx.clear();
     m_cv.notify_all();
+}
+
+// ---- time -------------------------------------------------------------------------------
+
+uint64_t InstrumentSim::NowMs() const { return m_peer ? headless::Now() : SteadyMs(); }
+
+void InstrumentSim::ChooseTime() {
+    if (m_timeChosen) return;
+    m_timeChosen = true;
+    m_peer = !m_keepRealTime && headless::Installed();
+    if (m_peer) headless::AddPeer(*this);
+}
+
+// A wait of the program or the test: every link serves, and tells which of the wait's
+// descriptors lead here and whether bytes are still on their way on them.
+headless::Peer::Outlook InstrumentSim::Run(const pollfd* fds, size_t count, bool* leads) {
+    Outlook o;
+    if (m_ptyMaster >= 0) o.next = std::min(o.next, ServePty());
+    if (m_listenFd >= 0) o.next = std::min(o.next, ServeTcp());
+    for (size_t i = 0; i < count; ++i) {
+        const int fd = fds[i].fd;
+        if (fd < 0) continue;
+        if (m_ptyMaster >= 0 && TerminalOf(fd) == m_ptyDevice) {
+            leads[i] = true;  // what either end wrote is there: both were polled
+            continue;
+        }
+        Endpoint to, from;
+        if (m_listenFd < 0 || !RemoteEndpoint(fd, &to) || !(to == m_tcpEnd) || !LocalEndpoint(fd, &from)) continue;
+        leads[i] = true;
+        auto c = std::find_if(m_tcpClients.begin(), m_tcpClients.end(), [&](const Link& l) { return l.client == from; });
+        // A connection not accepted yet, or not closed yet on this side, is still on its way.
+        if (c == m_tcpClients.end() || BytesOnTheirWay(fd, c->fd)) o.travelling = true;
+    }
+    return o;
 }
 
 // ---- pseudo-terminal --------------------------------------------------------------------
 
 std::string InstrumentSim::StartPty() {
-    if (m_ptyThread.joinable()) return m_ptyPath;
+    if (m_ptyMaster >= 0) return m_ptyPath;
     int master = -1, slave = -1;
     char name[128] = {};
     if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) return {};
@@ -723,10 +764,16 @@ std::string InstrumentSim::StartPty() {
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
     m_ptyMaster = master;
     m_ptySlave = slave;
+    m_ptyDevice = TerminalOf(slave);
     m_ptyPath = name;
-    MakePipe(m_ptyWake);
-    m_ptyStop = false;
-    m_ptyThread = std::thread([this] { RunPty(); });
+    m_ptyLink = Link{};
+    m_ptyLink.fd = master;
+    ChooseTime();
+    if (!m_peer) {
+        MakePipe(m_ptyWake);
+        m_ptyStop = false;
+        m_ptyThread = std::thread([this] { RunPty(); });
+    }
     return m_ptyPath;
 }
 
@@ -748,46 +795,50 @@ bool InstrumentSim::LinkCom(int n, const std::string& dataDir) {
     return true;
 }
 
-void InstrumentSim::RunPty() {
-    Link link;
-    link.fd = m_ptyMaster;
-    while (!m_ptyStop) {
-        int timeout = Flush(link);
-        if (!link.rx.empty()) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            link.lastRx + kFrameGap - Clock::now()).count() + 1;
-            if (left <= 0) {
-                SplitRtu(link, true);
-                continue;
+uint64_t InstrumentSim::ServePty() {
+    Link& link = m_ptyLink;
+    for (;;) {
+        bool more = false;
+        pollfd pf{m_ptyMaster, POLLIN, 0};
+        if (::poll(&pf, 1, 0) > 0 && (pf.revents & POLLIN)) {
+            uint8_t buf[512];
+            ssize_t r;
+            // Read on only while the buffer fills: what arrives later is for the next round.
+            while ((r = ::read(m_ptyMaster, buf, sizeof buf)) > 0) {
+                link.rx.insert(link.rx.end(), buf, buf + r);
+                link.lastRx = NowMs();
+                more = true;
+                if (r < static_cast<ssize_t>(sizeof buf)) break;
             }
-            if (timeout < 0 || left < timeout) timeout = static_cast<int>(left);
+            SplitRtu(link, false);
         }
+        if (!link.rx.empty() && NowMs() >= link.lastRx + kFrameGapMs) {
+            SplitRtu(link, true);
+            more = true;
+        }
+        const uint64_t next = Flush(link);
+        if (!more) return link.rx.empty() ? next : std::min(next, link.lastRx + kFrameGapMs);
+    }
+}
+
+void InstrumentSim::RunPty() {
+    while (!m_ptyStop) {
+        const uint64_t next = ServePty();
+        const int timeout = TimeoutUntil(next, NowMs());
         pollfd pf[2] = {{m_ptyMaster, POLLIN, 0}, {m_ptyWake[0], POLLIN, 0}};
         int n = ::poll(pf, 2, timeout);
         if (n < 0 && errno != EINTR) break;
         if (pf[1].revents) DrainPipe(m_ptyWake[0]);
-        if (pf[0].revents & POLLIN) {
-            uint8_t buf[512];
-            ssize_t r;
-            // Read on only while the buffer fills: what arrives later wakes poll again.
-            while ((r = ::read(m_ptyMaster, buf, sizeof buf)) > 0) {
-                link.rx.insert(link.rx.end(), buf, buf + r);
-                link.lastRx = Clock::now();
-                if (r < static_cast<ssize_t>(sizeof buf)) break;
-            }
-            SplitRtu(link, false);
-        } else if (pf[0].revents & (POLLHUP | POLLERR)) {
-            // Nobody holds the slave open (cannot happen while we keep it); avoid spinning.
-            ::poll(nullptr, 0, 10);
-        }
+        // Nobody holds the slave open (cannot happen while we keep it); avoid spinning.
+        if ((pf[0].revents & (POLLHUP | POLLERR)) && !(pf[0].revents & POLLIN)) ::poll(nullptr, 0, 10);
     }
-    Discard(link);
+    Discard(m_ptyLink);
 }
 
 // ---- TCP --------------------------------------------------------------------------------
 
 bool InstrumentSim::StartTcp(const std::string& ip, int port) {
-    if (m_tcpThread.joinable()) return false;
+    if (m_listenFd >= 0) return false;
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     int one = 1;
@@ -804,9 +855,13 @@ bool InstrumentSim::StartTcp(const std::string& ip, int port) {
     m_listenFd = fd;
     m_tcpIp = ip;
     m_tcpPort = port;
-    MakePipe(m_tcpWake);
-    m_tcpStop = false;
-    m_tcpThread = std::thread([this] { RunTcp(); });
+    m_tcpEnd = Endpoint{sa.sin_addr.s_addr, sa.sin_port};
+    ChooseTime();
+    if (!m_peer) {
+        MakePipe(m_tcpWake);
+        m_tcpStop = false;
+        m_tcpThread = std::thread([this] { RunTcp(); });
+    }
     return true;
 }
 
@@ -824,6 +879,10 @@ std::string InstrumentSim::StartTcpAnyLoopback(int port) {
 }
 
 void InstrumentSim::DropTcpClients() {
+    if (m_peer) {
+        CloseTcpClients();
+        return;
+    }
     m_dropClients = true;
     Wake(m_tcpWake);
     // Wait until the link thread has done it, so a following connect sees the new state.
@@ -831,58 +890,62 @@ void InstrumentSim::DropTcpClients() {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
-void InstrumentSim::RunTcp() {
-    std::deque<Link> clients;
-    while (!m_tcpStop) {
-        if (m_dropClients) {
-            for (auto& c : clients) {
-                Discard(c);
-                ::close(c.fd);
-            }
-            clients.clear();
-            m_dropClients = false;
+void InstrumentSim::CloseTcpClients() {
+    for (auto& c : m_tcpClients) {
+        Discard(c);
+        ::close(c.fd);
+    }
+    m_tcpClients.clear();
+}
+
+uint64_t InstrumentSim::ServeTcp() {
+    if (m_dropClients) {
+        CloseTcpClients();
+        m_dropClients = false;
+    }
+    for (;;) {
+        bool more = false;
+        int fd;
+        while ((fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+            int one = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            Link c;
+            c.fd = fd;
+            c.tcp = true;
+            RemoteEndpoint(fd, &c.client);
+            m_tcpClients.push_back(std::move(c));
         }
-        int timeout = -1;
-        for (auto& c : clients) {
-            int t = Flush(c);
-            if (t >= 0 && (timeout < 0 || t < timeout)) timeout = t;
-        }
-        std::vector<pollfd> pf{{m_listenFd, POLLIN, 0}, {m_tcpWake[0], POLLIN, 0}};
-        for (auto& c : clients) pf.push_back({c.fd, POLLIN, 0});
-        int n = ::poll(pf.data(), pf.size(), timeout);
-        if (n < 0 && errno != EINTR) break;
-        if (pf[1].revents) DrainPipe(m_tcpWake[0]);
-        for (size_t i = 0; i < clients.size(); ++i) {
-            Link& c = clients[i];
-            if (!(pf[i + 2].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        for (auto& c : m_tcpClients) {
             uint8_t buf[1024];
-            ssize_t r = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
+            const ssize_t r = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
             if (r > 0) {
                 c.rx.insert(c.rx.end(), buf, buf + r);
                 HandleTcp(c);
-            } else if (r == 0 || (errno != EAGAIN && errno != EINTR)) {
+                more = true;
+            } else if (r == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                 Discard(c);
                 ::close(c.fd);
                 c.fd = -1;
             }
         }
-        std::erase_if(clients, [](const Link& c) { return c.fd < 0; });
-        if (pf[0].revents & POLLIN) {
-            int fd;
-            while ((fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
-                int one = 1;
-                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-                Link c;
-                c.fd = fd;
-                c.tcp = true;
-                clients.push_back(std::move(c));
-            }
-        }
+        std::erase_if(m_tcpClients, [](const Link& c) { return c.fd < 0; });
+        uint64_t next = kNever;
+        for (auto& c : m_tcpClients) next = std::min(next, Flush(c));
+        if (!more) return next;
     }
-    for (auto& c : clients) {
-        Discard(c);
-        ::close(c.fd);
+}
+
+void InstrumentSim::RunTcp() {
+    while (!m_tcpStop) {
+        const uint64_t next = ServeTcp();
+        const int timeout = TimeoutUntil(next, NowMs());
+        std::vector<pollfd> pf{{m_listenFd, POLLIN, 0}, {m_tcpWake[0], POLLIN, 0}};
+        for (auto& c : m_tcpClients) pf.push_back({c.fd, POLLIN, 0});
+        int n = ::poll(pf.data(), pf.size(), timeout);
+        if (n < 0 && errno != EINTR) break;
+        if (pf[1].revents) DrainPipe(m_tcpWake[0]);
     }
+    CloseTcpClients();
 }
 
 // ---- stop -------------------------------------------------------------------------------
@@ -898,11 +961,19 @@ void InstrumentSim::Stop() {
         Wake(m_tcpWake);
         m_tcpThread.join();
     }
+    if (m_peer) {
+        headless::RemovePeer(*this);
+        Discard(m_ptyLink);
+        CloseTcpClients();
+    }
+    m_timeChosen = m_peer = false;
     ClosePipe(m_ptyWake);
     ClosePipe(m_tcpWake);
     if (m_ptyMaster >= 0) ::close(m_ptyMaster), m_ptyMaster = -1;
     if (m_ptySlave >= 0) ::close(m_ptySlave), m_ptySlave = -1;
     if (m_listenFd >= 0) ::close(m_listenFd), m_listenFd = -1;
+    m_ptyDevice = 0;
+    m_ptyLink = Link{};
     for (const auto& l : m_links) {
         char target[256] = {};
         ssize_t n = ::readlink(l.c_str(), target, sizeof target - 1);
@@ -912,6 +983,7 @@ void InstrumentSim::Stop() {
     m_ptyPath.clear();
     m_tcpIp.clear();
     m_tcpPort = 0;
+    m_tcpEnd = Endpoint{};
 }
 
 }  // namespace sim

@@ -5,14 +5,22 @@
 // framing against an independent peer.
 //
 // One simulator holds one register bank (65536 holding registers) and can serve it on a
-// pseudo-terminal (RTU) and on a TCP listener at the same time. Requests are handled on a
-// background thread per link; everything below is safe to call from the test thread meanwhile.
+// pseudo-terminal (RTU) and on a TCP listener at the same time.
+//
+// Its time: when the headless backend is installed as its first link starts, it is a peer of
+// the headless backend (platform/headless.h) and keeps the virtual clock: it serves on the
+// test's thread whenever the program or the test waits, and its delays, the pauses between the
+// pieces of a reply and the silence that ends a frame pass as the virtual clock moves on.
+// Otherwise (real windows, the tesmora-sim program, or after KeepRealTime) it serves each link
+// on a background thread of its own in real time. Either way everything below is safe to call
+// from the test thread.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,6 +28,9 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/headless.h"
+#include "tests/sim/lineends.h"
 
 namespace sim {
 
@@ -46,7 +57,7 @@ struct Fault {
     int skip = 0;         // let this many matching requests pass unharmed before the fault starts
 };
 
-class InstrumentSim {
+class InstrumentSim : private headless::Peer {
 public:
     // Hook for one function code: gets the request PDU (function code and data, no address,
     // no CRC or header) and returns the reply PDU. std::nullopt falls back to the built-in
@@ -75,6 +86,9 @@ public:
     int Address() const { return m_address; }
 
     // ---- links ----------------------------------------------------------------------------
+    // Serves on threads in real time even under the headless backend (before a link starts):
+    // for measuring what the program's side of an exchange costs apart from the simulator's.
+    void KeepRealTime() { m_keepRealTime = true; }
     // Opens a pseudo-terminal pair (both ends raw) and serves RTU on it; returns the slave
     // path (e.g. /dev/pts/5) for the client to open. Empty string on failure.
     std::string StartPty();
@@ -161,11 +175,12 @@ public:
     // Several faults may be queued; the first one that matches a request is used.
     void InjectFault(const Fault& fault, int count = 1);
     void ClearFaults();
-    // Sends the replies held by kLate faults with param 0 now.
+    // Sends the replies held by kLate faults with param 0 now (on the virtual clock: at the
+    // next wait).
     void ReleaseLate();
     // Waits until no reply is waiting to go out (delayed, split or late-with-timer). False on
-    // time-out.
-    bool WaitOutputDrained(int timeoutMs = 5000) const;
+    // time-out (virtual ms on the virtual clock, which moves on meanwhile).
+    bool WaitOutputDrained(int timeoutMs = 5000);
 
     // ---- request log ----------------------------------------------------------------------
     // Every request frame received, raw as it came off the link (RTU: address, PDU, CRC;
@@ -174,8 +189,8 @@ public:
     std::vector<uint8_t> LastRequest() const;
     size_t RequestCount() const;
     void ClearLog();
-    // Blocks until at least n requests are in the log. False on time-out.
-    bool WaitForRequests(size_t n, int timeoutMs = 5000) const;
+    // Blocks until at least n requests are in the log. False on time-out (as WaitOutputDrained).
+    bool WaitForRequests(size_t n, int timeoutMs = 5000);
 
     // ---- protocol pieces (usable without a link) ------------------------------------------
     // CRC-16/MODBUS (init 0xFFFF, reflected polynomial 0xA001); on the wire low byte first.
@@ -187,15 +202,40 @@ public:
     std::vector<uint8_t> HandlePdu(const std::vector<uint8_t>& pdu);
 
 private:
-    struct Link;
-    struct Pending;
+    static constexpr uint64_t kNever = UINT64_MAX;
+    // One piece of a reply waiting to go out on one connection.
+    struct Pending {
+        uint64_t due = 0;     // ms of the simulator's clock
+        std::vector<uint8_t> bytes;
+        bool last = true;     // the reply counts as sent once its last piece is written
+        bool held = false;    // a late reply waiting for ReleaseLate()
+        int gen = 0;          // release generation it was held in
+    };
+    // One connection: the pseudo-terminal master or one TCP client.
+    struct Link {
+        int fd = -1;
+        bool tcp = false;
+        Endpoint client;      // TCP: the client's end
+        std::vector<uint8_t> rx;
+        uint64_t lastRx = 0;
+        std::list<Pending> out;
+    };
+    // The simulator's clock in ms: the virtual one as a peer, else the steady clock.
+    uint64_t NowMs() const;
+    // Makes the simulator a peer of the headless backend or gives it threads (at the first link).
+    void ChooseTime();
+    Outlook Run(const pollfd* fds, size_t count, bool* leads) override;
+    // Everything a link can do now without waiting; the time it next acts of its own accord.
+    uint64_t ServePty();
+    uint64_t ServeTcp();
     void RunPty();
     void RunTcp();
+    void CloseTcpClients();
     void SplitRtu(Link& link, bool gapPassed);
     void HandleRtu(Link& link, const std::vector<uint8_t>& frame);
     void HandleTcp(Link& link);
     void Answer(Link& link, uint8_t unit, const std::vector<uint8_t>& pdu, const uint8_t* header);
-    int Flush(Link& link);
+    uint64_t Flush(Link& link);
     void Discard(Link& link);
     std::optional<Fault> TakeFault(uint8_t function);
     void LogRequest(const std::vector<uint8_t>& raw);
@@ -230,8 +270,14 @@ private:
     int m_heldOut = 0;                       // late replies waiting for ReleaseLate()
     int m_lateGen = 0;                       // ReleaseLate() count
 
+    bool m_keepRealTime = false;
+    bool m_timeChosen = false;
+    bool m_peer = false;                     // a peer of the headless backend: no threads
+
     int m_ptyMaster = -1;
     int m_ptySlave = -1;                     // kept open so the master never sees a hang-up
+    uint64_t m_ptyDevice = 0;                // the pseudo-terminal's device number
+    Link m_ptyLink;
     std::string m_ptyPath;
     std::vector<std::string> m_links;        // COMn links made by LinkCom, removed by Stop
     int m_ptyWake[2] = {-1, -1};
@@ -241,6 +287,8 @@ private:
     int m_listenFd = -1;
     std::string m_tcpIp;
     int m_tcpPort = 0;
+    Endpoint m_tcpEnd;                       // the listener's address
+    std::list<Link> m_tcpClients;
     int m_tcpWake[2] = {-1, -1};
     std::atomic<bool> m_tcpStop{false};
     std::atomic<bool> m_dropClients{false};

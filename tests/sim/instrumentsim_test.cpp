@@ -1,13 +1,16 @@
 // The simulator checked with raw bytes: framing, the register functions, exceptions, hooks and
-// every fault, on the pseudo-terminal and on TCP.
+// every fault, on the pseudo-terminal and on TCP, on the virtual clock of the headless backend
+// and on threads in real time.
 #include "tests/sim/instrumentsim.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <cstring>
 #include <filesystem>
 
+#include "platform/headless.h"
 #include "tests/sim/simclient.h"
 
 using sim::Fault;
@@ -160,6 +163,7 @@ TEST(SimPdu, HooksAnswerOrFallBack) {
 class SimPty : public ::testing::Test {
 protected:
     void SetUp() override {
+        headless::Install();
         path = s.StartPty();
         ASSERT_FALSE(path.empty());
         port = std::make_unique<RawPort>(path);
@@ -282,14 +286,66 @@ TEST_F(SimPty, LateReplyWaitsForReleaseAndLandsBeforeTheNextOne) {
 
 TEST_F(SimPty, LateReplyOnATimer) {
     s.InjectFault({Fault::kLate, 150});
+    const uint64_t start = headless::Now();
     port->Send(Rtu({0x01, 0x03, 0x00, 0x1D, 0x00, 0x01}));
     ASSERT_TRUE(s.WaitOutputDrained());
+    EXPECT_EQ(headless::Now() - start, 150u);
     EXPECT_EQ(port->Read(7), Rtu({0x01, 0x03, 0x02, 0x00, 0x2E}));
+}
+
+// What the simulator does later it does at its virtual time: the whole reply is there exactly
+// when its delay, its last piece, or the silence that ends a frame of no known length is due.
+TEST_F(SimPty, TimedRepliesComeAtTheirVirtualTime) {
+    s.SetHook(0x42, [](const Bytes& pdu) -> std::optional<Bytes> { return Bytes{0x42, pdu[1]}; });
+    const Bytes read = Rtu({0x01, 0x03, 0x00, 0x1D, 0x00, 0x01});
+    const Bytes good = Rtu({0x01, 0x03, 0x02, 0x00, 0x2E});
+    struct Case { const char* what; Fault fault; Bytes request, reply; uint64_t ms; };
+    const Case cases[] = {
+        {"at once", {}, read, good, 0},
+        {"delay", {Fault::kDelay, 120}, read, good, 120},
+        {"split in 3", {Fault::kSplit, 3, 30}, read, good, 60},
+        {"late on a timer", {Fault::kLate, 700}, read, good, 700},
+        {"maker function", {}, Rtu({0x01, 0x42, 0x07}), Rtu({0x01, 0x42, 0x07}), 15},
+    };
+    for (const auto& c : cases) {
+        if (c.fault.kind != Fault::kNone) s.InjectFault(c.fault);
+        const uint64_t start = headless::Now();
+        EXPECT_EQ(port->Exchange(c.request, c.reply.size(), 5000), c.reply) << c.what;
+        EXPECT_EQ(headless::Now() - start, c.ms) << c.what;
+    }
+}
+
+// Outside the headless backend (real windows, the tesmora-sim program), or when told to, the
+// simulator serves on threads of its own in real time.
+TEST(SimThreads, ServeInRealTimeWhenToldTo) {
+    auto realMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+    };
+    headless::Install();
+    InstrumentSim s;
+    s.KeepRealTime();
+    RawPort port(s.StartPty());
+    ASSERT_TRUE(port.ok());
+    const std::string ip = s.StartTcpAnyLoopback();
+    ASSERT_FALSE(ip.empty());
+    RawTcp client(ip, 502);
+    ASSERT_TRUE(client.ok());
+    const Bytes read = Rtu({0x01, 0x03, 0x00, 0x1D, 0x00, 0x01});
+    s.InjectFault({Fault::kDelay, 5});
+    const uint64_t virtualStart = headless::Now();
+    const long long start = realMs();
+    EXPECT_EQ(port.Exchange(read, 7, 5000), Rtu({0x01, 0x03, 0x02, 0x00, 0x2E}));
+    EXPECT_GE(realMs() - start, 5);
+    EXPECT_GE(headless::Now() - virtualStart, 5u) << "the clock follows a wait on a peer it does not know";
+    EXPECT_EQ(client.Exchange(Mbap(5, 1, {0x03, 0x00, 0x1D, 0x00, 0x01}), 11, 5000), Mbap(5, 1, {0x03, 0x02, 0x00, 0x2E}));
 }
 
 TEST(SimPtyLink, LinkComPointsAtThePtyUntilStop) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("simlink" + std::to_string(::getpid()));
+    headless::Install();
     InstrumentSim s;
     EXPECT_FALSE(s.LinkCom(1, dir.string())) << "no pty yet";
     std::string path = s.StartPty();
@@ -307,6 +363,7 @@ TEST(SimPtyLink, LinkComPointsAtThePtyUntilStop) {
 }
 
 TEST(SimPtyLink, ClientReopensBetweenExchanges) {
+    headless::Install();
     InstrumentSim s;
     std::string path = s.StartPty();
     for (int i = 0; i < 3; ++i) {
@@ -319,6 +376,7 @@ TEST(SimPtyLink, ClientReopensBetweenExchanges) {
 class SimTcp : public ::testing::Test {
 protected:
     void SetUp() override {
+        headless::Install();
         ip = s.StartTcpAnyLoopback();
         ASSERT_FALSE(ip.empty());
         ASSERT_EQ(s.TcpPort(), 502);
@@ -413,6 +471,7 @@ TEST_F(SimTcp, SeveralClientsAndDroppedConnections) {
 }
 
 TEST(SimTcpLink, AddressInUseAndStop) {
+    headless::Install();
     InstrumentSim a, b;
     std::string ip = a.StartTcpAnyLoopback();
     ASSERT_FALSE(ip.empty());

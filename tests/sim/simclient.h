@@ -1,4 +1,5 @@
 // Minimal raw clients for the simulator's own tests: bytes in, bytes out, nothing interpreted.
+// Their waits take time from the platform clock (virtual under the headless backend).
 #pragma once
 
 #include <arpa/inet.h>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
+
 namespace simtest {
 
 using Bytes = std::vector<uint8_t>;
@@ -22,7 +25,7 @@ inline Bytes ReadSome(int fd, size_t want, int quietMs) {
     Bytes got;
     while (got.size() < want) {
         pollfd pf{fd, POLLIN, 0};
-        if (::poll(&pf, 1, quietMs) <= 0) break;
+        if (WaitForFds(&pf, 1, quietMs) <= 0) break;
         uint8_t buf[512];
         ssize_t n = ::read(fd, buf, std::min(sizeof buf, want - got.size()));
         if (n <= 0) break;
@@ -80,7 +83,7 @@ public:
     // One recv call: what a single segment (or what has arrived so far) holds.
     Bytes RecvOnce(int waitMs = 1000) const {
         pollfd pf{m_fd, POLLIN, 0};
-        if (::poll(&pf, 1, waitMs) <= 0) return {};
+        if (WaitForFds(&pf, 1, waitMs) <= 0) return {};
         uint8_t buf[1024];
         ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
         return n > 0 ? Bytes(buf, buf + n) : Bytes{};

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <system_error>
 
-TempWorkDir::TempWorkDir(const char* prefix, bool withDev) {
+TempWorkDir::TempWorkDir(const char* prefix, bool withDev, Place place) {
     char cwd[4096];
     if (!::getcwd(cwd, sizeof cwd)) return;
     m_oldDir = cwd;
-    std::string tmpl = std::string("/tmp/") + prefix + ".XXXXXX";
+    const bool memory = place == Place::Memory && ::access("/dev/shm", W_OK | X_OK) == 0;
+    const char* folder = memory ? "/dev/shm/" : "/tmp/";
+    std::string tmpl = std::string(folder) + prefix + ".XXXXXX";
     if (!::mkdtemp(tmpl.data())) return;
     m_dir = tmpl;
     if (::chdir(m_dir.c_str()) != 0) return;

@@ -1,15 +1,20 @@
-// A private working directory for one test: made under /tmp, entered on
-// construction, left and removed on destruction. Relative paths such as
-// data/dev/COMn then resolve inside it, so tests running in parallel never
-// see each other's files.
+// A private working directory for one test: made on a memory file system
+// (/dev/shm) where there is one, so that a save's sync waits for no disk, else
+// (or when asked for) under /tmp; entered on construction, left and removed on
+// destruction.
+// Relative paths such as data/dev/COMn then resolve inside it, so tests running
+// in parallel never see each other's files.
 #pragma once
 
 #include <string>
 
 class TempWorkDir {
 public:
-    // Makes /tmp/<prefix>.XXXXXX, enters it and creates data/ (and data/dev/ with withDev).
-    explicit TempWorkDir(const char* prefix, bool withDev = true);
+    // Where the directory is made: on the memory file system when there is one, or under /tmp.
+    enum class Place { Memory, Tmp };
+
+    // Makes <folder>/<prefix>.XXXXXX, enters it and creates data/ (and data/dev/ with withDev).
+    explicit TempWorkDir(const char* prefix, bool withDev = true, Place place = Place::Memory);
     // Goes back to the directory it was made from and removes the directory with its contents.
     ~TempWorkDir();
     TempWorkDir(const TempWorkDir&) = delete;

@@ -24,7 +24,8 @@ void ScreenTest::SetUp() {
         InstallFltkBackend();
         installed = true;
     }
-    m_work.emplace(WorkName());
+    // Under /tmp: the paths typed and shown on screen stay as short as they were.
+    m_work.emplace(WorkName(), true, TempWorkDir::Place::Tmp);
     ASSERT_TRUE(m_work->Ok());
 }
 
