@@ -13,10 +13,10 @@
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
 #include "cfgfile/kvlayout.h"
-#include "core/types/typerow.h"
 #include "platform/propertypage.h"
 
 class CSetCfgSheet;
+struct TypeRow;
 
 class CJlyV32CfgFile : public CPropertyPage {
 public:

@@ -21,13 +21,13 @@
 
 #include <vector>
 
-#include "core/types/typerow.h"
 #include "pages/common/pagelink.h"
 #include "pages/common/pageplan.h"
 #include "pages/common/readsnapshot.h"
 #include "platform/propertypage.h"
 
 class CMainDlg;
+struct TypeRow;
 
 class CRegPage : public CPropertyPage {
 public:

@@ -1,5 +1,6 @@
 #include "pages/controller/pidv16svscfg.h"
 
+#include "core/types/typerow.h"
 #include "resources/pagetemplates.h"
 
 CPidV16SVsCfg::CPidV16SVsCfg() : CLoopCurvePage(IDD, 4) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/types/typerow.h"
 #include "pages/common/itemlabel.h"
 #include "platform/ddx.h"
 

@@ -55,6 +55,8 @@ CMainDlg* COrderInitPage::GetMainDlg() const {
     return m_pMainDlg;
 }
 
+const TypeRow& COrderInitPage::Type() const { return CMainDlg::TypeOf(GetMainDlg()); }
+
 BOOL COrderInitPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_rbOrderCode.SetCheck(BST_CHECKED);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/sixchanids.h"

@@ -15,6 +15,7 @@
 
 #include "core/maindlg.h"
 #include "core/numcodec.h"
+#include "core/types/typeid.h"
 #include "linkfixture.h"
 #include "platform/headless.h"
 #include "tests/sim/instrumentsim.h"
