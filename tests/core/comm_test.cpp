@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "core/comm.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "linkfixture.h"
 
 namespace {

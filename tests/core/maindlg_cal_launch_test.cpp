@@ -11,7 +11,7 @@
 
 #include "tests/support/calfixture.h"
 #include "calibration/biaodingsheet.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "tests/support/typearg.h"
 
 namespace {

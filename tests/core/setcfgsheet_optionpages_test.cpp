@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/support/initfixture.h"
 

@@ -4,7 +4,7 @@
 // offers and enables.
 #include <gtest/gtest.h>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/lcd/lcdjlyinitdlg.h"
 #include "platform/headless.h"
 #include "tests/support/initfixture.h"
