@@ -27,6 +27,11 @@ std::vector<std::string> Tabs(CBiaoDingSheet& s) {
 
 using V = std::vector<std::string>;
 const V kFull12 = {"5v", "20mv", "10ma", "100mv", "40mv", "20ma", "pt100", "cu50", "cu100", "linerr", "cold", "ao"};
+// A channel other than 0 that leads its range group, or not.
+const V kLcdLead = {"auto", "5v", "100mv", "20ma", "20mv", "pt100", "cu100", "cu50"};
+const V kLcdOther = {"auto", "20mv", "pt100", "cu100", "cu50"};
+const V kBoardLead = {"5v", "100mv", "20mv", "zorn"};
+const V kBoardOther = {"zorn", "20mv"};
 
 struct TableCase {
     TypeId model;
@@ -84,33 +89,15 @@ const TableCase kTable[] = {
     {TypeId::GA00T, 5, "", {"zorn", "20mv"}},
     // Channels beyond the first of each range group.
     {TypeId::GL02, 8, "", {"5v", "100mv", "20mv", "pt100l"}},
-    {TypeId::NS00, 1, "", {"auto", "5v", "100mv", "20ma", "20mv", "pt100", "cu100", "cu50"}},
-    {TypeId::NW00, 1, "", {"auto", "5v", "100mv", "20ma", "20mv", "pt100", "cu100", "cu50"}},
-    {TypeId::GA00, 1, "", {"auto", "20mv", "pt100", "cu100", "cu50"}},
-    {TypeId::GC00, 1, "", {"auto", "20mv", "pt100", "cu100", "cu50"}},
-    {TypeId::GE00, 1, "", {"auto", "20mv", "pt100", "cu100", "cu50"}},
-    {TypeId::GF00, 1, "", {"auto", "20mv", "pt100", "cu100", "cu50"}},
-    {TypeId::GH00, 1, "", {"auto", "20mv", "pt100", "cu100", "cu50"}},
-    {TypeId::GK00, 1, "", {"auto", "20mv", "pt100", "cu100", "cu50"}},
-    {TypeId::GK20, 1, "", {"auto", "20mv", "pt100", "cu100", "cu50"}},
-    {TypeId::XP00, 12, "", {"5v", "100mv", "20mv", "zorn"}},
-    {TypeId::XR00F, 12, "", {"5v", "100mv", "20mv", "zorn"}},
-    {TypeId::XF00, 12, "", {"5v", "100mv", "20mv", "zorn"}},
-    {TypeId::XP00C, 12, "", {"5v", "100mv", "20mv", "zorn"}},
-    {TypeId::XF00C, 12, "", {"5v", "100mv", "20mv", "zorn"}},
-    {TypeId::XP00, 11, "", {"zorn", "20mv"}},
-    {TypeId::GA00TAcq, 1, "", {"zorn", "20mv"}},
-    {TypeId::VB10, 1, "", {"zorn", "20mv"}},
-    {TypeId::VB60, 1, "", {"zorn", "20mv"}},
-    {TypeId::VB30, 1, "", {"zorn", "20mv"}},
-    {TypeId::VE10, 1, "", {"zorn", "20mv"}},
-    {TypeId::VE60, 1, "", {"zorn", "20mv"}},
-    {TypeId::VE30, 1, "", {"zorn", "20mv"}},
-    {TypeId::VH10, 1, "", {"zorn", "20mv"}},
-    {TypeId::VH60, 1, "", {"zorn", "20mv"}},
-    {TypeId::VH30, 1, "", {"zorn", "20mv"}},
-    {TypeId::BQ10, 1, "", {"zorn", "20mv"}},
-    {TypeId::BQ30, 1, "", {"zorn", "20mv"}},
+    {TypeId::NS00, 1, "", kLcdLead},   {TypeId::NW00, 1, "", kLcdLead},   {TypeId::GA00, 1, "", kLcdOther},
+    {TypeId::GC00, 1, "", kLcdOther},  {TypeId::GE00, 1, "", kLcdOther},  {TypeId::GF00, 1, "", kLcdOther},
+    {TypeId::GH00, 1, "", kLcdOther},  {TypeId::GK00, 1, "", kLcdOther},  {TypeId::GK20, 1, "", kLcdOther},
+    {TypeId::XP00, 12, "", kBoardLead}, {TypeId::XR00F, 12, "", kBoardLead}, {TypeId::XF00, 12, "", kBoardLead},
+    {TypeId::XP00C, 12, "", kBoardLead}, {TypeId::XF00C, 12, "", kBoardLead}, {TypeId::XP00, 11, "", kBoardOther},
+    {TypeId::GA00TAcq, 1, "", kBoardOther}, {TypeId::VB10, 1, "", kBoardOther}, {TypeId::VB60, 1, "", kBoardOther},
+    {TypeId::VB30, 1, "", kBoardOther}, {TypeId::VE10, 1, "", kBoardOther}, {TypeId::VE60, 1, "", kBoardOther},
+    {TypeId::VE30, 1, "", kBoardOther}, {TypeId::VH10, 1, "", kBoardOther}, {TypeId::VH60, 1, "", kBoardOther},
+    {TypeId::VH30, 1, "", kBoardOther}, {TypeId::BQ10, 1, "", kBoardOther}, {TypeId::BQ30, 1, "", kBoardOther},
 };
 
 class SheetTableTest : public CalTest, public ::testing::WithParamInterface<TableCase> {};
@@ -211,20 +198,13 @@ TEST_F(CalTest, AutomaticPageGridPerModel) {
         {TypeId::RF00_60, "V4.00", {0, 1, 4, 5}},
         {TypeId::RH00, "V4.00", {0, 1, 4, 5}},
         {TypeId::LG10, "V4.00", {0, 1, 2, 4, 5, 6}},
-        {TypeId::LJ40, "", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {TypeId::NS00, "", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {TypeId::NU00, "", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {TypeId::NW00, "", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {TypeId::NW60, "", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {TypeId::GA00, "", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {TypeId::GC00, "", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {TypeId::GF00, "", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {TypeId::GH00, "", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {TypeId::GK00, "", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {TypeId::GK20, "", {0, 1, 2, 3, 4, 5, 6, 7}},
-        {TypeId::GK30, "", {0, 1, 2, 3, 4, 5, 6, 7}},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // The types whose page shows all four channels of each instrument.
+    for (TypeId model : {TypeId::LJ40, TypeId::NS00, TypeId::NU00, TypeId::NW00, TypeId::NW60, TypeId::GA00,
+                         TypeId::GC00, TypeId::GF00, TypeId::GH00, TypeId::GK00, TypeId::GK20, TypeId::GK30})
+        all.push_back({model, "", {0, 1, 2, 3, 4, 5, 6, 7}});
+    for (const Case& c : all) {
         SCOPED_TRACE(IndexOf(c.model));
         m_main->m_nModelIndex = IndexOf(c.model);
         m_main->m_nChannel = 0;
