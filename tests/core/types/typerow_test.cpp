@@ -104,7 +104,7 @@ TEST(TypeRowTest, VersionsAreListedOldestFirst) {
             }
             ASSERT_NE(v.text[k], nullptr);
             EXPECT_TRUE(IsVersionText(v.text[k])) << v.text[k];
-            if (k > 0) EXPECT_LT(std::strcmp(v.text[k - 1], v.text[k]), 0);
+            if (k > 0) { EXPECT_LT(std::strcmp(v.text[k - 1], v.text[k]), 0); }
         }
         EXPECT_EQ(v.Default(), v.count > 0 ? v.text[v.count - 1] : nullptr);
         for (const SystemRule& rule : {t.sheetSystem, t.file.system}) {
@@ -138,10 +138,10 @@ TEST(TypeRowTest, FamiliesCapabilitiesAndPageFactsAgree) {
         SCOPED_TRACE(t.name);
         EXPECT_NE(t.family, TypeFamily::None);
         EXPECT_EQ(t.caps & ~uint32_t{kCapTcp | kCapCal16Bit | kCapTwoPulseInputs | kCapSettings}, 0u);
-        if (t.Has(kCapCal16Bit)) EXPECT_TRUE(t.IsLed());
+        if (t.Has(kCapCal16Bit)) { EXPECT_TRUE(t.IsLed()); }
         // A type without "参数设置" has no pages to show.
-        if (!t.Has(kCapSettings)) EXPECT_EQ(t.pages, PageSet::None);
-        if (t.Is(TypeFamily::V16Recorder) || t.Is(TypeFamily::UltraThin)) EXPECT_EQ(t.pages, PageSet::Recorder);
+        if (!t.Has(kCapSettings)) { EXPECT_EQ(t.pages, PageSet::None); }
+        if (t.Is(TypeFamily::V16Recorder) || t.Is(TypeFamily::UltraThin)) { EXPECT_EQ(t.pages, PageSet::Recorder); }
         if (t.Is(TypeFamily::Board)) {
             EXPECT_TRUE(t.pages == PageSet::None || t.pages == PageSet::Board || t.pages == PageSet::BoardV32);
         }
@@ -160,8 +160,8 @@ TEST(TypeRowTest, FamiliesCapabilitiesAndPageFactsAgree) {
             EXPECT_EQ(t.patrol.kind, PatrolKind::None);
             EXPECT_FALSE(t.patrol.fixedAlarms);
         }
-        if (!t.Is(TypeFamily::LedRegulator)) EXPECT_EQ(t.ledPidV4, LedPidV4Init::None);
-        if (t.page.railAcquisition) EXPECT_TRUE(t.Is(TypeFamily::Rail) && t.counts.loops == 0);
+        if (!t.Is(TypeFamily::LedRegulator)) { EXPECT_EQ(t.ledPidV4, LedPidV4Init::None); }
+        if (t.page.railAcquisition) { EXPECT_TRUE(t.Is(TypeFamily::Rail) && t.counts.loops == 0); }
 
         // The recorder pages' register map and lists belong to the recorder page set.
         const bool recorder = t.pages == PageSet::Recorder;
@@ -176,8 +176,8 @@ TEST(TypeRowTest, FamiliesCapabilitiesAndPageFactsAgree) {
             EXPECT_FALSE(t.Has(kCapTwoPulseInputs));
             EXPECT_EQ(t.sheetSystem.kind, SystemRule::Newer);
         }
-        if (t.Has(kCapTwoPulseInputs)) EXPECT_GT(t.counts.flows, 0);
-        if (t.page.heatCool) EXPECT_GT(t.counts.loops, 0);
+        if (t.Has(kCapTwoPulseInputs)) { EXPECT_GT(t.counts.flows, 0); }
+        if (t.page.heatCool) { EXPECT_GT(t.counts.loops, 0); }
         // The order-code facts are the V16 order-code page's.
         if (t.page.order.form != OrderForm::None) {
             EXPECT_TRUE(recorder || t.pages == PageSet::Zd00 || t.pages == PageSet::EtherPid);
@@ -197,9 +197,9 @@ TEST(TypeRowTest, CountsFitTheSheetsPages) {
         const bool recorder = t.pages == PageSet::Recorder;
         EXPECT_EQ(n.inputChannels > 0, recorder);
         EXPECT_LE(t.InputPages(), kInputPages);
-        if (n.flows > 0 || n.inputRelays > 0) EXPECT_TRUE(recorder);
-        if (n.flowRelays > 0) EXPECT_GT(n.flows, 0);
-        if (n.loopRelays > 0) EXPECT_GT(n.loops, 0);
+        if (n.flows > 0 || n.inputRelays > 0) { EXPECT_TRUE(recorder); }
+        if (n.flowRelays > 0) { EXPECT_GT(n.flows, 0); }
+        if (n.loopRelays > 0) { EXPECT_GT(n.loops, 0); }
         const bool loopPages = t.pages == PageSet::LcdMultiProgram || t.pages == PageSet::LcdMultiPid;
         if (loopPages) {
             EXPECT_GE(n.loops, 1);
@@ -210,7 +210,7 @@ TEST(TypeRowTest, CountsFitTheSheetsPages) {
         // The record page's registers where the sheet shows it.
         const bool record = recorder || t.pages == PageSet::Zd00 || t.pages == PageSet::Xt00;
         EXPECT_EQ(n.recordRegBase > 0, record);
-        if (!record) EXPECT_EQ(n.recordRelays, 0);
+        if (!record) { EXPECT_EQ(n.recordRelays, 0); }
         EXPECT_EQ(n.digitalInputs > 0, t.pages == PageSet::Xt00);
         EXPECT_EQ(n.customInputs > 0, t.pages == PageSet::Xt00);
     }
@@ -230,8 +230,8 @@ TEST(TypeRowTest, FileFormsAreWellFormed) {
         // The layouts that take their header line from the type have one.
         const bool header = f.layout == FileLayout::UltraThin || f.layout == FileLayout::FlowRecorder;
         EXPECT_EQ(f.header != nullptr, header);
-        if (f.header) EXPECT_EQ(f.header[0], '[');
-        if (f.system.kind != SystemRule::Newer) EXPECT_EQ(f.kind, FileKind::KeyValue);
+        if (f.header) { EXPECT_EQ(f.header[0], '['); }
+        if (f.system.kind != SystemRule::Newer) { EXPECT_EQ(f.kind, FileKind::KeyValue); }
     }
 }
 
@@ -268,9 +268,9 @@ TEST(TypeRowTest, CalibrationFormsAreWellFormed) {
             EXPECT_TRUE(t.versions.count > 0 && std::strcmp(t.versions.text[0], "V5.00") < 0);
         }
         // The extended pairs and the Cu50 reference are the 32-bit registers'.
-        if (t.Has(kCapCal16Bit)) EXPECT_FALSE(cal.cu50On20mV || cal.ownExtBlockLow || cal.ownExtBlockHigh);
+        if (t.Has(kCapCal16Bit)) { EXPECT_FALSE(cal.cu50On20mV || cal.ownExtBlockLow || cal.ownExtBlockHigh); }
         // A caption without the channel only where there is one channel.
-        if (!cal.captionNamesChannel) EXPECT_EQ(t.counts.channels, 1);
+        if (!cal.captionNamesChannel) { EXPECT_EQ(t.counts.channels, 1); }
     }
 }
 
