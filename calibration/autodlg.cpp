@@ -6,6 +6,7 @@
 #include "calibration/dlgcold.h"
 #include "core/maindlg.h"
 #include "core/numcodec.h"
+#include "core/types/typerow.h"
 
 const int CAutoDlg::kRowIds[kRows][kColumns] = {
     {1100, 1101, 1102, 1114, 1118, 1122, 1162, 1172},  // 0-5V

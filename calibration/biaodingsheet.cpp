@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 
 namespace {
 
@@ -22,8 +23,13 @@ CBiaoDingSheet::CBiaoDingSheet(LPCTSTR pszCaption, CMainDlg* pParentWnd, UINT iS
 CBiaoDingSheet::~CBiaoDingSheet() = default;
 
 bool CBiaoDingSheet::HasAutoPage(const TypeRow& type, const CString& v) {
-    if (type.cal.recipe == CalRecipe::None || !type.Has(kCapAutoCal)) return false;
-    return !type.Has(kCapAutoCalBelowV500) || VersionBelow500(v);
+    if (type.cal.recipe == CalRecipe::None) return false;
+    switch (type.cal.autoPage) {
+    case AutoCalPage::None: return false;
+    case AutoCalPage::Always: return true;
+    case AutoCalPage::BelowV500: return VersionBelow500(v);
+    }
+    return false;
 }
 
 void CBiaoDingSheet::AddPages(const TypeRow& type, int c, const CString& v) {

@@ -19,10 +19,10 @@
 #include "calibration/dlgpt100l.h"
 #include "calibration/linerr.h"
 #include "calibration/pt100zorn.h"
-#include "core/types/typerow.h"
 #include "platform/afx.h"
 
 class CMainDlg;
+struct TypeRow;
 
 class CBiaoDingSheet : public CPropertySheet {
 public:

@@ -4,6 +4,7 @@
 #include "calibration/dlgpt100l.h"
 #include "calibration/pt100zorn.h"
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 
 namespace {
 

@@ -16,6 +16,5 @@ CCalPage::CCalPage(UINT idTemplate) : CPropertyPage(WithTemplates(idTemplate)) {
 CMainDlg* CCalPage::GetMainDlg() const { return m_pCalSheet ? m_pCalSheet->m_pMainDlg : nullptr; }
 
 const TypeRow& CCalPage::Type() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->Type() : TypeRowOf(TypeId::None);
+    return CMainDlg::TypeOf(GetMainDlg());
 }

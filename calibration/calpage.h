@@ -3,11 +3,11 @@
 // main window with the link services.
 #pragma once
 
-#include "core/types/typerow.h"
 #include "platform/afx.h"
 
 class CBiaoDingSheet;
 class CMainDlg;
+struct TypeRow;
 
 class CCalPage : public CPropertyPage {
 public:

@@ -9,6 +9,7 @@
 
 #include "core/maindlg.h"
 #include "core/numcodec.h"
+#include "core/types/typerow.h"
 #include "pages/common/itemlabel.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "core/maindlg.h"
 #include "core/numcodec.h"
+#include "core/types/typerow.h"
 
 namespace {
 

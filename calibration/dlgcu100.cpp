@@ -1,6 +1,7 @@
 #include "calibration/dlgcu100.h"
 
 #include "calibration/biaodingsheet.h"
+#include "core/types/typerow.h"
 
 const RefPairTraits CDlgcu100::kTraits = {
     13, "Cu100", 80.0f, 165.0f, 120.0f, 165.0f, false, false, false, 21,

@@ -1,6 +1,7 @@
 #include "calibration/dlgcu50.h"
 
 #include "calibration/biaodingsheet.h"
+#include "core/types/typerow.h"
 
 namespace {
 

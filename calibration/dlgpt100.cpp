@@ -2,6 +2,7 @@
 
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 
 const RefPairTraits CDlgpt100::kTraits = {
     14, "Pt100", 100.0f, 400.0f, 200.0f, 400.0f, true, true, false, 28,

@@ -5,6 +5,7 @@
 
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 
 namespace {
 

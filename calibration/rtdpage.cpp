@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 
 namespace {
 

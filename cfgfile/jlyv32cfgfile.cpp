@@ -3,6 +3,7 @@
 #include "cfgfile/cfgfileio.h"
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/ddx.h"
 #include "platform/dlgtemplate.h"
 #include "platform/filedialog.h"
@@ -55,7 +56,7 @@ CSetCfgSheet* CJlyV32CfgFile::Sheet() const { return dynamic_cast<CSetCfgSheet*>
 
 const TypeRow& CJlyV32CfgFile::Type() const {
     CSetCfgSheet* sheet = Sheet();
-    return TypeRowOf(sheet && sheet->m_pMainDlg ? sheet->m_pMainDlg->m_nModelIndex : -1);
+    return CMainDlg::TypeOf(sheet ? sheet->m_pMainDlg : nullptr);
 }
 
 CString CJlyV32CfgFile::Version() const {

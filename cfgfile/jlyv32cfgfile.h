@@ -13,11 +13,11 @@
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
 #include "cfgfile/kvlayout.h"
-#include "core/types/typerow.h"
 #include "platform/dlgtemplate.h"
 #include "platform/propertypage.h"
 
 class CSetCfgSheet;
+struct TypeRow;
 
 class CJlyV32CfgFile : public CPropertyPage {
 public:

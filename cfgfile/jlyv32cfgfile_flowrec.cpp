@@ -12,6 +12,7 @@
 #include "cfgfile/jlyv32cfgfile.h"
 #include "cfgfile/recordersections.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "pages/common/regpage.h"
 
 namespace {

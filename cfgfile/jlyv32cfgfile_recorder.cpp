@@ -13,6 +13,7 @@
 #include "cfgfile/recordersections.h"
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 
 CKvLayout CJlyV32CfgFile::DescribeXD00File(const TypeRow& type, const CString& strVersion) {
     CKvLayout lay;

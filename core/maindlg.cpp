@@ -9,6 +9,7 @@
 
 #include "cfgfile/cfgfileio.h"
 #include "core/exitsignal.h"
+#include "core/types/typerow.h"
 #include "platform/backend.h"
 #include "resources/coretemplates.h"
 
@@ -41,6 +42,10 @@ CMainDlg::CMainDlg(CWnd* pParent)
 }
 
 CMainDlg::~CMainDlg() = default;
+
+const TypeRow& CMainDlg::Type() const { return TypeRowOf(m_nModelIndex); }
+
+const TypeRow& CMainDlg::TypeOf(const CMainDlg* pMain) { return pMain ? pMain->Type() : TypeRowOf(TypeId::None); }
 
 // ---- window ------------------------------------------------------------------------------
 

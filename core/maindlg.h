@@ -11,13 +11,13 @@
 #include "core/connectdlg.h"
 #include "core/logdlg.h"
 #include "core/tcpcomm.h"
-#include "core/types/typerow.h"
 #include "platform/afx.h"
 
 class CBdRecord;
 class CBiaoDingSheet;
 class CRealDataDlg;
 class CSetCfgSheet;
+struct TypeRow;
 
 // Program version, appended to the main window's title and the sheets' captions.
 inline const CString g_strAppVersion = " V4.96";
@@ -161,7 +161,9 @@ public:
     int m_nChannel;           // channel index, 0-based
     int m_nModelIndex;        // position of the type in the type list, 0..58
     // The row of the selected type (the empty row while none is chosen).
-    const TypeRow& Type() const { return TypeRowOf(m_nModelIndex); }
+    const TypeRow& Type() const;
+    // The row of the type selected in pMain; the empty row without a main window.
+    static const TypeRow& TypeOf(const CMainDlg* pMain);
     // The rate of the selected baud index; 0 outside the list.
     DWORD BaudRate() const { return BaudRateOf(m_nBaudIndex); }
     int m_nBaudIndex;         // index into kBaudRates

@@ -9,6 +9,7 @@
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
 #include "core/numcodec.h"
+#include "core/types/typerow.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ void CMainDlg::OnOK() {
     const TypeRow& type = Type();
     if (!type.HasChannel(m_nChannel) || type.cal.recipe == CalRecipe::None) return;
 
-    CString strCaption = type.calCaption;
+    CString strCaption = type.cal.caption;
     strCaption += g_strAppVersion;
-    if (type.calCaptionNamesChannel) strCaption += strChannel;
+    if (type.cal.captionNamesChannel) strCaption += strChannel;
     m_pCalSheet.reset(new CBiaoDingSheet(strCaption, this, 0));
 
     CString strName = m_strPort;

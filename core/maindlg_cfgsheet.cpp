@@ -3,6 +3,7 @@
 // connecting box), shows the sheet and hides the main window.
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/input.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/input.h"
 
 namespace {

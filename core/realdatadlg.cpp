@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "resources/coretemplates.h"
 
 const int CRealDataDlg::kValueIds[kSlots] = {1258, 1260, 1266, 1261, 1262, 1263, 1264, 1265,

@@ -5,10 +5,12 @@
 // talks to the instrument itself).
 #pragma once
 
-#include "core/types/typerow.h"
+#include <cstdint>
+
 #include "platform/afx.h"
 
 class CMainDlg;
+enum class LiveRecipe : uint8_t;
 
 class CRealDataDlg : public CDialog {
 public:

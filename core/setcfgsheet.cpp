@@ -1,6 +1,7 @@
 #include "core/setcfgsheet.h"
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 
 namespace {
 
@@ -199,9 +200,9 @@ BOOL CSetCfgSheet::OnInitDialog() {
         m_jlyXB00NAiDlgAnalog.m_nKind = 0;
         m_jlyXB00NAiDlgAnalog.m_nChanCount = type.counts.channels;
         m_jlyXB00NAiDlgDigital.m_nKind = 1;
-        m_jlyXB00NAiDlgDigital.m_nChanCount = 12;
+        m_jlyXB00NAiDlgDigital.m_nChanCount = type.counts.digitalInputs;
         m_jlyXB00NAiDlgCustom.m_nKind = 2;
-        m_jlyXB00NAiDlgCustom.m_nChanCount = 100;
+        m_jlyXB00NAiDlgCustom.m_nChanCount = type.counts.customInputs;
         SetTabText(6, "模拟输入");
         SetTabText(7, "数字输入");
         SetTabText(8, "自定义输入");

@@ -7,7 +7,6 @@
 
 #include <initializer_list>
 
-#include "core/types/typerow.h"
 #include "platform/propertysheet.h"
 
 #include "cfgfile/jlyv32cfgfile.h"
@@ -183,6 +182,7 @@
 #include "pages/recorder/jlyxb00nsysdlg.h"
 
 class CMainDlg;
+struct TypeRow;
 
 class CSetCfgSheet : public CPropertySheet {
 public:
@@ -195,9 +195,9 @@ public:
 
     CMainDlg* m_pMainDlg;  // never owned
 
-    // The object of an order-code (initialisation) page; nullptr for InitPage::None. No page set
-    // adds one.
-    CPropertyPage* InitPageOf(InitPage page);
+    // The object of the type's order-code or option-set (initialisation) page, by its page set;
+    // nullptr for a type without one. No page set adds one.
+    CPropertyPage* InitPageOf(const TypeRow& type);
 
     // Constructed in this order and destroyed in reverse, whether added or not.
     CLedx1Cfg1Dlg m_ledx1Cfg1Dlg;

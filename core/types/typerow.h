@@ -5,35 +5,9 @@
 
 #include <cstdint>
 
+#include "core/types/typeid.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
-
-// The types, valued by their position in the type list: the settings file stores that
-// position (unittype=), so the values never change and a new type is appended.
-enum class TypeId : int {
-    None = -1,  // no type chosen
-    KM00, KM40, RB00, RC00, RD00, RD01,
-    RF00_60,   // RF00 sixty segments
-    RF01,
-    RF00_50,   // RF00 fifty segments
-    RH00, LG00, LG10, LG20,
-    LJ00, LJ40, LJ02, GL02, LJ03,
-    NS00, NU00, NW00, NW60, NW70, GA00, GC00, GE00, GF00, GH00, GK00, GK20, GK30,
-    XB00, XD00, XP00, XR00F, XF00, XD00C, XP00C, XF00C, NZ10,
-    ZC00Acq,   // ZC00 acquisition board
-    ZC00Tx,    // ZC00 transmitter board
-    ZD00,
-    EtherPid,  // Ethernet PID board
-    VB10, VB60, VB30, VE10, VE60, VE30, VH10, VH60, VH30,
-    BQ10, BQ30, BQ60,
-    GA00T,
-    GA00TAcq,  // GA00T acquisition board
-    XT00,
-};
-
-inline constexpr int kTypeCount = 59;
-
-constexpr int IndexOf(TypeId id) { return static_cast<int>(id); }
 
 // Product lines: types of one family share their pages, register map and calibration.
 enum class TypeFamily : uint8_t {
@@ -54,12 +28,8 @@ enum class TypeFamily : uint8_t {
 enum TypeCap : uint32_t {
     kCapTcp = 1u << 0,             // Modbus/TCP besides the serial link
     kCapCal16Bit = 1u << 1,        // calibration coefficients in 16-bit registers
-    kCapAutoCal = 1u << 2,         // an automatic calibration page
-    kCapAutoCalBelowV500 = 1u << 3,  // ... only for firmware below V5.00
-    kCapTwoPulseInputs = 1u << 4,  // two pulse inputs on the input page
-    kCapTouchSound = 1u << 5,      // the display page shows the touch sound
-    kCapTouchSoundReg = 1u << 6,   // ... and exchanges it with the instrument
-    kCapSettings = 1u << 7,        // "参数设置" opens a configuration sheet
+    kCapTwoPulseInputs = 1u << 2,  // two pulse inputs on the input page
+    kCapSettings = 1u << 3,        // "参数设置" opens a configuration sheet
 };
 
 // Which of the two recorder system pages applies: the older one (CDlgJlyV16Sys) or the newer
@@ -127,9 +97,19 @@ enum class CalRecipe : uint8_t {
     Pt100,         // the board Pt100 (ohms) page only
 };
 
+// When the calibration sheet puts the automatic page first.
+enum class AutoCalPage : uint8_t {
+    None,       // never
+    Always,
+    BelowV500,  // only for firmware below V5.00
+};
+
 // A type's calibration.
 struct CalForm {
     CalRecipe recipe = CalRecipe::None;
+    const char* caption = nullptr;    // the sheet's caption stem (with a recipe)
+    bool captionNamesChannel = true;  // the caption ends with the channel
+    AutoCalPage autoPage = AutoCalPage::None;
     int rangeGroup = 0;       // channels that share the voltage ranges' calibration; 0: all channels
     int autoColumns = 0;      // channels the automatic page shows per instrument; 0: all four
     int defaultBlocks = 0;    // "恢复默认": 40-byte coefficient blocks from offset 60, one every 100 bytes
@@ -142,17 +122,8 @@ struct CalForm {
 };
 
 // ---- Order-code initialisation ----
-// The type's order-code or option-set (initialisation) page; the sheet holds one object of each
+// The type's order-code or option-set (initialisation) page follows from its page set
 // (CSetCfgSheet::InitPageOf).
-enum class InitPage : uint8_t {
-    None,  // the type has none
-    LedSimplePid, LedX1, LedX2, LedPid, LedProgram60, LedProgram50, LedManual, LedFlow, LedHeat, LedVolume,
-    LedPatrol, LedPatrol4,
-    Lcd,
-    Recorder,  // the V16 page: recorders, flow recorders and regulators, ZD00, Ethernet PID board
-    Rail30, Rail60,
-    Xt00,      // the option set
-};
 
 // The LCD initialisation page's order-code grammar, by the family code behind "DUZ-".
 enum class LcdOrderCode : uint8_t { None, NS, NW, GA, GE, GF, GH, GK };
@@ -163,8 +134,8 @@ enum LcdInitFixed : uint8_t {
     kLcdInitMemory = 1 << 2,    // SD and USB: "无"
     kLcdInitPrint = 1 << 3,     // printer: as the page starts
 };
-// What the LCD initialisation page does on a type: its own are the LCD rows; the others keep
-// what the page always did on them.
+// What the LCD initialisation page does on an LCD instrument; on any other type the page has no
+// grammar and sends its lists under the port's time-out.
 struct LcdInitForm {
     LcdOrderCode code = LcdOrderCode::None;  // None: no grammar, the lists go out as they stand
     DWORD timeoutMs = 0;                     // the frame's read time-out; 0: the port's own
@@ -242,6 +213,12 @@ enum class InputSignals : uint8_t {
     Pulse,     // ±5V, 0-10V and a pulse input; the flow units
     Reserved,  // two reserved entries, then the four rooted signals
 };
+// What the recorder display page does with the touch sound.
+enum class TouchSound : uint8_t {
+    None,       // not shown
+    Shown,      // shown, not exchanged with the instrument
+    Exchanged,  // shown and exchanged
+};
 // A system page's baud list.
 enum class BaudList : uint8_t {
     None,    // empty
@@ -286,6 +263,7 @@ struct PageFacts {
     BaudList olderBauds = BaudList::None;  // the older system page (CDlgJlyV16Sys)
     bool newerWideBauds = false;           // the newer one (CJlyVH00SysCfg) offers 1200 .. 57600
     int displayCurves = 0;       // curves of a display group; 0: six
+    TouchSound touchSound = TouchSound::None;
     bool heatCool = false;       // loop 1 may heat and cool
     bool railAcquisition = false;  // a rail-mounted unit without control loops: its outputs carry
                                    // only its inputs
@@ -312,6 +290,8 @@ struct TypeCounts {
     int loopRelays = 0;      // relays the loop alarms may drive
     int recordRelays = 0;    // relays the record page offers
     int recordRegBase = 0;   // first register of the record page; 0: none
+    int digitalInputs = 0;   // the XT00 input pages' digital channels
+    int customInputs = 0;    // ... and custom channels
 };
 
 struct TypeRow {
@@ -328,12 +308,9 @@ struct TypeRow {
     PageSet pages = PageSet::None;
     SystemRule sheetSystem;     // the sheet's system page (recorders)
     FileForm file;
-    const char* calCaption = nullptr;  // the calibration sheet's caption stem (where cal has a recipe)
-    bool calCaptionNamesChannel = true;
     CalForm cal;
     // ---- order-code initialisation ----
-    InitPage init = InitPage::None;
-    LcdInitForm lcdInit;
+    LcdInitForm lcdInit;  // LCD instruments
     LedPidV4Init ledPidV4 = LedPidV4Init::None;
     // ---- the shared LED patrol and LCD pages ----
     PatrolForm patrol;
@@ -343,7 +320,7 @@ struct TypeRow {
     // Live data: the window's recipe and where its model check reads the id.
     LiveForm live;
 
-    int Index() const { return IndexOf(id); }
+    constexpr int Index() const { return IndexOf(id); }
     bool Has(TypeCap cap) const { return (caps & cap) != 0; }
     bool Is(TypeFamily f) const { return family == f; }
     bool IsLed() const { return family == TypeFamily::LedRegulator || family == TypeFamily::LedPatrol; }
@@ -355,11 +332,10 @@ struct TypeRow {
     int LastPageChannels() const { return counts.inputChannels - 6 * (InputPages() - 1); }
 };
 
-// The 59 rows, in list order.
+// One row per type, in list order (kTypeRows[i].id is TypeId i).
 extern const TypeRow kTypeRows[kTypeCount];
 
 // The row of list position `index`; an empty row (TypeFamily::None, no capability, no counts, no
 // pages) for a position outside the list.
 const TypeRow& TypeRowOf(int index);
 inline const TypeRow& TypeRowOf(TypeId id) { return TypeRowOf(IndexOf(id)); }
-inline bool IsTypeIndex(int index) { return index >= 0 && index < kTypeCount; }

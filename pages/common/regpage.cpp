@@ -63,10 +63,7 @@ CMainDlg* CRegPage::GetMainDlg() const {
     return m_pMainDlg;
 }
 
-const TypeRow& CRegPage::Type() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->Type() : TypeRowOf(TypeId::None);
-}
+const TypeRow& CRegPage::Type() const { return CMainDlg::TypeOf(GetMainDlg()); }
 
 void CRegPage::EnableButtons(BOOL enable) {
     for (int id : m_lockButtons)

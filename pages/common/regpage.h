@@ -21,7 +21,6 @@
 
 #include <vector>
 
-#include "core/types/typerow.h"
 #include "pages/common/pagelink.h"
 #include "pages/common/pagetemplate.h"
 #include "pages/common/pageplan.h"
@@ -29,6 +28,7 @@
 #include "platform/propertypage.h"
 
 class CMainDlg;
+struct TypeRow;
 
 class CRegPage : public CPropertyPage {
 public:

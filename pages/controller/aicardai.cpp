@@ -1,5 +1,6 @@
 #include "pages/controller/aicardai.h"
 
+#include "core/types/typerow.h"
 #include "platform/ddx.h"
 
 namespace {

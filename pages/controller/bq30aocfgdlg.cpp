@@ -1,5 +1,6 @@
 #include "pages/controller/bq30aocfgdlg.h"
 
+#include "core/types/typerow.h"
 #include "pages/controller/bqlists.h"
 #include "platform/ddx.h"
 

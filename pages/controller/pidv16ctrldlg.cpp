@@ -1,5 +1,6 @@
 #include "pages/controller/pidv16ctrldlg.h"
 
+#include "core/types/typerow.h"
 #include "pages/common/itemlabel.h"
 #include "platform/ddx.h"
 

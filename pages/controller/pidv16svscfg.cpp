@@ -1,5 +1,7 @@
 #include "pages/controller/pidv16svscfg.h"
 
+#include "core/types/typerow.h"
+
 CPidV16SVsCfg::CPidV16SVsCfg() : CLoopCurvePage(IDD, 4) { UseLoopTemplate(&Template); }
 
 CPidV16SVsCfg::~CPidV16SVsCfg() = default;

@@ -1,5 +1,6 @@
 #include "pages/controller/vh30ctrldlg.h"
 
+#include "core/types/typerow.h"
 #include "pages/common/itemlabel.h"
 #include "pages/controller/recordkeys.h"
 #include "platform/ddx.h"

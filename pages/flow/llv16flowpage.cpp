@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/types/typerow.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagefields.h"
 #include "pages/common/pageplan.h"

@@ -1,5 +1,6 @@
 #include "pages/flow/mf3almdlg.h"
 
+#include "core/types/typerow.h"
 #include "platform/ddx.h"
 
 CMF3AlmDlg::CMF3AlmDlg() : CFlowAlmPage(IDD) { UseTemplate(&Template); }

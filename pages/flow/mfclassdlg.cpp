@@ -2,8 +2,11 @@
 
 #include "pages/common/itemlabel.h"
 #include "cfgfile/kvlayout.h"
+#include "core/types/typerow.h"
 #include "pages/common/regfield.h"
 #include "pages/flow/flowlists.h"
+
+int CMfClassDlg::BaseRegister(const TypeRow& type) { return type.page.flowMap == FlowMeterMap::Simple ? 400 : 202; }
 
 const int CMfClassDlg::kStartHourCtrl[kShifts] = {1547, 1551, 1555};
 const int CMfClassDlg::kStartMinuteCtrl[kShifts] = {1548, 1552, 1556};

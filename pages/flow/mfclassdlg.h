@@ -32,7 +32,7 @@ public:
     void DescribeClassSection(CKvLayout& lay);
 
     // Register B of a type.
-    static int BaseRegister(const TypeRow& type) { return type.page.flowMap == FlowMeterMap::Simple ? 400 : 202; }
+    static int BaseRegister(const TypeRow& type);
 
     static const CListTable kShiftCounts;  // "1班" .. "3班", codes 1..3
     static const CListTable kMinutes;      // "0", "30", codes 0 and 30; any other minute reads as 1

@@ -1,10 +1,20 @@
 #include "pages/flow/mfctrdlg.h"
 
 #include "cfgfile/kvlayout.h"
+#include "core/types/typerow.h"
 
 const CListTable CMFCtrDlg::kOnOff({"关闭", "开启"});
 const CListTable CMFCtrDlg::kStarts({"手动", "自动"});
 const CListTable CMFCtrDlg::kOutputs({"断开", "闭合"});
+
+int CMFCtrDlg::BaseRegister(const TypeRow& type) {
+    switch (type.page.flowMap) {
+    case FlowMeterMap::Simple: return 500;
+    case FlowMeterMap::Rail: return 170;
+    case FlowMeterMap::Lcd: break;
+    }
+    return 227;
+}
 
 CMFCtrDlg::CMFCtrDlg() : CFlowPage(IDD) { UseTemplate(&Template); }
 

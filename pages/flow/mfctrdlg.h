@@ -21,14 +21,7 @@ public:
     // The configuration file's section "[Ctrl Config]".
     void DescribeCtrlSection(CKvLayout& lay);
 
-    static int BaseRegister(const TypeRow& type) {
-        switch (type.page.flowMap) {
-        case FlowMeterMap::Simple: return 500;
-        case FlowMeterMap::Rail: return 170;
-        case FlowMeterMap::Lcd: break;
-        }
-        return 227;
-    }
+    static int BaseRegister(const TypeRow& type);
 
     static const CListTable kOnOff;    // "关闭", "开启"
     static const CListTable kStarts;   // "手动", "自动"

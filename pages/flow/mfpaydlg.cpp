@@ -1,10 +1,13 @@
 #include "pages/flow/mfpaydlg.h"
 
 #include "cfgfile/kvlayout.h"
+#include "core/types/typerow.h"
 #include "pages/flow/flowlists.h"
 
 const CListTable CMfPayDlg::kTariffs({"不分时", "分时"});
 const CListTable CMfPayDlg::kAmountCtrls({"关闭", "开启"});
+
+int CMfPayDlg::BaseRegister(const TypeRow& type) { return type.page.flowMap == FlowMeterMap::Simple ? 450 : 208; }
 
 CMfPayDlg::CMfPayDlg() : CFlowPage(IDD) { UseTemplate(&Template); }
 

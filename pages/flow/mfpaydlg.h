@@ -22,7 +22,7 @@ public:
     // The configuration file's section "[Pay Config]".
     void DescribePaySection(CKvLayout& lay);
 
-    static int BaseRegister(const TypeRow& type) { return type.page.flowMap == FlowMeterMap::Simple ? 450 : 208; }
+    static int BaseRegister(const TypeRow& type);
 
     static const CListTable kTariffs;       // "不分时", "分时"
     static const CListTable kAmountCtrls;   // "关闭", "开启"

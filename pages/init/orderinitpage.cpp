@@ -56,6 +56,8 @@ CMainDlg* COrderInitPage::GetMainDlg() const {
     return m_pMainDlg;
 }
 
+const TypeRow& COrderInitPage::Type() const { return CMainDlg::TypeOf(GetMainDlg()); }
+
 void COrderInitPage::UseTemplate(PageTemplateMaker maker) {
     UsePageTemplate(GetTemplateId(), maker, [this] {
         CInitValues values;

@@ -22,6 +22,7 @@
 #include "platform/propertypage.h"
 
 class CMainDlg;
+struct TypeRow;
 
 // The lists and edits of an initialisation page, for data exchange and the checks before sending.
 class CInitValues {
@@ -54,6 +55,8 @@ public:
     // window given to SetMainDlg.
     CMainDlg* GetMainDlg() const;
     void SetMainDlg(CMainDlg* pMainDlg) { m_pMainDlg = pMainDlg; }
+    // The row of the type chosen in the main window; the empty row without one.
+    const TypeRow& Type() const;
 
     void OnByOrderCode();
     void OnByFunction();

@@ -1,6 +1,7 @@
 #include "pages/lcd/lcdjlyalmcfg.h"
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/lcd/lcdgridlists.h"
 
 namespace {
@@ -25,8 +26,7 @@ void CLcdJlyAlmCfg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CLcdJlyAlmCfg::OnInitDialog() {
     CLcdAlmPage::OnInitDialog();
-    const CMainDlg* pMain = GetMainDlg();
-    const TypeRow& type = pMain ? pMain->Type() : TypeRowOf(-1);
+    const TypeRow& type = Type();
     // The LCD recorders list their inputs; other types keep the template's entries.
     if ((type.lcdPages & kLcdRecorderLists) != 0) {
         const int inputs = type.counts.channels;

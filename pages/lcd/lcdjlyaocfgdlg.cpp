@@ -1,6 +1,7 @@
 #include "pages/lcd/lcdjlyaocfgdlg.h"
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ CLcdJlyAoCfgDlg::~CLcdJlyAoCfgDlg() = default;
 const CListTable* CLcdJlyAoCfgDlg::SignalEntries(int) const { return &kInputs; }
 
 int CLcdJlyAoCfgDlg::OutputCount() const {
-    const CMainDlg* pMain = GetMainDlg();
-    const TypeRow& type = pMain ? pMain->Type() : TypeRowOf(-1);
+    const TypeRow& type = Type();
     return (type.lcdPages & kLcdRecorderLists) != 0 ? type.counts.outputs : 4;
 }
 
@@ -32,8 +32,7 @@ void CLcdJlyAoCfgDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CLcdJlyAoCfgDlg::OnInitDialog() {
     CLcdAoPage::OnInitDialog();
-    const CMainDlg* pMain = GetMainDlg();
-    const TypeRow& type = pMain ? pMain->Type() : TypeRowOf(-1);
+    const TypeRow& type = Type();
     if ((type.lcdPages & kLcdRecorderLists) != 0) {
         const int inputs = type.counts.channels;
         for (int i = 0; i < inputs; ++i) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/common/listtable.h"
 #include "resources/orderinitlayout.h"
 
@@ -206,8 +207,7 @@ CLcdJlyInitDlg::CLcdJlyInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
 CLcdJlyInitDlg::~CLcdJlyInitDlg() = default;
 
 const LcdInitForm& CLcdJlyInitDlg::Form() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return (pMain ? pMain->Type() : TypeRowOf(-1)).lcdInit;
+    return Type().lcdInit;
 }
 
 BOOL CLcdJlyInitDlg::OnInitDialog() {

@@ -8,8 +8,9 @@
 // than the type has is refused.
 #pragma once
 
-#include "core/types/typerow.h"
 #include "pages/init/orderinitpage.h"
+
+struct LcdInitForm;
 
 class CLcdJlyInitDlg : public COrderInitPage {
 public:

@@ -1,6 +1,7 @@
 #include "pages/lcd/lcdjlykbcfgdlg.h"
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "platform/ddx.h"
 
 CLcdJlyKbCfgDlg::CLcdJlyKbCfgDlg() : CLcdKbPage(IDD, {0, 1, 2, 3, 4, 5, 6, 7}) {
@@ -10,8 +11,7 @@ CLcdJlyKbCfgDlg::CLcdJlyKbCfgDlg() : CLcdKbPage(IDD, {0, 1, 2, 3, 4, 5, 6, 7}) {
 CLcdJlyKbCfgDlg::~CLcdJlyKbCfgDlg() = default;
 
 int CLcdJlyKbCfgDlg::ChannelsPerLoop() const {
-    const CMainDlg* pMain = GetMainDlg();
-    const TypeRow& type = pMain ? pMain->Type() : TypeRowOf(-1);
+    const TypeRow& type = Type();
     return (type.lcdPages & kLcdRecorderLists) != 0 ? type.counts.channels : 4;
 }
 

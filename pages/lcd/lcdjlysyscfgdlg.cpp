@@ -1,6 +1,7 @@
 #include "pages/lcd/lcdjlysyscfgdlg.h"
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "platform/ddx.h"
 
 CLcdJlySysCfgDlg::CLcdJlySysCfgDlg() : CLcdSysPage(IDD, kRegs) { UseTemplate(&Template); }
@@ -33,8 +34,7 @@ void CLcdJlySysCfgDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CLcdJlySysCfgDlg::OnInitDialog() {
     CLcdSysPage::OnInitDialog();
-    const CMainDlg* pMain = GetMainDlg();
-    const TypeRow& type = pMain ? pMain->Type() : TypeRowOf(-1);
+    const TypeRow& type = Type();
     if ((type.lcdPages & kLcdRecorderLists) != 0) {
         const int show = type.counts.channels >= 4 ? SW_SHOW : SW_HIDE;
         m_cbChanName4.ShowWindow(show);

@@ -1,6 +1,7 @@
 #include "pages/lcd/lcdmpidaodlg.h"
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ void CLcdMPidAoDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CLcdMPidAoDlg::OnInitDialog() {
     CLcdAoPage::OnInitDialog();
-    const CMainDlg* pMain = GetMainDlg();
-    const uint8_t traits = pMain ? pMain->Type().lcdPages : 0;
+    const uint8_t traits = Type().lcdPages;
     for (int i = 0; i < 4; ++i) {
         CComboBox& cb = m_cbSignal[i];
         cb.ResetContent();

@@ -1,6 +1,7 @@
 #include "pages/led/ledpidinitdlg.h"
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/common/listtable.h"
 #include "pages/init/initimage.h"
 #include "pages/led/ledinitfields.h"
@@ -61,8 +62,7 @@ void CLedPidInitDlg::DescribeValues(CInitValues& v) {
 }
 
 void CLedPidInitDlg::SendInitV4() {
-    const CMainDlg* pMain = GetMainDlg();
-    const LedPidV4Init transfer = pMain ? pMain->Type().ledPidV4 : LedPidV4Init::None;
+    const LedPidV4Init transfer = Type().ledPidV4;
     if (transfer == LedPidV4Init::None) return;
     if (transfer == LedPidV4Init::Frame) {
         if (!CheckValues(false)) return;  // the frame carries no range

@@ -1,6 +1,7 @@
 #include "pages/led/ledxjaodlg.h"
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 
 CLedXjAoDlg::CLedXjAoDlg() : CXjAoPage(IDD, "输出%d", kXjAoModeList, kXjChannelList) {
     UseTemplate(&Template);
@@ -10,8 +11,7 @@ CLedXjAoDlg::CLedXjAoDlg() : CXjAoPage(IDD, "输出%d", kXjAoModeList, kXjChanne
 CLedXjAoDlg::~CLedXjAoDlg() = default;
 
 bool CLedXjAoDlg::HasOutType() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain && pMain->Type().patrol.kind == PatrolKind::WithOutputTypes;
+    return Type().patrol.kind == PatrolKind::WithOutputTypes;
 }
 
 void CLedXjAoDlg::DescribeOutType(CRegBlock& window, int reg, int i) {
@@ -20,8 +20,7 @@ void CLedXjAoDlg::DescribeOutType(CRegBlock& window, int reg, int i) {
 
 BOOL CLedXjAoDlg::OnInitDialog() {
     CXjAoPage::OnInitDialog();
-    const CMainDlg* pMain = GetMainDlg();
-    if (pMain && pMain->Type().patrol.kind == PatrolKind::WithOutputFunction) {
+    if (Type().patrol.kind == PatrolKind::WithOutputFunction) {
         for (CComboBox& cb : m_cbOutType) cb.ShowWindow(SW_HIDE);
         m_stOutType.ShowWindow(SW_HIDE);
     }

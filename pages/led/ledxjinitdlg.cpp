@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/common/listtable.h"
 #include "pages/led/ledinitfields.h"
 #include "platform/ddx.h"
@@ -28,9 +29,10 @@ CLedXjInitDlg::CLedXjInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
 CLedXjInitDlg::~CLedXjInitDlg() = default;
 
 PatrolKind CLedXjInitDlg::Kind() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->Type().patrol.kind : PatrolKind::None;
+    return Type().patrol.kind;
 }
+
+bool CLedXjInitDlg::NoOutputFunction() const { return Kind() == PatrolKind::WithOutputTypes; }
 
 BOOL CLedXjInitDlg::OnInitDialog() {
     COrderInitPage::OnInitDialog();

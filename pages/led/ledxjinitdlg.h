@@ -5,8 +5,11 @@
 // version, with the read time-out raised to 12 s.
 #pragma once
 
-#include "core/types/typerow.h"
+#include <cstdint>
+
 #include "pages/init/orderinitpage.h"
+
+enum class PatrolKind : uint8_t;
 
 class CLedXjInitDlg : public COrderInitPage {
 public:
@@ -36,5 +39,5 @@ private:
     PatrolKind Kind() const;
     // The output-function list has no entries (the types with an output type per output): the
     // frame carries what an order code set, or 0xFF (none) when the lists decide.
-    bool NoOutputFunction() const { return Kind() == PatrolKind::WithOutputTypes; }
+    bool NoOutputFunction() const;
 };

@@ -1,6 +1,7 @@
 #include "pages/led/ledxjsysdlg.h"
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/led/xjlists.h"
 #include "platform/ddx.h"
 
@@ -32,8 +33,7 @@ void CLedXjSysDlg::DescribeExchange(CPagePlan& plan) {
 
 BOOL CLedXjSysDlg::OnInitDialog() {
     CRegPage::OnInitDialog();
-    const CMainDlg* pMain = GetMainDlg();
-    if (pMain && pMain->Type().patrol.fixedAlarms) {
+    if (Type().patrol.fixedAlarms) {
         // The member takes this choice at the next exchange from the controls.
         m_cbAlmrec.EnableWindow(FALSE);
         m_cbAlmrec.SetCurSel(1);

@@ -1,6 +1,11 @@
 #include "pages/led/xjai8page.h"
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
+
+int CXjAi8Page::AlarmWindowStart(const TypeRow& type) {
+    return type.patrol.kind == PatrolKind::WithOutputFunction ? 86 : 87;
+}
 
 CXjAi8Page::CXjAi8Page(UINT idd, int firstChannel) : CXjAiPage<8>(idd, firstChannel, kXjSignalList) {
     for (int k = 0; k < 8; ++k) {
@@ -10,8 +15,7 @@ CXjAi8Page::CXjAi8Page(UINT idd, int firstChannel) : CXjAiPage<8>(idd, firstChan
 }
 
 void CXjAi8Page::DescribeChannelAlarms(CPagePlan& item, int k, int c) {
-    const CMainDlg* pMain = GetMainDlg();
-    const int w = AlarmWindowStart(pMain ? pMain->Type() : TypeRowOf(-1));
+    const int w = AlarmWindowStart(Type());
     auto label = [c](const char* row) { return ItemLabel("通道%d", c + 1, row); };
     // The file carries both alarm values under "alm2value", told apart by their order.
     CRegBlock& a = item.Block(w, kAlarmWindow);
@@ -25,8 +29,7 @@ void CXjAi8Page::DescribeChannelAlarms(CPagePlan& item, int k, int c) {
 
 BOOL CXjAi8Page::OnInitDialog() {
     CRegPage::OnInitDialog();
-    const CMainDlg* pMain = GetMainDlg();
-    const PatrolForm& patrol = (pMain ? pMain->Type() : TypeRowOf(-1)).patrol;
+    const PatrolForm& patrol = Type().patrol;
     if (patrol.kind != PatrolKind::None) {
         const int column = patrol.kind == PatrolKind::WithOutputFunction ? 0 : 1;
         for (CComboBox& cb : m_cbSignal) {

@@ -6,7 +6,6 @@
 // GL02) has those controls disabled (the values still travel).
 #pragma once
 
-#include "core/types/typerow.h"
 #include "pages/led/xjaipage.h"
 #include "platform/combobox.h"
 #include "platform/edit.h"
@@ -22,9 +21,7 @@ public:
     static int Alm1DbandCtrl(int k) { return 1299 + 6 * k; }
     static int Alm2DbandCtrl(int k) { return 1300 + 6 * k; }
     // First register of the alarm window of the type.
-    static int AlarmWindowStart(const TypeRow& type) {
-        return type.patrol.kind == PatrolKind::WithOutputFunction ? 86 : 87;
-    }
+    static int AlarmWindowStart(const TypeRow& type);
 
     int m_alm1type[8];
     int m_alm2type[8];

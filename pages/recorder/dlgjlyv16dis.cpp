@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/dlgjlyv16dis2.h"
@@ -44,9 +45,9 @@ int CDlgJlyV16Dis::CurveCountOf(const TypeRow& type) {
     return type.page.displayCurves > 0 ? type.page.displayCurves : kCurves;
 }
 
-bool CDlgJlyV16Dis::ShowsTouchBeep(const TypeRow& type) { return type.Has(kCapTouchSound); }
+bool CDlgJlyV16Dis::ShowsTouchBeep(const TypeRow& type) { return type.page.touchSound != TouchSound::None; }
 
-bool CDlgJlyV16Dis::ExchangesTouchBeep(const TypeRow& type) { return type.Has(kCapTouchSoundReg); }
+bool CDlgJlyV16Dis::ExchangesTouchBeep(const TypeRow& type) { return type.page.touchSound == TouchSound::Exchanged; }
 
 // The ultra-thin flow recorders add a flow screen, their regulators a control screen.
 const CListTable& CDlgJlyV16Dis::PowerOnDispList(const TypeRow& type) {

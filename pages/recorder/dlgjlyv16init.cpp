@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/common/listtable.h"
 #include "pages/init/initimage.h"
 #include "platform/ddx.h"
@@ -273,10 +274,7 @@ CDlgJlyV16Init::CDlgJlyV16Init() : COrderInitPage(IDD, kOrderCodeEdit) {
 
 CDlgJlyV16Init::~CDlgJlyV16Init() = default;
 
-const TypeRow& CDlgJlyV16Init::Type() const {
-    const CMainDlg* pMain = GetMainDlg();
-    return pMain ? pMain->Type() : TypeRowOf(TypeId::None);
-}
+const OrderFacts& CDlgJlyV16Init::Order() const { return Type().page.order; }
 
 int CDlgJlyV16Init::InputsOffered() const {
     return Order().inputs > 0 ? Order().inputs : Type().counts.inputChannels;

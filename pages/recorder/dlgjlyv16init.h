@@ -7,8 +7,9 @@
 // written.
 #pragma once
 
-#include "core/types/typerow.h"
 #include "pages/init/orderinitpage.h"
+
+struct OrderFacts;
 
 class CDlgJlyV16Init : public COrderInitPage {
 public:
@@ -56,9 +57,7 @@ protected:
     void Send() override;
 
 private:
-    // The row of the type chosen in the main window; the empty row without one.
-    const TypeRow& Type() const;
-    const OrderFacts& Order() const { return Type().page.order; }
+    const OrderFacts& Order() const;
     // The lists the type starts with: analog inputs, flows and loops offered.
     int InputsOffered() const;
     int FlowsOffered() const;

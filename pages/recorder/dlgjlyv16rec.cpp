@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/common/listtable.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/chancode.h"
@@ -71,6 +72,8 @@ void CDlgJlyV16Rec::WriteRecord() {
     if (!CheckFields(plan)) return;
     if (RunPlan(plan)) MessageBox("写入成功");
 }
+
+bool CDlgJlyV16Rec::NamesChannelsByCode() const { return Type().Is(TypeFamily::Xt00); }
 
 int CDlgJlyV16Rec::RegBaseOf(const TypeRow& type) {
     return type.counts.recordRegBase > 0 ? type.counts.recordRegBase : 62;

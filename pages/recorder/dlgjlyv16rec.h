@@ -97,7 +97,7 @@ protected:
 
 private:
     // The XT00 names channels by code and numbers its alarm kinds.
-    bool NamesChannelsByCode() const { return Type().Is(TypeFamily::Xt00); }
+    bool NamesChannelsByCode() const;
     // From a file: a text other than the one shown drops the number beside it; a number goes
     // out as the text gives it, or as read where it is the number the read left.
     void SetChannelText(const CString& text);

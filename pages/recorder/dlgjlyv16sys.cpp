@@ -2,6 +2,7 @@
 
 #include "core/maindlg.h"
 #include "core/numcodec.h"
+#include "core/types/typerow.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/heldaddress.h"
 #include "platform/ddx.h"

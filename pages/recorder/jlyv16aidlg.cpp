@@ -5,6 +5,7 @@
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "pages/common/contactlist.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/alarmlevels.h"

@@ -2,6 +2,7 @@
 
 #include "cfgfile/recordersections.h"
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "platform/ddx.h"

@@ -1,6 +1,7 @@
 #include "pages/recorder/jlyvh00syscfg.h"
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/common/listtable.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/heldaddress.h"

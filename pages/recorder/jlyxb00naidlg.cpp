@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/sixchanids.h"

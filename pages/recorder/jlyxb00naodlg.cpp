@@ -1,6 +1,7 @@
 #include "pages/recorder/jlyxb00naodlg.h"
 
 #include "core/maindlg.h"
+#include "core/types/typerow.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/chancode.h"

@@ -8,6 +8,7 @@
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typeid.h"
 #include "platform/headless.h"
 
 namespace {

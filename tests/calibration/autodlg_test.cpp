@@ -249,6 +249,18 @@ TEST_F(AutoCalTest, RestoreDefaultsSendsTheModelsBlocks) {
         {TypeId::LJ40, {{60, 40}, {160, 40}, {260, 40}, {360, 40}}},
         {TypeId::GA00, {}},
         {TypeId::KM40, {}},  // no default block: nothing restored, no success reported
+        {TypeId::RB00, {{60, 40}}},
+        {TypeId::RC00, {{60, 40}, {160, 40}}},
+        {TypeId::RD01, {{60, 40}, {160, 40}}},
+        {TypeId::RF00_60, {{60, 40}}},
+        {TypeId::RH00, {{60, 40}, {160, 40}}},
+        {TypeId::LG10, {{60, 40}, {160, 40}, {218, 12}}},
+        {TypeId::LJ00, [] {
+             std::vector<std::pair<int, int>> b;
+             for (int k = 0; k < 16; ++k) b.push_back({60 + 100 * k, 40});
+             return b;
+         }()},
+        {TypeId::NS00, {}},
     };
     for (const Case& c : cases) {
         TearDown();

@@ -3,6 +3,7 @@
 // 读取, 复制, the wiring checks and the refusals.
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "resfixture.h"
 
@@ -263,15 +264,23 @@ TEST_F(ResManualTest, CopyTakesTheReferencePairOfTheSourcePage) {
     }
 }
 
+// The LCD types whose Cu50 reference is the 0-20 mV range (type 18) and those whose is the
+// 0-100 mV range (type 19).
 TEST_F(ResManualTest, Cu50ReadsItsReferenceTypeByModel) {
-    for (TypeId model : {TypeId::NU00, TypeId::NW00}) {
+    const std::pair<TypeId, bool> cases[] = {
+        {TypeId::NU00, false}, {TypeId::NW00, true}, {TypeId::NS00, true},  {TypeId::NW60, true},
+        {TypeId::GA00, false}, {TypeId::GC00, false}, {TypeId::GE00, false}, {TypeId::GF00, false},
+        {TypeId::GH00, false}, {TypeId::GK00, false}, {TypeId::GK20, false}, {TypeId::GK30, false},
+    };
+    for (const auto& [model, on20mV] : cases) {
+        SCOPED_TRACE(IndexOf(model));
         TearDown();
         SetUp();
         Open(model, 0, "V5.00", Cu50);
         m_cal->SetCoef(0, 18, 1800, 18);
         m_cal->SetCoef(0, 19, 1900, 19);
         ASSERT_TRUE(headless::Click(m_sheet->m_dlgcu50, 1087));
-        EXPECT_EQ(m_sheet->m_dlgcu50.m_nRefRange, model == TypeId::NW00 ? 1800 : 1900);
+        EXPECT_EQ(m_sheet->m_dlgcu50.m_nRefRange, on20mV ? 1800 : 1900);
     }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "tests/support/simfilesheet.h"
 #include "tests/cfgfile/recorderodd.h"
 

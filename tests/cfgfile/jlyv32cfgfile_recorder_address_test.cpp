@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/sheetfilesim.h"

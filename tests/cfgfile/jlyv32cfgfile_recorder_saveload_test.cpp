@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "tests/support/simfilesheet.h"
 
 namespace {

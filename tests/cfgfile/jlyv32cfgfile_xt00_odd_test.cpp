@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "platform/textcodec.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"

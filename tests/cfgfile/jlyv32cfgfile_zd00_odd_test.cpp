@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "platform/headless.h"
 #include "platform/textcodec.h"
 #include "tests/support/familyfiletest.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "platform/textcodec.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/familyfiletest.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/comm.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "linkfixture.h"
 #include "platform/clock.h"
 #include "platform/headless.h"

@@ -10,6 +10,7 @@
 
 #include "core/exitsignal.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typeid.h"
 #include "mainwndfixture.h"
 #include "tests/sim/instrumentsim.h"
 

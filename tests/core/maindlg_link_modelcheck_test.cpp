@@ -40,6 +40,11 @@ TEST_F(ModelCheckTest, EveryTypeAcceptsItsOwnInstrument) {
                 EXPECT_TRUE(dlg.CheckModel(static_cast<BYTE>(reg), 2)) << "index " << i;
             }
         }
+        // Either of the instrument's id bytes passes the low-byte comparison, and both the whole one.
+        const auto [first, second] = sim::InstrumentSim::ModelIdBytes(i);
+        EXPECT_TRUE(dlg.CheckModelId(first, 1)) << "index " << i;
+        EXPECT_TRUE(dlg.CheckModelId(second, 1)) << "index " << i;
+        EXPECT_TRUE(dlg.CheckModelId(first * 256 + second, 2)) << "index " << i;
     }
     EXPECT_TRUE(headless::MessageBoxes().empty());
 }
@@ -81,13 +86,40 @@ TEST_F(ModelCheckTest, ComparisonModes) {
     }
 }
 
+// The mismatch box of every type listed so far.
 TEST_F(ModelCheckTest, MismatchTexts) {
     sim.SetReg(0, 0xFFFF);
     const struct { TypeId type; const char* text; } cases[] = {
-        {TypeId::RD00, "该仪表不是RD00调节器"},
-        {TypeId::RF01, "该仪表不是RF00五十段双输出调节器"},
-        {TypeId::XD00, "该仪表不是XB00记录仪"},
-        {TypeId::BQ30, "该仪表不是BQ30导轨多回路调节仪"},
+        {TypeId::KM00, "该仪表不是KM00简易调节器"}, {TypeId::KM40, "该仪表不是KM40简易多段调节器"},
+        {TypeId::RB00, "该仪表不是RB00单显表"}, {TypeId::RC00, "该仪表不是RC00双显表"},
+        {TypeId::RD00, "该仪表不是RD00调节器"}, {TypeId::RD01, "该仪表不是RD01调节器"},
+        {TypeId::RF00_60, "该仪表不是RF02六十段调节器"}, {TypeId::RF01, "该仪表不是RF00五十段双输出调节器"},
+        {TypeId::RF00_50, "该仪表不是RF01五十段调节器"}, {TypeId::RH00, "该仪表不是RH00手操器"},
+        {TypeId::LG00, "该仪表不是LG00流量仪"}, {TypeId::LG10, "该仪表不是LG10热量仪"},
+        {TypeId::LG20, "该仪表不是LG20容积仪"}, {TypeId::LJ00, "该仪表不是LJ00巡检仪"},
+        {TypeId::LJ40, "该仪表不是LJ40四显巡检仪"}, {TypeId::LJ02, "该仪表不是LJ02巡检仪"},
+        {TypeId::GL02, "该仪表不是GL02巡检仪"}, {TypeId::LJ03, "该仪表不是LJ03巡检仪"},
+        {TypeId::NS00, "该仪表不是NS00三通道流量仪"}, {TypeId::NU00, "该仪表不是NU00调节器"},
+        {TypeId::NW00, "该仪表不是NW00三通道流量仪"}, {TypeId::NW60, "该仪表不是NW60三通道流量仪"},
+        {TypeId::NW70, "该仪表不是NW70定量仪"}, {TypeId::GA00, "该仪表不是GA00记录仪"},
+        {TypeId::GC00, "该仪表不是GC00液晶多回路PID"}, {TypeId::GE00, "该仪表不是GE00液晶单回路PID"},
+        {TypeId::GF00, "该仪表不是GF00液晶多回路PID"}, {TypeId::GH00, "该仪表不是GH00液晶手操器"},
+        {TypeId::GK00, "该仪表不是GK00贸易结算仪"}, {TypeId::GK20, "该仪表不是GK20液晶容积仪"},
+        {TypeId::GK30, "该仪表不是GK30天然气积算仪"}, {TypeId::XB00, "该仪表不是XB01采集板卡"},
+        {TypeId::XD00, "该仪表不是XB00记录仪"}, {TypeId::XP00, "该仪表不是XP00流量仪"},
+        {TypeId::XR00F, "该仪表不是XR00F流量仪"}, {TypeId::XF00, "该仪表不是XF00调节器"},
+        {TypeId::XD00C, "该仪表不是XD00C触摸式记录仪"}, {TypeId::XP00C, "该仪表不是XP00C触摸式流量仪"},
+        {TypeId::XF00C, "该仪表不是XF00C触摸式调节器"}, {TypeId::NZ10, "该仪表不是NZ10记录仪"},
+        {TypeId::ZC00Acq, "该仪表不是ZC01采集板卡"}, {TypeId::ZC00Tx, "该仪表不是ZC02变送板"},
+        {TypeId::ZD00, "该仪表不是ZD00记录仪"}, {TypeId::EtherPid, "该仪表不是ZPID以太网PID板"},
+        {TypeId::VB10, "该仪表不是VB10超薄记录仪"}, {TypeId::VB60, "该仪表不是VB60超薄流量仪"},
+        {TypeId::VB30, "该仪表不是VB30超薄调节仪"}, {TypeId::VE10, "该仪表不是VE10超薄记录仪"},
+        {TypeId::VE60, "该仪表不是VE60超薄流量仪"}, {TypeId::VE30, "该仪表不是VE30超薄调节仪"},
+        {TypeId::VH10, "该仪表不是VH10超薄记录仪"}, {TypeId::VH60, "该仪表不是VH60超薄流量仪"},
+        {TypeId::VH30, "该仪表不是VH30超薄调节仪"}, {TypeId::BQ10, "该仪表不是BQ10导轨多回路采集器"},
+        {TypeId::BQ30, "该仪表不是BQ30导轨多回路调节仪"}, {TypeId::BQ60, "该仪表不是BQ60导轨流量仪"},
+        {TypeId::GA00T, "该仪表不是GA00T记录仪"}, {TypeId::GA00TAcq, "该仪表不是GA00T采集板"},
+        {TypeId::XT00, "该仪表不是XT00记录仪"},
     };
     for (const auto& c : cases) {
         headless::ClearMessageBoxes();

@@ -24,6 +24,7 @@
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
+#include "core/types/typeid.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "tests/sim/instrumentsim.h"

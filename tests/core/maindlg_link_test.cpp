@@ -13,6 +13,7 @@
 
 #include "core/maindlg.h"
 #include "core/numcodec.h"
+#include "core/types/typeid.h"
 #include "linkfixture.h"
 #include "platform/clock.h"
 #include "platform/headless.h"

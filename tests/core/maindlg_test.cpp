@@ -64,6 +64,21 @@ TEST_F(MainWindow, ListsOfferTheirEntriesInOrder) {
     std::vector<CString> names;
     for (const TypeRow& row : kTypeRows) names.push_back(row.name);
     EXPECT_EQ(Items(dlg, 1100), names);
+    // A settings file names its type by that position: the types listed so far keep theirs.
+    const char* const listed[] = {
+        "KM00调节器", "KM40调节器", "RB00单路表", "RC00双路表", "RD00调节器", "RD01调节器", "RF00六十段",
+        "RF01五十段", "RF00五十段", "RH00手操器", "LG00流量仪", "LG10热量仪", "LG20容积仪", "LJ00巡检仪",
+        "LJ40巡检仪", "LJ02巡检仪", "GL02巡检仪", "LJ03巡检仪", "NS00记录仪", "NU00调节仪", "NW00流量仪",
+        "NW60流量仪", "NW70定量仪", "GA00记录仪", "GC00控制器", "GE00调节器", "GF00调节器", "GH00手操器",
+        "GK00流量仪", "GK20容积仪", "GK30天然气", "XB00采集板", "XD00记录仪", "XP00流量仪", "XR00F流量仪",
+        "XF00调节器", "XD00C记录仪", "XP00C流量仪", "XF00C调节器", "NZ10记录仪", "ZC00采集板", "ZC00变送板",
+        "ZD00记录仪", "以太网PID板", "VB10记录仪", "VB60流量仪", "VB30调节仪", "VE10记录仪", "VE60流量仪",
+        "VE30调节仪", "VH10记录仪", "VH60流量仪", "VH30调节仪", "BQ10采集器", "BQ30调节器", "BQ60流量仪",
+        "GA00T记录仪", "GA00T采集板", "XT00记录仪",
+    };
+    const std::vector<CString> items = Items(dlg, 1100);
+    ASSERT_GE(items.size(), std::size(listed));
+    for (size_t i = 0; i < std::size(listed); ++i) EXPECT_EQ(items[i], CString(listed[i])) << i;
 }
 
 TEST_F(MainWindow, StartUpHidesCalibrationLiveDataAndChannel) {
@@ -111,6 +126,47 @@ TEST_F(MainWindow, TypeChangeFillsChannelAndVersionLists) {
         EXPECT_EQ(Ctl(dlg, 1036)->curSel, c.versionSel);
         EXPECT_EQ(Ctl(dlg, 1068)->enabled, c.settingsEnabled);
         EXPECT_EQ(Ctl(dlg, 1100)->curSel, IndexOf(c.model));
+    }
+}
+
+// Every type listed so far: as many channels as it has, and its versions with the last chosen.
+TEST_F(MainWindow, EachTypeListsItsChannelCountAndVersions) {
+    struct Case {
+        TypeId model;
+        size_t channels;
+        std::vector<CString> versions;
+    };
+    const Case cases[] = {
+        {TypeId::KM00, 1, {"V1.00"}}, {TypeId::KM40, 1, {"V1.00"}}, {TypeId::RB00, 1, {"V4.00", "V5.00"}},
+        {TypeId::RC00, 2, {"V4.00", "V5.00"}}, {TypeId::RD00, 2, {"V4.00", "V5.00"}},
+        {TypeId::RD01, 2, {"V4.00"}}, {TypeId::RF00_60, 1, {"V4.00", "V5.00"}},
+        {TypeId::RF01, 2, {"V4.00", "V5.00"}}, {TypeId::RF00_50, 2, {"V4.00"}},
+        {TypeId::RH00, 2, {"V4.00", "V5.00"}}, {TypeId::LG00, 3, {"V4.00", "V5.00"}},
+        {TypeId::LG10, 3, {"V4.00", "V5.00"}}, {TypeId::LG20, 1, {"V4.00", "V5.00"}},
+        {TypeId::LJ00, 16, {"V4.00"}}, {TypeId::LJ40, 4, {"V4.00"}}, {TypeId::LJ02, 16, {"V1.00"}},
+        {TypeId::GL02, 16, {"V2.00"}}, {TypeId::LJ03, 5, {}}, {TypeId::NS00, 3, {"V1.00"}},
+        {TypeId::NU00, 1, {"V1.00"}}, {TypeId::NW00, 3, {"V1.10"}}, {TypeId::NW60, 3, {"V1.02"}},
+        {TypeId::NW70, 3, {"V1.01"}}, {TypeId::GA00, 4, {"V2.00"}}, {TypeId::GC00, 4, {"V2.00"}},
+        {TypeId::GE00, 2, {"V2.00"}}, {TypeId::GF00, 4, {"V2.00"}}, {TypeId::GH00, 2, {"V2.00"}},
+        {TypeId::GK00, 4, {"V2.00"}}, {TypeId::GK20, 4, {"V2.00"}}, {TypeId::GK30, 4, {"V2.00"}},
+        {TypeId::XB00, 12, {"V1.00"}}, {TypeId::XD00, 60, {"V2.17", "V2.40"}},
+        {TypeId::XP00, 24, {"V4.13", "V4.30"}}, {TypeId::XR00F, 24, {"V1.00"}},
+        {TypeId::XF00, 24, {"V3.10", "V3.40"}}, {TypeId::XD00C, 32, {"V1.00", "V2.00"}},
+        {TypeId::XP00C, 24, {"V1.05", "V2.00"}}, {TypeId::XF00C, 24, {"V2.00", "V3.00"}},
+        {TypeId::NZ10, 12, {"V1.05", "V1.32"}}, {TypeId::ZC00Acq, 14, {"V1.00"}},
+        {TypeId::ZC00Tx, 1, {"V1.00"}}, {TypeId::ZD00, 48, {"V1.00"}}, {TypeId::EtherPid, 14, {"V1.00"}},
+        {TypeId::VB10, 4, {"V1.00"}}, {TypeId::VB60, 3, {"V1.00"}}, {TypeId::VB30, 4, {"V1.00"}},
+        {TypeId::VE10, 8, {"V1.00"}}, {TypeId::VE60, 6, {"V1.00"}}, {TypeId::VE30, 6, {"V1.00"}},
+        {TypeId::VH10, 10, {"V1.00"}}, {TypeId::VH60, 8, {"V1.00"}}, {TypeId::VH30, 8, {"V1.00"}},
+        {TypeId::BQ10, 4, {"V1.00"}}, {TypeId::BQ30, 4, {"V1.00"}}, {TypeId::BQ60, 3, {"V1.00"}},
+        {TypeId::GA00T, 8, {"V1.00"}}, {TypeId::GA00TAcq, 4, {"V1.00"}}, {TypeId::XT00, 32, {"V1.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(IndexOf(c.model));
+        ASSERT_TRUE(headless::Pick(dlg, 1100, IndexOf(c.model)));
+        EXPECT_EQ(Items(dlg, 1035).size(), c.channels);
+        EXPECT_EQ(Items(dlg, 1036), c.versions);
+        EXPECT_EQ(Ctl(dlg, 1036)->curSel, static_cast<int>(c.versions.size()) - 1);
     }
 }
 

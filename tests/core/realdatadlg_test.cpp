@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "tests/core/livefixture.h"
 
 namespace {

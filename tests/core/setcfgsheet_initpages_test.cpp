@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/support/initfixture.h"
 
@@ -57,7 +58,7 @@ TEST_F(InitPagesOnSheet, EachPageInitialisesFromAnOrderCodeAndFromItsLists) {
         UseModel(c.type);
         main.m_strVersion = c.version;
         m_sheet = std::make_unique<CSetCfgSheet>("参数设置", &main, 0);
-        auto* found = dynamic_cast<COrderInitPage*>(m_sheet->InitPageOf(TypeRowOf(c.type).init));
+        auto* found = dynamic_cast<COrderInitPage*>(m_sheet->InitPageOf(TypeRowOf(c.type)));
         ASSERT_NE(found, nullptr);
         COrderInitPage& page = *found;
         m_sheet->AddPage(&page);
@@ -81,17 +82,20 @@ TEST_F(InitPagesOnSheet, EachPageInitialisesFromAnOrderCodeAndFromItsLists) {
     }
 }
 
-// Every row's page is an object of the sheet, a type without one gets none, and no page object
-// stands without a type.
+// Every type but the boards and the LJ03 has a page of the sheet, and no page object stands
+// without a type.
 TEST_F(InitPagesOnSheet, EachRowNamesAPageOfTheSheetAndEachPageHasARow) {
     CSetCfgSheet sheet("参数设置", nullptr, 0);
+    const std::set<TypeId> without = {TypeId::LJ03, TypeId::XB00, TypeId::ZC00Acq, TypeId::ZC00Tx,
+                                      TypeId::GA00TAcq};
     std::set<CPropertyPage*> named;
     for (const TypeRow& row : kTypeRows) {
         SCOPED_TRACE(row.name);
-        CPropertyPage* page = sheet.InitPageOf(row.init);
-        EXPECT_EQ(page != nullptr, row.init != InitPage::None);
+        CPropertyPage* page = sheet.InitPageOf(row);
+        EXPECT_EQ(page == nullptr, without.count(row.id) == 1);
         if (page) named.insert(page);
     }
+    EXPECT_EQ(sheet.InitPageOf(TypeRowOf(TypeId::None)), nullptr);
     const std::set<CPropertyPage*> all = {
         &sheet.m_ledsPidInitDlg, &sheet.m_ledx1Init,     &sheet.m_ledx2InitDlg,   &sheet.m_ledPidInitDlg,
         &sheet.m_ledPPidInitDlg, &sheet.m_ledPPid1InitDlg, &sheet.m_ledManInitDlg, &sheet.m_ledLLInitDlg,

@@ -1,6 +1,6 @@
 #include "tests/support/ledoddfiles.h"
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "platform/headless.h"
 #include "tests/support/familyfiletest.h"
 #include "tests/support/filebytes.h"

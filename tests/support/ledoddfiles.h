@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/common/regpage.h"
 #include "tests/support/sheetfilesim.h"
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 
 struct TypeArg {
     int index;

@@ -8,7 +8,7 @@
 
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "tests/support/gui/calscreen.h"
 #include "tests/support/gui/pagekeycases.h"
 #include "tests/sim/instrumentsim.h"

@@ -4,7 +4,7 @@
 // with its serial port released.
 #include <gtest/gtest.h>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 // After gtest and the type list: Xlib's macros (None, Status...) would clash with their names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "cfgfile/cfgreader.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/common/listtable.h"
 #include "pages/common/pagelink.h"
 #include "pages/common/regpage.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/common/readsnapshot.h"
 #include "pages/common/regblock.h"
 #include "pages/flow/mffluiddlg.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/common/regpage.h"
 #include "platform/combobox.h"
 #include "platform/dlgtemplate.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/common/pagelink.h"
 #include "pages/controller/bq30aicfgdlg.h"
 #include "pages/controller/bq60aicfgdlg.h"

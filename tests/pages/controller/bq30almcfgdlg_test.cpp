@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/common/pagelink.h"
 #include "pages/controller/bq30almcfgdlg.h"
 #include "pages/controller/bq30aocfgdlg.h"

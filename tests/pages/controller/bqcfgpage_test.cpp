@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/controller/bqcfgpage.h"
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"

@@ -3,7 +3,7 @@
 // seconds the port keeps afterwards, on success and on failure.
 #include <gtest/gtest.h>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/controller/bq30initdlg.h"
 #include "pages/controller/bq60initdlg.h"
 #include "platform/headless.h"

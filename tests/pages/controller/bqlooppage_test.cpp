@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/controller/bq30ctrlcfgdlg.h"
 #include "pages/controller/bq30svcfgdlg.h"
 #include "pages/controller/bqlists.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/controller/aicardai.h"
 #include "pages/controller/aicardv32ai.h"
 #include "pages/controller/bq30syscfgdlg.h"

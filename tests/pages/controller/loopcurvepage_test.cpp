@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/common/segmentctrls.h"
 #include "pages/controller/pidv16svscfg.h"
 #include "pages/controller/vh30svsdlg.h"

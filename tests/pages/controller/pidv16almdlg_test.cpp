@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/controller/pidv16almdlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"

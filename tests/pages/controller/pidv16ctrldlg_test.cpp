@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/controller/pidv16ctrldlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"

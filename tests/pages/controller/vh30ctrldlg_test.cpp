@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/controller/vh30ctrldlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"

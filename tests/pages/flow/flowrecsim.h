@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
 

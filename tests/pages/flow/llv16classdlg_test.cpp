@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/flow/llv16classdlg.h"
 #include "platform/headless.h"
 #include "tests/pages/flow/flowrecsim.h"

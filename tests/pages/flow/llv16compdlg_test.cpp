@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/flow/llv16compdlg.h"
 #include "platform/headless.h"
 #include "tests/pages/flow/flowrecsim.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "platform/headless.h"
 #include "tests/pages/flow/flowrecsim.h"
 #include "tests/sim/modelbanks.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/flow/llv16almdlg.h"
 #include "pages/flow/llv16coalgas.h"
 #include "pages/flow/llv16fluiddlg.h"

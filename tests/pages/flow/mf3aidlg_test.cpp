@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/flow/mf3aidlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/flow/mfclassdlg.h"
 #include "pages/flow/mffluiddlg.h"
 #include "pages/flow/mfmeterdlg.h"

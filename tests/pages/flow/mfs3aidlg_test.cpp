@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/flow/mfcaidlg.h"
 #include "pages/flow/mfs3aidlg.h"
 #include "platform/headless.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/flow/mfs3aodlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/flow/mfcalmdlg.h"
 #include "pages/flow/mfs3compdlg.h"
 #include "pages/flow/mfs3sysdlg.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/lcd/lcdgasaidlg.h"
 #include "pages/lcd/lcdjly3aidlg.h"
 #include "pages/lcd/lcdjlyaicfg.h"

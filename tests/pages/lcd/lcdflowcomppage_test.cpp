@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/lcd/lcdgascompdlg.h"
 #include "pages/lcd/lcdllcompdlg.h"
 #include "pages/lcd/lcdrlcompdlg.h"

@@ -4,7 +4,7 @@
 // offers and enables.
 #include <gtest/gtest.h>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/lcd/lcdjlyinitdlg.h"
 #include "platform/headless.h"
 #include "tests/support/initfixture.h"
@@ -138,7 +138,7 @@ const CodeCase kCodes[] = {
     {TypeId::NW60, "DUZ-NW01-A-X-A-1-Z-", {}, "通讯参数有误"},
     {TypeId::NW60, "DUZ-NW01-A-X-C-1-X-", {}, "供电参数有误"},
     {TypeId::NW60, "DUZ-NW01-D-X-A-1-X-", {}, "仪表尺寸有误"},
-    // no grammar from the XD00 on: the lists go out
+    // no grammar on a type that is not an LCD instrument: the lists go out
     {TypeId::XD00, "not an order code", {0, 1, 1, 0, 1, 1}, nullptr},
 };
 
@@ -175,7 +175,8 @@ TEST_F(LcdInitPage, EachModelSendsUnderItsTimeoutAndLeavesFourSeconds) {
     const std::pair<TypeId, long long> kTypes[] = {
         {TypeId::NS00, 12000}, {TypeId::NU00, 20000}, {TypeId::NW70, 20000}, {TypeId::GA00, 12000},
         {TypeId::GE00, 20000}, {TypeId::GF00, 60000}, {TypeId::GH00, 20000}, {TypeId::GC00, 60000},
-        {TypeId::XB00, 60000}, {TypeId::ZC00Acq, kOpened}};
+        // not LCD instruments: the port's own
+        {TypeId::XB00, kOpened}, {TypeId::ZC00Acq, kOpened}};
     for (const auto& [type, timeout] : kTypes) {
         SCOPED_TRACE(IndexOf(type));
         main.m_nModelIndex = IndexOf(type);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/lcd/lcdgaskbdlg.h"
 #include "pages/lcd/lcdjlykbcfgdlg.h"
 #include "pages/lcd/lcdllkbdlg.h"

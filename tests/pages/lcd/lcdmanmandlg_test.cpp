@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/lcd/lcdmanmandlg.h"
 #include "platform/dlgtemplate.h"
 #include "platform/headless.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/lcd/lcdjlysyscfgdlg.h"
 #include "pages/lcd/lcdpidsysdlg.h"
 #include "pages/lcd/lcdrjysysdlg.h"

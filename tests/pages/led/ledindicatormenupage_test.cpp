@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/led/ledllcfg1dlg.h"
 #include "pages/led/ledllcfg2dlg.h"
 #include "pages/led/ledmancfg1dlg.h"

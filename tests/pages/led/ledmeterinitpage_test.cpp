@@ -6,7 +6,7 @@
 // part-way, and the refusals that send nothing.
 #include <gtest/gtest.h>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/led/ledrjyinitdlg.h"
 #include "pages/led/ledrlinitdlg.h"
 #include "pages/led/ledspidinitdlg.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/led/ledrjycfg1dlg.h"
 #include "pages/led/ledrjycfg2dlg.h"
 #include "pages/led/ledrlcfg1dlg.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/led/ledpid1cfg1dlg.h"
 #include "pages/led/ledpid1cfg2dlg.h"
 #include "pages/led/ledpidcfg1dlg.h"

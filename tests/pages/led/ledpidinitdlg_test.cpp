@@ -4,7 +4,7 @@
 // order code and from the function lists; and the refusals that send nothing.
 #include <gtest/gtest.h>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/led/ledllinitdlg.h"
 #include "pages/led/ledmaninitdlg.h"
 #include "pages/led/ledpidinitdlg.h"

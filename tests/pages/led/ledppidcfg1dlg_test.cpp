@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/led/ledppid1cfg1dlg.h"
 #include "pages/led/ledppid1cfg2dlg.h"
 #include "pages/led/ledppid2cfg1dlg.h"

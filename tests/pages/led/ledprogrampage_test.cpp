@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/led/ledppid1svdlg.h"
 #include "pages/led/ledppidsvdlg.h"
 #include "platform/headless.h"

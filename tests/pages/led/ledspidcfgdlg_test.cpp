@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/common/regfield.h"
 #include "pages/led/ledspidcfgdlg.h"
 #include "pages/led/ledsppidsvcfgdlg.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/led/ledxj4aidlg.h"
 #include "pages/led/ledxjai2dlg.h"
 #include "pages/led/ledxjaidlg.h"

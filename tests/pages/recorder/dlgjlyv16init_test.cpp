@@ -4,7 +4,7 @@
 // model offers; the MAC address read and written, each octet checked.
 #include <gtest/gtest.h>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/recorder/dlgjlyv16init.h"
 #include "platform/headless.h"
 #include "tests/support/initfixture.h"

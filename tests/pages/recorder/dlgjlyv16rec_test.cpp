@@ -11,7 +11,7 @@
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
 #include "core/maindlg.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/recorder/dlgjlyv16rec.h"
 #include "platform/headless.h"
 #include "tests/support/filesections.h"

@@ -10,7 +10,7 @@
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
 #include "core/maindlg.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/recorder/dlgjlyv16sys.h"
 #include "pages/recorder/jlyv16aodlg.h"
 #include "platform/headless.h"

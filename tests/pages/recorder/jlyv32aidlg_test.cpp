@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/setcfgsheet.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/recorder/jlyv32aidlg.h"
 #include "pages/recorder/jlyv32didlg.h"
 #include "platform/headless.h"

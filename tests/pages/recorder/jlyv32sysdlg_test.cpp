@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/recorder/curvegroupnames.h"
 #include "pages/recorder/jlyv32aodlg.h"
 #include "pages/recorder/jlyv32comcfgdlg.h"

@@ -8,7 +8,7 @@
 
 #include "cfgfile/cfgreader.h"
 #include "cfgfile/cfgwriter.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/recorder/jlyvh00syscfg.h"
 #include "platform/headless.h"
 #include "tests/support/filesections.h"

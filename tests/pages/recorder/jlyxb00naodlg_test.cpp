@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/recorder/jlyxb00naodlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"

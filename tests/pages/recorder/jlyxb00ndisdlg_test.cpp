@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/recorder/jlyxb00ndisdlg.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"

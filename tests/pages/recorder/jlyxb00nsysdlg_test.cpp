@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "pages/recorder/jlyxb00nnetdlg.h"
 #include "pages/recorder/jlyxb00nsysdlg.h"
 #include "platform/headless.h"

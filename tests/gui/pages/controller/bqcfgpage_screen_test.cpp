@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/maindlg.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "core/setcfgsheet.h"
 #include "pages/controller/bqlists.h"
 #include "platform/fltk/fltkbackend.h"

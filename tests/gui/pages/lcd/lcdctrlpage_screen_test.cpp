@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/maindlg.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "core/setcfgsheet.h"
 #include "pages/lcd/lcdmppidctrldlg.h"
 #include "platform/fltk/nativewidgets.h"

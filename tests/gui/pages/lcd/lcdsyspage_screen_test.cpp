@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/maindlg.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "core/setcfgsheet.h"
 #include "pages/lcd/lcdjlysyscfgdlg.h"
 #include "pages/lcd/lcdpidsysdlg.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/maindlg.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "core/setcfgsheet.h"
 #include "pages/led/ledxj4aidlg.h"
 #include "pages/led/ledxj4almdlg.h"

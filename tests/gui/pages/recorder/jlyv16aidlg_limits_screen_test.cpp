@@ -5,7 +5,7 @@
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "platform/input.h"
 #include "tests/support/gui/sheetscreen.h"
 #include "tests/sim/instrumentsim.h"

@@ -10,7 +10,7 @@
 
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
-#include "core/types/typerow.h"
+#include "core/types/typeid.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/gui/sheetscreen.h"
 #include "tests/support/pagepdus.h"
