@@ -118,3 +118,9 @@ void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, std::vector<CStri
 void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, const CPageFields& f) {
     OutputRows(t, std::move(titles), [&f](int c, int r) { return f.Control(BqRowControl(c, r)); });
 }
+
+void BqOutputRows(DlgTemplate& t, const CPageFields& f) {
+    std::vector<CString> titles;
+    for (int c = 0; c < 4; ++c) titles.push_back(f.Name(BqRowControl(c, 0)));
+    BqOutputRows(t, std::move(titles), f);
+}

@@ -43,3 +43,5 @@ std::vector<CString> BqRowLabels(const char* prefix, int count);
 void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, std::vector<CString> list1, std::vector<CString> list2);
 // The same with the controls of the page's fields.
 void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, const CPageFields& f);
+// The same, each column titled by the name of its first row's field.
+void BqOutputRows(DlgTemplate& t, const CPageFields& f);
