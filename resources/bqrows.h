@@ -23,7 +23,7 @@ DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> row
 // Trim pages: inputs 1 .. inputs in one grid, outputs 1 .. outputs in a second one beside it,
 // each row a shift ratio and a shift zero.
 void BqTrimGrids(DlgTemplate& t, int inputs, int outputs);
-// The same with the edits of the page's fields.
+// The same with the edits of the page's fields, the columns titled by their names.
 void BqTrimGrids(DlgTemplate& t, const CPageFields& f, int inputs, int outputs);
 
 // System pages: the serial link and Ethernet rows from "设备地址" to "端口".
