@@ -7,8 +7,8 @@
 
 namespace {
 
-// The two trim grids; cell(id) makes the control of edit id.
-void TrimGrids(DlgTemplate& t, int inputs, int outputs, const std::function<DlgControl(int id)>& cell) {
+// The two trim grids: the edits of the page's fields f, or plain edits without f.
+void TrimGrids(DlgTemplate& t, int inputs, int outputs, const CPageFields* f) {
     DlgLayout l(t);
     for (int side = 0; side < 2; ++side) {
         const bool in = side == 0;
@@ -19,9 +19,12 @@ void TrimGrids(DlgTemplate& t, int inputs, int outputs, const std::function<DlgC
         g.cellWidth = 56;
         g.cellHeight = 13;
         g.rowLabelWidth = 44;
-        g.columnTitles = {"迁移比例", "迁移零点"};
+        if (f)
+            g.columnTitles = {f->Name(ids[0][0]), f->Name(ids[1][0])};
+        else
+            g.columnTitles = {"迁移比例", "迁移零点"};
         g.rowLabels = BqRowLabels(in ? "输入通道" : "输出通道", g.rows);
-        g.cell = [ids, &cell](int r, int c) { return cell(ids[c][r]); };
+        g.cell = [ids, f](int r, int c) { return f ? f->Control(ids[c][r]) : EditBox(ids[c][r]); };
         if (!in) l.NextColumn(14);
         l.Grid(g);
     }
@@ -61,11 +64,11 @@ DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> row
 }
 
 void BqTrimGrids(DlgTemplate& t, int inputs, int outputs) {
-    TrimGrids(t, inputs, outputs, [](int id) { return EditBox(id); });
+    TrimGrids(t, inputs, outputs, nullptr);
 }
 
 void BqTrimGrids(DlgTemplate& t, const CPageFields& f, int inputs, int outputs) {
-    TrimGrids(t, inputs, outputs, [&f](int id) { return f.Control(id); });
+    TrimGrids(t, inputs, outputs, &f);
 }
 
 DlgLayout& BqLinkRows(DlgLayout& l) {
@@ -117,4 +120,10 @@ void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, std::vector<CStri
 
 void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, const CPageFields& f) {
     OutputRows(t, std::move(titles), [&f](int c, int r) { return f.Control(BqRowControl(c, r)); });
+}
+
+void BqOutputRows(DlgTemplate& t, const CPageFields& f) {
+    std::vector<CString> titles;
+    for (int c = 0; c < 4; ++c) titles.push_back(f.Name(BqRowControl(c, 0)));
+    BqOutputRows(t, std::move(titles), f);
 }

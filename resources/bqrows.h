@@ -23,7 +23,7 @@ DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> row
 // Trim pages: inputs 1 .. inputs in one grid, outputs 1 .. outputs in a second one beside it,
 // each row a shift ratio and a shift zero.
 void BqTrimGrids(DlgTemplate& t, int inputs, int outputs);
-// The same with the edits of the page's fields.
+// The same with the edits of the page's fields, the columns titled by their names.
 void BqTrimGrids(DlgTemplate& t, const CPageFields& f, int inputs, int outputs);
 
 // System pages: the serial link and Ethernet rows from "设备地址" to "端口".
@@ -43,3 +43,5 @@ std::vector<CString> BqRowLabels(const char* prefix, int count);
 void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, std::vector<CString> list1, std::vector<CString> list2);
 // The same with the controls of the page's fields.
 void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, const CPageFields& f);
+// The same, each column titled by the name of its first row's field.
+void BqOutputRows(DlgTemplate& t, const CPageFields& f);

@@ -28,22 +28,23 @@ std::vector<CString> NumberedItems(const char* first, const char* fmt, int count
 }
 
 DlgLayout& FluidRows(DlgLayout& l, const CPageFields& f) {
-    return l.Row("测量介质", f.Control(1372))
-        .Row("大气压力", f.Control(1373))
-        .Row("标况温度", f.Control(1374))
-        .Row("标况密度", f.Control(1375))
-        .Row("相对湿度", f.Control(1376))
-        .Row("标况湿度", f.Control(1386))
+    // "干  度" spaced out to the width of its neighbours.
+    return l.Row(f.Name(1372), f.Control(1372))
+        .Row(f.Name(1373), f.Control(1373))
+        .Row(f.Name(1374), f.Control(1374))
+        .Row(f.Name(1375), f.Control(1375))
+        .Row(f.Name(1376), f.Control(1376))
+        .Row(f.Name(1386), f.Control(1386))
         .Row("干  度", f.Control(1377))
-        .Row("压缩系数", f.Control(1378))
+        .Row(f.Name(1378), f.Control(1378))
         .NextColumn(14)
-        .Row("等熵指数", f.Control(1379))
-        .Row("动力粘度", f.Control(1380))
-        .Row("系数A1", f.Control(1381))
-        .Row("系数A2", f.Control(1382))
-        .Row("标况热焓", f.Control(1385))
-        .Row("系数B1", f.Control(1383))
-        .Row("系数B2", f.Control(1384));
+        .Row(f.Name(1379), f.Control(1379))
+        .Row(f.Name(1380), f.Control(1380))
+        .Row(f.Name(1381), f.Control(1381))
+        .Row(f.Name(1382), f.Control(1382))
+        .Row(f.Name(1385), f.Control(1385))
+        .Row(f.Name(1383), f.Control(1383))
+        .Row(f.Name(1384), f.Control(1384));
 }
 
 DlgGrid SegmentGrid(std::function<DlgControl(int row, int col)> cell) {
@@ -60,7 +61,7 @@ DlgGrid SegmentGrid(std::function<DlgControl(int row, int col)> cell) {
 
 void AddShiftRows(DlgTemplate& t, const CPageFields& f, int countId, int shifts,
                   const std::function<std::array<int, 4>(int shift)>& ids) {
-    t.controls.push_back(Label("班次总数：").At(7, 9, 44, 8));
+    t.controls.push_back(Label(f.Label(countId) + "：").At(7, 9, 44, 8));
     t.controls.push_back(f.Control(countId).At(55, 7, 50, 100));
     // Per row: hour list, "时", minute list, "分", twice.
     constexpr int kRowX = 40;

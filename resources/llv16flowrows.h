@@ -19,13 +19,13 @@ void AddReadWriteButtons(DlgTemplate& t, int writeId = 1022);
 std::vector<CString> NumberedItems(const char* first, const char* fmt, int count);
 
 // The medium rows "测量介质" .. "系数B2" in two columns (medium 1372, reference temperature 1374,
-// edits 1373 and 1375 .. 1386), the controls as the page's fields show them. The rows keep
-// their own labels: a flow recorder's fields name the flow too.
+// edits 1373 and 1375 .. 1386), the controls as the page's fields show them, the labels their
+// names (without the flow a flow recorder's fields name too).
 DlgLayout& FluidRows(DlgLayout& l, const CPageFields& f);
 // The eight coefficient segments "第1段" .. "第8段", columns "段上限" and "段系数".
 DlgGrid SegmentGrid(std::function<DlgControl(int row, int col)> cell);
-// A shift report: "班次总数：" and its list, then a row per shift, "k班：" with the start and
-// end hour and minute lists (ids(k): start hour, start minute, end hour, end minute), the
-// lists as the page's fields show them; sets the template's size.
+// A shift report: the count's label ("班次总数：") and its list, then a row per shift, "k班："
+// with the start and end hour and minute lists (ids(k): start hour, start minute, end hour,
+// end minute), the lists as the page's fields show them; sets the template's size.
 void AddShiftRows(DlgTemplate& t, const CPageFields& f, int countId, int shifts,
                   const std::function<std::array<int, 4>(int shift)>& ids);

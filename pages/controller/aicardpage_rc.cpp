@@ -7,7 +7,7 @@ void CAiCardPage::Rows(DlgTemplate& t, const CPageFields& f, int channels, int (
     const int rows = (channels + 3) / 4;
     for (int row = 0; row < rows; ++row) {
         const int y = 7 + kRowHeight * row;
-        t.controls.push_back(Label("信号类型", rowLabelId(row)).At(kLeft, y + 12, kRowLabel, 8));
+        t.controls.push_back(Label(f.Name(SignalCombo(4 * row)), rowLabelId(row)).At(kLeft, y + 12, kRowLabel, 8));
         for (int col = 0; col < 4 && 4 * row + col < channels; ++col) {
             const int c = 4 * row + col;
             const int x = kLeft + kRowLabel + 4 + kColumn * col;

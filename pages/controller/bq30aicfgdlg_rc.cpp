@@ -13,10 +13,10 @@ DlgTemplate BQ30AiCfgDlg::Template(const CPageFields& f) {
     g.cellWidth = 48;
     g.cellHeight = 13;
     g.rowLabelWidth = 44;
-    g.columnTitles = {"位号", "信号类型", "单位", "小数点", "量程下限", "量程上限", "滤波", "小信号切除"};
+    static const int kFirst[] = {1354, 1895, 1896, 1991, 1898, 1899, 1897, 1900};  // the controls of input 1
+    for (int first : kFirst) g.columnTitles.push_back(f.Name(first));
     for (int r = 1; r <= 16; ++r) g.rowLabels.push_back(CString::Formatted("输入通道%d：", r));
     g.cell = [&f](int r, int c) {
-        static const int kFirst[] = {1354, 1895, 1896, 1991, 1898, 1899, 1897, 1900};
         const int step = c == 0 || c == 3 ? 1 : 6;  // a row takes one tag and point id, six others
         return f.Control(kFirst[c] + step * r);
     };

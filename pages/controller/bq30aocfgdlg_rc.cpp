@@ -6,6 +6,6 @@ DlgTemplate BQ30AoCfgDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "模拟输出";
     // The sources as the regulator has them; the page fills the lists by type when it opens.
-    BqOutputRows(t, {"输入通道", "输出类型", "输出下限", "输出上限"}, f);
+    BqOutputRows(t, f);
     return t;
 }

@@ -13,17 +13,17 @@ DlgTemplate BQ30CtrlCfgDlg::Template(const CPageFields& f) {
         c->labelWidth = 44;
         c->controlWidth = 80;
     }
-    l.Row("控制类型", f.Control(kCtrlTypeCombo))
-        .Row("作用方式", f.Control(kActionCombo))
-        .Row("输出类型", f.Control(kOutTypeCombo))
-        .Row("输出周期", f.Control(kCycleEdit))
-        .Row("输出下限", f.Control(kOutMinEdit))
+    l.Row(f.Name(kCtrlTypeCombo), f.Control(kCtrlTypeCombo))
+        .Row(f.Name(kActionCombo), f.Control(kActionCombo))
+        .Row(f.Name(kOutTypeCombo), f.Control(kOutTypeCombo))
+        .Row(f.Name(kCycleEdit), f.Control(kCycleEdit))
+        .Row(f.Name(kOutMinEdit), f.Control(kOutMinEdit))
         .Fit();
-    r.Row("输出上限", f.Control(kOutMaxEdit))
-        .Row("抑制系数", f.Control(kSuppressEdit))
-        .Row("比例带", f.Control(kPropBandEdit))
-        .Row("积分时间", f.Control(kIntegralEdit))
-        .Row("微分时间", f.Control(kDerivativeEdit))
+    r.Row(f.Name(kOutMaxEdit), f.Control(kOutMaxEdit))
+        .Row(f.Name(kSuppressEdit), f.Control(kSuppressEdit))
+        .Row(f.Name(kPropBandEdit), f.Control(kPropBandEdit))
+        .Row(f.Name(kIntegralEdit), f.Control(kIntegralEdit))
+        .Row(f.Name(kDerivativeEdit), f.Control(kDerivativeEdit))
         .Fit();
     LedReadWriteButtons(t);
     return t;

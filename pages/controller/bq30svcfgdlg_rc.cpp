@@ -14,9 +14,9 @@ DlgTemplate BQ30SvCfgDlg::Template(const CPageFields& f) {
         l->labelWidth = 44;
         l->controlWidth = 70;
     }
-    a.Row("设定类型", f.Control(kSetTypeCombo)).Row("设定值", f.Control(kSetValueEdit));
-    b.Row("上电模式", f.Control(kPowerModeCombo)).Row("时间单位", f.Control(kTimeUnitCombo));
-    c.Row("起始段号", f.Control(kStartSegmentEdit)).Row("循环段号", f.Control(kCycleSegmentEdit));
+    a.Row(f.Name(kSetTypeCombo), f.Control(kSetTypeCombo)).Row(f.Name(kSetValueEdit), f.Control(kSetValueEdit));
+    b.Row(f.Name(kPowerModeCombo), f.Control(kPowerModeCombo)).Row(f.Name(kTimeUnitCombo), f.Control(kTimeUnitCombo));
+    c.Row(f.Name(kStartSegmentEdit), f.Control(kStartSegmentEdit)).Row(f.Name(kCycleSegmentEdit), f.Control(kCycleSegmentEdit));
     // The program: four columns of eight segments, set value and time.
     for (int col = 0; col < 4; ++col) {
         DlgGrid g;
@@ -25,7 +25,7 @@ DlgTemplate BQ30SvCfgDlg::Template(const CPageFields& f) {
         g.cellWidth = 40;
         g.cellHeight = 13;
         g.rowLabelWidth = 24;
-        g.columnTitles = {"设定值", "时间"};
+        g.columnTitles = {f.Name(BqSegmentValueEdit(0)), f.Name(BqSegmentTimeEdit(0))};
         for (int r = 0; r < 8; ++r) g.rowLabels.push_back(CString::Formatted("%d段", 8 * col + r + 1));
         g.cell = [&f, col](int r, int c) {
             const int j = 8 * col + r;

@@ -5,15 +5,10 @@
 #include "resources/ledmenurows.h"
 
 namespace {
-// Control ids of one row, channels 1 to 3.
-struct Row {
-    const char* label;
-    int ids[3];
-};
-const Row kRows[] = {
-    {"位号", {2009, 2010, 2011}},         {"信号类型", {1253, 1257, 1261}},   {"单位", {1254, 1258, 1262}},
-    {"量程小数点", {1272, 1274, 1275}},   {"测量量程下限", {1256, 1260, 1264}}, {"测量量程上限", {1019, 1020, 1021}},
-    {"滤波系数", {1255, 1259, 1263}},     {"小信号切除", {1189, 1190, 1191}},
+// Control ids of each row, channels 1 to 3.
+const int kRows[][3] = {
+    {2009, 2010, 2011}, {1253, 1257, 1261}, {1254, 1258, 1262}, {1272, 1274, 1275},
+    {1256, 1260, 1264}, {1019, 1020, 1021}, {1255, 1259, 1263}, {1189, 1190, 1191},
 };
 }  // namespace
 
@@ -27,8 +22,8 @@ DlgTemplate BQ60AiCfgDlg::Template(const CPageFields& f) {
     g.cellHeight = 14;
     g.rowLabelWidth = 56;
     g.columnTitles = {"通道1", "通道2", "通道3"};
-    for (const Row& r : kRows) g.rowLabels.emplace_back(r.label);
-    g.cell = [&f](int r, int c) { return f.Control(kRows[r].ids[c]); };
+    for (const auto& ids : kRows) g.rowLabels.push_back(f.Name(ids[0]));
+    g.cell = [&f](int r, int c) { return f.Control(kRows[r][c]); };
     DlgLayout(t).Grid(g).Fit();
     LedReadWriteButtons(t, 1023);
     return t;

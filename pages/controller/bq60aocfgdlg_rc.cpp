@@ -8,10 +8,10 @@ DlgTemplate BQ60AoCfgDlg::Template(const CPageFields& f) {
     t.caption = "模拟输出";
     DlgLayout(t)
         .Grid(BqItemGrid("输出", 4,
-                         {{"输入通道", [&f](int i) { return f.Control(1286 + i); }},
-                          {"输出类型", [&f](int i) { return f.Control(1282 + i); }},
-                          {"变送量程下限", [&f](int i) { return f.Control(1290 + 2 * i); }},
-                          {"变送量程上限", [&f](int i) { return f.Control(1291 + 2 * i); }}}))
+                         {{f.Name(1286), [&f](int i) { return f.Control(1286 + i); }},
+                          {f.Name(1282), [&f](int i) { return f.Control(1282 + i); }},
+                          {f.Name(1290), [&f](int i) { return f.Control(1290 + 2 * i); }},
+                          {f.Name(1291), [&f](int i) { return f.Control(1291 + 2 * i); }}}))
         .Fit();
     LedReadWriteButtons(t);
     return t;

@@ -12,14 +12,14 @@ DlgTemplate CBqInitPage::Template(const CPageFields& f, bool recordFixed) {
     DlgControl record = f.Control(1099);
     if (recordFixed) record.Style(WS_DISABLED);
     d.BeginGroup("功能设定：")
-        .Row("记录功能：", record)
-        .Row("USB转存功能：", f.Control(1101))
-        .Row("通讯功能：", f.Control(2008))
-        .Row("以太网功能：", f.Control(2007))
-        .Row("模拟输入通道数：", f.Control(2006))
-        .Row("模拟输出通道数：", f.Control(1105))
-        .Row("报警通道数：", f.Control(1106));
-    if (f.Has(kLoopCount)) d.Row("控制回路数：", f.Control(kLoopCount));
+        .Row(f.Label(1099) + "：", record)
+        .Row(f.Label(1101) + "：", f.Control(1101))
+        .Row(f.Label(2008) + "：", f.Control(2008))
+        .Row(f.Label(2007) + "：", f.Control(2007))
+        .Row(f.Label(2006) + "：", f.Control(2006))
+        .Row(f.Label(1105) + "：", f.Control(1105))
+        .Row(f.Label(1106) + "：", f.Control(1106));
+    if (f.Has(kLoopCount)) d.Row(f.Label(kLoopCount) + "：", f.Control(kLoopCount));
     d.EndGroup().Row(PushButton(kInitButton, "初始化").At(0, 0, 50, 14)).Fit();
     return t;
 }

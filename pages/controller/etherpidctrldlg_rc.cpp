@@ -20,19 +20,19 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     DlgLayout in(t, 104, 7);
     in.labelWidth = 52;
     in.controlWidth = 60;
-    in.Row("信号类型", f.Control(1762))
-        .Row("小数点", f.Control(1763))
-        .Row("测量量程下限", f.Control(1764))
-        .Row("测量量程上限", f.Control(1765))
-        .Row("滤波系数", f.Control(1766))
-        .Row("小信号切除", f.Control(1767));
+    in.Row(f.Name(1762), f.Control(1762))
+        .Row(f.Name(1763), f.Control(1763))
+        .Row(f.Name(1764), f.Control(1764))
+        .Row(f.Name(1765), f.Control(1765))
+        .Row(f.Name(1766), f.Control(1766))
+        .Row(f.Name(1767), f.Control(1767));
     const int unitX = t.controls.back().x + t.controls.back().cx + 2;
     const int unitY = t.controls.back().y + 2;
     t.controls.push_back(Label("％").At(unitX, unitY, 10, 8));
-    in.Row("输入迁移比例", f.Control(1769))
-        .Row("输入迁移零点", f.Control(1768))
-        .Row("外偏差报警值", f.Control(1782))
-        .Row("内偏差报警值", f.Control(1783))
+    in.Row(f.Name(1769), f.Control(1769))
+        .Row(f.Name(1768), f.Control(1768))
+        .Row(f.Name(1782), f.Control(1782))
+        .Row(f.Name(1783), f.Control(1783))
         .Row("断线报警功能", f.Control(1778))
         .Row("断线报警输出", f.Control(1779));
 
@@ -41,17 +41,17 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     ctl.labelWidth = 44;
     ctl.controlWidth = 60;
     ctl.Row("控制功能", f.Control(1729))
-        .Row("控制类型", f.Control(1668))
-        .Row("作用方式", f.Control(1661))
-        .Row("输出类型", f.Control(1662))
-        .Row("输出周期", f.Control(1663))
-        .Row("输出下限", f.Control(1664))
-        .Row("输出上限", f.Control(1665))
-        .Row("抑制系数", f.Control(1666))
-        .Row("设定值", f.Control(1587))
-        .Row("比例带", f.Control(1588))
-        .Row("积分时间", f.Control(1589))
-        .Row("微分时间", f.Control(1590));
+        .Row(f.Name(1668), f.Control(1668))
+        .Row(f.Name(1661), f.Control(1661))
+        .Row(f.Name(1662), f.Control(1662))
+        .Row(f.Name(1663), f.Control(1663))
+        .Row(f.Name(1664), f.Control(1664))
+        .Row(f.Name(1665), f.Control(1665))
+        .Row(f.Name(1666), f.Control(1666))
+        .Row(f.Name(1587), f.Control(1587))
+        .Row(f.Name(1588), f.Control(1588))
+        .Row(f.Name(1589), f.Control(1589))
+        .Row(f.Name(1590), f.Control(1590));
 
     // Board-wide values.
     DlgLayout board(t, 370, 7);
@@ -94,7 +94,7 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     ctrl.cellWidth = 50;
     ctrl.rowLabelWidth = 36;
     ctrl.columnTitles = {"报警1", "报警2", "报警3", "报警4"};
-    ctrl.rowLabels = {"报警功能", "报警输出", "报警值", "报警回差", "报警类型"};
+    ctrl.rowLabels = {f.Name(1746), f.Name(1747), f.Name(1754), f.Name(1758), f.Name(1770)};
     ctrl.cell = [&f](int r, int c) {
         switch (r) {
         case 0: return f.Control(1746 + 2 * c);

@@ -10,14 +10,14 @@ DlgTemplate CLoopCurvePage::Template(const CPageFields& f, int loops, bool hyste
     DlgTemplate t;
     t.caption = "设定曲线";
     AddLoopButtons(t, loops);
-    auto label = [](const char* text) { return Label(text).At(0, 0, 36, 8); };
+    auto label = [&f](int ctrl) { return Label(f.Name(ctrl)).At(0, 0, 36, 8); };
     auto edit = [&f](int ctrl) { return f.Control(ctrl).At(0, 0, 44, 12); };
     auto list = [&f](int ctrl) { return f.Control(ctrl).At(0, 0, 60, 80); };
     DlgLayout head(t, 57, 21);
-    head.Line({label("上电模式"), list(kPowerOnId), label("时间单位"), list(kTimeUnitId)});
-    std::vector<DlgControl> second = {label("起始段号"), edit(kStartSegmentId), label("循环段号"), edit(kLoopSegmentId)};
+    head.Line({label(kPowerOnId), list(kPowerOnId), label(kTimeUnitId), list(kTimeUnitId)});
+    std::vector<DlgControl> second = {label(kStartSegmentId), edit(kStartSegmentId), label(kLoopSegmentId), edit(kLoopSegmentId)};
     if (hysteresis) {
-        second.push_back(label("分段回差"));
+        second.push_back(label(kHysteresisId));
         second.push_back(edit(kHysteresisId));
     }
     head.Line(second);
@@ -30,7 +30,7 @@ DlgTemplate CLoopCurvePage::Template(const CPageFields& f, int loops, bool hyste
         g.cellWidth = 44;
         g.cellHeight = 12;
         g.rowLabelWidth = 12;
-        g.columnTitles = {"设定值", "时间"};
+        g.columnTitles = {f.Name(SegmentSvCtrl(0)), f.Name(SegmentTimeCtrl(0))};
         const int first = col * kRows;
         for (int r = 0; r < kRows; ++r) g.rowLabels.push_back(CString::Formatted("%d", first + r + 1));
         g.cell = [&f, first](int r, int c) { return f.Control(c == 0 ? SegmentSvCtrl(first + r) : SegmentTimeCtrl(first + r)); };

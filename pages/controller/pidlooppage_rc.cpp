@@ -12,25 +12,25 @@ DlgTemplate CPidLoopPage::Template(const CPageFields& f, int loops, bool secondO
     DlgLayout l(t, 57, 21);
     l.labelWidth = 44;
     l.controlWidth = 70;
-    l.Row("输入通道", f.Control(kInputChannelId))
-        .Row("控制类型", f.Control(kControlTypeId))
-        .Row("作用方式", f.Control(kActionId))
-        .Row("输出类型", f.Control(kOutputTypeId))
-        .Row("输出周期", f.Control(kOutputPeriodId))
-        .Row("输出下限", f.Control(kOutputLowId))
-        .Row("输出上限", f.Control(kOutputHighId))
+    l.Row(f.Name(kInputChannelId), f.Control(kInputChannelId))
+        .Row(f.Name(kControlTypeId), f.Control(kControlTypeId))
+        .Row(f.Name(kActionId), f.Control(kActionId))
+        .Row(f.Name(kOutputTypeId), f.Control(kOutputTypeId))
+        .Row(f.Name(kOutputPeriodId), f.Control(kOutputPeriodId))
+        .Row(f.Name(kOutputLowId), f.Control(kOutputLowId))
+        .Row(f.Name(kOutputHighId), f.Control(kOutputHighId))
         .NextColumn(14)
-        .Row("抑制系数", f.Control(kSuppressionId))
-        .Row("设定输入", f.Control(kSetInputId))
-        .Row("设定值", f.Control(kSetValueId))
-        .Row("比例带", f.Control(kPropBandId))
-        .Row("积分时间", f.Control(kIntegralTimeId))
-        .Row("微分时间", f.Control(kDerivativeTimeId));
+        .Row(f.Name(kSuppressionId), f.Control(kSuppressionId))
+        .Row(f.Name(kSetInputId), f.Control(kSetInputId))
+        .Row(f.Name(kSetValueId), f.Control(kSetValueId))
+        .Row(f.Name(kPropBandId), f.Control(kPropBandId))
+        .Row(f.Name(kIntegralTimeId), f.Control(kIntegralTimeId))
+        .Row(f.Name(kDerivativeTimeId), f.Control(kDerivativeTimeId));
     if (secondOutput) {
         // VH30CtrlDlg's control kind and second output.
-        l.Row("加热制冷", f.Control(1669))
-            .Row("输出类型2", f.Control(1670))
-            .Row("输出周期2", f.Control(1671));
+        l.Row(f.Name(1669), f.Control(1669))
+            .Row(f.Name(1670), f.Control(1670))
+            .Row(f.Name(1671), f.Control(1671));
     }
     l.Fit();
     const int y = t.cy;

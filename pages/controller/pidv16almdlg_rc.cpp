@@ -17,12 +17,10 @@ DlgTemplate CPidV16AlmDlg::Template(const CPageFields& f) {
     g.cellWidth = 56;
     g.cellHeight = 18;
     g.rowLabelWidth = 28;
-    g.columnTitles = {"报警功能", "报警类型", "报警触点", "报警值", "报警回差"};
+    static const int* const kColumns[] = {kFuncCtrl, kTypeCtrl, kPointCtrl, kValueCtrl, kDBandCtrl};
+    for (const int* column : kColumns) g.columnTitles.push_back(f.Name(column[0]));
     g.rowLabels = {"报警1", "报警2", "报警3", "报警4"};
-    g.cell = [&f](int r, int c) {
-        const int* const columns[] = {kFuncCtrl, kTypeCtrl, kPointCtrl, kValueCtrl, kDBandCtrl};
-        return f.Control(columns[c][r]);
-    };
+    g.cell = [&f](int r, int c) { return f.Control(kColumns[c][r]); };
     DlgLayout l(t, 57, 21);
     l.Grid(g).Fit();
     const int y = std::max(t.cy, 7 + 18 * 8 + 4);

@@ -13,8 +13,8 @@ DlgTemplate FlowOutputTemplate(const CPageFields& f, int outputs) {
     s.labelWidth = 60;
     s.rows = LcdOutputRows(f);
     if (f.Has(P::BCtrl(0))) {
-        s.rows.push_back({"变送迁移零点", [&f](int o) { return f.Control(P::BCtrl(o)); }});
-        s.rows.push_back({"变送迁移比例", [&f](int o) { return f.Control(P::KCtrl(o)); }});
+        s.rows.push_back({f.Name(P::BCtrl(0)), [&f](int o) { return f.Control(P::BCtrl(o)); }});
+        s.rows.push_back({f.Name(P::KCtrl(0)), [&f](int o) { return f.Control(P::KCtrl(o)); }});
     }
     return LcdGridTemplate(s);
 }

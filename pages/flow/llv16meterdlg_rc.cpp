@@ -11,17 +11,17 @@ DlgTemplate CLLV16MeterDlg::Template(const CPageFields& f) {
     DlgLayout l(t, 7, AddFlowButtons(t));
     l.labelWidth = 40;
     l.controlWidth = 110;
-    l.Row("测量装置", f.Control(1606))
-        .Row("流出系数", f.Control(1631))
-        .Row("膨胀系数", f.Control(1632))
-        .Row("管道材质", f.Control(1607))
-        .Row("节流材质", f.Control(1608))
-        .Row("管道口径", f.Control(1609))
-        .Row("节流内径", f.Control(1610))
-        .Row("管道膨系", f.Control(1611))
-        .Row("节流膨系", f.Control(1612))
-        .Row("开方类型", f.Control(1613))
-        .Row("系数段数", f.Control(1614));
+    l.Row(f.Name(1606), f.Control(1606))
+        .Row(f.Name(1631), f.Control(1631))
+        .Row(f.Name(1632), f.Control(1632))
+        .Row(f.Name(1607), f.Control(1607))
+        .Row(f.Name(1608), f.Control(1608))
+        .Row(f.Name(1609), f.Control(1609))
+        .Row(f.Name(1610), f.Control(1610))
+        .Row(f.Name(1611), f.Control(1611))
+        .Row(f.Name(1612), f.Control(1612))
+        .Row(f.Name(1613), f.Control(1613))
+        .Row(f.Name(1614), f.Control(1614));
     l.NextColumn(14)
         .BeginGroup("仪表系数")
         .Grid(SegmentGrid([&f](int r, int c) { return f.Control(1615 + 2 * r + c); }))

@@ -3,5 +3,5 @@
 #include "pages/common/pagefields.h"
 
 DlgTemplate CMfAiDlg::Template(const CPageFields& f) {
-    return FlowInputTemplate(f, kChannels, {{"累积功能", [&f](int ch) { return f.Control(kSumFuncCtrl[ch]); }}});
+    return FlowInputTemplate(f, kChannels, {{f.Name(kSumFuncCtrl[0]), [&f](int ch) { return f.Control(kSumFuncCtrl[ch]); }}});
 }
