@@ -37,13 +37,23 @@ DlgTemplate OrderInitTemplate(const OrderInitLayout& l) {
     return t;
 }
 
+std::pair<CString, DlgControl> FunctionList(const CPageFields& f, int id) {
+    return {f.Label(id) + "：", f.Control(id)};
+}
+
+std::vector<std::pair<CString, DlgControl>> FunctionLists(const CPageFields& f, std::initializer_list<int> ids) {
+    std::vector<std::pair<CString, DlgControl>> lists;
+    for (int id : ids) lists.push_back(FunctionList(f, id));
+    return lists;
+}
+
 std::vector<CString> CountItems(int top, bool withNone) {
     return CListTable::Counts(top, withNone).Items();
 }
 
 namespace {
 
-std::vector<std::pair<const char*, DlgControl>> RecorderFunctions(const std::function<DlgControl(int id)>& list) {
+std::vector<std::pair<CString, DlgControl>> RecorderFunctions(const std::function<DlgControl(int id)>& list) {
     return {{"通讯功能：", list(1098)},
             {"记录功能：", list(1099)},
             {"SD内存扩展功能：", list(1100)},
@@ -53,10 +63,10 @@ std::vector<std::pair<const char*, DlgControl>> RecorderFunctions(const std::fun
 
 }  // namespace
 
-std::vector<std::pair<const char*, DlgControl>> RecorderFunctionLists() {
+std::vector<std::pair<CString, DlgControl>> RecorderFunctionLists() {
     return RecorderFunctions([](int id) { return DropList(id, kYesNoList.Items()); });
 }
 
-std::vector<std::pair<const char*, DlgControl>> RecorderFunctionLists(const CPageFields& f) {
-    return RecorderFunctions([&f](int id) { return f.Control(id); });
+std::vector<std::pair<CString, DlgControl>> RecorderFunctionLists(const CPageFields& f) {
+    return FunctionLists(f, {1098, 1099, 1100, 1101, 1102});
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,7 @@ class DlgLayout;
 struct OrderInitLayout {
     UINT id = 0;
     int orderCodeEdit = 0;
-    std::vector<std::pair<const char*, DlgControl>> functions;  // label, drop-down list
+    std::vector<std::pair<CString, DlgControl>> functions;  // label, drop-down list
     int channels = 0;                                           // columns of the range table
     std::vector<CString> channelTitles;                         // their titles (none: no title line)
     std::vector<CString> rangeRows;                             // row labels of the range table
@@ -26,12 +27,17 @@ struct OrderInitLayout {
 
 DlgTemplate OrderInitTemplate(const OrderInitLayout& l);
 
+// A function list as the page's field on id shows it, labelled with the field's label and "：".
+std::pair<CString, DlgControl> FunctionList(const CPageFields& f, int id);
+// The same for each of ids, in that order.
+std::vector<std::pair<CString, DlgControl>> FunctionLists(const CPageFields& f, std::initializer_list<int> ids);
+
 // The entries of a count list: "无" first when withNone, then "1" .. top.
 std::vector<CString> CountItems(int top, bool withNone);
 
 // The function lists the LCD instruments and the recorders share: communication (1098),
 // recording (1099), SD memory extension (1100), USB transfer (1101) and printing (1102),
 // each "无" or "有".
-std::vector<std::pair<const char*, DlgControl>> RecorderFunctionLists();
-// The same lists as the page's fields show them.
-std::vector<std::pair<const char*, DlgControl>> RecorderFunctionLists(const CPageFields& f);
+std::vector<std::pair<CString, DlgControl>> RecorderFunctionLists();
+// The same lists as the page's fields show them, labelled with the fields' labels.
+std::vector<std::pair<CString, DlgControl>> RecorderFunctionLists(const CPageFields& f);

@@ -126,7 +126,7 @@ void LedMeterRanges(OrderInitLayout& l, const CPageFields& f) {
 DlgTemplate LedCommPrintTemplate(const CPageFields& f, int orderCodeEdit, bool withRange) {
     OrderInitLayout l;
     l.orderCodeEdit = orderCodeEdit;
-    l.functions = {{"通讯功能：", f.Control(1098)}, {"打印功能：", f.Control(1102)}};
+    l.functions = FunctionLists(f, {1098, 1102});
     if (withRange) LedOneChannelRanges(l, f);
     return OrderInitTemplate(l);
 }

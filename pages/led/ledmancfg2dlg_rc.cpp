@@ -6,9 +6,10 @@
 
 namespace {
 
-// The rows name an output's fields without the output: the group's caption names it.
-void OutputGroup(DlgLayout& l, const CPageFields& f, const char* caption, int type, int b, int k, int low, int high) {
-    l.BeginGroup(caption)
+// The rows name an output's fields without the output: the group's caption, the label of its
+// type list, names it.
+void OutputGroup(DlgLayout& l, const CPageFields& f, int type, int b, int k, int low, int high) {
+    l.BeginGroup(f.Label(type))
         .Row("输出方式", f.Control(type))
         .Row("输出迁移零点", f.Control(b))
         .Row("输出迁移比例", f.Control(k))
@@ -61,7 +62,7 @@ DlgTemplate CLedManCfg2Dlg::Template(const CPageFields& f) {
         .Row("测量量程上限", f.Control(1082))
         .Line(LedPercentLine(f, 1108, 60, 66))
         .EndGroup();
-    OutputGroup(l, f, "第一输出方式", 1133, 1088, 1089, 1092, 1093);
+    OutputGroup(l, f, 1133, 1088, 1089, 1092, 1093);
     l.NextColumn(8);
     l.BeginGroup("阀位反馈")
         .Row("信号类型", f.Control(1110))
@@ -78,7 +79,7 @@ DlgTemplate CLedManCfg2Dlg::Template(const CPageFields& f) {
         .Row("测量量程下限", f.Control(1128))
         .Row("测量量程上限", f.Control(1129))
         .EndGroup();
-    OutputGroup(l, f, "第二输出方式", 1134, 1120, 1121, 1122, 1123);
+    OutputGroup(l, f, 1134, 1120, 1121, 1122, 1123);
     l.Fit();
     LedReadWriteButtons(t);
     return t;

@@ -6,9 +6,8 @@
 DlgTemplate CLedManInitDlg::Template(const CPageFields& f) {
     OrderInitLayout l;
     l.orderCodeEdit = kOrderCodeEdit;
-    l.functions = {{"通讯功能：", f.Control(1098)},
-                   {"打印功能：", f.Control(1102)},
-                   {"外部手自动输入：", f.Control(1099)}};
+    // The lists of communication, printing, external manual/auto input.
+    l.functions = FunctionLists(f, {1098, 1102, 1099});
     LedTwoChannelRanges(l, f);
     return OrderInitTemplate(l);
 }

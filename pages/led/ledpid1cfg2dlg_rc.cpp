@@ -25,7 +25,7 @@ DlgTemplate CLedPid1Cfg2Dlg::Template(const CPageFields& f) {
     l.Line(LedPercentLine(f, 1092, 64, 70))
         .Line(LedPercentLine(f, 1093, 64, 70))
         .Row(f.Field(1097))
-        .Row(Label("SV光柱/SV数字显示：").At(0, 0, 138, 8))
+        .Row(Label(f.Label(1141) + "：").At(0, 0, 138, 8))
         .Row(f.Control(1141).At(0, 0, 138, 100));
     LedLinkRows(l, f);
     for (int id : {1088, 1089, 1120, 1121, 1122, 1123}) l.Row(f.Field(id));

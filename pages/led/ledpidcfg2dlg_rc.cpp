@@ -37,7 +37,7 @@ DlgTemplate CLedPidCfg2Dlg::Template(const CPageFields& f) {
     l.labelWidth = 64;
     l.Skip(4);
     for (int id : {1124, 1090, 1091, 1094, 1096, 1139, 1142, 1137}) l.Row(f.Field(id));
-    l.Row(Label("SV光柱/SV数字显示：").At(0, 0, 138, 8)).Row(f.Control(1141).At(0, 0, 138, 100));
+    l.Row(Label(f.Label(1141) + "：").At(0, 0, 138, 8)).Row(f.Control(1141).At(0, 0, 138, 100));
     LedLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;

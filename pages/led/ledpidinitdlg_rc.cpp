@@ -6,11 +6,8 @@
 DlgTemplate CLedPidInitDlg::Template(const CPageFields& f) {
     OrderInitLayout l;
     l.orderCodeEdit = kOrderCodeEdit;
-    l.functions = {{"通讯功能：", f.Control(1098)},
-                   {"打印功能：", f.Control(1102)},
-                   {"功能型号：", f.Control(1100)},
-                   {"输出模块1：", f.Control(1103)},
-                   {"输出模块2：", f.Control(1104)}};
+    // The lists of communication, printing, function model, output modules 1 and 2.
+    l.functions = FunctionLists(f, {1098, 1102, 1100, 1103, 1104});
     LedTwoChannelRanges(l, f);
     return OrderInitTemplate(l);
 }

@@ -5,9 +5,8 @@
 DlgTemplate CLedRLInitDlg::Template(const CPageFields& f) {
     OrderInitLayout l;
     l.orderCodeEdit = kOrderCodeEdit;
-    l.functions = {{"通讯功能：", f.Control(1098)},
-                   {"打印功能：", f.Control(1102)},
-                   {"补偿功能：", f.Control(1094)}};
+    // The lists of communication, printing, compensation.
+    l.functions = FunctionLists(f, {1098, 1102, 1094});
     LedMeterRanges(l, f);
     return OrderInitTemplate(l);
 }

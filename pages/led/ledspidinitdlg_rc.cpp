@@ -6,6 +6,7 @@
 DlgTemplate LedsPidInitDlg::Template(const CPageFields& f) {
     OrderInitLayout l;
     l.orderCodeEdit = kOrderCodeEdit;
-    l.functions = {{"报警继电器数量：", f.Control(1099)}, {"输出功能：", f.Control(1894)}};
+    // The lists of alarm relays, output function.
+    l.functions = FunctionLists(f, {1099, 1894});
     return OrderInitTemplate(l);
 }

@@ -6,10 +6,8 @@
 DlgTemplate CLedx1Init::Template(const CPageFields& f) {
     OrderInitLayout l;
     l.orderCodeEdit = kOrderCodeEdit;
-    l.functions = {{"通讯功能：", f.Control(1098)},
-                   {"打印功能：", f.Control(1102)},
-                   {"报警继电器数量：", f.Control(1099)},
-                   {"断线显示功能：", f.Control(1101)}};
+    // The lists of communication, printing, alarm relays, break display.
+    l.functions = FunctionLists(f, {1098, 1102, 1099, 1101});
     LedOneChannelRanges(l, f);
     return OrderInitTemplate(l);
 }

@@ -6,6 +6,6 @@
 DlgTemplate CLedXJ4InitDlg::Template(const CPageFields& f) {
     OrderInitLayout l;
     l.orderCodeEdit = kOrderCodeEdit;
-    l.functions = {{"通讯功能：", f.Control(kCommList)}, {"打印功能：", f.Control(kPrintList)}};
+    l.functions = FunctionLists(f, {kCommList, kPrintList});
     return OrderInitTemplate(l);
 }

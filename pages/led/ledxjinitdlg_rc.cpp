@@ -6,9 +6,6 @@
 DlgTemplate CLedXjInitDlg::Template(const CPageFields& f) {
     OrderInitLayout l;
     l.orderCodeEdit = kOrderCodeEdit;
-    l.functions = {{"通讯功能：", f.Control(kCommList)},
-                   {"打印功能：", f.Control(kPrintList)},
-                   {"采集板：", f.Control(kBoardList)},
-                   {"输出功能：", f.Control(kOutputFunctionList)}};
+    l.functions = FunctionLists(f, {kCommList, kPrintList, kBoardList, kOutputFunctionList});
     return OrderInitTemplate(l);
 }

@@ -17,9 +17,9 @@
 class CPageFields;
 struct DlgTemplate;
 
-// A row of an input page's template: its label and the control of column k (0-based).
+// A row of an input page's template: the control of column k (0-based). The row is titled
+// with its fields' name ("信号类型" of "通道3信号类型").
 struct XjGridRow {
-    const char* label;
     int (*ctrl)(int k);
 };
 

@@ -6,11 +6,9 @@ template <int N>
 DlgTemplate CXjAiPage<N>::GridTemplate(const CPageFields& f, const char* caption, int firstNumber,
                                        const std::vector<XjGridRow>& alarms) {
     const std::vector<XjGridRow> rows = {
-        {"通道开关", &EnableCtrl},      {"信号类型", &SignalCtrl},      {"小数点", &PointCtrl},
-        {"单位", &UnitCtrl},            {"闪烁报警", &AlgCtrl},         {"滤波系数", &FilterCtrl},
-        {"断线显示值", &BrkdisCtrl},    {"输入迁移零点", &PbCtrl},      {"输入迁移比例", &PkCtrl},
-        {"闪烁报警下限", &GalowCtrl},   {"闪烁报警上限", &GahighCtrl},  {"测量量程下限", &LowCtrl},
-        {"测量量程上限", &RangeCtrl},   {"变送平均系数", &AokCtrl},     {"小信号切除", &CutoffCtrl},
+        {&EnableCtrl}, {&SignalCtrl}, {&PointCtrl}, {&UnitCtrl},  {&AlgCtrl},
+        {&FilterCtrl}, {&BrkdisCtrl}, {&PbCtrl},    {&PkCtrl},    {&GalowCtrl},
+        {&GahighCtrl}, {&LowCtrl},    {&RangeCtrl}, {&AokCtrl},   {&CutoffCtrl},
     };
 
     DlgTemplate t;
@@ -27,7 +25,7 @@ DlgTemplate CXjAiPage<N>::GridTemplate(const CPageFields& f, const char* caption
         g.rowLabelWidth = 52 - inset;
         if (titles)
             for (int k = 0; k < N; ++k) g.columnTitles.push_back(CString::Formatted("通道%d", firstNumber + k));
-        for (const XjGridRow& row : r) g.rowLabels.push_back(row.label);
+        for (const XjGridRow& row : r) g.rowLabels.push_back(f.Name(row.ctrl(0)));
         g.cell = [&f, &r](int row, int k) { return f.Control(r[static_cast<size_t>(row)].ctrl(k)); };
         return g;
     };

@@ -12,11 +12,11 @@ DlgTemplate CXjAlmPage<N>::GridTemplate(const CPageFields& f, const char* captio
     s.perBand = perBand;
     s.cellWidth = 46;
     s.labelWidth = 40;
-    s.rows = {{"输入通道", [&f](int c) { return f.Control(ChanCtrl(c)); }},
-              {"报警类型", [&f](int c) { return f.Control(TypeCtrl(c)); }},
-              {"小数点", [&f](int c) { return f.Control(PointCtrl(c)); }},
-              {"报警值", [&f](int c) { return f.Control(ValueCtrl(c)); }},
-              {"报警回差", [&f](int c) { return f.Control(BandCtrl(c)); }}};
+    // A row of a field per column, titled with the fields' name ("报警类型" of "报警1报警类型").
+    auto row = [&f](int (*ctrl)(int)) {
+        return LcdGridRow{f.Name(ctrl(0)), [&f, ctrl](int c) { return f.Control(ctrl(c)); }};
+    };
+    s.rows = {row(&ChanCtrl), row(&TypeCtrl), row(&PointCtrl), row(&ValueCtrl), row(&BandCtrl)};
     return LcdGridTemplate(s);
 }
 

@@ -12,13 +12,12 @@ DlgTemplate CXjAoPage<N>::GridTemplate(const CPageFields& f, const char* caption
     s.perBand = perBand;
     s.cellWidth = cellWidth;
     s.labelWidth = 52;
-    s.rows = {{"变送方式", [&f](int c) { return f.Control(TypeCtrl(c)); }},
-              {"输入通道", [&f](int c) { return f.Control(SignalCtrl(c)); }},
-              {"小数点", [&f](int c) { return f.Control(PointCtrl(c)); }},
-              {"输出迁移零点", [&f](int c) { return f.Control(OutbCtrl(c)); }},
-              {"输出迁移比例", [&f](int c) { return f.Control(OutkCtrl(c)); }},
-              {"变送量程下限", [&f](int c) { return f.Control(OutlowCtrl(c)); }},
-              {"变送量程上限", [&f](int c) { return f.Control(OutrangeCtrl(c)); }}};
+    // A row of a field per column, titled with the fields' name ("小数点" of "输出1小数点").
+    auto row = [&f](int (*ctrl)(int)) {
+        return LcdGridRow{f.Name(ctrl(0)), [&f, ctrl](int c) { return f.Control(ctrl(c)); }};
+    };
+    s.rows = {row(&TypeCtrl), row(&SignalCtrl), row(&PointCtrl), row(&OutbCtrl),
+              row(&OutkCtrl), row(&OutlowCtrl), row(&OutrangeCtrl)};
     s.rows.insert(s.rows.end(), more.begin(), more.end());
     return LcdGridTemplate(s);
 }

@@ -32,7 +32,7 @@ int CDlgJlyV16Dis::AddGroupFrames(DlgTemplate& t, const CPageFields& f, int firs
             GroupBox(CString::Formatted("曲线组合%d", firstGroup + g)).At(kFrameX, y, kFrameWidth, kFramePitch - 4));
         const int titleY = y + 10;
         const int rowY = y + 20;
-        t.controls.push_back(Label("启用").At(11, rowY + 2, 30, 8));
+        t.controls.push_back(Label(f.Name(kGroupOnOffId + g)).At(11, rowY + 2, 30, 8));
         t.controls.push_back(f.Control(kGroupOnOffId + g).At(11, rowY + kRowPitch, 36, 60));
         for (int k = 0; k < 3; ++k)
             t.controls.push_back(Label(rowLabels[k]).At(kRowLabelX, rowY + kRowPitch * k + 2, 22, 8));

@@ -11,12 +11,10 @@ DlgTemplate CDlgJlyV16Init::Template(const CPageFields& f) {
     l.functions = RecorderFunctionLists(f);
     // The flow, loop and digital counts are fields only of the types that have them: the page
     // fills and enables their lists for the type.
-    l.functions.insert(l.functions.end(), {{"以太网功能：", f.Control(1103)},
-                                          {"模拟输入通道数：", f.Control(1104)},
-                                          {"内存容量：", f.Control(1105)},
+    l.functions.insert(l.functions.end(), {FunctionList(f, 1103), FunctionList(f, 1104), FunctionList(f, 1105),
                                           {"流量通道数：", DropList(1106, CountItems(8, false)).Style(WS_DISABLED)},
                                           {"控制回路数：", DropList(1107, CountItems(8, false)).Style(WS_DISABLED)},
-                                          {"模拟输出：", f.Control(1108).Style(WS_DISABLED)},
+                                          {f.Label(1108) + "：", f.Control(1108).Style(WS_DISABLED)},
                                           {"数字通道数：", DropList(1109, CountItems(6, true)).Style(WS_DISABLED)}});
     l.more = [](DlgLayout& d) {
         d.BeginGroup("OEM厂商名称：").Row(EditBox(kOemName).At(0, 0, 200, 12)).EndGroup();

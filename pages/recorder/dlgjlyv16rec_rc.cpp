@@ -39,10 +39,10 @@ DlgTemplate CDlgJlyV16Rec::Template(const CPageFields& f) {
         .EndGroup();
     l.NextColumn(10);
     l.BeginGroup("触发设置")
-        .Row("手动触发：", f.Control(kRecMan))
+        .Row(f.Label(kRecMan) + "：", f.Control(kRecMan))
         .Row("报警触发：", DropCombo(kAlmChan, Numbered("通道%d", 60)))
         .Row(f.Field(kAlmNum))
-        .Row("继电器触发：", DropList(kRelay, Numbered("DO%02d", 18)));
+        .Row(f.Label(kRelay) + "：", DropList(kRelay, Numbered("DO%02d", 18)));
     TimeRow(l, f, kStartHour);
     TimeRow(l, f, kEndHour);
     l.EndGroup();

@@ -17,9 +17,10 @@ constexpr int kDropHeight = 120;
 
 int ColumnX(int c) { return kColumnX + kColumnPitch * c; }
 
-// A row label and one control per column: the columns' fields from baseId on.
-void Row(DlgTemplate& t, int y, const char* label, const CPageFields& f, int baseId, DWORD style = 0) {
-    t.controls.push_back(Label(label).At(kLeft, y + 2, kLabelWidth, 8));
+// A row titled with its fields' name and one control per column: the columns' fields from
+// baseId on.
+void Row(DlgTemplate& t, int y, const CPageFields& f, int baseId, DWORD style = 0) {
+    t.controls.push_back(Label(f.Name(baseId)).At(kLeft, y + 2, kLabelWidth, 8));
     for (int c = 0; c < Page::kColumns; ++c) {
         DlgControl ctl = f.Control(baseId + c);
         if (style) ctl.Style(style);
@@ -38,38 +39,36 @@ DlgTemplate CJlyV16AiDlg::Template(const CPageFields& f) {
         t.controls.push_back(Label(CString::Formatted("通道%02d", c + 1), kTitleId + c)
                                  .At(ColumnX(c), y, kCellWidth, 8));
     y += 11;
-    Row(t, y, "位号", f, kTagId);
-    Row(t, y += kRowPitch, "信号类型", f, kSTypeId);
+    Row(t, y, f, kTagId);
+    Row(t, y += kRowPitch, f, kSTypeId);
     // A unit is typed or taken from the list.
     y += kRowPitch;
-    t.controls.push_back(Label("单位").At(kLeft, y + 2, kLabelWidth, 8));
+    t.controls.push_back(Label(f.Name(kUnitId)).At(kLeft, y + 2, kLabelWidth, 8));
     for (int c = 0; c < kColumns; ++c)
         t.controls.push_back(DropCombo(kUnitId + c, kResourceUnits.Items()).At(ColumnX(c), y, kCellWidth, kDropHeight));
-    Row(t, y += kRowPitch, "小数点", f, kPointId);
-    Row(t, y += kRowPitch, "测量量程下限", f, kLowId);
-    Row(t, y += kRowPitch, "测量量程上限", f, kRangeId);
-    Row(t, y += kRowPitch, "滤波系数", f, kFilterId);
+    Row(t, y += kRowPitch, f, kPointId);
+    Row(t, y += kRowPitch, f, kLowId);
+    Row(t, y += kRowPitch, f, kRangeId);
+    Row(t, y += kRowPitch, f, kFilterId);
     // The cut-off edit leaves room for its percent sign.
     y += kRowPitch;
-    t.controls.push_back(Label("小信号切除").At(kLeft, y + 2, kLabelWidth, 8));
+    t.controls.push_back(Label(f.Name(kCutOffId)).At(kLeft, y + 2, kLabelWidth, 8));
     for (int c = 0; c < kColumns; ++c) {
         t.controls.push_back(f.Control(kCutOffId + c).At(ColumnX(c), y, kCellWidth - 9, kCellHeight));
         t.controls.push_back(Label("％", kPercentId + c).At(ColumnX(c) + kCellWidth - 8, y + 2, 8, 8));
     }
-    Row(t, y += kRowPitch, "累积功能", f, kSumId, WS_DISABLED);
-    Row(t, y += kRowPitch, "输入迁移零点", f, kShiftZeroId);
-    Row(t, y += kRowPitch, "输入迁移比例", f, kShiftRatioId);
+    Row(t, y += kRowPitch, f, kSumId, WS_DISABLED);
+    Row(t, y += kRowPitch, f, kShiftZeroId);
+    Row(t, y += kRowPitch, f, kShiftRatioId);
 
     y += kRowPitch + 3;
     const int groupTop = y;
     y += 10;
-    const char* const levels[kLevels] = {"下下限", "下限", "上限", "上上限"};
     for (int L = 0; L < kLevels; ++L) {
-        const CString name(levels[L]);
-        Row(t, y, name + "功能", f, kAlmFuncId + 10 * L);
-        Row(t, y += kRowPitch, name + "报警值", f, kAlmValueId + 10 * L);
-        Row(t, y += kRowPitch, name + "回差", f, kAlmDBandId + 10 * L);
-        Row(t, y += kRowPitch, name + "触点", f, kAlmNumberId + 10 * L);
+        Row(t, y, f, kAlmFuncId + 10 * L);
+        Row(t, y += kRowPitch, f, kAlmValueId + 10 * L);
+        Row(t, y += kRowPitch, f, kAlmDBandId + 10 * L);
+        Row(t, y += kRowPitch, f, kAlmNumberId + 10 * L);
         y += kRowPitch;
     }
     const int width = ColumnX(kColumns - 1) + kCellWidth + 3 - (kLeft - 3);

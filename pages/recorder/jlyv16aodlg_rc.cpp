@@ -13,14 +13,14 @@ constexpr int kRowPitch = 19;
 constexpr int kCellHeight = 12;
 constexpr int kDropHeight = 120;
 
+// A column titled with its fields' name ("输出类型" of "输出通道1输出类型").
 struct Column {
-    const char* title;
     int baseId;
     int width;
 };
 constexpr Column kColumns[] = {
-    {"输入通道", Page::kChannelId, 50}, {"输出类型", Page::kTypeId, 50}, {"输出下限", Page::kLowId, 42},
-    {"输出上限", Page::kRangeId, 42},   {"迁移系数", Page::kKId, 42},    {"迁移零点", Page::kBId, 42},
+    {Page::kChannelId, 50}, {Page::kTypeId, 50}, {Page::kLowId, 42},
+    {Page::kRangeId, 42},   {Page::kKId, 42},    {Page::kBId, 42},
 };
 
 }  // namespace
@@ -37,7 +37,7 @@ DlgTemplate CJlyV16AoDlg::Template(const CPageFields& f) {
 
     int x = kLeft + kTitleWidth + 2;
     for (const Column& c : kColumns) {
-        t.controls.push_back(Label(c.title).At(x, kTop, c.width, 8));
+        t.controls.push_back(Label(f.Name(c.baseId)).At(x, kTop, c.width, 8));
         x += c.width + 4;
     }
     for (int o = 0; o < kOutputs; ++o) {

@@ -13,15 +13,14 @@ constexpr int kRowPitch = 16;
 constexpr int kCellHeight = 12;
 constexpr int kDropHeight = 120;
 
+// A column titled with its fields' name ("输出类型" of "输出通道1输出类型").
 struct Column {
-    const char* title;
     int Page::RowIds::*id;
     int width;
 };
 constexpr Column kColumns[] = {
-    {"输入通道", &Page::RowIds::channel, 50}, {"输出类型", &Page::RowIds::type, 50},
-    {"输出下限", &Page::RowIds::low, 42},     {"输出上限", &Page::RowIds::range, 42},
-    {"迁移系数", &Page::RowIds::k, 42},       {"迁移零点", &Page::RowIds::b, 42},
+    {&Page::RowIds::channel, 50}, {&Page::RowIds::type, 50}, {&Page::RowIds::low, 42},
+    {&Page::RowIds::range, 42},   {&Page::RowIds::k, 42},    {&Page::RowIds::b, 42},
 };
 
 }  // namespace
@@ -33,7 +32,7 @@ DlgTemplate CJlyV32AoDlg::Template(const CPageFields& f) {
 
     int x = kLeft + kTitleWidth + 2;
     for (const Column& c : kColumns) {
-        t.controls.push_back(Label(c.title).At(x, kTop, c.width, 8));
+        t.controls.push_back(Label(f.Name(IdsOf(0).*c.id)).At(x, kTop, c.width, 8));
         x += c.width + 4;
     }
     int y = kTop + 12;

@@ -1,7 +1,6 @@
 #include "pages/recorder/jlyv32chanpage.h"
 
 #include "pages/common/pagefields.h"
-#include "pages/recorder/alarmlevels.h"
 
 namespace {
 
@@ -27,8 +26,9 @@ DlgTemplate CJlyV32ChanPage::GridTemplate(const CPageFields& f, const Grid& grid
         t.controls.push_back(Label(CString::Formatted("通道%02d", c + 1), id).At(ColumnX(c), y, kCellWidth, 8));
     }
     y += 11;
-    auto row = [&](const char* label, auto make) {
-        t.controls.push_back(Label(label).At(kLeft, y + 2, kLabelWidth, 8));
+    // A row titled with its fields' name ("位号" of "通道01位号"), a control per channel.
+    auto row = [&](int firstId, auto make) {
+        t.controls.push_back(Label(f.Name(firstId)).At(kLeft, y + 2, kLabelWidth, 8));
         for (int c = 0; c < grid.chans; ++c) {
             DlgControl ctl = make(grid.ids(c));
             const bool combo = ctl.kind == WndKind::ComboList || ctl.kind == WndKind::ComboEdit;
@@ -36,37 +36,37 @@ DlgTemplate CJlyV32ChanPage::GridTemplate(const CPageFields& f, const Grid& grid
         }
         y += kRowPitch;
     };
-    // The control of a channel's field.
-    auto field = [&f](int CV32ChanIds::*ctrl) {
-        return [&f, ctrl](const CV32ChanIds& id) { return f.Control(id.*ctrl); };
+    // The row of a channel's field.
+    const CV32ChanIds first = grid.ids(0);
+    auto fieldRow = [&](int CV32ChanIds::*ctrl) {
+        row(first.*ctrl, [&f, ctrl](const CV32ChanIds& id) { return f.Control(id.*ctrl); });
     };
-    row("位号", field(&CV32ChanIds::tag));
-    row("信号类型", field(&CV32ChanIds::stype));
-    row("单位", [&f](const CV32ChanIds& id) { return DropCombo(id.unit, f.Entries(id.unit)); });
-    row("小数点", field(&CV32ChanIds::point));
-    row("测量量程下限", field(&CV32ChanIds::low));
-    row("测量量程上限", field(&CV32ChanIds::range));
-    row("滤波系数", field(&CV32ChanIds::filter));
+    fieldRow(&CV32ChanIds::tag);
+    fieldRow(&CV32ChanIds::stype);
+    row(first.unit, [&f](const CV32ChanIds& id) { return DropCombo(id.unit, f.Entries(id.unit)); });
+    fieldRow(&CV32ChanIds::point);
+    fieldRow(&CV32ChanIds::low);
+    fieldRow(&CV32ChanIds::range);
+    fieldRow(&CV32ChanIds::filter);
     // The cut-off edit leaves room for its percent sign.
-    t.controls.push_back(Label("小信号切除").At(kLeft, y + 2, kLabelWidth, 8));
+    t.controls.push_back(Label(f.Name(first.cutOff)).At(kLeft, y + 2, kLabelWidth, 8));
     for (int c = 0; c < grid.chans; ++c) {
         t.controls.push_back(f.Control(grid.ids(c).cutOff).At(ColumnX(c), y, kCellWidth - 9, kCellHeight));
         t.controls.push_back(Label("％").At(ColumnX(c) + kCellWidth - 8, y + 2, 8, 8));
     }
     y += kRowPitch;
-    row("累积功能", [&f](const CV32ChanIds& id) { return f.Control(id.sum).Style(WS_DISABLED); });
-    row("输入迁移零点", field(&CV32ChanIds::shiftZero));
-    row("输入迁移比例", field(&CV32ChanIds::shiftRatio));
+    row(first.sum, [&f](const CV32ChanIds& id) { return f.Control(id.sum).Style(WS_DISABLED); });
+    fieldRow(&CV32ChanIds::shiftZero);
+    fieldRow(&CV32ChanIds::shiftRatio);
 
     y += 3;
     const int groupTop = y;
     y += 10;
     for (int k = 0; k < kLevels; ++k) {
-        const char* const* name = kAlarmLevelFieldNames[k];  // function, contact, value, dead band
-        row(name[0], [&f, k](const CV32ChanIds& id) { return f.Control(id.almFunc[k]); });
-        row(name[2], [&f, k](const CV32ChanIds& id) { return f.Control(id.almValue[k]); });
-        row(name[3], [&f, k](const CV32ChanIds& id) { return f.Control(id.almDBand[k]); });
-        row(name[1], [&f, k](const CV32ChanIds& id) { return f.Control(id.almNumber[k]); });
+        row(first.almFunc[k], [&f, k](const CV32ChanIds& id) { return f.Control(id.almFunc[k]); });
+        row(first.almValue[k], [&f, k](const CV32ChanIds& id) { return f.Control(id.almValue[k]); });
+        row(first.almDBand[k], [&f, k](const CV32ChanIds& id) { return f.Control(id.almDBand[k]); });
+        row(first.almNumber[k], [&f, k](const CV32ChanIds& id) { return f.Control(id.almNumber[k]); });
     }
     const int width = ColumnX(grid.chans - 1) + kCellWidth + 3 - (kLeft - 3);
     t.controls.insert(t.controls.begin(), GroupBox("报警参数").At(kLeft - 3, groupTop, width, y - groupTop + 2));

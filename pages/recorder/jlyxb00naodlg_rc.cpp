@@ -13,14 +13,14 @@ constexpr int kRowPitch = 19;
 constexpr int kCellHeight = 12;
 constexpr int kDropHeight = 120;
 
+// A column, titled with its fields' name ("输出类型" of "输出通道1输出类型").
 struct Column {
-    const char* title;
     int (*id)(int o);
     int width;
 };
 constexpr Column kColumns[] = {
-    {"输入通道", &Page::ChanId, 50}, {"输出类型", &Page::TypeId, 50}, {"输出下限", &Page::LowId, 42},
-    {"输出上限", &Page::RangeId, 42}, {"迁移系数", &Page::KId, 42},   {"迁移零点", &Page::BId, 42},
+    {&Page::ChanId, 50},  {&Page::TypeId, 50}, {&Page::LowId, 42},
+    {&Page::RangeId, 42}, {&Page::KId, 42},    {&Page::BId, 42},
 };
 
 }  // namespace
@@ -32,7 +32,9 @@ DlgTemplate CJlyXB00NAoDlg::Template(const CPageFields& f) {
     t.cy = 294;
     int x = kLeft + kTitleWidth + 2;
     for (const Column& c : kColumns) {
-        t.controls.push_back(Label(c.title).At(x, kTop, c.width, 8));
+        // The page binds the channel codes itself: no field names that column.
+        const CString title = c.id == &ChanId ? CString("输入通道") : f.Name(c.id(0));
+        t.controls.push_back(Label(title).At(x, kTop, c.width, 8));
         x += c.width + 4;
     }
     for (int o = 0; o < kOutputs; ++o) {
