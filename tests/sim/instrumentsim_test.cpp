@@ -333,12 +333,12 @@ TEST(SimThreads, ServeInRealTimeWhenToldTo) {
     RawTcp client(ip, 502);
     ASSERT_TRUE(client.ok());
     const Bytes read = Rtu({0x01, 0x03, 0x00, 0x1D, 0x00, 0x01});
-    s.InjectFault({Fault::kDelay, 5});
+    s.InjectFault({Fault::kDelay, 2});
     const uint64_t virtualStart = headless::Now();
     const long long start = realMs();
     EXPECT_EQ(port.Exchange(read, 7, 5000), Rtu({0x01, 0x03, 0x02, 0x00, 0x2E}));
-    EXPECT_GE(realMs() - start, 5);
-    EXPECT_GE(headless::Now() - virtualStart, 5u) << "the clock follows a wait on a peer it does not know";
+    EXPECT_GE(realMs() - start, 2);
+    EXPECT_GE(headless::Now() - virtualStart, 2u) << "the clock follows a wait on a peer it does not know";
     EXPECT_EQ(client.Exchange(Mbap(5, 1, {0x03, 0x00, 0x1D, 0x00, 0x01}), 11, 5000), Mbap(5, 1, {0x03, 0x02, 0x00, 0x2E}));
 }
 
