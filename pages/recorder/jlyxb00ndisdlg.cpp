@@ -48,10 +48,6 @@ CJlyXB00NDisDlg::CJlyXB00NDisDlg() : CRegPage(IDD) {
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {kWriteAllId, kReadAllId, kWriteGroupId, kReadGroupId};
-    for (int i = 0; i < kShown; ++i) {
-        m_nShowEnable[i] = -1;
-        m_nShowCount[i] = -1;
-    }
 }
 
 CJlyXB00NDisDlg::~CJlyXB00NDisDlg() = default;
@@ -73,10 +69,14 @@ void CJlyXB00NDisDlg::DescribeScreen(CPagePlan& plan) {
 void CJlyXB00NDisDlg::DescribeGroup(CPagePlan& item, int g) {
     XB00NGroupRec& r = m_group[g];
     const int R = m_nGroupReg;
+    const int i = g % kShown;
     CRegBlock& w = item.SelectWindow(m_nGroupSelReg, 19, g);
-    w.List(R, r.Enable, "Enable", ItemLabel(kGroupFormat, g + 1, "启用"), 0);
+    w.List(R, r.Enable, "Enable", ItemLabel(kGroupFormat, g + 1, "启用"), m_shown.Ctrl(EnableId(i), g / kShown));
     // A longer name goes out cut at the last whole character that fits.
-    w.Text(R + 1, kNameBytes, r.GroupName, "GroupName", ItemLabel(kGroupFormat, g + 1, "组名称"), 0).CutToWidth();
+    w.Text(R + 1, kNameBytes, r.GroupName, "GroupName", ItemLabel(kGroupFormat, g + 1, "组名称"),
+           m_shown.Ctrl(NameId(i), g / kShown))
+        .CutToWidth();
+    // Shown as a list index one less (see DoDataExchange).
     w.Byte(R + 8, r.ChanCount, "ChanCount", ItemLabel(kGroupFormat, g + 1, "通道数"), 0).Range(1, kSlots);
     for (int j = 0; j < kSlots; ++j) w.Word(R + 9 + j, m_nChanNum[g][j], nullptr, SlotLabel(g, j), 0);
     if (item.IsRead())
@@ -130,30 +130,12 @@ CTabSection CJlyXB00NDisDlg::DescribeDispSection() {
 }
 
 void CJlyXB00NDisDlg::ShowGroupPage(int page) {
-    for (int i = 0; i < kShown; ++i) {
-        const XB00NGroupRec& r = m_group[5 * page + i];
-        m_nShowEnable[i] = r.Enable;
-        m_strShowName[i] = r.GroupName;
-        m_nShowCount[i] = r.ChanCount - 1;
-        for (int j = 0; j < kSlots; ++j) {
-            m_strShowChan[i][j] = r.Chan[j];
-            if (m_hWnd)
-                if (CWnd* w = GetDlgItem(ChanId(i, j))) w->ShowWindow(j < r.ChanCount ? SW_SHOW : SW_HIDE);
-        }
-    }
-}
-
-void CJlyXB00NDisDlg::StoreGroupPage(int page) {
-    for (int i = 0; i < kShown; ++i) {
-        XB00NGroupRec& r = m_group[5 * page + i];
-        r.Enable = m_nShowEnable[i];
-        r.GroupName = m_strShowName[i];
-        r.ChanCount = m_nShowCount[i] + 1;
-        for (int j = 0; j < kSlots; ++j) {
-            if (r.Chan[j] != m_strShowChan[i][j]) ForgetRead(this, r.Chan[j]);  // typed or picked
-            r.Chan[j] = m_strShowChan[i][j];
-        }
-    }
+    m_nCurPage = page;
+    m_shown.Reshow();
+    if (!m_hWnd) return;
+    for (int i = 0; i < kShown; ++i)
+        for (int j = 0; j < kSlots; ++j)
+            if (CWnd* w = GetDlgItem(ChanId(i, j))) w->ShowWindow(j < m_group[5 * page + i].ChanCount ? SW_SHOW : SW_HIDE);
 }
 
 void CJlyXB00NDisDlg::SetFrameCaptions() {
@@ -168,14 +150,25 @@ void CJlyXB00NDisDlg::DoDataExchange(CDataExchange* pDX) {
     CPagePlan screen(CPagePlan::kRead);
     DescribeScreen(screen);
     screen.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
-    // The groups shown as the page keeps them for the page shown (the count as its list index,
-    // the channels as codes beside the numbers that travel). Lists keep a code no entry shows
-    // (one read from the instrument or loaded) while nothing is chosen.
+    // The groups of the page shown through their fields; the count as its list index, the
+    // channels as codes beside the numbers that travel. Lists keep a code no entry shows (one
+    // read from the instrument or loaded) while nothing is chosen.
     for (int i = 0; i < kShown; ++i) {
-        CRegField::ExchangeKeptList(pDX, EnableId(i), m_nShowEnable[i], &Snapshot());
-        CRegField::ExchangeText(pDX, NameId(i), m_strShowName[i], kNameBytes, true);  // as the group's field
-        CRegField::ExchangeKeptList(pDX, CountId(i), m_nShowCount[i], &Snapshot());
-        for (int j = 0; j < kSlots; ++j) DDX_Text(pDX, ChanId(i, j), m_strShowChan[i][j]);
+        const int g = kShown * m_nCurPage + i;
+        XB00NGroupRec& r = m_group[g];
+        CPagePlan group(CPagePlan::kRead);
+        DescribeGroup(group, g);
+        group.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
+        int count = r.ChanCount - 1;
+        CRegField::ExchangeKeptList(pDX, CountId(i), count, nullptr);
+        r.ChanCount = count + 1;
+        for (int j = 0; j < kSlots; ++j) {
+            CString code = r.Chan[j];
+            DDX_Text(pDX, ChanId(i, j), code);
+            if (!pDX->m_bSaveAndValidate) continue;
+            if (r.Chan[j] != code) ForgetRead(this, r.Chan[j]);  // typed or picked
+            r.Chan[j] = code;
+        }
     }
 }
 
@@ -200,17 +193,14 @@ BOOL CJlyXB00NDisDlg::OnSetActive() {
 
 BOOL CJlyXB00NDisDlg::OnKillActive() {
     UpdateData(TRUE);  // leaving the page is never refused
-    StoreGroupPage(m_nCurPage);
     return TRUE;
 }
 
 void CJlyXB00NDisDlg::OnPageButton(UINT id) {
     const int p = static_cast<int>(id) - 2046;
     if (p < 0 || p >= kPages || !UpdateData(TRUE)) return;
-    StoreGroupPage(m_nCurPage);
-    m_nCurPage = p;
-    SetFrameCaptions();
     ShowGroupPage(p);
+    SetFrameCaptions();
     UpdateData(FALSE);
 }
 
@@ -218,7 +208,6 @@ void CJlyXB00NDisDlg::OnCountChanged(UINT id) {
     bool count = false;
     for (int c : kCountIds) count = count || static_cast<int>(id) == c;
     if (!count || !UpdateData(TRUE)) return;
-    StoreGroupPage(m_nCurPage);
     ShowGroupPage(m_nCurPage);
     UpdateData(FALSE);
 }
@@ -256,7 +245,6 @@ void CJlyXB00NDisDlg::Exchange(CPagePlan::Direction dir, int firstPage, int page
         return;
     }
     if (!UpdateData(TRUE)) return;  // a field that is no number ends the write
-    StoreGroupPage(m_nCurPage);
     if (!CheckCodes(firstPage, pages)) return;
     DescribeExchange(plan);
     if (!CheckFields(plan)) return;

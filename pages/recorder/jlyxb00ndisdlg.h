@@ -9,6 +9,7 @@
 #include "cfgfile/cfgwriter.h"
 #include "cfgfile/tabsection.h"
 #include "pages/common/regpage.h"
+#include "pages/common/shownrecord.h"
 #include "platform/combobox.h"
 
 // One curve group of the store.
@@ -68,9 +69,8 @@ public:
     void OnPageButton(UINT id);
     void OnCountChanged(UINT id);
 
-    // The groups of page into the members the group controls show, and back.
+    // Shows the groups of page afresh from the store: each group's channel slots up to its count.
     void ShowGroupPage(int page);
-    void StoreGroupPage(int page);
 
     // "[DISP Config]". The store is what is written; a load shows the current page of groups
     // again.
@@ -88,14 +88,12 @@ public:
     int m_GroupTime = -1;
     int m_PiconPower = -1;
     int m_TouchBeep = -1;
-    int m_nShowEnable[kShown];
-    CString m_strShowName[kShown];
-    int m_nShowCount[kShown];
-    CString m_strShowChan[kShown][kSlots];
     CComboBox m_cbChan[kShown][kSlots];
     int m_nDispReg = 100;
     int m_nGroupSelReg = 107;
     int m_nGroupReg = 108;
+    // The five groups of page m_nCurPage are the records shown (record of group g: g / 5).
+    CShownRecord m_shown{m_nCurPage};
 
     DECLARE_MESSAGE_MAP()
 

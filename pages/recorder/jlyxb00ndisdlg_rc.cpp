@@ -36,7 +36,7 @@ DlgTemplate CJlyXB00NDisDlg::Template(const CPageFields& f) {
         t.controls.push_back(GroupBox(CString::Formatted("组合%d", i + 1), FrameId(i))
                                  .At(kLeft - 3, top, 5 * kCodePitch + 150, 50));
         const int x = kLeft + 2;
-        // The group's controls show the page's copy of the group shown, no field of its own.
+        // The group's controls show the fields of the group shown.
         t.controls.push_back(Label("启用").At(x, top + 12, 20, 8));
         t.controls.push_back(DropList(EnableId(i), {"否", "是"}).At(x + 22, top + 10, 30, 60));
         t.controls.push_back(Label("组名称").At(x, top + 28, 26, 8));

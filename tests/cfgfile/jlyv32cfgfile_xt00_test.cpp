@@ -76,7 +76,6 @@ TEST_F(XT00FileTest, GoldenFileLoadsIntoAFreshSheetAndSavesByteForByte) {
     EXPECT_EQ(dis.m_group[2].Chan[3], "");
     EXPECT_EQ(dis.m_group[49].Chan[9], "0016");
     EXPECT_EQ(dis.m_group[49].GroupName, "");
-    EXPECT_EQ(dis.m_strShowName[1], "组合2温度");  // the page of groups shown again
     const CJlyXB00NNetDlg& net = s.m_jlyXB00NNetDlg;
     EXPECT_EQ(net.Address(CJlyXB00NNetDlg::kIP), 0xC0A8010Au);
     EXPECT_EQ(net.Address(CJlyXB00NNetDlg::kDNS2), 0x08080404u);
@@ -114,6 +113,11 @@ TEST_F(XT00FileTest, GoldenFileLoadsIntoAFreshSheetAndSavesByteForByte) {
     CString tag;
     inputs.GetDlgItem(CJlyXB00NAiDlg::TagId(0))->GetWindowText(tag);
     EXPECT_EQ(tag, "AI-01-进口温度");  // the group shown again
+    CJlyXB00NDisDlg& groups = s.m_jlyXB00NDisDlg;
+    ASSERT_TRUE(s.SetActivePage(&groups));
+    CString name;
+    groups.GetDlgItem(CJlyXB00NDisDlg::NameId(1))->GetWindowText(name);
+    EXPECT_EQ(name, "组合2温度");  // the page of groups shown again
 }
 
 // Fractions travel as scaled integers: a pair of its own decimal count and value, or the

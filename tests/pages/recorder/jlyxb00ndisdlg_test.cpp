@@ -104,9 +104,7 @@ TEST_F(XtDisPage, GroupPagesSwitchAndCarryTheirEdits) {
 
     // A typed code and a larger count reach the store when the page changes.
     ASSERT_TRUE(headless::Type(page, Page::ChanId(1, 0), "0112"));
-    page.UpdateData(TRUE);
-    page.m_nShowCount[1] = 4;
-    page.UpdateData(FALSE);
+    ASSERT_TRUE(headless::Pick(page, Page::CountId(1), 4));
     page.OnCountChanged(Page::CountId(1));
     EXPECT_TRUE(Visible(Page::ChanId(1, 4)));
     ASSERT_TRUE(headless::Type(page, Page::ChanId(1, 3), "0005"));
