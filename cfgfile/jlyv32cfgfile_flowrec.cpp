@@ -48,7 +48,7 @@ void Keys(CKvLayout& lay, CRegPage& page, std::initializer_list<const char*> key
 // "[Flow Config]": tag, units, the counts of the scaled values among the inputs, decimals and
 // display switches, then the scaled values.
 void FlowSection(CKvLayout& lay, CLLV16CompDlg& page, int flows) {
-    lay.Fields(page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[Flow Config]");
+    lay.Fields(page).Section("[Flow Config]");
     for (int f = 0; f < flows; ++f) {
         FlowBlock(lay, f, "[Flow %d]");
         lay.Key("FlowName", f).Cut();
@@ -65,12 +65,11 @@ void FlowSection(CKvLayout& lay, CLLV16CompDlg& page, int flows) {
         scaled.Values(lay);
         lay.Blank();
     }
-    lay.OnCommit([&page] { page.ShowFlow(page.m_nCurFlow); });
 }
 
 // "[LRAlm Config]": per flow its four alarms, flow and heat alternating in the alarm lines.
 void AlarmSection(CKvLayout& lay, CLLV16AlmDlg& page, int flows) {
-    lay.Fields(page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[LRAlm Config]");
+    lay.Fields(page).Section("[LRAlm Config]");
     constexpr int kAlarms = CLLV16AlmDlg::Flow::kAlarms;
     for (int f = 0; f < flows; ++f) {
         FlowBlock(lay, f, "[Flow %d]");
@@ -85,12 +84,11 @@ void AlarmSection(CKvLayout& lay, CLLV16AlmDlg& page, int flows) {
             lay.Blank();
         }
     }
-    lay.OnCommit([&page] { page.ShowFlow(page.m_nCurFlow); });
 }
 
 // "[Meter Config]": the device, its counts and values, then the eight coefficient segments.
 void MeterSection(CKvLayout& lay, CLLV16MeterDlg& page, int flows) {
-    lay.Fields(page).OnWrite([&page] { page.StoreFlow(page.m_nCurFlow); }).Section("[Meter Config]");
+    lay.Fields(page).Section("[Meter Config]");
     constexpr int kSegments = CLLV16MeterDlg::Flow::kSegments;
     for (int f = 0; f < flows; ++f) {
         FlowBlock(lay, f, "[Flow %02d]");
@@ -108,15 +106,11 @@ void MeterSection(CKvLayout& lay, CLLV16MeterDlg& page, int flows) {
         }
         lay.Blank();
     }
-    lay.OnCommit([&page] { page.ShowFlow(page.m_nCurFlow); });
 }
 
 // "[Fluid Config]": the medium of the fluid page and the gas components of the gas page.
 void FluidSection(CKvLayout& lay, CLLV16FluidDlg& page, CLLV16COALGAS& gas, int flows) {
-    lay.Fields(page).OnWrite([&page, &gas] {
-           page.StoreFlow(page.m_nCurFlow);
-           gas.StoreFlow(gas.m_nCurFlow);
-       }).Section("[Fluid Config]");
+    lay.Fields(page).Section("[Fluid Config]");
     constexpr int kComponents = CLLV16COALGAS::Flow::kComponents;
     for (int f = 0; f < flows; ++f) {
         FlowBlock(lay, f, "[Flow %02d]");
@@ -133,10 +127,7 @@ void FluidSection(CKvLayout& lay, CLLV16FluidDlg& page, CLLV16COALGAS& gas, int 
         }
         lay.Fields(page).Blank();
     }
-    lay.OnCommit([&page, &gas] {
-        page.ShowFlow(page.m_nCurFlow);
-        gas.ShowFlow(gas.m_nCurFlow);
-    });
+    lay.OnCommit([&gas] { gas.ShowLoop(gas.m_nCurFlow); });
 }
 
 // "[Class Config]": the shift count (the list index + 1, 0 for none) and the five shifts.

@@ -16,7 +16,7 @@
 //      .Tenths("ColdAdj")                                  // ColdAdj=%d of the value x 10
 //      .Key("classnum").Shown(1)                           // a count the file shows from 1
 //      .Int("PidMode", [] { return 0; }, [](int) {})       // a key no field carries
-//      .OnCommit([&] { page.ShowFlow(page.m_nCurFlow); });
+//      .OnCommit([&] { gas.ShowLoop(gas.m_nCurFlow); });
 //   const int d = lay.Pair("D20");            // D20_point=%d then D20=%d, a self-scaled pair
 //   lay.PairCount("D20_point", d).PairValue("D20", d);
 //

@@ -37,7 +37,8 @@ void CPageFields::Add(const CRegField& f) {
         return IsList(bind) ? Kind::kList : bind == RegBind::kCheck ? Kind::kCheck : Kind::kEdit;
     };
     if (f.Control() != 0 && f.Binding() != RegBind::kNone && !Has(f.Control()))
-        m_shown[f.Control()] = {f.Label(), f.Name(), kindOf(f.Binding()), f.Entries().Items()};
+        m_shown[f.Control()] = {f.Label(), f.Name(), f.ShownAsList() ? Kind::kList : kindOf(f.Binding()),
+                                f.Entries().Items()};
     for (const CRegField::PackedPart& p : f.Parts()) {
         if (p.ctrl == 0 || p.bind == RegBind::kNone || Has(p.ctrl)) continue;
         m_shown[p.ctrl] = {p.label ? p.label : f.Label(), p.label ? p.label : f.Name(), kindOf(p.bind), p.entries.Items()};

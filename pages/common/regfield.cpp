@@ -226,6 +226,17 @@ CRegField& CRegField::Offset(int shown) {
     return *this;
 }
 
+CRegField& CRegField::KeepCut() {
+    m_keepCut = true;
+    return CutToWidth();
+}
+
+CRegField& CRegField::ListFrom(int first, const CListTable& entries) {
+    m_listFrom = true;
+    m_listFirst = first;
+    return Entries(entries);
+}
+
 CRegField& CRegField::InUnits(int decimals, CShownRecord& shown) {
     m_unitDecimals = decimals >= 0 && decimals <= kMaxDecimals ? decimals : 0;
     m_pUnits = &shown;
@@ -594,6 +605,11 @@ void CRegField::Exchange(CDataExchange* pDX, CReadSnapshot* snapshot) const {
                 m_pUnits->Take(*m_pInt, scale, shown);
             return false;
         });
+    } else if (m_pInt && m_listFrom) {
+        // The entry index is the list's own: what was read stays noted on the member.
+        int shown = *m_pInt - m_listFirst;
+        ExchangeList(pDX, m_ctrl, shown, nullptr);
+        if (pDX->m_bSaveAndValidate) *m_pInt = shown + m_listFirst;
     } else if (m_pInt) {
         ExchangeInt(pDX, m_ctrl, m_bind, *m_pInt, snapshot);
     } else if (m_pFloat) {
@@ -606,6 +622,8 @@ void CRegField::Exchange(CDataExchange* pDX, CReadSnapshot* snapshot) const {
         });
     } else if (m_pText) {
         ExchangeText(pDX, m_ctrl, *m_pText, m_width, m_cut);
+        if (m_keepCut && pDX->m_bSaveAndValidate)
+            *m_pText = m_pText->Left(numcodec::WholeCharsWithin(*m_pText, m_width));
     }
 }
 

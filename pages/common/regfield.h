@@ -105,6 +105,8 @@ public:
     // Text: a longer member is not refused but goes out cut to the width, at the last whole
     // GBK character that fits.
     CRegField& CutToWidth();
+    // Text cut to the width: the member takes from its control what goes out (cut as above).
+    CRegField& KeepCut();
     // Floats: a non-finite member cannot go out, but one read (NaN included) goes back as read
     // while unchanged.
     CRegField& Finite();
@@ -112,6 +114,10 @@ public:
     // Integer fields: the member holds the register value plus shown (a count the instrument
     // keeps from 0 that the operator sees from 1); the range checked is the member's.
     CRegField& Offset(int shown);
+    // Integer fields shown in a drop-down list whose first entry stands for member value first
+    // (a count from 1 in a list from its first entry); register and checks stay the field's own,
+    // and nothing chosen keeps the member.
+    CRegField& ListFrom(int first, const CListTable& entries);
     // Integer edit fields: the control shows the member in units of 10^decimals of it (tenths
     // shown as units), member / 10^decimals as a float, and takes a number back x 10^decimals
     // rounded to the nearest; shown keeps the number typed (see CShownRecord).
@@ -133,6 +139,8 @@ public:
     // ---- queries ----------------------------------------------------------------------------
     RegEnc Encoding() const { return m_enc; }
     RegBind Binding() const { return m_bind; }
+    // Shown in a drop-down list (AsList, or ListFrom).
+    bool ShownAsList() const { return m_bind == RegBind::kList || m_listFrom; }
     int Register() const { return m_reg; }
     int RegCount() const;
     // Texts of pieces are formatted here, when first asked for.
@@ -217,6 +225,9 @@ private:
     const int* m_pDecimals = nullptr;
     int m_width = 0;
     bool m_cut = false;
+    bool m_keepCut = false;
+    bool m_listFrom = false;
+    int m_listFirst = 0;
     bool m_finite = false;
     int m_const = 0;
     int m_offset = 0;

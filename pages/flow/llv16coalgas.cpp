@@ -29,24 +29,25 @@ float CLLV16COALGAS::Total(const Flow& f) {
     return sum;
 }
 
-void CLLV16COALGAS::ShowFlow(int n) {
+void CLLV16COALGAS::ShowLoop(int n) {
     if (n < 0 || n >= kMaxFlows) return;
-    m_flow[n].Sum = Total(m_flow[n]);
-    CLLV16FlowRecords::ShowFlow(n);
-    m_sum = m_flow[n].Sum;
-}
-
-void CLLV16COALGAS::StoreFlow(int n) {
-    if (n < 0 || n >= kMaxFlows) return;
-    const float sum = m_flow[n].Sum;
-    CLLV16FlowRecords::StoreFlow(n);
-    m_flow[n].Sum = sum;
+    m_sum = m_flow[n].Sum = Total(m_flow[n]);
 }
 
 void CLLV16COALGAS::OnComponentSum() {
-    if (!UpdateData(TRUE)) return;
-    m_sum = Total(m_shown);
-    UpdateData(FALSE);
+    // The controls are taken into a copy of the record shown, totalled and shown again.
+    Flow typed = m_flow[m_nCurFlow];
+    m_totalled = &typed;
+    if (UpdateData(TRUE)) {
+        m_sum = Total(typed);
+        UpdateData(FALSE);
+    }
+    m_totalled = nullptr;
+}
+
+void CLLV16COALGAS::DescribeLoop(CPagePlan& plan, int n) {
+    const bool shown = n == m_shownRecord.Index();
+    Describe(plan, n, shown && m_totalled ? *m_totalled : m_flow[n], shown);
 }
 
 void CLLV16COALGAS::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {

@@ -9,7 +9,7 @@
 struct CLLV16CoalGasFlow {
     enum { kComponents = 18 };
     float Gasx[kComponents] = {};  // air, N2, O2, He, H2, Ar, CO, CO2, H2S, NH3, CH4 .. C2H2
-    float Sum = 0.0f;              // total as the last ShowFlow of the flow formed it
+    float Sum = 0.0f;              // total as the flow was last shown
 };
 
 class CLLV16COALGAS : public CLLV16FlowRecords<CLLV16CoalGasFlow> {
@@ -21,12 +21,11 @@ public:
     CLLV16COALGAS();
     ~CLLV16COALGAS() override;
 
-    // Also forms the total of the flow shown (single precision, in component order).
-    void ShowFlow(int n) override;
-    // The components only; the record's total stays.
-    void StoreFlow(int n) override;
+    // Forms the total of flow n, shown (single precision, in component order).
+    void ShowLoop(int n) override;
     // "成分总和": the total of the components in the controls; no record changes.
     void OnComponentSum();
+    void DescribeLoop(CPagePlan& plan, int n) override;
 
     // Component names as the page shows them.
     static const char* const kComponentNames[Flow::kComponents];
@@ -45,4 +44,6 @@ protected:
 
 private:
     static float Total(const Flow& f);
+
+    Flow* m_totalled = nullptr;  // while "成分总和" runs: what the controls of the flow shown hold
 };

@@ -22,7 +22,7 @@ void CLLV16CompDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
     const int S = m_nSelReg;
     auto ctl = [controls](int id) { return controls ? id : 0; };
     CRegBlock& w = plan.SelectWindow(S, 39, n);
-    w.Text(S + 1, kTagBytes, r.FlowName, "FlowName", FlowLabel(n, "流量位号"), ctl(1604)).CutToWidth();
+    w.Text(S + 1, kTagBytes, r.FlowName, "FlowName", FlowLabel(n, "流量位号"), ctl(1604)).KeepCut();
     w.List(S + 5, r.FlowUnit, "FlowUnit", FlowLabel(n, "瞬时单位"), ctl(1595)).Entries(kFlowUnits);
     w.List(S + 6, r.HeatUnit, "HeatUnit", FlowLabel(n, "瞬热单位"), ctl(1596)).Entries(kHeatUnits);
     w.List(S + 7, r.Flow_in, "Flow_in", FlowLabel(n, "流量输入"), ctl(1575));
@@ -49,18 +49,6 @@ void CLLV16CompDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
         w.Float(reg, r.*f.field, f.key, FlowLabel(n, f.label), ctl(f.ctrl));
         reg += 2;
     }
-}
-
-void CLLV16CompDlg::StoreFlow(int n) {
-    CLLV16FlowRecords::StoreFlow(n);
-    if (n < 0 || n >= kMaxFlows) return;
-    // The bytes the tag field sends, read back.
-    CString& tag = m_flow[n].FlowName;
-    CRegField field(RegEnc::kText, 0, nullptr, nullptr, 0);
-    field.Bytes(kTagBytes).CutToWidth().Bind(tag);
-    BYTE bytes[kTagBytes] = {};
-    field.Encode(bytes, nullptr);
-    field.Decode(bytes, nullptr);
 }
 
 void CLLV16CompDlg::InitFlowControls() {

@@ -7,7 +7,7 @@
 #include "pages/flow/llv16flowpage.h"
 
 struct CLLV16CompFlow {
-    CString FlowName;    // tag, at most 8 bytes
+    CString FlowName;    // tag, kept as it goes out: at most 8 bytes, cut at a whole character
     int FlowUnit = -1;   // list indexes, -1 nothing chosen
     int HeatUnit = -1;
     int Flow_in = -1;    // 0 none, k channel k
@@ -40,9 +40,6 @@ public:
 
     CLLV16CompDlg();
     ~CLLV16CompDlg() override;
-
-    // The tag is kept as it goes out: cut to 8 bytes at a whole character.
-    void StoreFlow(int n) override;
 
     // The dialog template, its controls' kinds and lists taken from the shown flow's fields.
     static DlgTemplate Template(const CPageFields& f);

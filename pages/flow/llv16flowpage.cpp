@@ -28,7 +28,7 @@ CLLV16FlowPage::CLLV16FlowPage(UINT idTemplate) : CLoopPage(idTemplate, kFlowBut
 void CLLV16FlowPage::UseFlowTemplate(PageTemplateMaker maker) {
     if (FindDlgTemplate(GetTemplateId())) return;
     CPagePlan shown(CPagePlan::kRead);
-    DescribeShown(shown);
+    DescribeLoop(shown, m_nCurFlow);
     DlgTemplate t = maker(CPageFields(shown));
     t.id = GetTemplateId();
     RegisterDlgTemplate(std::move(t));
@@ -70,9 +70,7 @@ void CLLV16FlowPage::InitLoopControls() {
 void CLLV16FlowPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
     DDX_Text(pDX, kCurFlowLabel, m_strCurFlow);
-    CPagePlan plan(CPagePlan::kRead);
-    DescribeShown(plan);
-    plan.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
+    ExchangeLoopShown(pDX);
 }
 
 CRegMemberRef CLLV16FlowPage::FindMember(int flow, const char* key, int index) {

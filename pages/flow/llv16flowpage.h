@@ -5,9 +5,9 @@
 // use one after the other and shows the flow shown again, "写入" stores the
 // flow shown, checks every record and writes flow by flow (see CLoopPage).
 //
-// A page describes one flow once, on a record: the record of flow n for the
-// exchange (no controls, messages naming the flow), or the shown values for
-// the controls. ShowFlow/StoreFlow copy between the two.
+// A page describes one flow once, on the flow's record (messages naming the
+// flow); the fields get their controls only for the flow shown, so that the
+// controls take and show that record itself.
 #pragma once
 
 #include "pages/common/listtable.h"
@@ -22,11 +22,6 @@ public:
 
     explicit CLLV16FlowPage(UINT idTemplate);
 
-    // Record n into the shown values, and back.
-    virtual void ShowFlow(int n) = 0;
-    virtual void StoreFlow(int n) = 0;
-    void ShowLoop(int n) final { ShowFlow(n); }
-    void StoreLoop(int n) final { StoreFlow(n); }
     // One flow's exchange; true when every request succeeded.
     bool ReadFlow(int n) { return ReadLoop(n); }
     bool WriteFlow(int n) { return WriteLoop(n); }
@@ -42,9 +37,6 @@ public:
     void OnFlow6() { OnLoop(5); }
     void OnFlow7() { OnLoop(6); }
     void OnFlow8() { OnLoop(7); }
-
-    // The shown values' fields, bound to their controls.
-    virtual void DescribeShown(CPagePlan& plan) = 0;
 
     // A register of the flow recorders: xp00 on those of the V16 map (XP00, XP00C), vb60 on
     // those of the wide map (VB60, VE60, VH60); 0 on a type without flows.
@@ -64,8 +56,8 @@ public:
 protected:
     // Sets the page's registers for the type (m_nSelReg and the page's own).
     virtual void SetRegisters(const TypeRow& type) = 0;
-    // Registers the page's dialog template as UseTemplate does, made from the shown values'
-    // fields: the records' fields name no controls.
+    // Registers the page's dialog template as UseTemplate does, made from the fields of the
+    // flow shown.
     void UseFlowTemplate(PageTemplateMaker maker);
     // Fills the lists the page builds itself; runs when the window starts.
     virtual void InitFlowControls() {}
@@ -83,19 +75,12 @@ class CLLV16FlowRecords : public CLLV16FlowPage {
 public:
     using CLLV16FlowPage::CLLV16FlowPage;
 
-    void ShowFlow(int n) override {
-        if (n >= 0 && n < kMaxFlows) m_shown = m_flow[n];
-    }
-    void StoreFlow(int n) override {
-        if (n >= 0 && n < kMaxFlows) m_flow[n] = m_shown;
-    }
-    void DescribeLoop(CPagePlan& plan, int n) override { Describe(plan, n, m_flow[n], false); }
-    void DescribeShown(CPagePlan& plan) override { Describe(plan, m_nCurFlow, m_shown, true); }
+    void DescribeLoop(CPagePlan& plan, int n) override { Describe(plan, n, m_flow[n], n == m_shownRecord.Index()); }
 
-    Flow m_flow[kMaxFlows];  // stored records of flows 1..8
-    Flow m_shown;            // the flow shown, as its controls hold it
+    Flow m_flow[kMaxFlows];  // records of flows 1..8; the controls show m_flow[m_nCurFlow]
 
 protected:
-    // The requests of flow n on record r; with controls the fields name their controls.
+    // The requests of flow n on its record r; with controls (the flow shown) the fields name
+    // their controls.
     virtual void Describe(CPagePlan& plan, int n, Flow& r, bool controls) = 0;
 };

@@ -19,7 +19,6 @@ const CListTable CLLV16MeterDlg::kSegmentCounts({"1段", "2段", "3段", "4段",
 
 CLLV16MeterDlg::CLLV16MeterDlg() : CLLV16FlowRecords(IDD) {
     UseFlowTemplate(&Template);
-    ShowFlow(0);  // no segment count: nothing chosen
 }
 
 CLLV16MeterDlg::~CLLV16MeterDlg() = default;
@@ -28,16 +27,6 @@ void CLLV16MeterDlg::SetRegisters(const TypeRow& type) {
     m_nSelReg = RegisterOf(type, 77, 400);
     m_nDataReg = RegisterOf(type, 117, 500);
     m_nSegReg = RegisterOf(type, 134, 517);
-}
-
-void CLLV16MeterDlg::ShowFlow(int n) {
-    CLLV16FlowRecords::ShowFlow(n);
-    if (n >= 0 && n < kMaxFlows) m_shown.KNum = m_flow[n].KNum - 1;
-}
-
-void CLLV16MeterDlg::StoreFlow(int n) {
-    CLLV16FlowRecords::StoreFlow(n);
-    if (n >= 0 && n < kMaxFlows) m_flow[n].KNum = m_shown.KNum + 1;
 }
 
 void CLLV16MeterDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
@@ -56,20 +45,16 @@ void CLLV16MeterDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
     b.Float(D + 11, r.AD, "AD", FlowLabel(n, "管道膨系"), ctl(1611));
     b.Float(D + 13, r.Ad, "Ad", FlowLabel(n, "节流膨系"), ctl(1612));
     b.List(D + 15, r.KFType, "KFType", FlowLabel(n, "开方类型"), ctl(1613)).Entries(kRootModes);
-    if (controls) {
-        b.List(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), 1614).Entries(kSegmentCounts);
-    } else {
-        b.Byte(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), 0);
-        // A count of 0 read (nothing chosen) goes back as read.
-        if (plan.IsRead())
-            plan.Call([this, &r](CPageLink&) {
-                if (r.KNum == 0)
-                    Snapshot().Note(r.KNum, 0);
-                else
-                    Snapshot().Forget(&r.KNum);
-                return true;
-            });
-    }
+    b.Byte(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), ctl(1614)).ListFrom(1, kSegmentCounts);
+    // A count of 0 read (nothing chosen) goes back as read.
+    if (plan.IsRead())
+        plan.Call([this, &r](CPageLink&) {
+            if (r.KNum == 0)
+                Snapshot().Note(r.KNum, 0);
+            else
+                Snapshot().Forget(&r.KNum);
+            return true;
+        });
     plan.Loop(Flow::kSegments, [&, n](CPagePlan& seg, int s) {
         CRegBlock& w = seg.SelectWindow(G, 4, s);
         w.Float(G + 1, r.qmax[s], "qmax", FlowLabel(n, ItemLabel("第%d段段上限", s + 1, "")), ctl(1615 + 2 * s));

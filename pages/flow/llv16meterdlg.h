@@ -19,7 +19,7 @@ struct CLLV16MeterFlow {
     float AD = 0.0f;
     float Ad = 0.0f;
     int KFType = -1;
-    int KNum = 0;     // segment count 1..8, 0 none; the shown values hold the list index (KNum - 1)
+    int KNum = 0;     // segment count 1..8, 0 none; its list shows entry KNum - 1
     float qmax[kSegments] = {};
     float K[kSegments] = {};
 };
@@ -31,10 +31,6 @@ public:
 
     CLLV16MeterDlg();
     ~CLLV16MeterDlg() override;
-
-    // KNum: the record's count is the list index + 1.
-    void ShowFlow(int n) override;
-    void StoreFlow(int n) override;
 
     // The dialog template, its controls' kinds and lists taken from the shown flow's fields.
     static DlgTemplate Template(const CPageFields& f);

@@ -443,7 +443,7 @@ TEST_F(RecorderFileTest, RegulatorRecorderLoops) {
 }
 
 // The flow recorders' flows: the records of the file's flows carried, the others left alone, the
-// shown flow taken into its record before saving and shown again after loading; the device, tag,
+// shown flow's record saved as it stands and shown again after loading; the device, tag,
 // shift and alarm lines as the layout writes them.
 TEST_F(RecorderFileTest, FlowRecorderFlows) {
     CSetCfgSheet& s = Open(TypeId::XP00, "V4.13");
@@ -451,11 +451,11 @@ TEST_F(RecorderFileTest, FlowRecorderFlows) {
     EXPECT_TRUE(headless::MessageBoxTexts().empty());
     EXPECT_FLOAT_EQ(s.m_LLV16MeterDlg.m_flow[0].D20, 150.0f);
     EXPECT_FLOAT_EQ(s.m_LLV16MeterDlg.m_flow[0].AD, 11.6f);
-    EXPECT_EQ(s.m_LLV16MeterDlg.m_shown.KNum, 0);  // flow 1: one segment, list index 0
+    EXPECT_EQ(s.m_LLV16MeterDlg.m_flow[s.m_LLV16MeterDlg.m_nCurFlow].KNum, 1);  // flow 1 shown: one segment
     EXPECT_EQ(s.m_LLV16CompDlg.m_flow[1].FlowName, CString("流量一"));
     EXPECT_EQ(s.m_LLV16CompDlg.m_flow[2].FlowName, CString("ABCDEFGH"));
     EXPECT_EQ(s.m_LLV16CompDlg.m_flow[3].FlowName, CString(""));
-    EXPECT_EQ(s.m_LLV16CompDlg.m_shown.FlowName, CString("FT-101"));
+    EXPECT_EQ(s.m_LLV16CompDlg.m_flow[s.m_LLV16CompDlg.m_nCurFlow].FlowName, CString("FT-101"));
     EXPECT_EQ(s.m_LLV16ClassDlg.m_ClassSum, 2);
     EXPECT_EQ(s.m_LLV16ClassDlg.m_EndMinute[4], 1);
     EXPECT_FLOAT_EQ(s.m_LLV16AlmDlg.m_flow[7].alm[1].AlmValue, 360.5f);  // "[HeatAlm 01]" of flow 8
@@ -466,8 +466,8 @@ TEST_F(RecorderFileTest, FlowRecorderFlows) {
     EXPECT_FLOAT_EQ(s.m_LLV16COALGAS.m_sum, sum);  // the shown flow's total formed again
 
     s.m_LLV16MeterDlg.m_nCurFlow = 2;
-    s.m_LLV16MeterDlg.m_shown.D20 = 150.0f;  // typed for flow 3, not yet in its record
-    s.m_LLV16MeterDlg.m_shown.AD = 11.6f;
+    s.m_LLV16MeterDlg.m_flow[2].D20 = 150.0f;  // typed for flow 3, shown
+    s.m_LLV16MeterDlg.m_flow[2].AD = 11.6f;
     const std::string saved = Save(s);
     const std::string flow3 = saved.substr(saved.find("[Flow 03]", saved.find("[Meter Config]")));
     EXPECT_EQ(LineOf(flow3, "D20_point"), "D20_point=3");

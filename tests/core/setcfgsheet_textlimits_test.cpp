@@ -66,12 +66,12 @@ TEST_P(EveryTextControl, StopsAtItsFieldsWidth) {
         EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{});
 
         // The page's texts, each member once: what it keeps for the file and what it exchanges
-        // (a flow page: and the flow it shows, which it stores before it writes or saves).
+        // (a flow page: and the flow it shows).
         std::map<const CString*, const CRegField*> texts;
         CPagePlan file(CPagePlan::kRead), exchange(CPagePlan::kRead), shownFlow(CPagePlan::kRead);
         page->DescribeFile(file);
         page->DescribeExchange(exchange);
-        if (auto* flow = dynamic_cast<CLLV16FlowPage*>(page)) flow->DescribeShown(shownFlow);
+        if (auto* flow = dynamic_cast<CLLV16FlowPage*>(page)) flow->DescribeLoop(shownFlow, flow->m_nCurFlow);
         for (const CPagePlan* plan : {&file, &exchange, &shownFlow})
             plan->ForEachField([&](const CRegField& f) {
                 if (f.Encoding() == RegEnc::kText && f.Member().pText) texts.emplace(f.Member().pText, &f);

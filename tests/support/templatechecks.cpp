@@ -40,7 +40,7 @@ BoundCount ExpectBoundControls(const CPagePlan& plan, const DlgTemplate& t) {
         ++n.bound;
         const DlgControl* c = FindControl(t, f.Control());
         ASSERT_NE(c, nullptr) << "control " << f.Control();
-        EXPECT_EQ(c->kind, f.Binding() == RegBind::kList ? WndKind::ComboList : WndKind::Edit) << f.Control();
+        EXPECT_EQ(c->kind, f.ShownAsList() ? WndKind::ComboList : WndKind::Edit) << f.Control();
     });
     return n;
 }

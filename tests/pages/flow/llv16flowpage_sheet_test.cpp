@@ -79,28 +79,14 @@ TEST(FlowRecords, NewPagesStartWithTheDefaultsInEveryRecord) {
     EXPECT_EQ(cls.m_EndMinute[4], -1);
 }
 
-TEST(FlowRecords, ShowAndStoreConvertOnlyWhatTheRecordsHoldOtherwise) {
-    CLLV16MeterDlg meter;
-    const struct {
-        int knum;   // record
-        int shown;  // list index
-    } counts[] = {{0, -1}, {1, 0}, {8, 7}, {200, 199}};
-    for (const auto& c : counts) {
-        meter.m_flow[2].KNum = c.knum;
-        meter.ShowFlow(2);
-        EXPECT_EQ(meter.m_shown.KNum, c.shown);
-        meter.StoreFlow(2);
-        EXPECT_EQ(meter.m_flow[2].KNum, c.knum);
-    }
+TEST(FlowRecords, ShowingAGasFlowFormsItsTotal) {
     CLLV16COALGAS gas;
     gas.m_flow[5].Gasx[0] = 0.1f;
     gas.m_flow[5].Gasx[17] = 0.2f;
-    gas.ShowFlow(5);
+    gas.ShowLoop(5);
     EXPECT_EQ(gas.m_sum, 0.1f + 0.2f);
     EXPECT_EQ(gas.m_flow[5].Sum, gas.m_sum);
-    gas.m_shown.Gasx[0] = 50.0f;
-    gas.StoreFlow(5);
-    EXPECT_EQ(gas.m_flow[5].Gasx[0], 50.0f);
+    gas.m_flow[5].Gasx[0] = 50.0f;
     EXPECT_EQ(gas.m_flow[5].Sum, 0.1f + 0.2f);  // until shown again
 }
 

@@ -42,7 +42,7 @@ TEST_P(FlowTemplate, HoldsEveryShownControlTheFlowButtonsAndRoomForAll) {
     const DlgTemplate* t = FindDlgTemplate(GetParam().idd);
     ASSERT_NE(t, nullptr);
     CPagePlan plan(CPagePlan::kRead);
-    page->DescribeShown(plan);
+    page->DescribeLoop(plan, page->m_nCurFlow);
     const pagetest::BoundCount n = pagetest::ExpectBoundControls(plan, *t);
     EXPECT_EQ(n.bound, GetParam().boundFields);
     EXPECT_EQ(n.bound, n.fields);
