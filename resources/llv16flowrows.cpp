@@ -14,13 +14,6 @@ int AddFlowButtons(DlgTemplate& t) {
     return 40;
 }
 
-void AddReadWriteButtons(DlgTemplate& t, int writeId) {
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 60, y, 50, 14));
-    t.controls.push_back(PushButton(writeId, "写入").At(t.cx / 2 + 10, y, 50, 14));
-    t.cy = y + 14 + 7;
-}
-
 std::vector<CString> NumberedItems(const char* first, const char* fmt, int count) {
     std::vector<CString> items = {first};
     for (int k = 1; k <= count; ++k) items.push_back(CString::Formatted(fmt, k));

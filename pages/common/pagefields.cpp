@@ -73,3 +73,10 @@ DlgControl CPageFields::Control(int ctrl) const {
     }
     return EditBox(ctrl);
 }
+
+void AddReadWriteButtons(DlgTemplate& t, int gap, int writeId) {
+    const int y = t.cy;
+    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 50 - gap / 2, y, 50, 14));
+    t.controls.push_back(PushButton(writeId, "写入").At(t.cx / 2 + gap / 2, y, 50, 14));
+    t.cy = y + 14 + 7;
+}

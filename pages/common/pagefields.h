@@ -63,3 +63,7 @@ private:
 
     std::map<int, Shown> m_shown;  // the first field of each control
 };
+
+// "读取" (1087) and "写入" (writeId), 50 x 14 each and gap apart, centred on a line of their own
+// below what the template holds; the template grows to hold them and the margin below.
+void AddReadWriteButtons(DlgTemplate& t, int gap = 20, int writeId = 1022);

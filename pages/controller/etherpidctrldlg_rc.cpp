@@ -107,9 +107,6 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     alarms.Fit();
     DlgLayout(t, 290, 207).BeginGroup("控制报警").Grid(ctrl).EndGroup().Fit();
 
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 60, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 10, y, 50, 14));
-    t.cy = y + 14 + 7;
+    AddReadWriteButtons(t, 20);
     return t;
 }

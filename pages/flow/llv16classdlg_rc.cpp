@@ -1,5 +1,6 @@
 #include "pages/flow/llv16classdlg.h"
 
+#include "pages/common/pagefields.h"
 #include "resources/llv16flowrows.h"
 
 DlgTemplate CLLV16ClassDlg::Template(const CPageFields& f) {

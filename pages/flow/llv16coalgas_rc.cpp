@@ -32,6 +32,6 @@ DlgTemplate CLLV16COALGAS::Template(const CPageFields& f) {
     t.controls.push_back(PushButton(kSumButtonId, "成分总和").At(14, y, 50, 14));
     t.controls.push_back(EditBox(kSumId, ES_READONLY).At(70, y + 1, 60, 12));
     t.cy = y + 14 + 7;
-    AddReadWriteButtons(t, 1023);
+    AddReadWriteButtons(t, 20, 1023);
     return t;
 }

@@ -1,5 +1,6 @@
 #include "pages/flow/llv16fluiddlg.h"
 
+#include "pages/common/pagefields.h"
 #include "resources/llv16flowrows.h"
 
 DlgTemplate CLLV16FluidDlg::Template(const CPageFields& f) {

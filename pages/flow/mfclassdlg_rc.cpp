@@ -1,5 +1,6 @@
 #include "pages/flow/mfclassdlg.h"
 
+#include "pages/common/pagefields.h"
 #include "resources/llv16flowrows.h"
 
 DlgTemplate CMfClassDlg::Template(const CPageFields& f) {

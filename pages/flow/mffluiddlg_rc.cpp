@@ -1,5 +1,6 @@
 #include "pages/flow/mffluiddlg.h"
 
+#include "pages/common/pagefields.h"
 #include "resources/llv16flowrows.h"
 
 DlgTemplate CMfFluidDlg::Template(const CPageFields& f) {

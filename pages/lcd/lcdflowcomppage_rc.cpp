@@ -33,9 +33,6 @@ DlgTemplate CLcdFlowCompPage::CompTemplate(const CPageFields& f, std::initialize
         .Row(f.Field(kCalcResult).Style(ES_READONLY))
         .EndGroup()
         .Fit();
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
-    t.cy = y + 14 + 7;
+    AddReadWriteButtons(t, 40);
     return t;
 }

@@ -23,9 +23,6 @@ DlgTemplate CLcdManManDlg::Template(const CPageFields& f) {
         .Row(f.Field(kOutDvCtrl))
         .Row(f.Field(kPostCtrl))
         .Fit();
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 60, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 10, y, 50, 14));
-    t.cy = y + 14 + 7;
+    AddReadWriteButtons(t, 20);
     return t;
 }

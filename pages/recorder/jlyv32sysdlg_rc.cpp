@@ -16,9 +16,6 @@ DlgTemplate CJlyV32SysDlg::Template(const CPageFields& f) {
     l.NextColumn(10);
     l.BeginGroup("输入").Row(f.Field(kColdAdjId)).Row(f.Field(kBurnModeId)).EndGroup();
     l.Fit();
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
-    t.cy = y + 14 + 7;
+    AddReadWriteButtons(t, 40);
     return t;
 }

@@ -24,9 +24,6 @@ DlgTemplate CJlyXB00NNetDlg::Template(const CPageFields& f) {
     l.NextColumn(10);
     l.BeginGroup("云服务").Row(f.Field(kCloudServerId)).Row(f.Field(kCloudIDId)).Row(f.Field(kCloudPortId)).EndGroup();
     l.Fit();
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
-    t.cy = y + 14 + 7;
+    AddReadWriteButtons(t, 40);
     return t;
 }

@@ -23,9 +23,6 @@ DlgTemplate CJlyXB00NSysDlg::Template(const CPageFields& f) {
               2)
         .EndGroup();
     l.Fit();
-    const int y = t.cy;
-    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
-    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
-    t.cy = y + 14 + 7;
+    AddReadWriteButtons(t, 40);
     return t;
 }
