@@ -31,16 +31,6 @@ DlgTemplate LcdGridTemplate(const LcdGridSpec& spec) {
 
 std::vector<CString> LcdOutputSignalTypes() { return kLcdOutputTypeList.Items(); }
 
-std::vector<LcdGridRow> LcdAlarmRows(std::function<std::vector<CString>(int)> chanItems,
-                                     std::function<std::vector<CString>(int)> typeItems) {
-    std::vector<LcdGridRow> rows;
-    if (chanItems) rows.push_back({"输入通道", [chanItems](int c) { return DropList(1257 + c, chanItems(c)); }});
-    rows.push_back({"报警类型", [typeItems](int c) { return DropList(1263 + c, typeItems(c)); }});
-    rows.push_back({"报警值", [](int c) { return EditBox(1269 + c); }});
-    rows.push_back({"报警回差", [](int c) { return EditBox(1275 + c); }});
-    return rows;
-}
-
 std::vector<LcdGridRow> LcdOutputRows(std::function<std::vector<CString>(int)> signalItems) {
     return {{"输入通道", [signalItems](int c) { return DropList(1286 + c, signalItems(c)); }},
             {"输出类型", [](int c) { return DropList(1282 + c, LcdOutputSignalTypes()); }},

@@ -223,7 +223,6 @@ std::vector<CString> LedMeterFormulaModels(int count) {
     return items;
 }
 
-std::vector<CString> LedMeterTimeUnits() { return {"秒", "分", "时", "10小时", "100小时", "1000小时"}; }
 
 DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
                                 const std::vector<std::pair<int, int>>& columns) {

@@ -65,8 +65,6 @@ DlgLayout& LedMeterOutputGroup(DlgLayout& l);
 DlgLayout& LedMeterOutputGroup(DlgLayout& l, const CPageFields& f);
 // "0：无补偿", then "k：d－m" for formula k of group d and model m, k from 1 to count.
 std::vector<CString> LedMeterFormulaModels(int count);
-// The time units of the flow and heat meters, "秒" to "1000小时".
-std::vector<CString> LedMeterTimeUnits();
 
 // "读取" and "写入" below everything placed; the template grows to hold them.
 void LedReadWriteButtons(DlgTemplate& t, int writeId = 1022);
