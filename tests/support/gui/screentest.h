@@ -26,8 +26,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Prefix of the working directory's name under /tmp.
+    // Prefix of the working directory's name.
     virtual const char* WorkName() const { return "screen"; }
+    // Where the working directory is made: in memory, so that a save's sync waits for no disk;
+    // under /tmp for a test whose paths are typed or shown on screen, to keep them short.
+    virtual TempWorkDir::Place WorkPlace() const { return TempWorkDir::Place::Memory; }
     const TempWorkDir& Work() const { return *m_work; }
 
     // Draws the top-level window and saves the picture as `name` (PPM) in the directory the
