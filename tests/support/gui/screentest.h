@@ -107,7 +107,7 @@ bool PickInWidget(CWnd& page, int id, int index);
 // the next, with the modifiers of an X state mask held (ShiftMask, ControlMask).
 void PressKey(CWnd& top, unsigned long keysym, unsigned state = 0);
 // The same in any FLTK window (a dialog of the toolkit's, such as the file chooser, included),
-// and the characters of `utf8` typed there one X key event each, at a typist's pace.
+// and the characters of `utf8` typed there one X key event each, each handled before the next.
 void PressKeyIn(Fl_Window* win, unsigned long keysym, unsigned state = 0);
 void TypeIn(Fl_Window* win, const std::string& utf8);
 // A click of the left button at (x, y) of a window, as X delivers it.
