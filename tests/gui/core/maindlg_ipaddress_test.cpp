@@ -46,13 +46,6 @@ std::string Shown(const fltkui::IpAddressInput& ip) {
 
 std::string U8(const char* gbk) { return fltkui::GbkToUtf8(gbk); }
 
-// Lets the window handle what was sent, then waits a moment, as a quick typist does between keys.
-void Settle() {
-    XSync(fl_display, False);
-    Fl::check();
-    for (int i = 0; i < 3; ++i) Fl::wait(0.01);
-}
-
 // Keys as typed: digits and '.', '\b' Backspace, '\t' Tab, '<' Shift+Tab, '>' End.
 void Type(Fl_Window* win, const std::string& keys) {
     for (char c : keys) {
@@ -61,11 +54,11 @@ void Type(Fl_Window* win, const std::string& keys) {
                      : c == '\t' || c == '<' ? XK_Tab
                      : c == '>'  ? XK_End
                                  : static_cast<KeySym>(c);
-        SendKeysym(win, sym, Settle, c == '<' ? ShiftMask : 0);
+        SendKeysym(win, sym, HandleSent, c == '<' ? ShiftMask : 0);
     }
 }
 
-void Click(Fl_Window* win, const Fl_Widget& w) { SendClick(win, w.x() + w.w() / 2, w.y() + w.h() / 2, Settle); }
+void Click(Fl_Window* win, const Fl_Widget& w) { SendClick(win, w.x() + w.w() / 2, w.y() + w.h() / 2, HandleSent); }
 
 struct TypeCase {
     const char* name;

@@ -23,30 +23,23 @@ Fl_Window* TopWindow(CWnd& wnd) {
     return w ? w->as_window() : nullptr;
 }
 
-// Lets the window handle what was sent, then waits a moment, as a quick typist does between keys.
-void Settle() {
-    XSync(fl_display, False);
-    Fl::check();
-    for (int i = 0; i < 3; ++i) Fl::wait(0.01);
-}
-
 }  // namespace
 
 void PressKey(CWnd& top, unsigned long keysym, unsigned state) { PressKeyIn(TopWindow(top), keysym, state); }
 
 void PressKeyIn(Fl_Window* win, unsigned long keysym, unsigned state) {
     ASSERT_NE(win, nullptr);
-    SendKeysym(win, keysym, Settle, state);
+    SendKeysym(win, keysym, HandleSent, state);
 }
 
 void ClickIn(Fl_Window* win, int x, int y) {
     ASSERT_NE(win, nullptr);
-    SendClick(win, x, y, Settle);
+    SendClick(win, x, y, HandleSent);
 }
 
 void TypeIn(Fl_Window* win, const std::string& utf8) {
     ASSERT_NE(win, nullptr);
-    TypeCharacters(win, utf8, Settle);
+    TypeCharacters(win, utf8, HandleSent);
 }
 
 bool TypeKeys(CWnd& page, int id, const char* gbk) {
@@ -62,11 +55,11 @@ bool TypeKeys(CWnd& page, int id, const char* gbk) {
         x += sub->x();
         y += sub->y();
     }
-    SendClick(win, x, y, Settle);
+    SendClick(win, x, y, HandleSent);
     if (Fl::focus() != in) return false;
-    SendKeysym(win, XK_End, Settle);
-    for (int n = in->size(); n > 0; --n) SendKeysym(win, XK_BackSpace, Settle);
-    TypeCharacters(win, fltkui::GbkToUtf8(gbk), Settle);
+    SendKeysym(win, XK_End, HandleSent);
+    for (int n = in->size(); n > 0; --n) SendKeysym(win, XK_BackSpace, HandleSent);
+    TypeCharacters(win, fltkui::GbkToUtf8(gbk), HandleSent);
     return true;
 }
 

@@ -24,8 +24,7 @@ void ScreenTest::SetUp() {
         InstallFltkBackend();
         installed = true;
     }
-    // Under /tmp: the paths typed and shown on screen stay as short as they were.
-    m_work.emplace(WorkName(), true, TempWorkDir::Place::Tmp);
+    m_work.emplace(WorkName(), true, WorkPlace());
     ASSERT_TRUE(m_work->Ok());
 }
 

@@ -26,8 +26,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Prefix of the working directory's name under /tmp.
+    // Prefix of the working directory's name.
     virtual const char* WorkName() const { return "screen"; }
+    // Where the working directory is made: in memory, so that a save's sync waits for no disk;
+    // under /tmp for a test whose paths are typed or shown on screen, to keep them short.
+    virtual TempWorkDir::Place WorkPlace() const { return TempWorkDir::Place::Memory; }
     const TempWorkDir& Work() const { return *m_work; }
 
     // Draws the top-level window and saves the picture as `name` (PPM) in the directory the
@@ -104,7 +107,7 @@ bool PickInWidget(CWnd& page, int id, int index);
 // the next, with the modifiers of an X state mask held (ShiftMask, ControlMask).
 void PressKey(CWnd& top, unsigned long keysym, unsigned state = 0);
 // The same in any FLTK window (a dialog of the toolkit's, such as the file chooser, included),
-// and the characters of `utf8` typed there one X key event each, at a typist's pace.
+// and the characters of `utf8` typed there one X key event each, each handled before the next.
 void PressKeyIn(Fl_Window* win, unsigned long keysym, unsigned state = 0);
 void TypeIn(Fl_Window* win, const std::string& utf8);
 // A click of the left button at (x, y) of a window, as X delivers it.

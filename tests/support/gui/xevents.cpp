@@ -1,5 +1,6 @@
 #include "tests/support/gui/xevents.h"
 
+#include <FL/Fl.H>
 #include <FL/fl_utf8.h>
 
 // Last: Xlib's macros would clash with the names above.
@@ -55,6 +56,20 @@ void MapKey(KeyCode key, KeySym sym, const std::function<void()>& between) {
 }
 
 }  // namespace
+
+void HandleSent() {
+    // Bounded, in case something draws itself without end.
+    for (int quiet = 0, rounds = 0; quiet < 2 && rounds < 10000; ++rounds) {
+        XSync(fl_display, False);
+        if (XPending(fl_display) || Fl::damage()) {
+            Fl::check();
+            quiet = 0;
+        } else {
+            Fl::flush();
+            ++quiet;
+        }
+    }
+}
 
 void SendClick(Fl_Window* win, int x, int y, const std::function<void()>& between) {
     for (int type : {ButtonPress, ButtonRelease}) {

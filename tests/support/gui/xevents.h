@@ -7,6 +7,11 @@
 #include <functional>
 #include <string>
 
+// Lets this program handle all that was sent and draw what it changed, before the next key or
+// click goes: the X server has had every request and FLTK has handled every event queued for it,
+// until a round trip to the server brings no more. No fixed while is waited.
+void HandleSent();
+
 // A click of the left button at (x, y) of the window; `between` runs after the press and after
 // the release (to let the window handle each), else both go at once.
 void SendClick(Fl_Window* win, int x, int y, const std::function<void()>& between = {});

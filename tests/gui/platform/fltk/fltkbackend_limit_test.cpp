@@ -46,12 +46,6 @@ protected:
     }
 };
 
-void Settle() {
-    XSync(fl_display, False);
-    Fl::check();
-    for (int i = 0; i < 3; ++i) Fl::wait(0.01);
-}
-
 struct LimitCase {
     const char* name;
     int id;
@@ -75,7 +69,7 @@ TEST_P(TypedPastTheLimit, KeepsTheFirstCharactersWholeAndTheCaretAfterThem) {
     WndState& node = *dlg.GetDlgItem(c.id)->m_hWnd;
     Fl_Widget* w = fltkui::WidgetOf(node);
     auto* in = c.id == kUnit ? static_cast<fltkui::ComboEdit*>(w)->input : static_cast<Fl_Input*>(w);
-    SendClick(win, in->x() + 4, in->y() + in->h() / 2, Settle);
+    SendClick(win, in->x() + 4, in->y() + in->h() / 2, HandleSent);
     ASSERT_EQ(Fl::focus(), in);
 
     if (c.paste) {
@@ -85,7 +79,7 @@ TEST_P(TypedPastTheLimit, KeepsTheFirstCharactersWholeAndTheCaretAfterThem) {
     const std::string keys = c.Keys();
     std::string chars;
     auto typeChars = [&] {
-        TypeCharacters(win, chars, Settle);
+        TypeCharacters(win, chars, HandleSent);
         chars.clear();
     };
     for (const char* k = keys.c_str(); *k; ++k) {
@@ -94,8 +88,8 @@ TEST_P(TypedPastTheLimit, KeepsTheFirstCharactersWholeAndTheCaretAfterThem) {
             continue;
         }
         typeChars();
-        if (*k == '\x16') SendKeysym(win, XK_v, Settle, ControlMask);
-        else SendKeysym(win, *k == '\x01' ? XK_Home : XK_Right, Settle);
+        if (*k == '\x16') SendKeysym(win, XK_v, HandleSent, ControlMask);
+        else SendKeysym(win, *k == '\x01' ? XK_Home : XK_Right, HandleSent);
     }
     typeChars();
 

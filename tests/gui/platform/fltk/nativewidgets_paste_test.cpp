@@ -42,21 +42,13 @@ std::string Bytes(const char8_t (&s)[N]) {
     return std::string(reinterpret_cast<const char*>(s), N - 1);
 }
 
-// A person's pace: what the window does with a key (or a click) is done and drawn before the
-// next one comes, about a tenth of a second later.
-void Pace() {
-    XSync(fl_display, False);
-    Fl::check();
-    for (const DWORD start = GetTickCount(); GetTickCount() - start < 100;) Fl::wait(0.01);
-}
-
 // Handles events until `done` holds (the pasted text comes from the other program a few round
-// trips after the key), for five seconds at most; then a person's pause, in which whatever
-// would follow the paste (a second beep or message) comes too.
+// trips after the key), for five seconds at most; then all the paste brings is handled, so
+// whatever would follow it (a second beep or message) has come too.
 bool Until(const std::function<bool()>& done) {
     bool held = false;
     for (const DWORD start = GetTickCount(); !(held = done()) && GetTickCount() - start < 5000;) Fl::wait(0.01);
-    Pace();
+    HandleSent();
     return held;
 }
 
@@ -91,7 +83,7 @@ protected:
         ASSERT_TRUE(dlg.Create());
         win = WindowOf(dlg);
         win->wait_for_expose();
-        Pace();
+        HandleSent();
     }
     void TearDown() override {
         dlg.DestroyWindow();
@@ -103,7 +95,7 @@ protected:
     }
     fltkui::IpAddressInput& Ip() { return *static_cast<fltkui::IpAddressInput*>(fltkui::WidgetOf(*dlg.GetDlgItem(kIp)->m_hWnd)); }
     void ClickInto(Fl_Widget* w) {
-        SendClick(win, w->x() + 4, w->y() + w->h() / 2, Pace);
+        SendClick(win, w->x() + 4, w->y() + w->h() / 2, HandleSent);
         ASSERT_EQ(Fl::focus(), w);
     }
     // Ctrl+V with `bytes` on the clipboard; true once `done` holds.
@@ -112,7 +104,7 @@ protected:
             ADD_FAILURE() << "xclip took no hold of the clipboard";
             return false;
         }
-        SendKeysym(win, XK_v, Pace, ControlMask);
+        SendKeysym(win, XK_v, HandleSent, ControlMask);
         return Until(done);
     }
     CString Held(int id) {
@@ -167,7 +159,7 @@ TEST_P(RefusedPaste, AfterATakenOneChangesNothingAndTellsOnce) {
 
     // The field goes on taking keys where it was.
     EXPECT_EQ(Fl::focus(), in) << "the field keeps the focus, also after the message";
-    TypeCharacters(win, "7", Pace);
+    TypeCharacters(win, "7", HandleSent);
     EXPECT_EQ(Held(c.id), "温度7");
     EXPECT_EQ(std::string(in->value()), Utf8("温度7"));
 }
