@@ -13,9 +13,17 @@
 // A member kept in other units than the control shows (tenths shown as
 // units, see CRegField::InUnits) keeps here what the operator typed, so that
 // the control shows it again while the member holds what it rounded to.
+//
+// The heading over the controls names the record shown ("回路2" over the
+// second loop): the page declares its control and format once, and the
+// page's exchange of the record shown shows it.
 #pragma once
 
 #include <map>
+
+#include "platform/cstring.h"
+
+class CDataExchange;
 
 class CShownRecord {
 public:
@@ -44,7 +52,22 @@ public:
     float Shown(const int& member, float scale, Rounding round) const;
     void Take(int& member, float typed, Rounding round);
 
+    // The heading: a static control showing format of the record's number counted from 1
+    // ("回路%d").
+    void Heading(int ctrl, const char* format) {
+        m_headingCtrl = ctrl;
+        m_headingFormat = format;
+    }
+    // The heading of the record shown; empty when the page declares none.
+    CString HeadingText() const;
+    // Shows the heading in its control (a static: taking the controls takes nothing from it).
+    void ShowHeading(CDataExchange* pDX) const;
+    // Shows text in the static ctrl the way a heading shows.
+    static void ShowHeading(CDataExchange* pDX, int ctrl, const CString& text);
+
 private:
     const int& m_shown;
     std::map<const int*, float> m_typed;
+    int m_headingCtrl = 0;
+    const char* m_headingFormat = nullptr;
 };

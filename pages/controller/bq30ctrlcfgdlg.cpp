@@ -42,7 +42,6 @@ void BQ30CtrlCfgDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, 1087, m_btnRead);
     DDX_Control(pDX, kOutTypeCombo, m_cbOutType);
     for (int k = 0; k < kLoops; ++k) DDX_Control(pDX, LoopButton(k), m_btnLoop[k]);
-    DDX_Text(pDX, 1658, m_strCurLoop);
     ExchangeLoopShown(pDX, {kCtrlTypeCombo, kActionCombo, kOutTypeCombo, kCycleEdit, kOutMinEdit, kOutMaxEdit, kSuppressEdit,
                             kPropBandEdit, kIntegralEdit, kDerivativeEdit});
 }

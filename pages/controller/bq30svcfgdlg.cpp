@@ -36,7 +36,6 @@ void BQ30SvCfgDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, 1022, m_btnWrite);
     DDX_Control(pDX, 1087, m_btnRead);
     for (int k = 0; k < kLoops; ++k) DDX_Control(pDX, LoopButton(k), m_btnLoop[k]);
-    DDX_Text(pDX, 1658, m_strCurLoop);
     // The head as the page has always taken it, time unit last, then segment by segment.
     static const std::vector<int> order = [] {
         std::vector<int> ctrls = {kSetTypeCombo, kSetValueEdit, kPowerModeCombo, kStartSegmentEdit, kCycleSegmentEdit,

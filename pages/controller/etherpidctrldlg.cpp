@@ -11,6 +11,7 @@ namespace {
 
 const char kWriteDone[] = "写入成功";
 const char kLoopItem[] = "回路%d";
+const int kLoopHeading = 1658;  // heads the loop shown
 const char kOutputLowLabel[] = "输出下限";
 const char kOutputHighLabel[] = "输出上限";
 
@@ -216,7 +217,8 @@ BEGIN_MESSAGE_MAP(CEtherPIDCtrlDlg, CRegPage)
     ON_BN_CLICKED(1673, &CEtherPIDCtrlDlg::OnLoop14)
 END_MESSAGE_MAP()
 
-CEtherPIDCtrlDlg::CEtherPIDCtrlDlg() : CRegPage(IDD), m_strLoopName(CString::Formatted(kLoopItem, 1)) {
+CEtherPIDCtrlDlg::CEtherPIDCtrlDlg() : CRegPage(IDD) {
+    m_shown.Heading(kLoopHeading, kLoopItem);
     UseTemplate(&Template);
     m_nModelReg = 0;
     m_nModelMode = 1;
@@ -410,7 +412,6 @@ void CEtherPIDCtrlDlg::OnWrite() {
 bool CEtherPIDCtrlDlg::OnLoop(int n) {
     if (n < 0 || n >= kLoops) return false;
     if (!UpdateData(TRUE)) return false;
-    m_strLoopName = CString::Formatted(kLoopItem, n + 1);
     m_nCurLoop = n;
     m_shown.Reshow();
     UpdateData(FALSE);
@@ -424,7 +425,7 @@ void CEtherPIDCtrlDlg::DoDataExchange(CDataExchange* pDX) {
     board.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
     DDX_Control(pDX, 1087, m_btnRead);
     DDX_Control(pDX, 1022, m_btnWrite);
-    DDX_Text(pDX, 1658, m_strLoopName);
+    m_shown.ShowHeading(pDX);
 
     // The loop shown, control by control; each switch of its alarm-enable word on its own.
     const int loop = m_nCurLoop;

@@ -107,8 +107,7 @@ public:
     EtherPidLoopCtrl m_ctrl[kLoops];
 
     int m_nCurLoop = 0;
-    CShownRecord m_shown{m_nCurLoop};  // the controls show loop m_nCurLoop's records
-    CString m_strLoopName;
+    CShownRecord m_shown{m_nCurLoop};  // the controls show loop m_nCurLoop's records, headed by 1658
 
     float m_fOverHighHyst = 0.0f;
     float m_fHotBoxUpperAlarm = 0.0f;

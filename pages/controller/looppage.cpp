@@ -6,7 +6,7 @@
 
 namespace {
 const char kWriteDone[] = "写入成功";
-const char kLoopCaption[] = "回路%d";
+const char kLoopHeadingFormat[] = "回路%d";
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CLoopPage, CRegPage)
@@ -20,11 +20,11 @@ BEGIN_MESSAGE_MAP(CLoopPage, CRegPage)
     ON_BN_CLICKED(1657, &CLoopPage::OnLoop8)
 END_MESSAGE_MAP()
 
-CLoopPage::CLoopPage(UINT idTemplate) : CLoopPage(idTemplate, nullptr, kLoopCaption) {}
+CLoopPage::CLoopPage(UINT idTemplate) : CLoopPage(idTemplate, nullptr, kLoopHeading, kLoopHeadingFormat) {}
 
-CLoopPage::CLoopPage(UINT idTemplate, const int* itemButtons, const char* captionFormat)
-    : CRegPage(idTemplate), m_strCurLoop(CString::Formatted(captionFormat, 1)), m_itemButtons(itemButtons),
-      m_captionFormat(captionFormat) {
+CLoopPage::CLoopPage(UINT idTemplate, const int* itemButtons, int headingCtrl, const char* headingFormat)
+    : CRegPage(idTemplate), m_itemButtons(itemButtons) {
+    m_shownRecord.Heading(headingCtrl, headingFormat);
     m_nModelReg = 0;
     m_nModelMode = 1;
     m_lockButtons = {1087, 1022};
@@ -88,7 +88,6 @@ bool CLoopPage::OnLoop(int n) {
     if (!UpdateData(TRUE)) return false;
     StoreLoop(m_nCurLoop);
     PrepareLoopControls(n);
-    m_strCurLoop = CString::Formatted(m_captionFormat, n + 1);
     m_nCurLoop = n;
     m_shownRecord.Reshow();
     ShowLoop(n);
@@ -114,12 +113,14 @@ void CLoopPage::UseLoopTemplate(PageTemplateMaker maker) {
 }
 
 void CLoopPage::ExchangeLoopShown(CDataExchange* pDX) {
+    m_shownRecord.ShowHeading(pDX);
     CPagePlan shown(CPagePlan::kRead);
     DescribeLoop(shown, m_nCurLoop);
     shown.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
 }
 
 void CLoopPage::ExchangeLoopShown(CDataExchange* pDX, const std::vector<int>& ctrls) {
+    m_shownRecord.ShowHeading(pDX);
     CPagePlan shown(CPagePlan::kRead);
     DescribeLoop(shown, m_nCurLoop);
     std::vector<const CRegField*> fields;

@@ -4,7 +4,7 @@
 // m_shownRecord), so that the controls take and show that record itself.
 // The loop buttons 1650.. ("回路1" ..) take the controls into the loop shown
 // and show the chosen one, without any exchange; those beyond the loop count
-// are hidden. "读取" reads every loop in use into its record, loop by loop,
+// are hidden. The static 1658 heads the loop shown ("回路2"). "读取" reads every loop in use into its record, loop by loop,
 // and shows the loop shown again; "写入" takes the loop shown, checks every
 // record, then writes loop by loop and shows "写入成功" when every loop went
 // out. A failed request ends the read unless the loop's plan says otherwise
@@ -22,6 +22,7 @@ class CLoopPage : public CRegPage {
 public:
     static constexpr int kMaxLoops = 8;
     static constexpr int kFirstLoopButton = 1650;
+    static constexpr int kLoopHeading = 1658;  // the static naming the loop shown
 
     explicit CLoopPage(UINT idTemplate);
 
@@ -60,15 +61,14 @@ public:
     int m_nCurLoop = 0;        // the loop shown
     int m_nLoopCount = 0;      // given by the sheet before the page is first shown
     int m_nSelReg = 0;         // loop-select register, set when the page starts
-    CString m_strCurLoop;      // caption of the loop shown
     CShownRecord m_shownRecord{m_nCurLoop};  // the controls show loop m_nCurLoop's record
 
     DECLARE_MESSAGE_MAP()
 
 protected:
-    // A page whose items are not loops: their kMaxLoops buttons and the caption format of the
-    // item shown ("流量%d"). The buttons' handlers are the page's own.
-    CLoopPage(UINT idTemplate, const int* itemButtons, const char* captionFormat);
+    // A page whose items are not loops: their kMaxLoops buttons and the heading of the item
+    // shown, its static and format ("流量%d"). The buttons' handlers are the page's own.
+    CLoopPage(UINT idTemplate, const int* itemButtons, int headingCtrl, const char* headingFormat);
 
     // Fills the lists and sets the registers by type; runs when the page's window starts,
     // before the unused loop buttons are hidden and the members shown.
@@ -83,8 +83,9 @@ protected:
     // Registers the page's dialog template as UseTemplate does, made from the fields of the loop
     // shown: the loop count may still be 0, when the page describes no loop.
     void UseLoopTemplate(PageTemplateMaker maker);
-    // Binds the fields of the loop shown to their controls, in description order, or in the
-    // order of ctrls (the first control that does not convert ends the take).
+    // Shows the heading of the loop shown and binds the loop's fields to their controls, in
+    // description order, or in the order of ctrls (the first control that does not convert ends
+    // the take).
     void ExchangeLoopShown(CDataExchange* pDX);
     void ExchangeLoopShown(CDataExchange* pDX, const std::vector<int>& ctrls);
 
@@ -97,5 +98,4 @@ private:
     bool RunLoop(CPagePlan::Direction dir, int n);
 
     const int* m_itemButtons = nullptr;  // null: kFirstLoopButton + k
-    const char* m_captionFormat;
 };

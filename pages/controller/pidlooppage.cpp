@@ -32,7 +32,6 @@ void CPidLoopPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, 1022, m_btnWrite);
     DDX_Control(pDX, 1087, m_btnRead);
-    DDX_Text(pDX, 1658, m_strCurLoop);
     ExchangeLoopShown(pDX, {kDerivativeTimeId, kIntegralTimeId, kActionId, kOutputPeriodId, kOutputLowId, kOutputTypeId,
                             kOutputHighId, kPropBandId, kControlTypeId, kInputChannelId, kSuppressionId, kSetValueId,
                             kSetInputId});

@@ -64,7 +64,6 @@ void CPidV16AlmDlg::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, 1022, m_btnWrite);
     DDX_Control(pDX, 1087, m_btnRead);
-    DDX_Text(pDX, 1658, m_strCurLoop);
     ExchangeLoopShown(pDX);
     for (int k = 0; k < kMaxLoops; ++k) DDX_Control(pDX, kFirstLoopButton + k, m_btnLoop[k]);
     for (int k = 0; k < kAlarms; ++k) DDX_Control(pDX, kPointCtrl[k], m_cbContact[k]);

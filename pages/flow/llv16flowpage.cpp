@@ -7,7 +7,6 @@
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagefields.h"
 #include "pages/common/pageplan.h"
-#include "platform/ddx.h"
 #include "platform/dlgtemplate.h"
 
 const int CLLV16FlowPage::kFlowButtons[kMaxFlows] = {1584, 1587, 1588, 1589, 1590, 1591, 1592, 1593};
@@ -23,7 +22,7 @@ BEGIN_MESSAGE_MAP(CLLV16FlowPage, CLoopPage)
     ON_BN_CLICKED(1593, &CLLV16FlowPage::OnFlow8)
 END_MESSAGE_MAP()
 
-CLLV16FlowPage::CLLV16FlowPage(UINT idTemplate) : CLoopPage(idTemplate, kFlowButtons, "流量%d") { m_nLoopCount = 1; }
+CLLV16FlowPage::CLLV16FlowPage(UINT idTemplate) : CLoopPage(idTemplate, kFlowButtons, kCurFlowLabel, "流量%d") { m_nLoopCount = 1; }
 
 void CLLV16FlowPage::UseFlowTemplate(PageTemplateMaker maker) {
     if (FindDlgTemplate(GetTemplateId())) return;
@@ -69,7 +68,6 @@ void CLLV16FlowPage::InitLoopControls() {
 
 void CLLV16FlowPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
-    DDX_Text(pDX, kCurFlowLabel, m_strCurFlow);
     ExchangeLoopShown(pDX);
 }
 

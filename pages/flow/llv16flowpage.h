@@ -49,7 +49,6 @@ public:
 
     int& m_nCurFlow = m_nCurLoop;      // the flow shown, 0..7
     int& m_nFlowCount = m_nLoopCount;  // flows in use, given by the sheet (default 1)
-    CString& m_strCurFlow = m_strCurLoop;
 
     DECLARE_MESSAGE_MAP()
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "pages/common/regpage.h"
+#include "pages/lcd/lcdloopof.h"
 #include "platform/dlgtemplate.h"
 
 class CListTable;
@@ -34,7 +35,7 @@ public:
         kAutCtrl = 1322,
         kAllTimeCtrl = 1323,
         kSFCtrl = 1293,
-        kLoopNameCtrl = 1514,  // the loop heading of the four-loop pages
+        kLoopNameCtrl = CLcdLoopOf::kHeadingCtrl,  // the loop heading of the four-loop pages
         // cooling output and feed-forward (controller type)
         kHCModeCtrl = 1147,
         kOutType2Ctrl = 1324,

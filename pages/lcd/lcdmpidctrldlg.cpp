@@ -1,7 +1,6 @@
 #include "pages/lcd/lcdmpidctrldlg.h"
 
 #include "pages/common/listtable.h"
-#include "platform/ddx.h"
 
 namespace {
 
@@ -10,7 +9,7 @@ const CListTable kOutTypes({"继电器输出", "模拟量输出"});
 
 }  // namespace
 
-CLcdMPidCtrlDlg::CLcdMPidCtrlDlg() : CLcdCtrlPage(IDD), m_nLoop(0) {
+CLcdMPidCtrlDlg::CLcdMPidCtrlDlg() : CLcdCtrlPage(IDD) {
     UseTemplate(&Template);
 }
 
@@ -22,6 +21,6 @@ void CLcdMPidCtrlDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CLcdMPidCtrlDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, kLoopNameCtrl, m_strLoopName);
+    ShowHeading(pDX);
     CLcdCtrlPage::DoDataExchange(pDX);
 }

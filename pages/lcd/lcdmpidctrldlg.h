@@ -4,8 +4,9 @@
 #pragma once
 
 #include "pages/lcd/lcdctrlpage.h"
+#include "pages/lcd/lcdloopof.h"
 
-class CLcdMPidCtrlDlg : public CLcdCtrlPage {
+class CLcdMPidCtrlDlg : public CLcdCtrlPage, public CLcdLoopOf {
 public:
     enum { IDD = 311 };
     static constexpr int kLoopSelectReg = 102;
@@ -18,10 +19,6 @@ public:
     void DescribeExchange(CPagePlan& plan) override;
     // The dialog template, its fields\' labels and lists taken from the description.
     static DlgTemplate Template(const CPageFields& f);
-
-    // Given by the sheet when its window starts, before the page is first shown.
-    int m_nLoop;                // control loop the page addresses, 0-based; its low byte selects the loop
-    CString m_strLoopName;      // loop heading shown on the page
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,7 +1,6 @@
 #include "pages/lcd/lcdmppidctrldlg.h"
 
 #include "pages/common/listtable.h"
-#include "platform/ddx.h"
 
 namespace {
 
@@ -10,7 +9,7 @@ const CListTable kOutTypes({"继电器输出", "模拟量输出", "无反馈阀�
 
 }  // namespace
 
-CLcdMPPidCtrlDlg::CLcdMPPidCtrlDlg() : CLcdCtrlPage(IDD), m_nLoop(0) {
+CLcdMPPidCtrlDlg::CLcdMPPidCtrlDlg() : CLcdCtrlPage(IDD) {
     UseTemplate(&Template);
 }
 
@@ -34,6 +33,6 @@ void CLcdMPPidCtrlDlg::DescribeExchange(CPagePlan& plan) {
 }
 
 void CLcdMPPidCtrlDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, kLoopNameCtrl, m_strLoopName);
+    ShowHeading(pDX);
     CLcdCtrlPage::DoDataExchange(pDX);
 }

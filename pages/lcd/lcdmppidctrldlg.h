@@ -6,8 +6,9 @@
 #pragma once
 
 #include "pages/lcd/lcdctrlpage.h"
+#include "pages/lcd/lcdloopof.h"
 
-class CLcdMPPidCtrlDlg : public CLcdCtrlPage {
+class CLcdMPPidCtrlDlg : public CLcdCtrlPage, public CLcdLoopOf {
 public:
     enum { IDD = 382 };
     static constexpr int kLoopSelectReg = 106;
@@ -20,10 +21,6 @@ public:
     void DescribeExchange(CPagePlan& plan) override;
     // The dialog template, its fields\' labels and lists taken from the description.
     static DlgTemplate Template(const CPageFields& f);
-
-    // Given by the sheet when its window starts, before the page is first shown.
-    int m_nLoop;                // control loop the page addresses, 0-based; its low byte selects the loop
-    CString m_strLoopName;      // loop heading shown on the page
 
     // Feed-forward and cooling output, in exchange order.
     int m_ffin = -1;

@@ -8,6 +8,7 @@
 #include "pages/common/pagefields.h"
 #include "pages/common/pagelink.h"
 #include "pages/common/segmentctrls.h"
+#include "pages/lcd/lcdloopof.h"
 #include "platform/ddx.h"
 #include "platform/dlglayout.h"
 
@@ -26,7 +27,7 @@ enum {
     kSvCtrl = 1103,
     kSvkCtrl = 1104,
     kSvbCtrl = 1105,
-    kHeadingCtrl = 1514,
+    kHeadingCtrl = CLcdLoopOf::kHeadingCtrl,
 };
 
 // Segment columns of the dialog: first segment and count.

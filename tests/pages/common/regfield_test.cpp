@@ -8,9 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/types/typeid.h"
 #include "pages/common/listtable.h"
 #include "pages/common/readsnapshot.h"
 #include "pages/common/regblock.h"
+#include "pages/common/regpage.h"
+#include "platform/dlgtemplate.h"
+#include "tests/support/pagesimfixture.h"
 
 namespace {
 
@@ -273,6 +277,174 @@ TEST(KeptCodeLife, AnotherReadOrValueReplacesIt) {
     BYTE out[2] = {};
     block.Encode(out, &snapshot);
     EXPECT_EQ(out[1], 7);
+}
+
+}  // namespace
+
+// ---- fields bound to their controls ------------------------------------------------------------
+
+namespace {
+
+constexpr UINT kBoundTemplate = 9906;
+constexpr int kNumberList = 401, kNameEdit = 402;
+
+// A number counted from 1 shown in a list of "1".."8", and a name of six bytes.
+const CListTable kNumbers = CListTable::Numbers(1, 8);
+
+enum class NameWidth { kRefused, kCut, kKeptCut };
+
+class BoundFieldsPage : public CRegPage {
+public:
+    BoundFieldsPage() : CRegPage(kBoundTemplate) {
+        DlgTemplate t;
+        t.id = kBoundTemplate;
+        t.cx = 200;
+        t.cy = 100;
+        t.controls.push_back(DropList(kNumberList, {"1", "2", "3", "4", "5", "6", "7", "8"}).At(4, 4, 40, 80));
+        t.controls.push_back(EditBox(kNameEdit).At(4, 20, 60, 12));
+        if (!FindDlgTemplate(kBoundTemplate)) RegisterDlgTemplate(t);
+        m_bCheckModel = false;
+    }
+    void DescribeExchange(CPagePlan& plan) override {
+        CRegBlock& b = plan.Block(10, 4);
+        b.Word(10, number, "No", "序号", kNumberList).Range(1, 8).ListFrom(1, kNumbers);
+        CRegField& f = b.Text(11, 6, name, "Name", "名称", kNameEdit);
+        if (width == NameWidth::kCut) f.CutToWidth();
+        if (width == NameWidth::kKeptCut) f.KeepCut();
+    }
+    // The fields as a write sends them: register 10 and the name's three registers.
+    std::vector<BYTE> Sent() {
+        CPagePlan plan(CPagePlan::kWrite);
+        DescribeExchange(plan);
+        std::vector<BYTE> out(8, 0xEE);
+        plan.ForEachField([&](const CRegField& f) { f.Encode(out.data() + 2 * (f.Register() - 10), &Snapshot()); });
+        return out;
+    }
+    // The first field that cannot go out, its message; empty when all can.
+    CString Refusal() {
+        CPagePlan plan(CPagePlan::kWrite);
+        DescribeExchange(plan);
+        CString error;
+        plan.ForEachField([&](const CRegField& f) {
+            if (error.IsEmpty()) f.Check(error, &Snapshot());
+        });
+        return error;
+    }
+    void Read(const std::vector<BYTE>& wire) {
+        CPagePlan plan(CPagePlan::kRead);
+        DescribeExchange(plan);
+        plan.ForEachField([&](const CRegField& f) { f.Decode(wire.data() + 2 * (f.Register() - 10), &Snapshot()); });
+    }
+
+    int number = 1;
+    CString name;
+    NameWidth width = NameWidth::kRefused;
+};
+
+class BoundField : public PageSimTest {
+protected:
+    void SetUp() override {
+        PageSimTest::SetUp();
+        UseModel(TypeId::KM00);
+        Show(page);
+        headless::ClearMessageBoxes();
+    }
+    void Pick(int entry) { ASSERT_TRUE(headless::Pick(page, kNumberList, entry)); }
+    BoundFieldsPage page;
+};
+
+// A count from 1 in a list from its first entry: the entry shown is the member less 1, a member
+// no entry stands for shows nothing chosen, and taking nothing chosen keeps the member.
+TEST_F(BoundField, ListFromShowsAndTakesTheMemberOneEntryLower) {
+    struct Case {
+        int member;
+        int shown;   // entry shown, -1 nothing chosen
+        int picked;  // entry the operator picks, -1 none
+        int taken;
+    };
+    const Case cases[] = {
+        {1, 0, -1, 1}, {8, 7, -1, 8}, {3, 2, 5, 6}, {4, 3, 0, 1},
+        {0, -1, -1, 0}, {9, -1, -1, 9}, {-1, -1, -1, -1}, {0, -1, 7, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        page.number = c.member;
+        page.UpdateData(FALSE);
+        EXPECT_EQ(Selection(page, kNumberList), c.shown);
+        if (c.picked >= 0) Pick(c.picked);
+        ASSERT_TRUE(page.UpdateData(TRUE));
+        EXPECT_EQ(page.number, c.taken);
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// The list is the list's own: a number read that it cannot show goes back as read through a take
+// of nothing chosen, one the program set is refused by the field's range, a pick goes out.
+TEST_F(BoundField, ListFromKeepsANumberReadBeyondItsEntries) {
+    page.Read({0x00, 12, 0, 0, 0, 0, 0, 0});
+    page.UpdateData(FALSE);
+    EXPECT_EQ(Selection(page, kNumberList), -1);
+    ASSERT_TRUE(page.UpdateData(TRUE));
+    EXPECT_EQ(page.number, 12);
+    EXPECT_EQ(page.Refusal(), "");
+    EXPECT_EQ(page.Sent()[1], 12);
+
+    Pick(2);
+    ASSERT_TRUE(page.UpdateData(TRUE));
+    EXPECT_EQ(page.number, 3);
+    EXPECT_EQ(page.Sent()[1], 3);
+
+    page.number = 12;  // loaded, not read
+    CRegPage::ForgetRead(&page, page.number);
+    EXPECT_EQ(page.Refusal(), "序号超出范围(1～8)");
+}
+
+// A name longer than its six bytes in the control (one the program set): refused without a cut;
+// cut, the member keeps it whole and goes out cut; kept cut, the member becomes what goes out,
+// never half a character.
+TEST_F(BoundField, ANameBeyondItsWidthIsRefusedCutOrKeptCut) {
+    struct Case {
+        NameWidth width;
+        const char* shown;
+        const char* refusal;  // of the take; null: taken
+        const char* member;   // after the take
+        std::vector<BYTE> sent;  // the name's registers
+    };
+    const std::vector<BYTE> abcdef = {'A', 'B', 'C', 'D', 'E', 'F'};
+    const Case cases[] = {
+        {NameWidth::kRefused, "ABCDEF", nullptr, "ABCDEF", abcdef},
+        {NameWidth::kRefused, "ABCDEFG", "请输入不超过6个字符。", "ABCDEFG", {}},
+        {NameWidth::kCut, "ABCDEFG", nullptr, "ABCDEFG", abcdef},
+        {NameWidth::kKeptCut, "ABCDEFG", nullptr, "ABCDEF", abcdef},
+        {NameWidth::kKeptCut, "ABCDEF", nullptr, "ABCDEF", abcdef},
+        {NameWidth::kKeptCut, "AB", nullptr, "AB", {'A', 'B', 0, 0, 0, 0}},
+        {NameWidth::kKeptCut, "", nullptr, "", {0, 0, 0, 0, 0, 0}},
+        {NameWidth::kKeptCut, "温度传感器", nullptr, "温度传", {0xCE, 0xC2, 0xB6, 0xC8, 0xB4, 0xAB}},
+        {NameWidth::kKeptCut, "A温度传", nullptr, "A温度", {'A', 0xCE, 0xC2, 0xB6, 0xC8, 0}},
+        {NameWidth::kCut, "A温度传", nullptr, "A温度传", {'A', 0xCE, 0xC2, 0xB6, 0xC8, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        SCOPED_TRACE(static_cast<int>(c.width));
+        page.width = c.width;
+        page.name = "";
+        page.UpdateData(FALSE);
+        page.SetDlgItemText(kNameEdit, c.shown);
+        headless::ClearMessageBoxes();
+        const bool taken = page.UpdateData(TRUE);
+        EXPECT_EQ(taken, c.refusal == nullptr);
+        if (c.refusal) {
+            EXPECT_EQ(Boxes(), std::vector<CString>{c.refusal});
+            continue;
+        }
+        EXPECT_TRUE(Boxes().empty());
+        EXPECT_EQ(page.name, c.member);
+        const std::vector<BYTE> sent = page.Sent();
+        EXPECT_EQ(std::vector<BYTE>(sent.begin() + 2, sent.end()), c.sent);
+        // Shown again, the control shows what the member holds.
+        page.UpdateData(FALSE);
+        EXPECT_EQ(Text(page, kNameEdit), c.member);
+    }
 }
 
 }  // namespace

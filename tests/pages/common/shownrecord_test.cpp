@@ -17,7 +17,7 @@
 namespace {
 
 constexpr UINT kTemplate = 9905;
-constexpr int kLimitId = 301, kGainId = 302, kModeId = 303;
+constexpr int kLimitId = 301, kGainId = 302, kModeId = 303, kHeadingId = 304;
 constexpr int kRecords = 3;
 
 // Codes 0 and 2 both read as "自动": a read 2 goes back as 2 while the member is unchanged.
@@ -39,6 +39,7 @@ public:
         t.controls.push_back(EditBox(kLimitId).At(4, 4, 40, 12));
         t.controls.push_back(EditBox(kGainId).At(4, 20, 40, 12));
         t.controls.push_back(DropList(kModeId, {"手动", "自动"}).At(4, 36, 40, 60));
+        t.controls.push_back(Label("", kHeadingId).At(60, 4, 40, 10));
         if (!FindDlgTemplate(kTemplate)) RegisterDlgTemplate(t);
         m_bCheckModel = false;
     }
@@ -50,6 +51,10 @@ public:
             b.Float(10 * n + 1, r.gain, nullptr, "增益", shown.Ctrl(kGainId, n));
             b.List(10 * n + 3, r.mode, nullptr, "方式", shown.Ctrl(kModeId, n), &kModes);
         });
+    }
+    void DoDataExchange(CDataExchange* pDX) override {
+        shown.ShowHeading(pDX);
+        CRegPage::DoDataExchange(pDX);
     }
     // Shows record n; false, staying, when the controls do not convert.
     bool Switch(int n) {
@@ -161,6 +166,33 @@ TEST_F(ShownRecord, AValueReadAndLeftUnchangedGoesBackAsReadWhereverItWasShown) 
     EXPECT_EQ(sim.GetReg(13), 1);
     EXPECT_EQ(sim.GetReg(23), 2);
     EXPECT_EQ(sim.GetReg(10), 25);
+}
+
+// The heading names the record shown, whichever way the page comes to show it; a switch the
+// controls refuse leaves it, and the operator cannot change it.
+TEST_F(ShownRecord, TheHeadingNamesTheRecordShown) {
+    EXPECT_EQ(page.shown.HeadingText(), "");  // none declared: the control keeps its text
+    page.shown.Heading(kHeadingId, "记录%d");
+    struct Step {
+        int to;
+        const char* gain;  // typed before the switch
+        bool switched;
+        const char* heading;
+    };
+    const Step steps[] = {{2, "1", true, "记录3"}, {1, "x", false, "记录3"}, {1, "2", true, "记录2"},
+                          {0, "3", true, "记录1"}, {0, "4", true, "记录1"}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.to);
+        Type(kGainId, s.gain);
+        Type(kHeadingId, "typed over");
+        EXPECT_EQ(page.Switch(s.to), s.switched);
+        if (!s.switched) page.UpdateData(FALSE);  // the page shown again after the refusal
+        EXPECT_EQ(Text(page, kHeadingId), s.heading);
+        EXPECT_EQ(page.shown.HeadingText(), s.heading);
+    }
+    page.current = 1;  // set apart from a switch, as a file load does
+    page.Read();
+    EXPECT_EQ(Text(page, kHeadingId), "记录2");
 }
 
 }  // namespace

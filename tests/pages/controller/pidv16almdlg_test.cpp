@@ -256,7 +256,7 @@ TEST(AlarmRecords, StartEmptyAndKeysReachTheirFields) {
             EXPECT_EQ(a.AlmValue, 0.0f);
             EXPECT_EQ(a.AlmDBand, 0.0f);
         }
-    EXPECT_EQ(page.m_strCurLoop, "回路1");
+    EXPECT_EQ(page.m_shownRecord.HeadingText(), "回路1");
     CPidV16AlmDlg::Alarm& a = page.m_loop[5].alm[2];
     EXPECT_EQ(a.FindMember("Func").pInt, &a.Func);
     EXPECT_EQ(a.FindMember("Type").pInt, &a.Type);

@@ -320,7 +320,7 @@ TEST(PidLoopRecords, StartWithNothingChosenAndZero) {
         EXPECT_EQ(r.P, 0.0f);
     }
     EXPECT_EQ(page.m_nCurLoop, 0);
-    EXPECT_EQ(page.m_strCurLoop, "回路1");
+    EXPECT_EQ(page.m_shownRecord.HeadingText(), "回路1");
     EXPECT_EQ(page.m_nSelReg, 0);
     EXPECT_EQ(page.m_nLoopCount, 0);
     EXPECT_EQ(page.m_nChannelCount, 0);

@@ -74,7 +74,7 @@ TEST(FlowRecords, NewPagesStartWithTheDefaultsInEveryRecord) {
     }
     EXPECT_EQ(comp.m_nFlowCount, 1);
     EXPECT_EQ(comp.m_nCurFlow, 0);
-    EXPECT_EQ(comp.m_strCurFlow, "流量1");
+    EXPECT_EQ(comp.m_shownRecord.HeadingText(), "流量1");
     EXPECT_EQ(cls.m_ClassSum, -1);
     EXPECT_EQ(cls.m_EndMinute[4], -1);
 }
