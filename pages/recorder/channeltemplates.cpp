@@ -39,3 +39,45 @@ void FrameAlarms(DlgTemplate& t, int top, int bottom, int columns) {
 
 }  // namespace changrid
 
+namespace outputtable {
+
+namespace {
+
+constexpr int kLeft = 7;
+constexpr int kTitleWidth = 52;
+constexpr int kTop = 7;
+constexpr int kRowPitch = 19;
+constexpr int kCellHeight = 12;
+constexpr int kDropHeight = 120;
+
+}  // namespace
+
+DlgTemplate Make(const std::vector<Column>& columns, int outputs, const std::function<int(int o)>& titleId) {
+    DlgTemplate t;
+    t.caption = "模拟输出";
+    t.cx = 366;
+    t.cy = 294;
+    int x = kLeft + kTitleWidth + 2;
+    for (const Column& c : columns) {
+        t.controls.push_back(Label(c.title).At(x, kTop, c.width, 8));
+        x += c.width + 4;
+    }
+    for (int o = 0; o < outputs; ++o) {
+        const int y = kTop + 12 + kRowPitch * o;
+        t.controls.push_back(
+            Label(CString::Formatted("输出通道%d：", o + 1), titleId(o)).At(kLeft, y + 2, kTitleWidth, 8));
+        x = kLeft + kTitleWidth + 2;
+        for (const Column& c : columns) {
+            DlgControl ctl = c.control(o);
+            const bool list = ctl.kind == WndKind::ComboList || ctl.kind == WndKind::ComboEdit;
+            t.controls.push_back(ctl.At(x, y, c.width, list ? kDropHeight : kCellHeight));
+            x += c.width + 4;
+        }
+    }
+    const int y = t.cy - 14 - 7;
+    t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
+    t.controls.push_back(PushButton(1022, "写入").At(t.cx / 2 + 20, y, 50, 14));
+    return t;
+}
+
+}  // namespace outputtable

@@ -1,10 +1,14 @@
-// Pieces of the recorders' channel templates that several pages lay out alike.
+// Pieces of the recorders' channel and output templates that several pages lay out alike.
 //
 // The channel grid: a row label at the left and one control per channel column, a list
 // dropping below its cell; the alarm rows framed together below the channel rows.
+//
+// The output table: a line of column titles, then one line per output titled with its number
+// ("输出通道3："), and 读取 / 写入 below.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/cstring.h"
 #include "platform/dlgtemplate.h"
@@ -29,3 +33,15 @@ void FrameAlarms(DlgTemplate& t, int top, int bottom, int columns);
 
 }  // namespace changrid
 
+namespace outputtable {
+
+struct Column {
+    CString title;
+    int width;
+    std::function<DlgControl(int o)> control;
+};
+
+// "模拟输出" with the columns for outputs 0 .. outputs - 1; titleId(o) names output o's line.
+DlgTemplate Make(const std::vector<Column>& columns, int outputs, const std::function<int(int o)>& titleId);
+
+}  // namespace outputtable
