@@ -237,6 +237,16 @@ CRegField& CRegField::ListFrom(int first, const CListTable& entries) {
     return Entries(entries);
 }
 
+CRegField& CRegField::InList() {
+    m_inList = true;
+    return *this;
+}
+
+CRegField& CRegField::ShownAsText(CString& text) {
+    m_pShownText = &text;
+    return *this;
+}
+
 CRegField& CRegField::InUnits(int decimals, CShownRecord& shown) {
     m_unitDecimals = decimals >= 0 && decimals <= kMaxDecimals ? decimals : 0;
     m_pUnits = &shown;
@@ -590,7 +600,13 @@ void CRegField::Exchange(CDataExchange* pDX, CReadSnapshot* snapshot) const {
         return;
     }
     if (m_ctrl == 0) return;
-    if (m_pInt && m_pUnits && m_bind == RegBind::kEditInt) {
+    if (m_pShownText) {
+        const CString was = *m_pShownText;
+        DDX_Text(pDX, m_ctrl, *m_pShownText);
+        if (pDX->m_bSaveAndValidate && snapshot && *m_pShownText != was) snapshot->Forget(m_pShownText);
+    } else if (m_pInt && m_inList) {
+        ExchangeList(pDX, m_ctrl, *m_pInt, snapshot);
+    } else if (m_pInt && m_pUnits && m_bind == RegBind::kEditInt) {
         const float scale = kPow10[m_unitDecimals];
         float shown = m_unitsRound ? m_pUnits->Shown(*m_pInt, scale, m_unitsRound) : m_pUnits->Shown(*m_pInt, scale);
         if (!pDX->m_bSaveAndValidate) {

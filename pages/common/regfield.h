@@ -118,6 +118,14 @@ public:
     // (a count from 1 in a list from its first entry); register and checks stay the field's own,
     // and nothing chosen keeps the member.
     CRegField& ListFrom(int first, const CListTable& entries);
+    // Integer fields shown in a drop-down list by entry index (the member is the index) while
+    // register, checks and file key stay the field's own; the list binds as a list field's does
+    // (nothing chosen keeps the member, a pick drops what the snapshot holds for it).
+    CRegField& InList();
+    // Integer fields whose control shows a text the page keeps beside the member (the code of a
+    // channel number): the control binds the text, and a text taken changed drops what the
+    // snapshot holds for it. The page turns the one into the other.
+    CRegField& ShownAsText(CString& text);
     // Integer edit fields: the control shows the member in units of 10^decimals of it (tenths
     // shown as units), member / 10^decimals as a float, and takes a number back x 10^decimals
     // rounded to the nearest; shown keeps the number typed (see CShownRecord).
@@ -140,7 +148,7 @@ public:
     RegEnc Encoding() const { return m_enc; }
     RegBind Binding() const { return m_bind; }
     // Shown in a drop-down list (AsList, or ListFrom).
-    bool ShownAsList() const { return m_bind == RegBind::kList || m_listFrom; }
+    bool ShownAsList() const { return m_bind == RegBind::kList || m_listFrom || m_inList; }
     int Register() const { return m_reg; }
     int RegCount() const;
     // Texts of pieces are formatted here, when first asked for.
@@ -228,6 +236,8 @@ private:
     bool m_keepCut = false;
     bool m_listFrom = false;
     int m_listFirst = 0;
+    bool m_inList = false;
+    CString* m_pShownText = nullptr;
     bool m_finite = false;
     int m_const = 0;
     int m_offset = 0;

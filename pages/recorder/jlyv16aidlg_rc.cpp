@@ -1,32 +1,21 @@
 #include "pages/recorder/jlyv16aidlg.h"
 
 #include "pages/common/pagefields.h"
+#include "pages/recorder/channeltemplates.h"
 
 namespace {
 
 using Page = CJlyV16AiDlg;
-
-constexpr int kLeft = 7;
-constexpr int kLabelWidth = 52;
-constexpr int kColumnX = kLeft + kLabelWidth + 2;
-constexpr int kColumnPitch = 47;
-constexpr int kCellWidth = 45;
-constexpr int kRowPitch = 12;
-constexpr int kCellHeight = 11;
-constexpr int kDropHeight = 120;
-
-int ColumnX(int c) { return kColumnX + kColumnPitch * c; }
+using namespace changrid;
 
 // A row titled with its fields' name and one control per column: the columns' fields from
 // baseId on.
 void Row(DlgTemplate& t, int y, const CPageFields& f, int baseId, DWORD style = 0) {
-    t.controls.push_back(Label(f.Name(baseId)).At(kLeft, y + 2, kLabelWidth, 8));
-    for (int c = 0; c < Page::kColumns; ++c) {
+    changrid::Row(t, y, f.Name(baseId), Page::kColumns, [&f, baseId, style](int c) {
         DlgControl ctl = f.Control(baseId + c);
         if (style) ctl.Style(style);
-        const bool combo = ctl.kind == WndKind::ComboList || ctl.kind == WndKind::ComboEdit;
-        t.controls.push_back(ctl.At(ColumnX(c), y, kCellWidth, combo ? kDropHeight : kCellHeight));
-    }
+        return ctl;
+    });
 }
 
 }  // namespace
@@ -42,21 +31,16 @@ DlgTemplate CJlyV16AiDlg::Template(const CPageFields& f) {
     Row(t, y, f, kTagId);
     Row(t, y += kRowPitch, f, kSTypeId);
     // A unit is typed or taken from the list.
-    y += kRowPitch;
-    t.controls.push_back(Label(f.Name(kUnitId)).At(kLeft, y + 2, kLabelWidth, 8));
-    for (int c = 0; c < kColumns; ++c)
-        t.controls.push_back(DropCombo(kUnitId + c, kResourceUnits.Items()).At(ColumnX(c), y, kCellWidth, kDropHeight));
+    changrid::Row(t, y += kRowPitch, f.Name(kUnitId), kColumns,
+                  [](int c) { return DropCombo(kUnitId + c, kResourceUnits.Items()); });
     Row(t, y += kRowPitch, f, kPointId);
     Row(t, y += kRowPitch, f, kLowId);
     Row(t, y += kRowPitch, f, kRangeId);
     Row(t, y += kRowPitch, f, kFilterId);
     // The cut-off edit leaves room for its percent sign.
-    y += kRowPitch;
-    t.controls.push_back(Label(f.Name(kCutOffId)).At(kLeft, y + 2, kLabelWidth, 8));
-    for (int c = 0; c < kColumns; ++c) {
-        t.controls.push_back(f.Control(kCutOffId + c).At(ColumnX(c), y, kCellWidth - 9, kCellHeight));
-        t.controls.push_back(Label("％", kPercentId + c).At(ColumnX(c) + kCellWidth - 8, y + 2, 8, 8));
-    }
+    PercentRow(
+        t, y += kRowPitch, f.Name(kCutOffId), kColumns, [&f](int c) { return f.Control(kCutOffId + c); },
+        [](int c) { return kPercentId + c; });
     Row(t, y += kRowPitch, f, kSumId, WS_DISABLED);
     Row(t, y += kRowPitch, f, kShiftZeroId);
     Row(t, y += kRowPitch, f, kShiftRatioId);
@@ -71,8 +55,7 @@ DlgTemplate CJlyV16AiDlg::Template(const CPageFields& f) {
         Row(t, y += kRowPitch, f, kAlmNumberId + 10 * L);
         y += kRowPitch;
     }
-    const int width = ColumnX(kColumns - 1) + kCellWidth + 3 - (kLeft - 3);
-    t.controls.insert(t.controls.begin(), GroupBox("报警参数").At(kLeft - 3, groupTop, width, y - groupTop + 2));
+    FrameAlarms(t, groupTop, y, kColumns);
 
     y += 6;
     const int buttonsX = ColumnX(0) + 20;

@@ -103,11 +103,14 @@ void CJlyXB00NAiDlg::DescribeChannel(CPagePlan& item, int n, XB00NChanRec& r) {
     auto label = [n](const char* name) { return ItemLabel(kChanFormat, n + 1, name); };
     // Longer texts go out cut at the last whole character that fits.
     w.Text(S + 1, kTagBytes, r.ChanName, "ChanName", label("位号"), ctrl(TagId(c))).CutToWidth();
-    w.Text(S + 13, kUnitBytes, r.UnitName, "UnitName", label("单位"), ctrl(UnitId(c))).CutToWidth();
+    w.Text(S + 13, kUnitBytes, r.UnitName, "UnitName", label("单位"), ctrl(UnitId(c))).CutToWidth().Entries(kUnits);
     // The page fills the list with its kind's types.
     w.List(S + 18, r.SType, "SType", label("信号类型"), ctrl(TypeId(c))).Entries(SignalTypes(m_nKind));
-    // Shown in a list of its own (see DoDataExchange): typed values keep to 0..5.
-    w.Byte(S + 19, r.point, "point", label("小数点"), 0).Range(0, 5);
+    // Typed values keep to 0..5.
+    w.Byte(S + 19, r.point, "point", label("小数点"), ctrl(PointId(c)))
+        .Range(0, 5)
+        .InList()
+        .Entries({"无", "1位", "2位", "3位", "4位", "5位"});
     w.Float(S + 20, r.Low, "Low", label("测量量程下限"), ctrl(LowId(c)));
     w.Float(S + 22, r.Range, "Range", label("测量量程上限"), ctrl(RangeId(c)));
     w.Zero(S + 24);
@@ -218,7 +221,7 @@ void CJlyXB00NAiDlg::DoDataExchange(CDataExchange* pDX) {
         field(TagId(c));
         field(TypeId(c));
         field(UnitId(c));
-        CRegField::ExchangeKeptList(pDX, PointId(c), r.point, &Snapshot());
+        field(PointId(c));
         field(LowId(c));
         field(RangeId(c));
         field(FilterId(c));

@@ -3,37 +3,22 @@
 #include <functional>
 
 #include "pages/common/pagefields.h"
+#include "pages/recorder/channeltemplates.h"
 
 namespace {
 
 using Page = CJlyXB00NAiDlg;
-
-constexpr int kLeft = 7;
-constexpr int kLabelWidth = 52;
-constexpr int kColumnX = kLeft + kLabelWidth + 2;
-constexpr int kColumnPitch = 47;
-constexpr int kCellWidth = 45;
-constexpr int kRowPitch = 12;
-constexpr int kCellHeight = 11;
-constexpr int kDropHeight = 120;
-
-int ColumnX(int c) { return kColumnX + kColumnPitch * c; }
+using namespace changrid;
 
 using Make = std::function<DlgControl(int id)>;
 
 // A row label and one control per column.
 void Row(DlgTemplate& t, int y, const CString& label, const Make& make, int (*id)(int c)) {
-    t.controls.push_back(Label(label).At(kLeft, y + 2, kLabelWidth, 8));
-    for (int c = 0; c < Page::kColumns; ++c) {
-        DlgControl ctl = make(id(c));
-        const bool combo = ctl.kind == WndKind::ComboList || ctl.kind == WndKind::ComboEdit;
-        t.controls.push_back(ctl.At(ColumnX(c), y, kCellWidth, combo ? kDropHeight : kCellHeight));
-    }
+    changrid::Row(t, y, label, Page::kColumns, [&make, id](int c) { return make(id(c)); });
 }
 
-// The column controls that show no field of the channel.
-DlgControl Units(int id) { return DropCombo(id, Page::kUnits.Items()); }
-DlgControl Points(int id) { return DropList(id, {"无", "1位", "2位", "3位", "4位", "5位"}); }
+// The column controls that show no field of the channel: the instrument keeps no totalising
+// (the page sends 0), and the colour is three fields in one picker.
 DlgControl Totalising(int id) { return DropList(id, {"关", "开"}).Style(WS_DISABLED); }
 DlgControl Color(int id) { return ColorPicker(id); }
 
@@ -46,55 +31,55 @@ int AlmDBand(int c) { return Page::AlmDBandId(c, A); }
 template <int A>
 int AlmDO(int c) { return Page::AlmDOId(c, A); }
 
+// Alarm A's rows, each titled with its fields' name ("报警1回差").
 template <int A>
-int AlarmRows(DlgTemplate& t, int y, const Make& field) {
-    const CString name = CString::Formatted("报警%d", A + 1);
-    Row(t, y, name + "功能", field, &AlmType<A>);
-    Row(t, y += kRowPitch, name + "报警值", field, &AlmValue<A>);
-    Row(t, y += kRowPitch, name + "回差", field, &AlmDBand<A>);
-    Row(t, y += kRowPitch, name + "触点", field, &AlmDO<A>);
-    return y + kRowPitch;
+int AlarmRows(DlgTemplate& t, int y, const CPageFields& f, const Make& field) {
+    for (int (*id)(int c) : {&AlmType<A>, &AlmValue<A>, &AlmDBand<A>, &AlmDO<A>}) {
+        Row(t, y, f.Name(id(0)), field, id);
+        y += kRowPitch;
+    }
+    return y;
 }
 
 }  // namespace
 
-// The row labels name the row, the fields' labels their channel's value.
+// Each row is titled with its fields' name; the heads name the kind and channel of a column.
 DlgTemplate CJlyXB00NAiDlg::Template(const CPageFields& f) {
-    const Make field = [&f](int id) { return f.Control(id); };
     DlgTemplate t;
+    const Make field = [&f](int id) { return f.Control(id); };
+    // A unit is typed or taken from the list.
+    const Make units = [&f](int id) { return DropCombo(id, f.Entries(id)); };
+    // A row titled with its first column's field name ("滤波系数" of "通道1滤波系数").
+    const auto row = [&](int y, int (*id)(int c), const Make& make) { Row(t, y, f.Name(id(0)), make, id); };
     t.caption = "s";
     int y = 7;
     for (int c = 0; c < kColumns; ++c)
         t.controls.push_back(Label("", HeadId(c)).At(ColumnX(c), y, kCellWidth, 17));
     y += 19;
-    Row(t, y, "位号", field, &TagId);
-    Row(t, y += kRowPitch, "信号类型", field, &TypeId);
-    Row(t, y += kRowPitch, "单位", Units, &UnitId);
-    Row(t, y += kRowPitch, "小数点", Points, &PointId);
-    Row(t, y += kRowPitch, "测量量程下限", field, &LowId);
-    Row(t, y += kRowPitch, "测量量程上限", field, &RangeId);
-    Row(t, y += kRowPitch, "滤波系数", field, &FilterId);
+    row(y, &TagId, field);
+    row(y += kRowPitch, &TypeId, field);
+    row(y += kRowPitch, &UnitId, units);
+    row(y += kRowPitch, &PointId, field);
+    row(y += kRowPitch, &LowId, field);
+    row(y += kRowPitch, &RangeId, field);
+    row(y += kRowPitch, &FilterId, field);
     // The cut-off edit leaves room for its percent sign.
-    y += kRowPitch;
-    t.controls.push_back(Label("小信号切除").At(kLeft, y + 2, kLabelWidth, 8));
-    for (int c = 0; c < kColumns; ++c) {
-        t.controls.push_back(f.Control(CutOffId(c)).At(ColumnX(c), y, kCellWidth - 9, kCellHeight));
-        t.controls.push_back(Label("％").At(ColumnX(c) + kCellWidth - 8, y + 2, 8, 8));
-    }
+    PercentRow(
+        t, y += kRowPitch, f.Name(CutOffId(0)), kColumns, [&f](int c) { return f.Control(CutOffId(c)); },
+        [](int) { return IDC_STATIC; });
     Row(t, y += kRowPitch, "累积功能", Totalising, &AccumId);
-    Row(t, y += kRowPitch, "输入迁移零点", field, &ShiftZeroId);
-    Row(t, y += kRowPitch, "输入迁移比例", field, &ShiftRatioId);
+    row(y += kRowPitch, &ShiftZeroId, field);
+    row(y += kRowPitch, &ShiftRatioId, field);
     Row(t, y += kRowPitch, "显示颜色", Color, &ColorId);
 
     y += kRowPitch + 3;
     const int groupTop = y;
     y += 10;
-    y = AlarmRows<0>(t, y, field);
-    y = AlarmRows<1>(t, y, field);
-    y = AlarmRows<2>(t, y, field);
-    y = AlarmRows<3>(t, y, field);
-    const int width = ColumnX(kColumns - 1) + kCellWidth + 3 - (kLeft - 3);
-    t.controls.insert(t.controls.begin(), GroupBox("报警参数").At(kLeft - 3, groupTop, width, y - groupTop + 2));
+    y = AlarmRows<0>(t, y, f, field);
+    y = AlarmRows<1>(t, y, f, field);
+    y = AlarmRows<2>(t, y, f, field);
+    y = AlarmRows<3>(t, y, f, field);
+    FrameAlarms(t, groupTop, y, kColumns);
 
     // The group buttons in a column at the right.
     const int groupX = ColumnX(kColumns - 1) + kCellWidth + 10;

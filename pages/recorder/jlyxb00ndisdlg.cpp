@@ -2,6 +2,7 @@
 
 #include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
+#include "pages/common/listtable.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/chancode.h"
 #include "pages/recorder/readchannumber.h"
@@ -16,6 +17,8 @@ constexpr int kFrameIds[] = {2056, 1972, 1973, 1975, 1979};
 constexpr int kFirstChanIds[] = {2064, 2074, 2085, 2096, 2107};  // group 1: 2072, 2061, then 2064..
 
 const char kGroupFormat[] = "组合%d";
+
+const CListTable kCounts({"1通道", "2通道", "3通道", "4通道", "5通道", "6通道", "7通道", "8通道", "9通道", "10通道"});
 
 const char* SlotLabel(int g, int j) {
     static CString labels[CJlyXB00NDisDlg::kGroups][CJlyXB00NDisDlg::kSlots];
@@ -71,14 +74,21 @@ void CJlyXB00NDisDlg::DescribeGroup(CPagePlan& item, int g) {
     const int R = m_nGroupReg;
     const int i = g % kShown;
     CRegBlock& w = item.SelectWindow(m_nGroupSelReg, 19, g);
-    w.List(R, r.Enable, "Enable", ItemLabel(kGroupFormat, g + 1, "启用"), m_shown.Ctrl(EnableId(i), g / kShown));
+    w.List(R, r.Enable, "Enable", ItemLabel(kGroupFormat, g + 1, "启用"), m_shown.Ctrl(EnableId(i), g / kShown))
+        .Entries({"否", "是"});
     // A longer name goes out cut at the last whole character that fits.
     w.Text(R + 1, kNameBytes, r.GroupName, "GroupName", ItemLabel(kGroupFormat, g + 1, "组名称"),
            m_shown.Ctrl(NameId(i), g / kShown))
         .CutToWidth();
-    // Shown as a list index one less (see DoDataExchange).
-    w.Byte(R + 8, r.ChanCount, "ChanCount", ItemLabel(kGroupFormat, g + 1, "通道数"), 0).Range(1, kSlots);
-    for (int j = 0; j < kSlots; ++j) w.Word(R + 9 + j, m_nChanNum[g][j], nullptr, SlotLabel(g, j), 0);
+    // Shown as a list index one less; lists keep a count no entry shows (one read from the
+    // instrument or loaded) while nothing is chosen.
+    w.Byte(R + 8, r.ChanCount, "ChanCount", ItemLabel(kGroupFormat, g + 1, "通道数"), m_shown.Ctrl(CountId(i), g / kShown))
+        .Range(1, kSlots)
+        .ListFrom(1, kCounts);
+    // The numbers travel; the slots show their channels' codes.
+    for (int j = 0; j < kSlots; ++j)
+        w.Word(R + 9 + j, m_nChanNum[g][j], nullptr, SlotLabel(g, j), m_shown.Ctrl(ChanId(i, j), g / kShown))
+            .ShownAsText(r.Chan[j]);
     if (item.IsRead())
         // A number that is no channel leaves the slot's code as it was, and is kept to go back
         // as read.
@@ -150,25 +160,12 @@ void CJlyXB00NDisDlg::DoDataExchange(CDataExchange* pDX) {
     CPagePlan screen(CPagePlan::kRead);
     DescribeScreen(screen);
     screen.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
-    // The groups of the page shown through their fields; the count as its list index, the
-    // channels as codes beside the numbers that travel. Lists keep a code no entry shows (one
+    // The groups of the page shown through their fields. Lists keep a code no entry shows (one
     // read from the instrument or loaded) while nothing is chosen.
     for (int i = 0; i < kShown; ++i) {
-        const int g = kShown * m_nCurPage + i;
-        XB00NGroupRec& r = m_group[g];
         CPagePlan group(CPagePlan::kRead);
-        DescribeGroup(group, g);
+        DescribeGroup(group, kShown * m_nCurPage + i);
         group.ForEachField([this, pDX](const CRegField& f) { f.Exchange(pDX, &Snapshot()); });
-        int count = r.ChanCount - 1;
-        CRegField::ExchangeKeptList(pDX, CountId(i), count, nullptr);
-        r.ChanCount = count + 1;
-        for (int j = 0; j < kSlots; ++j) {
-            CString code = r.Chan[j];
-            DDX_Text(pDX, ChanId(i, j), code);
-            if (!pDX->m_bSaveAndValidate) continue;
-            if (r.Chan[j] != code) ForgetRead(this, r.Chan[j]);  // typed or picked
-            r.Chan[j] = code;
-        }
     }
 }
 

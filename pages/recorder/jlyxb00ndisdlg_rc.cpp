@@ -9,12 +9,6 @@ constexpr int kLeft = 7;
 constexpr int kCodeWidth = 40;
 constexpr int kCodePitch = 44;
 
-std::vector<CString> Counts() {
-    std::vector<CString> items;
-    for (int n = 1; n <= 10; ++n) items.push_back(CString::Formatted("%d通道", n));
-    return items;
-}
-
 }  // namespace
 
 DlgTemplate CJlyXB00NDisDlg::Template(const CPageFields& f) {
@@ -37,11 +31,12 @@ DlgTemplate CJlyXB00NDisDlg::Template(const CPageFields& f) {
                                  .At(kLeft - 3, top, 5 * kCodePitch + 150, 50));
         const int x = kLeft + 2;
         // The group's controls show the fields of the group shown.
-        t.controls.push_back(Label("启用").At(x, top + 12, 20, 8));
-        t.controls.push_back(DropList(EnableId(i), {"否", "是"}).At(x + 22, top + 10, 30, 60));
-        t.controls.push_back(Label("组名称").At(x, top + 28, 26, 8));
-        t.controls.push_back(EditBox(NameId(i)).At(x + 28, top + 26, 60, 11));
-        t.controls.push_back(DropList(CountId(i), Counts()).At(x + 58, top + 10, 40, 120));
+        t.controls.push_back(Label(f.Name(EnableId(i))).At(x, top + 12, 20, 8));
+        t.controls.push_back(f.Control(EnableId(i)).At(x + 22, top + 10, 30, 60));
+        t.controls.push_back(Label(f.Name(NameId(i))).At(x, top + 28, 26, 8));
+        t.controls.push_back(f.Control(NameId(i)).At(x + 28, top + 26, 60, 11));
+        t.controls.push_back(f.Control(CountId(i)).At(x + 58, top + 10, 40, 120));
+        // The page fills the channel codes; one may be typed too.
         for (int j = 0; j < kSlots; ++j)
             t.controls.push_back(DropCombo(ChanId(i, j))
                                      .At(x + 100 + (j % 5) * kCodePitch, top + 10 + (j / 5) * 16, kCodeWidth, 120));

@@ -10,10 +10,13 @@
 
 #include "core/types/typeid.h"
 #include "pages/common/listtable.h"
+#include "pages/common/pagefields.h"
+#include "pages/common/pageplan.h"
 #include "pages/common/readsnapshot.h"
 #include "pages/common/regblock.h"
 #include "pages/common/regpage.h"
 #include "platform/dlgtemplate.h"
+#include "platform/headless.h"
 #include "tests/support/pagesimfixture.h"
 
 namespace {
@@ -448,3 +451,112 @@ TEST_F(BoundField, ANameBeyondItsWidthIsRefusedCutOrKeptCut) {
 }
 
 }  // namespace
+
+// Integer fields shown otherwise than as their number: a decimal count picked from a list by
+// index, and a channel number whose control shows the code the page keeps beside it.
+namespace {
+
+constexpr UINT kShownFormsTemplate = 9937;
+constexpr int kPointId = 311, kCodeId = 312;
+
+class ShownFormsPage : public CRegPage {
+public:
+    ShownFormsPage() : CRegPage(kShownFormsTemplate) {
+        DlgTemplate t;
+        t.id = kShownFormsTemplate;
+        t.cx = 200;
+        t.cy = 60;
+        t.controls.push_back(DropList(kPointId, {"无", "1位", "2位", "3位", "4位", "5位"}).At(4, 4, 40, 60));
+        t.controls.push_back(DropCombo(kCodeId).At(4, 20, 40, 60));
+        if (!FindDlgTemplate(kShownFormsTemplate)) RegisterDlgTemplate(t);
+        m_bCheckModel = false;
+    }
+    void DescribeExchange(CPagePlan& plan) override {
+        CRegBlock& b = plan.Block(40, 2);
+        b.Byte(40, point, "point", "小数点", kPointId).Range(0, 5).InList().Entries({"无", "1位", "2位", "3位", "4位", "5位"});
+        b.Word(41, number, nullptr, "输入通道", kCodeId).ShownAsText(code);
+    }
+    void Read() {
+        CPagePlan plan(CPagePlan::kRead);
+        DescribeExchange(plan);
+        RunPlan(plan);
+        UpdateData(FALSE);
+    }
+    bool Write() {
+        if (!UpdateData(TRUE)) return false;
+        CPagePlan plan(CPagePlan::kWrite);
+        DescribeExchange(plan);
+        return CheckFields(plan) && RunPlan(plan);
+    }
+
+    int point = 0;
+    int number = 0;
+    CString code;
+};
+
+class ShownForms : public PageSimTest {
+protected:
+    void SetUp() override {
+        PageSimTest::SetUp();
+        UseModel(TypeId::KM00);
+        Show(page);
+        headless::ClearMessageBoxes();
+    }
+    ShownFormsPage page;
+};
+
+}  // namespace
+
+TEST_F(ShownForms, AnIndexListKeepsItsFieldsChecksAndATextBesideTheNumberBindsTheText) {
+    // The template takes the list with its entries from the field.
+    const DlgControl point = CPageFields(page).Control(kPointId);
+    EXPECT_EQ(point.kind, WndKind::ComboList);
+    EXPECT_EQ(point.items.size(), 6u);
+
+    struct Case {
+        int read;
+        int shown;   // the entry the list shows after the read
+        int pick;    // -1: nothing picked
+        int written;
+    };
+    const Case cases[] = {
+        {3, 3, -1, 3},
+        {7, -1, -1, 7},  // no entry for it: goes back as read
+        {7, -1, 2, 2},
+        {0, 0, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.read);
+        sim.SetReg(40, static_cast<uint16_t>(c.read));
+        page.Read();
+        EXPECT_EQ(Selection(page, kPointId), c.shown);
+        if (c.pick >= 0) ASSERT_TRUE(headless::Pick(page, kPointId, c.pick));
+        sim.SetReg(40, 99);
+        ASSERT_TRUE(page.Write());
+        EXPECT_EQ(sim.GetReg(40), c.written);
+    }
+    // A value no read brought keeps to the field's range, as typed values do.
+    page.Read();
+    page.point = 9;
+    page.UpdateData(FALSE);
+    EXPECT_FALSE(page.Write());
+    EXPECT_EQ(Boxes(), std::vector<CString>{"小数点超出范围(0～5)"});
+    headless::ClearMessageBoxes();
+
+    // The code shows and is taken; the number beside it is the page's to set.
+    page.code = "0105";
+    page.number = 105;
+    page.Snapshot().Note(page.code, 300);
+    page.UpdateData(FALSE);
+    EXPECT_EQ(Text(page, kCodeId), "0105");
+    ASSERT_TRUE(page.UpdateData(TRUE));
+    long long raw = 0;
+    EXPECT_TRUE(page.Snapshot().AsRead(page.code, raw)) << "an unchanged code keeps the read";
+    ASSERT_TRUE(headless::Type(page, kCodeId, "H007"));
+    ASSERT_TRUE(page.UpdateData(TRUE));
+    EXPECT_EQ(page.code, "H007");
+    EXPECT_EQ(page.number, 105);
+    ASSERT_TRUE(headless::Type(page, kCodeId, "0105"));
+    ASSERT_TRUE(page.UpdateData(TRUE));
+    EXPECT_FALSE(page.Snapshot().AsRead(page.code, raw)) << "a code typed drops the read, also typed back";
+}
