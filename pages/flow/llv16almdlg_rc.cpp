@@ -21,7 +21,7 @@ DlgTemplate CLLV16AlmDlg::Template(const CPageFields& f) {
     t.controls.push_back(GroupBox("热量").At(columnX(2) - 4, top, 2 * kPitch + 4, groupHeight));
     for (int a = 0; a < 4; ++a)
         t.controls.push_back(Label(a % 2 == 0 ? "下  限" : "上  限").At(columnX(a), top + 11, kCell, 8));
-    // A row of all four alarms, titled with its fields' name ("报警功能" of "流量1流量下限报警功能").
+    // A row of all four alarms, titled with its fields' name: their label without flow and alarm.
     const int* const ids[rows] = {kFuncIds, kInputIds, kClearIds, kPointIds, kValueIds, kDBandIds};
     int y = top + 22;
     for (int r = 0; r < rows; ++r, y += kRow) {

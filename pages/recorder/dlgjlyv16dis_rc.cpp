@@ -25,7 +25,7 @@ std::vector<CString> ChannelItems(int count) {
 }  // namespace
 
 int CDlgJlyV16Dis::AddGroupFrames(DlgTemplate& t, const CPageFields& f, int top) {
-    // The rows titled with their fields' name ("通道" of "曲线组合1曲线一通道").
+    // The rows titled with their fields' name: their label without group and curve.
     const int rowIds[3] = {kCurveChanId, kCurveOnOffId, kCurveColorId};
     int y = top;
     for (int g = 0; g < kGroups; ++g, y += kFramePitch) {

@@ -44,7 +44,7 @@ DlgTemplate CJlyV32DisDlg::Template(const CPageFields& f) {
         for (int c = 0; c < kCurves; ++c)
             t.controls.push_back(Label(CDlgJlyV16Dis::kCurveNames[c]).At(x0 + kPitch * c, y + 2, kCellWidth, 8));
         y += kRowPitch;
-        // The rows titled with the curves' fields' name ("类型" of "曲线组合1曲线一类型").
+        // The rows titled with the curves' fields' name: their label without group and curve.
         for (const int* ids : {id.kind, id.chan, id.onOff, id.color}) {
             t.controls.push_back(Label(f.Name(ids[0])).At(kLeft, y + 2, kLabelWidth, 8));
             for (int c = 0; c < kCurves; ++c)
