@@ -41,7 +41,8 @@ void CPageFields::Add(const CRegField& f) {
                                 f.Entries().Items()};
     for (const CRegField::PackedPart& p : f.Parts()) {
         if (p.ctrl == 0 || p.bind == RegBind::kNone || Has(p.ctrl)) continue;
-        m_shown[p.ctrl] = {p.label ? p.label : f.Label(), p.label ? p.label : f.Name(), kindOf(p.bind), p.entries.Items()};
+        const char* name = p.name ? p.name : p.label ? p.label : f.Name();
+        m_shown[p.ctrl] = {p.label ? p.label : f.Label(), name, kindOf(p.bind), p.entries.Items()};
     }
 }
 
@@ -61,6 +62,13 @@ const CPageFields::Shown& CPageFields::Find(int ctrl) const {
 const CString& CPageFields::Label(int ctrl) const { return Find(ctrl).label; }
 
 const CString& CPageFields::Name(int ctrl) const { return Find(ctrl).name; }
+
+CString CPageFields::Item(int ctrl) const {
+    const Shown& s = Find(ctrl);
+    const int item = s.label.GetLength() - s.name.GetLength();
+    if (item <= 0 || s.label.Mid(item) != s.name) return CString();
+    return s.label.Left(item);
+}
 
 const std::vector<CString>& CPageFields::Entries(int ctrl) const { return Find(ctrl).entries; }
 

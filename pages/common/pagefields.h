@@ -40,6 +40,9 @@ public:
     // The same without the channel, loop or group the field belongs to ("滤波系数" of
     // "通道2滤波系数"): a grid's row or column title.
     const CString& Name(int ctrl) const;
+    // What the label names before that ("通道2" of "通道2滤波系数"): the channel's, loop's or
+    // group's own title; empty for a label of no item.
+    CString Item(int ctrl) const;
     // The control that shows it: a drop-down list of its entries, a check box with its label,
     // or an edit box.
     DlgControl Control(int ctrl) const;

@@ -273,6 +273,13 @@ CRegField& CRegField::PartLabel(const char* label) {
     return *this;
 }
 
+CRegField& CRegField::PartLabel(const CItemLabel& label) {
+    if (m_parts.empty()) return *this;
+    m_parts.back().label = label.Text();
+    m_parts.back().name = label.Name();
+    return *this;
+}
+
 CRegField& CRegField::PartCodes(const CListTable* codes) {
     if (m_parts.empty()) return *this;
     m_parts.back().codes = codes && codes->HasCodes() ? codes : nullptr;

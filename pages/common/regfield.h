@@ -75,6 +75,7 @@ public:
         RegBind bind = RegBind::kNone;
         const char* key = nullptr;
         const char* label = nullptr;  // names the part in messages; the field's label when null
+        const char* name = nullptr;   // the label without the item it belongs to; the label when null
         const CListTable* codes = nullptr;  // a list part whose member is the entry of its code
         CListEntries entries;               // what a list part shows
     };
@@ -136,6 +137,8 @@ public:
     CRegField& Part(int& member, int weight, int modulus, int ctrl, RegBind bind, const char* key = nullptr);
     // Label of the part added last, for the messages that name it (one switch of a bit set).
     CRegField& PartLabel(const char* label);
+    // The same for a part of an item ("回路2" "自整定"): its name is a column's or row's title.
+    CRegField& PartLabel(const CItemLabel& label);
     // Codes of the list part added last: its member is the entry index (see AsList for a code
     // the member cannot give back).
     // (the table is also the entries the part shows).

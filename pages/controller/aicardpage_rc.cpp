@@ -11,7 +11,7 @@ void CAiCardPage::Rows(DlgTemplate& t, const CPageFields& f, int channels, int (
         for (int col = 0; col < 4 && 4 * row + col < channels; ++col) {
             const int c = 4 * row + col;
             const int x = kLeft + kRowLabel + 4 + kColumn * col;
-            t.controls.push_back(Label(CString::Formatted("通道%d", c + 1), labelId(c)).At(x, y, kColumn - 4, 8));
+            t.controls.push_back(Label(f.Item(SignalCombo(c)), labelId(c)).At(x, y, kColumn - 4, 8));
             t.controls.push_back(f.Control(SignalCombo(c)).At(x, y + 10, kColumn - 4, 100));
         }
     }

@@ -15,7 +15,7 @@ DlgTemplate BQ30AiCfgDlg::Template(const CPageFields& f) {
     g.rowLabelWidth = 44;
     static const int kFirst[] = {1354, 1895, 1896, 1991, 1898, 1899, 1897, 1900};  // the controls of input 1
     for (int first : kFirst) g.columnTitles.push_back(f.Name(first));
-    for (int r = 1; r <= 16; ++r) g.rowLabels.push_back(CString::Formatted("输入通道%d：", r));
+    for (int r = 0; r < 16; ++r) g.rowLabels.push_back(f.Item(kFirst[0] + r));  // the channel its labels name
     g.cell = [&f](int r, int c) {
         const int step = c == 0 || c == 3 ? 1 : 6;  // a row takes one tag and point id, six others
         return f.Control(kFirst[c] + step * r);

@@ -12,8 +12,8 @@ DlgTemplate CEtherPIDManDlg::Template(const CPageFields& f) {
     g.cols = 3;
     g.cellWidth = 60;
     g.rowLabelWidth = 30;
-    g.columnTitles = {"手自动状态", "自整定", "输出值"};
-    for (int n = 1; n <= kLoops; ++n) g.rowLabels.push_back(CString::Formatted("回路%d", n));
+    g.columnTitles = {f.Name(AutoModeControl(0)), f.Name(SelfTuneControl(0)), f.Name(OutputControl(0))};
+    for (int n = 0; n < kLoops; ++n) g.rowLabels.push_back(f.Item(OutputControl(n)));
     g.cell = [&f](int r, int c) {
         return f.Control(c == 0 ? AutoModeControl(r) : c == 1 ? SelfTuneControl(r) : OutputControl(r));
     };

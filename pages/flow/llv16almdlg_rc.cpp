@@ -21,12 +21,11 @@ DlgTemplate CLLV16AlmDlg::Template(const CPageFields& f) {
     t.controls.push_back(GroupBox("热量").At(columnX(2) - 4, top, 2 * kPitch + 4, groupHeight));
     for (int a = 0; a < 4; ++a)
         t.controls.push_back(Label(a % 2 == 0 ? "下  限" : "上  限").At(columnX(a), top + 11, kCell, 8));
-    // The row labels name a row of all four alarms; the fields' labels name the alarm too.
-    const char* const labels[rows] = {"报警功能", "报警输入", "报警清零", "报警触点", "报警值", "报警回差"};
+    // A row of all four alarms, titled with its fields' name: their label without flow and alarm.
     const int* const ids[rows] = {kFuncIds, kInputIds, kClearIds, kPointIds, kValueIds, kDBandIds};
     int y = top + 22;
     for (int r = 0; r < rows; ++r, y += kRow) {
-        t.controls.push_back(Label(labels[r]).At(7, y + 2, kLabelWidth, 8));
+        t.controls.push_back(Label(f.Name(ids[r][0])).At(7, y + 2, kLabelWidth, 8));
         for (int a = 0; a < 4; ++a) {
             // The contact lists as the resource holds them; the page fills them by its DO count.
             DlgControl c = r == 3 ? DropList(kPointIds[a], NumberedItems("无", "DO%d", 18)) : f.Control(ids[r][a]);

@@ -15,7 +15,7 @@ bool CLedXjAoDlg::HasOutType() const {
 }
 
 void CLedXjAoDlg::DescribeOutType(CRegBlock& window, int reg, int i) {
-    window.List(reg, m_nOutType[i], nullptr, ItemLabel(m_pszColumn, i + 1, "输出类型"), OutTypeCtrl(i));
+    window.List(reg, m_nOutType[i], nullptr, ItemLabel(m_pszColumn, i + 1, kOutTypeName), OutTypeCtrl(i));
 }
 
 BOOL CLedXjAoDlg::OnInitDialog() {

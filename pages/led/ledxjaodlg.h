@@ -13,6 +13,9 @@ public:
     enum { IDD = 207, kOutTypeLabel = 1720 };
 
     static int OutTypeCtrl(int i) { return 1261 + i; }
+    // The output signal's label (after the output's "输出1"): the types without the signal
+    // describe no field of it, yet their template holds its row.
+    static constexpr const char* kOutTypeName = "输出类型";
 
     CLedXjAoDlg();
     ~CLedXjAoDlg() override;

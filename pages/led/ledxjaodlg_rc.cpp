@@ -7,9 +7,9 @@ DlgTemplate CLedXjAoDlg::Template(const CPageFields& f) {
     // The output signal is described only for the types that carry it.
     DlgTemplate t = GridTemplate(
         f, "输出通道", "输出%d", 8, 44,
-        {{"输出类型", [](int c) { return DropList(OutTypeCtrl(c), kXjAoSignalList.Items()); }}});
+        {{kOutTypeName, [](int c) { return DropList(OutTypeCtrl(c), kXjAoSignalList.Items()); }}});
     // The page hides the output-signal row's label with its lists.
     for (DlgControl& c : t.controls)
-        if (c.kind == WndKind::Static && c.text == "输出类型") c.id = kOutTypeLabel;
+        if (c.kind == WndKind::Static && c.text == kOutTypeName) c.id = kOutTypeLabel;
     return t;
 }

@@ -71,14 +71,14 @@ void CDlgJlyV16Dis::Groups::Describe(CPagePlan& plan) const {
             w.List(G + 1, onOff[g], "GroupOnOff", ItemLabel("曲线组合%d", n, "启用"), kGroupOnOffId + g)
                 .Entries(kGroupOnOffList);
             auto curve = [&, g, n](CRegBlock& b, int m) {
-                const CString name(kCurveNames[m]);
-                b.List(C + 1, chan[g][m], "CurveChan", ItemLabel("曲线组合%d", n, name + "通道"),
-                       CurveId(kCurveChanId, g, m));
-                b.List(C + 2, drawn[g][m], "CurveOnOff", ItemLabel("曲线组合%d", n, name + "显示"),
-                       CurveId(kCurveOnOffId, g, m))
+                // "曲线组合1" "曲线一" "通道": the curve is an item known by its name.
+                auto label = [n, m](const char* field) {
+                    return ItemLabel("曲线组合%d", n, ItemLabel(kCurveNames[m], 0, field));
+                };
+                b.List(C + 1, chan[g][m], "CurveChan", label("通道"), CurveId(kCurveChanId, g, m));
+                b.List(C + 2, drawn[g][m], "CurveOnOff", label("显示"), CurveId(kCurveOnOffId, g, m))
                     .Entries(kCurveOnOffList);
-                b.List(C + 3, color[g][m], "CurveColor", ItemLabel("曲线组合%d", n, name + "颜色"),
-                       CurveId(kCurveColorId, g, m))
+                b.List(C + 3, color[g][m], "CurveColor", label("颜色"), CurveId(kCurveColorId, g, m))
                     .Entries(kCurveColorList);
             };
             group.Loop(

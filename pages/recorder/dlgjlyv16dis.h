@@ -74,9 +74,9 @@ public:
     static const CListTable kCurveColorList;     // "红色" .. "棕色"
     static const char* const kCurveNames[kCurves];  // "曲线一" .. "曲线六"
 
-    // The five group frames of a page, groups firstGroup .. firstGroup + 4, from y = top;
-    // returns the y below the last frame.
-    static int AddGroupFrames(DlgTemplate& t, const CPageFields& f, int firstGroup, int top);
+    // The five group frames of the page whose fields f holds (each titled with its group,
+    // "曲线组合6"), from y = top; returns the y below the last frame.
+    static int AddGroupFrames(DlgTemplate& t, const CPageFields& f, int top);
 
     int m_LedOffType = -1;
     int m_LoopTime = -1;

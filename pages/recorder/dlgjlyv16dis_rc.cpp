@@ -24,18 +24,18 @@ std::vector<CString> ChannelItems(int count) {
 
 }  // namespace
 
-int CDlgJlyV16Dis::AddGroupFrames(DlgTemplate& t, const CPageFields& f, int firstGroup, int top) {
-    const char* const rowLabels[3] = {"通道", "显示", "颜色"};
+int CDlgJlyV16Dis::AddGroupFrames(DlgTemplate& t, const CPageFields& f, int top) {
+    // The rows titled with their fields' name: their label without group and curve.
+    const int rowIds[3] = {kCurveChanId, kCurveOnOffId, kCurveColorId};
     int y = top;
     for (int g = 0; g < kGroups; ++g, y += kFramePitch) {
-        t.controls.push_back(
-            GroupBox(CString::Formatted("曲线组合%d", firstGroup + g)).At(kFrameX, y, kFrameWidth, kFramePitch - 4));
+        t.controls.push_back(GroupBox(f.Item(kGroupOnOffId + g)).At(kFrameX, y, kFrameWidth, kFramePitch - 4));
         const int titleY = y + 10;
         const int rowY = y + 20;
         t.controls.push_back(Label(f.Name(kGroupOnOffId + g)).At(11, rowY + 2, 30, 8));
         t.controls.push_back(f.Control(kGroupOnOffId + g).At(11, rowY + kRowPitch, 36, 60));
         for (int k = 0; k < 3; ++k)
-            t.controls.push_back(Label(rowLabels[k]).At(kRowLabelX, rowY + kRowPitch * k + 2, 22, 8));
+            t.controls.push_back(Label(f.Name(rowIds[k] + 10 * g)).At(kRowLabelX, rowY + kRowPitch * k + 2, 22, 8));
         for (int m = 0; m < kCurves; ++m) {
             const int x = ColumnX(m);
             const int id = 10 * g + m;
@@ -63,7 +63,7 @@ DlgTemplate CDlgJlyV16Dis::Template(const CPageFields& f) {
     // The touch sound is a field only of the types that exchange it.
     t.controls.push_back(Label("触摸声音", kTouchBeepLabelId).At(273, 9, 30, 8));
     t.controls.push_back(DropList(kTouchBeepId, kYesNoList.Items()).At(305, 7, 32, 50));
-    const int y = AddGroupFrames(t, f, 1, 25) + 2;
+    const int y = AddGroupFrames(t, f, 25) + 2;
     t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 70, y, 50, 14));
     t.controls.push_back(PushButton(kWriteId, "写入").At(t.cx / 2 + 20, y, 50, 14));
     return t;

@@ -74,15 +74,18 @@ void CJlyV32DisDlg::DescribeExchange(CPagePlan& plan) {
                 .List(G + 1, r.GroupOnOff, nullptr, ItemLabel(fmt, n + 1, "启用"), m_shown.Ctrl(id.enable, p))
                 .Entries(CDlgJlyV16Dis::kGroupOnOffList);
             group.Loop(kCurves, [&, n, p](CPagePlan& curve, int c) {
-                const CString name(CDlgJlyV16Dis::kCurveNames[c]);
+                // "曲线组合1" "曲线一" "类型": the curve is an item known by its name.
+                auto label = [fmt, n, c](const char* field) {
+                    return ItemLabel(fmt, n + 1, ItemLabel(CDlgJlyV16Dis::kCurveNames[c], 0, field));
+                };
                 CRegBlock& w = curve.SelectWindow(C, 4, c);
-                w.List(C + 1, r.CurveKind[c], nullptr, ItemLabel(fmt, n + 1, name + "类型"), m_shown.Ctrl(id.kind[c], p))
+                w.List(C + 1, r.CurveKind[c], nullptr, label("类型"), m_shown.Ctrl(id.kind[c], p))
                     .Entries(kKindList);
-                w.List(C + 2, r.CurveChan[c], nullptr, ItemLabel(fmt, n + 1, name + "通道"), m_shown.Ctrl(id.chan[c], p))
+                w.List(C + 2, r.CurveChan[c], nullptr, label("通道"), m_shown.Ctrl(id.chan[c], p))
                     .Entries(ChannelList());
-                w.List(C + 3, r.CurveOnOff[c], nullptr, ItemLabel(fmt, n + 1, name + "显示"), m_shown.Ctrl(id.onOff[c], p))
+                w.List(C + 3, r.CurveOnOff[c], nullptr, label("显示"), m_shown.Ctrl(id.onOff[c], p))
                     .Entries(CDlgJlyV16Dis::kCurveOnOffList);
-                w.List(C + 4, r.CurveColor[c], nullptr, ItemLabel(fmt, n + 1, name + "颜色"), m_shown.Ctrl(id.color[c], p))
+                w.List(C + 4, r.CurveColor[c], nullptr, label("颜色"), m_shown.Ctrl(id.color[c], p))
                     .Entries(CDlgJlyV16Dis::kCurveColorList);
             });
         });

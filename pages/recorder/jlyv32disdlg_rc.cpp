@@ -37,24 +37,18 @@ DlgTemplate CJlyV32DisDlg::Template(const CPageFields& f) {
     for (int g = 0; g < kShown; ++g) {
         const GroupIds id = IdsOf(g);
         const int top = y;
-        t.controls.push_back(GroupBox(CString::Formatted("曲线组合%d", g + 1), kFrameIds[g])
-                                 .At(kLeft - 3, top, width, 5 * kRowPitch + 11));
+        t.controls.push_back(GroupBox(f.Item(id.enable), kFrameIds[g]).At(kLeft - 3, top, width, 5 * kRowPitch + 11));
         y += 9;
         // The enable list heads the label column, the curve names the curve columns.
         t.controls.push_back(f.Control(id.enable).At(kLeft, y, kLabelWidth, kDropHeight));
         for (int c = 0; c < kCurves; ++c)
             t.controls.push_back(Label(CDlgJlyV16Dis::kCurveNames[c]).At(x0 + kPitch * c, y + 2, kCellWidth, 8));
         y += kRowPitch;
-        // The rows name the curves' fields without group or curve ("类型").
-        struct Row {
-            const char* label;
-            const int* ids;
-        };
-        const Row rows[] = {{"类型", id.kind}, {"通道", id.chan}, {"显示", id.onOff}, {"颜色", id.color}};
-        for (const Row& r : rows) {
-            t.controls.push_back(Label(r.label).At(kLeft, y + 2, kLabelWidth, 8));
+        // The rows titled with the curves' fields' name: their label without group and curve.
+        for (const int* ids : {id.kind, id.chan, id.onOff, id.color}) {
+            t.controls.push_back(Label(f.Name(ids[0])).At(kLeft, y + 2, kLabelWidth, 8));
             for (int c = 0; c < kCurves; ++c)
-                t.controls.push_back(f.Control(r.ids[c]).At(x0 + kPitch * c, y, kCellWidth, kDropHeight));
+                t.controls.push_back(f.Control(ids[c]).At(x0 + kPitch * c, y, kCellWidth, kDropHeight));
             y += kRowPitch;
         }
         y = top + 5 * kRowPitch + 13;

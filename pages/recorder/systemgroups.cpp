@@ -12,3 +12,19 @@ DlgLayout& BeginPrintGroup(DlgLayout& l, const CPageFields& f, const CPrintGroup
               2)
         .Row(f.Field(ids.almType));
 }
+
+DlgLayout SerialSystemColumns(DlgTemplate& t, const CPageFields& f, const CPrintGroupIds& print, int coldAdj,
+                              int burnMode, std::initializer_list<int> serial) {
+    t.caption = "系统组态";
+    DlgLayout l(t);
+    l.labelWidth = 50;
+    l.controlWidth = 80;
+    BeginPrintGroup(l, f, print).EndGroup();
+    l.BeginGroup("输入").Row(f.Field(coldAdj)).Row(f.Field(burnMode)).EndGroup();
+    l.NextColumn(10);
+    // The page sets the baud entries for the model it shows.
+    l.BeginGroup("串行通讯");
+    for (int id : serial) l.Row(f.Field(id));
+    l.EndGroup();
+    return l;
+}

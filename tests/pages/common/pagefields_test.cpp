@@ -32,9 +32,14 @@ public:
             .Part(m_high, 16, 0, 16, RegBind::kEditInt, "High");
         b.Word(6, m_count, "Again", "另一计数", 13);  // the first field of a control names it
         plan.Block(7, 2).Text(7, 4, m_name, "Name", "名称", 19).Entries({"甲乙", "丙丁"});
-        CRegBlock& items = plan.Block(10, 2);
+        CRegBlock& items = plan.Block(10, 4);
         items.Word(10, m_count, nullptr, ItemLabel("通道%d", 2, "滤波系数"), 20);
         items.Word(11, m_count, nullptr, ItemLabel("回路%d", 3, ItemLabel("第%d段", 5, "设定值")), 21);
+        items.Packed(12, RegEnc::kWord, "自整定")
+            .Part(m_low, 2, 2, 22, RegBind::kList)
+            .PartLabel(ItemLabel("回路%d", 2, "自整定"));
+        // An item known by its name, not a number, inside a numbered one.
+        items.Word(13, m_count, nullptr, ItemLabel("曲线组合%d", 4, ItemLabel("曲线二", 0, "颜色")), 23);
     }
     void DescribeFile(CPagePlan& plan) override {
         DescribeExchange(plan);
@@ -100,16 +105,20 @@ TEST(PageFields, ANameIsTheLabelWithoutTheItemsItBelongsTo) {
         int ctrl;
         const char* label;
         const char* name;
+        const char* item;
     } cases[] = {
-        {11, "工作方式", "工作方式"},
-        {15, "低位", "低位"},
-        {16, "组合", "组合"},
-        {20, "通道2滤波系数", "滤波系数"},
-        {21, "回路3第5段设定值", "设定值"},
+        {11, "工作方式", "工作方式", ""},
+        {15, "低位", "低位", ""},
+        {16, "组合", "组合", ""},
+        {20, "通道2滤波系数", "滤波系数", "通道2"},
+        {21, "回路3第5段设定值", "设定值", "回路3第5段"},
+        {22, "回路2自整定", "自整定", "回路2"},  // a part of an item
+        {23, "曲线组合4曲线二颜色", "颜色", "曲线组合4曲线二"},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(f.Label(c.ctrl), c.label) << c.ctrl;
         EXPECT_STREQ(f.Name(c.ctrl), c.name) << c.ctrl;
+        EXPECT_STREQ(f.Item(c.ctrl), c.item) << c.ctrl;
     }
 }
 
