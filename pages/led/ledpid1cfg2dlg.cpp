@@ -19,7 +19,7 @@ void CLedPid1Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(70, 29);
     DescribeMeasuringInput(b, 70);
     DescribeLink(b, 78);
-    b.List(83, m_functype, "functype", "作用方式", 1139).Entries({"正作用", "反作用"});
+    DescribeAction(b, 83);
     b.List(84, m_hcmode, "hcmode", "加热制冷模式", 1147).Entries({"标准模式", "加热制冷双输出"});
     b.List(85, m_outmode, "outmode", "输出方式", 1140).Entries({"PWM输出", "模拟量输出", "阀位输出", "移相输出"});
     b.List(86, m_outmode2, "outmode2", "输出方式2", 1146).Entries({"PWM输出", "模拟量输出"});

@@ -12,7 +12,7 @@ void CLedPidCfg2Dlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(57, 28);
     DescribeMeasuringInput(b, 57);
     DescribeLink(b, 65);
-    b.List(70, m_functype, "functype", "作用方式", 1139).Entries({"正作用", "反作用"});
+    DescribeAction(b, 70);
     b.List(71, m_outmode, "outmode", "输出方式", 1140).Entries({"PWM输出", "模拟量输出", "阀位输出"});
     b.List(72, m_piddis, "piddis", "SV光柱/SV数字显示", 1141).Entries(PidDisplays());
     b.List(73, m_pidtype, "pidtype", "算式类型", 1142).Entries({"温控算式", "经典算式"});

@@ -16,14 +16,10 @@ void CLedPidMenuPage::DescribeMeasuringInput(CRegBlock& b, int reg) {
     static const CListTable kAlarms3 = AlarmTypes({"手自动输出", "正转输出"});
     static const CListTable kAlarms4 = AlarmTypes({"手自动输出", "反转输出"});
 
-    b.List(reg, m_signal1, "signal1", "测量信号信号类型", 1079, &kLedSignalTypeList);
-    b.List(reg + 1, m_point1, "point1", "测量信号小数点", 1080, &kDecimalPointList);
-    b.List(reg + 2, m_almtype1, "almtype1", "第一报警类型", 1090).Entries(kAlarms12);
-    b.List(reg + 3, m_almtype2, "almtype2", "第二报警类型", 1091).Entries(kAlarms12);
-    b.List(reg + 4, m_almtype3, "almtype3", "第三报警类型", 1094).Entries(kAlarms3);
-    b.List(reg + 5, m_almtype4, "almtype4", "第四报警类型", 1096).Entries(kAlarms4);
-    b.List(reg + 6, m_alg1, "alg1", "闪烁报警", 1098, &kYesNoList);
-    b.Byte(reg + 7, m_filter1, "filter1", "测量信号滤波系数", 1104);
+    static const CString kMeasuring("测量信号");
+    DescribeInputAndAlarms(b, reg, &kMeasuring,
+                           {{m_almtype1, kAlarms12}, {m_almtype2, kAlarms12}, {m_almtype3, kAlarms3},
+                            {m_almtype4, kAlarms4}});
 }
 
 void CLedPidMenuPage::DescribePowerOnState(CRegBlock& b, int reg) {
