@@ -20,6 +20,11 @@ std::vector<CString> NumberedItems(const char* first, const char* fmt, int count
     return items;
 }
 
+DlgLayout& NameRows(DlgLayout& l, const CPageFields& f, std::initializer_list<int> ids) {
+    for (int id : ids) l.Row(f.Name(id), f.Control(id));
+    return l;
+}
+
 DlgLayout& FluidRows(DlgLayout& l, const CPageFields& f) {
     // "干  度" spaced out to the width of its neighbours.
     return l.Row(f.Name(1372), f.Control(1372))

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/dlglayout.h"
@@ -16,6 +17,9 @@ int AddFlowButtons(DlgTemplate& t);
 // "通道1" .. "通道count" after first.
 std::vector<CString> NumberedItems(const char* first, const char* fmt, int count);
 
+// A row for each field shown on ids, its name for a label (the field's label without the
+// flow).
+DlgLayout& NameRows(DlgLayout& l, const CPageFields& f, std::initializer_list<int> ids);
 // The medium rows "测量介质" .. "系数B2" in two columns (medium 1372, reference temperature 1374,
 // edits 1373 and 1375 .. 1386), the controls as the page's fields show them, the labels their
 // names (without the flow a flow recorder's fields name too).

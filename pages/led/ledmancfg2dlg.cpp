@@ -1,12 +1,68 @@
 #include "pages/led/ledmancfg2dlg.h"
 
+#include <mutex>
+#include <set>
+#include <string>
+
 #include "pages/common/listtable.h"
 
 namespace {
 
 const CListTable kOutputTypes({"外给定变送", "阀位反馈变送", "模拟控制"});
 
+// One input's values; the cold junction and the cut-off only where the input has them.
+struct InputValues {
+    int &signal, &point, &unit, &alg, &filter;
+    float &pb, &pk, &galow, &gahigh, &gzlow, &gzhigh, &low, &range;
+    float* cb = nullptr;
+    float* ck = nullptr;
+    float* cutoff = nullptr;
+};
+
+// The file key of input n's field: the name alone for the first input, then numbered
+// ("signal", "signal2"). Kept for the program's life, as the descriptions' keys are.
+const char* InputKey(const char* name, int n) {
+    if (n == 1) return name;
+    static std::mutex mx;
+    static std::set<std::string> kept;  // set nodes never move
+    std::lock_guard<std::mutex> lock(mx);
+    return kept.insert(name + std::to_string(n)).first->c_str();
+}
+
+// Input n from register r on.
+void DescribeInput(CRegBlock& b, int r, int n, const CLedManCfg2Dlg::InputIds& id, const InputValues& v) {
+    auto label = [&id](const char* name) { return CItemLabel(&id.name, name); };
+    auto key = [n](const char* name) { return InputKey(name, n); };
+    b.List(r, v.signal, key("signal"), label("信号类型"), id.signal, &kLedSignalTypeList);
+    b.List(r + 1, v.point, key("point"), label("小数点"), id.point, &kDecimalPointList);
+    b.List(r + 2, v.unit, key("unit"), label("单位"), id.unit, &kLedUnitList);
+    b.List(r + 3, v.alg, key("alg"), label("闪烁报警"), id.alg, &kYesNoList);
+    b.Byte(r + 4, v.filter, key("filter"), label("滤波系数"), id.filter);
+    b.Float(r + 5, v.pb, key("pb"), label("输入迁移零点"), id.pb);
+    b.Float(r + 7, v.pk, key("pk"), label("输入迁移比例"), id.pk);
+    r += 9;
+    if (v.cb) {
+        b.Float(r, *v.cb, key("cb"), "冷端迁移零点", id.cb);
+        b.Float(r + 2, *v.ck, key("ck"), "冷端迁移比例", id.ck);
+        r += 4;
+    }
+    b.Float(r, v.galow, key("galow"), label("闪烁报警下限"), id.galow);
+    b.Float(r + 2, v.gahigh, key("gahigh"), label("闪烁报警上限"), id.gahigh);
+    b.Float(r + 4, v.gzlow, key("gzlow"), id.barLow, id.gzlow);
+    b.Float(r + 6, v.gzhigh, key("gzhigh"), id.barHigh, id.gzhigh);
+    b.Float(r + 8, v.low, key("low"), label("测量量程下限"), id.low);
+    b.Float(r + 10, v.range, key("range"), label("测量量程上限"), id.range);
+    if (v.cutoff) b.Float(r + 12, *v.cutoff, key("cutoff"), "小信号切除", id.cutoff);
+}
+
 }  // namespace
+
+const CLedManCfg2Dlg::InputIds CLedManCfg2Dlg::kInputs[2] = {
+    {"外给定", "PV光柱下限", "PV光柱上限", 1079, 1080, 1109, 1098, 1104, 1083, 1084, 1085, 1086, 1095, 1101, 1102,
+     1103, 1081, 1082, 1108},
+    {"阀位反馈", "SV光柱下限", "SV光柱上限", 1110, 1111, 1116, 1112, 1113, 1117, 1118, 0, 0, 1124, 1125, 1126, 1127,
+     1128, 1129, 0},
+};
 
 CLedManCfg2Dlg::CLedManCfg2Dlg() : CRegPage(IDD) { UseTemplate(&Template); }
 
@@ -35,37 +91,13 @@ void CLedManCfg2Dlg::DescribeExchange(CPagePlan& plan) {
     b.Float(73, m_outrange2, "outrange2", "第二输出方式输出上限", 1123);
 
     CRegBlock& c = plan.Block(75, 27);
-    c.List(75, m_signal, "signal", "外给定信号类型", 1079, &kLedSignalTypeList);
-    c.List(76, m_point, "point", "外给定小数点", 1080, &kDecimalPointList);
-    c.List(77, m_unit, "unit", "外给定单位", 1109, &kLedUnitList);
-    c.List(78, m_alg, "alg", "外给定闪烁报警", 1098, &kYesNoList);
-    c.Byte(79, m_filter, "filter", "外给定滤波系数", 1104);
-    c.Float(80, m_pb, "pb", "外给定输入迁移零点", 1083);
-    c.Float(82, m_pk, "pk", "外给定输入迁移比例", 1084);
-    c.Float(84, m_cb, "cb", "冷端迁移零点", 1085);
-    c.Float(86, m_ck, "ck", "冷端迁移比例", 1086);
-    c.Float(88, m_galow, "galow", "外给定闪烁报警下限", 1095);
-    c.Float(90, m_gahigh, "gahigh", "外给定闪烁报警上限", 1101);
-    c.Float(92, m_gzlow, "gzlow", "PV光柱下限", 1102);
-    c.Float(94, m_gzhigh, "gzhigh", "PV光柱上限", 1103);
-    c.Float(96, m_low, "low", "外给定测量量程下限", 1081);
-    c.Float(98, m_range, "range", "外给定测量量程上限", 1082);
-    c.Float(100, m_cutoff, "cutoff", "小信号切除", 1108);
-
+    DescribeInput(c, 75, 1, kInputs[0],
+                  {m_signal, m_point, m_unit, m_alg, m_filter, m_pb, m_pk, m_galow, m_gahigh, m_gzlow, m_gzhigh, m_low,
+                   m_range, &m_cb, &m_ck, &m_cutoff});
     CRegBlock& d = plan.Block(102, 21);
-    d.List(102, m_signal2, "signal2", "阀位反馈信号类型", 1110, &kLedSignalTypeList);
-    d.List(103, m_point2, "point2", "阀位反馈小数点", 1111, &kDecimalPointList);
-    d.List(104, m_unit2, "unit2", "阀位反馈单位", 1116, &kLedUnitList);
-    d.List(105, m_alg2, "alg2", "阀位反馈闪烁报警", 1112, &kYesNoList);
-    d.Byte(106, m_filter2, "filter2", "阀位反馈滤波系数", 1113);
-    d.Float(107, m_pb2, "pb2", "阀位反馈输入迁移零点", 1117);
-    d.Float(109, m_pk2, "pk2", "阀位反馈输入迁移比例", 1118);
-    d.Float(111, m_galow2, "galow2", "阀位反馈闪烁报警下限", 1124);
-    d.Float(113, m_gahigh2, "gahigh2", "阀位反馈闪烁报警上限", 1125);
-    d.Float(115, m_gzlow2, "gzlow2", "SV光柱下限", 1126);
-    d.Float(117, m_gzhigh2, "gzhigh2", "SV光柱上限", 1127);
-    d.Float(119, m_low2, "low2", "阀位反馈测量量程下限", 1128);
-    d.Float(121, m_range2, "range2", "阀位反馈测量量程上限", 1129);
+    DescribeInput(d, 102, 2, kInputs[1],
+                  {m_signal2, m_point2, m_unit2, m_alg2, m_filter2, m_pb2, m_pk2, m_galow2, m_gahigh2, m_gzlow2,
+                   m_gzhigh2, m_low2, m_range2});
 
     CRegBlock& e = plan.Block(123, 13);
     e.List(123, m_ctrltype, "ctrltype", "控制输出类型", 1135)

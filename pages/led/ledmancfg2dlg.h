@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pages/common/regpage.h"
+#include "platform/cstring.h"
 
 class CLedManCfg2Dlg : public CRegPage {
 public:
@@ -15,6 +16,17 @@ public:
     void DescribeExchange(CPagePlan& plan) override;
     // The dialog template, its fields' labels and lists taken from the description.
     static DlgTemplate Template(const CPageFields& f);
+
+    // The control ids of one input's fields, in the order its group shows them; the input's
+    // name heads its fields' labels and its group. Only the external setpoint has the cold
+    // junction's shift and the cut-off (0 for none).
+    struct InputIds {
+        CString name;
+        const char* barLow;  // the bar graph's limits name the display, not the input
+        const char* barHigh;
+        int signal, point, unit, alg, filter, pb, pk, cb, ck, galow, gahigh, gzlow, gzhigh, low, range, cutoff;
+    };
+    static const InputIds kInputs[2];
 
     int m_addr = 0;
     int m_alg = -1;

@@ -18,6 +18,21 @@ void OutputGroup(DlgLayout& l, const CPageFields& f, int type, int b, int k, int
         .EndGroup();
 }
 
+// The rows name an input's fields without the input: the group's caption names it.
+void InputGroup(DlgLayout& l, const CPageFields& f, const CLedManCfg2Dlg::InputIds& g) {
+    auto row = [&](int id) { l.Row(f.Name(id), f.Control(id)); };
+    l.BeginGroup(g.name);
+    for (int id : {g.signal, g.point, g.unit, g.alg, g.filter, g.pb, g.pk}) row(id);
+    if (g.cb) l.Row(f.Field(g.cb)).Row(f.Field(g.ck));
+    row(g.galow);
+    row(g.gahigh);
+    l.Row(f.Field(g.gzlow)).Row(f.Field(g.gzhigh));
+    row(g.low);
+    row(g.range);
+    if (g.cutoff) l.Line(LedPercentLine(f, g.cutoff, l.labelWidth, 66));
+    l.EndGroup();
+}
+
 }  // namespace
 
 DlgTemplate CLedManCfg2Dlg::Template(const CPageFields& f) {
@@ -43,42 +58,10 @@ DlgTemplate CLedManCfg2Dlg::Template(const CPageFields& f) {
         .Row(f.Field(1138));
     l.NextColumn(14);
     l.labelWidth = 60;
-    // The inputs' rows name their fields without the input: the group's caption names it.
-    l.BeginGroup("外给定")
-        .Row("信号类型", f.Control(1079))
-        .Row("小数点", f.Control(1080))
-        .Row("单位", f.Control(1109))
-        .Row("闪烁报警", f.Control(1098))
-        .Row("滤波系数", f.Control(1104))
-        .Row("输入迁移零点", f.Control(1083))
-        .Row("输入迁移比例", f.Control(1084))
-        .Row(f.Field(1085))
-        .Row(f.Field(1086))
-        .Row("闪烁报警下限", f.Control(1095))
-        .Row("闪烁报警上限", f.Control(1101))
-        .Row(f.Field(1102))
-        .Row(f.Field(1103))
-        .Row("测量量程下限", f.Control(1081))
-        .Row("测量量程上限", f.Control(1082))
-        .Line(LedPercentLine(f, 1108, 60, 66))
-        .EndGroup();
+    InputGroup(l, f, kInputs[0]);
     OutputGroup(l, f, 1133, 1088, 1089, 1092, 1093);
     l.NextColumn(8);
-    l.BeginGroup("阀位反馈")
-        .Row("信号类型", f.Control(1110))
-        .Row("小数点", f.Control(1111))
-        .Row("单位", f.Control(1116))
-        .Row("闪烁报警", f.Control(1112))
-        .Row("滤波系数", f.Control(1113))
-        .Row("输入迁移零点", f.Control(1117))
-        .Row("输入迁移比例", f.Control(1118))
-        .Row("闪烁报警下限", f.Control(1124))
-        .Row("闪烁报警上限", f.Control(1125))
-        .Row(f.Field(1126))
-        .Row(f.Field(1127))
-        .Row("测量量程下限", f.Control(1128))
-        .Row("测量量程上限", f.Control(1129))
-        .EndGroup();
+    InputGroup(l, f, kInputs[1]);
     OutputGroup(l, f, 1134, 1120, 1121, 1122, 1123);
     l.Fit();
     LedReadWriteButtons(t);

@@ -1,6 +1,5 @@
 #include "pages/led/ledmaninitdlg.h"
 
-#include "pages/common/listtable.h"
 #include "pages/init/initimage.h"
 #include "pages/led/ledinitfields.h"
 
@@ -21,7 +20,7 @@ constexpr auto kTemplate = initimage::HexBytes<176>(
 
 }  // namespace
 
-CLedManInitDlg::CLedManInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
+CLedManInitDlg::CLedManInitDlg() : CLedInitPage(IDD, kOrderCodeEdit) {
     UseTemplate(&Template);
 }
 
@@ -42,8 +41,8 @@ void CLedManInitDlg::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CLedManInitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
+    DescribeCommList(v);
+    DescribePrintList(v);
     v.FunctionList(m_nExtInput, m_cbExtInput, "外部手自动输入", 1099).Entries({"关闭", "开放"});
     LedTwoChannelValues(v, {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, {m_fRangeLow2, m_fRangeHigh2, m_nDecimals2});
 }

@@ -5,9 +5,9 @@
 // 18-byte frame.
 #pragma once
 
-#include "pages/init/orderinitpage.h"
+#include "pages/led/ledinitpage.h"
 
-class CLedManInitDlg : public COrderInitPage {
+class CLedManInitDlg : public CLedInitPage {
 public:
     enum { IDD = 167 };
     enum { kOrderCodeEdit = 1704 };
@@ -17,10 +17,8 @@ public:
     ~CLedManInitDlg() override;
     static DlgTemplate Template(const CPageFields& f);
 
-    int m_nPrint = 0;
-    int m_nComm = 1;
     int m_nExtInput = 0;
-    CComboBox m_cbComm, m_cbPrint, m_cbExtInput;
+    CComboBox m_cbExtInput;
     float m_fRangeLow1 = 0.0f, m_fRangeHigh1 = 100.0f;
     float m_fRangeLow2 = 0.0f, m_fRangeHigh2 = 100.0f;
     int m_nDecimals1 = 1, m_nDecimals2 = 1;
@@ -28,7 +26,6 @@ public:
 protected:
     void DescribeGrammar(COrderGrammar& g) override;
     void DescribeValues(CInitValues& v) override;
-    void Send() override { SendByVersion(); }
     void SendInitV4() override;
     void SendInitV5() override;
 };

@@ -1,11 +1,9 @@
 #include "pages/led/ledmeterinitpage.h"
 
-#include "pages/common/listtable.h"
-
 void CLedMeterInitPage::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
+    DescribeCommList(v);
     v.FunctionList(m_nCompensation, m_cbCompensation, "补偿功能", 1094).Entries({"禁止", "开放"});
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
+    DescribePrintList(v);
     LedMeterValues(v, Channels());
 }
 

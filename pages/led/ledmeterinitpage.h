@@ -9,25 +9,23 @@
 #include <vector>
 
 #include "pages/led/ledinitfields.h"
+#include "pages/led/ledinitpage.h"
 
-class CLedMeterInitPage : public COrderInitPage {
+class CLedMeterInitPage : public CLedInitPage {
 public:
     static constexpr int kImageStart = 0x0100;
     static constexpr DWORD kFrameTimeoutMs = 20000;
 
-    int m_nComm = 1;
     int m_nCompensation = 0;
-    int m_nPrint = 0;
-    CComboBox m_cbComm, m_cbPrint, m_cbCompensation;
+    CComboBox m_cbCompensation;
 
 protected:
-    using COrderInitPage::COrderInitPage;
+    using CLedInitPage::CLedInitPage;
 
     virtual std::array<LedInitChannel, 3> Channels() = 0;
     virtual std::vector<BYTE> Image() const = 0;
 
     void DescribeValues(CInitValues& v) override;
-    void Send() override { SendByVersion(); }
     void SendInitV4() override;
     void SendInitV5() override;
 };

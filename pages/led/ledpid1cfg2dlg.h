@@ -4,9 +4,9 @@
 // the control hysteresis only on firmware "V5.00".
 #pragma once
 
-#include "pages/led/ledvalvemenupage.h"
+#include "pages/led/ledpidmenupage.h"
 
-class CLedPid1Cfg2Dlg : public CLedValveMenuPage {
+class CLedPid1Cfg2Dlg : public CLedPidMenuPage {
 public:
     enum { IDD = 376 };
 
@@ -21,14 +21,6 @@ public:
     // ("控制回差"); any version text other than "V5.00" is taken as the shorter layout.
     bool HasHysteresis() const;
 
-    int m_almtype3 = -1;
-    int m_almtype4 = -1;
-    float m_gzhigh1 = 0.0f;
-    float m_gzhigh2 = 0.0f;
-    float m_gzlow1 = 0.0f;
-    float m_gzlow2 = 0.0f;
-    int m_potype = -1;
-    float m_SV = 0.0f;
     int m_hcmode = -1;
     int m_outmode2 = -1;
     int m_pgain = -1;

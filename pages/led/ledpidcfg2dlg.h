@@ -4,9 +4,9 @@
 // functions.
 #pragma once
 
-#include "pages/led/ledvalvemenupage.h"
+#include "pages/led/ledpidmenupage.h"
 
-class CLedPidCfg2Dlg : public CLedValveMenuPage {
+class CLedPidCfg2Dlg : public CLedPidMenuPage {
 public:
     enum { IDD = 171 };
 
@@ -17,14 +17,6 @@ public:
     // The dialog template, its fields' labels and lists taken from the description.
     static DlgTemplate Template(const CPageFields& f);
 
-    int m_almtype3 = -1;
-    int m_almtype4 = -1;
-    float m_gzhigh1 = 0.0f;
-    float m_gzhigh2 = 0.0f;
-    float m_gzlow1 = 0.0f;
-    float m_gzlow2 = 0.0f;
     int m_pidtype = -1;
-    int m_potype = -1;
-    float m_SV = 0.0f;
     int m_vtype = -1;
 };

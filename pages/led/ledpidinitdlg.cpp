@@ -29,7 +29,7 @@ int FuncModelOfSeries(int series) { return series == 20 ? 2 : series == 30 ? 1 :
 
 }  // namespace
 
-CLedPidInitDlg::CLedPidInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
+CLedPidInitDlg::CLedPidInitDlg() : CLedInitPage(IDD, kOrderCodeEdit) {
     UseTemplate(&Template);
 }
 
@@ -52,8 +52,8 @@ void CLedPidInitDlg::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CLedPidInitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
+    DescribeCommList(v);
+    DescribePrintList(v);
     v.FunctionList(m_nFuncModel, m_cbFuncModel, "功能型号", 1100)
         .Entries({"单回路调节器", "阀位控制调节器", "外给定调节器"});
     v.FunctionList(m_nOutModule1, m_cbOutModule1, "输出模块1", 1103).Entries(kOutputModules);

@@ -6,9 +6,9 @@
 // to 40 s, or nothing; "V5.00" one 18-byte frame.
 #pragma once
 
-#include "pages/init/orderinitpage.h"
+#include "pages/led/ledinitpage.h"
 
-class CLedPidInitDlg : public COrderInitPage {
+class CLedPidInitDlg : public CLedInitPage {
 public:
     enum { IDD = 173 };
     enum { kOrderCodeEdit = 1704 };
@@ -19,12 +19,10 @@ public:
     ~CLedPidInitDlg() override;
     static DlgTemplate Template(const CPageFields& f);
 
-    int m_nComm = 1;
-    int m_nPrint = 0;
     int m_nFuncModel = 0;   // 0 single loop, 1 valve-position control, 2 external setpoint
     int m_nOutModule1 = 0;  // 0 0～20mA, 1 0～10V
     int m_nOutModule2 = 0;
-    CComboBox m_cbComm, m_cbPrint, m_cbFuncModel, m_cbOutModule1, m_cbOutModule2;
+    CComboBox m_cbFuncModel, m_cbOutModule1, m_cbOutModule2;
     float m_fRangeLow1 = 0.0f, m_fRangeHigh1 = 100.0f;
     float m_fRangeLow2 = 0.0f, m_fRangeHigh2 = 100.0f;
     int m_nDecimals1 = 1, m_nDecimals2 = 1;
@@ -32,7 +30,6 @@ public:
 protected:
     void DescribeGrammar(COrderGrammar& g) override;
     void DescribeValues(CInitValues& v) override;
-    void Send() override { SendByVersion(); }
     void SendInitV4() override;
     void SendInitV5() override;
 };

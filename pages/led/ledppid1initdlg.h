@@ -3,9 +3,9 @@
 // "DUZ-RF01…" or the function lists, sent as one frame whatever the version.
 #pragma once
 
-#include "pages/init/orderinitpage.h"
+#include "pages/led/ledinitpage.h"
 
-class CLedPPid1InitDlg : public COrderInitPage {
+class CLedPPid1InitDlg : public CLedInitPage {
 public:
     enum { IDD = 369 };
     enum { kOrderCodeEdit = 1691 };
@@ -13,10 +13,6 @@ public:
     CLedPPid1InitDlg();
     ~CLedPPid1InitDlg() override;
     static DlgTemplate Template(const CPageFields& f);
-
-    int m_nComm = 1;
-    int m_nPrint = 0;
-    CComboBox m_cbComm, m_cbPrint;
 
 protected:
     void DescribeGrammar(COrderGrammar& g) override;

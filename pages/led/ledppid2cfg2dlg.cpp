@@ -8,19 +8,14 @@ void CLedPPid2Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
     static const CListTable kAlarms = AlarmTypes({"手自动输出"});
 
     CRegBlock& b = plan.Block(62, 27);
-    b.List(62, m_signal1, "signal1", "信号类型", 1079, &kLedSignalTypeList);
-    b.List(63, m_point1, "point1", "小数点", 1080, &kDecimalPointList);
-    b.List(64, m_almtype1, "almtype1", "第一报警类型", 1090).Entries(kAlarms);
-    b.List(65, m_almtype2, "almtype2", "第二报警类型", 1091).Entries(kAlarms);
-    b.List(66, m_alg1, "alg1", "闪烁报警", 1098, &kYesNoList);
-    b.Byte(67, m_filter1, "filter1", "滤波系数", 1104);
+    DescribeInputAndAlarms(b, 62, nullptr, {{m_almtype1, kAlarms}, {m_almtype2, kAlarms}});
     DescribeLink(b, 68);
-    b.List(73, m_post, "post", "上电方式", 1148).Entries({"停止状态", "起始段运行", "测量值起步", "记忆段运行"});
-    b.List(74, m_functype, "functype", "作用方式", 1139).Entries({"正作用", "反作用"});
+    b.List(73, m_post, "post", "上电方式", 1148).Entries(ProgramPowerOnModes());
+    DescribeAction(b, 74);
     b.List(75, m_hcmode, "hcmode", "加热制冷模式", 1147).Entries({"标准模式", "加热制冷双输出"});
     b.List(76, m_outmode, "outmode", "输出方式", 1140).Entries({"PWM输出", "模拟量输出", "阀位输出", "移相输出"});
     b.List(77, m_outmode2, "outmode2", "输出方式2", 1146).Entries({"PWM输出", "模拟量输出"});
-    b.List(78, m_piddis, "piddis", "SV显示内容", 1141).Entries({"目标值", "输出值", "阀位值"});
+    b.List(78, m_piddis, "piddis", "SV显示内容", 1141).Entries(ProgramDisplays());
     b.List(79, m_pgain, "pgain", "算式类型", 1726).Entries({"温度算式", "经典算式", "位式控制"});
     b.List(80, m_ctrltype, "ctrltype", "控制方式", 1135).Entries({"单路输入PID", "双路阀位控制"});
     DescribeValve(b, 81);

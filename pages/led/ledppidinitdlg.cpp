@@ -1,7 +1,6 @@
 #include "pages/led/ledppidinitdlg.h"
 
 #include "core/numcodec.h"
-#include "pages/common/listtable.h"
 #include "pages/init/initimage.h"
 #include "pages/led/ledinitfields.h"
 
@@ -45,7 +44,7 @@ bool SendLedProgramFrame(const CInitSender& sender, CButton& button, int comm, i
     return sender.SendFrame(opt, CInitSender::kInitData, {static_cast<BYTE>(comm), static_cast<BYTE>(print)});
 }
 
-CLedPPidInitDlg::CLedPPidInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
+CLedPPidInitDlg::CLedPPidInitDlg() : CLedInitPage(IDD, kOrderCodeEdit) {
     UseTemplate(&Template);
 }
 
@@ -54,8 +53,8 @@ CLedPPidInitDlg::~CLedPPidInitDlg() = default;
 void CLedPPidInitDlg::DescribeGrammar(COrderGrammar& g) { LedProgramGrammar(g, "DUZ-RF00", m_nComm, m_nPrint); }
 
 void CLedPPidInitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
+    DescribeCommList(v);
+    DescribePrintList(v);
     LedChannelValues(v, {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, kLedRangeControls);
 }
 

@@ -5,7 +5,7 @@
 // time-out raised to 64 s.
 #pragma once
 
-#include "pages/init/orderinitpage.h"
+#include "pages/led/ledinitpage.h"
 
 // Order codes of the program regulators: prefix, size, signal type, control output,
 // transmitter output, alarm and communication.
@@ -14,7 +14,7 @@ void LedProgramGrammar(COrderGrammar& g, const char* prefix, int& comm, int& pri
 // The program regulators' frame: communication and printing, read time-out 64 s.
 bool SendLedProgramFrame(const CInitSender& sender, CButton& button, int comm, int print);
 
-class CLedPPidInitDlg : public COrderInitPage {
+class CLedPPidInitDlg : public CLedInitPage {
 public:
     enum { IDD = 181 };
     enum { kOrderCodeEdit = 1691 };
@@ -24,16 +24,12 @@ public:
     ~CLedPPidInitDlg() override;
     static DlgTemplate Template(const CPageFields& f);
 
-    int m_nComm = 1;
-    int m_nPrint = 0;
-    CComboBox m_cbComm, m_cbPrint;
     float m_fRangeLow1 = 0.0f, m_fRangeHigh1 = 100.0f;
     int m_nDecimals1 = 1;
 
 protected:
     void DescribeGrammar(COrderGrammar& g) override;
     void DescribeValues(CInitValues& v) override;
-    void Send() override { SendByVersion(); }
     void SendInitV4() override;
     void SendInitV5() override;
 };

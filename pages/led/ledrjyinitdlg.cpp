@@ -1,6 +1,5 @@
 #include "pages/led/ledrjyinitdlg.h"
 
-#include "pages/common/listtable.h"
 #include "pages/init/initimage.h"
 #include "pages/led/ledinitfields.h"
 
@@ -19,7 +18,7 @@ constexpr size_t kFrameBytes = 15;  // behind the sub-code; bytes the page does 
 
 }  // namespace
 
-CLedRjyInitDlg::CLedRjyInitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
+CLedRjyInitDlg::CLedRjyInitDlg() : CLedInitPage(IDD, kOrderCodeEdit) {
     UseTemplate(&Template);
 }
 
@@ -37,8 +36,8 @@ void CLedRjyInitDlg::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CLedRjyInitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
+    DescribeCommList(v);
+    DescribePrintList(v);
     LedChannelValues(v, {m_fRangeLow, m_fRangeHigh, m_nDecimals}, kLedRangeControls);
 }
 

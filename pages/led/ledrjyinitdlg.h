@@ -5,9 +5,9 @@
 // 18-byte frame.
 #pragma once
 
-#include "pages/init/orderinitpage.h"
+#include "pages/led/ledinitpage.h"
 
-class CLedRjyInitDlg : public COrderInitPage {
+class CLedRjyInitDlg : public CLedInitPage {
 public:
     enum { IDD = 200 };
     enum { kOrderCodeEdit = 1691 };
@@ -19,16 +19,12 @@ public:
     ~CLedRjyInitDlg() override;
     static DlgTemplate Template(const CPageFields& f);
 
-    int m_nComm = 1;
-    int m_nPrint = 0;
-    CComboBox m_cbComm, m_cbPrint;
     float m_fRangeLow = 0.0f, m_fRangeHigh = 100.0f;
     int m_nDecimals = 1;
 
 protected:
     void DescribeGrammar(COrderGrammar& g) override;
     void DescribeValues(CInitValues& v) override;
-    void Send() override { SendByVersion(); }
     void SendInitV4() override;
     void SendInitV5() override;
 };

@@ -1,5 +1,7 @@
 #include "pages/led/ledsecondmenupage.h"
 
+#include <iterator>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,35 @@ CListTable CLedSecondMenuPage::AlarmTypes(std::initializer_list<const char*> mor
     for (int i = 0; i < kRegulatorAlarmTypeList.GetCount(); ++i) entries.push_back(kRegulatorAlarmTypeList.GetEntry(i));
     entries.insert(entries.end(), more);
     return CListTable(std::move(entries));
+}
+
+const CListTable& CLedSecondMenuPage::ProgramPowerOnModes() {
+    static const CListTable kModes({"停止状态", "起始段运行", "测量值起步", "记忆段运行"});
+    return kModes;
+}
+
+void CLedSecondMenuPage::DescribeInputAndAlarms(CRegBlock& b, int reg, const CString* input,
+                                                std::initializer_list<AlarmTypeList> alarms) {
+    static const char* const kLabels[] = {"第一报警类型", "第二报警类型", "第三报警类型", "第四报警类型"};
+    static const char* const kKeys[] = {"almtype1", "almtype2", "almtype3", "almtype4"};
+    static const int kIds[] = {1090, 1091, 1094, 1096};
+    auto label = [input](const char* name) { return input ? CItemLabel(input, name) : CItemLabel(name); };
+
+    if (alarms.size() > std::size(kIds)) throw std::logic_error("a regulator has four alarm types at most");
+
+    b.List(reg, m_signal1, "signal1", label("信号类型"), 1079, &kLedSignalTypeList);
+    b.List(reg + 1, m_point1, "point1", label("小数点"), 1080, &kDecimalPointList);
+    int i = 0;
+    for (const AlarmTypeList& a : alarms) {
+        b.List(reg + 2 + i, a.member, kKeys[i], kLabels[i], kIds[i]).Entries(a.entries);
+        ++i;
+    }
+    b.List(reg + 2 + i, m_alg1, "alg1", "闪烁报警", 1098, &kYesNoList);
+    b.Byte(reg + 3 + i, m_filter1, "filter1", label("滤波系数"), 1104);
+}
+
+void CLedSecondMenuPage::DescribeAction(CRegBlock& b, int reg) {
+    b.List(reg, m_functype, "functype", "作用方式", 1139).Entries({"正作用", "反作用"});
 }
 
 void CLedSecondMenuPage::DescribeLink(CRegBlock& b, int reg) {

@@ -53,6 +53,20 @@ protected:
     // The entries of an alarm-type list: the eight alarm types every regulator has, then the
     // page's own (string literals).
     static CListTable AlarmTypes(std::initializer_list<const char*> more);
+    // The entries of "上电方式" of the program regulators.
+    static const CListTable& ProgramPowerOnModes();
+    // An alarm type's member and the entries of its list.
+    struct AlarmTypeList {
+        int& member;
+        const CListTable& entries;
+    };
+    // The measuring input from reg on: signal type, decimal point, the alarm types ("第一报警类型"
+    // on, a register each), flash alarm and filter. input (null for none) heads the labels of
+    // the input's own fields: "测量信号" of "测量信号信号类型".
+    void DescribeInputAndAlarms(CRegBlock& b, int reg, const CString* input,
+                                std::initializer_list<AlarmTypeList> alarms);
+    // "作用方式": reg.
+    void DescribeAction(CRegBlock& b, int reg);
     // "设备号", "波特率", "报警打印", "定时打印", "单位": reg to reg+4.
     void DescribeLink(CRegBlock& b, int reg);
     // The measuring input's shift (under the labels given), then the cold junction's: reg to

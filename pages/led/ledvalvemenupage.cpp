@@ -12,6 +12,11 @@ const CListTable& CLedValveMenuPage::PidDisplays() {
     return kDisplays;
 }
 
+const CListTable& CLedValveMenuPage::ProgramDisplays() {
+    static const CListTable kDisplays({"目标值", "输出值", "阀位值"});
+    return kDisplays;
+}
+
 void CLedValveMenuPage::DescribeValve(CRegBlock& b, int reg) {
     b.Byte(reg, m_faalltime, "faalltime", "阀位行程时间", 1143);
     b.List(reg + 1, m_zfzmode, "zfzmode", "正反转手动方式", 1144).Entries({"触点输出", "点动输出"});

@@ -24,6 +24,8 @@ public:
 protected:
     // The entries of "SV光柱/SV数字显示" of the PID regulators.
     static const CListTable& PidDisplays();
+    // The entries of "SV显示内容" of the program regulators.
+    static const CListTable& ProgramDisplays();
     // "阀位行程时间", "正反转手动方式", "阀门输出回差": reg to reg+3.
     void DescribeValve(CRegBlock& b, int reg);
     // The second input's signal type, decimal point, filter and shift: reg to reg+6.

@@ -30,7 +30,7 @@ const Alarm kFourRelays[] = {{2, 400}, {2, 300}, {1, 200}, {1, 100}};
 
 }  // namespace
 
-CLedx1Init::CLedx1Init() : COrderInitPage(IDD, kOrderCodeEdit) {
+CLedx1Init::CLedx1Init() : CLedInitPage(IDD, kOrderCodeEdit) {
     UseTemplate(&Template);
 }
 
@@ -53,8 +53,8 @@ void CLedx1Init::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CLedx1Init::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
+    DescribeCommList(v);
+    DescribePrintList(v);
     v.FunctionList(m_nAlarmRelays, m_cbAlarmRelays, "报警继电器数量", 1099).Entries({"无", "两路", "四路"});
     v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", 1101).Entries(kYesNoList);
     LedChannelValues(v, {m_fRangeLow, m_fRangeHigh, m_nDecimals}, kLedRangeControls);

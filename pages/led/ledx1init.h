@@ -5,9 +5,9 @@
 // read time-out raised to 20 s.
 #pragma once
 
-#include "pages/init/orderinitpage.h"
+#include "pages/led/ledinitpage.h"
 
-class CLedx1Init : public COrderInitPage {
+class CLedx1Init : public CLedInitPage {
 public:
     enum { IDD = 155 };
     enum { kOrderCodeEdit = 1691 };
@@ -18,19 +18,16 @@ public:
     ~CLedx1Init() override;
     static DlgTemplate Template(const CPageFields& f);
 
-    int m_nComm = 1;
     int m_nAlarmRelays = 0;  // 0 none, 1 two, 2 four
     int m_nRelayFlag = 1;    // no control: set by the alarm field of an accepted code
     int m_nBreakDisplay = 1;
-    int m_nPrint = 0;
-    CComboBox m_cbComm, m_cbPrint, m_cbAlarmRelays, m_cbBreakDisplay;
+    CComboBox m_cbAlarmRelays, m_cbBreakDisplay;
     float m_fRangeLow = 0.0f, m_fRangeHigh = 1000.0f;
     int m_nDecimals = 0;
 
 protected:
     void DescribeGrammar(COrderGrammar& g) override;
     void DescribeValues(CInitValues& v) override;
-    void Send() override { SendByVersion(); }
     void SendInitV4() override;
     void SendInitV5() override;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pages/common/regpage.h"
+#include "platform/cstring.h"
 
 class CLedx2Cfg2Dlg : public CRegPage {
 public:
@@ -16,6 +17,17 @@ public:
     void DescribeExchange(CPagePlan& plan) override;
     // The dialog template, its fields' labels and lists taken from the description.
     static DlgTemplate Template(const CPageFields& f);
+
+    // The control ids of one loop's fields, in the order its group shows them; the loop's name
+    // heads its fields' labels and its group.
+    struct LoopIds {
+        CString name;
+        const char* barLow;  // the bar graph's limits name the display, not the loop
+        const char* barHigh;
+        int signal, point, unit, src1, type1, src2, type2, alg, filter, almfun, brkdis;
+        int pb, pk, cb, ck, outb, outk, outlow, outrange, galow, gahigh, gzlow, gzhigh, low, range, cutoff;
+    };
+    static const LoopIds kLoops[2];
 
     int m_addr = 0;
     int m_alg1 = -1;

@@ -24,7 +24,7 @@ constexpr auto kTemplate = initimage::HexBytes<138>(
 
 }  // namespace
 
-CLedx2InitDlg::CLedx2InitDlg() : COrderInitPage(IDD, kOrderCodeEdit) {
+CLedx2InitDlg::CLedx2InitDlg() : CLedInitPage(IDD, kOrderCodeEdit) {
     UseTemplate(&Template);
 }
 
@@ -50,8 +50,8 @@ void CLedx2InitDlg::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CLedx2InitDlg::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
+    DescribeCommList(v);
+    DescribePrintList(v);
     v.FunctionList(m_nAlarm, m_cbAlarm, "报警功能", 1099).Entries(kYesNoList);
     v.FunctionList(m_nCompute, m_cbCompute, "运算功能", 1112).Entries(kYesNoList);
     v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", 1101).Entries(kYesNoList);

@@ -6,8 +6,9 @@
 #pragma once
 
 #include "pages/led/ledinitfields.h"
+#include "pages/led/ledinitpage.h"
 
-class CLedx2InitDlg : public COrderInitPage {
+class CLedx2InitDlg : public CLedInitPage {
 public:
     enum { IDD = 161 };
     enum { kOrderCodeEdit = 1703 };
@@ -17,12 +18,10 @@ public:
     ~CLedx2InitDlg() override;
     static DlgTemplate Template(const CPageFields& f);
 
-    int m_nComm = 1;
     int m_nAlarm = 0;
     int m_nCompute = 0;
     int m_nBreakDisplay = 0;
-    int m_nPrint = 0;
-    CComboBox m_cbComm, m_cbPrint, m_cbAlarm, m_cbCompute, m_cbBreakDisplay;
+    CComboBox m_cbAlarm, m_cbCompute, m_cbBreakDisplay;
     // The channels' decimal-point lists and range edits.
     static const LedChannelControls kChannelControls[2];
     float m_fRangeLow1 = 0.0f, m_fRangeHigh1 = 1000.0f;
@@ -32,7 +31,6 @@ public:
 protected:
     void DescribeGrammar(COrderGrammar& g) override;
     void DescribeValues(CInitValues& v) override;
-    void Send() override { SendByVersion(); }
     void SendInitV4() override;
     void SendInitV5() override;
 };

@@ -4,9 +4,9 @@
 // with the decimal point of its result in registers 86 and 87.
 #pragma once
 
-#include "pages/common/regpage.h"
+#include "pages/led/ledpatrolsyspage.h"
 
-class CLedXJ4SysDlg : public CRegPage {
+class CLedXJ4SysDlg : public CLedPatrolSysPage {
 public:
     enum { IDD = 335 };
 
@@ -17,14 +17,6 @@ public:
     // The dialog template, its fields' labels and lists taken from the description.
     static DlgTemplate Template(const CPageFields& f);
 
-    int m_loc = 0;
-    int m_addr = 0;
-    int m_baud = -1;
-    int m_prtalm = -1;
-    int m_prttime = 0;
-    int m_almmode = -1;
-    float m_coldb = 0.0f;
-    float m_coldk = 0.0f;
     int m_caltype = -1;
     int m_calpoint = -1;
 };

@@ -5,10 +5,10 @@
 // is disabled and shows "打开".
 #pragma once
 
-#include "pages/common/regpage.h"
+#include "pages/led/ledpatrolsyspage.h"
 #include "platform/combobox.h"
 
-class CLedXjSysDlg : public CRegPage {
+class CLedXjSysDlg : public CLedPatrolSysPage {
 public:
     enum { IDD = 211 };
 
@@ -19,16 +19,8 @@ public:
     // The dialog template, its fields' labels and lists taken from the description.
     static DlgTemplate Template(const CPageFields& f);
 
-    int m_loc = 0;
-    int m_addr = 0;
-    int m_baud = -1;
-    int m_prtalm = -1;
-    int m_prttime = 0;
     int m_chantime = 0;
-    int m_almmode = -1;
     int m_almrec = -1;
-    float m_coldb = 0.0f;
-    float m_coldk = 0.0f;
 
     CComboBox m_cbAlmrec;
 

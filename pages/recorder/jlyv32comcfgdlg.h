@@ -7,9 +7,15 @@
 // the XT00 file the second as a "[SERIAL Config]" tab-form section.
 #pragma once
 
+#include <initializer_list>
+
 #include "cfgfile/kvlayout.h"
 #include "pages/common/listtable.h"
 #include "pages/common/regpage.h"
+
+// The template of either page: the fields shown on rows in a group "串行通讯", then "读取" and
+// "写入".
+DlgTemplate SerialPortTemplate(const CPageFields& f, std::initializer_list<int> rows);
 
 class CJlyV32ComCfgDlg : public CRegPage {
 public:

@@ -1,21 +1,7 @@
 #include "pages/recorder/jlyxb00ncomdlg.h"
 
-#include "pages/common/pagefields.h"
-#include "platform/dlglayout.h"
+#include "pages/recorder/jlyv32comcfgdlg.h"
 
 DlgTemplate CJlyXB00NComDlg::Template(const CPageFields& f) {
-    DlgTemplate t;
-    t.caption = "串口组态";
-    DlgLayout l(t);
-    l.labelWidth = 50;
-    l.controlWidth = 80;
-    l.BeginGroup("串行通讯")
-        .Row(f.Field(kBaudId))
-        .Row(f.Field(kDataBitsId))
-        .Row(f.Field(kParityId))
-        .Row(f.Field(kStopBitsId))
-        .EndGroup();
-    l.Fit();
-    AddReadWriteButtons(t, 20);
-    return t;
+    return SerialPortTemplate(f, {kBaudId, kDataBitsId, kParityId, kStopBitsId});
 }
