@@ -4,7 +4,7 @@
 #include "platform/dlglayout.h"
 #include "resources/llv16flowrows.h"
 
-// The labels are the fields' without the flow's name ("流量1瞬时单位" shows as "瞬时单位").
+// The labels are the fields' without the flow's name.
 DlgTemplate CLLV16CompDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "流量组态";

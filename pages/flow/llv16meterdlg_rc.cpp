@@ -4,7 +4,7 @@
 #include "platform/dlglayout.h"
 #include "resources/llv16flowrows.h"
 
-// The labels are the fields' without the flow's name ("流量1测量装置" shows as "测量装置").
+// The labels are the fields' without the flow's name.
 DlgTemplate CLLV16MeterDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "装置参数";

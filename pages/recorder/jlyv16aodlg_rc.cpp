@@ -4,7 +4,7 @@
 #include "pages/recorder/channeltemplates.h"
 
 DlgTemplate CJlyV16AoDlg::Template(const CPageFields& f) {
-    // A column titled with its fields' name ("输出类型" of "输出通道1输出类型").
+    // A column titled with its fields' name, without the output's number.
     const auto column = [&f](int baseId, int width) {
         return outputtable::Column{f.Name(baseId), width, [&f, baseId](int o) { return f.Control(baseId + o); }};
     };

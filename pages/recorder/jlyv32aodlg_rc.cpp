@@ -13,7 +13,7 @@ constexpr int kRowPitch = 16;
 constexpr int kCellHeight = 12;
 constexpr int kDropHeight = 120;
 
-// A column titled with its fields' name ("输出类型" of "输出通道1输出类型").
+// A column titled with its fields' name, without the output's number.
 struct Column {
     int Page::RowIds::*id;
     int width;

@@ -26,7 +26,7 @@ DlgTemplate CJlyV32ChanPage::GridTemplate(const CPageFields& f, const Grid& grid
         t.controls.push_back(Label(CString::Formatted("通道%02d", c + 1), id).At(ColumnX(c), y, kCellWidth, 8));
     }
     y += 11;
-    // A row titled with its fields' name ("位号" of "通道01位号"), a control per channel.
+    // A row titled with its fields' name without the channel's number, a control per channel.
     auto row = [&](int firstId, auto make) {
         t.controls.push_back(Label(f.Name(firstId)).At(kLeft, y + 2, kLabelWidth, 8));
         for (int c = 0; c < grid.chans; ++c) {

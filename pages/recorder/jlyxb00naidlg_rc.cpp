@@ -31,7 +31,7 @@ int AlmDBand(int c) { return Page::AlmDBandId(c, A); }
 template <int A>
 int AlmDO(int c) { return Page::AlmDOId(c, A); }
 
-// Alarm A's rows, each titled with its fields' name ("报警1回差").
+// Alarm A's rows, each titled with its fields' name.
 template <int A>
 int AlarmRows(DlgTemplate& t, int y, const CPageFields& f, const Make& field) {
     for (int (*id)(int c) : {&AlmType<A>, &AlmValue<A>, &AlmDBand<A>, &AlmDO<A>}) {
@@ -49,7 +49,7 @@ DlgTemplate CJlyXB00NAiDlg::Template(const CPageFields& f) {
     const Make field = [&f](int id) { return f.Control(id); };
     // A unit is typed or taken from the list.
     const Make units = [&f](int id) { return DropCombo(id, f.Entries(id)); };
-    // A row titled with its first column's field name ("滤波系数" of "通道1滤波系数").
+    // A row titled with its first column's field name, without the channel's number.
     const auto row = [&](int y, int (*id)(int c), const Make& make) { Row(t, y, f.Name(id(0)), make, id); };
     t.caption = "s";
     int y = 7;
