@@ -41,7 +41,7 @@ public:
     // "通道2滤波系数"): a grid's row or column title.
     const CString& Name(int ctrl) const;
     // The control that shows it: a drop-down list of its entries, a check box with its label,
-    // or an edit box.
+    // an IP-address control or an edit box.
     DlgControl Control(int ctrl) const;
     // The label and the control, for a row.
     DlgField Field(int ctrl) const { return {Label(ctrl), Control(ctrl)}; }
@@ -50,7 +50,7 @@ public:
     const std::vector<CString>& Entries(int ctrl) const;
 
 private:
-    enum class Kind { kEdit, kList, kCheck };
+    enum class Kind { kEdit, kList, kCheck, kAddress };
     struct Shown {
         CString label;
         CString name;

@@ -44,6 +44,7 @@ enum class RegBind {
     kEditText,
     kList,       // drop-down list bound by entry index; see CRegField::Exchange
     kCheck,
+    kAddress,    // IP-address control; see CRegField::ShowsAddress
 };
 
 // The entries a list shows, as its dialog template takes them: a shared table's, or texts of
@@ -95,6 +96,15 @@ public:
     CRegField& Entries(const CListTable& table);
     CRegField& Entries(std::initializer_list<const char*> texts);
     CRegField& AsCheck();
+    // Shown in an IP-address control, the first octet in the high byte of the address shown.
+    // Such a field carries no register: the fields that carry the address do (see
+    // CRegBlock::Address). Taking the control sets the octets, or the address of 32 bits.
+    CRegField& ShowsAddress(int (&octets)[4]);
+    CRegField& ShowsAddress(DWORD& address);
+    // shown: what the control showed at the last exchange (given or taken). While the control
+    // still shows it the octets stay as they are, so an octet the control cannot show (one
+    // outside 0 .. 255) is kept, for its register's check to refuse, rather than cut.
+    CRegField& ShowsAddress(int (&octets)[4], DWORD& shown);
     // Narrows the accepted values (integers: the member; scaled: the register integer).
     CRegField& Range(long long lo, long long hi);
     // Integer form of a scaled or packed field (kByte, kWord, kSWord, kLong, kLongBE).
@@ -189,6 +199,7 @@ public:
     static void ExchangeText(CDataExchange* pDX, int ctrl, CString& member, int width, bool cut);
 
 private:
+    void ExchangeAddress(CDataExchange* pDX) const;
     long long RawMin() const;
     long long RawMax() const;
     int EffectiveDecimals() const;
@@ -233,6 +244,9 @@ private:
     int m_offset = 0;
     int m_unitDecimals = 0;
     CShownRecord* m_pUnits = nullptr;
+    int* m_pOctets = nullptr;     // four, of an address shown
+    DWORD* m_pAddress = nullptr;  // of an address shown
+    DWORD* m_pAddressShown = nullptr;
     int (*m_unitsRound)(float typed) = nullptr;
     std::vector<PackedPart> m_parts;
 };
