@@ -26,6 +26,9 @@ protected:
 
     // The three addresses in registers reg .. reg + 5, two registers each.
     void DescribeAddresses(CRegBlock& b, int reg);
+    // The three addresses in their controls: last in the description, so they are taken after
+    // every other field.
+    void ShowAddresses(CPagePlan& plan);
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:

@@ -17,7 +17,7 @@ DlgTemplate CDlgJlyV16Sys::Template(const CPageFields& f) {
     // The baud entries are set by the page for the model shown.
     l.BeginGroup("串行通讯").Row(f.Field(kAddrId)).Row(f.Field(kBaudId)).EndGroup();
     l.BeginGroup("以太网")
-        .Row("IP地址", IpAddress(kIPId).At(0, 0, 80, 12))
+        .Row(f.Field(kIPId).At(0, 0, 80, 12))
         .Row(f.Field(kIPPortId))
         .EndGroup();
     l.Fit();
