@@ -32,5 +32,5 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    DWORD m_dwShown[3] = {0, 0, 0};  // what the address controls were last given
+    DWORD m_dwShown[3] = {0, 0, 0};  // what the address controls showed at the last exchange
 };
