@@ -28,7 +28,7 @@ void CBqSysPage::DescribeAddresses(CRegBlock& b, int reg) {
     AddressField(b, reg + 4, m_nIpGateway, kAddresses[2].label);
 }
 
-void CBqSysPage::ShowAddresses(CPagePlan& plan) {
+void CBqSysPage::DescribeAddressControls(CPagePlan& plan) {
     // An octet the control cannot show is kept while the control shows what it was given, so
     // that its register's check refuses it rather than it going out cut.
     CRegBlock& shown = plan.Unsent();

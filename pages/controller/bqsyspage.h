@@ -28,7 +28,7 @@ protected:
     void DescribeAddresses(CRegBlock& b, int reg);
     // The three addresses in their controls: last in the description, so they are taken after
     // every other field.
-    void ShowAddresses(CPagePlan& plan);
+    void DescribeAddressControls(CPagePlan& plan);
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
