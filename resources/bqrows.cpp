@@ -82,13 +82,12 @@ DlgLayout& BqLinkRows(DlgLayout& l) {
 }
 
 DlgLayout& BqLinkRows(DlgLayout& l, const CPageFields& f) {
-    // The addresses are held by the page, no field shows them.
     return l.Row(f.Field(1302))
         .Row(f.Field(1303))
         .Row(f.Field(1307))
-        .Row("IP地址", IpAddress(1504))
-        .Row("子网掩码", IpAddress(1505))
-        .Row("默认网关", IpAddress(1506))
+        .Row(f.Field(1504))
+        .Row(f.Field(1505))
+        .Row(f.Field(1506))
         .Row(f.Field(1304));
 }
 

@@ -34,6 +34,7 @@ void CPageFields::Add(const CPagePlan& plan) {
 
 void CPageFields::Add(const CRegField& f) {
     const auto kindOf = [](RegBind bind) {
+        if (bind == RegBind::kAddress) return Kind::kAddress;
         return IsList(bind) ? Kind::kList : bind == RegBind::kCheck ? Kind::kCheck : Kind::kEdit;
     };
     if (f.Control() != 0 && f.Binding() != RegBind::kNone && !Has(f.Control()))
@@ -77,6 +78,7 @@ DlgControl CPageFields::Control(int ctrl) const {
     switch (s.kind) {
     case Kind::kList: return DropList(ctrl, s.entries);
     case Kind::kCheck: return CheckBox(ctrl, s.label);
+    case Kind::kAddress: return IpAddress(ctrl);
     case Kind::kEdit: break;
     }
     return EditBox(ctrl);

@@ -44,7 +44,7 @@ public:
     // group's own title; empty for a label of no item.
     CString Item(int ctrl) const;
     // The control that shows it: a drop-down list of its entries, a check box with its label,
-    // or an edit box.
+    // an IP-address control or an edit box.
     DlgControl Control(int ctrl) const;
     // The label and the control, for a row.
     DlgField Field(int ctrl) const { return {Label(ctrl), Control(ctrl)}; }
@@ -53,7 +53,7 @@ public:
     const std::vector<CString>& Entries(int ctrl) const;
 
 private:
-    enum class Kind { kEdit, kList, kCheck };
+    enum class Kind { kEdit, kList, kCheck, kAddress };
     struct Shown {
         CString label;
         CString name;

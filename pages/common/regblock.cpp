@@ -81,6 +81,18 @@ CRegField& CRegBlock::Const(int reg, int value) {
     return Placed(Add(RegEnc::kConst, reg, nullptr, nullptr, 0).Value(value));
 }
 
+CRegField& CRegBlock::Address(int (&octets)[4], CItemLabel label, int ctrl) {
+    return Add(RegEnc::kConst, m_start, nullptr, label, ctrl).ShowsAddress(octets);
+}
+
+CRegField& CRegBlock::Address(DWORD& address, CItemLabel label, int ctrl) {
+    return Add(RegEnc::kConst, m_start, nullptr, label, ctrl).ShowsAddress(address);
+}
+
+CRegField& CRegBlock::Address(int (&octets)[4], DWORD& shown, CItemLabel label, int ctrl) {
+    return Add(RegEnc::kConst, m_start, nullptr, label, ctrl).ShowsAddress(octets, shown);
+}
+
 void CRegBlock::Decode(const BYTE* regs, CReadSnapshot* snapshot) const {
     for (int pass = 0; pass < 2; ++pass)
         for (const CRegField& f : m_fields)

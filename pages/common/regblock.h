@@ -47,6 +47,11 @@ public:
     CRegField& Packed(int reg, RegEnc raw, CItemLabel label);
     CRegField& Text(int reg, int bytes, CString& member, CItemLabel key, CItemLabel label, int ctrl);
     CRegField& Const(int reg, int value);
+    // An address shown in an IP-address control (see CRegField::ShowsAddress): no register of
+    // its own, so it stands in an unsent block (CPagePlan::Unsent) beside the fields that carry it.
+    CRegField& Address(int (&octets)[4], CItemLabel label, int ctrl);
+    CRegField& Address(DWORD& address, CItemLabel label, int ctrl);
+    CRegField& Address(int (&octets)[4], DWORD& shown, CItemLabel label, int ctrl);
     CRegField& Zero(int reg) { return Const(reg, 0); }
 
     // Runs when the block's request fails (after the link's message), with the request buffer

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "core/numcodec.h"
 #include "pages/common/listtable.h"
@@ -181,6 +182,23 @@ CRegField& CRegField::Entries(std::initializer_list<const char*> texts) {
 CRegField& CRegField::AsCheck() {
     m_bind = RegBind::kCheck;
     return *this;
+}
+
+CRegField& CRegField::ShowsAddress(int (&octets)[4]) {
+    m_bind = RegBind::kAddress;
+    m_pOctets = octets;
+    return *this;
+}
+
+CRegField& CRegField::ShowsAddress(DWORD& address) {
+    m_bind = RegBind::kAddress;
+    m_pAddress = &address;
+    return *this;
+}
+
+CRegField& CRegField::ShowsAddress(int (&octets)[4], DWORD& shown) {
+    m_pAddressShown = &shown;
+    return ShowsAddress(octets);
 }
 
 CRegField& CRegField::Range(long long lo, long long hi) {
@@ -418,6 +436,7 @@ void CRegField::Decode(const BYTE* data, CReadSnapshot* snapshot) const {
 }
 
 void CRegField::Encode(BYTE* data, const CReadSnapshot* snapshot) const {
+    if (m_bind == RegBind::kAddress) return;  // the fields that carry the address write it
     switch (m_enc) {
     case RegEnc::kFloat:
     case RegEnc::kFloatBE: {
@@ -607,6 +626,10 @@ void CRegField::Exchange(CDataExchange* pDX, CReadSnapshot* snapshot) const {
         return;
     }
     if (m_ctrl == 0) return;
+    if (m_bind == RegBind::kAddress) {
+        ExchangeAddress(pDX);
+        return;
+    }
     if (m_pShownText) {
         const CString was = *m_pShownText;
         DDX_Text(pDX, m_ctrl, *m_pShownText);
@@ -648,6 +671,20 @@ void CRegField::Exchange(CDataExchange* pDX, CReadSnapshot* snapshot) const {
         if (m_keepCut && pDX->m_bSaveAndValidate)
             *m_pText = m_pText->Left(numcodec::WholeCharsWithin(*m_pText, m_width));
     }
+}
+
+void CRegField::ExchangeAddress(CDataExchange* pDX) const {
+    if (m_pAddress) {
+        DDX_IPAddress(pDX, m_ctrl, *m_pAddress);
+        return;
+    }
+    if (!m_pOctets) return;
+    const std::span<int, 4> octets(m_pOctets, 4);
+    DWORD address = numcodec::PackIpv4FirstHigh(octets);
+    DDX_IPAddress(pDX, m_ctrl, address);
+    if (pDX->m_bSaveAndValidate && !(m_pAddressShown && address == *m_pAddressShown))
+        numcodec::UnpackIpv4FirstHigh(address, octets);
+    if (m_pAddressShown) *m_pAddressShown = address;  // what the octets stand for in the control now
 }
 
 void CRegField::ExchangeText(CDataExchange* pDX, int ctrl, CString& member, int width, bool cut) {

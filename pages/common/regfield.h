@@ -44,6 +44,7 @@ enum class RegBind {
     kEditText,
     kList,       // drop-down list bound by entry index; see CRegField::Exchange
     kCheck,
+    kAddress,    // IP-address control; see CRegField::ShowsAddress
 };
 
 // The entries a list shows, as its dialog template takes them: a shared table's, or texts of
@@ -77,7 +78,7 @@ public:
         const char* label = nullptr;  // names the part in messages; the field's label when null
         const char* name = nullptr;   // the label without the item it belongs to; the label when null
         const CListTable* codes = nullptr;  // a list part whose member is the entry of its code
-        CListEntries entries;               // what a list part shows
+        CListEntries entries{};             // what a list part shows
     };
 
     CRegField(RegEnc enc, int reg, CItemLabel key, CItemLabel label, int ctrl);
@@ -96,6 +97,15 @@ public:
     CRegField& Entries(const CListTable& table);
     CRegField& Entries(std::initializer_list<const char*> texts);
     CRegField& AsCheck();
+    // Shown in an IP-address control, the first octet in the high byte of the address shown.
+    // Such a field carries no register: the fields that carry the address do (see
+    // CRegBlock::Address). Taking the control sets the octets, or the address of 32 bits.
+    CRegField& ShowsAddress(int (&octets)[4]);
+    CRegField& ShowsAddress(DWORD& address);
+    // shown: what the control showed at the last exchange (given or taken). While the control
+    // still shows it the octets stay as they are, so an octet the control cannot show (one
+    // outside 0 .. 255) is kept, for its register's check to refuse, rather than cut.
+    CRegField& ShowsAddress(int (&octets)[4], DWORD& shown);
     // Narrows the accepted values (integers: the member; scaled: the register integer).
     CRegField& Range(long long lo, long long hi);
     // Integer form of a scaled or packed field (kByte, kWord, kSWord, kLong, kLongBE).
@@ -200,6 +210,7 @@ public:
     static void ExchangeText(CDataExchange* pDX, int ctrl, CString& member, int width, bool cut);
 
 private:
+    void ExchangeAddress(CDataExchange* pDX) const;
     long long RawMin() const;
     long long RawMax() const;
     int EffectiveDecimals() const;
@@ -246,6 +257,9 @@ private:
     int m_offset = 0;
     int m_unitDecimals = 0;
     CShownRecord* m_pUnits = nullptr;
+    int* m_pOctets = nullptr;     // four, of an address shown
+    DWORD* m_pAddress = nullptr;  // of an address shown
+    DWORD* m_pAddressShown = nullptr;
     int (*m_unitsRound)(float typed) = nullptr;
     std::vector<PackedPart> m_parts;
 };

@@ -18,4 +18,5 @@ void BQ30SysCfgDlg::DescribeExchange(CPagePlan& plan) {
     b.List(96, m_byteorder, nullptr, "字节顺序", 1307).Entries(kBqByteOrderList);
     DescribeAddresses(b, 97);
     b.Word(103, m_port, nullptr, "端口", 1304);
+    DescribeAddressControls(plan);
 }

@@ -40,4 +40,5 @@ void BQ60SysCfgDlg::DescribeExchange(CPagePlan& plan) {
     ScreenFields(b, 103, 0, m_screen1);
     ScreenFields(b, 105, 1, m_screen2);
     b.List(107, m_report, nullptr, "报表统计", 1321).Entries(kBq60ReportList);
+    DescribeAddressControls(plan);
 }

@@ -26,8 +26,11 @@ protected:
 
     // The three addresses in registers reg .. reg + 5, two registers each.
     void DescribeAddresses(CRegBlock& b, int reg);
+    // The three addresses in their controls: last in the description, so they are taken after
+    // every other field.
+    void DescribeAddressControls(CPagePlan& plan);
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    DWORD m_dwShown[3] = {0, 0, 0};  // what the address controls were last given
+    DWORD m_dwShown[3] = {0, 0, 0};  // what the address controls showed at the last exchange
 };

@@ -40,6 +40,11 @@ CRegField& CInitValues::Range(float& member, const int& decimals, RegEnc raw, co
     return m_block.ScaledBy(0, raw, decimals, member, nullptr, label, ctrl);
 }
 
+CRegField& CInitValues::Text(CString& member, int bytes, const char* label, int ctrl) {
+    CRegField& f = m_block.Text(0, bytes, member, nullptr, label, ctrl);
+    return bytes > 0 ? f : f.CutToWidth();  // no width: nothing to refuse, the edit keeps no limit
+}
+
 // ---- page ---------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(COrderInitPage, CPropertyPage)

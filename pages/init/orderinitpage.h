@@ -34,13 +34,16 @@ public:
     // A range edit: the float times 10 to the power decimals goes out as the integer raw
     // (kSWord: 16 bits, kLongBE: 32 bits) and must fit it.
     CRegField& Range(float& member, const int& decimals, RegEnc raw, const char* label, int ctrl);
+    // A text edit the page puts into its frames itself: at most bytes bytes (more is refused on
+    // taking), or as typed when bytes is 0.
+    CRegField& Text(CString& member, int bytes, const char* label, int ctrl);
 
     const CRegFieldList& Fields() const { return m_block.Fields(); }
     const std::vector<CComboBox*>& FunctionControls() const { return m_functionControls; }
     const std::vector<int>& FunctionIds() const { return m_functionIds; }
 
 private:
-    CRegBlock m_block{0, 2};  // a store of fields: no request carries it
+    CRegBlock m_block{0, 0x10000};  // a store of fields: no request carries it
     std::vector<CComboBox*> m_functionControls;
     std::vector<int> m_functionIds;
 };

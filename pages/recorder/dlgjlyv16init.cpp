@@ -328,8 +328,6 @@ BOOL CDlgJlyV16Init::OnInitDialog() {
 
 void CDlgJlyV16Init::DoDataExchange(CDataExchange* pDX) {
     COrderInitPage::DoDataExchange(pDX);
-    for (int i = 0; i < 6; ++i) DDX_Text(pDX, kFirstMac + i, *Mac(i));
-    DDX_Text(pDX, kOemName, m_strOemName);
 }
 
 void CDlgJlyV16Init::DescribeGrammar(COrderGrammar& g) {
@@ -357,6 +355,9 @@ void CDlgJlyV16Init::DescribeValues(CInitValues& v) {
     if (HasFlowCount()) v.FunctionList(m_nFlowIndex, m_cbFlowCount, "流量通道数", 1106);
     if (HasLoopCount()) v.FunctionList(m_nLoopIndex, m_cbLoopCount, "控制回路数", 1107);
     if (Order().digital) v.FunctionList(m_nDigital, m_cbDigitalCount, "数字通道数", 1109);
+    // The MAC address and the vendor name travel in frames of their own.
+    for (int i = 0; i < 6; ++i) v.Text(*Mac(i), 0, kMacLabel, kFirstMac + i);
+    v.Text(m_strOemName, 0, "OEM厂商名称", kOemName);
 }
 
 bool CDlgJlyV16Init::FunctionListEnabled(int ctrl) const {

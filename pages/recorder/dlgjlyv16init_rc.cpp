@@ -16,10 +16,10 @@ DlgTemplate CDlgJlyV16Init::Template(const CPageFields& f) {
                                           {"控制回路数：", DropList(1107, CountItems(8, false)).Style(WS_DISABLED)},
                                           {f.Label(1108) + "：", f.Control(1108).Style(WS_DISABLED)},
                                           {"数字通道数：", DropList(1109, CountItems(6, true)).Style(WS_DISABLED)}});
-    l.more = [](DlgLayout& d) {
-        d.BeginGroup("OEM厂商名称：").Row(EditBox(kOemName).At(0, 0, 200, 12)).EndGroup();
-        std::vector<DlgControl> mac = {Label("MAC地址：").At(0, 0, 40, 10)};
-        for (int id = kFirstMac; id < kFirstMac + 6; ++id) mac.push_back(EditBox(id).At(0, 0, 18, 12));
+    l.more = [&f](DlgLayout& d) {
+        d.BeginGroup(f.Label(kOemName) + "：").Row(f.Control(kOemName).At(0, 0, 200, 12)).EndGroup();
+        std::vector<DlgControl> mac = {Label(f.Label(kFirstMac) + "：").At(0, 0, 40, 10)};
+        for (int id = kFirstMac; id < kFirstMac + 6; ++id) mac.push_back(f.Control(id).At(0, 0, 18, 12));
         mac.push_back(Label("（16进制）").At(0, 0, 40, 10));
         d.Line(mac);
     };

@@ -1,7 +1,6 @@
 #include "pages/recorder/dlgjlyv16sys.h"
 
 #include "core/maindlg.h"
-#include "core/numcodec.h"
 #include "core/types/typerow.h"
 #include "pages/common/pagelink.h"
 #include "pages/recorder/heldaddress.h"
@@ -14,6 +13,7 @@ const CListTable kNarrowBaudList({"2400", "4800", "9600", "19200"});
 const CListTable kNoBaudList(std::vector<const char*>{});
 const CListTable kHours = CListTable::Numbers(0, 24);
 const CListTable kMinutes = CListTable::Numbers(0, 60);
+const char kIPLabel[] = "IP地址";
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void CDlgJlyV16Sys::DescribeExchange(CPagePlan& plan) {
     a.Byte(4, m_Addr, "Addr", "设备地址", kAddrId);
     a.List(5, m_BurnMode, "BurnMode", "断偶处理", kBurnModeId).Entries({"量程上限", "量程下限", "保持前值", "-.--"});
     a.List(6, m_Baud, "Baud", "波特率", kBaudId, &kWideBaudList);
-    heldaddress::Registers(a, 7, m_IPAddr, "IP", "IP地址");
+    heldaddress::Registers(a, 7, m_IPAddr, "IP", kIPLabel);
     a.Word(9, m_IPPort, "IPPort", "端口", kIPPortId);
     a.Word(10, m_TypeInt, "TypeInt", "打印间隔", kTypeIntId);
     a.List(11, m_TypeStartHour, "TypeStartHour", "开始时间", kTypeStartHourId, &kHours);
@@ -77,15 +77,15 @@ void CDlgJlyV16Sys::DescribeExchange(CPagePlan& plan) {
 
     CRegBlock& b = plan.Block(180, 7);
     b.Text(180, kNameBytes, m_MachineName, "MachineName", "设备名称", kMachineNameId).CutToWidth();
+
+    // Taken after every other field.
+    plan.Unsent().Address(m_IPAddr, kIPLabel, kIPId);
 }
 
 void CDlgJlyV16Sys::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kIPId, m_IP);
     DDX_Control(pDX, kBaudId, m_cbBaud);
     CRegPage::DoDataExchange(pDX);
-    DWORD address = numcodec::PackIpv4FirstHigh(m_IPAddr);
-    DDX_IPAddress(pDX, kIPId, address);
-    if (pDX->m_bSaveAndValidate) numcodec::UnpackIpv4FirstHigh(address, m_IPAddr);
 }
 
 BOOL CDlgJlyV16Sys::OnInitDialog() {

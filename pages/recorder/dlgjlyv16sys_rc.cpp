@@ -10,7 +10,7 @@ DlgTemplate CDlgJlyV16Sys::Template(const CPageFields& f) {
         t, f, {kLanguageId, kMachineNameId, kTypeIntId, kTypeStartHourId, kTypeStartMinuteId, kAlmTypeId},
         kColdAdjId, kBurnModeId, {kAddrId, kBaudId});
     l.BeginGroup("以太网")
-        .Row("IP地址", IpAddress(kIPId).At(0, 0, 80, 12))
+        .Row(f.Field(kIPId).At(0, 0, 80, 12))
         .Row(f.Field(kIPPortId))
         .EndGroup();
     l.Fit();

@@ -3,7 +3,6 @@
 #include "core/maindlg.h"
 #include "pages/common/itemlabel.h"
 #include "pages/common/pagelink.h"
-#include "platform/ddx.h"
 
 namespace {
 
@@ -42,12 +41,14 @@ CJlyV32NetCfgDlg::~CJlyV32NetCfgDlg() = default;
 void CJlyV32NetCfgDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& a = plan.Block(130, 13);
     a.List(130, m_IPGet, "IPGet", "IP获取", kIPGetId, &kAssignList);
-    a.LongBE(131, AsLong(m_IP), "IP", "IP地址", 0);
-    a.LongBE(133, AsLong(m_NETMASK), "NETMASK", "子网掩码", 0);
-    a.LongBE(135, AsLong(m_GATEWAY), "GATEWAY", "默认网关", 0);
+    // An address as the 32-bit value of its two registers.
+    auto address = [&](int reg, const Address& f) { a.LongBE(reg, AsLong(this->*f.member), f.key, f.label, 0); };
+    address(131, kAddresses[0]);
+    address(133, kAddresses[1]);
+    address(135, kAddresses[2]);
     a.List(137, m_DNSGet, "DNSGet", "DNS获取", kDNSGetId, &kAssignList);
-    a.LongBE(138, AsLong(m_DNS1), "DNS1", "首选DNS", 0);
-    a.LongBE(140, AsLong(m_DNS2), "DNS2", "备选DNS", 0);
+    address(138, kAddresses[3]);
+    address(140, kAddresses[4]);
     a.Word(142, m_IPPort, "IPPort", "端口", kIPPortId);
 
     const int S = kMailSelReg;
@@ -81,6 +82,10 @@ void CJlyV32NetCfgDlg::DescribeExchange(CPagePlan& plan) {
             m_bReadDone = true;
             return true;
         });
+
+    // The addresses show in their controls, taken after every other field.
+    CRegBlock& shown = plan.Unsent();
+    for (const Address& f : kAddresses) shown.Address(this->*f.member, f.label, f.ctrl);
 }
 
 void CJlyV32NetCfgDlg::OnRead() {
@@ -91,11 +96,6 @@ void CJlyV32NetCfgDlg::OnRead() {
     DescribeExchange(plan);
     RunPlan(plan, pMain);
     if (m_bReadDone) UpdateData(FALSE);
-}
-
-void CJlyV32NetCfgDlg::DoDataExchange(CDataExchange* pDX) {
-    CRegPage::DoDataExchange(pDX);
-    for (const Address& a : kAddresses) DDX_IPAddress(pDX, a.ctrl, this->*a.member);
 }
 
 void CJlyV32NetCfgDlg::DescribeNetSection(CKvLayout& layout) {

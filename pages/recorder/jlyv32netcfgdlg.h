@@ -57,9 +57,6 @@ public:
     CString m_smtp;
     CString m_User;
 
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-
 private:
     bool m_bReadDone = false;
 };

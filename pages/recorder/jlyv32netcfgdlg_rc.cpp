@@ -9,15 +9,14 @@ DlgTemplate CJlyV32NetCfgDlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 50;
     l.controlWidth = 80;
-    // The addresses are bound by the page itself.
     l.BeginGroup("以太网")
         .Row(f.Field(kIPGetId))
-        .Row("IP地址", IpAddress(kIPId).At(0, 0, 80, 12))
-        .Row("子网掩码", IpAddress(kNetmaskId).At(0, 0, 80, 12))
-        .Row("默认网关", IpAddress(kGatewayId).At(0, 0, 80, 12))
+        .Row(f.Field(kIPId).At(0, 0, 80, 12))
+        .Row(f.Field(kNetmaskId).At(0, 0, 80, 12))
+        .Row(f.Field(kGatewayId).At(0, 0, 80, 12))
         .Row(f.Field(kDNSGetId))
-        .Row("首选DNS", IpAddress(kDns1Id).At(0, 0, 80, 12))
-        .Row("备选DNS", IpAddress(kDns2Id).At(0, 0, 80, 12))
+        .Row(f.Field(kDns1Id).At(0, 0, 80, 12))
+        .Row(f.Field(kDns2Id).At(0, 0, 80, 12))
         .Row(f.Field(kIPPortId))
         .EndGroup();
     l.NextColumn(10);

@@ -77,7 +77,7 @@ int* CJlyXB00NInitDlg::Option(int i) {
 
 BOOL CJlyXB00NInitDlg::OnInitDialog() {
     COrderInitPage::OnInitDialog();
-    m_editVendor.LimitText(63);
+    m_editVendor.LimitText(kVendorBytes - 1);
     const int defaults[kOptionCount] = {1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 32, 0, 0, 12, 0, 0};
     for (int i = 0; i < kOptionCount; ++i) *Option(i) = defaults[i];
     m_rbOrderCode.SetCheck(BST_UNCHECKED);
@@ -89,10 +89,7 @@ BOOL CJlyXB00NInitDlg::OnInitDialog() {
 
 void CJlyXB00NInitDlg::DoDataExchange(CDataExchange* pDX) {
     COrderInitPage::DoDataExchange(pDX);
-    for (int i = 0; i < 6; ++i) DDX_Text(pDX, kFirstMac + i, m_strMac[i]);
     DDX_Control(pDX, kVendor, m_editVendor);
-    DDX_Text(pDX, kVendor, m_strVendor);
-    DDV_MaxChars(pDX, m_strVendor, 63);
 }
 
 void CJlyXB00NInitDlg::DescribeValues(CInitValues& v) {
@@ -100,6 +97,9 @@ void CJlyXB00NInitDlg::DescribeValues(CInitValues& v) {
         v.FunctionList(i == kEthernet ? m_nEthernetEntry : *Option(i), m_cbOption[i], kOptionLists[i].label,
                        kOptionLists[i].ctrl)
             .Entries(kOptionLists[i].entries);
+    // The MAC address is only shown; the vendor name travels in the frame's text.
+    for (int i = 0; i < 6; ++i) v.Text(m_strMac[i], 0, "MAC地址", kFirstMac + i);
+    v.Text(m_strVendor, kVendorBytes - 1, "厂商名称", kVendor);
 }
 
 bool CJlyXB00NInitDlg::FunctionListEnabled(int ctrl) const { return ctrl != kCustomCountCtrl || m_nCustomScreen > 0; }

@@ -13,10 +13,11 @@ DlgTemplate CJlyXB00NInitDlg::Template(const CPageFields& f) {
     // the OEM type.
     const auto more = FunctionLists(f, {1103, 1111, 1112, 1113, 1108, 1105, 1104, 1109, 2061, 1110, 2060, 1106});
     l.functions.insert(l.functions.end(), more.begin(), more.end());
-    l.more = [](DlgLayout& d) {
-        std::vector<DlgControl> mac = {Label("MAC地址：").At(0, 0, 40, 10)};
-        for (int id = kFirstMac; id < kFirstMac + 6; ++id) mac.push_back(EditBox(id, ES_READONLY).At(0, 0, 18, 12));
-        d.Line(mac).BeginGroup("厂商名称").Row(EditBox(kVendor).At(0, 0, 200, 12)).EndGroup();
+    l.more = [&f](DlgLayout& d) {
+        std::vector<DlgControl> mac = {Label(f.Label(kFirstMac) + "：").At(0, 0, 40, 10)};
+        for (int id = kFirstMac; id < kFirstMac + 6; ++id)
+            mac.push_back(f.Control(id).Style(ES_READONLY).At(0, 0, 18, 12));
+        d.Line(mac).BeginGroup(f.Label(kVendor)).Row(f.Control(kVendor).At(0, 0, 200, 12)).EndGroup();
     };
     l.buttons = {PushButton(kRead, "读取")};
     return OrderInitTemplate(l);

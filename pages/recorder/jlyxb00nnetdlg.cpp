@@ -70,14 +70,13 @@ void CJlyXB00NNetDlg::DescribeExchange(CPagePlan& plan) {
     b.Text(185, kCloudBytes, m_CloudServer, "CloudServer", "云服务器IP", kCloudServerId).CutToWidth();
     b.Text(201, kCloudBytes, m_CloudID, "CloudID", "序列号", kCloudIDId).CutToWidth();
     b.Word(217, m_CloudPort, "CloudPort", "云端口", kCloudPortId);
+
+    // The addresses show in their controls, taken after every other field.
+    CRegBlock& shown = plan.Unsent();
+    for (int a = 0; a < kAddresses; ++a) shown.Address(m_Octets[a], kAddressLabels[a], kAddressIds[a]);
 }
 
 void CJlyXB00NNetDlg::DoDataExchange(CDataExchange* pDX) {
     for (int a = 0; a < kAddresses; ++a) DDX_Control(pDX, kAddressIds[a], m_ipCtrl[a]);
     CRegPage::DoDataExchange(pDX);
-    for (int a = 0; a < kAddresses; ++a) {
-        DWORD address = Address(a);
-        DDX_IPAddress(pDX, kAddressIds[a], address);
-        if (pDX->m_bSaveAndValidate) SetAddress(a, address);
-    }
 }

@@ -40,7 +40,10 @@ BoundCount ExpectBoundControls(const CPagePlan& plan, const DlgTemplate& t) {
         ++n.bound;
         const DlgControl* c = FindControl(t, f.Control());
         ASSERT_NE(c, nullptr) << "control " << f.Control();
-        EXPECT_EQ(c->kind, f.ShownAsList() ? WndKind::ComboList : WndKind::Edit) << f.Control();
+        const WndKind kind = f.Binding() == RegBind::kAddress ? WndKind::IpAddress
+                             : f.ShownAsList()                  ? WndKind::ComboList
+                                                                : WndKind::Edit;
+        EXPECT_EQ(c->kind, kind) << f.Control();
     });
     return n;
 }

@@ -88,7 +88,9 @@ TEST(PageFields, EachControlTakesItsFieldsLabelKindAndEntries) {
         EXPECT_EQ(ctl.id, c.ctrl);
         EXPECT_EQ(ctl.kind, c.kind);
         EXPECT_EQ(ctl.items, c.items);
-        if (c.kind == WndKind::Check) EXPECT_STREQ(ctl.text, c.label);
+        if (c.kind == WndKind::Check) {
+            EXPECT_STREQ(ctl.text, c.label);
+        }
         EXPECT_STREQ(f.Field(c.ctrl).label, c.label);
     }
     EXPECT_EQ(f.Entries(19), Texts({"甲乙", "丙丁"}));

@@ -530,7 +530,9 @@ TEST_F(ShownForms, AnIndexListKeepsItsFieldsChecksAndATextBesideTheNumberBindsTh
         sim.SetReg(40, static_cast<uint16_t>(c.read));
         page.Read();
         EXPECT_EQ(Selection(page, kPointId), c.shown);
-        if (c.pick >= 0) ASSERT_TRUE(headless::Pick(page, kPointId, c.pick));
+        if (c.pick >= 0) {
+            ASSERT_TRUE(headless::Pick(page, kPointId, c.pick));
+        }
         sim.SetReg(40, 99);
         ASSERT_TRUE(page.Write());
         EXPECT_EQ(sim.GetReg(40), c.written);

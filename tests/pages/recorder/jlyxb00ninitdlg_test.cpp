@@ -141,6 +141,20 @@ TEST_F(Xt00InitPage, VendorNameOfSixtyThreeBytesLeavesTheLastByteZero) {
     EXPECT_EQ(f[92], 0);
 }
 
+// The instrument may give a name that fills its 64 bytes: shown as read, it cannot go back, and
+// the initialisation asks for a shorter one before anything is sent.
+TEST_F(Xt00InitPage, AVendorNameReadWithoutItsEndingZeroIsRefusedOnInitialising) {
+    Open(page, kXt00, "V5.00");
+    const std::string name(64, 'w');
+    init->SetOptionSetReply(OptionSet(0, kXt00, kDefaults, Bytes(6, 0), name));
+    ASSERT_TRUE(headless::Click(page, 1087));
+    EXPECT_EQ(Text(page, 1692), name.c_str());
+    Clear();
+    ASSERT_TRUE(headless::Click(page, 1089));
+    EXPECT_EQ(Boxes(), Texts{"请输入不超过63个字符。"});
+    EXPECT_TRUE(Frames().empty());
+}
+
 TEST_F(Xt00InitPage, OrderCodeModeLocksTheListsAndSendsThemAsTheyStand) {
     Open(page, kXt00, "V5.00");
     ASSERT_TRUE(headless::Pick(page, 1102, 1));
