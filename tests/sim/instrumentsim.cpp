@@ -39,6 +39,8 @@ constexpr uint8_t kIds[59][2] = {
 
 // A frame is complete at its expected length; without one, after this much silence (ms).
 constexpr uint64_t kFrameGapMs = 15;
+// How long a reply written may take to be handed on to the program's end, awaited awake.
+constexpr int kHandOnUs = 2000;
 
 uint64_t SteadyMs() {
     timespec t{};
@@ -685,7 +687,12 @@ uint64_t InstrumentSim::Flush(Link& link) {
             ++it;
             continue;
         }
+        // On the program's own thread, the reply is awaited at its end here, awake: a poll there
+        // before it arrives would sleep.
+        const bool handOn = m_peer && &link == &m_ptyLink;
+        const int waiting = handOn ? AwaitReadable(m_ptySlave, -1, 0) : 0;
         WriteAll(link.fd, link.tcp, it->bytes.data(), it->bytes.size());
+        if (handOn) AwaitReadable(m_ptySlave, waiting, kHandOnUs);
         bool last = it->last;
         it = link.out.erase(it);
         if (last) {
@@ -729,7 +736,16 @@ void InstrumentSim::ChooseTime() {
 // descriptors lead here and whether bytes are still on their way on them.
 headless::Peer::Outlook InstrumentSim::Run(const pollfd* fds, size_t count, bool* leads) {
     Outlook o;
-    if (m_ptyMaster >= 0) o.next = std::min(o.next, ServePty());
+    if (m_ptyMaster >= 0) {
+        // The program waits on the line with nothing asked yet: its request is likely on its way.
+        bool waitsHere = false;
+        for (size_t i = 0; i < count && !waitsHere; ++i) waitsHere = fds[i].fd >= 0 && TerminalOf(fds[i].fd) == m_ptyDevice;
+        if (waitsHere && !m_requestAwaited && m_ptyLink.rx.empty() && m_ptyLink.out.empty()) {
+            AwaitReadable(m_ptyMaster, 0, kHandOnUs);
+            m_requestAwaited = true;
+        }
+        o.next = std::min(o.next, ServePty());
+    }
     if (m_listenFd >= 0) o.next = std::min(o.next, ServeTcp());
     for (size_t i = 0; i < count; ++i) {
         const int fd = fds[i].fd;
@@ -805,6 +821,7 @@ uint64_t InstrumentSim::ServePty() {
             ssize_t r;
             // Read on only while the buffer fills: what arrives later is for the next round.
             while ((r = ::read(m_ptyMaster, buf, sizeof buf)) > 0) {
+                m_requestAwaited = false;
                 link.rx.insert(link.rx.end(), buf, buf + r);
                 link.lastRx = NowMs();
                 more = true;

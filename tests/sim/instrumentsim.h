@@ -278,6 +278,7 @@ private:
     int m_ptySlave = -1;                     // kept open so the master never sees a hang-up
     uint64_t m_ptyDevice = 0;                // the pseudo-terminal's device number
     Link m_ptyLink;
+    bool m_requestAwaited = false;           // waited awake for a request since the last bytes read
     std::string m_ptyPath;
     std::vector<std::string> m_links;        // COMn links made by LinkCom, removed by Stop
     int m_ptyWake[2] = {-1, -1};

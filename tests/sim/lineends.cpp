@@ -7,6 +7,9 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 
+#include <sched.h>
+#include <time.h>
+
 #include <cstddef>
 
 namespace sim {
@@ -67,6 +70,20 @@ bool BytesOnTheirWay(int client, int server) {
     if (c.unacked > 0 && !(counts && s.received == c.acked - 1 + static_cast<uint64_t>(c.unacked))) return true;
     if (s.unacked > 0 && !(counts && c.received == s.acked + static_cast<uint64_t>(s.unacked))) return true;
     return false;
+}
+
+int AwaitReadable(int fd, int had, int limitUs) {
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (;;) {
+        int n = 0;
+        if (::ioctl(fd, FIONREAD, &n) != 0) return 0;
+        if (n > had) return n;
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        if ((now.tv_sec - start.tv_sec) * 1000000 + (now.tv_nsec - start.tv_nsec) / 1000 >= limitUs) return n;
+        sched_yield();
+    }
 }
 
 }  // namespace sim

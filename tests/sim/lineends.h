@@ -12,6 +12,12 @@ namespace sim {
 // The device number of the terminal fd is open on; 0 when it is no terminal.
 uint64_t TerminalOf(int fd);
 
+// A pseudo-terminal's bytes reach the receiving end through a kernel worker, and a poll or read
+// there that comes before it sleeps until it has run. This waits, awake, until `fd` has more than
+// `had` bytes to read (a count that does not wait for the worker) or `limitUs` microseconds
+// pass; what the end has to read then.
+int AwaitReadable(int fd, int had, int limitUs);
+
 // An IPv4 address and port, in network byte order as sockets hold them.
 struct Endpoint {
     uint32_t ip = 0;
