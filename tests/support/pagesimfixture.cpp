@@ -83,3 +83,13 @@ std::vector<uint8_t> PageSimTest::ReadPdu(int start, int count) {
     return {0x03, static_cast<uint8_t>(start >> 8), static_cast<uint8_t>(start & 0xFF),
             static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count & 0xFF)};
 }
+
+void UseTestTemplate(UINT id, int cx, int cy, std::vector<DlgControl> controls) {
+    if (FindDlgTemplate(id)) return;
+    DlgTemplate t;
+    t.id = id;
+    t.cx = cx;
+    t.cy = cy;
+    t.controls = std::move(controls);
+    RegisterDlgTemplate(t);
+}

@@ -14,12 +14,17 @@
 
 #include "core/maindlg.h"
 #include "platform/afx.h"
+#include "platform/dlgtemplate.h"
 #include "platform/headless.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/tempworkdir.h"
 #include "tests/support/typearg.h"
 
 class CRegPage;
+
+// Registers, once, the dialog template `id` of a page a test makes up: `controls` on a dialog of
+// cx by cy units.
+void UseTestTemplate(UINT id, int cx, int cy, std::vector<DlgControl> controls);
 
 class PageSimTest : public ::testing::Test {
 protected:

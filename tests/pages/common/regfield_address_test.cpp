@@ -23,15 +23,11 @@ constexpr int kKeptId = 401, kTakenId = 402, kLongId = 403;
 class AddressPage : public CRegPage {
 public:
     AddressPage() : CRegPage(kTemplate) {
-        DlgTemplate t;
-        t.id = kTemplate;
-        t.cx = 200;
-        t.cy = 60;
-        t.controls.push_back(IpAddress(kKeptId).At(4, 4, 80, 12));
-        t.controls.push_back(IpAddress(kTakenId).At(4, 20, 80, 12));
-        t.controls.push_back(IpAddress(kLongId).At(4, 36, 80, 12));
-        t.controls.push_back(PushButton(1087, "读取").At(100, 4, 50, 14));
-        if (!FindDlgTemplate(kTemplate)) RegisterDlgTemplate(t);
+        UseTestTemplate(kTemplate, 200, 60,
+                        {IpAddress(kKeptId).At(4, 4, 80, 12),
+                         IpAddress(kTakenId).At(4, 20, 80, 12),
+                         IpAddress(kLongId).At(4, 36, 80, 12),
+                         PushButton(1087, "读取").At(100, 4, 50, 14)});
         m_bCheckModel = false;
     }
     void DescribeExchange(CPagePlan& plan) override {

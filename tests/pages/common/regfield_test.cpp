@@ -299,13 +299,9 @@ enum class NameWidth { kRefused, kCut, kKeptCut };
 class BoundFieldsPage : public CRegPage {
 public:
     BoundFieldsPage() : CRegPage(kBoundTemplate) {
-        DlgTemplate t;
-        t.id = kBoundTemplate;
-        t.cx = 200;
-        t.cy = 100;
-        t.controls.push_back(DropList(kNumberList, {"1", "2", "3", "4", "5", "6", "7", "8"}).At(4, 4, 40, 80));
-        t.controls.push_back(EditBox(kNameEdit).At(4, 20, 60, 12));
-        if (!FindDlgTemplate(kBoundTemplate)) RegisterDlgTemplate(t);
+        UseTestTemplate(kBoundTemplate, 200, 100,
+                        {DropList(kNumberList, {"1", "2", "3", "4", "5", "6", "7", "8"}).At(4, 4, 40, 80),
+                         EditBox(kNameEdit).At(4, 20, 60, 12)});
         m_bCheckModel = false;
     }
     void DescribeExchange(CPagePlan& plan) override {
@@ -462,13 +458,9 @@ constexpr int kPointId = 311, kCodeId = 312;
 class ShownFormsPage : public CRegPage {
 public:
     ShownFormsPage() : CRegPage(kShownFormsTemplate) {
-        DlgTemplate t;
-        t.id = kShownFormsTemplate;
-        t.cx = 200;
-        t.cy = 60;
-        t.controls.push_back(DropList(kPointId, {"无", "1位", "2位", "3位", "4位", "5位"}).At(4, 4, 40, 60));
-        t.controls.push_back(DropCombo(kCodeId).At(4, 20, 40, 60));
-        if (!FindDlgTemplate(kShownFormsTemplate)) RegisterDlgTemplate(t);
+        UseTestTemplate(kShownFormsTemplate, 200, 60,
+                        {DropList(kPointId, {"无", "1位", "2位", "3位", "4位", "5位"}).At(4, 4, 40, 60),
+                         DropCombo(kCodeId).At(4, 20, 40, 60)});
         m_bCheckModel = false;
     }
     void DescribeExchange(CPagePlan& plan) override {

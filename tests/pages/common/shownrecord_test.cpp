@@ -32,15 +32,11 @@ public:
     };
 
     RecordsPage() : CRegPage(kTemplate) {
-        DlgTemplate t;
-        t.id = kTemplate;
-        t.cx = 200;
-        t.cy = 100;
-        t.controls.push_back(EditBox(kLimitId).At(4, 4, 40, 12));
-        t.controls.push_back(EditBox(kGainId).At(4, 20, 40, 12));
-        t.controls.push_back(DropList(kModeId, {"手动", "自动"}).At(4, 36, 40, 60));
-        t.controls.push_back(Label("", kHeadingId).At(60, 4, 40, 10));
-        if (!FindDlgTemplate(kTemplate)) RegisterDlgTemplate(t);
+        UseTestTemplate(kTemplate, 200, 100,
+                        {EditBox(kLimitId).At(4, 4, 40, 12),
+                         EditBox(kGainId).At(4, 20, 40, 12),
+                         DropList(kModeId, {"手动", "自动"}).At(4, 36, 40, 60),
+                         Label("", kHeadingId).At(60, 4, 40, 10)});
         m_bCheckModel = false;
     }
     void DescribeExchange(CPagePlan& plan) override {
