@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/maindlg.h"
+#include "core/types/typeid.h"
 #include "platform/afx.h"
 #include "platform/dlgtemplate.h"
 #include "platform/headless.h"
@@ -62,4 +63,18 @@ protected:
 
 private:
     std::optional<TempWorkDir> m_work;
+};
+
+// A test of one made-up page, shown on a sheet of its own for a type whose model is not checked,
+// with no message box left over from showing it.
+template <class Page>
+class MadeUpPageTest : public PageSimTest {
+protected:
+    void SetUp() override {
+        PageSimTest::SetUp();
+        UseModel(TypeId::KM00);
+        Show(page);
+        headless::ClearMessageBoxes();
+    }
+    Page page;
 };

@@ -62,20 +62,13 @@ private:
     }
 };
 
-class AddressField : public PageSimTest {
+class AddressField : public MadeUpPageTest<AddressPage> {
 protected:
-    void SetUp() override {
-        PageSimTest::SetUp();
-        UseModel(TypeId::KM00);
-        Show(page);
-        headless::ClearMessageBoxes();
-    }
     DWORD Shown(int id) {
         DWORD a = 0;
         static_cast<CIPAddressCtrl*>(page.GetDlgItem(id))->GetAddress(a);
         return a;
     }
-    AddressPage page;
 };
 
 TEST_F(AddressField, ReadShowsEachAddressAndWhatTheOperatorSetGoesOut) {

@@ -340,16 +340,9 @@ public:
     NameWidth width = NameWidth::kRefused;
 };
 
-class BoundField : public PageSimTest {
+class BoundField : public MadeUpPageTest<BoundFieldsPage> {
 protected:
-    void SetUp() override {
-        PageSimTest::SetUp();
-        UseModel(TypeId::KM00);
-        Show(page);
-        headless::ClearMessageBoxes();
-    }
     void Pick(int entry) { ASSERT_TRUE(headless::Pick(page, kNumberList, entry)); }
-    BoundFieldsPage page;
 };
 
 // A count from 1 in a list from its first entry: the entry shown is the member less 1, a member
@@ -486,16 +479,7 @@ public:
     CString code;
 };
 
-class ShownForms : public PageSimTest {
-protected:
-    void SetUp() override {
-        PageSimTest::SetUp();
-        UseModel(TypeId::KM00);
-        Show(page);
-        headless::ClearMessageBoxes();
-    }
-    ShownFormsPage page;
-};
+using ShownForms = MadeUpPageTest<ShownFormsPage>;
 
 }  // namespace
 
