@@ -27,6 +27,14 @@ WM=$(mktemp -d /tmp/tesmora-shots-wm.XXXXXX)
 PIDS=()
 cleanup() {
   for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null || true; done
+  # A window manager may hang on its way out once its X server is gone: two seconds, then it is killed.
+  for _ in $(seq 20); do
+    alive=0
+    for p in "${PIDS[@]}"; do kill -0 "$p" 2>/dev/null && alive=1; done
+    [ "$alive" = 0 ] && break
+    sleep 0.1
+  done
+  for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$WORK" "$WM"
 }
