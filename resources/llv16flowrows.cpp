@@ -21,28 +21,28 @@ std::vector<CString> NumberedItems(const char* first, const char* fmt, int count
 }
 
 DlgLayout& NameRows(DlgLayout& l, const CPageFields& f, std::initializer_list<int> ids) {
-    for (int id : ids) l.Row(f.Name(id), f.Control(id));
+    for (int id : ids) l.Row(f.Named(id));
     return l;
 }
 
 DlgLayout& FluidRows(DlgLayout& l, const CPageFields& f) {
     // "干  度" spaced out to the width of its neighbours.
-    return l.Row(f.Name(1372), f.Control(1372))
-        .Row(f.Name(1373), f.Control(1373))
-        .Row(f.Name(1374), f.Control(1374))
-        .Row(f.Name(1375), f.Control(1375))
-        .Row(f.Name(1376), f.Control(1376))
-        .Row(f.Name(1386), f.Control(1386))
+    return l.Row(f.Named(1372))
+        .Row(f.Named(1373))
+        .Row(f.Named(1374))
+        .Row(f.Named(1375))
+        .Row(f.Named(1376))
+        .Row(f.Named(1386))
         .Row("干  度", f.Control(1377))
-        .Row(f.Name(1378), f.Control(1378))
+        .Row(f.Named(1378))
         .NextColumn(14)
-        .Row(f.Name(1379), f.Control(1379))
-        .Row(f.Name(1380), f.Control(1380))
-        .Row(f.Name(1381), f.Control(1381))
-        .Row(f.Name(1382), f.Control(1382))
-        .Row(f.Name(1385), f.Control(1385))
-        .Row(f.Name(1383), f.Control(1383))
-        .Row(f.Name(1384), f.Control(1384));
+        .Row(f.Named(1379))
+        .Row(f.Named(1380))
+        .Row(f.Named(1381))
+        .Row(f.Named(1382))
+        .Row(f.Named(1385))
+        .Row(f.Named(1383))
+        .Row(f.Named(1384));
 }
 
 DlgGrid SegmentGrid(std::function<DlgControl(int row, int col)> cell) {

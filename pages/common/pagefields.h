@@ -48,6 +48,8 @@ public:
     DlgControl Control(int ctrl) const;
     // The label and the control, for a row.
     DlgField Field(int ctrl) const { return {Label(ctrl), Control(ctrl)}; }
+    // The name and the control, for a row whose group or column names the item.
+    DlgField Named(int ctrl) const { return {Name(ctrl), Control(ctrl)}; }
     // The entries of a list field, or the suggestions of an edit field that has entries (a
     // text typed into a drop-down combo).
     const std::vector<CString>& Entries(int ctrl) const;

@@ -13,17 +13,17 @@ DlgTemplate BQ30CtrlCfgDlg::Template(const CPageFields& f) {
         c->labelWidth = 44;
         c->controlWidth = 80;
     }
-    l.Row(f.Name(kCtrlTypeCombo), f.Control(kCtrlTypeCombo))
-        .Row(f.Name(kActionCombo), f.Control(kActionCombo))
-        .Row(f.Name(kOutTypeCombo), f.Control(kOutTypeCombo))
-        .Row(f.Name(kCycleEdit), f.Control(kCycleEdit))
-        .Row(f.Name(kOutMinEdit), f.Control(kOutMinEdit))
+    l.Row(f.Named(kCtrlTypeCombo))
+        .Row(f.Named(kActionCombo))
+        .Row(f.Named(kOutTypeCombo))
+        .Row(f.Named(kCycleEdit))
+        .Row(f.Named(kOutMinEdit))
         .Fit();
-    r.Row(f.Name(kOutMaxEdit), f.Control(kOutMaxEdit))
-        .Row(f.Name(kSuppressEdit), f.Control(kSuppressEdit))
-        .Row(f.Name(kPropBandEdit), f.Control(kPropBandEdit))
-        .Row(f.Name(kIntegralEdit), f.Control(kIntegralEdit))
-        .Row(f.Name(kDerivativeEdit), f.Control(kDerivativeEdit))
+    r.Row(f.Named(kOutMaxEdit))
+        .Row(f.Named(kSuppressEdit))
+        .Row(f.Named(kPropBandEdit))
+        .Row(f.Named(kIntegralEdit))
+        .Row(f.Named(kDerivativeEdit))
         .Fit();
     LedReadWriteButtons(t);
     return t;

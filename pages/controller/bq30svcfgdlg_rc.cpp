@@ -14,9 +14,9 @@ DlgTemplate BQ30SvCfgDlg::Template(const CPageFields& f) {
         l->labelWidth = 44;
         l->controlWidth = 70;
     }
-    a.Row(f.Name(kSetTypeCombo), f.Control(kSetTypeCombo)).Row(f.Name(kSetValueEdit), f.Control(kSetValueEdit));
-    b.Row(f.Name(kPowerModeCombo), f.Control(kPowerModeCombo)).Row(f.Name(kTimeUnitCombo), f.Control(kTimeUnitCombo));
-    c.Row(f.Name(kStartSegmentEdit), f.Control(kStartSegmentEdit)).Row(f.Name(kCycleSegmentEdit), f.Control(kCycleSegmentEdit));
+    a.Row(f.Named(kSetTypeCombo)).Row(f.Named(kSetValueEdit));
+    b.Row(f.Named(kPowerModeCombo)).Row(f.Named(kTimeUnitCombo));
+    c.Row(f.Named(kStartSegmentEdit)).Row(f.Named(kCycleSegmentEdit));
     // The program: four columns of eight segments, set value and time.
     for (int col = 0; col < 4; ++col) {
         DlgGrid g;

@@ -20,19 +20,19 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     DlgLayout in(t, 104, 7);
     in.labelWidth = 52;
     in.controlWidth = 60;
-    in.Row(f.Name(1762), f.Control(1762))
-        .Row(f.Name(1763), f.Control(1763))
-        .Row(f.Name(1764), f.Control(1764))
-        .Row(f.Name(1765), f.Control(1765))
-        .Row(f.Name(1766), f.Control(1766))
-        .Row(f.Name(1767), f.Control(1767));
+    in.Row(f.Named(1762))
+        .Row(f.Named(1763))
+        .Row(f.Named(1764))
+        .Row(f.Named(1765))
+        .Row(f.Named(1766))
+        .Row(f.Named(1767));
     const int unitX = t.controls.back().x + t.controls.back().cx + 2;
     const int unitY = t.controls.back().y + 2;
     t.controls.push_back(Label("％").At(unitX, unitY, 10, 8));
-    in.Row(f.Name(1769), f.Control(1769))
-        .Row(f.Name(1768), f.Control(1768))
-        .Row(f.Name(1782), f.Control(1782))
-        .Row(f.Name(1783), f.Control(1783))
+    in.Row(f.Named(1769))
+        .Row(f.Named(1768))
+        .Row(f.Named(1782))
+        .Row(f.Named(1783))
         .Row("断线报警功能", f.Control(1778))
         .Row("断线报警输出", f.Control(1779));
 
@@ -41,17 +41,17 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     ctl.labelWidth = 44;
     ctl.controlWidth = 60;
     ctl.Row("控制功能", f.Control(1729))
-        .Row(f.Name(1668), f.Control(1668))
-        .Row(f.Name(1661), f.Control(1661))
-        .Row(f.Name(1662), f.Control(1662))
-        .Row(f.Name(1663), f.Control(1663))
-        .Row(f.Name(1664), f.Control(1664))
-        .Row(f.Name(1665), f.Control(1665))
-        .Row(f.Name(1666), f.Control(1666))
-        .Row(f.Name(1587), f.Control(1587))
-        .Row(f.Name(1588), f.Control(1588))
-        .Row(f.Name(1589), f.Control(1589))
-        .Row(f.Name(1590), f.Control(1590));
+        .Row(f.Named(1668))
+        .Row(f.Named(1661))
+        .Row(f.Named(1662))
+        .Row(f.Named(1663))
+        .Row(f.Named(1664))
+        .Row(f.Named(1665))
+        .Row(f.Named(1666))
+        .Row(f.Named(1587))
+        .Row(f.Named(1588))
+        .Row(f.Named(1589))
+        .Row(f.Named(1590));
 
     // Board-wide values.
     DlgLayout board(t, 370, 7);

@@ -12,25 +12,25 @@ DlgTemplate CPidLoopPage::Template(const CPageFields& f, int loops, bool secondO
     DlgLayout l(t, 57, 21);
     l.labelWidth = 44;
     l.controlWidth = 70;
-    l.Row(f.Name(kInputChannelId), f.Control(kInputChannelId))
-        .Row(f.Name(kControlTypeId), f.Control(kControlTypeId))
-        .Row(f.Name(kActionId), f.Control(kActionId))
-        .Row(f.Name(kOutputTypeId), f.Control(kOutputTypeId))
-        .Row(f.Name(kOutputPeriodId), f.Control(kOutputPeriodId))
-        .Row(f.Name(kOutputLowId), f.Control(kOutputLowId))
-        .Row(f.Name(kOutputHighId), f.Control(kOutputHighId))
+    l.Row(f.Named(kInputChannelId))
+        .Row(f.Named(kControlTypeId))
+        .Row(f.Named(kActionId))
+        .Row(f.Named(kOutputTypeId))
+        .Row(f.Named(kOutputPeriodId))
+        .Row(f.Named(kOutputLowId))
+        .Row(f.Named(kOutputHighId))
         .NextColumn(14)
-        .Row(f.Name(kSuppressionId), f.Control(kSuppressionId))
-        .Row(f.Name(kSetInputId), f.Control(kSetInputId))
-        .Row(f.Name(kSetValueId), f.Control(kSetValueId))
-        .Row(f.Name(kPropBandId), f.Control(kPropBandId))
-        .Row(f.Name(kIntegralTimeId), f.Control(kIntegralTimeId))
-        .Row(f.Name(kDerivativeTimeId), f.Control(kDerivativeTimeId));
+        .Row(f.Named(kSuppressionId))
+        .Row(f.Named(kSetInputId))
+        .Row(f.Named(kSetValueId))
+        .Row(f.Named(kPropBandId))
+        .Row(f.Named(kIntegralTimeId))
+        .Row(f.Named(kDerivativeTimeId));
     if (secondOutput) {
         // VH30CtrlDlg's control kind and second output.
-        l.Row(f.Name(1669), f.Control(1669))
-            .Row(f.Name(1670), f.Control(1670))
-            .Row(f.Name(1671), f.Control(1671));
+        l.Row(f.Named(1669))
+            .Row(f.Named(1670))
+            .Row(f.Named(1671));
     }
     l.Fit();
     const int y = t.cy;

@@ -20,7 +20,7 @@ void OutputGroup(DlgLayout& l, const CPageFields& f, int type, int b, int k, int
 
 // The rows name an input's fields without the input: the group's caption names it.
 void InputGroup(DlgLayout& l, const CPageFields& f, const CLedManCfg2Dlg::InputIds& g) {
-    auto row = [&](int id) { l.Row(f.Name(id), f.Control(id)); };
+    auto row = [&](int id) { l.Row(f.Named(id)); };
     l.BeginGroup(g.name);
     for (int id : {g.signal, g.point, g.unit, g.alg, g.filter, g.pb, g.pk}) row(id);
     if (g.cb) l.Row(f.Field(g.cb)).Row(f.Field(g.ck));

@@ -9,7 +9,7 @@ namespace {
 // The rows name a loop's fields without the loop: the group's caption names it.
 void LoopGroup(DlgLayout& l, const CPageFields& f, const CLedx2Cfg2Dlg::LoopIds& g) {
     const int w = l.labelWidth;
-    auto row = [&](int id) { l.Row(f.Name(id), f.Control(id)); };
+    auto row = [&](int id) { l.Row(f.Named(id)); };
     auto alarm = [&](int src, int type) {
         l.Line({Label(f.Name(src)).At(0, 0, w, 8), f.Control(src).At(0, 0, 38, 100),
                 f.Control(type).At(0, 0, 38, 100)});
