@@ -3,73 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "pages/common/listtable.h"
 #include "pages/common/pagefields.h"
 #include "pages/led/ledprogrampage.h"
-
-DlgLayout& LedAlarmRows(DlgLayout& l) {
-    return l.Row("LoC", EditBox(1098))
-        .Row("第一报警值", EditBox(1092))
-        .Row("第二报警值", EditBox(1093))
-        .Row("第三报警值", EditBox(1094))
-        .Row("第四报警值", EditBox(1097))
-        .Row("第一报警回差", EditBox(1099))
-        .Row("第二报警回差", EditBox(1100))
-        .Row("第三报警回差", EditBox(1101))
-        .Row("第四报警回差", EditBox(1102));
-}
-
-DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth) {
-    return l.Row("信号类型", DropList(1079, kLedSignalTypeList.Items()))
-        .Row("小数点", DropList(1080, kDecimalPointList.Items()))
-        .Row("单位", DropList(1109, kLedUnitList.Items()))
-        .Row("测量量程下限", EditBox(1081))
-        .Row("测量量程上限", EditBox(1082))
-        .Row("输入迁移零点", EditBox(1083))
-        .Row("输入迁移比例", EditBox(1084))
-        .Row("冷端迁移零点", EditBox(1085))
-        .Row("冷端迁移比例", EditBox(1086))
-        .Row("滤波系数", EditBox(1104))
-        .Line(LedPercentLine("小信号切除", l.labelWidth, editWidth, 1108))
-        .Row("闪烁报警", DropList(1098, kYesNoList.Items()))
-        .Row("闪烁报警下限", EditBox(1095))
-        .Row("闪烁报警上限", EditBox(1101));
-}
-
-DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l) {
-    return l.Row("信号类型", DropList(1110, kLedSignalTypeList.Items()))
-        .Row("小数点", DropList(1111, kDecimalPointList.Items()))
-        .Row("测量量程下限", EditBox(1128))
-        .Row("测量量程上限", EditBox(1129))
-        .Row("输入迁移零点", EditBox(1117))
-        .Row("输入迁移比例", EditBox(1118))
-        .Row("滤波系数", EditBox(1113))
-        .Row("SV光柱下限", EditBox(1126))
-        .Row("SV光柱上限", EditBox(1127));
-}
-
-DlgLayout& LedProgramSecondInputRows(DlgLayout& l) {
-    return l.Row("信号类型", DropList(1110, kLedSignalTypeList.Items()))
-        .Row("小数点", DropList(1111, kDecimalPointList.Items()))
-        .Row("滤波系数", EditBox(1113))
-        .Row("测量量程下限", EditBox(1128))
-        .Row("测量量程上限", EditBox(1129))
-        .Row("输入迁移零点", EditBox(1117))
-        .Row("输入迁移比例", EditBox(1118));
-}
-
-DlgLayout& LedValveRows(DlgLayout& l, int editWidth) {
-    return l.Row("阀位行程时间", EditBox(1143))
-        .Row("正反转手动方式", DropList(1144, {"触点输出", "点动输出"}))
-        .Line(LedPercentLine("阀门输出回差", 64, editWidth, 1145));
-}
-
-DlgLayout& LedLinkRows(DlgLayout& l) {
-    return l.Row("设备号", EditBox(1106))
-        .Row("波特率", DropList(1099, kLedBaudList.Items()))
-        .Row("报警打印", DropList(1100, kYesNoList.Items()))
-        .Row("定时打印", EditBox(1107));
-}
 
 std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int editWidth, int id) {
     return {Label(label).At(0, 0, labelWidth, 8), EditBox(id).At(0, 0, editWidth, 12), Label("％").At(0, 0, 12, 8)};
@@ -98,25 +33,13 @@ DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth, const CPageFields& f) {
 }
 
 DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l, const CPageFields& f) {
-    return l.Row("信号类型", f.Control(1110))
-        .Row("小数点", f.Control(1111))
-        .Row("测量量程下限", f.Control(1128))
-        .Row("测量量程上限", f.Control(1129))
-        .Row("输入迁移零点", f.Control(1117))
-        .Row("输入迁移比例", f.Control(1118))
-        .Row("滤波系数", f.Control(1113))
-        .Row(f.Field(1126))
-        .Row(f.Field(1127));
+    for (int id : {1110, 1111, 1128, 1129, 1117, 1118, 1113}) l.Row(f.Named(id));
+    return l.Row(f.Field(1126)).Row(f.Field(1127));
 }
 
 DlgLayout& LedProgramSecondInputRows(DlgLayout& l, const CPageFields& f) {
-    return l.Row("信号类型", f.Control(1110))
-        .Row("小数点", f.Control(1111))
-        .Row("滤波系数", f.Control(1113))
-        .Row("测量量程下限", f.Control(1128))
-        .Row("测量量程上限", f.Control(1129))
-        .Row("输入迁移零点", f.Control(1117))
-        .Row("输入迁移比例", f.Control(1118));
+    for (int id : {1110, 1111, 1113, 1128, 1129, 1117, 1118}) l.Row(f.Named(id));
+    return l;
 }
 
 DlgLayout& LedValveRows(DlgLayout& l, int editWidth, const CPageFields& f) {
@@ -149,46 +72,6 @@ DlgTemplate LedRegulatorFirstMenu(const CPageFields& f, std::initializer_list<in
     l.Fit();
     LedReadWriteButtons(t);
     return t;
-}
-
-DlgLayout& LedMeterFirstMenuRows(DlgLayout& l) {
-    return l.Row("LoC", EditBox(1098))
-        .Row("第一报警值", EditBox(1092))
-        .Row("第二报警值", EditBox(1093))
-        .Row("第一报警回差", EditBox(1099))
-        .Row("第二报警回差", EditBox(1100))
-        .Row("PV显示内容", DropList(1156, {"顺序显示", "当前时间", "瞬时流量", "温度", "压力", "流量", "本次累积",
-                                          "总累积"}))
-        .Row("流量选择", DropList(1179, {"流量", "热能"}))
-        .NextColumn(14)
-        .Row("流量系数K1", EditBox(1146))
-        .Row("流量系数K2", EditBox(1147))
-        .Row("流量系数K3", EditBox(1148))
-        .Row("流量系数K4", EditBox(1149));
-}
-
-DlgLayout& LedMeterChannelGroup(DlgLayout& l, const char* title, const LedMeterChannelIds& ids) {
-    l.BeginGroup(title);
-    if (ids.chanin) l.Row("输入方式", DropList(ids.chanin, {"常数", "外部输入"}));
-    return l.Row("信号类型", DropList(ids.signal, kLedSignalTypeList.Items()))
-        .Row("单位", DropList(ids.unit, kLedUnitList.Items()))
-        .Row("小数点", DropList(ids.point, kFlowDecimalPointList.Items()))
-        .Row("迁移零点", EditBox(ids.pb))
-        .Row("迁移比例", EditBox(ids.pk))
-        .Row("量程下限", EditBox(ids.low))
-        .Row("量程上限", EditBox(ids.range))
-        .EndGroup();
-}
-
-DlgLayout& LedMeterOutputGroup(DlgLayout& l) {
-    return l.BeginGroup("变送输出")
-        .Row("输出1迁移零点", EditBox(1088))
-        .Row("输出1迁移比例", EditBox(1089))
-        .Row("输出2迁移零点", EditBox(1176))
-        .Row("输出2迁移比例", EditBox(1178))
-        .Row("变送下限", EditBox(1122))
-        .Row("变送上限", EditBox(1123))
-        .EndGroup();
 }
 
 DlgLayout& LedMeterFirstMenuRows(DlgLayout& l, const CPageFields& f) {
@@ -256,15 +139,6 @@ DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
     LedReadWriteButtons(t);
     t.cx = std::max(t.cx, 7 + static_cast<int>(columns.size()) * kColumn);
     return t;
-}
-
-DlgTemplate LedProgramTemplate(UINT id, const std::vector<std::pair<int, int>>& columns) {
-    return LedSegmentsTemplate(
-        id,
-        {Label("时间单位").At(0, 0, 36, 8), DropList(1080, {"秒", "分"}).At(0, 0, 40, 60), Label("起始段号").At(0, 0, 36, 8),
-         EditBox(1102).At(0, 0, 34, 12), Label("循环段号").At(0, 0, 36, 8), EditBox(1101).At(0, 0, 34, 12),
-         Label("段回差").At(0, 0, 28, 8), EditBox(1103).At(0, 0, 44, 12)},
-        columns);
 }
 
 DlgTemplate LedProgramTemplate(const CPageFields& f, const std::vector<std::pair<int, int>>& columns) {

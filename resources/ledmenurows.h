@@ -12,32 +12,25 @@
 
 class CPageFields;
 
+// Rows of a page whose fields give the labels, the controls and the lists' entries. The
+// measuring rows keep their short labels where pages name a field with its input
+// ("测量信号信号类型"), and the second input's rows show its fields' names: the group around
+// them names the input.
 // "LoC", the four alarm values and the four alarm hystereses.
-DlgLayout& LedAlarmRows(DlgLayout& l);
+DlgLayout& LedAlarmRows(DlgLayout& l, const CPageFields& f);
 // The measuring input from "信号类型" to "闪烁报警上限"; editWidth: the cut-off's edit.
-DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth);
+DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth, const CPageFields& f);
 // The second input "外给定/阀位反馈" of the regulators, with its bar-graph limits.
-DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l);
+DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l, const CPageFields& f);
 // The second input "外给定/阀位反馈" of the program regulators.
-DlgLayout& LedProgramSecondInputRows(DlgLayout& l);
+DlgLayout& LedProgramSecondInputRows(DlgLayout& l, const CPageFields& f);
 // "阀位行程时间", "正反转手动方式" and "阀门输出回差" (label width 64).
-DlgLayout& LedValveRows(DlgLayout& l, int editWidth);
+DlgLayout& LedValveRows(DlgLayout& l, int editWidth, const CPageFields& f);
 // "设备号", "波特率", "报警打印", "定时打印".
-DlgLayout& LedLinkRows(DlgLayout& l);
+DlgLayout& LedLinkRows(DlgLayout& l, const CPageFields& f);
 
 // A label, an edit box and the percent sign on one line.
 std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int editWidth, int id);
-
-// The same rows of a page whose fields give the controls: the lists show the entries of the
-// page's description, and a row takes the field's label where every page names the field so.
-// The measuring and second-input rows keep their short labels where pages name a field with
-// its input ("测量信号信号类型"): the group around them names the input.
-DlgLayout& LedAlarmRows(DlgLayout& l, const CPageFields& f);
-DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth, const CPageFields& f);
-DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l, const CPageFields& f);
-DlgLayout& LedProgramSecondInputRows(DlgLayout& l, const CPageFields& f);
-DlgLayout& LedValveRows(DlgLayout& l, int editWidth, const CPageFields& f);
-DlgLayout& LedLinkRows(DlgLayout& l, const CPageFields& f);
 // The percent line of the field shown on id, under its label.
 std::vector<DlgControl> LedPercentLine(const CPageFields& f, int id, int labelWidth, int editWidth);
 
@@ -47,21 +40,16 @@ DlgTemplate LedRegulatorFirstMenu(const CPageFields& f, std::initializer_list<in
 
 // The flow and heat meters' first menus: left "LoC" to "流量选择", then a new column
 // beginning with the four flow coefficients; the caller adds the rest of that column.
-DlgLayout& LedMeterFirstMenuRows(DlgLayout& l);
-
-// The same of a meter page's fields: labels, controls and entries from its description.
 DlgLayout& LedMeterFirstMenuRows(DlgLayout& l, const CPageFields& f);
 
 // Controls of one input channel group of the flow and heat meters' second menus.
 struct LedMeterChannelIds {
     int signal, point, unit, chanin, low, range, pb, pk;  // chanin 0: no "输入方式"
 };
-DlgLayout& LedMeterChannelGroup(DlgLayout& l, const char* title, const LedMeterChannelIds& ids);
-// The same of a meter page's fields: the rows keep their short labels (the group's title names
-// the channel), the lists show the entries of the page's description.
+// The rows keep their short labels (the group's title names the channel), the lists show the
+// entries of the page's description.
 DlgLayout& LedMeterChannelGroup(DlgLayout& l, const CPageFields& f, const char* title, const LedMeterChannelIds& ids);
 // The group "变送输出" of the flow and heat meters' second menus.
-DlgLayout& LedMeterOutputGroup(DlgLayout& l);
 DlgLayout& LedMeterOutputGroup(DlgLayout& l, const CPageFields& f);
 // "0：无补偿", then "k：d－m" for formula k of group d and model m, k from 1 to count.
 std::vector<CString> LedMeterFormulaModels(int count);
@@ -75,8 +63,6 @@ void LedReadWriteButtons(DlgTemplate& t, int writeId = 1022);
 DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
                                 const std::vector<std::pair<int, int>>& columns);
 // "曲线设定" with the segments in columns (first and last segment of each): per row the
-// segment number, its time and its set value; the program's header fields above them.
-DlgTemplate LedProgramTemplate(UINT id, const std::vector<std::pair<int, int>>& columns);
-// The same of a program page's fields: the header's labels and the time unit's entries from
-// its description.
+// segment number, its time and its set value; the program's header fields above them, their
+// labels and the time unit's entries from the page's description.
 DlgTemplate LedProgramTemplate(const CPageFields& f, const std::vector<std::pair<int, int>>& columns);
