@@ -29,15 +29,6 @@ DlgTemplate LcdGridTemplate(const LcdGridSpec& spec) {
     return t;
 }
 
-std::vector<CString> LcdOutputSignalTypes() { return kLcdOutputTypeList.Items(); }
-
-std::vector<LcdGridRow> LcdOutputRows(std::function<std::vector<CString>(int)> signalItems) {
-    return {{"输入通道", [signalItems](int c) { return DropList(1286 + c, signalItems(c)); }},
-            {"输出类型", [](int c) { return DropList(1282 + c, LcdOutputSignalTypes()); }},
-            {"变送量程下限", [](int c) { return EditBox(1290 + 2 * c); }},
-            {"变送量程上限", [](int c) { return EditBox(1291 + 2 * c); }}};
-}
-
 std::vector<LcdGridRow> LcdAlarmRows(const CPageFields& f) {
     std::vector<LcdGridRow> rows;
     if (f.Has(1257)) rows.push_back({"输入通道", [&f](int c) { return f.Control(1257 + c); }});

@@ -1,5 +1,6 @@
 #include "pages/flow/mfcalmdlg.h"
 
+#include "pages/lcd/lcdgridlists.h"
 
 const CListTable& MfcAlmDlg::ChannelList() {
     static const CListTable list({"流量", "温度", "压力", "瞬时"});
@@ -24,7 +25,7 @@ void MfcAlmDlg::DescribeExchange(CPagePlan& plan) {
 
     CRegBlock& o = plan.Block(68, 6);
     o.List(68, m_outchan, "outchan", "变送输入通道", 1286).Entries(ChannelList());
-    o.List(69, m_outtype, "outtype", "输出类型", 1282);
+    o.List(69, m_outtype, "outtype", "输出类型", 1282).Entries(kLcdOutputTypeList);
     o.Float(70, m_outlow, "outlow", "变送量程下限", 1290);
     o.Float(72, m_outrange, "outrange", "变送量程上限", 1291);
 }

@@ -2,7 +2,6 @@
 
 #include "pages/common/pagefields.h"
 #include "platform/dlglayout.h"
-#include "resources/lcdchannelgrid.h"
 
 DlgTemplate MfcAlmDlg::Template(const CPageFields& f) {
     DlgTemplate t;
@@ -20,7 +19,7 @@ DlgTemplate MfcAlmDlg::Template(const CPageFields& f) {
     l.NextColumn()
         .BeginGroup("变送")
         .Row("输入通道", f.Control(1286))
-        .Row(f.Label(1282), DropList(1282, LcdOutputSignalTypes()))
+        .Row(f.Field(1282))
         .Row(f.Field(1290))
         .Row(f.Field(1291))
         .EndGroup()
