@@ -21,14 +21,12 @@ struct BqItemRow {
 DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> rows);
 
 // Trim pages: inputs 1 .. inputs in one grid, outputs 1 .. outputs in a second one beside it,
-// each row a shift ratio and a shift zero.
-void BqTrimGrids(DlgTemplate& t, int inputs, int outputs);
-// The same with the edits of the page's fields, the columns titled by their names.
+// each row a shift ratio and a shift zero: the edits of the page's fields, the columns titled
+// by their names.
 void BqTrimGrids(DlgTemplate& t, const CPageFields& f, int inputs, int outputs);
 
-// System pages: the serial link and Ethernet rows from "设备地址" to "端口".
-DlgLayout& BqLinkRows(DlgLayout& l);
-// The same with the labels and lists of the page's fields (controls 1302, 1303, 1307, 1304).
+// System pages: the serial link and Ethernet rows from "设备地址" to "端口", with the labels
+// and lists of the page's fields.
 DlgLayout& BqLinkRows(DlgLayout& l, const CPageFields& f);
 
 // Loop pages: the buttons "回路1" .. "回路16" in two lines of eight, then "控制回路：" and the
@@ -38,10 +36,6 @@ int BqLoopButtons(DlgTemplate& t);
 // Row labels "<prefix>1：" .. "<prefix><count>：".
 std::vector<CString> BqRowLabels(const char* prefix, int count);
 
-// The regulator's alarm and output pages: 16 rows "输出通道1：" .., four columns titled `titles`
-// at the ids of BqRowControl: two lists with the entries given, then two edits.
-void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, std::vector<CString> list1, std::vector<CString> list2);
-// The same with the controls of the page's fields.
-void BqOutputRows(DlgTemplate& t, std::vector<CString> titles, const CPageFields& f);
-// The same, each column titled by the name of its first row's field.
+// The regulator's alarm and output pages: 16 rows "输出通道1：" .., four columns of the page's
+// fields at the ids of BqRowControl, each titled by the name of its first row's field.
 void BqOutputRows(DlgTemplate& t, const CPageFields& f);

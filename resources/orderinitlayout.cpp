@@ -51,22 +51,6 @@ std::vector<CString> CountItems(int top, bool withNone) {
     return CListTable::Counts(top, withNone).Items();
 }
 
-namespace {
-
-std::vector<std::pair<CString, DlgControl>> RecorderFunctions(const std::function<DlgControl(int id)>& list) {
-    return {{"通讯功能：", list(1098)},
-            {"记录功能：", list(1099)},
-            {"SD内存扩展功能：", list(1100)},
-            {"USB转存功能：", list(1101)},
-            {"打印功能：", list(1102)}};
-}
-
-}  // namespace
-
-std::vector<std::pair<CString, DlgControl>> RecorderFunctionLists() {
-    return RecorderFunctions([](int id) { return DropList(id, kYesNoList.Items()); });
-}
-
 std::vector<std::pair<CString, DlgControl>> RecorderFunctionLists(const CPageFields& f) {
     return FunctionLists(f, {1098, 1099, 1100, 1101, 1102});
 }

@@ -36,8 +36,6 @@ std::vector<std::pair<CString, DlgControl>> FunctionLists(const CPageFields& f, 
 std::vector<CString> CountItems(int top, bool withNone);
 
 // The function lists the LCD instruments and the recorders share: communication (1098),
-// recording (1099), SD memory extension (1100), USB transfer (1101) and printing (1102),
-// each "无" or "有".
-std::vector<std::pair<CString, DlgControl>> RecorderFunctionLists();
-// The same lists as the page's fields show them, labelled with the fields' labels.
+// recording (1099), SD memory extension (1100), USB transfer (1101) and printing (1102), as
+// the page's fields show them, labelled with the fields' labels.
 std::vector<std::pair<CString, DlgControl>> RecorderFunctionLists(const CPageFields& f);
