@@ -690,7 +690,7 @@ uint64_t InstrumentSim::Flush(Link& link) {
         // On the program's own thread, the reply is awaited at its end here, awake: a poll there
         // before it arrives would sleep.
         const bool handOn = m_peer && &link == &m_ptyLink;
-        const int waiting = handOn ? AwaitReadable(m_ptySlave, -1, 0) : 0;
+        const int waiting = handOn ? Readable(m_ptySlave) : 0;
         WriteAll(link.fd, link.tcp, it->bytes.data(), it->bytes.size());
         if (handOn) AwaitReadable(m_ptySlave, waiting, kHandOnUs);
         bool last = it->last;

@@ -72,12 +72,16 @@ bool BytesOnTheirWay(int client, int server) {
     return false;
 }
 
+int Readable(int fd) {
+    int n = 0;
+    return ::ioctl(fd, FIONREAD, &n) == 0 ? n : 0;
+}
+
 int AwaitReadable(int fd, int had, int limitUs) {
     timespec start{};
     clock_gettime(CLOCK_MONOTONIC, &start);
     for (;;) {
-        int n = 0;
-        if (::ioctl(fd, FIONREAD, &n) != 0) return 0;
+        const int n = Readable(fd);
         if (n > had) return n;
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);

@@ -12,6 +12,8 @@ namespace sim {
 // The device number of the terminal fd is open on; 0 when it is no terminal.
 uint64_t TerminalOf(int fd);
 
+// The bytes `fd` has to read now, without waiting for any on their way; 0 for no descriptor.
+int Readable(int fd);
 // A pseudo-terminal's bytes reach the receiving end through a kernel worker, and a poll or read
 // there that comes before it sleeps until it has run. This waits, awake, until `fd` has more than
 // `had` bytes to read (a count that does not wait for the worker) or `limitUs` microseconds

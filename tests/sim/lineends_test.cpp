@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(RawPty, AwaitReadableCountsWhatArrivesOnTopOfWhatWasThere) {
-    EXPECT_EQ(sim::AwaitReadable(slave, -1, 0), 0) << "nothing sent: nothing to read, at once";
+    EXPECT_EQ(sim::Readable(slave), 0) << "nothing sent: nothing to read";
     ASSERT_EQ(::write(master, "\x01\x03\x02", 3), 3);
     EXPECT_EQ(sim::AwaitReadable(slave, 0, 1000000), 3);
     // More on top of bytes not read yet; and the other way, towards the master.
@@ -37,6 +37,7 @@ TEST_F(RawPty, AwaitReadableCountsWhatArrivesOnTopOfWhatWasThere) {
     // Nothing more comes: the wait ends at its limit with what is there.
     EXPECT_EQ(sim::AwaitReadable(slave, 5, 200), 5);
     EXPECT_EQ(sim::AwaitReadable(-1, 0, 200), 0) << "no descriptor";
+    EXPECT_EQ(sim::Readable(-1), 0);
 }
 
 }  // namespace
