@@ -16,20 +16,8 @@ DlgLayout& LedAlarmRows(DlgLayout& l, const CPageFields& f) {
 }
 
 DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth, const CPageFields& f) {
-    return l.Row("信号类型", f.Control(1079))
-        .Row("小数点", f.Control(1080))
-        .Row("单位", f.Control(1109))
-        .Row("测量量程下限", f.Control(1081))
-        .Row("测量量程上限", f.Control(1082))
-        .Row("输入迁移零点", f.Control(1083))
-        .Row("输入迁移比例", f.Control(1084))
-        .Row("冷端迁移零点", f.Control(1085))
-        .Row("冷端迁移比例", f.Control(1086))
-        .Row("滤波系数", f.Control(1104))
-        .Line(LedPercentLine(f, 1108, l.labelWidth, editWidth))
-        .Row("闪烁报警", f.Control(1098))
-        .Row(f.Field(1095))
-        .Row(f.Field(1101));
+    for (int id : {1079, 1080, 1109, 1081, 1082, 1083, 1084, 1085, 1086, 1104}) l.Row(f.Named(id));
+    return l.Line(LedPercentLine(f, 1108, l.labelWidth, editWidth)).Row(f.Named(1098)).Row(f.Field(1095)).Row(f.Field(1101));
 }
 
 DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l, const CPageFields& f) {

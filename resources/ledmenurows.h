@@ -13,9 +13,8 @@
 class CPageFields;
 
 // Rows of a page whose fields give the labels, the controls and the lists' entries. The
-// measuring rows keep their short labels where pages name a field with its input
-// ("测量信号信号类型"), and the second input's rows show its fields' names: the group around
-// them names the input.
+// measuring and second-input rows show their fields' names: where a page names a field with
+// its input ("测量信号信号类型"), the group around them names the input.
 // "LoC", the four alarm values and the four alarm hystereses.
 DlgLayout& LedAlarmRows(DlgLayout& l, const CPageFields& f);
 // The measuring input from "信号类型" to "闪烁报警上限"; editWidth: the cut-off's edit.

@@ -31,7 +31,7 @@ void CLedPid1Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
     DescribeControlLimits(b, 95);
 
     CRegBlock& c = plan.Block(99, 28);
-    DescribeInputShifts(c, 99, "测量信号输入迁移零点", "测量信号输入迁移比例");
+    DescribeInputShifts(c, 99, Measuring("输入迁移零点"), Measuring("输入迁移比例"));
     DescribeOutputShifts(c, 107);
     DescribeFlashAndBar(c, 115);
 

@@ -25,7 +25,7 @@ void CLedPidCfg2Dlg::DescribeExchange(CPagePlan& plan) {
 
     // The retransmission output's shift comes before the control output's.
     CRegBlock& c = plan.Block(85, 28);
-    DescribeInputShifts(c, 85, "测量信号输入迁移零点", "测量信号输入迁移比例");
+    DescribeInputShifts(c, 85, Measuring("输入迁移零点"), Measuring("输入迁移比例"));
     c.Float(93, m_out2b, "out2b", "变送输出输出迁移零点", 1120);
     c.Float(95, m_out2k, "out2k", "变送输出输出迁移比例", 1121);
     c.Float(97, m_out1b, "out1b", "控制输出输出迁移零点", 1088);

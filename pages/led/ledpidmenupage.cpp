@@ -2,9 +2,17 @@
 
 #include "pages/common/listtable.h"
 
+namespace {
+
+const CString kMeasuring("测量信号");
+
+}  // namespace
+
 CLedPidMenuPage::CLedPidMenuPage(UINT idTemplate) : CLedValveMenuPage(idTemplate) {}
 
 CLedPidMenuPage::~CLedPidMenuPage() = default;
+
+CItemLabel CLedPidMenuPage::Measuring(const char* name) { return CItemLabel(&kMeasuring, name); }
 
 void CLedPidMenuPage::DescribeSetpoint(CPagePlan& plan) {
     CRegBlock& sv = plan.Block(2, 2);
@@ -16,7 +24,6 @@ void CLedPidMenuPage::DescribeMeasuringInput(CRegBlock& b, int reg) {
     static const CListTable kAlarms3 = AlarmTypes({"手自动输出", "正转输出"});
     static const CListTable kAlarms4 = AlarmTypes({"手自动输出", "反转输出"});
 
-    static const CString kMeasuring("测量信号");
     DescribeInputAndAlarms(b, reg, &kMeasuring,
                            {{m_almtype1, kAlarms12}, {m_almtype2, kAlarms12}, {m_almtype3, kAlarms3},
                             {m_almtype4, kAlarms4}});
@@ -33,8 +40,8 @@ void CLedPidMenuPage::DescribeFlashAndBar(CRegBlock& b, int reg) {
 }
 
 void CLedPidMenuPage::DescribeRangesAndSecondInput(CRegBlock& b, int reg) {
-    b.Float(reg, m_low1, "low1", "测量信号测量量程下限", 1081);
-    b.Float(reg + 2, m_range1, "range1", "测量信号测量量程上限", 1082);
+    b.Float(reg, m_low1, "low1", Measuring("测量量程下限"), 1081);
+    b.Float(reg + 2, m_range1, "range1", Measuring("测量量程上限"), 1082);
     b.Float(reg + 4, m_cutoff1, "cutoff1", "小信号切除", 1108);
     DescribeSecondInput(b, reg + 6);
     b.Float(reg + 13, m_gzlow2, "gzlow2", "SV光柱下限", 1126);

@@ -23,6 +23,8 @@ public:
 protected:
     // "给定值": a block of its own at register 2.
     void DescribeSetpoint(CPagePlan& plan);
+    // A field of the measuring input, named under its title "测量信号" as its group shows it.
+    static CItemLabel Measuring(const char* name);
     // The measuring input's signal type and decimal point, the four alarm types, the flash
     // alarm and the filter: reg to reg+7.
     void DescribeMeasuringInput(CRegBlock& b, int reg);

@@ -55,7 +55,7 @@ void CLedSecondMenuPage::DescribeLink(CRegBlock& b, int reg) {
     b.List(reg + 4, m_unit, "unit", "单位", 1109, &kLedUnitList);
 }
 
-void CLedSecondMenuPage::DescribeInputShifts(CRegBlock& b, int reg, const char* zeroLabel, const char* spanLabel) {
+void CLedSecondMenuPage::DescribeInputShifts(CRegBlock& b, int reg, CItemLabel zeroLabel, CItemLabel spanLabel) {
     b.Float(reg, m_pb1, "pb1", zeroLabel, 1083);
     b.Float(reg + 2, m_pk1, "pk1", spanLabel, 1084);
     b.Float(reg + 4, m_cb1, "cb1", "冷端迁移零点", 1085);

@@ -71,7 +71,7 @@ protected:
     void DescribeLink(CRegBlock& b, int reg);
     // The measuring input's shift (under the labels given), then the cold junction's: reg to
     // reg+7.
-    void DescribeInputShifts(CRegBlock& b, int reg, const char* zeroLabel, const char* spanLabel);
+    void DescribeInputShifts(CRegBlock& b, int reg, CItemLabel zeroLabel, CItemLabel spanLabel);
     // "控制输出下限" and "控制输出上限": reg to reg+3.
     void DescribeControlLimits(CRegBlock& b, int reg);
     // Output 1's shift, then output 2's: reg to reg+7.
