@@ -10,6 +10,11 @@ namespace {
 
 const CListTable kOutputTypes({"外给定变送", "阀位反馈变送", "模拟控制"});
 
+// An output's fields are named under the label of its type list, as its group shows them.
+const CString kFirstOutput("第一输出方式"), kSecondOutput("第二输出方式");
+CItemLabel FirstOutput(const char* name) { return CItemLabel(&kFirstOutput, name); }
+CItemLabel SecondOutput(const char* name) { return CItemLabel(&kSecondOutput, name); }
+
 // One input's values; the cold junction and the cut-off only where the input has them.
 struct InputValues {
     int &signal, &point, &unit, &alg, &filter;
@@ -80,15 +85,15 @@ void CLedManCfg2Dlg::DescribeExchange(CPagePlan& plan) {
     b.Byte(55, m_almtype3, "almtype3", "第三报警类型", 1094);
     b.Byte(56, m_almtype4, "almtype4", "第四报警类型", 1096);
     b.List(57, m_outtype, "outtype", "第一输出方式", 1133).Entries(kOutputTypes);
-    b.Float(58, m_out1b, "out1b", "第一输出方式输出迁移零点", 1088);
-    b.Float(60, m_out1k, "out1k", "第一输出方式输出迁移比例", 1089);
-    b.Float(62, m_outlow, nullptr, "第一输出方式输出下限", 1092);
-    b.Float(64, m_outrange, nullptr, "第一输出方式输出上限", 1093);
+    b.Float(58, m_out1b, "out1b", FirstOutput("输出迁移零点"), 1088);
+    b.Float(60, m_out1k, "out1k", FirstOutput("输出迁移比例"), 1089);
+    b.Float(62, m_outlow, nullptr, FirstOutput("输出下限"), 1092);
+    b.Float(64, m_outrange, nullptr, FirstOutput("输出上限"), 1093);
     b.List(66, m_outtype2, "outtype2", "第二输出方式", 1134).Entries(kOutputTypes);
-    b.Float(67, m_out2b, "out2b", "第二输出方式输出迁移零点", 1120);
-    b.Float(69, m_out2k, "out2k", "第二输出方式输出迁移比例", 1121);
-    b.Float(71, m_outlow2, "outlow2", "第二输出方式输出下限", 1122);
-    b.Float(73, m_outrange2, "outrange2", "第二输出方式输出上限", 1123);
+    b.Float(67, m_out2b, "out2b", SecondOutput("输出迁移零点"), 1120);
+    b.Float(69, m_out2k, "out2k", SecondOutput("输出迁移比例"), 1121);
+    b.Float(71, m_outlow2, "outlow2", SecondOutput("输出下限"), 1122);
+    b.Float(73, m_outrange2, "outrange2", SecondOutput("输出上限"), 1123);
 
     CRegBlock& c = plan.Block(75, 27);
     DescribeInput(c, 75, 1, kInputs[0],

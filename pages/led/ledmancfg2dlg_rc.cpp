@@ -11,10 +11,10 @@ namespace {
 void OutputGroup(DlgLayout& l, const CPageFields& f, int type, int b, int k, int low, int high) {
     l.BeginGroup(f.Label(type))
         .Row("输出方式", f.Control(type))
-        .Row("输出迁移零点", f.Control(b))
-        .Row("输出迁移比例", f.Control(k))
-        .Row("输出下限", f.Control(low))
-        .Row("输出上限", f.Control(high))
+        .Row(f.Named(b))
+        .Row(f.Named(k))
+        .Row(f.Named(low))
+        .Row(f.Named(high))
         .EndGroup();
 }
 

@@ -1,5 +1,14 @@
 #include "pages/led/ledpidcfg2dlg.h"
 
+namespace {
+
+// The two outputs' shifts are named under the outputs' titles, as their groups show them.
+const CString kControlOutput("控制输出"), kRetransmission("变送输出");
+CItemLabel ControlOutput(const char* name) { return CItemLabel(&kControlOutput, name); }
+CItemLabel Retransmission(const char* name) { return CItemLabel(&kRetransmission, name); }
+
+}  // namespace
+
 CLedPidCfg2Dlg::CLedPidCfg2Dlg() : CLedPidMenuPage(IDD) {
     UseTemplate(&Template);
 }
@@ -26,10 +35,10 @@ void CLedPidCfg2Dlg::DescribeExchange(CPagePlan& plan) {
     // The retransmission output's shift comes before the control output's.
     CRegBlock& c = plan.Block(85, 28);
     DescribeInputShifts(c, 85, Measuring("输入迁移零点"), Measuring("输入迁移比例"));
-    c.Float(93, m_out2b, "out2b", "变送输出输出迁移零点", 1120);
-    c.Float(95, m_out2k, "out2k", "变送输出输出迁移比例", 1121);
-    c.Float(97, m_out1b, "out1b", "控制输出输出迁移零点", 1088);
-    c.Float(99, m_out1k, "out1k", "控制输出输出迁移比例", 1089);
+    c.Float(93, m_out2b, "out2b", Retransmission("输出迁移零点"), 1120);
+    c.Float(95, m_out2k, "out2k", Retransmission("输出迁移比例"), 1121);
+    c.Float(97, m_out1b, "out1b", ControlOutput("输出迁移零点"), 1088);
+    c.Float(99, m_out1k, "out1k", ControlOutput("输出迁移比例"), 1089);
     DescribeFlashAndBar(c, 101);
 
     CRegBlock& d = plan.Block(113, 21);

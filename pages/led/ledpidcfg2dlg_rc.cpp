@@ -18,8 +18,8 @@ DlgTemplate CLedPidCfg2Dlg::Template(const CPageFields& f) {
         .BeginGroup("控制输出")
         .Line(LedPercentLine(f, 1092, 56, 70))
         .Line(LedPercentLine(f, 1093, 56, 70))
-        .Row("输出迁移零点", f.Control(1088))
-        .Row("输出迁移比例", f.Control(1089))
+        .Row(f.Named(1088))
+        .Row(f.Named(1089))
         .EndGroup();
     l.NextColumn(8);
     LedRegulatorSecondInputRows(l.BeginGroup("外给定/阀位反馈"), f).EndGroup();
@@ -28,8 +28,8 @@ DlgTemplate CLedPidCfg2Dlg::Template(const CPageFields& f) {
     LedValveRows(l, 70, f).EndGroup();
     l.labelWidth = 56;
     l.BeginGroup("变送输出")
-        .Row("输出迁移零点", f.Control(1120))
-        .Row("输出迁移比例", f.Control(1121))
+        .Row(f.Named(1120))
+        .Row(f.Named(1121))
         .Row(f.Field(1122))
         .Row(f.Field(1123))
         .EndGroup();
