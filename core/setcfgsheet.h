@@ -195,10 +195,6 @@ public:
 
     CMainDlg* m_pMainDlg;  // never owned
 
-    // The object of the type's order-code or option-set (initialisation) page, by its page set;
-    // nullptr for a type without one. No page set adds one.
-    CPropertyPage* InitPageOf(const TypeRow& type);
-
     // Constructed in this order and destroyed in reverse, whether added or not.
     CLedx1Cfg1Dlg m_ledx1Cfg1Dlg;
     CLedx1Cfg2Dlg m_ledx1Cfg2Dlg;

@@ -122,8 +122,8 @@ struct CalForm {
 };
 
 // ---- Order-code initialisation ----
-// The type's order-code or option-set (initialisation) page follows from its page set
-// (CSetCfgSheet::InitPageOf).
+// The configuration sheet constructs every order-code and option-set (initialisation) page and
+// adds none; what a page takes of the type is below.
 
 // The LCD initialisation page's order-code grammar, by the family code behind "DUZ-".
 enum class LcdOrderCode : uint8_t { None, NS, NW, GA, GE, GF, GH, GK };

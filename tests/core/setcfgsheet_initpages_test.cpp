@@ -58,7 +58,7 @@ TEST_F(InitPagesOnSheet, EachPageInitialisesFromAnOrderCodeAndFromItsLists) {
         UseModel(c.type);
         main.m_strVersion = c.version;
         m_sheet = std::make_unique<CSetCfgSheet>("参数设置", &main, 0);
-        auto* found = dynamic_cast<COrderInitPage*>(m_sheet->InitPageOf(TypeRowOf(c.type)));
+        auto* found = dynamic_cast<COrderInitPage*>(InitPageOf(*m_sheet, TypeRowOf(c.type)));
         ASSERT_NE(found, nullptr);
         COrderInitPage& page = *found;
         m_sheet->AddPage(&page);
@@ -91,11 +91,11 @@ TEST_F(InitPagesOnSheet, EachRowNamesAPageOfTheSheetAndEachPageHasARow) {
     std::set<CPropertyPage*> named;
     for (const TypeRow& row : kTypeRows) {
         SCOPED_TRACE(row.name);
-        CPropertyPage* page = sheet.InitPageOf(row);
+        CPropertyPage* page = InitPageOf(sheet, row);
         EXPECT_EQ(page == nullptr, without.count(row.id) == 1);
         if (page) named.insert(page);
     }
-    EXPECT_EQ(sheet.InitPageOf(TypeRowOf(TypeId::None)), nullptr);
+    EXPECT_EQ(InitPageOf(sheet, TypeRowOf(TypeId::None)), nullptr);
     const std::set<CPropertyPage*> all = {
         &sheet.m_ledsPidInitDlg, &sheet.m_ledx1Init,     &sheet.m_ledx2InitDlg,   &sheet.m_ledPidInitDlg,
         &sheet.m_ledPPidInitDlg, &sheet.m_ledPPid1InitDlg, &sheet.m_ledManInitDlg, &sheet.m_ledLLInitDlg,

@@ -75,7 +75,7 @@ TEST_F(OptionPagesOnSheet, EachPageInitialisesTheInstrument) {
         if (m_sheet) m_sheet->DestroyWindow();
         UseModel(c.type);
         m_sheet = std::make_unique<CSetCfgSheet>("参数设置", &main, 0);
-        CPropertyPage* found = m_sheet->InitPageOf(TypeRowOf(c.type));
+        CPropertyPage* found = InitPageOf(*m_sheet, TypeRowOf(c.type));
         ASSERT_NE(found, nullptr);
         CPropertyPage& page = *found;
         m_sheet->AddPage(&page);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/setcfgsheet.h"
+#include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "tests/support/typearg.h"
 
@@ -71,4 +73,49 @@ sim::Fault ExceptionFault(int code, int skip) {
     f.function = 0x42;
     f.skip = skip;
     return f;
+}
+
+CPropertyPage* InitPageOf(CSetCfgSheet& sheet, const TypeRow& type) {
+    switch (type.pages) {
+    case PageSet::None: return nullptr;
+    case PageSet::LedSimplePid:
+    case PageSet::LedSimplePidProgram: return &sheet.m_ledsPidInitDlg;
+    case PageSet::LedX1: return &sheet.m_ledx1Init;
+    case PageSet::LedX2: return &sheet.m_ledx2InitDlg;
+    case PageSet::LedPid1:
+    case PageSet::LedPid: return &sheet.m_ledPidInitDlg;
+    case PageSet::LedProgram60: return &sheet.m_ledPPidInitDlg;
+    case PageSet::LedProgram50Dual:
+    case PageSet::LedProgram50: return &sheet.m_ledPPid1InitDlg;
+    case PageSet::LedManual: return &sheet.m_ledManInitDlg;
+    case PageSet::LedFlow: return &sheet.m_ledLLInitDlg;
+    case PageSet::LedHeat: return &sheet.m_ledRLInitDlg;
+    case PageSet::LedVolume: return &sheet.m_ledRjyInitDlg;
+    case PageSet::LedPatrol: return &sheet.m_ledXjInitDlg;
+    case PageSet::LedPatrol4: return &sheet.m_ledXJ4InitDlg;
+    case PageSet::LcdRecorder3:
+    case PageSet::LcdSimplePid:
+    case PageSet::LcdFlow3:
+    case PageSet::LcdFlowSimple:
+    case PageSet::LcdBatch:
+    case PageSet::LcdRecorder:
+    case PageSet::LcdMultiProgram:
+    case PageSet::LcdPid:
+    case PageSet::LcdMultiPid:
+    case PageSet::LcdManual:
+    case PageSet::LcdTrade:
+    case PageSet::LcdVolume:
+    case PageSet::LcdGas: return &sheet.m_lcdJlyInitDlg;
+    case PageSet::Board:
+    case PageSet::BoardV32: return nullptr;
+    // The V16 page: recorders, flow recorders and regulators, ZD00, Ethernet PID board.
+    case PageSet::Recorder:
+    case PageSet::Zd00:
+    case PageSet::EtherPid: return &sheet.m_dlgJlyV16Init;
+    case PageSet::Rail10:
+    case PageSet::Rail30: return &sheet.m_BQ30InitDlg;
+    case PageSet::Rail60: return &sheet.m_BQ60InitDlg;
+    case PageSet::Xt00: return &sheet.m_jlyXB00NInitDlg;
+    }
+    return nullptr;
 }

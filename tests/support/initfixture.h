@@ -13,7 +13,12 @@
 #include "tests/support/typearg.h"
 
 class CPropertyPage;
+class CSetCfgSheet;
+struct TypeRow;
 
+// The object of the type's order-code or option-set (initialisation) page on the sheet, by its
+// page set; nullptr for a type without one. The sheet constructs these pages and adds none.
+CPropertyPage* InitPageOf(CSetCfgSheet& sheet, const TypeRow& type);
 // Hex text "03 00 1B" as bytes.
 std::vector<uint8_t> Hex(const std::string& hex);
 // bytes over image from at on.

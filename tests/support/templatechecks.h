@@ -1,7 +1,8 @@
-// Checks of a page's dialog template, which is written apart from the page's
-// exchange description: controls found by id, the read and write buttons,
-// every bound control of the kind its field needs, and a layout in which every
-// control lies inside the page and no two share an id or a place.
+// Checks of a page's dialog template. A template takes each field's label, kind
+// and entries from the page's description but names and places the controls
+// itself, so what it can get wrong is checked here: controls found by id, the
+// read and write buttons, a control for every bound field, and a layout in
+// which every control lies inside the page and no two share an id or a place.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Calibration in real windows under X: Enter in the main window opens the
 // calibration sheet, and the 0-5 V page calibrates against the simulated
 // instrument with the values shown in its edits. The picture is saved as
-// cal_sheet.ppm in the directory the test starts in, to be looked at. Every page's
+// cal_sheet.ppm in the build tree's pictures folder, to be looked at. Every page's
 // "精度" field holds the longest figure it can show whole (cal_error_<type>.ppm).
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The cold-junction and analog-output pages in a real calibration sheet under X:
 // the operator's clicks reach the simulated instrument, the edits show what came
 // back, and both pages fit the screen with their labels drawn. The pictures are
-// saved as cal_cold.ppm and cal_ao.ppm in the directory the test starts in.
+// saved as cal_cold.ppm and cal_ao.ppm in the build tree's pictures folder.
 #include <gtest/gtest.h>
 
 #include <memory>

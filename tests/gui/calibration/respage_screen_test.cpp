@@ -1,7 +1,7 @@
 // The resistance pages in a real calibration sheet under X: the operator's
 // clicks and typing reach the simulated instrument and terminal box, the edits
 // show the results, and the pages draw their labels. The pictures are saved as
-// cal_pt100.ppm, cal_pt100zorn.ppm and cal_res_auto.ppm in the directory the test starts in.
+// cal_pt100.ppm, cal_pt100zorn.ppm and cal_res_auto.ppm in the build tree's pictures folder.
 #include <gtest/gtest.h>
 
 #include <memory>

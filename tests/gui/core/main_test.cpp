@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "tests/sim/instrumentsim.h"
+#include "tests/support/gui/pictures.h"
 
 namespace fs = std::filesystem;
 
@@ -187,8 +188,8 @@ int InkIn(const Shot& s, int x0, int y0, int x1, int y1, unsigned long bg) {
     return n;
 }
 
-void WritePpm(const std::string& path, const Shot& s) {
-    std::ofstream out(path, std::ios::binary);
+void WritePpm(const std::string& name, const Shot& s) {
+    std::ofstream out(PicturePath(name), std::ios::binary);
     out << "P6\n" << s.width << ' ' << s.height << "\n255\n";
     for (unsigned long p : s.pixels) out << char(p >> 16) << char((p >> 8) & 0xFF) << char(p & 0xFF);
 }

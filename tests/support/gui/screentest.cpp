@@ -14,6 +14,7 @@
 
 #include "platform/input.h"
 #include "platform/textcodec.h"
+#include "tests/support/gui/pictures.h"
 #include "tests/support/typearg.h"
 
 void ScreenTest::SetUp() {
@@ -36,7 +37,7 @@ void ScreenTest::TearDown() {
 fltkui::Screenshot ScreenTest::SaveShot(CWnd& top, const char* name) {
     fltkui::Screenshot shot;
     EXPECT_TRUE(top.m_hWnd && fltkui::CaptureWindow(*top.m_hWnd, shot));
-    WritePpm(m_work->OldDir() + "/" + name, shot);
+    WritePpm(name, shot);
     return shot;
 }
 
@@ -49,8 +50,8 @@ bool ScreenTest::LinkMain(CMainDlg& main, sim::InstrumentSim& inst, TypeArg mode
     return main.m_comm[0].Open("COM1", 9600, 0, 0) != FALSE;
 }
 
-void WritePpm(const std::string& path, const fltkui::Screenshot& shot) {
-    FILE* f = std::fopen(path.c_str(), "wb");
+void WritePpm(const std::string& name, const fltkui::Screenshot& shot) {
+    FILE* f = std::fopen(PicturePath(name).c_str(), "wb");
     if (!f) return;
     std::fprintf(f, "P6\n%d %d\n255\n", shot.width, shot.height);
     std::fwrite(shot.rgb.data(), 1, shot.rgb.size(), f);

@@ -33,8 +33,8 @@ protected:
     virtual TempWorkDir::Place WorkPlace() const { return TempWorkDir::Place::Memory; }
     const TempWorkDir& Work() const { return *m_work; }
 
-    // Draws the top-level window and saves the picture as `name` (PPM) in the directory the
-    // test started in; the picture is returned for checks.
+    // Draws the top-level window and saves the picture as `name` (PPM) in the pictures folder
+    // (tests/support/gui/pictures.h); the picture is returned for checks.
     fltkui::Screenshot SaveShot(CWnd& top, const char* name);
 
     // Serves `inst` on a pseudo-terminal that COM1 of the working directory links to, and opens
@@ -55,8 +55,8 @@ fltkui::TabStrip* TabStripOf(CPropertySheet& sheet);
 void ClickTab(CPropertySheet& sheet, int index);
 // Clicks a button of a page as the operator does and lets the windows settle.
 bool ClickButton(CWnd& page, int id);
-// A binary PPM of the picture.
-void WritePpm(const std::string& path, const fltkui::Screenshot& shot);
+// A binary PPM of the picture, saved as `name` in the pictures folder.
+void WritePpm(const std::string& name, const fltkui::Screenshot& shot);
 // A window's rectangle in its top-level window's coordinates.
 CRect InTopLevel(const WndState& wnd);
 // Pixels of a picture darker than the dialog background inside a rectangle: ink of text.

@@ -3,7 +3,7 @@
 // simulated instrument through the sheet's main window, and the widgets show
 // the values, a code the list does not hold as nothing chosen. The page fits
 // a common screen; the picture is saved as bq30_input_page.ppm in the
-// directory the test starts in.
+// build tree's pictures folder.
 #include <FL/Fl.H>
 #include <gtest/gtest.h>
 

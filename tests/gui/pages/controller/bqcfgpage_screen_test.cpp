@@ -3,7 +3,7 @@
 // instrument, the widgets show the values, an entry made in a widget goes
 // out with "写入" and lands in the instrument's registers. Each page also
 // fits a common screen with its labels drawn. Pictures are saved as
-// rail_<page>.ppm in the directory the test starts in.
+// rail_<page>.ppm in the build tree's pictures folder.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -3,7 +3,7 @@
 // sheet's main window, a loop button shows another loop's record, and the
 // manual-output tab reads its block. Both pages fit a common screen with
 // their labels drawn; the pictures are saved as etherpid_ctrl_page.ppm and
-// etherpid_man_page.ppm in the directory the test starts in.
+// etherpid_man_page.ppm in the build tree's pictures folder.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // click on the tab shows the page, "读取" reads every loop from the simulated
 // instrument, a value typed or picked in a widget goes out on "写入" and the
 // instrument holds it, and "写入成功" is shown. Pictures are saved as
-// loop_<page>_<type>.ppm in the directory the test starts in.
+// loop_<page>_<type>.ppm in the build tree's pictures folder.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -3,7 +3,7 @@
 // "读取" reads the simulated instrument and the widgets show its values, a
 // value typed and an entry picked go out with "写入" (its "写入成功" box
 // answered), and each page fits the screen with its labels drawn. The
-// pictures are saved as batchflow_*.ppm in the directory the test starts in.
+// pictures are saved as batchflow_*.ppm in the build tree's pictures folder.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -3,7 +3,7 @@
 // what the instrument holds into its widgets, takes an edit typed or picked
 // in them, switches flows and writes back, answering the real "写入成功" box.
 // The device and alarm pages are saved as pictures (flowrec_meter_page.ppm,
-// flowrec_alarm_page.ppm) in the directory the test starts in.
+// flowrec_alarm_page.ppm) in the build tree's pictures folder.
 #include <gtest/gtest.h>
 
 #include <string>

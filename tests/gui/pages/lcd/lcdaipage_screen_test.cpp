@@ -2,7 +2,7 @@
 // first tab, the input page, reads both channels from the simulated
 // instrument into its widgets, and a click on the fourth tab opens the trim
 // page, which reads its trim channels. The picture of each is saved as a
-// PPM file in the directory the test starts in, to be looked at.
+// PPM file in the build tree's pictures folder, to be looked at.
 #include <gtest/gtest.h>
 
 #include <string>

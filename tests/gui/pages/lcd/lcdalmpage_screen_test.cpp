@@ -2,7 +2,7 @@
 // under X: a click on a tab shows the page, a click on "读取" reads every
 // contact or output from the simulated instrument and the widgets show the
 // values. The pictures are saved as lcd_alarm_page.ppm and lcd_output_page.ppm
-// in the directory the test starts in, to be looked at.
+// in the build tree's pictures folder, to be looked at.
 #include <gtest/gtest.h>
 
 #include <functional>

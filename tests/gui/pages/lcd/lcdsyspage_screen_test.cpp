@@ -1,7 +1,7 @@
 // The GE00 regulator's system page in a real configuration sheet under X: a
 // click on its tab shows the page, a click on "读取" reads the block from the
 // simulated instrument and the widgets show the values. The picture is saved
-// as lcd_system_page.ppm in the directory the test starts in, to be looked at.
+// as lcd_system_page.ppm in the build tree's pictures folder, to be looked at.
 // Every system page fits a common screen and draws each visible label.
 #include <gtest/gtest.h>
 

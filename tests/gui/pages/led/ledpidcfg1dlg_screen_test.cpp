@@ -3,7 +3,7 @@
 // tab opens the second menu, which reads its four blocks (the "V5.00" one
 // with the control hysteresis). Each of the four regulator menus fits a
 // common screen and every label draws its text. The pictures are saved as
-// PPM files in the directory the test starts in, to be looked at.
+// PPM files in the build tree's pictures folder, to be looked at.
 #include <gtest/gtest.h>
 
 #include <string>

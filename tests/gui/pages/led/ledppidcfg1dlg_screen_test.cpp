@@ -3,7 +3,7 @@
 // widgets, and a click on the third tab opens the segment program, which
 // reads the header, the first and the last segment and the hysteresis.
 // Both pages fit a common screen; their pictures are saved as PPM files in
-// the directory the test starts in, to be looked at.
+// the build tree's pictures folder, to be looked at.
 #include <gtest/gtest.h>
 
 #include <string>

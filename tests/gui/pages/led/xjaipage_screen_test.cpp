@@ -2,7 +2,7 @@
 // click on the "9-16输入通道" tab shows the page, a click on "读取" reads
 // its eight channels with their alarms from the simulated instrument and
 // the widgets show the values, with the LJ02's signal names. The picture
-// is saved as patrol_input_page.ppm in the directory the test starts in.
+// is saved as patrol_input_page.ppm in the build tree's pictures folder.
 // Then every patrol page, for each type that shows it, fits a common screen
 // and each label draws its text inside its own rectangle (pictures
 // patrol_<page>.ppm).

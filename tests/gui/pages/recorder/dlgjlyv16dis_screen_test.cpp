@@ -3,7 +3,7 @@
 // instrument holds (the VB30's start-up screens, its touch sound, four
 // channels), both pages fit a common screen with their labels drawn, and
 // their pictures (recdis_page1.ppm, recdis_page2.ppm) are saved in the
-// directory the test starts in, to be looked at.
+// build tree's pictures folder, to be looked at.
 #include <gtest/gtest.h>
 
 #include <cstdint>

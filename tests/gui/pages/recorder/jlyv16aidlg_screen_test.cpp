@@ -2,7 +2,7 @@
 // read from the simulated XD00 recorder: the widgets show what the
 // instrument holds, the input page fits a common screen, and both pages are
 // saved as pictures (rec_input_page.ppm, rec_record_page.ppm) in the
-// directory the test starts in, to be looked at.
+// build tree's pictures folder, to be looked at.
 #include <gtest/gtest.h>
 
 #include <FL/Fl_Choice.H>

@@ -3,7 +3,7 @@
 // widgets show the values, an entry made in a widget goes out with "写入"
 // and lands in the instrument's registers; the display page's group buttons
 // switch the shown groups. Pictures are saved as zd00_<page>.ppm in the
-// directory the test starts in.
+// build tree's pictures folder.
 #include <gtest/gtest.h>
 
 #include <string>

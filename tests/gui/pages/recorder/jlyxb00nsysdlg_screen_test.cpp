@@ -2,7 +2,7 @@
 // real configuration sheet under X, read from the simulated recorder: the
 // widgets show what the instrument holds, and edits typed in them go back.
 // The display and channel pages are saved as pictures (xb00n_display_page.ppm,
-// xb00n_channel_page.ppm) in the directory the test starts in.
+// xb00n_channel_page.ppm) in the build tree's pictures folder.
 #include <gtest/gtest.h>
 
 #include <vector>

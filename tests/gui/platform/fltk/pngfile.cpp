@@ -1,5 +1,7 @@
 #include "pngfile.h"
 
+#include "tests/support/gui/pictures.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -28,7 +30,7 @@ void Chunk(std::vector<unsigned char>& out, const char* type, const std::vector<
 
 } // namespace
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgb) {
+bool WritePng(const std::string& name, int width, int height, const std::vector<unsigned char>& rgb) {
     if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * height * 3) return false;
     std::vector<unsigned char> raw;
     const size_t stride = static_cast<size_t>(width) * 3;
@@ -63,7 +65,7 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     Chunk(png, "IDAT", z);
     Chunk(png, "IEND", {});
 
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = std::fopen(PicturePath(name).c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
     return std::fclose(f) == 0 && ok;
