@@ -12,6 +12,7 @@
 #include "core/types/typerow.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "tests/sim/auxsim.h"
 #include "tests/sim/simprogram.h"
 #include "tests/support/tempworkdir.h"
 #include "tests/support/typearg.h"
@@ -54,7 +55,7 @@ void PrintTo(const HandCase& c, std::ostream* os) {
     *os << "model " << c.model << " firmware '" << c.firmware << "' version '" << c.version << "'";
 }
 
-class HandCalibration : public ::testing::TestWithParam<HandCase> {
+class SimProgramSheet : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Install();
@@ -73,28 +74,33 @@ protected:
         return ctl && platform::input::Click(*ctl);
     }
 
+    // The program's instrument on COM1; in the main window the type and the version (empty:
+    // the one the window selects) chosen, then Enter: the calibration sheet.
+    CBiaoDingSheet* OpenSheet(sim::SimProgram& program, TypeArg model, const char* version) {
+        if (program.Instrument().StartPty().empty() || !program.Instrument().LinkCom(1, m_work->Path() + "/data"))
+            return nullptr;
+        m_main = std::make_unique<CMainDlg>();
+        if (!m_main->Create() || !platform::input::PickItem(*m_main->m_hWnd->Child(1100), model)) return nullptr;
+        if (*version) {
+            const int v = m_main->m_cbVersion.FindStringExact(-1, version);
+            if (v < 0 || !platform::input::PickItem(*m_main->m_hWnd->Child(1036), v)) return nullptr;
+        }
+        if (!platform::input::Key(*m_main->m_hWnd, VK_RETURN) || !m_main->m_pCalSheet) return nullptr;
+        return m_main->m_pCalSheet.get();
+    }
+
     std::optional<TempWorkDir> m_work;
     std::unique_ptr<CMainDlg> m_main;
 };
 
+class HandCalibration : public SimProgramSheet, public ::testing::WithParamInterface<HandCase> {};
+
 TEST_P(HandCalibration, SamplesLowHighCheckAndWrites) {
     const HandCase& c = GetParam();
     sim::SimProgram program(c.model, 1, c.firmware);
-    ASSERT_FALSE(program.Instrument().StartPty().empty());
-    ASSERT_TRUE(program.Instrument().LinkCom(1, m_work->Path() + "/data"));
-
-    m_main = std::make_unique<CMainDlg>();
-    ASSERT_TRUE(m_main->Create());
-    ASSERT_TRUE(platform::input::PickItem(*m_main->m_hWnd->Child(1100), c.model));
-    if (*c.version) {
-        const int v = m_main->m_cbVersion.FindStringExact(-1, c.version);
-        ASSERT_GE(v, 0);
-        ASSERT_TRUE(platform::input::PickItem(*m_main->m_hWnd->Child(1036), v));
-    }
-    ASSERT_TRUE(platform::input::Key(*m_main->m_hWnd, VK_RETURN));
-    ASSERT_TRUE(m_main->m_pCalSheet);
-    CBiaoDingSheet& sheet = *m_main->m_pCalSheet;
-    ASSERT_NE(sheet.m_hWnd, nullptr);
+    CBiaoDingSheet* opened = OpenSheet(program, c.model, c.version);
+    ASSERT_TRUE(opened && opened->m_hWnd);
+    CBiaoDingSheet& sheet = *opened;
     const int tab = sheet.GetPageIndex(&sheet.m_dlg5v);
     ASSERT_GE(tab, 0);
     ASSERT_TRUE(platform::input::SelectTab(*sheet.m_hWnd, tab));
@@ -134,5 +140,33 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{TypeId::RB00, "V4.00", "V5.00", false, 0, 0},
         // A 32-bit type measures with one sign whatever its version.
         HandCase{TypeId::NU00, "", "", true, 20102 * 256, 101 * 256}));
+
+// With the calibrator and the terminal box the automatic runs complete on the old firmware as on
+// the newer, every range and resistance written.
+TEST_F(SimProgramSheet, AutomaticRunsCompleteOnEitherFirmware) {
+    for (const char* firmware : {"V4.00", "V5.00"}) {
+        SCOPED_TRACE(firmware);
+        if (m_main) m_main->DestroyWindow();
+        m_main.reset();
+        sim::SimProgram program(IndexOf(TypeId::RB00), 1, firmware);
+        sim::AuxSim aux;
+        ASSERT_TRUE(aux.Start());
+        ASSERT_TRUE(aux.LinkCalibrator(2, m_work->Path() + "/data"));
+        ASSERT_TRUE(aux.LinkTermBox(3, m_work->Path() + "/data"));
+        program.PlayCalibrator(aux);
+        // The automatic page is there for the old firmware only; its runs serve both.
+        CBiaoDingSheet* sheet = OpenSheet(program, TypeId::RB00, "V4.00");
+        ASSERT_TRUE(sheet && sheet->m_hWnd);
+        ASSERT_EQ(sheet->GetPage(0), &sheet->m_autoDlg);
+        headless::ClearMessageBoxes();
+        ASSERT_TRUE(Click(sheet->m_autoDlg, 1182));
+        ASSERT_TRUE(Click(sheet->m_autoDlg, 1110));
+        EXPECT_EQ(headless::MessageBoxTexts(), (std::vector<CString>{"电流信号自动标定完成", "非电流信号自动标定完成"}));
+        // Two current ranges; four voltage ranges, three thermometers and the linear resistance.
+        EXPECT_EQ(program.Cal().Writes().size(), 10u);
+        m_main->m_pCalSheet.reset();
+        program.Instrument().Stop();
+    }
+}
 
 }  // namespace
