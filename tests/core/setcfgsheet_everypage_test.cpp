@@ -38,6 +38,17 @@ uint16_t Pattern(int kind, uint16_t addr, int item, int parentItem) {
 }
 constexpr int kPatternKinds = 2;
 
+// Shows each page of the sheet in turn and calls fn with it; failures name the page.
+template <class Fn>
+void OnEachPage(CSetCfgSheet& sheet, Fn&& fn) {
+    for (int i = 0; i < sheet.GetPageCount(); ++i) {
+        CPropertyPage* p = sheet.GetPage(i);
+        ASSERT_TRUE(sheet.SetActivePage(p));
+        SCOPED_TRACE("page " + std::to_string(i) + " \"" + platform::GbkToUtf8(p->GetCaption().GetString()) + "\"");
+        fn(*p);
+    }
+}
+
 class EveryPageWritesWhatReadsBack : public PageSimTest, public ::testing::WithParamInterface<SheetCase> {
 protected:
     void SetUp() override {
@@ -102,12 +113,9 @@ protected:
 TEST_P(EveryPageWritesWhatReadsBack, OnEveryPage) {
     CSetCfgSheet sheet(CString(kTypeRows[GetParam().model].name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
-    for (int i = 0; i < sheet.GetPageCount(); ++i) {
-        CPropertyPage* p = sheet.GetPage(i);
-        ASSERT_TRUE(sheet.SetActivePage(p));
-        SCOPED_TRACE("page " + std::to_string(i) + " \"" + platform::GbkToUtf8(p->GetCaption().GetString()) + "\"");
-        auto* page = dynamic_cast<CRegPage*>(p);
-        if (!page) continue;
+    OnEachPage(sheet, [&](CPropertyPage& p) {
+        auto* page = dynamic_cast<CRegPage*>(&p);
+        if (!page) return;
         std::vector<std::vector<uint8_t>> first;
         for (int kind = 0; kind < kPatternKinds && first.empty(); ++kind) {
             sim.ClearAll();
@@ -124,7 +132,7 @@ TEST_P(EveryPageWritesWhatReadsBack, OnEveryPage) {
         const auto second = Write(*page);
         ASSERT_EQ(second.size(), first.size());
         for (size_t k = 0; k < first.size(); ++k) EXPECT_EQ(second[k], first[k]) << "write request " << k;
-    }
+    });
     sheet.DestroyWindow();
 }
 
@@ -218,11 +226,8 @@ TEST_P(SimulatorFillsEveryList, OnEveryPage) {
     main.m_strVersion = GetParam().version;
     CSetCfgSheet sheet(CString(kTypeRows[model].name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
-    for (int i = 0; i < sheet.GetPageCount(); ++i) {
-        CPropertyPage* p = sheet.GetPage(i);
-        ASSERT_TRUE(sheet.SetActivePage(p));
-        SCOPED_TRACE("page " + std::to_string(i) + " \"" + platform::GbkToUtf8(p->GetCaption().GetString()) + "\"");
-        auto* page = dynamic_cast<CRegPage*>(p);
+    OnEachPage(sheet, [&](CPropertyPage& p) {
+        auto* page = dynamic_cast<CRegPage*>(&p);
         std::map<int, std::string> read;
         if (page) {
             headless::ClearMessageBoxes();
@@ -231,14 +236,14 @@ TEST_P(SimulatorFillsEveryList, OnEveryPage) {
             read = ReadControls(*page);
         }
         std::vector<const WndState*> lists;
-        CollectLists(*p->m_hWnd, lists);
+        CollectLists(*p.m_hWnd, lists);
         for (const WndState* l : lists) {
             if (!l->IsShown() || !l->enabled || (page && !read.count(l->id))) continue;
             EXPECT_TRUE(l->curSel >= 0 || (l->kind == WndKind::ComboEdit && !l->text.IsEmpty()))
                 << "list " << l->id << (page ? " " + read[l->id] : "") << " of " << l->items.size()
                 << " entries shows nothing";
         }
-    }
+    });
     sheet.DestroyWindow();
 }
 
