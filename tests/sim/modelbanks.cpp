@@ -212,14 +212,15 @@ void FillRecorderChannels(InstrumentSim& s, uint16_t sel, int channels, int tagB
 }
 
 // The signal type and unit codes of the first three inputs where a type's lists do not hold
-// code 1: the flow meters' and the BQ60's flow, temperature and pressure inputs.
+// code 1: the flow meters' and the BQ60's flow, temperature and pressure inputs (the
+// temperature's only unit, "℃", is code 0).
 struct InputCodes {
     int model;
     int signal[3];
     int unit[3];
 };
 const InputCodes kInputCodes[] = {
-    {20, {19, 1, 1}, {1, 0, 1}},     // NW00: the flow input's signals count from 18; "℃" is code 0
+    {20, {19, 1, 1}, {1, 0, 1}},     // NW00: the flow input's signals count from 18
     {21, {22, 22, 22}, {1, 0, 1}},   // NW60: "4-20mA" on each
     {22, {22, 22, 22}, {1, 0, 1}},   // NW70
     {55, {24, 24, 24}, {1, 0, 1}},   // BQ60: "4-20mA" on each
@@ -291,9 +292,10 @@ void FillFlatInputs(InstrumentSim& s, int modelIndex) {
     }
 }
 
-// Counts and choices outside the input blocks whose lists start at code 1: the shift count
-// before each flow type's shift select, the NW70's valve and preset counts and stop bits, the
-// XT00's alarm channel of the record page (channel number 1, "0001").
+// Counts and choices outside the input blocks whose lists hold no code 0: the shift count
+// before each flow type's shift select (as many shifts as the select keeps), the NW70's valve
+// and preset counts and stop bits, the XT00's alarm channel of the record page (channel number 1,
+// "0001").
 struct FirstCode {
     int model;
     uint16_t reg;
