@@ -44,13 +44,14 @@ void HoldXF00Loops(sim::InstrumentSim& sim) {
 }
 
 // XP00 flows behind 77: flow 1 on input 99, device 255 with no segment count, medium 30,
-// humidity 200, contact 9 on its flow upper-limit alarm; flow 2 device 200 with three segments;
-// flow 8 unit 50; no shift count, shift 1 from 8:15, shift 2 until 23:45.
+// humidity 200, contact 9 on its flow upper-limit alarm; flow 2 device 200 with three segments,
+// the others none; flow 8 unit 50; no shift count, shift 1 from 8:15, shift 2 until 23:45.
 void HoldXP00Flows(sim::InstrumentSim& sim) {
     sim.SetItemReg(77, 0, 84, 99);
     sim.SetItemReg(77, 0, 117, 255);
     sim.SetItemReg(77, 1, 117, 200);
-    sim.SetItemReg(77, 1, 133, 3);
+    for (int f = 0; f < 8; ++f) sim.SetItemReg(77, f, 133, f == 1 ? 3 : 0);
+    sim.SetReg(176, 0);
     sim.SetItemReg(77, 0, 139, 30);
     sim.SetItemReg(77, 0, 145, 200);
     sim.SetItemReg(77, 7, 82, 50);

@@ -74,6 +74,11 @@ void HoldOddCodes(sim::InstrumentSim& sim) {
         sim.SetItemFloat(kOutSel, o, 85, o == 0 ? 2000000.0f : 20.0f);
         sim.SetItemFloat(kOutSel, o, 87, 1.0f);
     }
+    // Channels the simulator starts with that this file leaves blank: analog 17 to 32 and the
+    // units of the digital and custom inputs.
+    for (int c = 16; c < 32; ++c) sim.SetItemRegs(kChanSel, c, 31, std::vector<uint16_t>(23, 0));
+    for (int n = 0; n < 12; ++n) sim.SetItemRegs(kChanSel, kDigital + n, 43, std::vector<uint16_t>(5, 0));
+    for (int n = 0; n < 100; ++n) sim.SetItemRegs(kChanSel, kCustom + n, 43, std::vector<uint16_t>(5, 0));
     // Analog 1: type 40, decimals 7 (values unscaled), filter 11, cut-off -25.7 %, red 255;
     // alarm functions 3 and 200 and contact 25, past their lists.
     // (The tag whole: the simulator's model id register lies in its bytes 16 and 17, behind

@@ -48,9 +48,9 @@ inline std::string RowName(const ::testing::TestParamInfo<OddFamily>& info) { re
 // Flow 1 of an ultra-thin flow recorder (select 400, item 0): input channel 10, device 255 with
 // no segment count, medium 30, humidity 200, contact 9 on its flow upper-limit alarm (select
 // 700); no shift count, shift 1 from 8:15, shift 2 until 23:45.
-inline const std::vector<SimReg> kFlow1OddCodes = {{400, 0, 407, 10}, {400, 0, 500, 255}, {400, 0, 600, 30},
-                                                   {400, 0, 606, 200}, {700, 1, 704, 9},  {721, 0, 722, 0x080F},
-                                                   {721, 1, 723, 0x172D}};
+inline const std::vector<SimReg> kFlow1OddCodes = {{400, 0, 407, 10}, {400, 0, 500, 255}, {400, 0, 516, 0},
+                                                   {400, 0, 600, 30},  {400, 0, 606, 200}, {700, 1, 704, 9},
+                                                   {0, 0, 720, 0},     {721, 0, 722, 0x080F}, {721, 1, 723, 0x172D}};
 // Those, and flow 2: device 200 and three segments.
 inline const std::vector<SimReg> kFlowsOddCodes = [] {
     std::vector<SimReg> regs = kFlow1OddCodes;

@@ -16,6 +16,7 @@
 #include "core/types/typerow.h"
 #include "core/setcfgsheet.h"
 #include "pages/common/regpage.h"
+#include "pages/common/pageplan.h"
 #include "platform/headless.h"
 #include "platform/textcodec.h"
 #include "tests/sim/modelbanks.h"
@@ -36,6 +37,17 @@ uint16_t Pattern(int kind, uint16_t addr, int item, int parentItem) {
     return static_cast<uint16_t>(hi << 8 | lo);
 }
 constexpr int kPatternKinds = 2;
+
+// Shows each page of the sheet in turn and calls fn with it; failures name the page.
+template <class Fn>
+void OnEachPage(CSetCfgSheet& sheet, Fn&& fn) {
+    for (int i = 0; i < sheet.GetPageCount(); ++i) {
+        CPropertyPage* p = sheet.GetPage(i);
+        ASSERT_TRUE(sheet.SetActivePage(p));
+        SCOPED_TRACE("page " + std::to_string(i) + " \"" + platform::GbkToUtf8(p->GetCaption().GetString()) + "\"");
+        fn(*p);
+    }
+}
 
 class EveryPageWritesWhatReadsBack : public PageSimTest, public ::testing::WithParamInterface<SheetCase> {
 protected:
@@ -101,12 +113,9 @@ protected:
 TEST_P(EveryPageWritesWhatReadsBack, OnEveryPage) {
     CSetCfgSheet sheet(CString(kTypeRows[GetParam().model].name) + g_strAppVersion, &main, 0);
     ASSERT_TRUE(sheet.Create());
-    for (int i = 0; i < sheet.GetPageCount(); ++i) {
-        CPropertyPage* p = sheet.GetPage(i);
-        ASSERT_TRUE(sheet.SetActivePage(p));
-        SCOPED_TRACE("page " + std::to_string(i) + " \"" + platform::GbkToUtf8(p->GetCaption().GetString()) + "\"");
-        auto* page = dynamic_cast<CRegPage*>(p);
-        if (!page) continue;
+    OnEachPage(sheet, [&](CPropertyPage& p) {
+        auto* page = dynamic_cast<CRegPage*>(&p);
+        if (!page) return;
         std::vector<std::vector<uint8_t>> first;
         for (int kind = 0; kind < kPatternKinds && first.empty(); ++kind) {
             sim.ClearAll();
@@ -123,7 +132,7 @@ TEST_P(EveryPageWritesWhatReadsBack, OnEveryPage) {
         const auto second = Write(*page);
         ASSERT_EQ(second.size(), first.size());
         for (size_t k = 0; k < first.size(); ++k) EXPECT_EQ(second[k], first[k]) << "write request " << k;
-    }
+    });
     sheet.DestroyWindow();
 }
 
@@ -180,5 +189,65 @@ std::vector<int> ModelsWithPages() {
 
 INSTANTIATE_TEST_SUITE_P(Models, SimulatorShowsValues, ::testing::ValuesIn(ModelsWithPages()),
                          [](const auto& info) { return "Model" + std::to_string(info.param); });
+
+}  // namespace
+
+namespace {
+
+// The controls a page's read fills from the instrument, each with its field's label and register.
+std::map<int, std::string> ReadControls(CRegPage& page) {
+    std::map<int, std::string> ids;
+    CPagePlan plan(CPagePlan::kRead);
+    page.DescribeExchange(plan);
+    plan.ForEachField([&](const CRegField& f) {
+        const std::string what = "\"" + platform::GbkToUtf8(f.Label()) + "\" (register " + std::to_string(f.Register()) + ")";
+        ids.emplace(f.Control(), what);
+        for (const CRegField::PackedPart& part : f.Parts()) ids.emplace(part.ctrl, what);
+    });
+    return ids;
+}
+
+// The lists of a window and its children, depth first.
+void CollectLists(const WndState& w, std::vector<const WndState*>& out) {
+    if (w.kind == WndKind::ComboList || w.kind == WndKind::ComboEdit) out.push_back(&w);
+    for (const auto& c : w.children) CollectLists(*c, out);
+}
+
+// The simulator program's instrument, read as it starts: on every page of every sheet (each
+// firmware version) every list that shows and takes input shows one of its entries. A page's
+// lists that its read does not fill (rows or columns the type lacks, values only a file
+// carries) are the page's own and do not count.
+class SimulatorFillsEveryList : public PageSimTest, public ::testing::WithParamInterface<sheetcases::SheetCase> {};
+
+TEST_P(SimulatorFillsEveryList, OnEveryPage) {
+    const int model = GetParam().model;
+    sim::SetUpModel(sim, model);
+    main.m_nModelIndex = model;
+    main.m_strVersion = GetParam().version;
+    CSetCfgSheet sheet(CString(kTypeRows[model].name) + g_strAppVersion, &main, 0);
+    ASSERT_TRUE(sheet.Create());
+    OnEachPage(sheet, [&](CPropertyPage& p) {
+        auto* page = dynamic_cast<CRegPage*>(&p);
+        std::map<int, std::string> read;
+        if (page) {
+            headless::ClearMessageBoxes();
+            page->OnRead();
+            EXPECT_EQ(Boxes(), std::vector<CString>{});
+            read = ReadControls(*page);
+        }
+        std::vector<const WndState*> lists;
+        CollectLists(*p.m_hWnd, lists);
+        for (const WndState* l : lists) {
+            if (!l->IsShown() || !l->enabled || (page && !read.count(l->id))) continue;
+            EXPECT_TRUE(l->curSel >= 0 || (l->kind == WndKind::ComboEdit && !l->text.IsEmpty()))
+                << "list " << l->id << (page ? " " + read[l->id] : "") << " of " << l->items.size()
+                << " entries shows nothing";
+        }
+    });
+    sheet.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SimulatorFillsEveryList, ::testing::ValuesIn(sheetcases::AllSheets(true)),
+                         [](const auto& info) { return sheetcases::CaseName(info.param); });
 
 }  // namespace

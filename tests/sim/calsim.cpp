@@ -72,6 +72,15 @@ void CalSim::SetSampleCycle(std::vector<std::pair<int32_t, int32_t>> pairs) {
     m_cyclePos.clear();
 }
 
+void CalSim::SetOldFirmware(bool old) {
+    std::lock_guard<std::mutex> lock(m_mx);
+    m_oldFirmware = old;
+}
+
+bool CalSim::OldFirmware(int modelIndex, const char* version) {
+    return !WideModel(modelIndex) && version && std::strcmp(version, "V5.00") < 0;
+}
+
 std::vector<std::pair<int32_t, int32_t>> CalSim::DemoCycle(bool wide) {
     const int32_t k = wide ? 256 : 1;
     return {{100 * k, 102 * k}, {20100 * k, 20104 * k}, {10110 * k, 10112 * k}};
@@ -185,6 +194,7 @@ std::optional<std::vector<uint8_t>> CalSim::On41(const std::vector<uint8_t>& pdu
     if (auto c = Decode(Kind::Samples, sub)) {
         auto raw = m_raw[*c];
         if (!m_cycle.empty()) raw = m_cycle[m_cyclePos[*c]++ % m_cycle.size()];
+        if (m_oldFirmware) raw = {-raw.first, -raw.second};
         std::vector<uint8_t> out{0x41};
         for (int32_t v : {raw.first, raw.second}) {
             if (m_wide)

@@ -9,6 +9,9 @@
 // big-endian 16-bit values; a 32-bit one as little-endian 32-bit values, with
 // the float slots (11 and 14 of the 12-word block) word-swapped.
 //
+// An instrument of the 16-bit LED series with firmware before V5.00 measures with the other
+// sign: each sampling answers the pair it measures negated (SetOldFirmware).
+//
 // Sub-codes (c = channel index):
 //   samples      c 0-2: c+18   c 3-15: c+39   c 16+: c+39 (16-bit) / c+102 (32-bit)
 //   coefficients c 0-2: c+22   c 3-15: c+52   c 16+: c+52 (16-bit) / c+146 (32-bit)
@@ -48,6 +51,11 @@ public:
     // When not empty, each sampling of a channel answers with the next pair of the list
     // (per channel, from the first again after the last) instead of the SetRaw pair.
     void SetSampleCycle(std::vector<std::pair<int32_t, int32_t>> pairs);
+    // Old firmware: every sampling answers the measured pair (SetRaw, the cycle) negated.
+    void SetOldFirmware(bool old);
+    // Whether the instrument's firmware measures with the other sign: a 16-bit type (model
+    // index below 15) whose firmware version sorts below "V5.00" as text.
+    static bool OldFirmware(int modelIndex, const char* version);
     // A low, a high and a check reading of a 0-20 range for trying the pages by hand.
     static std::vector<std::pair<int32_t, int32_t>> DemoCycle(bool wide);
 
@@ -107,6 +115,7 @@ private:
     std::map<int, int> m_type;
     std::set<int> m_refused;
     bool m_longBlock = true;
+    bool m_oldFirmware = false;
     std::vector<Write> m_writes;
     std::vector<std::pair<int, int>> m_typeSets;
     std::vector<int32_t> m_coldTemps;

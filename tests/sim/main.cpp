@@ -1,7 +1,7 @@
 // tesmora-sim: one simulated instrument, to try the tool without hardware.
 //
-//   tesmora-sim --model N [--address A] [--pty] [--com N] [--data-dir DIR] [--tcp IP[:PORT]]
-//               [--calibrator]
+//   tesmora-sim --model N [--firmware V] [--address A] [--pty] [--com N] [--data-dir DIR]
+//               [--tcp IP[:PORT]] [--calibrator]
 //   tesmora-sim --help
 //
 // On the pseudo-terminal it prints the device path and links DIR/dev/COMn to it (default
@@ -12,7 +12,10 @@
 // or the check reading after each source command of the calibrator, and the reading of the
 // resistor after each resistor route of the terminal box.
 // The instrument holds the select banks of its type (tests/sim/modelbanks.h), so what the tool
-// writes reads back on every page; --help lists the types.
+// writes reads back on every page; --help lists the types. It runs the firmware named by
+// --firmware, by default the type's newest (the one the tool's version list selects): a type
+// of "V4.00" and "V5.00" plays "V5.00" unless told "--firmware V4.00"; the old firmware of the
+// LED types (before "V5.00") gives its calibration readings negated.
 // Runs until Ctrl-C.
 #include <signal.h>
 
@@ -24,18 +27,19 @@
 #include <vector>
 
 #include "tests/sim/auxsim.h"
-#include "tests/sim/calsim.h"
-#include "tests/sim/instrumentsim.h"
 #include "tests/sim/modelbanks.h"
-#include "tests/sim/ressim.h"
+#include "tests/sim/simprogram.h"
 
 namespace {
 
 void Usage(FILE* out = stderr) {
     std::fprintf(out,
-                 "usage: tesmora-sim --model N [--address A] [--pty] [--com N] [--data-dir DIR]"
-                 " [--tcp IP[:PORT]] [--calibrator]\n"
+                 "usage: tesmora-sim --model N [--firmware V] [--address A] [--pty] [--com N]"
+                 " [--data-dir DIR] [--tcp IP[:PORT]] [--calibrator]\n"
                  "  --model N      model index 0..58 (the position in the tool's type list)\n"
+                 "  --firmware V   the firmware version the instrument runs, one of its type's (below);\n"
+                 "                 default the type's newest. Choose the same version in the tool:\n"
+                 "                 the LED types' firmware before V5.00 gives calibration readings negated\n"
                  "  --address A    bus address 1..255 (default 1)\n"
                  "  --pty          serve Modbus RTU on a pseudo-terminal (the default without --tcp)\n"
                  "  --com N        link DIR/dev/COMN to the pseudo-terminal (default 1)\n"
@@ -43,8 +47,12 @@ void Usage(FILE* out = stderr) {
                  "  --tcp IP[:PORT] serve Modbus/TCP (default port 502)\n"
                  "  --calibrator   play the calibrator on DIR/dev/COM2 and the terminal box on DIR/dev/COM3\n"
                  "  --help         this text\n"
-                 "models (index: type):\n");
-    for (int m = 0; m < 59; ++m) std::fprintf(out, "  %2d  %s\n", m, sim::ModelName(m));
+                 "models (index: type, firmware versions, the default last):\n");
+    for (int m = 0; m < 59; ++m) {
+        std::string firmwares;
+        for (const std::string& v : sim::ModelFirmwares(m)) firmwares += " " + v;
+        std::fprintf(out, "  %2d  %s%s\n", m, sim::ModelName(m), firmwares.c_str());
+    }
 }
 
 bool ParseInt(const char* s, int lo, int hi, int* out) {
@@ -60,12 +68,14 @@ bool ParseInt(const char* s, int lo, int hi, int* out) {
 int main(int argc, char** argv) {
     int model = -1, address = 1, com = 1;
     bool pty = false, calibrator = false;
-    std::string dataDir = "data", tcp;
+    std::string dataDir = "data", tcp, firmware;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
         if (a == "--model" && hasValue) {
             if (!ParseInt(argv[++i], 0, 58, &model)) return Usage(), 2;
+        } else if (a == "--firmware" && hasValue) {
+            firmware = argv[++i];
         } else if (a == "--address" && hasValue) {
             if (!ParseInt(argv[++i], 1, 255, &address)) return Usage(), 2;
         } else if (a == "--com" && hasValue) {
@@ -92,6 +102,13 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    if (!firmware.empty() && !sim::HasFirmware(model, firmware)) {
+        std::string firmwares;
+        for (const std::string& v : sim::ModelFirmwares(model)) firmwares += " " + v;
+        std::fprintf(stderr, "tesmora-sim: model %d has no firmware %s (its firmware:%s)\n", model, firmware.c_str(),
+                     firmwares.empty() ? " none" : firmwares.c_str());
+        return 2;
+    }
     if (tcp.empty()) pty = true;
 
     // Ctrl-C is taken by sigwait below; the link threads inherit the blocked mask.
@@ -104,13 +121,13 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    sim::InstrumentSim s(model, address);
-    sim::SetUpModel(s, model);
     // Calibration functions; samplings cycle through a low, a high and a check reading.
-    sim::CalSim cal(s, sim::CalSim::WideModel(model));
-    cal.SetSampleCycle(sim::CalSim::DemoCycle(sim::CalSim::WideModel(model)));
+    sim::SimProgram program(model, address, firmware);
+    sim::InstrumentSim& s = program.Instrument();
     auto [b0, b1] = sim::InstrumentSim::ModelIdBytes(model);
-    std::printf("model %d (id %02X %02X), bus address %d\n", model, b0, b1, address);
+    std::printf("model %d (id %02X %02X), bus address %d, firmware %s%s\n", model, b0, b1, address,
+                program.Firmware().empty() ? "-" : program.Firmware().c_str(),
+                program.OldFirmware() ? " (calibration readings negated)" : "");
 
     if (pty) {
         std::string path = s.StartPty();
@@ -147,11 +164,7 @@ int main(int argc, char** argv) {
                          std::strerror(errno));
             return 1;
         }
-        sim::PlayAutoCalibration(aux, cal, sim::CalSim::WideModel(model));
-        // Voltage pairs the resistance routines read as reference before a range was calibrated.
-        for (int c = 0; c < 16; ++c)
-            for (int slot : sim::CalSim::WideModel(model) ? std::vector<int>{18, 19} : std::vector<int>{20, 21, 28})
-                cal.SetCoef(c, slot, 20102, 101);
+        program.PlayCalibrator(aux);
         std::printf("calibrator on %s/dev/COM2, terminal box on %s/dev/COM3\n", dataDir.c_str(), dataDir.c_str());
     }
     std::printf("Ctrl-C ends.\n");

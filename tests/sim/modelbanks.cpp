@@ -95,7 +95,7 @@ Banks Rail(int inputs, int alarms, int outputs, int trims) {
 const Banks kBq30Loops = {{110, 7, 16, -1, {{140, 17}}}, {118, 3, 32, 110}};
 
 // ---- large recorders --------------------------------------------------------------------------
-// ZD00: channels behind 30 (48 analog, digital input n as 100 + n), their alarm levels behind
+// ZD00: channels behind 30 (98 analog, digital input n as 100 + n), their alarm levels behind
 // 55; outputs behind 70; curve groups behind 93 and their curves behind 95; mail recipients
 // behind 143.
 const Banks kZD00 = {{30, 24, 106}, {55, 6, 4, 30}, {70, 10, 14}, {93, 1, 20}, {95, 4, 6, 93}, {143, 16, 3}};
@@ -211,12 +211,30 @@ void FillRecorderChannels(InstrumentSim& s, uint16_t sel, int channels, int tagB
     }
 }
 
+// The signal type and unit codes of the first three inputs where a type's lists do not hold
+// code 1: the flow meters' and the BQ60's flow, temperature and pressure inputs (the
+// temperature's only unit, "℃", is code 0).
+struct InputCodes {
+    int model;
+    int signal[3];
+    int unit[3];
+};
+const InputCodes kInputCodes[] = {
+    {20, {19, 1, 1}, {1, 0, 1}},     // NW00: the flow input's signals count from 18
+    {21, {22, 22, 22}, {1, 0, 1}},   // NW60: "4-20mA" on each
+    {22, {22, 22, 22}, {1, 0, 1}},   // NW70
+    {55, {24, 24, 24}, {1, 0, 1}},   // BQ60: "4-20mA" on each
+};
+
 // Inputs behind 40 of the LCD, flow and rail-mount types: signal type 41, unit 42, decimals 44,
 // range 45..48.
 void FillInputs(InstrumentSim& s, int modelIndex, int channels) {
+    const InputCodes* codes = nullptr;
+    for (const InputCodes& k : kInputCodes)
+        if (k.model == modelIndex) codes = &k;
     for (int c = 0; c < channels; ++c) {
-        s.SetItemReg(40, c, 41, modelIndex == 20 && c == 0 ? 19 : 1);  // the NW00's flow input counts from 18
-        s.SetItemReg(40, c, 42, 1);
+        s.SetItemReg(40, c, 41, codes && c < 3 ? codes->signal[c] : 1);
+        s.SetItemReg(40, c, 42, codes && c < 3 ? codes->unit[c] : 1);
         s.SetItemReg(40, c, 44, 1);
         s.SetItemFloat(40, c, 45, 0.0f);
         s.SetItemFloat(40, c, 47, 100.0f);
@@ -251,9 +269,11 @@ void FillFlatInputs(InstrumentSim& s, int modelIndex) {
         s.SetFloat(static_cast<uint16_t>(f.high), 100.0f);
     }
     if (modelIndex == 0 || modelIndex == 1) {
-        // Signal type 20, decimals 21; the range 32..33 in units of the decimals (0 to 100.0).
+        // Signal type 20, decimals 21; the range 32..33 in units of the decimals (0 to 100.0);
+        // the sampling filter 43 from code 1.
         s.SetRegs(20, {1, 1});
         s.SetRegs(32, {0, 1000});
+        s.SetReg(43, 1);
     } else if (modelIndex == 31 || modelIndex == 40 || modelIndex == 57) {
         // The acquisition boards: a signal type on each of their fourteen channels from 30.
         for (uint16_t c = 0; c < 14; ++c) s.SetReg(static_cast<uint16_t>(30 + c), 1);
@@ -270,6 +290,55 @@ void FillFlatInputs(InstrumentSim& s, int modelIndex) {
             SetFloatHighFirst(s, static_cast<uint16_t>(w + 4), 100.0f);
         }
     }
+}
+
+// Counts and choices outside the input blocks whose lists hold no code 0: the shift count
+// before each flow type's shift select (as many shifts as the select keeps), the NW70's valve
+// and preset counts and stop bits, the XT00's alarm channel of the record page (channel number 1,
+// "0001").
+struct FirstCode {
+    int model;
+    uint16_t reg;
+    uint16_t value;
+};
+const FirstCode kFirstCodes[] = {
+    {20, 202, 3}, {28, 202, 3}, {30, 202, 3}, {21, 400, 3},  // three shifts
+    {33, 176, 5}, {37, 176, 5}, {45, 720, 5}, {48, 720, 5}, {51, 720, 5},  // five shifts
+    {22, 160, 1}, {22, 170, 1}, {22, 84, 1},
+    {58, 136, 1},
+};
+
+// The flow recorders' flow records: one coefficient segment each (the count at the record's 17th
+// register, from code 1).
+void FillFlowRecords(InstrumentSim& s, int modelIndex) {
+    struct FlowMap {
+        uint16_t sel, data, segments;
+    };
+    for (const FlowMap& m : {FlowMap{77, 117, 134}, FlowMap{400, 500, 517}}) {
+        const std::optional<SelectBank> flows = ModelBank(modelIndex, m.sel);
+        if (!flows || !ModelBank(modelIndex, m.segments)) continue;  // loops, not flows
+        for (int f = 0; f < flows->items; ++f) s.SetItemReg(m.sel, f, static_cast<uint16_t>(m.data + 16), 1);
+    }
+}
+
+// The ZD00 keeps the live-data check's register 39 inside its channel window, on a channel's
+// unit: the id goes into channel item 99, which no page shows, and the select stays there.
+constexpr int kSpareChannel = 99;
+
+void FillXt00(InstrumentSim& s) {
+    // Analog channels (select value n): tag 31..42, unit 43..47, type 48, decimals 49, range 50..53.
+    for (int c = 0; c < 32; ++c) {
+        SetItemText(s, 30, c, 31, 24, Numbered("CH", c + 1));
+        SetItemText(s, 30, c, 43, 10, "mA");
+        s.SetItemRegs(30, c, 48, {4, 1});
+        s.SetItemFloat(30, c, 50, 0.0f);
+        s.SetItemFloat(30, c, 52, 100.0f);
+    }
+    // Digital inputs (100 + n) count in Hz, custom inputs (200 + n) in percent.
+    for (int d = 0; d < 12; ++d) SetItemText(s, 30, 100 + d, 43, 10, "Hz");
+    for (int h = 0; h < 100; ++h) SetItemText(s, 30, 200 + h, 43, 10, "%");
+    // Each curve group shows one channel (its count at 116, from code 1).
+    for (int g = 0; g < 50; ++g) s.SetItemReg(107, g, 116, 1);
 }
 
 }  // namespace
@@ -291,16 +360,11 @@ void SetUpModel(InstrumentSim& s, int modelIndex) {
             s.SetItemFloat(42, c, 60, 100.0f);
         }
     } else if (modelIndex == 58) {
-        // XT00 analog channels (select value n): tag 31..42, unit 43..47, type 48, decimals 49, range 50..53.
-        for (int c = 0; c < 16; ++c) {
-            SetItemText(s, 30, c, 31, 24, Numbered("CH", c + 1));
-            SetItemText(s, 30, c, 43, 10, "mA");
-            s.SetItemRegs(30, c, 48, {4, 1});
-            s.SetItemFloat(30, c, 50, 0.0f);
-            s.SetItemFloat(30, c, 52, 100.0f);
-        }
+        FillXt00(s);
     } else if (modelIndex == 42) {
-        FillRecorderChannels(s, 30, 48, 14, 7, 8);
+        // ZD00: 98 analog channels, and the six digital inputs (100 + n) in Hz.
+        FillRecorderChannels(s, 30, 98, 14, 7, 8);
+        for (int d = 0; d < 6; ++d) SetItemText(s, 30, 100 + d, 39, 8, "Hz");
     } else if (std::optional<SelectBank> v16 = ModelBank(modelIndex, modelIndex == 34 || modelIndex >= 44 ? 100 : 14);
                v16 && v16->window == 20) {
         FillRecorderChannels(s, v16->sel, v16->items, 8, 4, 6);
@@ -308,7 +372,11 @@ void SetUpModel(InstrumentSim& s, int modelIndex) {
         FillInputs(s, modelIndex, inputs->items);
     }
     FillFlatInputs(s, modelIndex);
+    FillFlowRecords(s, modelIndex);
+    for (const FirstCode& k : kFirstCodes)
+        if (k.model == modelIndex) s.SetReg(k.reg, k.value);
     // The id last: no value above lands on an id register.
+    if (modelIndex == 42) s.SetReg(30, kSpareChannel);
     s.SetModel(modelIndex);
 }
 
