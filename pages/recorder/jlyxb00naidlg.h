@@ -49,6 +49,8 @@ public:
         kCopyId = 1033,
         kPasteId = 1495,
     };
+    // The colour pickers' ids, by column (the other columns' are in sixchanids.h).
+    static constexpr int kColorIds[kColumns] = {2059, 2068, 2069, 2070, 2071, 2072};
 
     CJlyXB00NAiDlg();
     ~CJlyXB00NAiDlg() override;
