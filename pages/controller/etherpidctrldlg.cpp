@@ -36,7 +36,7 @@ enum class Enc {
     kByte,    // the low byte
     kWord,    // one register
     kUnits,   // tenths in one register, typed in units
-    kSwitch,  // a bit of the alarm-enable word: 关闭 or 开启
+    kSwitch,  // a bit of the alarm-enable word (关闭 or 开启), shown on a list of its own
 };
 
 // One column of a loop's records: its control (the loop shown's), its name without the loop
@@ -52,11 +52,15 @@ struct Column {
     int bit = -1;
 };
 
-Column List(int id, CItemLabel name, int& m, const CListTable& entries) { return {id, name, Enc::kList, &m, nullptr, &entries}; }
+Column List(int id, CItemLabel name, int& m, const CListTable& entries) {
+    return {id, name, Enc::kList, &m, nullptr, &entries};
+}
 Column Float(int id, CItemLabel name, float& m) { return {id, name, Enc::kFloat, nullptr, &m}; }
 Column Tenths(int id, CItemLabel name, float& m) { return {id, name, Enc::kTenths, nullptr, &m}; }
 Column Int(int id, CItemLabel name, Enc enc, int& m) { return {id, name, enc, &m}; }
-Column Switch(int id, int bit, CItemLabel name, int& m) { return {id, name, Enc::kSwitch, &m, nullptr, &kOffOn, bit}; }
+Column Switch(int id, int bit, CItemLabel name, int& m) {
+    return {id, name, Enc::kSwitch, &m, nullptr, &kOffOn, bit};
+}
 
 // The measurement alarms are named by their level, the control alarms by their number.
 const char* const kMeasLevel[4] = {"下下限", "下限", "上限", "上上限"};
@@ -76,8 +80,10 @@ std::vector<Column> LoopColumns(EtherPidLoopInput& in, EtherPidLoopCtrl& c) {
         Float(Page::kZeroShiftId, "输入迁移零点", in.zeroShift),
     };
     for (int k = 0; k < 4; ++k)
-        t.insert(t.end(), {Switch(Page::kMeasAlmFunctionId[k], 2 * k, MeasAlarm(k, "报警功能"), in.measAlmFunction[k]),
-                           Switch(Page::kMeasAlmOutputId[k], 2 * k + 1, MeasAlarm(k, "报警输出"), in.measAlmOutput[k]),
+        t.insert(t.end(), {Switch(Page::kMeasAlmFunctionId[k], 2 * k, MeasAlarm(k, "报警功能"),
+                                  in.measAlmFunction[k]),
+                           Switch(Page::kMeasAlmOutputId[k], 2 * k + 1, MeasAlarm(k, "报警输出"),
+                                  in.measAlmOutput[k]),
                            Float(Page::kMeasAlmValueId[k], MeasAlarm(k, "报警值"), in.measAlmValue[k]),
                            Float(Page::kMeasAlmHystId[k], MeasAlarm(k, "报警回差"), in.measAlmHyst[k])});
     t.insert(t.end(), {
@@ -180,7 +186,8 @@ std::vector<const Column*> Switches(const std::vector<Column>& columns) {
     return bits;
 }
 
-// Adds a column of loop's records at register reg, on its control when the loop is the one shown.
+// Adds a column of loop's records at register reg, on its control when the loop is the one shown
+// (a switch alone: the loop shown binds it so; the board carries it in the alarm-enable word).
 void AddColumn(CRegBlock& b, int reg, const Column& col, int loop, CShownRecord& shown) {
     const CItemLabel label = ItemLabel(kLoopItem, loop + 1, col.name);
     const int ctrl = shown.Ctrl(col.id, loop);
@@ -250,9 +257,9 @@ CEtherPIDCtrlDlg::~CEtherPIDCtrlDlg() = default;
 
 WORD CEtherPIDCtrlDlg::PackAlarmWord(int loop) const {
     if (loop < 0 || loop >= kLoops) return 0;
-    // The columns name the members; this one reads them only.
-    const std::vector<Column> columns =
-        LoopColumns(const_cast<EtherPidLoopInput&>(m_input[loop]), const_cast<EtherPidLoopCtrl&>(m_ctrl[loop]));
+    EtherPidLoopInput in = m_input[loop];  // the columns name members of records they may change
+    EtherPidLoopCtrl c = m_ctrl[loop];
+    const std::vector<Column> columns = LoopColumns(in, c);
     WORD w = 0;
     for (const Column* s : Switches(columns))
         if (*s->i != 0) w = static_cast<WORD>(w | (1u << s->bit));
@@ -410,12 +417,6 @@ void CEtherPIDCtrlDlg::DoDataExchange(CDataExchange* pDX) {
     // The loop shown, control by control; each switch of its alarm-enable word on its own.
     const int loop = m_nCurLoop;
     CRegBlock shown(0, 0x10000);  // bound only, never sent
-    for (const Column& col : LoopColumns(m_input[loop], m_ctrl[loop])) {
-        if (col.enc != Enc::kSwitch) {
-            AddColumn(shown, 0, col, loop, m_shown);
-            continue;
-        }
-        shown.List(0, *col.i, nullptr, col.name, col.id);
-    }
+    for (const Column& col : LoopColumns(m_input[loop], m_ctrl[loop])) AddColumn(shown, 0, col, loop, m_shown);
     for (const CRegField& f : shown.Fields()) f.Exchange(pDX, &Snapshot());
 }

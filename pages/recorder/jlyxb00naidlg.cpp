@@ -198,7 +198,9 @@ void CJlyXB00NAiDlg::DescribeChannel(CPagePlan& item, int n, XB00NChanRec& r) {
         }
         case Enc::kType: w.List(reg, r.*col->member.i, col->key, label, id).Entries(SignalTypes(m_nKind)); break;
         case Enc::kList: w.List(reg, r.*col->member.i, col->key, label, id).Entries(*col->entries); break;
-        case Enc::kPoint: w.Byte(reg, r.*col->member.i, col->key, label, id).Range(0, 5).InList().Entries(*col->entries); break;
+        case Enc::kPoint:
+            w.Byte(reg, r.*col->member.i, col->key, label, id).Range(0, 5).InList().Entries(*col->entries);
+            break;
         case Enc::kByte: w.Byte(reg, r.*col->member.i, col->key, label, id); break;
         case Enc::kFloat: w.Float(reg, r.*col->member.f, col->key, label, id); break;
         case Enc::kCutOff: w.SWord(reg, r.*col->member.i, col->key, label, id).InUnits(1, m_shown, &TenthsOf); break;
