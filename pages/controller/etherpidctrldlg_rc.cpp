@@ -30,50 +30,30 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     DlgLayout in(t, 104, 7);
     in.labelWidth = 52;
     in.controlWidth = 60;
-    in.Row(f.Named(kSignalTypeId))
-        .Row(f.Named(kDecimalsId))
-        .Row(f.Named(kRangeLowId))
-        .Row(f.Named(kRangeHighId))
-        .Row(f.Named(kFilterId))
-        .Row(f.Named(kCutoffId));
+    for (int id : {kSignalTypeId, kDecimalsId, kRangeLowId, kRangeHighId, kFilterId, kCutoffId}) in.Row(f.Named(id));
     const int unitX = t.controls.back().x + t.controls.back().cx + 2;
     const int unitY = t.controls.back().y + 2;
     t.controls.push_back(Label("％").At(unitX, unitY, 10, 8));
-    in.Row(f.Named(kShiftRatioId))
-        .Row(f.Named(kZeroShiftId))
-        .Row(f.Named(kOuterDevAlarmId))
-        .Row(f.Named(kInnerDevAlarmId))
-        .Row(f.Named(kBreakAlmFunctionId))
-        .Row(f.Named(kBreakAlmOutputId));
+    for (int id : {kShiftRatioId, kZeroShiftId, kOuterDevAlarmId, kInnerDevAlarmId, kBreakAlmFunctionId,
+                   kBreakAlmOutputId})
+        in.Row(f.Named(id));
 
     // Control settings of the loop shown.
     DlgLayout ctl(t, 246, 7);
     ctl.labelWidth = 44;
     ctl.controlWidth = 60;
-    ctl.Row(f.Named(kCtrlFunctionId))
-        .Row(f.Named(kCtrlTypeId))
-        .Row(f.Named(kActionId))
-        .Row(f.Named(kOutputTypeId))
-        .Row(f.Named(kOutputPeriodId))
-        .Row(f.Named(kOutputLowId))
-        .Row(f.Named(kOutputHighId))
-        .Row(f.Named(kSuppressionId))
-        .Row(f.Named(kSetValueId))
-        .Row(f.Named(kPropBandId))
-        .Row(f.Named(kIntegralTimeId))
-        .Row(f.Named(kDerivativeTimeId));
+    for (int id : {kCtrlFunctionId, kCtrlTypeId, kActionId, kOutputTypeId, kOutputPeriodId, kOutputLowId, kOutputHighId,
+                   kSuppressionId, kSetValueId, kPropBandId, kIntegralTimeId, kDerivativeTimeId})
+        ctl.Row(f.Named(id));
 
     // Board-wide values.
     DlgLayout board(t, 370, 7);
     board.labelWidth = 100;
     board.controlWidth = 60;
-    board.Row(f.Field(kOverHighHystId))
-        .Row(f.Field(kHotBoxUpperAlarmId))
-        .Row(f.Field(kHotBoxLowerAlarmId))
-        .Row(f.Field(kDev1314ValueId))
-        .Row(f.Field(kDev1314OutputId))
-        .Row(f.Field(kRelayActionId))
-        .Line({Label(f.Label(kIpByteId[0])).At(0, 0, 100, 8), f.Control(kIpByteId[0]).At(0, 0, 20, 12),
+    for (int id : {kOverHighHystId, kHotBoxUpperAlarmId, kHotBoxLowerAlarmId, kDev1314ValueId, kDev1314OutputId,
+                   kRelayActionId})
+        board.Row(f.Field(id));
+    board.Line({Label(f.Label(kIpByteId[0])).At(0, 0, 100, 8), f.Control(kIpByteId[0]).At(0, 0, 20, 12),
                f.Control(kIpByteId[1]).At(0, 0, 20, 12), f.Control(kIpByteId[2]).At(0, 0, 20, 12)});
 
     // The loop's alarms: four measurement alarms and four control alarms, one column each.
