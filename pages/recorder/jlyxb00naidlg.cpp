@@ -142,18 +142,13 @@ int CJlyXB00NAiDlg::HeadId(int c) { return 1496 + c; }
 int CJlyXB00NAiDlg::TagId(int c) { return kTagIds[c]; }
 int CJlyXB00NAiDlg::TypeId(int c) { return kTypeIds[c]; }
 int CJlyXB00NAiDlg::UnitId(int c) { return kUnitIds[c]; }
-int CJlyXB00NAiDlg::PointId(int c) { return kPointIds[c]; }
 int CJlyXB00NAiDlg::LowId(int c) { return kLowIds[c]; }
 int CJlyXB00NAiDlg::RangeId(int c) { return kRangeIds[c]; }
 int CJlyXB00NAiDlg::FilterId(int c) { return kFilterIds[c]; }
 int CJlyXB00NAiDlg::CutOffId(int c) { return kCutOffIds[c]; }
 int CJlyXB00NAiDlg::AccumId(int c) { return kAccumIds[c]; }
-int CJlyXB00NAiDlg::ShiftZeroId(int c) { return kShiftZeroIds[c]; }
-int CJlyXB00NAiDlg::ShiftRatioId(int c) { return kShiftRatioIds[c]; }
 int CJlyXB00NAiDlg::ColorId(int c) { return kColorIds[c]; }
-int CJlyXB00NAiDlg::AlmTypeId(int c, int a) { return kAlmTypeIds[a][c]; }
 int CJlyXB00NAiDlg::AlmValueId(int c, int a) { return kAlmValueIds[a][c]; }
-int CJlyXB00NAiDlg::AlmDBandId(int c, int a) { return kAlmDBandIds[a][c]; }
 int CJlyXB00NAiDlg::AlmDOId(int c, int a) { return kAlmDOIds[a][c]; }
 int CJlyXB00NAiDlg::GroupButtonId(int g) { return g < 10 ? 2046 + g : 2060 + g - 10; }
 

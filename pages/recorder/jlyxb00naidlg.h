@@ -57,23 +57,18 @@ public:
 
     static DlgTemplate Template(const CPageFields& f);
 
-    // Control ids of column c (alarm rows: alarm a).
+    // Control ids of column c (alarm rows: alarm a); every column's are in sixchanids.h.
     static int HeadId(int c);
     static int TagId(int c);
     static int TypeId(int c);
     static int UnitId(int c);
-    static int PointId(int c);
     static int LowId(int c);
     static int RangeId(int c);
     static int FilterId(int c);
     static int CutOffId(int c);
     static int AccumId(int c);
-    static int ShiftZeroId(int c);
-    static int ShiftRatioId(int c);
     static int ColorId(int c);
-    static int AlmTypeId(int c, int a);
     static int AlmValueId(int c, int a);
-    static int AlmDBandId(int c, int a);
     static int AlmDOId(int c, int a);
     static int GroupButtonId(int g);
 
