@@ -61,6 +61,56 @@ public:
     // Ids of the loop buttons "回路1" .. "回路14".
     static const int kLoopButton[kLoops];
 
+    // Ids of the controls of the loop shown, and of the static that heads them ("回路1").
+    enum {
+        kLoopHeadingId = 1658,
+        kSignalTypeId = 1762,
+        kDecimalsId = 1763,
+        kRangeLowId = 1764,
+        kRangeHighId = 1765,
+        kFilterId = 1766,
+        kCutoffId = 1767,
+        kZeroShiftId = 1768,
+        kShiftRatioId = 1769,
+        kOuterDevAlarmId = 1782,
+        kInnerDevAlarmId = 1783,
+        kBreakAlmFunctionId = 1778,
+        kBreakAlmOutputId = 1779,
+        kCtrlFunctionId = 1729,
+        kCtrlTypeId = 1668,
+        kActionId = 1661,
+        kOutputTypeId = 1662,
+        kOutputPeriodId = 1663,
+        kOutputLowId = 1664,
+        kOutputHighId = 1665,
+        kSuppressionId = 1666,
+        kSetValueId = 1587,
+        kPropBandId = 1588,
+        kIntegralTimeId = 1589,
+        kDerivativeTimeId = 1590,
+    };
+    // The same of the loop's alarms, by alarm: the measurement alarms 下下限 .. 上上限, the
+    // control alarms 报警1 .. 报警4.
+    static constexpr int kMeasAlmFunctionId[4] = {1730, 1732, 1734, 1736};
+    static constexpr int kMeasAlmOutputId[4] = {1731, 1733, 1735, 1737};
+    static constexpr int kMeasAlmValueId[4] = {1738, 1739, 1740, 1741};
+    static constexpr int kMeasAlmHystId[4] = {1742, 1743, 1744, 1745};
+    static constexpr int kAlmFunctionId[4] = {1746, 1748, 1750, 1752};
+    static constexpr int kAlmOutputId[4] = {1747, 1749, 1751, 1753};
+    static constexpr int kAlmTypeId[4] = {1770, 1771, 1772, 1773};
+    static constexpr int kAlmValueId[4] = {1754, 1755, 1756, 1757};
+    static constexpr int kAlmHystId[4] = {1758, 1759, 1760, 1761};
+    // Ids of the board-wide controls; the three address octets are 1667, 1674 and 1675.
+    enum {
+        kOverHighHystId = 1775,
+        kHotBoxUpperAlarmId = 1774,
+        kHotBoxLowerAlarmId = 1777,
+        kDev1314ValueId = 1780,
+        kDev1314OutputId = 1781,
+        kRelayActionId = 1776,
+    };
+    static constexpr int kIpByteId[3] = {1667, 1674, 1675};
+
     CEtherPIDCtrlDlg();
     ~CEtherPIDCtrlDlg() override;
 
@@ -107,7 +157,7 @@ public:
     EtherPidLoopCtrl m_ctrl[kLoops];
 
     int m_nCurLoop = 0;
-    CShownRecord m_shown{m_nCurLoop};  // the controls show loop m_nCurLoop's records, headed by 1658
+    CShownRecord m_shown{m_nCurLoop};  // the controls show loop m_nCurLoop's records, headed by kLoopHeadingId
 
     float m_fOverHighHyst = 0.0f;
     float m_fHotBoxUpperAlarm = 0.0f;
@@ -128,9 +178,6 @@ protected:
     bool OnLoop(int n);
 
 private:
-    // Adds one field of a loop's records at register reg (field and alarm entry k as the
-    // source file's layout tables name them), on its control when the loop is the one shown.
-    void AddField(CRegBlock& block, int reg, int field, int k, int loop);
     // False with the message shown when a record of loops first .. end-1 or a board-wide value
     // cannot go out as it stands.
     bool CheckRecords(const CPagePlan& plan, int first, int end);

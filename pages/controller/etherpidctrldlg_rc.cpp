@@ -3,6 +3,16 @@
 #include "pages/common/pagefields.h"
 #include "platform/dlglayout.h"
 
+namespace {
+
+// An alarm's title: what its field's label names between the loop and the field's name ("报警1"
+// of "回路1报警1报警功能").
+CString AlarmTitle(const CPageFields& f, int ctrl) {
+    return f.Item(ctrl).Mid(f.Item(CEtherPIDCtrlDlg::kSignalTypeId).GetLength());
+}
+
+}  // namespace
+
 // The rows name the loop's fields without the loop ("信号类型"); the board-wide rows are the
 // fields' own labels.
 DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
@@ -11,7 +21,7 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
 
     // The loop shown and the loop buttons, two columns of seven, at the left.
     t.controls.push_back(Label("控制回路：").At(7, 9, 40, 8));
-    t.controls.push_back(Label("回路1", 1658).At(49, 9, 40, 8));
+    t.controls.push_back(Label(f.Item(kSignalTypeId), kLoopHeadingId).At(49, 9, 40, 8));
     for (int k = 0; k < 14; ++k)
         t.controls.push_back(
             PushButton(kLoopButton[k], CString::Formatted("回路%d", k + 1)).At(7 + 44 * (k / 7), 23 + 18 * (k % 7), 40, 14));
@@ -20,51 +30,31 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     DlgLayout in(t, 104, 7);
     in.labelWidth = 52;
     in.controlWidth = 60;
-    in.Row(f.Named(1762))
-        .Row(f.Named(1763))
-        .Row(f.Named(1764))
-        .Row(f.Named(1765))
-        .Row(f.Named(1766))
-        .Row(f.Named(1767));
+    for (int id : {kSignalTypeId, kDecimalsId, kRangeLowId, kRangeHighId, kFilterId, kCutoffId}) in.Row(f.Named(id));
     const int unitX = t.controls.back().x + t.controls.back().cx + 2;
     const int unitY = t.controls.back().y + 2;
     t.controls.push_back(Label("％").At(unitX, unitY, 10, 8));
-    in.Row(f.Named(1769))
-        .Row(f.Named(1768))
-        .Row(f.Named(1782))
-        .Row(f.Named(1783))
-        .Row("断线报警功能", f.Control(1778))
-        .Row("断线报警输出", f.Control(1779));
+    for (int id : {kShiftRatioId, kZeroShiftId, kOuterDevAlarmId, kInnerDevAlarmId, kBreakAlmFunctionId,
+                   kBreakAlmOutputId})
+        in.Row(f.Named(id));
 
     // Control settings of the loop shown.
     DlgLayout ctl(t, 246, 7);
     ctl.labelWidth = 44;
     ctl.controlWidth = 60;
-    ctl.Row("控制功能", f.Control(1729))
-        .Row(f.Named(1668))
-        .Row(f.Named(1661))
-        .Row(f.Named(1662))
-        .Row(f.Named(1663))
-        .Row(f.Named(1664))
-        .Row(f.Named(1665))
-        .Row(f.Named(1666))
-        .Row(f.Named(1587))
-        .Row(f.Named(1588))
-        .Row(f.Named(1589))
-        .Row(f.Named(1590));
+    for (int id : {kCtrlFunctionId, kCtrlTypeId, kActionId, kOutputTypeId, kOutputPeriodId, kOutputLowId, kOutputHighId,
+                   kSuppressionId, kSetValueId, kPropBandId, kIntegralTimeId, kDerivativeTimeId})
+        ctl.Row(f.Named(id));
 
     // Board-wide values.
     DlgLayout board(t, 370, 7);
     board.labelWidth = 100;
     board.controlWidth = 60;
-    board.Row(f.Field(1775))
-        .Row(f.Field(1774))
-        .Row(f.Field(1777))
-        .Row(f.Field(1780))
-        .Row(f.Field(1781))
-        .Row(f.Field(1776))
-        .Line({Label(f.Label(1667)).At(0, 0, 100, 8), f.Control(1667).At(0, 0, 20, 12), f.Control(1674).At(0, 0, 20, 12),
-               f.Control(1675).At(0, 0, 20, 12)});
+    for (int id : {kOverHighHystId, kHotBoxUpperAlarmId, kHotBoxLowerAlarmId, kDev1314ValueId, kDev1314OutputId,
+                   kRelayActionId})
+        board.Row(f.Field(id));
+    board.Line({Label(f.Label(kIpByteId[0])).At(0, 0, 100, 8), f.Control(kIpByteId[0]).At(0, 0, 20, 12),
+               f.Control(kIpByteId[1]).At(0, 0, 20, 12), f.Control(kIpByteId[2]).At(0, 0, 20, 12)});
 
     // The loop's alarms: four measurement alarms and four control alarms, one column each.
     DlgLayout alarms(t, 7, 207);
@@ -73,16 +63,10 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     meas.cols = 4;
     meas.cellWidth = 50;
     meas.rowLabelWidth = 36;
-    meas.columnTitles = {"下下限", "下限", "上限", "上上限"};
-    meas.rowLabels = {"报警功能", "报警输出", "报警值", "报警回差"};
-    meas.cell = [&f](int r, int c) {
-        switch (r) {
-        case 0: return f.Control(1730 + 2 * c);
-        case 1: return f.Control(1731 + 2 * c);
-        case 2: return f.Control(1738 + c);
-        default: return f.Control(1742 + c);
-        }
-    };
+    static const int* const kMeasRows[] = {kMeasAlmFunctionId, kMeasAlmOutputId, kMeasAlmValueId, kMeasAlmHystId};
+    for (int c = 0; c < meas.cols; ++c) meas.columnTitles.push_back(AlarmTitle(f, kMeasAlmValueId[c]));
+    for (const int* row : kMeasRows) meas.rowLabels.push_back(f.Name(row[0]));
+    meas.cell = [&f](int r, int c) { return f.Control(kMeasRows[r][c]); };
     alarms.BeginGroup("测量报警").Grid(meas).EndGroup();
     in.Fit();
     ctl.Fit();
@@ -93,17 +77,10 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     ctrl.cols = 4;
     ctrl.cellWidth = 50;
     ctrl.rowLabelWidth = 36;
-    ctrl.columnTitles = {"报警1", "报警2", "报警3", "报警4"};
-    ctrl.rowLabels = {f.Name(1746), f.Name(1747), f.Name(1754), f.Name(1758), f.Name(1770)};
-    ctrl.cell = [&f](int r, int c) {
-        switch (r) {
-        case 0: return f.Control(1746 + 2 * c);
-        case 1: return f.Control(1747 + 2 * c);
-        case 2: return f.Control(1754 + c);
-        case 3: return f.Control(1758 + c);
-        default: return f.Control(1770 + c);
-        }
-    };
+    static const int* const kCtrlRows[] = {kAlmFunctionId, kAlmOutputId, kAlmValueId, kAlmHystId, kAlmTypeId};
+    for (int c = 0; c < ctrl.cols; ++c) ctrl.columnTitles.push_back(AlarmTitle(f, kAlmFunctionId[c]));
+    for (const int* row : kCtrlRows) ctrl.rowLabels.push_back(f.Name(row[0]));
+    ctrl.cell = [&f](int r, int c) { return f.Control(kCtrlRows[r][c]); };
     alarms.Fit();
     DlgLayout(t, 290, 207).BeginGroup("控制报警").Grid(ctrl).EndGroup().Fit();
 

@@ -1,5 +1,6 @@
 #include "pages/recorder/jlyxb00naidlg.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -15,15 +16,7 @@ namespace {
 
 using namespace sixchan;
 
-constexpr int kColorIds[] = {2059, 2068, 2069, 2070, 2071, 2072};
-
 const char kChanFormat[] = "通道%d";
-const char* const kAlarmLabels[4][4] = {
-    {"报警1功能", "报警1触点", "报警1报警值", "报警1回差"},
-    {"报警2功能", "报警2触点", "报警2报警值", "报警2回差"},
-    {"报警3功能", "报警3触点", "报警3报警值", "报警3回差"},
-    {"报警4功能", "报警4触点", "报警4报警值", "报警4回差"},
-};
 
 const CListTable kAnalogTypes({"B",       "S",       "K",       "E",      "T",       "J",      "R",       "N",
                                "F2",      "Wre3-25", "Wre5-26", "Cu50",   "Cu53",    "Cu100",  "Pt100",   "BA1",
@@ -32,12 +25,105 @@ const CListTable kAnalogTypes({"B",       "S",       "K",       "E",      "T",  
                                "√1-5V",   "无"});
 const CListTable kDigitalTypes({"DI", "无"});
 const CListTable kCustomTypes({"HMI", "无"});
+const CListTable kDecimals({"无", "1位", "2位", "3位", "4位", "5位"});
+const CListTable kAlarmTypes({"无报警", "下限", "上限"});
+const CListTable kNoContact({"无"});  // the page fills the contacts for its outputs
 
 // Cut-off typed in percent, kept in tenths; a value no register holds stays out of range.
 int TenthsOf(float percent) {
     const double t = std::round(static_cast<double>(percent) * 10.0);
     if (!std::isfinite(t) || t > 1e9 || t < -1e9) return t < 0 ? -1000000000 : 1000000000;
     return static_cast<int>(t);
+}
+
+// How a channel's value travels and shows.
+enum class Enc {
+    kText,        // GBK text of width bytes, longer texts going out cut at a whole character
+    kType,        // the signal type's entry; the entries are the page's kind's
+    kList,        // an entry index
+    kPoint,       // decimals in the low byte, kept to 0 .. 5 and chosen from a list
+    kByte,        // the low byte
+    kFloat,       // two registers, low-order word first
+    kCutOff,      // signed tenths of a percent, typed in percent
+    kZero,        // a register the channel does not use: 0 goes out
+    kTotalising,  // shown only: the instrument keeps no totalising
+};
+
+// A member of the channel record.
+struct Member {
+    CString XB00NChanRec::*text = nullptr;
+    int XB00NChanRec::*i = nullptr;
+    float XB00NChanRec::*f = nullptr;
+};
+Member Of(CString XB00NChanRec::*m) { return {m, nullptr, nullptr}; }
+Member Of(int XB00NChanRec::*m) { return {nullptr, m, nullptr}; }
+Member Of(float XB00NChanRec::*m) { return {nullptr, nullptr, m}; }
+
+// One column of a channel: its controls by column (none: the colour's bytes, shown in one
+// picker), its offset in the channel's window behind the select register, its file key and
+// name, how it travels (a text's width, a list's entries) and its member.
+struct ChanColumn {
+    const int* ids;
+    int reg;
+    const char* key;
+    const char* name;
+    Enc enc;
+    Member member;
+    int width = 0;
+    const CListTable* entries = nullptr;
+};
+
+// The columns in the order the controls are exchanged; the window carries them by offset.
+const ChanColumn kChannel[] = {
+    {kTagIds, 1, "ChanName", "位号", Enc::kText, Of(&XB00NChanRec::ChanName), CJlyXB00NAiDlg::kTagBytes},
+    {kTypeIds, 18, "SType", "信号类型", Enc::kType, Of(&XB00NChanRec::SType)},
+    {kUnitIds, 13, "UnitName", "单位", Enc::kText, Of(&XB00NChanRec::UnitName), CJlyXB00NAiDlg::kUnitBytes,
+     &CJlyXB00NAiDlg::kUnits},
+    {kPointIds, 19, "point", "小数点", Enc::kPoint, Of(&XB00NChanRec::point), 0, &kDecimals},
+    {kLowIds, 20, "Low", "测量量程下限", Enc::kFloat, Of(&XB00NChanRec::Low)},
+    {kRangeIds, 22, "Range", "测量量程上限", Enc::kFloat, Of(&XB00NChanRec::Range)},
+    {kFilterIds, 25, "FilterK", "滤波系数", Enc::kByte, Of(&XB00NChanRec::FilterK)},
+    {kCutOffIds, 26, "CutOff", "小信号切除", Enc::kCutOff, Of(&XB00NChanRec::CutOff)},
+    {kAccumIds, -1, nullptr, nullptr, Enc::kTotalising, {}},
+    {kShiftZeroIds, 29, "b", "输入迁移零点", Enc::kFloat, Of(&XB00NChanRec::b)},
+    {kShiftRatioIds, 27, "k", "输入迁移比例", Enc::kFloat, Of(&XB00NChanRec::k)},
+    {nullptr, 24, nullptr, nullptr, Enc::kZero, {}},
+    {nullptr, 31, "red", "显示颜色", Enc::kByte, Of(&XB00NChanRec::red)},
+    {nullptr, 32, "green", "显示颜色", Enc::kByte, Of(&XB00NChanRec::green)},
+    {nullptr, 33, "blue", "显示颜色", Enc::kByte, Of(&XB00NChanRec::blue)},
+};
+
+// One column of an alarm of a channel: its controls by alarm and column, its offset in the
+// alarm's window, its file key and name after the alarm's ("报警1" "回差"), how it travels
+// (kList or kFloat) and its member.
+struct AlarmColumn {
+    const int (*ids)[6];
+    int reg;
+    const char* key;
+    const char* name;
+    Enc enc;
+    int (XB00NChanRec::*i)[4];
+    float (XB00NChanRec::*f)[4];
+    const CListTable* entries;
+};
+
+const AlarmColumn kAlarm[] = {
+    {kAlmTypeIds, 1, "AlmType", "功能", Enc::kList, &XB00NChanRec::AlmType, nullptr, &kAlarmTypes},
+    {kAlmDOIds, 2, "AlmDO", "触点", Enc::kList, &XB00NChanRec::AlmDO, nullptr, &kNoContact},
+    {kAlmValueIds, 3, "AlmValue", "报警值", Enc::kFloat, nullptr, &XB00NChanRec::AlmValue, nullptr},
+    {kAlmDBandIds, 5, "AlmDBand", "回差", Enc::kFloat, nullptr, &XB00NChanRec::AlmDBand, nullptr},
+};
+
+// The channel's columns that the window carries, in register order.
+const std::vector<const ChanColumn*>& ByRegister() {
+    static const std::vector<const ChanColumn*> sorted = [] {
+        std::vector<const ChanColumn*> v;
+        for (const ChanColumn& c : kChannel)
+            if (c.reg >= 0) v.push_back(&c);
+        std::stable_sort(v.begin(), v.end(), [](const ChanColumn* a, const ChanColumn* b) { return a->reg < b->reg; });
+        return v;
+    }();
+    return sorted;
 }
 
 }  // namespace
@@ -53,21 +139,16 @@ const CListTable& CJlyXB00NAiDlg::SignalTypes(int kind) {
 }
 
 int CJlyXB00NAiDlg::HeadId(int c) { return 1496 + c; }
-int CJlyXB00NAiDlg::TagId(int c) { return 1199 + c; }
+int CJlyXB00NAiDlg::TagId(int c) { return kTagIds[c]; }
 int CJlyXB00NAiDlg::TypeId(int c) { return kTypeIds[c]; }
 int CJlyXB00NAiDlg::UnitId(int c) { return kUnitIds[c]; }
-int CJlyXB00NAiDlg::PointId(int c) { return kPointIds[c]; }
 int CJlyXB00NAiDlg::LowId(int c) { return kLowIds[c]; }
 int CJlyXB00NAiDlg::RangeId(int c) { return kRangeIds[c]; }
 int CJlyXB00NAiDlg::FilterId(int c) { return kFilterIds[c]; }
 int CJlyXB00NAiDlg::CutOffId(int c) { return kCutOffIds[c]; }
 int CJlyXB00NAiDlg::AccumId(int c) { return kAccumIds[c]; }
-int CJlyXB00NAiDlg::ShiftZeroId(int c) { return kShiftZeroIds[c]; }
-int CJlyXB00NAiDlg::ShiftRatioId(int c) { return kShiftRatioIds[c]; }
 int CJlyXB00NAiDlg::ColorId(int c) { return kColorIds[c]; }
-int CJlyXB00NAiDlg::AlmTypeId(int c, int a) { return 1135 + 4 * c + a; }
 int CJlyXB00NAiDlg::AlmValueId(int c, int a) { return kAlmValueIds[a][c]; }
-int CJlyXB00NAiDlg::AlmDBandId(int c, int a) { return kAlmDBandIds[a][c]; }
 int CJlyXB00NAiDlg::AlmDOId(int c, int a) { return kAlmDOIds[a][c]; }
 int CJlyXB00NAiDlg::GroupButtonId(int g) { return g < 10 ? 2046 + g : 2060 + g - 10; }
 
@@ -97,40 +178,41 @@ int CJlyXB00NAiDlg::SelectValue(int n) const { return m_nKind == 0 ? n : m_nKind
 
 void CJlyXB00NAiDlg::DescribeChannel(CPagePlan& item, int n, XB00NChanRec& r) {
     const int c = n % kColumns;
-    auto ctrl = [this, n](int id) { return m_shown.Ctrl(id, n / kColumns); };
+    auto ctrl = [this, n, c](const int* ids) { return ids ? m_shown.Ctrl(ids[c], n / kColumns) : 0; };
     const int S = m_nChanSelReg;
     CRegBlock& w = item.SelectWindow(S, 33, SelectValue(n));
-    auto label = [n](const char* name) { return ItemLabel(kChanFormat, n + 1, name); };
-    // Longer texts go out cut at the last whole character that fits.
-    w.Text(S + 1, kTagBytes, r.ChanName, "ChanName", label("位号"), ctrl(TagId(c))).CutToWidth();
-    w.Text(S + 13, kUnitBytes, r.UnitName, "UnitName", label("单位"), ctrl(UnitId(c))).CutToWidth().Entries(kUnits);
-    // The page fills the list with its kind's types.
-    w.List(S + 18, r.SType, "SType", label("信号类型"), ctrl(TypeId(c))).Entries(SignalTypes(m_nKind));
-    // Typed values keep to 0..5.
-    w.Byte(S + 19, r.point, "point", label("小数点"), ctrl(PointId(c)))
-        .Range(0, 5)
-        .InList()
-        .Entries({"无", "1位", "2位", "3位", "4位", "5位"});
-    w.Float(S + 20, r.Low, "Low", label("测量量程下限"), ctrl(LowId(c)));
-    w.Float(S + 22, r.Range, "Range", label("测量量程上限"), ctrl(RangeId(c)));
-    w.Zero(S + 24);
-    w.Byte(S + 25, r.FilterK, "FilterK", label("滤波系数"), ctrl(FilterId(c)));
-    w.SWord(S + 26, r.CutOff, "CutOff", label("小信号切除"), ctrl(CutOffId(c))).InUnits(1, m_shown, &TenthsOf);
-    w.Float(S + 27, r.k, "k", label("输入迁移比例"), ctrl(ShiftRatioId(c)));
-    w.Float(S + 29, r.b, "b", label("输入迁移零点"), ctrl(ShiftZeroId(c)));
-    w.Byte(S + 31, r.red, "red", label("显示颜色"), 0);
-    w.Byte(S + 32, r.green, "green", label("显示颜色"), 0);
-    w.Byte(S + 33, r.blue, "blue", label("显示颜色"), 0);
+    for (const ChanColumn* col : ByRegister()) {
+        const int reg = S + col->reg;
+        const CItemLabel label = ItemLabel(kChanFormat, n + 1, col->name);
+        const int id = ctrl(col->ids);
+        switch (col->enc) {
+        case Enc::kText: {
+            CRegField& f = w.Text(reg, col->width, r.*col->member.text, col->key, label, id).CutToWidth();
+            if (col->entries) f.Entries(*col->entries);
+            break;
+        }
+        case Enc::kType: w.List(reg, r.*col->member.i, col->key, label, id).Entries(SignalTypes(m_nKind)); break;
+        case Enc::kList: w.List(reg, r.*col->member.i, col->key, label, id).Entries(*col->entries); break;
+        case Enc::kPoint:
+            w.Byte(reg, r.*col->member.i, col->key, label, id).Range(0, 5).InList().Entries(*col->entries);
+            break;
+        case Enc::kByte: w.Byte(reg, r.*col->member.i, col->key, label, id); break;
+        case Enc::kFloat: w.Float(reg, r.*col->member.f, col->key, label, id); break;
+        case Enc::kCutOff: w.SWord(reg, r.*col->member.i, col->key, label, id).InUnits(1, m_shown, &TenthsOf); break;
+        case Enc::kZero: w.Zero(reg); break;
+        case Enc::kTotalising: break;
+        }
+    }
     const int A = m_nAlmSelReg;
-    item.Loop(kAlarms, [&r, &ctrl, A, n, c](CPagePlan& alarm, int a) {
+    item.Loop(kAlarms, [&r, &ctrl, A, n](CPagePlan& alarm, int a) {
         CRegBlock& v = alarm.SelectWindow(A, 6, a);
-        v.List(A + 1, r.AlmType[a], "AlmType", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][0]), ctrl(AlmTypeId(c, a)))
-            .Entries({"无报警", "下限", "上限"});
-        // The page fills the contacts for its outputs.
-        v.List(A + 2, r.AlmDO[a], "AlmDO", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][1]), ctrl(AlmDOId(c, a)))
-            .Entries({"无"});
-        v.Float(A + 3, r.AlmValue[a], "AlmValue", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][2]), ctrl(AlmValueId(c, a)));
-        v.Float(A + 5, r.AlmDBand[a], "AlmDBand", ItemLabel(kChanFormat, n + 1, kAlarmLabels[a][3]), ctrl(AlmDBandId(c, a)));
+        for (const AlarmColumn& col : kAlarm) {
+            // Named as the alarm's field of the channel ("通道2" "报警1回差").
+            const CItemLabel label = ItemLabel(kChanFormat, n + 1, ItemLabel("报警%d", a + 1, col.name).Text());
+            const int id = ctrl(col.ids[a]);
+            if (col.enc == Enc::kFloat) v.Float(A + col.reg, (r.*col.f)[a], col.key, label, id);
+            else v.List(A + col.reg, (r.*col.i)[a], col.key, label, id).Entries(*col.entries);
+        }
     });
 }
 
@@ -185,14 +267,17 @@ void CJlyXB00NAiDlg::ShowGroup(int g) {
     m_nCurGroup = g;
     m_shown.Reshow();
     if (!m_hWnd) return;
+    auto enable = [this](int id, bool active) {
+        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(active);
+    };
     for (int c = 0; c < kColumns; ++c) {
         const bool active = Active(kColumns * g + c);
-        for (int id : {TagId(c), TypeId(c), UnitId(c), PointId(c), LowId(c), RangeId(c), FilterId(c), CutOffId(c),
-                       ShiftZeroId(c), ShiftRatioId(c), ColorId(c)})
-            if (CWnd* w = GetDlgItem(id)) w->EnableWindow(active);
+        // The totalising list stays disabled.
+        for (const ChanColumn& col : kChannel)
+            if (col.ids && col.enc != Enc::kTotalising) enable(col.ids[c], active);
+        enable(ColorId(c), active);
         for (int a = 0; a < kAlarms; ++a)
-            for (int id : {AlmTypeId(c, a), AlmValueId(c, a), AlmDBandId(c, a), AlmDOId(c, a)})
-                if (CWnd* w = GetDlgItem(id)) w->EnableWindow(active);
+            for (const AlarmColumn& col : kAlarm) enable(col.ids[a][c], active);
     }
 }
 
@@ -218,24 +303,17 @@ void CJlyXB00NAiDlg::DoDataExchange(CDataExchange* pDX) {
 
         CString head = CString::Formatted("%s\n通道%02d", kind, n + 1);
         DDX_Text(pDX, HeadId(c), head);
-        field(TagId(c));
-        field(TypeId(c));
-        field(UnitId(c));
-        field(PointId(c));
-        field(LowId(c));
-        field(RangeId(c));
-        field(FilterId(c));
-        field(CutOffId(c));
-        int accum = active ? 0 : -1;  // the instrument keeps no totalising
-        DDX_CBIndex(pDX, AccumId(c), accum);
-        field(ShiftZeroId(c));
-        field(ShiftRatioId(c));
-        for (int a = 0; a < kAlarms; ++a) {
-            field(AlmTypeId(c, a));
-            field(AlmDOId(c, a));
-            field(AlmValueId(c, a));
-            field(AlmDBandId(c, a));
+        for (const ChanColumn& col : kChannel) {
+            if (!col.ids) continue;
+            if (col.enc != Enc::kTotalising) {
+                field(col.ids[c]);
+                continue;
+            }
+            int accum = active ? 0 : -1;  // the instrument keeps no totalising
+            DDX_CBIndex(pDX, col.ids[c], accum);
         }
+        for (int a = 0; a < kAlarms; ++a)
+            for (const AlarmColumn& col : kAlarm) field(col.ids[a][c]);
         // The colour is the channel's three bytes.
         if (!pDX->m_bSaveAndValidate) {
             m_btnColor[c].SetColor(static_cast<COLORREF>((r.red & 0xFF) | (r.green & 0xFF) << 8 | (r.blue & 0xFF) << 16));

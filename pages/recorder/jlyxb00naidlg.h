@@ -49,29 +49,26 @@ public:
         kCopyId = 1033,
         kPasteId = 1495,
     };
+    // The colour pickers' ids, by column (the other columns' are in sixchanids.h).
+    static constexpr int kColorIds[kColumns] = {2059, 2068, 2069, 2070, 2071, 2072};
 
     CJlyXB00NAiDlg();
     ~CJlyXB00NAiDlg() override;
 
     static DlgTemplate Template(const CPageFields& f);
 
-    // Control ids of column c (alarm rows: alarm a).
+    // Control ids of column c (alarm rows: alarm a); every column's are in sixchanids.h.
     static int HeadId(int c);
     static int TagId(int c);
     static int TypeId(int c);
     static int UnitId(int c);
-    static int PointId(int c);
     static int LowId(int c);
     static int RangeId(int c);
     static int FilterId(int c);
     static int CutOffId(int c);
     static int AccumId(int c);
-    static int ShiftZeroId(int c);
-    static int ShiftRatioId(int c);
     static int ColorId(int c);
-    static int AlmTypeId(int c, int a);
     static int AlmValueId(int c, int a);
-    static int AlmDBandId(int c, int a);
     static int AlmDOId(int c, int a);
     static int GroupButtonId(int g);
 

@@ -4,17 +4,19 @@
 
 #include "pages/common/pagefields.h"
 #include "pages/recorder/channeltemplates.h"
+#include "pages/recorder/sixchanids.h"
 
 namespace {
 
 using Page = CJlyXB00NAiDlg;
 using namespace changrid;
+using namespace sixchan;
 
 using Make = std::function<DlgControl(int id)>;
 
-// A row label and one control per column.
-void Row(DlgTemplate& t, int y, const CString& label, const Make& make, int (*id)(int c)) {
-    changrid::Row(t, y, label, Page::kColumns, [&make, id](int c) { return make(id(c)); });
+// A row label and one control per column, of ids[c].
+void Row(DlgTemplate& t, int y, const CString& label, const Make& make, const int* ids) {
+    changrid::Row(t, y, label, Page::kColumns, [&make, ids](int c) { return make(ids[c]); });
 }
 
 // The column controls that show no field of the channel: the instrument keeps no totalising
@@ -22,20 +24,10 @@ void Row(DlgTemplate& t, int y, const CString& label, const Make& make, int (*id
 DlgControl Totalising(int id) { return DropList(id, {"关", "开"}).Style(WS_DISABLED); }
 DlgControl Color(int id) { return ColorPicker(id); }
 
-template <int A>
-int AlmType(int c) { return Page::AlmTypeId(c, A); }
-template <int A>
-int AlmValue(int c) { return Page::AlmValueId(c, A); }
-template <int A>
-int AlmDBand(int c) { return Page::AlmDBandId(c, A); }
-template <int A>
-int AlmDO(int c) { return Page::AlmDOId(c, A); }
-
-// Alarm A's rows, each titled with its fields' name.
-template <int A>
-int AlarmRows(DlgTemplate& t, int y, const CPageFields& f, const Make& field) {
-    for (int (*id)(int c) : {&AlmType<A>, &AlmValue<A>, &AlmDBand<A>, &AlmDO<A>}) {
-        Row(t, y, f.Name(id(0)), field, id);
+// Alarm a's rows, each titled with its fields' name.
+int AlarmRows(DlgTemplate& t, int y, const CPageFields& f, const Make& field, int a) {
+    for (const int* ids : {kAlmTypeIds[a], kAlmValueIds[a], kAlmDBandIds[a], kAlmDOIds[a]}) {
+        Row(t, y, f.Name(ids[0]), field, ids);
         y += kRowPitch;
     }
     return y;
@@ -50,35 +42,32 @@ DlgTemplate CJlyXB00NAiDlg::Template(const CPageFields& f) {
     // A unit is typed or taken from the list.
     const Make units = [&f](int id) { return DropCombo(id, f.Entries(id)); };
     // A row titled with its first column's field name, without the channel's number.
-    const auto row = [&](int y, int (*id)(int c), const Make& make) { Row(t, y, f.Name(id(0)), make, id); };
+    const auto row = [&](int y, const int* ids, const Make& make) { Row(t, y, f.Name(ids[0]), make, ids); };
     t.caption = "s";
     int y = 7;
     for (int c = 0; c < kColumns; ++c)
         t.controls.push_back(Label("", HeadId(c)).At(ColumnX(c), y, kCellWidth, 17));
     y += 19;
-    row(y, &TagId, field);
-    row(y += kRowPitch, &TypeId, field);
-    row(y += kRowPitch, &UnitId, units);
-    row(y += kRowPitch, &PointId, field);
-    row(y += kRowPitch, &LowId, field);
-    row(y += kRowPitch, &RangeId, field);
-    row(y += kRowPitch, &FilterId, field);
+    row(y, kTagIds, field);
+    row(y += kRowPitch, kTypeIds, field);
+    row(y += kRowPitch, kUnitIds, units);
+    row(y += kRowPitch, kPointIds, field);
+    row(y += kRowPitch, kLowIds, field);
+    row(y += kRowPitch, kRangeIds, field);
+    row(y += kRowPitch, kFilterIds, field);
     // The cut-off edit leaves room for its percent sign.
     PercentRow(
-        t, y += kRowPitch, f.Name(CutOffId(0)), kColumns, [&f](int c) { return f.Control(CutOffId(c)); },
+        t, y += kRowPitch, f.Name(kCutOffIds[0]), kColumns, [&f](int c) { return f.Control(kCutOffIds[c]); },
         [](int) { return IDC_STATIC; });
-    Row(t, y += kRowPitch, "累积功能", Totalising, &AccumId);
-    row(y += kRowPitch, &ShiftZeroId, field);
-    row(y += kRowPitch, &ShiftRatioId, field);
-    Row(t, y += kRowPitch, "显示颜色", Color, &ColorId);
+    Row(t, y += kRowPitch, "累积功能", Totalising, kAccumIds);
+    row(y += kRowPitch, kShiftZeroIds, field);
+    row(y += kRowPitch, kShiftRatioIds, field);
+    Row(t, y += kRowPitch, "显示颜色", Color, kColorIds);
 
     y += kRowPitch + 3;
     const int groupTop = y;
     y += 10;
-    y = AlarmRows<0>(t, y, f, field);
-    y = AlarmRows<1>(t, y, f, field);
-    y = AlarmRows<2>(t, y, f, field);
-    y = AlarmRows<3>(t, y, f, field);
+    for (int a = 0; a < kAlarms; ++a) y = AlarmRows(t, y, f, field, a);
     FrameAlarms(t, groupTop, y, kColumns);
 
     // The group buttons in a column at the right.

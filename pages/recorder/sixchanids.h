@@ -4,6 +4,7 @@
 
 namespace sixchan {
 
+inline constexpr int kTagIds[] = {1199, 1200, 1201, 1202, 1203, 1204};
 inline constexpr int kTypeIds[] = {1422, 1432, 1442, 1452, 1462, 1477};
 inline constexpr int kUnitIds[] = {1423, 1434, 1444, 1454, 1464, 1479};
 inline constexpr int kPointIds[] = {1424, 1433, 1443, 1453, 1463, 1478};
@@ -14,6 +15,10 @@ inline constexpr int kCutOffIds[] = {1428, 1440, 1450, 1460, 1470, 1487};
 inline constexpr int kAccumIds[] = {1429, 1441, 1451, 1461, 1471, 1488};
 inline constexpr int kShiftZeroIds[] = {1430, 1436, 1446, 1456, 1466, 1481};
 inline constexpr int kShiftRatioIds[] = {1431, 1437, 1447, 1457, 1467, 1482};
+inline constexpr int kAlmTypeIds[4][6] = {{1135, 1139, 1143, 1147, 1151, 1155},
+                                          {1136, 1140, 1144, 1148, 1152, 1156},
+                                          {1137, 1141, 1145, 1149, 1153, 1157},
+                                          {1138, 1142, 1146, 1150, 1154, 1158}};
 inline constexpr int kAlmValueIds[4][6] = {{1387, 1390, 1393, 1411, 1419, 1483},
                                            {1403, 1405, 1407, 1413, 1421, 1489},
                                            {1388, 1391, 1394, 1415, 1473, 1491},

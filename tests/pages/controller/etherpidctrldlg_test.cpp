@@ -11,6 +11,7 @@
 
 #include "core/types/typerow.h"
 #include "pages/controller/etherpidctrldlg.h"
+#include "platform/dlgtemplate.h"
 #include "platform/headless.h"
 #include "tests/pages/controller/etherpidfixture.h"
 
@@ -422,6 +423,31 @@ TEST(EtherPidAlarmWord, EachSwitchHasItsBitAndBitsAboveTenAreIgnored) {
         EXPECT_EQ(page.PackAlarmWord(9), c.word);
         EXPECT_EQ(page.m_input[8].breakAlmFunction, -1);  // other loops untouched
     }
+}
+
+// The template titles the loop shown's rows and the alarm grids from the fields' labels without
+// the loop: the measurement alarms by level, the control alarms by number, a grid's rows by the
+// fields' names; the heading names the first loop.
+TEST(EtherPidCtrlTemplate, RowsAndAlarmGridsAreTitledFromTheFields) {
+    CEtherPIDCtrlDlg page;  // registers the template
+    const DlgTemplate* t = FindDlgTemplate(CEtherPIDCtrlDlg::IDD);
+    ASSERT_NE(t, nullptr);
+    std::vector<std::string> statics;
+    for (const DlgControl& c : t->controls) {
+        if (c.kind != WndKind::Static) continue;
+        statics.push_back(c.text.GetString());
+        if (c.id == CEtherPIDCtrlDlg::kLoopHeadingId) EXPECT_EQ(c.text, "回路1");
+    }
+    const std::vector<std::string> want = {
+        "控制回路：", "回路1", "信号类型", "小数点", "测量量程下限", "测量量程上限", "滤波系数", "小信号切除", "％",
+        "输入迁移比例", "输入迁移零点", "外偏差报警值", "内偏差报警值", "断线报警功能", "断线报警输出", "控制功能",
+        "控制类型", "作用方式", "输出类型", "输出周期", "输出下限", "输出上限", "抑制系数", "设定值", "比例带",
+        "积分时间", "微分时间", "超高报警回差", "上热箱超高报警值", "下热箱超高报警值", "第13,14回路偏差报警值",
+        "第13,14回路偏差报警输出", "继电器动作", "IP地址前3字节",
+        "下下限", "下限", "上限", "上上限", "报警功能", "报警输出", "报警值", "报警回差",
+        "报警1", "报警2", "报警3", "报警4", "报警功能", "报警输出", "报警值", "报警回差", "报警类型",
+    };
+    EXPECT_EQ(statics, want);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/types/typeid.h"
 #include "pages/recorder/jlyxb00naidlg.h"
+#include "platform/dlgtemplate.h"
 #include "platform/headless.h"
 #include "tests/support/pagepdus.h"
 #include "tests/support/pagesimfixture.h"
@@ -301,6 +303,23 @@ TEST_F(XtAiPage, TagAndUnitStopAtTheirFieldsWidth) {
         headless::ClearMessageBoxes();
         EXPECT_EQ(Stored(1), full);
     }
+}
+
+// Each row is titled by its fields' name without the channel; an alarm's rows by the alarm's.
+TEST(XtAiTemplate, RowsAreTitledByTheirFieldsNames) {
+    Page page;  // registers the template
+    const DlgTemplate* t = FindDlgTemplate(Page::IDD);
+    ASSERT_NE(t, nullptr);
+    std::vector<std::string> titles;
+    for (const DlgControl& c : t->controls)
+        if (c.kind == WndKind::Static && c.id == IDC_STATIC && c.text != "％") titles.push_back(c.text.GetString());
+    std::vector<std::string> want;
+    for (const char* s : {"位号", "信号类型", "单位", "小数点", "测量量程下限", "测量量程上限", "滤波系数", "小信号切除",
+                          "累积功能", "输入迁移零点", "输入迁移比例", "显示颜色"})
+        want.push_back(s);
+    for (int a = 1; a <= 4; ++a)
+        for (const char* s : {"功能", "报警值", "回差", "触点"}) want.push_back(CString::Formatted("报警%d%s", a, s).GetString());
+    EXPECT_EQ(titles, want);
 }
 
 }  // namespace
