@@ -267,6 +267,7 @@ TEST_F(DropLists, EscapeOrAClickBesideTheListClosesItAndChangesNothing) {
         EXPECT_EQ(List(kLong).GetCurSel(), 2);
         EXPECT_TRUE(dlg.log.empty());
         EXPECT_TRUE(dlg.m_hWnd && dlg.m_hWnd->visible) << "Escape went to the list, not the dialog";
+        EXPECT_EQ(Fl::focus(), fltkui::WidgetOf(Node(kLong))) << "the list's box keeps the focus";
     }
 }
 
