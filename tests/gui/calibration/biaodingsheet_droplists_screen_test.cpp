@@ -10,7 +10,6 @@
 #include "calibration/biaodingsheet.h"
 #include "core/maindlg.h"
 #include "core/types/typerow.h"
-#include "platform/textcodec.h"
 #include "tests/support/gui/droplistscreen.h"
 #include "tests/support/gui/screentest.h"
 #include "tests/support/gui/xevents.h"
@@ -31,16 +30,7 @@ TEST_P(EveryDropListOfACalSheet, OpensInPlace) {
     CBiaoDingSheet sheet("标定", &main);
     ASSERT_TRUE(sheet.Create());
     HandleSent();
-    int opened = 0;
-    for (int i = 0; i < sheet.GetPageCount(); ++i) {
-        ClickTab(sheet, i);
-        HandleSent();
-        CPropertyPage* page = sheet.GetPage(i);
-        ASSERT_EQ(sheet.GetActivePage(), page);
-        SCOPED_TRACE("page " + std::to_string(i) + " \"" + platform::GbkToUtf8(page->GetCaption().GetString()) + "\"");
-        opened += ExpectEveryListDropsInPlace(*page);
-    }
-    RecordProperty("lists", opened);
+    RecordProperty("lists", ExpectEverySheetListDropsInPlace(sheet));
     sheet.DestroyWindow();
 }
 

@@ -7,7 +7,9 @@
 
 #include "platform/fltk/nativewidgets.h"
 #include "platform/textcodec.h"
+#include "platform/propertysheet.h"
 #include "platform/wnd.h"
+#include "tests/support/gui/screentest.h"
 #include "tests/support/gui/xevents.h"
 
 // Last: Xlib's macros would clash with the names above.
@@ -37,24 +39,6 @@ void IntoTop(const Fl_Window& top, int& x, int& y) {
 Fl_Window* ListEventsWindow() {
     DropListWindow* list = DropListWindow::Shown();
     return list && list->Control() ? TopOf(*list->Control()) : nullptr;
-}
-
-void SendButton(Fl_Window* win, int x, int y, unsigned button) {
-    for (int type : {ButtonPress, ButtonRelease}) {
-        XEvent ev{};
-        ev.xbutton.type = type;
-        ev.xbutton.window = fl_xid(win);
-        ev.xbutton.root = RootWindow(fl_display, fl_screen);
-        ev.xbutton.x = x;
-        ev.xbutton.y = y;
-        ev.xbutton.x_root = win->x() + x;
-        ev.xbutton.y_root = win->y() + y;
-        ev.xbutton.button = button;
-        ev.xbutton.same_screen = True;
-        XSendEvent(fl_display, fl_xid(win), False, NoEventMask, &ev);
-        XFlush(fl_display);
-        HandleSent();
-    }
 }
 
 // Where the operator clicks to drop the control's list: a combo's button, a list's middle.
@@ -119,8 +103,7 @@ void WheelInList(int notches) {
     ASSERT_NE(win, nullptr) << "no list is open";
     int x = list->x() + list->w() / 2, y = list->y() + list->h() / 2;
     IntoTop(*win, x, y);
-    // X gives the wheel as buttons 4 (up) and 5 (down).
-    for (int n = 0; n < std::abs(notches); ++n) SendButton(win, x, y, notches > 0 ? Button5 : Button4);
+    SendWheel(win, x, y, notches, HandleSent);
 }
 
 ::testing::AssertionResult DropsInPlace(const WndState& ctl, const DropListWindow& list) {
@@ -179,6 +162,20 @@ int ExpectEveryListDropsInPlace(CWnd& wnd) {
         EXPECT_EQ(DropListWindow::Shown(), nullptr);
         EXPECT_EQ(c->curSel, sel);
         EXPECT_EQ(c->text, text);
+    }
+    return opened;
+}
+
+int ExpectEverySheetListDropsInPlace(CPropertySheet& sheet) {
+    int opened = 0;
+    for (int i = 0; i < sheet.GetPageCount(); ++i) {
+        ClickTab(sheet, i);
+        HandleSent();
+        CPropertyPage* page = sheet.GetPage(i);
+        EXPECT_EQ(sheet.GetActivePage(), page);
+        if (sheet.GetActivePage() != page) break;
+        SCOPED_TRACE("page " + std::to_string(i) + " \"" + platform::GbkToUtf8(page->GetCaption().GetString()) + "\"");
+        opened += ExpectEveryListDropsInPlace(*page);
     }
     return opened;
 }

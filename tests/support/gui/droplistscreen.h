@@ -12,6 +12,7 @@
 #include "platform/wndstate.h"
 
 class CWnd;
+class CPropertySheet;
 
 // A control's widget on the screen (a combo's edit and button together).
 fltkui::ScreenRect ControlOnScreen(const WndState& ctl);
@@ -33,6 +34,8 @@ void WheelInList(int notches);
 // Every shown, enabled drop-down list and combo of a window with entries: clicked open, in
 // place, closed with Escape, nothing changed. The number of lists opened.
 int ExpectEveryListDropsInPlace(CWnd& wnd);
+// The same on every page of a sheet, each shown by a click on its tab.
+int ExpectEverySheetListDropsInPlace(CPropertySheet& sheet);
 
 // The whole screen as the X server holds it (windows of every program).
 bool CaptureScreen(fltkui::Screenshot& shot);
