@@ -115,13 +115,13 @@ DropListWindow::~DropListWindow() {
 }
 
 void DropListWindow::Close() {
+    if (m_closed) return;
+    m_closed = true;
     if (g_open == this) g_open = nullptr;
     if (Fl::grab() == this) Fl::grab(nullptr);
     m_pick = nullptr;
-    if (shown()) {
-        hide();
-        Fl::delete_widget(this);
-    }
+    hide();
+    Fl::delete_widget(this);
 }
 
 void DropListWindow::Pick(int index) {
@@ -211,6 +211,7 @@ int DropListWindow::Key() {
 }
 
 int DropListWindow::handle(int event) {
+    if (m_closed) return Fl_Double_Window::handle(event);
     if (!m_alive.exists() || !m_control->visible_r() || !m_control->active_r()) {
         Close();
         return 1;

@@ -99,6 +99,7 @@ private:
     bool m_pressedInRows = false;
     bool m_draggedIn = false;  // that press was dragged onto the entries
     bool m_barPressed = false;
+    bool m_closed = false;
     Fl_Scrollbar* m_bar;
 };
 
