@@ -3,8 +3,9 @@
 // entries' height or the room the screen's work area leaves, whichever is least, with a scroll
 // bar when the entries do not fit. It takes the mouse (a click on an entry, a press on the
 // control dragged onto an entry and let go, the wheel, the bar) and the keys (arrows,
-// PageUp/PageDown, Home/End, an entry's first letter, Enter to pick, Escape to close). Only a
-// pick reaches the control; closing changes nothing.
+// PageUp/PageDown, Home/End, an entry's first letter; Enter, F4 or Alt+Up to pick, Escape to
+// close). Only a pick reaches the control; closing changes nothing. A click beside the list
+// closes it and does nothing else.
 #pragma once
 
 #include <FL/Fl.H>

@@ -219,19 +219,27 @@ TEST_F(DropLists, KeysMoveTheHighlightAndKeepItInViewWithoutTellingTheDialog) {
 TEST_F(DropLists, EnterPicksTheHighlightedEntryAsAClickOnItDoes) {
     struct Way {
         const char* name;
-        int moves;  // Down presses before the pick
-        bool click;
+        int moves;              // Down presses before the pick
+        unsigned long keysym;   // the key that picks; 0: a click on the entry
+        unsigned state = 0;
     };
-    for (const Way& w : {Way{"Enter", 1, false}, Way{"click", 1, true}, Way{"Enter on the chosen entry", 0, false},
-                         Way{"click on the chosen entry", 0, true}}) {
+    const Way ways[] = {
+        {"Enter", 1, XK_Return},
+        {"click", 1, 0},
+        {"Enter on the chosen entry", 0, XK_Return},
+        {"click on the chosen entry", 0, 0},
+        {"F4, which opened it", 1, XK_F4},
+        {"Alt+Up", 1, XK_Up, Mod1Mask},
+    };
+    for (const Way& w : ways) {
         SCOPED_TRACE(w.name);
         List(kLong).SetCurSel(2);
         dlg.log.clear();
         DropListWindow& list = Drop(kLong);
         for (int i = 0; i < w.moves; ++i) KeyToList(XK_Down);
         const int want = 2 + w.moves;
-        if (w.click) ClickInList(list.w() / 2, list.RowMiddle(want));
-        else KeyToList(XK_Return);
+        if (w.keysym) KeyToList(w.keysym, w.state);
+        else ClickInList(list.w() / 2, list.RowMiddle(want));
         EXPECT_EQ(DropListWindow::Shown(), nullptr);
         EXPECT_EQ(List(kLong).GetCurSel(), want);
         const std::vector<CString> told{CString::Formatted("selchange %d", want), CString::Formatted("selendok %d", want)};
