@@ -32,6 +32,7 @@
 #include "platform/constants.h"
 #include "platform/icon.h"
 #include "platform/fltk/colorchooser.h"
+#include "platform/fltk/droplist.h"
 #include "platform/fltk/filechooser.h"
 #include "platform/fltk/messagebox.h"
 #include "platform/fltk/nativewidgets.h"
@@ -117,7 +118,6 @@ FltkBackend* g_backend = nullptr;
 // with the node.
 struct Peer : NativePeer {
     Fl_Widget* widget = nullptr;
-    MenuItems items;  // entries of a drop-down list
     // The image an icon static shows, and its pixels (the image does not own them).
     std::vector<uchar> pixels;
     std::unique_ptr<Fl_RGB_Image> image;
@@ -529,7 +529,7 @@ Fl_Widget* FltkBackend::MakeWidget(WndState& wnd) {
         return in;
     }
     case WndKind::ComboList: {
-        auto* c = new Fl_Choice(x, y, w, h);
+        auto* c = new DropChoice(x, y, w, h);
         // Picking the entry already chosen still tells the dialog (CBN_SELENDOK).
         c->when(FL_WHEN_RELEASE_ALWAYS);
         c->callback(OnPick);
@@ -768,6 +768,10 @@ void FltkBackend::SyncRect(WndState& wnd, Peer& p) {
         FitToScreen(*p.widget->as_window(), r.left, r.top, w, h, r.left == 0 && r.top == 0);
         return;
     }
+    // A combo's rectangle is as high as its dropped list.
+    if (auto* c = dynamic_cast<DropChoice*>(p.widget)) c->dropHeight = h;
+    if (auto* c = dynamic_cast<ComboEdit*>(p.widget)) c->dropHeight = h;
+    DropListWindow::CloseFor(p.widget);
     int dx = 0, dy = 0;
     ContentOrigin(p.widget->parent(), dx, dy);
     p.widget->resize(r.left + dx, r.top + dy, w, std::max(1, ShownHeight(wnd, h)));
@@ -809,9 +813,10 @@ void FltkBackend::SyncItems(WndState& wnd, Peer& p) {
     FontChoice fc = FontOf(wnd);
     switch (wnd.kind) {
     case WndKind::ComboList: {
-        auto* c = static_cast<Fl_Choice*>(p.widget);
-        p.items.Set(texts, fc.font, fc.size);
-        c->menu(p.items.Menu());
+        auto* c = static_cast<DropChoice*>(p.widget);
+        DropListWindow::CloseFor(c);
+        c->items.Set(texts, fc.font, fc.size);
+        c->menu(c->items.Menu());
         c->value(-1);
         SyncSelection(wnd, p);
         c->redraw();
@@ -819,6 +824,7 @@ void FltkBackend::SyncItems(WndState& wnd, Peer& p) {
     }
     case WndKind::ComboEdit: {
         auto* c = static_cast<ComboEdit*>(p.widget);
+        DropListWindow::CloseFor(c);
         c->items.Set(texts, fc.font, fc.size);
         c->button->menu(c->items.Menu());
         break;

@@ -16,6 +16,7 @@
 #include "platform/constants.h"
 #include "platform/input.h"
 #include "platform/paste.h"
+#include "platform/fltk/droplist.h"
 #include "platform/fltk/screenfit.h"
 
 namespace fltkui {
@@ -293,6 +294,7 @@ void GroupFrame::draw() {
 // --- MenuItems
 
 void MenuItems::Set(const std::vector<std::string>& utf8, Fl_Font font, int size) {
+    m_texts = utf8;
     m_labels.clear();
     for (const std::string& s : utf8) m_labels.push_back(EscapeMenuLabel(s));
     m_items.assign(m_labels.size() + 1, Fl_Menu_Item{});
@@ -315,6 +317,20 @@ namespace {
 class DropButton : public Fl_Menu_Button {
 public:
     DropButton(int x, int y, int w, int h) : Fl_Menu_Button(x, y, w, h) { box(FL_UP_BOX); }
+    int handle(int event) override {
+        auto* combo = static_cast<ComboEdit*>(parent());
+        switch (event) {
+        case FL_PUSH:
+            if (menu() && menu()->text) DropCombo(*combo, true);
+            return 1;
+        case FL_KEYBOARD:
+            if (Fl::event_key() != ' ' && !IsDropKey()) return 0;
+            if (menu() && menu()->text) DropCombo(*combo, false);
+            return 1;
+        case FL_SHORTCUT: return 0;  // the entries have no shortcuts
+        default: return Fl_Menu_Button::handle(event);
+        }
+    }
     void draw() override {
         draw_box(box(), color());
         fl_color(active_r() ? FL_FOREGROUND_COLOR : fl_inactive(FL_FOREGROUND_COLOR));
@@ -332,6 +348,16 @@ ComboEdit::ComboEdit(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
     button = new DropButton(x + w - kDropWidth, y, kDropWidth, h);
     end();
     resizable(nullptr);
+}
+
+ComboEdit::~ComboEdit() { DropListWindow::CloseFor(this); }
+
+int ComboEdit::handle(int event) {
+    if (event == FL_KEYBOARD && IsDropKey() && items.Count() > 0) {
+        DropCombo(*this, false);
+        return 1;
+    }
+    return Fl_Group::handle(event);
 }
 
 void ComboEdit::resize(int x, int y, int w, int h) {

@@ -81,20 +81,27 @@ public:
     void Set(const std::vector<std::string>& utf8, Fl_Font font, int size);
     const Fl_Menu_Item* Menu() const { return m_items.data(); }
     int Count() const { return static_cast<int>(m_labels.size()); }
+    // The entries as given (the menu's labels escape FLTK's marks).
+    const std::vector<std::string>& Texts() const { return m_texts; }
 
 private:
+    std::vector<std::string> m_texts;
     std::vector<std::string> m_labels;
     std::vector<Fl_Menu_Item> m_items;
 };
 
-// Drop-down combo: a text edit with a button that opens the entries.
+// Drop-down combo: a text edit with a button that opens the entries (platform/fltk/droplist.h),
+// as do F4 and Alt+Down in the edit.
 class ComboEdit : public Fl_Group {
 public:
     ComboEdit(int x, int y, int w, int h);
+    ~ComboEdit() override;
     EditInput* input;
     Fl_Menu_Button* button;
     MenuItems items;
+    int dropHeight = 0;  // pixels
     void resize(int x, int y, int w, int h) override;
+    int handle(int event) override;
 };
 
 // Four-field IP address, typed as into the system's address control: a field entered by '.',

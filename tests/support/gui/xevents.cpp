@@ -3,6 +3,8 @@
 #include <FL/Fl.H>
 #include <FL/fl_utf8.h>
 
+#include <cstdlib>
+
 // Last: Xlib's macros would clash with the names above.
 #include <FL/x.H>
 #include <X11/XKBlib.h>
@@ -20,6 +22,26 @@ void SendKeycode(Fl_Window* win, unsigned keycode, unsigned state, const std::fu
         ev.xkey.keycode = keycode;
         ev.xkey.state = state;
         ev.xkey.same_screen = True;
+        XSendEvent(fl_display, fl_xid(win), False, NoEventMask, &ev);
+        XFlush(fl_display);
+        if (between) between();
+    }
+}
+
+// Button `button` pressed and released at (x, y) of the window.
+void SendButton(Fl_Window* win, int x, int y, unsigned button, const std::function<void()>& between) {
+    for (int type : {ButtonPress, ButtonRelease}) {
+        XEvent ev{};
+        ev.xbutton.type = type;
+        ev.xbutton.window = fl_xid(win);
+        ev.xbutton.root = RootWindow(fl_display, fl_screen);
+        ev.xbutton.x = x;
+        ev.xbutton.y = y;
+        ev.xbutton.x_root = win->x() + x;
+        ev.xbutton.y_root = win->y() + y;
+        ev.xbutton.button = button;
+        ev.xbutton.same_screen = True;
+        ev.xbutton.state = type == ButtonRelease ? Button1Mask << (button - Button1) : 0;
         XSendEvent(fl_display, fl_xid(win), False, NoEventMask, &ev);
         XFlush(fl_display);
         if (between) between();
@@ -72,22 +94,11 @@ void HandleSent() {
 }
 
 void SendClick(Fl_Window* win, int x, int y, const std::function<void()>& between) {
-    for (int type : {ButtonPress, ButtonRelease}) {
-        XEvent ev{};
-        ev.xbutton.type = type;
-        ev.xbutton.window = fl_xid(win);
-        ev.xbutton.root = RootWindow(fl_display, fl_screen);
-        ev.xbutton.x = x;
-        ev.xbutton.y = y;
-        ev.xbutton.x_root = win->x() + x;
-        ev.xbutton.y_root = win->y() + y;
-        ev.xbutton.button = Button1;
-        ev.xbutton.same_screen = True;
-        ev.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-        XSendEvent(fl_display, fl_xid(win), False, NoEventMask, &ev);
-        XFlush(fl_display);
-        if (between) between();
-    }
+    SendButton(win, x, y, Button1, between);
+}
+
+void SendWheel(Fl_Window* win, int x, int y, int notches, const std::function<void()>& between) {
+    for (int n = 0; n < std::abs(notches); ++n) SendButton(win, x, y, notches > 0 ? Button5 : Button4, between);
 }
 
 void SendKeysym(Fl_Window* win, unsigned long keysym, const std::function<void()>& between, unsigned state) {

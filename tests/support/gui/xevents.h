@@ -15,6 +15,9 @@ void HandleSent();
 // A click of the left button at (x, y) of the window; `between` runs after the press and after
 // the release (to let the window handle each), else both go at once.
 void SendClick(Fl_Window* win, int x, int y, const std::function<void()>& between = {});
+// The mouse wheel turned at (x, y) of the window, `notches` towards the user (down) when
+// positive, away when negative; `between` after every press and release of X's wheel buttons.
+void SendWheel(Fl_Window* win, int x, int y, int notches, const std::function<void()>& between = {});
 // A key (an X keysym) pressed and released, `between` as above, with the modifiers of an X
 // state mask held (ShiftMask, ControlMask).
 void SendKeysym(Fl_Window* win, unsigned long keysym, const std::function<void()>& between = {}, unsigned state = 0);
