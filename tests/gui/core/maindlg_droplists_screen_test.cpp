@@ -62,7 +62,7 @@ protected:
         EXPECT_LT(IndexOf(c.model), list->FirstShown() + list->RowsInView());
         fltkui::Screenshot shot;
         ASSERT_TRUE(CaptureScreen(shot));
-        WritePpm(Work().OldDir() + "/typelist_" + c.name + ".ppm", shot);
+        WritePpm(std::string("typelist_") + c.name + ".ppm", shot);
 
         // A neighbour type, by the keys: the window takes it as a click on it.
         const int at = IndexOf(c.model), other = at > 0 ? at - 1 : at + 1;
