@@ -10,7 +10,9 @@ namespace {
 
 const CListTable kOutputTypes({"外给定变送", "阀位反馈变送", "模拟控制"});
 
-// An output's fields are named under the label of its type list, as its group shows them.
+// An output's type list is named under the output's ordinal, its other fields under the type
+// list's label, as its group (captioned with that label) shows them.
+const CString kFirst("第一"), kSecond("第二");
 const CString kFirstOutput("第一输出方式"), kSecondOutput("第二输出方式");
 CItemLabel FirstOutput(const char* name) { return CItemLabel(&kFirstOutput, name); }
 CItemLabel SecondOutput(const char* name) { return CItemLabel(&kSecondOutput, name); }
@@ -84,12 +86,12 @@ void CLedManCfg2Dlg::DescribeExchange(CPagePlan& plan) {
     b.Byte(54, m_almtype2, "almtype2", "第二报警类型", 1091);
     b.Byte(55, m_almtype3, "almtype3", "第三报警类型", 1094);
     b.Byte(56, m_almtype4, "almtype4", "第四报警类型", 1096);
-    b.List(57, m_outtype, "outtype", "第一输出方式", 1133).Entries(kOutputTypes);
+    b.List(57, m_outtype, "outtype", CItemLabel(&kFirst, "输出方式"), 1133).Entries(kOutputTypes);
     b.Float(58, m_out1b, "out1b", FirstOutput("输出迁移零点"), 1088);
     b.Float(60, m_out1k, "out1k", FirstOutput("输出迁移比例"), 1089);
     b.Float(62, m_outlow, nullptr, FirstOutput("输出下限"), 1092);
     b.Float(64, m_outrange, nullptr, FirstOutput("输出上限"), 1093);
-    b.List(66, m_outtype2, "outtype2", "第二输出方式", 1134).Entries(kOutputTypes);
+    b.List(66, m_outtype2, "outtype2", CItemLabel(&kSecond, "输出方式"), 1134).Entries(kOutputTypes);
     b.Float(67, m_out2b, "out2b", SecondOutput("输出迁移零点"), 1120);
     b.Float(69, m_out2k, "out2k", SecondOutput("输出迁移比例"), 1121);
     b.Float(71, m_outlow2, "outlow2", SecondOutput("输出下限"), 1122);

@@ -10,7 +10,7 @@ namespace {
 // type list, names it.
 void OutputGroup(DlgLayout& l, const CPageFields& f, int type, int b, int k, int low, int high) {
     l.BeginGroup(f.Label(type))
-        .Row("输出方式", f.Control(type))
+        .Row(f.Named(type))
         .Row(f.Named(b))
         .Row(f.Named(k))
         .Row(f.Named(low))

@@ -15,14 +15,14 @@ DlgTemplate CLedPPidCfg2Dlg::Template(const CPageFields& f) {
     l.NextColumn(8);
     // The outputs' rows name their fields without the output: the group's caption names it.
     l.BeginGroup("控制输出")
-        .Line(LedPercentLine("输出下限", w, 70, 1092))
-        .Line(LedPercentLine("输出上限", w, 70, 1093))
-        .Row("输出迁移零点", f.Control(1088))
-        .Row("输出迁移比例", f.Control(1089))
+        .Line(LedPercentLine(f.Name(1092), w, 70, 1092))
+        .Line(LedPercentLine(f.Name(1093), w, 70, 1093))
+        .Row(f.Named(1088))
+        .Row(f.Named(1089))
         .EndGroup()
         .BeginGroup("变送输出")
-        .Row("输出迁移零点", f.Control(1120))
-        .Row("输出迁移比例", f.Control(1121))
+        .Row(f.Named(1120))
+        .Row(f.Named(1121))
         .Row(f.Field(1122))
         .Row(f.Field(1123))
         .EndGroup();

@@ -7,6 +7,16 @@
 
 #include "pages/common/listtable.h"
 
+namespace {
+
+// The control and retransmission outputs' limits and shifts are named under "控制" and "变送", so
+// a group captioned with the output ("控制输出") shows "输出下限", "输出迁移零点".
+const CString kControl("控制"), kRetransmission("变送");
+CItemLabel Control(const char* name) { return CItemLabel(&kControl, name); }
+CItemLabel Retransmission(const char* name) { return CItemLabel(&kRetransmission, name); }
+
+}  // namespace
+
 CLedSecondMenuPage::CLedSecondMenuPage(UINT idTemplate) : CRegPage(idTemplate) {}
 
 CLedSecondMenuPage::~CLedSecondMenuPage() = default;
@@ -63,8 +73,8 @@ void CLedSecondMenuPage::DescribeInputShifts(CRegBlock& b, int reg, CItemLabel z
 }
 
 void CLedSecondMenuPage::DescribeControlLimits(CRegBlock& b, int reg) {
-    b.Float(reg, m_outlow, "outlow", "控制输出下限", 1092);
-    b.Float(reg + 2, m_outrange, "outrange", "控制输出上限", 1093);
+    b.Float(reg, m_outlow, "outlow", Control("输出下限"), 1092);
+    b.Float(reg + 2, m_outrange, "outrange", Control("输出上限"), 1093);
 }
 
 void CLedSecondMenuPage::DescribeOutputShifts(CRegBlock& b, int reg) {
@@ -75,10 +85,10 @@ void CLedSecondMenuPage::DescribeOutputShifts(CRegBlock& b, int reg) {
 }
 
 void CLedSecondMenuPage::DescribeShiftsRetransmissionFirst(CRegBlock& b, int reg) {
-    b.Float(reg, m_out2b, "out2b", "变送输出迁移零点", 1120);
-    b.Float(reg + 2, m_out2k, "out2k", "变送输出迁移比例", 1121);
-    b.Float(reg + 4, m_out1b, "out1b", "控制输出迁移零点", 1088);
-    b.Float(reg + 6, m_out1k, "out1k", "控制输出迁移比例", 1089);
+    b.Float(reg, m_out2b, "out2b", Retransmission("输出迁移零点"), 1120);
+    b.Float(reg + 2, m_out2k, "out2k", Retransmission("输出迁移比例"), 1121);
+    b.Float(reg + 4, m_out1b, "out1b", Control("输出迁移零点"), 1088);
+    b.Float(reg + 6, m_out1k, "out1k", Control("输出迁移比例"), 1089);
 }
 
 void CLedSecondMenuPage::DescribeRetransmissionAndFlash(CRegBlock& b, int reg) {
