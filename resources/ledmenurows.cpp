@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pages/common/pagefields.h"
+#include "pages/led/ledmetermenupage.h"
 #include "pages/led/ledprogrampage.h"
 
 std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int editWidth, int id) {
@@ -69,22 +70,20 @@ DlgLayout& LedMeterFirstMenuRows(DlgLayout& l, const CPageFields& f) {
     return l;
 }
 
-DlgLayout& LedMeterChannelGroup(DlgLayout& l, const CPageFields& f, const char* title, const LedMeterChannelIds& ids) {
-    l.BeginGroup(title);
-    if (ids.chanin) l.Row("输入方式", f.Control(ids.chanin));
-    return l.Row("信号类型", f.Control(ids.signal))
-        .Row("单位", f.Control(ids.unit))
-        .Row("小数点", f.Control(ids.point))
-        .Row("迁移零点", f.Control(ids.pb))
-        .Row("迁移比例", f.Control(ids.pk))
-        .Row("量程下限", f.Control(ids.low))
-        .Row("量程上限", f.Control(ids.range))
-        .EndGroup();
+DlgLayout& LedMeterChannelGroup(DlgLayout& l, const CPageFields& f, int channel) {
+    const CLedMeterSecondMenuPage::ChannelIds& ids = CLedMeterSecondMenuPage::kChannelIds[channel];
+    l.BeginGroup(f.Item(ids.signal));
+    if (ids.inputMode) l.Row(f.Named(ids.inputMode));
+    for (int id : {ids.signal, ids.unit, ids.point, ids.zero, ids.span, ids.low, ids.range}) l.Row(f.Named(id));
+    return l.EndGroup();
 }
 
 DlgLayout& LedMeterOutputGroup(DlgLayout& l, const CPageFields& f) {
+    using P = CLedMeterSecondMenuPage;
     l.BeginGroup("变送输出");
-    for (int id : {1088, 1089, 1176, 1178, 1122, 1123}) l.Row(f.Field(id));
+    for (int id : {P::kOutput1ZeroId, P::kOutput1SpanId, P::kOutput2ZeroId, P::kOutput2SpanId, P::kOutputLowId,
+                   P::kOutputRangeId})
+        l.Row(f.Field(id));
     return l.EndGroup();
 }
 
