@@ -30,8 +30,9 @@ DlgTemplate FlowSysTemplate(const CPageFields& f, const FlowSysLayout& layout) {
     g.cols = 4;
     g.cellWidth = 44;
     g.rowLabelWidth = 20;
-    g.columnTitles = {"第一行", "第二行", "第三行", "第四行"};
-    g.rowLabels = {"屏1", "屏2"};
+    // The lines over the columns, the screens before the rows: what the lines' labels name.
+    for (int c = 0; c < g.cols; ++c) g.columnTitles.push_back(f.Name(kScreenLineCtrls[0][c]));
+    for (int r = 0; r < g.rows; ++r) g.rowLabels.push_back(f.Item(kScreenLineCtrls[r][0]));
     g.cell = [&f](int s, int line) { return f.Control(kScreenLineCtrls[s][line]); };
     l.BeginGroup("流量显示屏内容").Grid(g).EndGroup().Skip(4);
     for (int ctrl : layout.switches) l.Row(f.Field(ctrl));

@@ -15,8 +15,9 @@ DlgTemplate BQ60SysCfgDlg::Template(const CPageFields& f) {
     g.cols = 5;
     g.cellWidth = 44;
     g.rowLabelWidth = 20;
-    g.columnTitles = {"第一行", "第二行", "第三行", "第四行", "第五行"};
-    g.rowLabels = {"屏1", "屏2"};
+    // The lines over the columns, the screens before the rows: what the lines' labels name.
+    for (int c = 0; c < g.cols; ++c) g.columnTitles.push_back(f.Name(kRowIds[0][c]));
+    for (int r = 0; r < g.rows; ++r) g.rowLabels.push_back(f.Item(kRowIds[r][0]));
     g.cell = [&f](int r, int c) { return f.Control(kRowIds[r][c]); };
     l.BeginGroup("流量显示屏内容").Grid(g).EndGroup();
     l.Row(f.Field(1321)).Fit();
