@@ -45,15 +45,15 @@ DlgLayout& FluidRows(DlgLayout& l, const CPageFields& f) {
         .Row(f.Named(1384));
 }
 
-DlgGrid SegmentGrid(std::function<DlgControl(int row, int col)> cell) {
+DlgGrid SegmentGrid(const CPageFields& f, std::function<int(int segment, int col)> ctrl) {
     DlgGrid g;
     g.rows = 8;
     g.cols = 2;
     g.cellWidth = 60;
-    g.columnTitles = {"段上限", "段系数"};
+    g.columnTitles = {f.Name(ctrl(0, 0)), f.Name(ctrl(0, 1))};
     g.rowLabelWidth = 30;
     for (int s = 1; s <= g.rows; ++s) g.rowLabels.push_back(CString::Formatted("第%d段", s));
-    g.cell = std::move(cell);
+    g.cell = [&f, ctrl](int r, int c) { return f.Control(ctrl(r, c)); };
     return g;
 }
 

@@ -21,7 +21,7 @@ DlgTemplate CMfMeterDlg::Template(const CPageFields& f) {
         .Row(f.Field(1372));
     l.NextColumn(14)
         .BeginGroup("仪表系数")
-        .Grid(SegmentGrid([&f](int r, int c) { return f.Control(c == 0 ? kQmaxCtrl[r] : kKCtrl[r]); }))
+        .Grid(SegmentGrid(f, [](int s, int c) { return c == 0 ? kQmaxCtrl[s] : kKCtrl[s]; }))
         .EndGroup()
         .Fit();
     AddReadWriteButtons(t);
