@@ -19,22 +19,22 @@ DlgTemplate CLedPPid1Cfg2Dlg::Template(const CPageFields& f) {
     l.labelWidth = w;
     // The outputs' rows name their fields without the output: the group's caption names it.
     l.BeginGroup("控制输出")
-        .Line(LedPercentLine(f.Name(1092), w, 66, 1092))
-        .Line(LedPercentLine(f.Name(1093), w, 66, 1093))
-        .Row(f.Named(1088))
-        .Row(f.Named(1089))
+        .Line(LedPercentLine(f.Name(kOutlowId), w, 66, kOutlowId))
+        .Line(LedPercentLine(f.Name(kOutrangeId), w, 66, kOutrangeId))
+        .Row(f.Named(kOut1bId))
+        .Row(f.Named(kOut1kId))
         .EndGroup();
     l.NextColumn(8);
     l.BeginGroup("变送输出")
-        .Row(f.Named(1120))
-        .Row(f.Named(1121))
-        .Row(f.Field(1122))
-        .Row(f.Field(1123))
+        .Row(f.Named(kOut2bId))
+        .Row(f.Named(kOut2kId))
+        .Row(f.Field(kOutlow2Id))
+        .Row(f.Field(kOutrange2Id))
         .EndGroup()
         .BeginGroup("调节器功能");
-    for (int id : {1146, 1139, 1140, 1142, 1135}) l.Row(f.Field(id));
+    for (int id : {kPostId, kFunctypeId, kOutmodeId, kPidtypeId, kCtrltypeId}) l.Row(f.Field(id));
     l.EndGroup();
-    for (int id : {1141, 1090, 1091, 1094, 1096}) l.Row(f.Field(id));
+    for (int id : {kPiddisId, kAlmtype1Id, kAlmtype2Id, kAlmtype3Id, kAlmtype4Id}) l.Row(f.Field(id));
     LedLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;

@@ -16,14 +16,14 @@ DlgTemplate CLedPPid2Cfg2Dlg::Template(const CPageFields& f) {
     l.labelWidth = 64;
     LedValveRows(l.BeginGroup("阀门参数"), 66, f)
         .EndGroup()
-        .Line(LedPercentLine(f, 1092, 64, 66))
-        .Line(LedPercentLine(f, 1093, 64, 66));
-    for (int id : {1088, 1089, 1120, 1121, 1122, 1123}) l.Row(f.Field(id));
+        .Line(LedPercentLine(f, kOutlowId, 64, 66))
+        .Line(LedPercentLine(f, kOutrangeId, 64, 66));
+    for (int id : {kOut1bId, kOut1kId, kOut2bId, kOut2kId, kOutlow2Id, kOutrange2Id}) l.Row(f.Field(id));
     l.NextColumn(8);
     l.BeginGroup("调节器功能");
-    for (int id : {1147, 1140, 1146, 1726, 1135}) l.Row(f.Field(id));
+    for (int id : {kHcmodeId, kOutmodeId, kOutmode2Id, kPgainId, kCtrltypeId}) l.Row(f.Field(id));
     l.EndGroup();
-    for (int id : {1148, 1139, 1141, 1090, 1091}) l.Row(f.Field(id));
+    for (int id : {kPostId, kFunctypeId, kPiddisId, kAlmtype1Id, kAlmtype2Id}) l.Row(f.Field(id));
     LedLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;

@@ -15,20 +15,20 @@ DlgTemplate CLedPPidCfg2Dlg::Template(const CPageFields& f) {
     l.NextColumn(8);
     // The outputs' rows name their fields without the output: the group's caption names it.
     l.BeginGroup("控制输出")
-        .Line(LedPercentLine(f.Name(1092), w, 70, 1092))
-        .Line(LedPercentLine(f.Name(1093), w, 70, 1093))
-        .Row(f.Named(1088))
-        .Row(f.Named(1089))
+        .Line(LedPercentLine(f.Name(kOutlowId), w, 70, kOutlowId))
+        .Line(LedPercentLine(f.Name(kOutrangeId), w, 70, kOutrangeId))
+        .Row(f.Named(kOut1bId))
+        .Row(f.Named(kOut1kId))
         .EndGroup()
         .BeginGroup("变送输出")
-        .Row(f.Named(1120))
-        .Row(f.Named(1121))
-        .Row(f.Field(1122))
-        .Row(f.Field(1123))
+        .Row(f.Named(kOut2bId))
+        .Row(f.Named(kOut2kId))
+        .Row(f.Field(kOutlow2Id))
+        .Row(f.Field(kOutrange2Id))
         .EndGroup();
-    for (int id : {1090, 1091, 1094, 1096}) l.Row(f.Field(id));
+    for (int id : {kAlmtype1Id, kAlmtype2Id, kAlmtype3Id, kAlmtype4Id}) l.Row(f.Field(id));
     l.NextColumn(8);
-    for (int id : {1143, 1139, 1140, 1141, 1142, 1135}) l.Row(f.Field(id));
+    for (int id : {kPostId, kFunctypeId, kOutmodeId, kPiddisId, kPidtypeId, kCtrltypeId}) l.Row(f.Field(id));
     LedLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;
