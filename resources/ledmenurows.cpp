@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "pages/common/pagefields.h"
+#include "pages/led/ledindicatormenupage.h"
 #include "pages/led/ledmetermenupage.h"
+#include "pages/led/ledsecondmenupage.h"
 #include "pages/led/ledprogrampage.h"
 
 std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int editWidth, int id) {
@@ -12,31 +14,57 @@ std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int ed
 }
 
 DlgLayout& LedAlarmRows(DlgLayout& l, const CPageFields& f) {
-    for (int id : {1098, 1092, 1093, 1094, 1097, 1099, 1100, 1101, 1102}) l.Row(f.Field(id));
+    using P = CLedIndicatorMenuPage;
+    for (int id : {P::kLocId, P::kAlarmValue1Id, P::kAlarmValue2Id, P::kAlarmValue3Id, P::kAlarmValue4Id,
+                   P::kAlarmBand1Id, P::kAlarmBand2Id, P::kAlarmBand3Id, P::kAlarmBand4Id})
+        l.Row(f.Field(id));
     return l;
 }
 
 DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth, const CPageFields& f) {
-    for (int id : {1079, 1080, 1109, 1081, 1082, 1083, 1084, 1085, 1086, 1104}) l.Row(f.Named(id));
-    return l.Line(LedPercentLine(f, 1108, l.labelWidth, editWidth)).Row(f.Named(1098)).Row(f.Field(1095)).Row(f.Field(1101));
+    using P = CLedSecondMenuPage;
+    for (int id : {P::kSignalId, P::kPointId, P::kUnitId, P::kLowId, P::kRangeId, P::kInputZeroId, P::kInputSpanId,
+                   P::kColdZeroId, P::kColdSpanId, P::kFilterId})
+        l.Row(f.Named(id));
+    return l.Line(LedPercentLine(f, P::kCutoffId, l.labelWidth, editWidth))
+        .Row(f.Named(P::kFlashAlarmId))
+        .Row(f.Field(P::kFlashLowId))
+        .Row(f.Field(P::kFlashHighId));
 }
 
 DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l, const CPageFields& f) {
-    for (int id : {1110, 1111, 1128, 1129, 1117, 1118, 1113}) l.Row(f.Named(id));
-    return l.Row(f.Field(1126)).Row(f.Field(1127));
+    using P = CLedSecondMenuPage;
+    for (int id : {P::kSecondSignalId, P::kSecondPointId, P::kSecondLowId, P::kSecondRangeId, P::kSecondZeroId,
+                   P::kSecondSpanId, P::kSecondFilterId})
+        l.Row(f.Named(id));
+    return l.Row(f.Field(P::kSvBarLowId)).Row(f.Field(P::kSvBarHighId));
 }
 
 DlgLayout& LedProgramSecondInputRows(DlgLayout& l, const CPageFields& f) {
-    for (int id : {1110, 1111, 1113, 1128, 1129, 1117, 1118}) l.Row(f.Named(id));
+    using P = CLedSecondMenuPage;
+    for (int id : {P::kSecondSignalId, P::kSecondPointId, P::kSecondFilterId, P::kSecondLowId, P::kSecondRangeId,
+                   P::kSecondZeroId, P::kSecondSpanId})
+        l.Row(f.Named(id));
     return l;
 }
 
 DlgLayout& LedValveRows(DlgLayout& l, int editWidth, const CPageFields& f) {
-    return l.Row(f.Field(1143)).Row(f.Field(1144)).Line(LedPercentLine(f, 1145, 64, editWidth));
+    using P = CLedSecondMenuPage;
+    return l.Row(f.Field(P::kValveTimeId))
+        .Row(f.Field(P::kValveManualId))
+        .Line(LedPercentLine(f, P::kValveBandId, 64, editWidth));
 }
 
 DlgLayout& LedLinkRows(DlgLayout& l, const CPageFields& f) {
-    return l.Row(f.Field(1106)).Row(f.Field(1099)).Row(f.Field(1100)).Row(f.Field(1107));
+    // The meters' second menus put their link fields on the same controls.
+    using P = CLedSecondMenuPage;
+    using M = CLedMeterSecondMenuPage;
+    static_assert(P::kAddrId == M::kAddrId && P::kBaudId == M::kBaudId && P::kAlarmPrintId == M::kAlarmPrintId &&
+                  P::kTimedPrintId == M::kTimedPrintId);
+    return l.Row(f.Field(P::kAddrId))
+        .Row(f.Field(P::kBaudId))
+        .Row(f.Field(P::kAlarmPrintId))
+        .Row(f.Field(P::kTimedPrintId));
 }
 
 std::vector<DlgControl> LedPercentLine(const CPageFields& f, int id, int labelWidth, int editWidth) {
@@ -64,9 +92,12 @@ DlgTemplate LedRegulatorFirstMenu(const CPageFields& f, std::initializer_list<in
 }
 
 DlgLayout& LedMeterFirstMenuRows(DlgLayout& l, const CPageFields& f) {
-    for (int id : {1098, 1092, 1093, 1099, 1100, 1156, 1179}) l.Row(f.Field(id));
+    using P = CLedMeterFirstMenuPage;
+    for (int id : {P::kLocId, P::kAlarmValue1Id, P::kAlarmValue2Id, P::kAlarmBand1Id, P::kAlarmBand2Id, P::kDisplayId,
+                   P::kFlowOrHeatId})
+        l.Row(f.Field(id));
     l.NextColumn(14);
-    for (int id : {1146, 1147, 1148, 1149}) l.Row(f.Field(id));
+    for (int id : {P::kFlowK1Id, P::kFlowK2Id, P::kFlowK3Id, P::kFlowK4Id}) l.Row(f.Field(id));
     return l;
 }
 
@@ -129,10 +160,15 @@ DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
 }
 
 DlgTemplate LedProgramTemplate(const CPageFields& f, const std::vector<std::pair<int, int>>& columns) {
+    using P = CLedProgramPage;
     return LedSegmentsTemplate(0,
-                               {Label(f.Label(1080)).At(0, 0, 36, 8), f.Control(1080).At(0, 0, 40, 60),
-                                Label(f.Label(1102)).At(0, 0, 36, 8), f.Control(1102).At(0, 0, 34, 12),
-                                Label(f.Label(1101)).At(0, 0, 36, 8), f.Control(1101).At(0, 0, 34, 12),
-                                Label(f.Label(1103)).At(0, 0, 28, 8), f.Control(1103).At(0, 0, 44, 12)},
+                               {Label(f.Label(P::kTimeUnitId)).At(0, 0, 36, 8),
+                                f.Control(P::kTimeUnitId).At(0, 0, 40, 60),
+                                Label(f.Label(P::kStartSegmentId)).At(0, 0, 36, 8),
+                                f.Control(P::kStartSegmentId).At(0, 0, 34, 12),
+                                Label(f.Label(P::kLoopSegmentId)).At(0, 0, 36, 8),
+                                f.Control(P::kLoopSegmentId).At(0, 0, 34, 12),
+                                Label(f.Label(P::kHysteresisId)).At(0, 0, 28, 8),
+                                f.Control(P::kHysteresisId).At(0, 0, 44, 12)},
                                columns);
 }

@@ -12,6 +12,8 @@ public:
     enum {
         kOut1bId = 1088,
         kOut1kId = 1089,
+        kOutlowId = 1092,
+        kOutrangeId = 1093,
         kAlmtype1Id = 1090,
         kAlmtype2Id = 1091,
         kAlmtype3Id = 1094,

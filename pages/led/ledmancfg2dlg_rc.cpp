@@ -59,7 +59,7 @@ DlgTemplate CLedManCfg2Dlg::Template(const CPageFields& f) {
     l.NextColumn(14);
     l.labelWidth = 60;
     InputGroup(l, f, kInputs[0]);
-    OutputGroup(l, f, kOuttypeId, kOut1bId, kOut1kId, 1092, 1093);
+    OutputGroup(l, f, kOuttypeId, kOut1bId, kOut1kId, kOutlowId, kOutrangeId);
     l.NextColumn(8);
     InputGroup(l, f, kInputs[1]);
     OutputGroup(l, f, kOuttype2Id, kOut2bId, kOut2kId, kOutlow2Id, kOutrange2Id);

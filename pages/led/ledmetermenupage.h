@@ -11,6 +11,19 @@
 
 class CLedMeterFirstMenuPage : public CRegPage {
 public:
+    enum {
+        kLocId = 1098,
+        kAlarmValue1Id = 1092,
+        kAlarmValue2Id = 1093,
+        kAlarmBand1Id = 1099,
+        kAlarmBand2Id = 1100,
+        kFlowK1Id = 1146,
+        kFlowK2Id = 1147,
+        kFlowK3Id = 1148,
+        kFlowK4Id = 1149,
+        kDisplayId = 1156,
+        kFlowOrHeatId = 1179,
+    };
     explicit CLedMeterFirstMenuPage(UINT idTemplate);
     ~CLedMeterFirstMenuPage() override;
 

@@ -13,6 +13,39 @@
 
 class CLedSecondMenuPage : public CRegPage {
 public:
+    // The controls of the runs of fields the second menus share.
+    enum {
+        kSignalId = 1079,
+        kPointId = 1080,
+        kUnitId = 1109,
+        kLowId = 1081,
+        kRangeId = 1082,
+        kInputZeroId = 1083,
+        kInputSpanId = 1084,
+        kColdZeroId = 1085,
+        kColdSpanId = 1086,
+        kFilterId = 1104,
+        kCutoffId = 1108,
+        kFlashAlarmId = 1098,
+        kFlashLowId = 1095,
+        kFlashHighId = 1101,
+        kAddrId = 1106,
+        kBaudId = 1099,
+        kAlarmPrintId = 1100,
+        kTimedPrintId = 1107,
+        kSecondSignalId = 1110,
+        kSecondPointId = 1111,
+        kSecondFilterId = 1113,
+        kSecondZeroId = 1117,
+        kSecondSpanId = 1118,
+        kSecondLowId = 1128,
+        kSecondRangeId = 1129,
+        kSvBarLowId = 1126,
+        kSvBarHighId = 1127,
+        kValveTimeId = 1143,
+        kValveManualId = 1144,
+        kValveBandId = 1145,
+    };
     explicit CLedSecondMenuPage(UINT idTemplate);
     ~CLedSecondMenuPage() override;
 
