@@ -5,7 +5,7 @@
 namespace {
 
 // The row combos of both screens.
-const int kScreenIds[2][BQ60SysCfgDlg::kRows] = {{1311, 1313, 1314, 1315, 1322}, {1316, 1317, 1318, 1319, 1323}};
+const auto& kScreenIds = BQ60SysCfgDlg::kScreenLineIds;
 const char* const kRowNames[BQ60SysCfgDlg::kRows] = {"第一行", "第二行", "第三行", "第四行", "第五行"};
 
 // Rows 1-4 of a screen in register reg, four bits each, row 1 on top; row 5 in reg + 1.
