@@ -2,6 +2,7 @@
 
 #include "pages/common/pagefields.h"
 #include "pages/flow/screenlines.h"
+#include "pages/lcd/lcdflowsyspage.h"
 #include "pages/lcd/lcdsyspage.h"
 #include "platform/dlglayout.h"
 
@@ -21,7 +22,7 @@ DlgTemplate FlowSysTemplate(const CPageFields& f, const FlowSysLayout& layout) {
                 Label("分").At(0, 2, 8, 8)},
                2);
     }
-    static const int kNameCtrl[4] = {P::kChanName1, P::kChanName2, P::kChanName3, 1325};
+    static const int kNameCtrl[4] = {P::kChanName1, P::kChanName2, P::kChanName3, CLcdFlowSysPage::kFourthChanName};
     for (int n = 0; n < layout.channels; ++n) l.Row(f.Field(kNameCtrl[n]));
 
     l.NextColumn(14);
