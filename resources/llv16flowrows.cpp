@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pages/common/pagefields.h"
+#include "pages/flow/llv16fluiddlg.h"
 #include "pages/flow/llv16flowpage.h"
 
 int AddFlowButtons(DlgTemplate& t) {
@@ -26,23 +27,24 @@ DlgLayout& NameRows(DlgLayout& l, const CPageFields& f, std::initializer_list<in
 }
 
 DlgLayout& FluidRows(DlgLayout& l, const CPageFields& f) {
+    using P = CLLV16FluidDlg;
     // "干  度" spaced out to the width of its neighbours.
-    return l.Row(f.Named(1372))
-        .Row(f.Named(1373))
-        .Row(f.Named(1374))
-        .Row(f.Named(1375))
-        .Row(f.Named(1376))
-        .Row(f.Named(1386))
-        .Row("干  度", f.Control(1377))
-        .Row(f.Named(1378))
+    return l.Row(f.Named(P::kMediumId))
+        .Row(f.Named(P::kAtmosphereId))
+        .Row(f.Named(P::kRefTempId))
+        .Row(f.Named(P::kRefDensityId))
+        .Row(f.Named(P::kHumidityId))
+        .Row(f.Named(P::kRefHumidityId))
+        .Row("干  度", f.Control(P::kDrynessId))
+        .Row(f.Named(P::kCompressibilityId))
         .NextColumn(14)
-        .Row(f.Named(1379))
-        .Row(f.Named(1380))
-        .Row(f.Named(1381))
-        .Row(f.Named(1382))
-        .Row(f.Named(1385))
-        .Row(f.Named(1383))
-        .Row(f.Named(1384));
+        .Row(f.Named(P::kIsentropicId))
+        .Row(f.Named(P::kViscosityId))
+        .Row(f.Named(P::kA1Id))
+        .Row(f.Named(P::kA2Id))
+        .Row(f.Named(P::kRefEnthalpyId))
+        .Row(f.Named(P::kB1Id))
+        .Row(f.Named(P::kB2Id));
 }
 
 DlgGrid SegmentGrid(const CPageFields& f, std::function<int(int segment, int col)> ctrl) {
