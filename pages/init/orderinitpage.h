@@ -48,6 +48,11 @@ private:
     std::vector<int> m_functionIds;
 };
 
+// The function lists every recorder's initialisation page begins with.
+struct CRecorderInitLists {
+    enum { kCommList = 1098, kRecordList = 1099, kSdList = 1100, kUsbList = 1101, kPrintList = 1102 };
+};
+
 class COrderInitPage : public CPropertyPage {
 public:
     enum { kInitButton = 1089, kByOrderCode = 1694, kByFunction = 1695 };
