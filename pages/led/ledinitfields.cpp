@@ -3,6 +3,7 @@
 #include "core/numcodec.h"
 #include "pages/common/listtable.h"
 #include "pages/common/pagefields.h"
+#include "pages/led/ledinitpage.h"
 
 const LedChannelControls kLedRangeControls = {"小数点", 1696, "量程下限", 1692, "量程上限", 1693};
 
@@ -126,7 +127,7 @@ void LedMeterRanges(OrderInitLayout& l, const CPageFields& f) {
 DlgTemplate LedCommPrintTemplate(const CPageFields& f, int orderCodeEdit, bool withRange) {
     OrderInitLayout l;
     l.orderCodeEdit = orderCodeEdit;
-    l.functions = FunctionLists(f, {1098, 1102});
+    l.functions = FunctionLists(f, {CLedInitPage::kCommList, CLedInitPage::kPrintList});
     if (withRange) LedOneChannelRanges(l, f);
     return OrderInitTemplate(l);
 }

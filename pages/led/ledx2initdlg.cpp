@@ -52,9 +52,9 @@ void CLedx2InitDlg::DescribeGrammar(COrderGrammar& g) {
 void CLedx2InitDlg::DescribeValues(CInitValues& v) {
     DescribeCommList(v);
     DescribePrintList(v);
-    v.FunctionList(m_nAlarm, m_cbAlarm, "报警功能", 1099).Entries(kYesNoList);
-    v.FunctionList(m_nCompute, m_cbCompute, "运算功能", 1112).Entries(kYesNoList);
-    v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", 1101).Entries(kYesNoList);
+    v.FunctionList(m_nAlarm, m_cbAlarm, "报警功能", kAlarmList).Entries(kYesNoList);
+    v.FunctionList(m_nCompute, m_cbCompute, "运算功能", kComputeList).Entries(kYesNoList);
+    v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", kBreakDisplayList).Entries(kYesNoList);
     LedChannelValues(v, {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, kChannelControls[0]);
     LedChannelValues(v, {m_fRangeLow2, m_fRangeHigh2, m_nDecimals2}, kChannelControls[1]);
 }
