@@ -5,8 +5,10 @@
 #include "pages/led/ledinitfields.h"
 
 const LedChannelControls CLedx2InitDlg::kChannelControls[2] = {
-    {"通道一小数点", 1702, "通道一量程下限", 1700, "通道一量程上限", 1701},
-    {"通道二小数点", 1699, "通道二量程下限", 1697, "通道二量程上限", 1698},
+    {LedChannelLabel(kLedChannelOne, "小数点"), 1702, LedChannelLabel(kLedChannelOne, "量程下限"), 1700,
+     LedChannelLabel(kLedChannelOne, "量程上限"), 1701},
+    {LedChannelLabel(kLedChannelTwo, "小数点"), 1699, LedChannelLabel(kLedChannelTwo, "量程下限"), 1697,
+     LedChannelLabel(kLedChannelTwo, "量程上限"), 1698},
 };
 
 namespace {

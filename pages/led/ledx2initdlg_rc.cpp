@@ -8,7 +8,6 @@ DlgTemplate CLedx2InitDlg::Template(const CPageFields& f) {
     l.orderCodeEdit = kOrderCodeEdit;
     // The lists of communication, printing, alarms, computation, break display.
     l.functions = FunctionLists(f, {kCommList, kPrintList, kAlarmList, kComputeList, kBreakDisplayList});
-    LedRangeTable(l, f, {"通道一", "通道二"}, {"量程：", "", "小数点："},
-                  {std::begin(kChannelControls), std::end(kChannelControls)});
+    LedRangeTable(l, f, {"量程：", "", "小数点："}, {std::begin(kChannelControls), std::end(kChannelControls)});
     return OrderInitTemplate(l);
 }
