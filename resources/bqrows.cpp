@@ -4,6 +4,7 @@
 
 #include "pages/common/pagefields.h"
 #include "pages/controller/bqlists.h"
+#include "pages/controller/bqsyspage.h"
 
 
 DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> rows) {
@@ -42,7 +43,9 @@ void BqTrimGrids(DlgTemplate& t, const CPageFields& f, int inputs, int outputs) 
 }
 
 DlgLayout& BqLinkRows(DlgLayout& l, const CPageFields& f) {
-    for (int id : {1302, 1303, 1307, 1504, 1505, 1506, 1304}) l.Row(f.Field(id));
+    using P = CBqSysPage;
+    for (int id : {P::kAddrId, P::kBaudId, P::kByteOrderId, P::kIpAddressId, P::kIpMaskId, P::kIpGatewayId, P::kPortId})
+        l.Row(f.Field(id));
     return l;
 }
 
