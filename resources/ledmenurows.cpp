@@ -6,8 +6,8 @@
 #include "pages/common/pagefields.h"
 #include "pages/led/ledindicatormenupage.h"
 #include "pages/led/ledmetermenupage.h"
-#include "pages/led/ledsecondmenupage.h"
 #include "pages/led/ledprogrampage.h"
+#include "pages/led/ledsecondmenupage.h"
 
 std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int editWidth, int id) {
     return {Label(label).At(0, 0, labelWidth, 8), EditBox(id).At(0, 0, editWidth, 12), Label("％").At(0, 0, 12, 8)};
@@ -161,14 +161,11 @@ DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
 
 DlgTemplate LedProgramTemplate(const CPageFields& f, const std::vector<std::pair<int, int>>& columns) {
     using P = CLedProgramPage;
-    return LedSegmentsTemplate(0,
-                               {Label(f.Label(P::kTimeUnitId)).At(0, 0, 36, 8),
-                                f.Control(P::kTimeUnitId).At(0, 0, 40, 60),
-                                Label(f.Label(P::kStartSegmentId)).At(0, 0, 36, 8),
-                                f.Control(P::kStartSegmentId).At(0, 0, 34, 12),
-                                Label(f.Label(P::kLoopSegmentId)).At(0, 0, 36, 8),
-                                f.Control(P::kLoopSegmentId).At(0, 0, 34, 12),
-                                Label(f.Label(P::kHysteresisId)).At(0, 0, 28, 8),
-                                f.Control(P::kHysteresisId).At(0, 0, 44, 12)},
-                               columns);
+    return LedSegmentsTemplate(
+        0,
+        {Label(f.Label(P::kTimeUnitId)).At(0, 0, 36, 8), f.Control(P::kTimeUnitId).At(0, 0, 40, 60),
+         Label(f.Label(P::kStartSegmentId)).At(0, 0, 36, 8), f.Control(P::kStartSegmentId).At(0, 0, 34, 12),
+         Label(f.Label(P::kLoopSegmentId)).At(0, 0, 36, 8), f.Control(P::kLoopSegmentId).At(0, 0, 34, 12),
+         Label(f.Label(P::kHysteresisId)).At(0, 0, 28, 8), f.Control(P::kHysteresisId).At(0, 0, 44, 12)},
+        columns);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "pages/common/pagefields.h"
-#include "pages/flow/llv16fluiddlg.h"
 #include "pages/flow/llv16flowpage.h"
+#include "pages/flow/llv16fluiddlg.h"
 
 int AddFlowButtons(DlgTemplate& t) {
     for (int k = 0; k < CLLV16FlowPage::kMaxFlows; ++k)

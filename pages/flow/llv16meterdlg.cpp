@@ -57,7 +57,8 @@ void CLLV16MeterDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
         });
     plan.Loop(Flow::kSegments, [&, n](CPagePlan& seg, int s) {
         CRegBlock& w = seg.SelectWindow(G, 4, s);
-        w.Float(G + 1, r.qmax[s], "qmax", FlowLabel(n, ItemLabel("第%d段", s + 1, "段上限")), ctl(SegmentMaxControl(s)));
+        w.Float(G + 1, r.qmax[s], "qmax", FlowLabel(n, ItemLabel("第%d段", s + 1, "段上限")),
+                ctl(SegmentMaxControl(s)));
         w.Float(G + 3, r.K[s], "K", FlowLabel(n, ItemLabel("第%d段", s + 1, "段系数")), ctl(SegmentKControl(s)));
     });
 }

@@ -52,7 +52,8 @@ void CLedMeterSecondMenuPage::DescribeMeter(CPagePlan& plan, int first, const CS
         .Entries({"无报警", "下限报警", "上限报警", "过控自动1输出", "到控自动0输出", "到控自动清零"});
     b.List(first + 2, m_almtype2, "almtype2", "第二报警类型", kAlarmType2Id)
         .Entries({"无报警", "下限报警", "上限报警", "过控手动1输出", "到控手动0输出"});
-    if (compctype) b.List(first + 3, *compctype, "compctype", "质量体积", kMassOrVolumeId).Entries({"质量流量", "体积流量"});
+    if (compctype)
+        b.List(first + 3, *compctype, "compctype", "质量体积", kMassOrVolumeId).Entries({"质量流量", "体积流量"});
     b.Byte(k, m_addr, "addr", "设备号", kAddrId);
     b.List(k + 1, m_baud, "baud", "波特率", kBaudId, &kLedBaudList);
     b.List(k + 2, m_flowtimeunit, "flowtimeunit", "瞬时流量时间单位", kFlowTimeUnitId, &kTimeUnits);

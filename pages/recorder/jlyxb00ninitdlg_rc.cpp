@@ -11,9 +11,9 @@ DlgTemplate CJlyXB00NInitDlg::Template(const CPageFields& f) {
     l.functions = RecorderFunctionLists(f);
     // Ethernet, WiFi, 4G, cloud service and custom screens, the memory, the channel counts and
     // the OEM type.
-    const auto more = FunctionLists(f, {kEthernetList, kWifiList, k4gList, kCloudList, kCustomScreenList, kMemoryList,
-                                        kAiCountList, kDiCountList, kCustomCountList, kAlarmCountList, kAoCountList,
-                                        kOemTypeList});
+    const auto more =
+        FunctionLists(f, {kEthernetList, kWifiList, k4gList, kCloudList, kCustomScreenList, kMemoryList, kAiCountList,
+                          kDiCountList, kCustomCountList, kAlarmCountList, kAoCountList, kOemTypeList});
     l.functions.insert(l.functions.end(), more.begin(), more.end());
     l.more = [&f](DlgLayout& d) {
         std::vector<DlgControl> mac = {Label(f.Label(kFirstMac) + "：").At(0, 0, 40, 10)};
