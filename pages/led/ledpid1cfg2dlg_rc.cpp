@@ -15,21 +15,20 @@ DlgTemplate CLedPid1Cfg2Dlg::Template(const CPageFields& f) {
     LedRegulatorSecondInputRows(l.BeginGroup("外给定/阀位反馈"), f).EndGroup();
     l.labelWidth = 64;
     l.BeginGroup("调节器功能");
-    for (int id : {kHcmodeId, kOutmodeId, kOutmode2Id, kPgainId, kCtrltypeId}) l.Row(f.Field(id));
+    FieldRows(l, f, {kHcmodeId, kOutputModeId, kOutmode2Id, kPgainId, kControlTypeId});
     l.EndGroup();
     LedValveRows(l.BeginGroup("阀门参数"), 70, f).EndGroup();
     l.NextColumn(10);
     l.labelWidth = 64;
     l.Skip(4);
-    for (int id : {kSVId, kAlmtype1Id, kAlmtype2Id, kAlmtype3Id, kAlmtype4Id, kFunctypeId, kPotypeId})
-        l.Row(f.Field(id));
-    l.Line(LedPercentLine(f, kOutlowId, 64, 70))
-        .Line(LedPercentLine(f, kOutrangeId, 64, 70))
+    FieldRows(l, f, {kSVId, kAlarmType1Id, kAlarmType2Id, kAlarmType3Id, kAlarmType4Id, kActionId, kPotypeId});
+    l.Line(LedPercentLine(f, kOutputLowId, 64, 70))
+        .Line(LedPercentLine(f, kOutputHighId, 64, 70))
         .Row(f.Field(kMandbandId))
-        .Row(Label(f.Label(kPiddisId) + "：").At(0, 0, 138, 8))
-        .Row(f.Control(kPiddisId).At(0, 0, 138, 100));
+        .Row(Label(f.Label(kPidDisplayId) + "：").At(0, 0, 138, 8))
+        .Row(f.Control(kPidDisplayId).At(0, 0, 138, 100));
     LedLinkRows(l, f);
-    for (int id : {kOut1bId, kOut1kId, kOut2bId, kOut2kId, kOutlow2Id, kOutrange2Id}) l.Row(f.Field(id));
+    FieldRows(l, f, {kOutput1ZeroId, kOutput1SpanId, kOutput2ZeroId, kOutput2SpanId, kRetransLowId, kRetransHighId});
     l.Fit();
     LedReadWriteButtons(t);
     return t;

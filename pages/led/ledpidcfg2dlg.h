@@ -10,27 +10,11 @@ class CLedPidCfg2Dlg : public CLedPidMenuPage {
 public:
     enum { IDD = 171 };
     enum {
-        kOut1bId = 1088,
-        kOut1kId = 1089,
-        kAlmtype1Id = 1090,
-        kAlmtype2Id = 1091,
-        kOutlowId = 1092,
-        kOutrangeId = 1093,
-        kAlmtype3Id = 1094,
-        kAlmtype4Id = 1096,
         kGzlow1Id = 1102,
         kGzhigh1Id = 1103,
-        kOut2bId = 1120,
-        kOut2kId = 1121,
-        kOutlow2Id = 1122,
-        kOutrange2Id = 1123,
         kSVId = 1124,
-        kCtrltypeId = 1135,
         kPotypeId = 1137,
         kVtypeId = 1138,
-        kFunctypeId = 1139,
-        kOutmodeId = 1140,
-        kPiddisId = 1141,
         kPidtypeId = 1142,
     };
 

@@ -16,34 +16,33 @@ DlgTemplate CLedPidCfg2Dlg::Template(const CPageFields& f) {
         .Row(f.Field(kGzhigh1Id))
         .EndGroup()
         .BeginGroup("控制输出")
-        .Line(LedPercentLine(f, kOutlowId, 56, 70))
-        .Line(LedPercentLine(f, kOutrangeId, 56, 70))
-        .Row(f.Named(kOut1bId))
-        .Row(f.Named(kOut1kId))
+        .Line(LedPercentLine(f, kOutputLowId, 56, 70))
+        .Line(LedPercentLine(f, kOutputHighId, 56, 70))
+        .Row(f.Named(kOutput1ZeroId))
+        .Row(f.Named(kOutput1SpanId))
         .EndGroup();
     l.NextColumn(8);
     LedRegulatorSecondInputRows(l.BeginGroup("外给定/阀位反馈"), f).EndGroup();
     l.labelWidth = 64;
     l.BeginGroup("调节器功能")
-        .Row(f.Field(kOutmodeId))
-        .Row(f.Field(kCtrltypeId))
+        .Row(f.Field(kOutputModeId))
+        .Row(f.Field(kControlTypeId))
         .EndGroup()
         .BeginGroup("阀门参数")
         .Row(f.Field(kVtypeId));
     LedValveRows(l, 70, f).EndGroup();
     l.labelWidth = 56;
     l.BeginGroup("变送输出")
-        .Row(f.Named(kOut2bId))
-        .Row(f.Named(kOut2kId))
-        .Row(f.Field(kOutlow2Id))
-        .Row(f.Field(kOutrange2Id))
+        .Row(f.Named(kOutput2ZeroId))
+        .Row(f.Named(kOutput2SpanId))
+        .Row(f.Field(kRetransLowId))
+        .Row(f.Field(kRetransHighId))
         .EndGroup();
     l.NextColumn(10);
     l.labelWidth = 64;
     l.Skip(4);
-    for (int id : {kSVId, kAlmtype1Id, kAlmtype2Id, kAlmtype3Id, kAlmtype4Id, kFunctypeId, kPidtypeId, kPotypeId})
-        l.Row(f.Field(id));
-    l.Row(Label(f.Label(kPiddisId) + "：").At(0, 0, 138, 8)).Row(f.Control(kPiddisId).At(0, 0, 138, 100));
+    FieldRows(l, f, {kSVId, kAlarmType1Id, kAlarmType2Id, kAlarmType3Id, kAlarmType4Id, kActionId, kPidtypeId, kPotypeId});
+    l.Row(Label(f.Label(kPidDisplayId) + "：").At(0, 0, 138, 8)).Row(f.Control(kPidDisplayId).At(0, 0, 138, 100));
     LedLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;

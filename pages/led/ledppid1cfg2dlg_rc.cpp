@@ -19,22 +19,22 @@ DlgTemplate CLedPPid1Cfg2Dlg::Template(const CPageFields& f) {
     l.labelWidth = w;
     // The outputs' rows name their fields without the output: the group's caption names it.
     l.BeginGroup("控制输出")
-        .Line(LedPercentLine(f.Name(kOutlowId), w, 66, kOutlowId))
-        .Line(LedPercentLine(f.Name(kOutrangeId), w, 66, kOutrangeId))
-        .Row(f.Named(kOut1bId))
-        .Row(f.Named(kOut1kId))
+        .Line(LedPercentLine(f.Name(kOutputLowId), w, 66, kOutputLowId))
+        .Line(LedPercentLine(f.Name(kOutputHighId), w, 66, kOutputHighId))
+        .Row(f.Named(kOutput1ZeroId))
+        .Row(f.Named(kOutput1SpanId))
         .EndGroup();
     l.NextColumn(8);
     l.BeginGroup("变送输出")
-        .Row(f.Named(kOut2bId))
-        .Row(f.Named(kOut2kId))
-        .Row(f.Field(kOutlow2Id))
-        .Row(f.Field(kOutrange2Id))
+        .Row(f.Named(kOutput2ZeroId))
+        .Row(f.Named(kOutput2SpanId))
+        .Row(f.Field(kRetransLowId))
+        .Row(f.Field(kRetransHighId))
         .EndGroup()
         .BeginGroup("调节器功能");
-    for (int id : {kPostId, kFunctypeId, kOutmodeId, kPidtypeId, kCtrltypeId}) l.Row(f.Field(id));
+    FieldRows(l, f, {kPostId, kActionId, kOutputModeId, kPidtypeId, kControlTypeId});
     l.EndGroup();
-    for (int id : {kPiddisId, kAlmtype1Id, kAlmtype2Id, kAlmtype3Id, kAlmtype4Id}) l.Row(f.Field(id));
+    FieldRows(l, f, {kPidDisplayId, kAlarmType1Id, kAlarmType2Id, kAlarmType3Id, kAlarmType4Id});
     LedLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;

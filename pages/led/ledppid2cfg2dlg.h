@@ -11,20 +11,6 @@ class CLedPPid2Cfg2Dlg : public CLedValveMenuPage {
 public:
     enum { IDD = 378 };
     enum {
-        kOut1bId = 1088,
-        kOut1kId = 1089,
-        kAlmtype1Id = 1090,
-        kAlmtype2Id = 1091,
-        kOutlowId = 1092,
-        kOutrangeId = 1093,
-        kOut2bId = 1120,
-        kOut2kId = 1121,
-        kOutlow2Id = 1122,
-        kOutrange2Id = 1123,
-        kCtrltypeId = 1135,
-        kFunctypeId = 1139,
-        kOutmodeId = 1140,
-        kPiddisId = 1141,
         kOutmode2Id = 1146,
         kHcmodeId = 1147,
         kPostId = 1148,

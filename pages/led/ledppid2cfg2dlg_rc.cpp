@@ -16,14 +16,14 @@ DlgTemplate CLedPPid2Cfg2Dlg::Template(const CPageFields& f) {
     l.labelWidth = 64;
     LedValveRows(l.BeginGroup("阀门参数"), 66, f)
         .EndGroup()
-        .Line(LedPercentLine(f, kOutlowId, 64, 66))
-        .Line(LedPercentLine(f, kOutrangeId, 64, 66));
-    for (int id : {kOut1bId, kOut1kId, kOut2bId, kOut2kId, kOutlow2Id, kOutrange2Id}) l.Row(f.Field(id));
+        .Line(LedPercentLine(f, kOutputLowId, 64, 66))
+        .Line(LedPercentLine(f, kOutputHighId, 64, 66));
+    FieldRows(l, f, {kOutput1ZeroId, kOutput1SpanId, kOutput2ZeroId, kOutput2SpanId, kRetransLowId, kRetransHighId});
     l.NextColumn(8);
     l.BeginGroup("调节器功能");
-    for (int id : {kHcmodeId, kOutmodeId, kOutmode2Id, kPgainId, kCtrltypeId}) l.Row(f.Field(id));
+    FieldRows(l, f, {kHcmodeId, kOutputModeId, kOutmode2Id, kPgainId, kControlTypeId});
     l.EndGroup();
-    for (int id : {kPostId, kFunctypeId, kPiddisId, kAlmtype1Id, kAlmtype2Id}) l.Row(f.Field(id));
+    FieldRows(l, f, {kPostId, kActionId, kPidDisplayId, kAlarmType1Id, kAlarmType2Id});
     LedLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;

@@ -10,22 +10,6 @@ class CLedPPidCfg2Dlg : public CLedSecondMenuPage {
 public:
     enum { IDD = 177 };
     enum {
-        kOut1bId = 1088,
-        kOut1kId = 1089,
-        kAlmtype1Id = 1090,
-        kAlmtype2Id = 1091,
-        kOutlowId = 1092,
-        kOutrangeId = 1093,
-        kAlmtype3Id = 1094,
-        kAlmtype4Id = 1096,
-        kOut2bId = 1120,
-        kOut2kId = 1121,
-        kOutlow2Id = 1122,
-        kOutrange2Id = 1123,
-        kCtrltypeId = 1135,
-        kFunctypeId = 1139,
-        kOutmodeId = 1140,
-        kPiddisId = 1141,
         kPidtypeId = 1142,
         kPostId = 1143,
     };

@@ -15,20 +15,20 @@ DlgTemplate CLedPPidCfg2Dlg::Template(const CPageFields& f) {
     l.NextColumn(8);
     // The outputs' rows name their fields without the output: the group's caption names it.
     l.BeginGroup("控制输出")
-        .Line(LedPercentLine(f.Name(kOutlowId), w, 70, kOutlowId))
-        .Line(LedPercentLine(f.Name(kOutrangeId), w, 70, kOutrangeId))
-        .Row(f.Named(kOut1bId))
-        .Row(f.Named(kOut1kId))
+        .Line(LedPercentLine(f.Name(kOutputLowId), w, 70, kOutputLowId))
+        .Line(LedPercentLine(f.Name(kOutputHighId), w, 70, kOutputHighId))
+        .Row(f.Named(kOutput1ZeroId))
+        .Row(f.Named(kOutput1SpanId))
         .EndGroup()
         .BeginGroup("变送输出")
-        .Row(f.Named(kOut2bId))
-        .Row(f.Named(kOut2kId))
-        .Row(f.Field(kOutlow2Id))
-        .Row(f.Field(kOutrange2Id))
+        .Row(f.Named(kOutput2ZeroId))
+        .Row(f.Named(kOutput2SpanId))
+        .Row(f.Field(kRetransLowId))
+        .Row(f.Field(kRetransHighId))
         .EndGroup();
-    for (int id : {kAlmtype1Id, kAlmtype2Id, kAlmtype3Id, kAlmtype4Id}) l.Row(f.Field(id));
+    FieldRows(l, f, {kAlarmType1Id, kAlarmType2Id, kAlarmType3Id, kAlarmType4Id});
     l.NextColumn(8);
-    for (int id : {kPostId, kFunctypeId, kOutmodeId, kPiddisId, kPidtypeId, kCtrltypeId}) l.Row(f.Field(id));
+    FieldRows(l, f, {kPostId, kActionId, kOutputModeId, kPidDisplayId, kPidtypeId, kControlTypeId});
     LedLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;

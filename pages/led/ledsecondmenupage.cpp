@@ -37,7 +37,7 @@ void CLedSecondMenuPage::DescribeInputAndAlarms(CRegBlock& b, int reg, const CSt
                                                 std::initializer_list<AlarmTypeList> alarms) {
     static const char* const kLabels[] = {"第一报警类型", "第二报警类型", "第三报警类型", "第四报警类型"};
     static const char* const kKeys[] = {"almtype1", "almtype2", "almtype3", "almtype4"};
-    static const int kIds[] = {1090, 1091, 1094, 1096};
+    static const int kIds[] = {kAlarmType1Id, kAlarmType2Id, kAlarmType3Id, kAlarmType4Id};
     auto label = [input](const char* name) { return input ? CItemLabel(input, name) : CItemLabel(name); };
 
     if (alarms.size() > std::size(kIds)) throw std::logic_error("a regulator has four alarm types at most");
@@ -54,7 +54,7 @@ void CLedSecondMenuPage::DescribeInputAndAlarms(CRegBlock& b, int reg, const CSt
 }
 
 void CLedSecondMenuPage::DescribeAction(CRegBlock& b, int reg) {
-    b.List(reg, m_functype, "functype", "作用方式", 1139).Entries({"正作用", "反作用"});
+    b.List(reg, m_functype, "functype", "作用方式", kActionId).Entries({"正作用", "反作用"});
 }
 
 void CLedSecondMenuPage::DescribeLink(CRegBlock& b, int reg) {
@@ -73,27 +73,27 @@ void CLedSecondMenuPage::DescribeInputShifts(CRegBlock& b, int reg, CItemLabel z
 }
 
 void CLedSecondMenuPage::DescribeControlLimits(CRegBlock& b, int reg) {
-    b.Float(reg, m_outlow, "outlow", Control("输出下限"), 1092);
-    b.Float(reg + 2, m_outrange, "outrange", Control("输出上限"), 1093);
+    b.Float(reg, m_outlow, "outlow", Control("输出下限"), kOutputLowId);
+    b.Float(reg + 2, m_outrange, "outrange", Control("输出上限"), kOutputHighId);
 }
 
 void CLedSecondMenuPage::DescribeOutputShifts(CRegBlock& b, int reg) {
-    b.Float(reg, m_out1b, "out1b", "输出1迁移零点", 1088);
-    b.Float(reg + 2, m_out1k, "out1k", "输出1迁移比例", 1089);
-    b.Float(reg + 4, m_out2b, "out2b", "输出2迁移零点", 1120);
-    b.Float(reg + 6, m_out2k, "out2k", "输出2迁移比例", 1121);
+    b.Float(reg, m_out1b, "out1b", "输出1迁移零点", kOutput1ZeroId);
+    b.Float(reg + 2, m_out1k, "out1k", "输出1迁移比例", kOutput1SpanId);
+    b.Float(reg + 4, m_out2b, "out2b", "输出2迁移零点", kOutput2ZeroId);
+    b.Float(reg + 6, m_out2k, "out2k", "输出2迁移比例", kOutput2SpanId);
 }
 
 void CLedSecondMenuPage::DescribeShiftsRetransmissionFirst(CRegBlock& b, int reg) {
-    b.Float(reg, m_out2b, "out2b", Retransmission("输出迁移零点"), 1120);
-    b.Float(reg + 2, m_out2k, "out2k", Retransmission("输出迁移比例"), 1121);
-    b.Float(reg + 4, m_out1b, "out1b", Control("输出迁移零点"), 1088);
-    b.Float(reg + 6, m_out1k, "out1k", Control("输出迁移比例"), 1089);
+    b.Float(reg, m_out2b, "out2b", Retransmission("输出迁移零点"), kOutput2ZeroId);
+    b.Float(reg + 2, m_out2k, "out2k", Retransmission("输出迁移比例"), kOutput2SpanId);
+    b.Float(reg + 4, m_out1b, "out1b", Control("输出迁移零点"), kOutput1ZeroId);
+    b.Float(reg + 6, m_out1k, "out1k", Control("输出迁移比例"), kOutput1SpanId);
 }
 
 void CLedSecondMenuPage::DescribeRetransmissionAndFlash(CRegBlock& b, int reg) {
-    b.Float(reg, m_outlow2, "outlow2", "变送下限", 1122);
-    b.Float(reg + 2, m_outrange2, "outrange2", "变送上限", 1123);
+    b.Float(reg, m_outlow2, "outlow2", "变送下限", kRetransLowId);
+    b.Float(reg + 2, m_outrange2, "outrange2", "变送上限", kRetransHighId);
     b.Float(reg + 4, m_galow1, "galow1", "闪烁报警下限", 1095);
     b.Float(reg + 6, m_gahigh1, "gahigh1", "闪烁报警上限", 1101);
 }

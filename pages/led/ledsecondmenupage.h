@@ -45,6 +45,22 @@ public:
         kValveTimeId = 1143,
         kValveManualId = 1144,
         kValveBandId = 1145,
+        kOutput1ZeroId = 1088,
+        kOutput1SpanId = 1089,
+        kAlarmType1Id = 1090,
+        kAlarmType2Id = 1091,
+        kOutputLowId = 1092,
+        kOutputHighId = 1093,
+        kAlarmType3Id = 1094,
+        kAlarmType4Id = 1096,
+        kOutput2ZeroId = 1120,
+        kOutput2SpanId = 1121,
+        kRetransLowId = 1122,
+        kRetransHighId = 1123,
+        kControlTypeId = 1135,
+        kActionId = 1139,
+        kOutputModeId = 1140,
+        kPidDisplayId = 1141,
     };
     explicit CLedSecondMenuPage(UINT idTemplate);
     ~CLedSecondMenuPage() override;
