@@ -8,7 +8,6 @@ class CLedPid1Cfg1Dlg : public CLedAlarmMenuPage {
 public:
     enum { IDD = 375 };
     enum {
-        kAlmlbaId = 1103,
         kP1Id = 1104,
         kI1Id = 1105,
         kD1Id = 1106,

@@ -3,5 +3,5 @@
 #include "resources/ledmenurows.h"
 
 DlgTemplate CLedPid1Cfg1Dlg::Template(const CPageFields& f) {
-    return LedRegulatorFirstMenu(f, {kAlmlbaId, kP1Id, kI1Id, kD1Id, kT1Id, kT2Id, kSFId, kAutoId});
+    return LedRegulatorFirstMenu(f, {kLoopBreakAlarmId, kP1Id, kI1Id, kD1Id, kT1Id, kT2Id, kSFId, kAutoId});
 }

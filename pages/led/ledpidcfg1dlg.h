@@ -8,7 +8,6 @@ class CLedPidCfg1Dlg : public CLedAlarmMenuPage {
 public:
     enum { IDD = 169 };
     enum {
-        kAlmlbaId = 1103,
         kPId = 1104,
         kIId = 1105,
         kDId = 1106,

@@ -3,5 +3,5 @@
 #include "resources/ledmenurows.h"
 
 DlgTemplate CLedPidCfg1Dlg::Template(const CPageFields& f) {
-    return LedRegulatorFirstMenu(f, {kAlmlbaId, kPId, kIId, kDId, kT0Id, kT1Id, kAutoId, kSFId});
+    return LedRegulatorFirstMenu(f, {kLoopBreakAlarmId, kPId, kIId, kDId, kT0Id, kT1Id, kAutoId, kSFId});
 }

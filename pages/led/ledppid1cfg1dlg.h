@@ -9,7 +9,6 @@ class CLedPPid1Cfg1Dlg : public CLedAlarmMenuPage {
 public:
     enum { IDD = 366 };
     enum {
-        kAlmlbaId = 1103,
         kP1Id = 1104,
         kI1Id = 1105,
         kD1Id = 1106,

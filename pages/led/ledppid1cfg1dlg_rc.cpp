@@ -3,5 +3,5 @@
 #include "resources/ledmenurows.h"
 
 DlgTemplate CLedPPid1Cfg1Dlg::Template(const CPageFields& f) {
-    return LedRegulatorFirstMenu(f, {kAlmlbaId, kP1Id, kI1Id, kD1Id, kSFId, kT1Id, kAutoId, kPidautodvId});
+    return LedRegulatorFirstMenu(f, {kLoopBreakAlarmId, kP1Id, kI1Id, kD1Id, kSFId, kT1Id, kAutoId, kPidautodvId});
 }

@@ -9,7 +9,7 @@ DlgTemplate CLedPPidCfg1Dlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 64;
     l.controlWidth = 70;
-    LedAlarmRows(l, f).Row(f.Field(kAlmlbaId)).NextColumn(14);
+    LedAlarmRows(l, f).Row(f.Field(kLoopBreakAlarmId)).NextColumn(14);
     l.labelWidth = 76;
     for (int id : {kCtrltypeId, kP1Id, kI1Id, kD1Id, kP2Id, kI2Id, kD2Id, kT0Id, kT1Id, kAutoId, kManautoahId})
         l.Row(f.Field(id));
