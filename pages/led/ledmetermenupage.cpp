@@ -16,20 +16,20 @@ CLedMeterFirstMenuPage::CLedMeterFirstMenuPage(UINT idTemplate) : CRegPage(idTem
 CLedMeterFirstMenuPage::~CLedMeterFirstMenuPage() = default;
 
 void CLedMeterFirstMenuPage::DescribeHead(CRegBlock& b) {
-    b.Word(30, m_loc, "loc", "LoC", 1098);
-    b.Float(31, m_almvalue1, "almvalue1", "第一报警值", 1092);
-    b.Float(33, m_almvalue2, "almvalue2", "第二报警值", 1093);
-    b.Float(35, m_almband1, "almband1", "第一报警回差", 1099);
-    b.Float(37, m_almband2, "almband2", "第二报警回差", 1100);
-    b.Float(39, m_K1, "K1", "流量系数K1", 1146);
-    b.Float(41, m_K2, "K2", "流量系数K2", 1147);
-    b.Float(43, m_K3, "K3", "流量系数K3", 1148);
-    b.Float(45, m_K4, "K4", "流量系数K4", 1149);
+    b.Word(30, m_loc, "loc", "LoC", kLocId);
+    b.Float(31, m_almvalue1, "almvalue1", "第一报警值", kAlarmValue1Id);
+    b.Float(33, m_almvalue2, "almvalue2", "第二报警值", kAlarmValue2Id);
+    b.Float(35, m_almband1, "almband1", "第一报警回差", kAlarmBand1Id);
+    b.Float(37, m_almband2, "almband2", "第二报警回差", kAlarmBand2Id);
+    b.Float(39, m_K1, "K1", "流量系数K1", kFlowK1Id);
+    b.Float(41, m_K2, "K2", "流量系数K2", kFlowK2Id);
+    b.Float(43, m_K3, "K3", "流量系数K3", kFlowK3Id);
+    b.Float(45, m_K4, "K4", "流量系数K4", kFlowK4Id);
 }
 
 void CLedMeterFirstMenuPage::DescribeDisplay(CRegBlock& b, int reg) {
-    b.List(reg, m_pvdisp, "pvdisp", "PV显示内容", 1156).Entries({"顺序显示", "当前时间", "瞬时流量", "温度", "压力", "流量", "本次累积", "总累积"});
-    b.List(reg + 1, m_fqsel, "fqsel", "流量选择", 1179).Entries({"流量", "热能"});
+    b.List(reg, m_pvdisp, "pvdisp", "PV显示内容", kDisplayId).Entries({"顺序显示", "当前时间", "瞬时流量", "温度", "压力", "流量", "本次累积", "总累积"});
+    b.List(reg + 1, m_fqsel, "fqsel", "流量选择", kFlowOrHeatId).Entries({"流量", "热能"});
 }
 
 CLedMeterSecondMenuPage::CLedMeterSecondMenuPage(UINT idTemplate) : CRegPage(idTemplate) {

@@ -50,7 +50,7 @@ void CLedSecondMenuPage::DescribeInputAndAlarms(CRegBlock& b, int reg, const CSt
         ++i;
     }
     b.List(reg + 2 + i, m_alg1, "alg1", "闪烁报警", 1098, &kYesNoList);
-    b.Byte(reg + 3 + i, m_filter1, "filter1", label("滤波系数"), 1104);
+    b.Byte(reg + 3 + i, m_filter1, "filter1", label("滤波系数"), kFilterId);
 }
 
 void CLedSecondMenuPage::DescribeAction(CRegBlock& b, int reg) {
@@ -58,18 +58,18 @@ void CLedSecondMenuPage::DescribeAction(CRegBlock& b, int reg) {
 }
 
 void CLedSecondMenuPage::DescribeLink(CRegBlock& b, int reg) {
-    b.ByteWord(reg, m_addr, "addr", "设备号", 1106);
+    b.ByteWord(reg, m_addr, "addr", "设备号", kAddrId);
     b.List(reg + 1, m_baud, "baud", "波特率", 1099, &kLedBaudList);
     b.List(reg + 2, m_prtalm, "prtalm", "报警打印", 1100, &kYesNoList);
-    b.Word(reg + 3, m_prttime, "prttime", "定时打印", 1107);
+    b.Word(reg + 3, m_prttime, "prttime", "定时打印", kTimedPrintId);
     b.List(reg + 4, m_unit, "unit", "单位", 1109, &kLedUnitList);
 }
 
 void CLedSecondMenuPage::DescribeInputShifts(CRegBlock& b, int reg, CItemLabel zeroLabel, CItemLabel spanLabel) {
     b.Float(reg, m_pb1, "pb1", zeroLabel, 1083);
     b.Float(reg + 2, m_pk1, "pk1", spanLabel, 1084);
-    b.Float(reg + 4, m_cb1, "cb1", "冷端迁移零点", 1085);
-    b.Float(reg + 6, m_ck1, "ck1", "冷端迁移比例", 1086);
+    b.Float(reg + 4, m_cb1, "cb1", "冷端迁移零点", kColdZeroId);
+    b.Float(reg + 6, m_ck1, "ck1", "冷端迁移比例", kColdSpanId);
 }
 
 void CLedSecondMenuPage::DescribeControlLimits(CRegBlock& b, int reg) {
@@ -94,12 +94,12 @@ void CLedSecondMenuPage::DescribeShiftsRetransmissionFirst(CRegBlock& b, int reg
 void CLedSecondMenuPage::DescribeRetransmissionAndFlash(CRegBlock& b, int reg) {
     b.Float(reg, m_outlow2, "outlow2", "变送下限", kRetransLowId);
     b.Float(reg + 2, m_outrange2, "outrange2", "变送上限", kRetransHighId);
-    b.Float(reg + 4, m_galow1, "galow1", "闪烁报警下限", 1095);
-    b.Float(reg + 6, m_gahigh1, "gahigh1", "闪烁报警上限", 1101);
+    b.Float(reg + 4, m_galow1, "galow1", "闪烁报警下限", kFlashLowId);
+    b.Float(reg + 6, m_gahigh1, "gahigh1", "闪烁报警上限", kFlashHighId);
 }
 
 void CLedSecondMenuPage::DescribeRangeAndCutoff(CRegBlock& b, int reg) {
-    b.Float(reg, m_low1, "low1", "测量量程下限", 1081);
-    b.Float(reg + 2, m_range1, "range1", "测量量程上限", 1082);
-    b.Float(reg + 4, m_cutoff1, "cutoff1", "小信号切除", 1108);
+    b.Float(reg, m_low1, "low1", "测量量程下限", kLowId);
+    b.Float(reg + 2, m_range1, "range1", "测量量程上限", kRangeId);
+    b.Float(reg + 4, m_cutoff1, "cutoff1", "小信号切除", kCutoffId);
 }
