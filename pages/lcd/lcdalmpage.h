@@ -55,16 +55,16 @@ public:
     }
 
 protected:
-    // column: heading of a contact's column with %d for its number ("触点%d"). Without a
-    // shown input the contacts' inputs start at 0 and travel unchanged.
-    CLcdAlmPage(UINT idd, const char* column, bool chanShown = true) : CRegPage(idd), m_bChanShown(chanShown) {
+    // column: heading of a contact's column with %d for its number ("触点%d"), a string literal.
+    // Without a shown input the contacts' inputs start at 0 and travel unchanged.
+    CLcdAlmPage(UINT idd, const char* column, bool chanShown = true)
+        : CRegPage(idd), m_bChanShown(chanShown), m_column(column) {
         m_nModelReg = 39;
         m_nModelMode = 1;
         m_bShowAfterFailedRead = true;  // contacts read before a failure show their new values
         for (int i = 0; i < N; ++i) {
             m_almchan[i] = chanShown ? -1 : 0;
             m_almtype[i] = -1;
-            m_head[i] = CString::Formatted(column, i + 1);
         }
     }
 
@@ -89,8 +89,8 @@ protected:
 private:
     // A field of contact i, named under the contact's column heading ("触点1" "输入通道"), as
     // the grid shows it.
-    CItemLabel ContactLabel(int i, const char* name) const { return CItemLabel(&m_head[i], name); }
+    CItemLabel ContactLabel(int i, const char* name) const { return ItemLabel(m_column, i + 1, name); }
 
     bool m_bChanShown;
-    CString m_head[N];  // the contacts' column headings
+    const char* m_column;  // the contacts' column heading, %d for the number
 };

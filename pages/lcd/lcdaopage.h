@@ -68,7 +68,6 @@ protected:
         for (int i = 0; i < N; ++i) {
             m_signal[i] = -1;
             m_type[i] = -1;
-            m_head[i] = CString::Formatted("输出%d", i + 1);
         }
     }
 
@@ -93,8 +92,7 @@ protected:
 private:
     // A field of output i, named under the output's column heading ("输出1" "输入通道"), as the
     // grid shows it.
-    CItemLabel OutputLabel(int i, const char* name) const { return CItemLabel(&m_head[i], name); }
+    static CItemLabel OutputLabel(int i, const char* name) { return ItemLabel("输出%d", i + 1, name); }
 
     int m_nSelectReg;
-    CString m_head[N];  // the outputs' column headings
 };
