@@ -4,6 +4,7 @@
 
 #include "pages/common/pagefields.h"
 #include "pages/controller/bqlists.h"
+#include "pages/controller/bqsyspage.h"
 
 
 DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> rows) {
@@ -32,7 +33,7 @@ void BqTrimGrids(DlgTemplate& t, const CPageFields& f, int inputs, int outputs) 
         g.cellHeight = 13;
         g.rowLabelWidth = 44;
         g.columnTitles = {f.Name(ids[0][0]), f.Name(ids[1][0])};
-        g.rowLabels = BqRowLabels(in ? "输入通道" : "输出通道", g.rows);
+        for (int r = 0; r < g.rows; ++r) g.rowLabels.push_back(f.Item(ids[0][r]));  // "输入通道1："
         g.cell = [ids, &f](int r, int c) { return f.Control(ids[c][r]); };
         if (!in) l.NextColumn(14);
         l.Grid(g);
@@ -42,7 +43,9 @@ void BqTrimGrids(DlgTemplate& t, const CPageFields& f, int inputs, int outputs) 
 }
 
 DlgLayout& BqLinkRows(DlgLayout& l, const CPageFields& f) {
-    for (int id : {1302, 1303, 1307, 1504, 1505, 1506, 1304}) l.Row(f.Field(id));
+    using P = CBqSysPage;
+    for (int id : {P::kAddrId, P::kBaudId, P::kByteOrderId, P::kIpAddressId, P::kIpMaskId, P::kIpGatewayId, P::kPortId})
+        l.Row(f.Field(id));
     return l;
 }
 
@@ -55,12 +58,6 @@ int BqLoopButtons(DlgTemplate& t) {
     return 58;
 }
 
-std::vector<CString> BqRowLabels(const char* prefix, int count) {
-    std::vector<CString> labels = BqNumberedItems(prefix, count);
-    for (CString& s : labels) s += "：";
-    return labels;
-}
-
 void BqOutputRows(DlgTemplate& t, const CPageFields& f) {
     DlgGrid g;
     g.rows = 16;
@@ -69,7 +66,7 @@ void BqOutputRows(DlgTemplate& t, const CPageFields& f) {
     g.cellHeight = 13;
     g.rowLabelWidth = 44;
     for (int c = 0; c < 4; ++c) g.columnTitles.push_back(f.Name(BqRowControl(c, 0)));
-    g.rowLabels = BqRowLabels("输出通道", 16);
+    for (int r = 0; r < g.rows; ++r) g.rowLabels.push_back(f.Item(BqRowControl(0, r)));  // "输出通道1："
     g.cell = [&f](int r, int c) { return f.Control(BqRowControl(c, r)); };
     DlgLayout(t).Grid(g).Fit();
     LedReadWriteButtons(t);

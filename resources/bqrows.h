@@ -22,7 +22,7 @@ DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> row
 
 // Trim pages: inputs 1 .. inputs in one grid, outputs 1 .. outputs in a second one beside it,
 // each row a shift ratio and a shift zero: the edits of the page's fields, the columns titled
-// by their names.
+// by their names, the rows by the channel they are named under ("输入通道1：").
 void BqTrimGrids(DlgTemplate& t, const CPageFields& f, int inputs, int outputs);
 
 // System pages: the serial link and Ethernet rows from "设备地址" to "端口", with the labels
@@ -33,9 +33,7 @@ DlgLayout& BqLinkRows(DlgLayout& l, const CPageFields& f);
 // name of the loop shown (static 1658). Returns the height they take.
 int BqLoopButtons(DlgTemplate& t);
 
-// Row labels "<prefix>1：" .. "<prefix><count>：".
-std::vector<CString> BqRowLabels(const char* prefix, int count);
-
-// The regulator's alarm and output pages: 16 rows "输出通道1：" .., four columns of the page's
-// fields at the ids of BqRowControl, each titled by the name of its first row's field.
+// The regulator's alarm and output pages: 16 rows titled by the output channel their fields
+// are named under ("输出通道1："), four columns of the page's fields at the ids of
+// BqRowControl, each titled by the name of its first row's field.
 void BqOutputRows(DlgTemplate& t, const CPageFields& f);

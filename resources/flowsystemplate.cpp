@@ -2,6 +2,7 @@
 
 #include "pages/common/pagefields.h"
 #include "pages/flow/screenlines.h"
+#include "pages/lcd/lcdflowsyspage.h"
 #include "pages/lcd/lcdsyspage.h"
 #include "platform/dlglayout.h"
 
@@ -21,7 +22,7 @@ DlgTemplate FlowSysTemplate(const CPageFields& f, const FlowSysLayout& layout) {
                 Label("分").At(0, 2, 8, 8)},
                2);
     }
-    static const int kNameCtrl[4] = {P::kChanName1, P::kChanName2, P::kChanName3, 1325};
+    static const int kNameCtrl[4] = {P::kChanName1, P::kChanName2, P::kChanName3, CLcdFlowSysPage::kFourthChanName};
     for (int n = 0; n < layout.channels; ++n) l.Row(f.Field(kNameCtrl[n]));
 
     l.NextColumn(14);
@@ -30,8 +31,9 @@ DlgTemplate FlowSysTemplate(const CPageFields& f, const FlowSysLayout& layout) {
     g.cols = 4;
     g.cellWidth = 44;
     g.rowLabelWidth = 20;
-    g.columnTitles = {"第一行", "第二行", "第三行", "第四行"};
-    g.rowLabels = {"屏1", "屏2"};
+    // The lines over the columns, the screens before the rows: what the lines' labels name.
+    for (int c = 0; c < g.cols; ++c) g.columnTitles.push_back(f.Name(kScreenLineCtrls[0][c]));
+    for (int r = 0; r < g.rows; ++r) g.rowLabels.push_back(f.Item(kScreenLineCtrls[r][0]));
     g.cell = [&f](int s, int line) { return f.Control(kScreenLineCtrls[s][line]); };
     l.BeginGroup("流量显示屏内容").Grid(g).EndGroup().Skip(4);
     for (int ctrl : layout.switches) l.Row(f.Field(ctrl));

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "pages/common/pagefields.h"
+#include "pages/lcd/lcdalmpage.h"
+#include "pages/lcd/lcdaopage.h"
 #include "pages/lcd/lcdgridlists.h"
 
 DlgTemplate LcdGridTemplate(const LcdGridSpec& spec) {
@@ -30,19 +32,23 @@ DlgTemplate LcdGridTemplate(const LcdGridSpec& spec) {
 }
 
 std::vector<LcdGridRow> LcdAlarmRows(const CPageFields& f) {
+    using C = CLcdAlarmControls;
+    // Each row titled by its fields' name, the contact's own part of their labels left out.
     std::vector<LcdGridRow> rows;
-    if (f.Has(1257)) rows.push_back({"输入通道", [&f](int c) { return f.Control(1257 + c); }});
-    rows.push_back({"报警类型", [&f](int c) { return f.Control(1263 + c); }});
-    rows.push_back({"报警值", [&f](int c) { return f.Control(1269 + c); }});
-    rows.push_back({"报警回差", [&f](int c) { return f.Control(1275 + c); }});
+    auto row = [&f, &rows](int first) {
+        rows.push_back({f.Name(first), [&f, first](int c) { return f.Control(first + c); }});
+    };
+    if (f.Has(C::kChanCtrl)) row(C::kChanCtrl);
+    for (int first : {C::kTypeCtrl, C::kValueCtrl, C::kBandCtrl}) row(first);
     return rows;
 }
 
 std::vector<LcdGridRow> LcdOutputRows(const CPageFields& f) {
-    return {{"输入通道", [&f](int c) { return f.Control(1286 + c); }},
-            {"输出类型", [&f](int c) { return f.Control(1282 + c); }},
-            {"变送量程下限", [&f](int c) { return f.Control(1290 + 2 * c); }},
-            {"变送量程上限", [&f](int c) { return f.Control(1291 + 2 * c); }}};
+    using C = CLcdOutputControls;
+    std::vector<LcdGridRow> rows;
+    for (int (*ctrl)(int) : {&C::SignalCtrl, &C::TypeCtrl, &C::LowCtrl, &C::RangeCtrl})
+        rows.push_back({f.Name(ctrl(0)), [&f, ctrl](int c) { return f.Control(ctrl(c)); }});
+    return rows;
 }
 
 DlgTemplate LcdAlarmGridTemplate(const CPageFields& f, LcdGridSpec layout) {

@@ -31,10 +31,10 @@ struct LcdGridSpec {
 
 DlgTemplate LcdGridTemplate(const LcdGridSpec& spec);
 
-// Alarm page rows of a page's fields ("输入通道" where the page shows a field on it, "报警类型",
-// "报警值", "报警回差") and the output page's ("输入通道", "输出类型", "变送量程下限",
-// "变送量程上限"): each cell the control of its field, a list with the entries of the page's
-// description.
+// Alarm page rows of a page's fields (the input where the page shows a field on it, the alarm
+// type, value and hysteresis: CLcdAlarmControls) and the output page's (input, output type,
+// range: CLcdOutputControls): each titled by its fields' name, each cell the control of its
+// field, a list with the entries of the page's description.
 std::vector<LcdGridRow> LcdAlarmRows(const CPageFields& f);
 std::vector<LcdGridRow> LcdOutputRows(const CPageFields& f);
 // An alarm page "报警参数" in the layout given (its id, caption and rows aside), the rows

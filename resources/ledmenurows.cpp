@@ -4,38 +4,67 @@
 #include <utility>
 
 #include "pages/common/pagefields.h"
+#include "pages/led/ledindicatormenupage.h"
+#include "pages/led/ledmetermenupage.h"
 #include "pages/led/ledprogrampage.h"
+#include "pages/led/ledsecondmenupage.h"
 
 std::vector<DlgControl> LedPercentLine(const char* label, int labelWidth, int editWidth, int id) {
     return {Label(label).At(0, 0, labelWidth, 8), EditBox(id).At(0, 0, editWidth, 12), Label("％").At(0, 0, 12, 8)};
 }
 
 DlgLayout& LedAlarmRows(DlgLayout& l, const CPageFields& f) {
-    for (int id : {1098, 1092, 1093, 1094, 1097, 1099, 1100, 1101, 1102}) l.Row(f.Field(id));
+    using P = CLedIndicatorMenuPage;
+    for (int id : {P::kLocId, P::kAlarmValue1Id, P::kAlarmValue2Id, P::kAlarmValue3Id, P::kAlarmValue4Id,
+                   P::kAlarmBand1Id, P::kAlarmBand2Id, P::kAlarmBand3Id, P::kAlarmBand4Id})
+        l.Row(f.Field(id));
     return l;
 }
 
 DlgLayout& LedMeasureRows(DlgLayout& l, int editWidth, const CPageFields& f) {
-    for (int id : {1079, 1080, 1109, 1081, 1082, 1083, 1084, 1085, 1086, 1104}) l.Row(f.Named(id));
-    return l.Line(LedPercentLine(f, 1108, l.labelWidth, editWidth)).Row(f.Named(1098)).Row(f.Field(1095)).Row(f.Field(1101));
+    using P = CLedSecondMenuPage;
+    for (int id : {P::kSignalId, P::kPointId, P::kUnitId, P::kLowId, P::kRangeId, P::kInputZeroId, P::kInputSpanId,
+                   P::kColdZeroId, P::kColdSpanId, P::kFilterId})
+        l.Row(f.Named(id));
+    return l.Line(LedPercentLine(f, P::kCutoffId, l.labelWidth, editWidth))
+        .Row(f.Named(P::kFlashAlarmId))
+        .Row(f.Field(P::kFlashLowId))
+        .Row(f.Field(P::kFlashHighId));
 }
 
 DlgLayout& LedRegulatorSecondInputRows(DlgLayout& l, const CPageFields& f) {
-    for (int id : {1110, 1111, 1128, 1129, 1117, 1118, 1113}) l.Row(f.Named(id));
-    return l.Row(f.Field(1126)).Row(f.Field(1127));
+    using P = CLedSecondMenuPage;
+    for (int id : {P::kSecondSignalId, P::kSecondPointId, P::kSecondLowId, P::kSecondRangeId, P::kSecondZeroId,
+                   P::kSecondSpanId, P::kSecondFilterId})
+        l.Row(f.Named(id));
+    return l.Row(f.Field(P::kSvBarLowId)).Row(f.Field(P::kSvBarHighId));
 }
 
 DlgLayout& LedProgramSecondInputRows(DlgLayout& l, const CPageFields& f) {
-    for (int id : {1110, 1111, 1113, 1128, 1129, 1117, 1118}) l.Row(f.Named(id));
+    using P = CLedSecondMenuPage;
+    for (int id : {P::kSecondSignalId, P::kSecondPointId, P::kSecondFilterId, P::kSecondLowId, P::kSecondRangeId,
+                   P::kSecondZeroId, P::kSecondSpanId})
+        l.Row(f.Named(id));
     return l;
 }
 
 DlgLayout& LedValveRows(DlgLayout& l, int editWidth, const CPageFields& f) {
-    return l.Row(f.Field(1143)).Row(f.Field(1144)).Line(LedPercentLine(f, 1145, 64, editWidth));
+    using P = CLedSecondMenuPage;
+    return l.Row(f.Field(P::kValveTimeId))
+        .Row(f.Field(P::kValveManualId))
+        .Line(LedPercentLine(f, P::kValveBandId, 64, editWidth));
 }
 
 DlgLayout& LedLinkRows(DlgLayout& l, const CPageFields& f) {
-    return l.Row(f.Field(1106)).Row(f.Field(1099)).Row(f.Field(1100)).Row(f.Field(1107));
+    // The meters' second menus put their link fields on the same controls.
+    using P = CLedSecondMenuPage;
+    using M = CLedMeterSecondMenuPage;
+    static_assert(P::kAddrId == M::kAddrId && P::kBaudId == M::kBaudId && P::kAlarmPrintId == M::kAlarmPrintId &&
+                  P::kTimedPrintId == M::kTimedPrintId);
+    return l.Row(f.Field(P::kAddrId))
+        .Row(f.Field(P::kBaudId))
+        .Row(f.Field(P::kAlarmPrintId))
+        .Row(f.Field(P::kTimedPrintId));
 }
 
 std::vector<DlgControl> LedPercentLine(const CPageFields& f, int id, int labelWidth, int editWidth) {
@@ -63,28 +92,29 @@ DlgTemplate LedRegulatorFirstMenu(const CPageFields& f, std::initializer_list<in
 }
 
 DlgLayout& LedMeterFirstMenuRows(DlgLayout& l, const CPageFields& f) {
-    for (int id : {1098, 1092, 1093, 1099, 1100, 1156, 1179}) l.Row(f.Field(id));
+    using P = CLedMeterFirstMenuPage;
+    for (int id : {P::kLocId, P::kAlarmValue1Id, P::kAlarmValue2Id, P::kAlarmBand1Id, P::kAlarmBand2Id, P::kDisplayId,
+                   P::kFlowOrHeatId})
+        l.Row(f.Field(id));
     l.NextColumn(14);
-    for (int id : {1146, 1147, 1148, 1149}) l.Row(f.Field(id));
+    for (int id : {P::kFlowK1Id, P::kFlowK2Id, P::kFlowK3Id, P::kFlowK4Id}) l.Row(f.Field(id));
     return l;
 }
 
-DlgLayout& LedMeterChannelGroup(DlgLayout& l, const CPageFields& f, const char* title, const LedMeterChannelIds& ids) {
-    l.BeginGroup(title);
-    if (ids.chanin) l.Row("输入方式", f.Control(ids.chanin));
-    return l.Row("信号类型", f.Control(ids.signal))
-        .Row("单位", f.Control(ids.unit))
-        .Row("小数点", f.Control(ids.point))
-        .Row("迁移零点", f.Control(ids.pb))
-        .Row("迁移比例", f.Control(ids.pk))
-        .Row("量程下限", f.Control(ids.low))
-        .Row("量程上限", f.Control(ids.range))
-        .EndGroup();
+DlgLayout& LedMeterChannelGroup(DlgLayout& l, const CPageFields& f, int channel) {
+    const CLedMeterSecondMenuPage::ChannelIds& ids = CLedMeterSecondMenuPage::kChannelIds[channel];
+    l.BeginGroup(f.Item(ids.signal));
+    if (ids.inputMode) l.Row(f.Named(ids.inputMode));
+    for (int id : {ids.signal, ids.unit, ids.point, ids.zero, ids.span, ids.low, ids.range}) l.Row(f.Named(id));
+    return l.EndGroup();
 }
 
 DlgLayout& LedMeterOutputGroup(DlgLayout& l, const CPageFields& f) {
+    using P = CLedMeterSecondMenuPage;
     l.BeginGroup("变送输出");
-    for (int id : {1088, 1089, 1176, 1178, 1122, 1123}) l.Row(f.Field(id));
+    for (int id : {P::kOutput1ZeroId, P::kOutput1SpanId, P::kOutput2ZeroId, P::kOutput2SpanId, P::kOutputLowId,
+                   P::kOutputRangeId})
+        l.Row(f.Field(id));
     return l.EndGroup();
 }
 
@@ -130,10 +160,12 @@ DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
 }
 
 DlgTemplate LedProgramTemplate(const CPageFields& f, const std::vector<std::pair<int, int>>& columns) {
-    return LedSegmentsTemplate(0,
-                               {Label(f.Label(1080)).At(0, 0, 36, 8), f.Control(1080).At(0, 0, 40, 60),
-                                Label(f.Label(1102)).At(0, 0, 36, 8), f.Control(1102).At(0, 0, 34, 12),
-                                Label(f.Label(1101)).At(0, 0, 36, 8), f.Control(1101).At(0, 0, 34, 12),
-                                Label(f.Label(1103)).At(0, 0, 28, 8), f.Control(1103).At(0, 0, 44, 12)},
-                               columns);
+    using P = CLedProgramPage;
+    return LedSegmentsTemplate(
+        0,
+        {Label(f.Label(P::kTimeUnitId)).At(0, 0, 36, 8), f.Control(P::kTimeUnitId).At(0, 0, 40, 60),
+         Label(f.Label(P::kStartSegmentId)).At(0, 0, 36, 8), f.Control(P::kStartSegmentId).At(0, 0, 34, 12),
+         Label(f.Label(P::kLoopSegmentId)).At(0, 0, 36, 8), f.Control(P::kLoopSegmentId).At(0, 0, 34, 12),
+         Label(f.Label(P::kHysteresisId)).At(0, 0, 28, 8), f.Control(P::kHysteresisId).At(0, 0, 44, 12)},
+        columns);
 }

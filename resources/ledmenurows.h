@@ -41,13 +41,10 @@ DlgTemplate LedRegulatorFirstMenu(const CPageFields& f, std::initializer_list<in
 // beginning with the four flow coefficients; the caller adds the rest of that column.
 DlgLayout& LedMeterFirstMenuRows(DlgLayout& l, const CPageFields& f);
 
-// Controls of one input channel group of the flow and heat meters' second menus.
-struct LedMeterChannelIds {
-    int signal, point, unit, chanin, low, range, pb, pk;  // chanin 0: no "输入方式"
-};
-// The rows keep their short labels (the group's title names the channel), the lists show the
-// entries of the page's description.
-DlgLayout& LedMeterChannelGroup(DlgLayout& l, const CPageFields& f, const char* title, const LedMeterChannelIds& ids);
+// The group of input channel 0, 1 or 2 (the flow channel) of the flow and heat meters' second
+// menus (CLedMeterSecondMenuPage::kChannelIds): titled by the channel its fields are named
+// under, the rows by the fields' names.
+DlgLayout& LedMeterChannelGroup(DlgLayout& l, const CPageFields& f, int channel);
 // The group "变送输出" of the flow and heat meters' second menus.
 DlgLayout& LedMeterOutputGroup(DlgLayout& l, const CPageFields& f);
 // "0：无补偿", then "k：d－m" for formula k of group d and model m, k from 1 to count.

@@ -4,6 +4,7 @@
 
 #include "pages/common/pagefields.h"
 #include "pages/flow/llv16flowpage.h"
+#include "pages/flow/llv16fluiddlg.h"
 
 int AddFlowButtons(DlgTemplate& t) {
     for (int k = 0; k < CLLV16FlowPage::kMaxFlows; ++k)
@@ -26,34 +27,35 @@ DlgLayout& NameRows(DlgLayout& l, const CPageFields& f, std::initializer_list<in
 }
 
 DlgLayout& FluidRows(DlgLayout& l, const CPageFields& f) {
+    using P = CLLV16FluidDlg;
     // "干  度" spaced out to the width of its neighbours.
-    return l.Row(f.Named(1372))
-        .Row(f.Named(1373))
-        .Row(f.Named(1374))
-        .Row(f.Named(1375))
-        .Row(f.Named(1376))
-        .Row(f.Named(1386))
-        .Row("干  度", f.Control(1377))
-        .Row(f.Named(1378))
+    return l.Row(f.Named(P::kMediumId))
+        .Row(f.Named(P::kAtmosphereId))
+        .Row(f.Named(P::kRefTempId))
+        .Row(f.Named(P::kRefDensityId))
+        .Row(f.Named(P::kHumidityId))
+        .Row(f.Named(P::kRefHumidityId))
+        .Row("干  度", f.Control(P::kDrynessId))
+        .Row(f.Named(P::kCompressibilityId))
         .NextColumn(14)
-        .Row(f.Named(1379))
-        .Row(f.Named(1380))
-        .Row(f.Named(1381))
-        .Row(f.Named(1382))
-        .Row(f.Named(1385))
-        .Row(f.Named(1383))
-        .Row(f.Named(1384));
+        .Row(f.Named(P::kIsentropicId))
+        .Row(f.Named(P::kViscosityId))
+        .Row(f.Named(P::kA1Id))
+        .Row(f.Named(P::kA2Id))
+        .Row(f.Named(P::kRefEnthalpyId))
+        .Row(f.Named(P::kB1Id))
+        .Row(f.Named(P::kB2Id));
 }
 
-DlgGrid SegmentGrid(std::function<DlgControl(int row, int col)> cell) {
+DlgGrid SegmentGrid(const CPageFields& f, std::function<int(int segment, int col)> ctrl) {
     DlgGrid g;
     g.rows = 8;
     g.cols = 2;
     g.cellWidth = 60;
-    g.columnTitles = {"段上限", "段系数"};
+    g.columnTitles = {f.Name(ctrl(0, 0)), f.Name(ctrl(0, 1))};
     g.rowLabelWidth = 30;
     for (int s = 1; s <= g.rows; ++s) g.rowLabels.push_back(CString::Formatted("第%d段", s));
-    g.cell = std::move(cell);
+    g.cell = [&f, ctrl](int r, int c) { return f.Control(ctrl(r, c)); };
     return g;
 }
 

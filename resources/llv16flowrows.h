@@ -24,8 +24,9 @@ DlgLayout& NameRows(DlgLayout& l, const CPageFields& f, std::initializer_list<in
 // edits 1373 and 1375 .. 1386), the controls as the page's fields show them, the labels their
 // names (without the flow a flow recorder's fields name too).
 DlgLayout& FluidRows(DlgLayout& l, const CPageFields& f);
-// The eight coefficient segments "第1段" .. "第8段", columns "段上限" and "段系数".
-DlgGrid SegmentGrid(std::function<DlgControl(int row, int col)> cell);
+// The eight coefficient segments "第1段" .. "第8段": a column of each segment's upper limit and
+// one of its coefficient (ctrl(segment, column)), titled by those fields' names.
+DlgGrid SegmentGrid(const CPageFields& f, std::function<int(int segment, int col)> ctrl);
 // A shift report: the count's label ("班次总数：") and its list, then a row per shift, "k班："
 // with the start and end hour and minute lists (ids(k): start hour, start minute, end hour,
 // end minute), the lists as the page's fields show them; sets the template's size.

@@ -2,6 +2,7 @@
 
 #include "pages/common/listtable.h"
 #include "pages/common/pagefields.h"
+#include "pages/init/orderinitpage.h"
 #include "platform/dlglayout.h"
 
 DlgTemplate OrderInitTemplate(const OrderInitLayout& l) {
@@ -52,5 +53,6 @@ std::vector<CString> CountItems(int top, bool withNone) {
 }
 
 std::vector<std::pair<CString, DlgControl>> RecorderFunctionLists(const CPageFields& f) {
-    return FunctionLists(f, {1098, 1099, 1100, 1101, 1102});
+    using R = CRecorderInitLists;
+    return FunctionLists(f, {R::kCommList, R::kRecordList, R::kSdList, R::kUsbList, R::kPrintList});
 }

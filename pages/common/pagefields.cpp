@@ -84,6 +84,11 @@ DlgControl CPageFields::Control(int ctrl) const {
     return EditBox(ctrl);
 }
 
+DlgLayout& FieldRows(DlgLayout& l, const CPageFields& f, std::initializer_list<int> ids) {
+    for (int id : ids) l.Row(f.Field(id));
+    return l;
+}
+
 void AddReadWriteButtons(DlgTemplate& t, int gap, int writeId) {
     const int y = t.cy;
     t.controls.push_back(PushButton(1087, "读取").At(t.cx / 2 - 50 - gap / 2, y, 50, 14));

@@ -14,6 +14,7 @@
 // std::logic_error names the id.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -68,6 +69,9 @@ private:
 
     std::map<int, Shown> m_shown;  // the first field of each control
 };
+
+// A row for each field shown on ids, under its label.
+DlgLayout& FieldRows(DlgLayout& l, const CPageFields& f, std::initializer_list<int> ids);
 
 // "读取" (1087) and "写入" (writeId), 50 x 14 each and gap apart, centred on a line of their own
 // below what the template holds; the template grows to hold them and the margin below.

@@ -4,7 +4,7 @@
 #include "platform/ddx.h"
 
 namespace {
-constexpr int kFirstLabel = 2018;
+constexpr int kFirstLabel = CAiCardAi::kFirstChannelLabel;
 }  // namespace
 
 CAiCardAi::CAiCardAi() : CAiCardPage(IDD, m_nSignalType) {

@@ -11,6 +11,8 @@ class CAiCardAi : public CAiCardPage {
 public:
     enum { IDD = 298 };
     static constexpr int kChannels = 12;
+    // The channels' labels, channel 1's first, then the second and third rows' labels.
+    enum { kFirstChannelLabel = 2018, kFirstRowLabel = kFirstChannelLabel + kChannels };
 
     CAiCardAi();
     ~CAiCardAi() override;

@@ -8,6 +8,18 @@
 class BQ30AiCfgDlg : public CBqCfgPage {
 public:
     enum { IDD = 404 };
+    // The controls of input 1's fields: input k's tag and decimal point are k - 1 after them,
+    // its other fields 6 (k - 1) after them.
+    enum {
+        kTagId = 1354,
+        kSignalId = 1895,
+        kUnitId = 1896,
+        kFilterId = 1897,
+        kLowId = 1898,
+        kRangeId = 1899,
+        kCutoffId = 1900,
+        kPointId = 1991,
+    };
     static constexpr int kChannels = 16;
 
     BQ30AiCfgDlg();

@@ -13,7 +13,8 @@ DlgTemplate BQ30AiCfgDlg::Template(const CPageFields& f) {
     g.cellWidth = 48;
     g.cellHeight = 13;
     g.rowLabelWidth = 44;
-    static const int kFirst[] = {1354, 1895, 1896, 1991, 1898, 1899, 1897, 1900};  // the controls of input 1
+    // The controls of input 1.
+    static const int kFirst[] = {kTagId, kSignalId, kUnitId, kPointId, kLowId, kRangeId, kFilterId, kCutoffId};
     for (int first : kFirst) g.columnTitles.push_back(f.Name(first));
     for (int r = 0; r < 16; ++r) g.rowLabels.push_back(f.Item(kFirst[0] + r));  // the channel its labels name
     g.cell = [&f](int r, int c) {

@@ -9,6 +9,10 @@
 class BQ30SysCfgDlg : public CBqSysPage {
 public:
     enum { IDD = 409 };
+    enum {
+        kRecordIntervalId = 1312,
+        kSamplePeriodId = 1313,
+    };
 
     BQ30SysCfgDlg();
     ~BQ30SysCfgDlg() override;

@@ -7,7 +7,7 @@ DlgTemplate BQ30SysCfgDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "系统组态";
     DlgLayout l(t);
-    l.Row(f.Field(kColdZeroEdit)).Row(f.Field(1313)).Row(f.Field(1312));
+    l.Row(f.Field(kColdZeroEdit)).Row(f.Field(kSamplePeriodId)).Row(f.Field(kRecordIntervalId));
     BqLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;

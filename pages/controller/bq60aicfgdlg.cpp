@@ -3,14 +3,6 @@
 #include "pages/controller/bqlists.h"
 
 namespace {
-const int kTagIds[] = {2009, 2010, 2011};
-const int kSignalIds[] = {1253, 1257, 1261};
-const int kUnitIds[] = {1254, 1258, 1262};
-const int kPointIds[] = {1272, 1274, 1275};
-const int kRangeIds[] = {1019, 1020, 1021};
-const int kLowIds[] = {1256, 1260, 1264};
-const int kFilterIds[] = {1255, 1259, 1263};
-const int kCutoffIds[] = {1189, 1190, 1191};
 const CListTable* const kSignalLists[] = {&kBq60Signal1List, &kBq60Signal23List, &kBq60Signal23List};
 const CListTable* const kUnitLists[] = {&kBq60Unit1List, &kBq60Unit2List, &kBq60Unit3List};
 }  // namespace

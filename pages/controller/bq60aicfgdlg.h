@@ -11,6 +11,15 @@ class BQ60AiCfgDlg : public CBqCfgPage {
 public:
     enum { IDD = 411 };
     static constexpr int kChannels = 3;
+    // The controls of each channel's fields, channel 1 first.
+    static constexpr int kTagIds[kChannels] = {2009, 2010, 2011};
+    static constexpr int kSignalIds[kChannels] = {1253, 1257, 1261};
+    static constexpr int kUnitIds[kChannels] = {1254, 1258, 1262};
+    static constexpr int kPointIds[kChannels] = {1272, 1274, 1275};
+    static constexpr int kRangeIds[kChannels] = {1019, 1020, 1021};
+    static constexpr int kLowIds[kChannels] = {1256, 1260, 1264};
+    static constexpr int kFilterIds[kChannels] = {1255, 1259, 1263};
+    static constexpr int kCutoffIds[kChannels] = {1189, 1190, 1191};
 
     BQ60AiCfgDlg();
     ~BQ60AiCfgDlg() override;

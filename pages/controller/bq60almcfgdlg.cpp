@@ -15,9 +15,9 @@ BQ60AlmCfgDlg::~BQ60AlmCfgDlg() = default;
 void BQ60AlmCfgDlg::DescribeExchange(CPagePlan& plan) {
     SelectLoop(plan, 60, 6, kAlarms, [this](CRegBlock& b, int k) {
         const char* col = "触点%d：";
-        b.List(61, m_almchan[k], nullptr, ItemLabel(col, k + 1, "输入通道"), 1257 + k).Entries(kBq60SourceList);
-        b.List(62, m_almtype[k], nullptr, ItemLabel(col, k + 1, "报警类型"), 1263 + k).Entries(kBq60AlarmTypeList);
-        b.Float(63, m_almvalue[k], nullptr, ItemLabel(col, k + 1, "报警值"), 1269 + k);
-        b.Float(65, m_almband[k], nullptr, ItemLabel(col, k + 1, "报警回差"), 1275 + k);
+        b.List(61, m_almchan[k], nullptr, ItemLabel(col, k + 1, "输入通道"), kChanId + k).Entries(kBq60SourceList);
+        b.List(62, m_almtype[k], nullptr, ItemLabel(col, k + 1, "报警类型"), kTypeId + k).Entries(kBq60AlarmTypeList);
+        b.Float(63, m_almvalue[k], nullptr, ItemLabel(col, k + 1, "报警值"), kValueId + k);
+        b.Float(65, m_almband[k], nullptr, ItemLabel(col, k + 1, "报警回差"), kBandId + k);
     });
 }

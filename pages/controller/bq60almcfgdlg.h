@@ -8,6 +8,8 @@
 class BQ60AlmCfgDlg : public CBqCfgPage {
 public:
     enum { IDD = 413 };
+    // The controls of contact 1's fields; contact k's are k - 1 after them.
+    enum { kChanId = 1257, kTypeId = 1263, kValueId = 1269, kBandId = 1275 };
     static constexpr int kAlarms = 3;
 
     BQ60AlmCfgDlg();

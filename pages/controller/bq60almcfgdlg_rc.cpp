@@ -8,10 +8,10 @@ DlgTemplate BQ60AlmCfgDlg::Template(const CPageFields& f) {
     t.caption = "报警参数";
     DlgLayout(t)
         .Grid(BqItemGrid("触点", 3,
-                         {{f.Name(1257), [&f](int i) { return f.Control(1257 + i); }},
-                          {f.Name(1263), [&f](int i) { return f.Control(1263 + i); }},
-                          {f.Name(1269), [&f](int i) { return f.Control(1269 + i); }},
-                          {f.Name(1275), [&f](int i) { return f.Control(1275 + i); }}}))
+                         {{f.Name(kChanId), [&f](int i) { return f.Control(kChanId + i); }},
+                          {f.Name(kTypeId), [&f](int i) { return f.Control(kTypeId + i); }},
+                          {f.Name(kValueId), [&f](int i) { return f.Control(kValueId + i); }},
+                          {f.Name(kBandId), [&f](int i) { return f.Control(kBandId + i); }}}))
         .Fit();
     LedReadWriteButtons(t);
     return t;

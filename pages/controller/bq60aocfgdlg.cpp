@@ -15,9 +15,9 @@ BQ60AoCfgDlg::~BQ60AoCfgDlg() = default;
 void BQ60AoCfgDlg::DescribeExchange(CPagePlan& plan) {
     SelectLoop(plan, 70, 6, kOutputs, [this](CRegBlock& b, int k) {
         const char* col = "输出%d：";
-        b.List(71, m_source[k], nullptr, ItemLabel(col, k + 1, "输入通道"), 1286 + k).Entries(kBq60SourceList);
-        b.List(72, m_type[k], nullptr, ItemLabel(col, k + 1, "输出类型"), 1282 + k).Entries(kBqOutputTypeList);
-        b.Float(73, m_outlow[k], nullptr, ItemLabel(col, k + 1, "变送量程下限"), 1290 + 2 * k);
-        b.Float(75, m_outrange[k], nullptr, ItemLabel(col, k + 1, "变送量程上限"), 1291 + 2 * k);
+        b.List(71, m_source[k], nullptr, ItemLabel(col, k + 1, "输入通道"), kSourceId + k).Entries(kBq60SourceList);
+        b.List(72, m_type[k], nullptr, ItemLabel(col, k + 1, "输出类型"), kTypeId + k).Entries(kBqOutputTypeList);
+        b.Float(73, m_outlow[k], nullptr, ItemLabel(col, k + 1, "变送量程下限"), kLowId + 2 * k);
+        b.Float(75, m_outrange[k], nullptr, ItemLabel(col, k + 1, "变送量程上限"), kRangeId + 2 * k);
     });
 }

@@ -8,6 +8,9 @@
 class BQ60AoCfgDlg : public CBqCfgPage {
 public:
     enum { IDD = 412 };
+    // The controls of output 1's fields; output k's input and type are k - 1 after them, its
+    // range limits 2 (k - 1) after them.
+    enum { kSourceId = 1286, kTypeId = 1282, kLowId = 1290, kRangeId = 1291 };
     static constexpr int kOutputs = 4;
 
     BQ60AoCfgDlg();

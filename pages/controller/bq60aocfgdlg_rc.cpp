@@ -8,10 +8,10 @@ DlgTemplate BQ60AoCfgDlg::Template(const CPageFields& f) {
     t.caption = "模拟输出";
     DlgLayout(t)
         .Grid(BqItemGrid("输出", 4,
-                         {{f.Name(1286), [&f](int i) { return f.Control(1286 + i); }},
-                          {f.Name(1282), [&f](int i) { return f.Control(1282 + i); }},
-                          {f.Name(1290), [&f](int i) { return f.Control(1290 + 2 * i); }},
-                          {f.Name(1291), [&f](int i) { return f.Control(1291 + 2 * i); }}}))
+                         {{f.Name(kSourceId), [&f](int i) { return f.Control(kSourceId + i); }},
+                          {f.Name(kTypeId), [&f](int i) { return f.Control(kTypeId + i); }},
+                          {f.Name(kLowId), [&f](int i) { return f.Control(kLowId + 2 * i); }},
+                          {f.Name(kRangeId), [&f](int i) { return f.Control(kRangeId + 2 * i); }}}))
         .Fit();
     LedReadWriteButtons(t);
     return t;

@@ -11,6 +11,19 @@
 class BQ60CompDlg : public CBqCfgPage {
 public:
     enum { IDD = 424 };
+    enum {
+        kDeviceId = 1367,
+        kSegmentCountId = 1370,
+        kRootModeId = 1372,
+        kAtmosphereId = 1373,
+        kMediumId = 1375,
+        kStdDensityId = 1376,
+        kWorkDensityId = 1377,
+        kFlowRangeId = 1378,
+        kHeatRangeId = 1379,
+        kFlowUnitId = 1386,
+        kHeatUnitId = 1387,
+    };
     static constexpr int kSegments = 8;
     static constexpr int kFirstCoefEdit = 1390;  // segment k + 1 in kFirstCoefEdit + k
 

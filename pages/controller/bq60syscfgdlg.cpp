@@ -5,7 +5,7 @@
 namespace {
 
 // The row combos of both screens.
-const int kScreenIds[2][BQ60SysCfgDlg::kRows] = {{1311, 1313, 1314, 1315, 1322}, {1316, 1317, 1318, 1319, 1323}};
+const auto& kScreenIds = BQ60SysCfgDlg::kScreenLineIds;
 const char* const kRowNames[BQ60SysCfgDlg::kRows] = {"第一行", "第二行", "第三行", "第四行", "第五行"};
 
 // Rows 1-4 of a screen in register reg, four bits each, row 1 on top; row 5 in reg + 1.
@@ -32,11 +32,11 @@ void BQ60SysCfgDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(90, 18);
     b.Float(90, m_coldzero, nullptr, "冷补零点", kColdZeroEdit);
     b.List(92, m_recint, nullptr, "记录间隔", 1312).Entries(kBqRecordIntervalList);
-    b.Byte(93, m_addr, nullptr, "设备地址", 1302);
-    b.List(94, m_baud, nullptr, "波特率", 1303).Entries(kBqBaudList);
-    b.List(95, m_byteorder, nullptr, "字节顺序", 1307).Entries(kBqByteOrderList);
+    b.Byte(93, m_addr, nullptr, "设备地址", kAddrId);
+    b.List(94, m_baud, nullptr, "波特率", kBaudId).Entries(kBqBaudList);
+    b.List(95, m_byteorder, nullptr, "字节顺序", kByteOrderId).Entries(kBqByteOrderList);
     DescribeAddresses(b, 96);
-    b.Word(102, m_port, nullptr, "端口", 1304);
+    b.Word(102, m_port, nullptr, "端口", kPortId);
     ScreenFields(b, 103, 0, m_screen1);
     ScreenFields(b, 105, 1, m_screen2);
     b.List(107, m_report, nullptr, "报表统计", 1321).Entries(kBq60ReportList);

@@ -10,6 +10,9 @@
 class BQ60SysCfgDlg : public CBqSysPage {
 public:
     enum { IDD = 415 };
+    enum { kRecordIntervalId = 1312, kReportId = 1321 };
+    // The lists of the two screens' lines, screen 1 first.
+    static constexpr int kScreenLineIds[2][5] = {{1311, 1313, 1314, 1315, 1322}, {1316, 1317, 1318, 1319, 1323}};
     static constexpr int kRows = 5;
 
     BQ60SysCfgDlg();

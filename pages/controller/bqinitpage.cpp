@@ -40,13 +40,13 @@ CMainDlg* CBqInitPage::GetMainDlg() const {
 }
 
 void CBqInitPage::DescribeValues(CInitValues& v) {
-    v.List(m_rec, "记录功能", 1099).Entries(kYesNoList);
-    v.List(m_usb, "USB转存功能", 1101).Entries(kYesNoList);
-    v.List(m_commfunc, "通讯功能", 2008).Entries(kYesNoList);
-    v.List(m_eth, "以太网功能", 2007).Entries(kYesNoList);
-    v.List(m_aicount, "模拟输入通道数", 2006).Entries(m_aiCounts);
-    v.List(m_aocount, "模拟输出通道数", 1105).Entries(m_aoCounts);
-    v.List(m_almcount, "报警通道数", 1106).Entries(m_almCounts);
+    v.List(m_rec, "记录功能", kRecordList).Entries(kYesNoList);
+    v.List(m_usb, "USB转存功能", kUsbList).Entries(kYesNoList);
+    v.List(m_commfunc, "通讯功能", kCommList).Entries(kYesNoList);
+    v.List(m_eth, "以太网功能", kEthernetList).Entries(kYesNoList);
+    v.List(m_aicount, "模拟输入通道数", kAiCountList).Entries(m_aiCounts);
+    v.List(m_aocount, "模拟输出通道数", kAoCountList).Entries(m_aoCounts);
+    v.List(m_almcount, "报警通道数", kAlarmCountList).Entries(m_almCounts);
     if (m_bHasLoopCount) v.List(m_loopcount, "控制回路数", kLoopCount).Entries(m_loopCounts);
 }
 

@@ -17,6 +17,15 @@ class CMainDlg;
 class CBqInitPage : public CPropertyPage {
 public:
     enum { kInitButton = 1089, kLoopCount = 2005 };
+    enum {
+        kRecordList = 1099,
+        kUsbList = 1101,
+        kCommList = 2008,
+        kEthernetList = 2007,
+        kAiCountList = 2006,
+        kAoCountList = 1105,
+        kAlarmCountList = 1106,
+    };
     static constexpr DWORD kInitTimeoutMs = 36000;
 
     struct Defaults {

@@ -8,7 +8,8 @@ struct Address {
     int ctrl;
     const char* label;
 };
-constexpr Address kAddresses[] = {{1504, "IP地址"}, {1505, "子网掩码"}, {1506, "默认网关"}};
+constexpr Address kAddresses[] = {
+    {CBqSysPage::kIpAddressId, "IP地址"}, {CBqSysPage::kIpMaskId, "子网掩码"}, {CBqSysPage::kIpGatewayId, "默认网关"}};
 
 // Registers reg and reg + 1, first octet in the high byte of reg.
 void AddressField(CRegBlock& b, int reg, int (&octets)[4], const char* label) {

@@ -12,6 +12,16 @@
 
 class CBqSysPage : public CBqCfgPage {
 public:
+    // The link's controls every system page has.
+    enum {
+        kAddrId = 1302,
+        kBaudId = 1303,
+        kPortId = 1304,
+        kByteOrderId = 1307,
+        kIpAddressId = 1504,
+        kIpMaskId = 1505,
+        kIpGatewayId = 1506,
+    };
     static constexpr int kColdZeroEdit = 1300;
 
     CIPAddressCtrl m_ipAddr;

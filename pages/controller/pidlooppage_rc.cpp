@@ -2,6 +2,7 @@
 
 #include "pages/common/pagefields.h"
 #include "pages/controller/looptemplate.h"
+#include "pages/controller/vh30ctrldlg.h"
 #include "platform/dlglayout.h"
 
 // The rows name the fields of the loop shown without the loop.
@@ -28,9 +29,9 @@ DlgTemplate CPidLoopPage::Template(const CPageFields& f, int loops, bool secondO
         .Row(f.Named(kDerivativeTimeId));
     if (secondOutput) {
         // VH30CtrlDlg's control kind and second output.
-        l.Row(f.Named(1669))
-            .Row(f.Named(1670))
-            .Row(f.Named(1671));
+        l.Row(f.Named(VH30CtrlDlg::kControlKindId))
+            .Row(f.Named(VH30CtrlDlg::kOutputType2Id))
+            .Row(f.Named(VH30CtrlDlg::kOutputPeriod2Id));
     }
     l.Fit();
     const int y = t.cy;

@@ -35,6 +35,31 @@ struct CLLV16CompFlow {
 class CLLV16CompDlg : public CLLV16FlowRecords<CLLV16CompFlow> {
 public:
     enum { IDD = 347 };
+    enum {
+        kFlowKId = 1393,
+        kFlowBId = 1394,
+        kFlowInId = 1575,
+        kTempInId = 1576,
+        kPresInId = 1577,
+        kFlowPointId = 1578,
+        kHeatPointId = 1579,
+        kFlowOnId = 1580,
+        kHeatOnId = 1581,
+        kTcId = 1582,
+        kPcId = 1583,
+        kRangeFlowId = 1585,
+        kRangeHeatId = 1586,
+        kFlowUnitId = 1595,
+        kHeatUnitId = 1596,
+        kPoffFlowId = 1597,
+        kPoffHeatId = 1598,
+        kHighKId = 1599,
+        kHighLimitId = 1600,
+        kLowValueId = 1601,
+        kLowLimitId = 1602,
+        kSumKId = 1603,
+        kFlowNameId = 1604,
+    };
     enum { kTagBytes = 8 };
     using Flow = CLLV16CompFlow;
 

@@ -11,14 +11,14 @@ DlgTemplate CLLV16CompDlg::Template(const CPageFields& f) {
     DlgLayout l(t, 7, AddFlowButtons(t));
     l.labelWidth = 40;
     l.controlWidth = 70;
-    NameRows(l, f, {1604, 1595, 1596});
+    NameRows(l, f, {kFlowNameId, kFlowUnitId, kHeatUnitId});
     // The input lists as the resource holds them; the page fills them by its channel count.
-    l.Row(f.Name(1575), DropList(1575, NumberedItems("无", "通道%d", 24)))
-        .Row(f.Name(1576), DropList(1576, NumberedItems("常数", "通道%d", 24)))
-        .Row(f.Name(1577), DropList(1577, NumberedItems("常数", "通道%d", 24)));
-    NameRows(l, f, {1578, 1579}).NextColumn(14);
-    NameRows(l, f, {1580, 1581, 1582, 1583, 1585, 1586, 1393, 1394}).NextColumn(14);
-    NameRows(l, f, {1603, 1602, 1601, 1600, 1599, 1597, 1598}).Fit();
+    l.Row(f.Name(kFlowInId), DropList(kFlowInId, NumberedItems("无", "通道%d", 24)))
+        .Row(f.Name(kTempInId), DropList(kTempInId, NumberedItems("常数", "通道%d", 24)))
+        .Row(f.Name(kPresInId), DropList(kPresInId, NumberedItems("常数", "通道%d", 24)));
+    NameRows(l, f, {kFlowPointId, kHeatPointId}).NextColumn(14);
+    NameRows(l, f, {kFlowOnId, kHeatOnId, kTcId, kPcId, kRangeFlowId, kRangeHeatId, kFlowKId, kFlowBId}).NextColumn(14);
+    NameRows(l, f, {kSumKId, kLowLimitId, kLowValueId, kHighLimitId, kHighKId, kPoffFlowId, kPoffHeatId}).Fit();
     AddReadWriteButtons(t);
     return t;
 }

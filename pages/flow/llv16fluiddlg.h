@@ -26,6 +26,24 @@ struct CLLV16FluidFlow {
 class CLLV16FluidDlg : public CLLV16FlowRecords<CLLV16FluidFlow> {
 public:
     enum { IDD = 351 };
+    // The fluid's controls; the batch controller's fluid page puts its fields on the same ones.
+    enum {
+        kMediumId = 1372,
+        kAtmosphereId = 1373,
+        kRefTempId = 1374,
+        kRefDensityId = 1375,
+        kHumidityId = 1376,
+        kDrynessId = 1377,
+        kCompressibilityId = 1378,
+        kIsentropicId = 1379,
+        kViscosityId = 1380,
+        kA1Id = 1381,
+        kA2Id = 1382,
+        kB1Id = 1383,
+        kB2Id = 1384,
+        kRefEnthalpyId = 1385,
+        kRefHumidityId = 1386,
+    };
     using Flow = CLLV16FluidFlow;
 
     CLLV16FluidDlg();

@@ -35,17 +35,17 @@ void CLLV16MeterDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
     auto ctl = [controls](int id) { return controls ? id : 0; };
     plan.Select(m_nSelReg, n);
     CRegBlock& b = plan.Block(D, 17);
-    b.SByte(D, r.Type, "Type", FlowLabel(n, "测量装置"), ctl(1606)).AsList().Entries(kDevices);
-    b.Float(D + 1, r.C, "C", FlowLabel(n, "流出系数"), ctl(1631));
-    b.Float(D + 3, r.e, "e", FlowLabel(n, "膨胀系数"), ctl(1632));
-    b.List(D + 5, r.DType, "DType", FlowLabel(n, "管道材质"), ctl(1607)).Entries(kMaterials);
-    b.List(D + 6, r.dType, "dType", FlowLabel(n, "节流材质"), ctl(1608)).Entries(kMaterials);
-    b.Float(D + 7, r.D20, "D20", FlowLabel(n, "管道口径"), ctl(1609));
-    b.Float(D + 9, r.d20, "d20", FlowLabel(n, "节流内径"), ctl(1610));
-    b.Float(D + 11, r.AD, "AD", FlowLabel(n, "管道膨系"), ctl(1611));
-    b.Float(D + 13, r.Ad, "Ad", FlowLabel(n, "节流膨系"), ctl(1612));
-    b.List(D + 15, r.KFType, "KFType", FlowLabel(n, "开方类型"), ctl(1613)).Entries(kRootModes);
-    b.Byte(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), ctl(1614)).ListFrom(1, kSegmentCounts);
+    b.SByte(D, r.Type, "Type", FlowLabel(n, "测量装置"), ctl(kDeviceId)).AsList().Entries(kDevices);
+    b.Float(D + 1, r.C, "C", FlowLabel(n, "流出系数"), ctl(kDischargeId));
+    b.Float(D + 3, r.e, "e", FlowLabel(n, "膨胀系数"), ctl(kExpansionId));
+    b.List(D + 5, r.DType, "DType", FlowLabel(n, "管道材质"), ctl(kMaterialId)).Entries(kMaterials);
+    b.List(D + 6, r.dType, "dType", FlowLabel(n, "节流材质"), ctl(kOrificeMaterialId)).Entries(kMaterials);
+    b.Float(D + 7, r.D20, "D20", FlowLabel(n, "管道口径"), ctl(kPipeBoreId));
+    b.Float(D + 9, r.d20, "d20", FlowLabel(n, "节流内径"), ctl(kOrificeBoreId));
+    b.Float(D + 11, r.AD, "AD", FlowLabel(n, "管道膨系"), ctl(kPipeExpansionId));
+    b.Float(D + 13, r.Ad, "Ad", FlowLabel(n, "节流膨系"), ctl(kOrificeExpansionId));
+    b.List(D + 15, r.KFType, "KFType", FlowLabel(n, "开方类型"), ctl(kRootModeId)).Entries(kRootModes);
+    b.Byte(D + 16, r.KNum, "KNum", FlowLabel(n, "系数段数"), ctl(kSegmentCountId)).ListFrom(1, kSegmentCounts);
     // A count of 0 read (nothing chosen) goes back as read.
     if (plan.IsRead())
         plan.Call([this, &r](CPageLink&) {
@@ -57,8 +57,9 @@ void CLLV16MeterDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
         });
     plan.Loop(Flow::kSegments, [&, n](CPagePlan& seg, int s) {
         CRegBlock& w = seg.SelectWindow(G, 4, s);
-        w.Float(G + 1, r.qmax[s], "qmax", FlowLabel(n, ItemLabel("第%d段段上限", s + 1, "")), ctl(1615 + 2 * s));
-        w.Float(G + 3, r.K[s], "K", FlowLabel(n, ItemLabel("第%d段段系数", s + 1, "")), ctl(1616 + 2 * s));
+        w.Float(G + 1, r.qmax[s], "qmax", FlowLabel(n, ItemLabel("第%d段", s + 1, "段上限")),
+                ctl(SegmentMaxControl(s)));
+        w.Float(G + 3, r.K[s], "K", FlowLabel(n, ItemLabel("第%d段", s + 1, "段系数")), ctl(SegmentKControl(s)));
     });
 }
 

@@ -27,6 +27,22 @@ struct CLLV16MeterFlow {
 class CLLV16MeterDlg : public CLLV16FlowRecords<CLLV16MeterFlow> {
 public:
     enum { IDD = 349 };
+    enum {
+        kDeviceId = 1606,
+        kMaterialId = 1607,
+        kOrificeMaterialId = 1608,
+        kPipeBoreId = 1609,
+        kOrificeBoreId = 1610,
+        kPipeExpansionId = 1611,
+        kOrificeExpansionId = 1612,
+        kRootModeId = 1613,
+        kSegmentCountId = 1614,
+        kDischargeId = 1631,
+        kExpansionId = 1632,
+    };
+    // The controls of a segment's upper limit and of its coefficient.
+    static constexpr int SegmentMaxControl(int segment) { return 1615 + 2 * segment; }
+    static constexpr int SegmentKControl(int segment) { return SegmentMaxControl(segment) + 1; }
     using Flow = CLLV16MeterFlow;
 
     CLLV16MeterDlg();

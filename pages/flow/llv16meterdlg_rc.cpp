@@ -11,10 +11,12 @@ DlgTemplate CLLV16MeterDlg::Template(const CPageFields& f) {
     DlgLayout l(t, 7, AddFlowButtons(t));
     l.labelWidth = 40;
     l.controlWidth = 110;
-    NameRows(l, f, {1606, 1631, 1632, 1607, 1608, 1609, 1610, 1611, 1612, 1613, 1614});
+    NameRows(l, f,
+             {kDeviceId, kDischargeId, kExpansionId, kMaterialId, kOrificeMaterialId, kPipeBoreId, kOrificeBoreId,
+              kPipeExpansionId, kOrificeExpansionId, kRootModeId, kSegmentCountId});
     l.NextColumn(14)
         .BeginGroup("仪表系数")
-        .Grid(SegmentGrid([&f](int r, int c) { return f.Control(1615 + 2 * r + c); }))
+        .Grid(SegmentGrid(f, [](int s, int c) { return c == 0 ? SegmentMaxControl(s) : SegmentKControl(s); }))
         .EndGroup()
         .Fit();
     AddReadWriteButtons(t);

@@ -2,6 +2,13 @@
 
 #include "pages/lcd/lcdgridlists.h"
 
+namespace {
+
+// The alarm's and the output's input channels are named under their groups' titles.
+const CString kAlarm("报警"), kOutput("变送");
+
+}  // namespace
+
 const CListTable& MfcAlmDlg::ChannelList() {
     static const CListTable list({"流量", "温度", "压力", "瞬时"});
     return list;
@@ -18,14 +25,14 @@ MfcAlmDlg::~MfcAlmDlg() = default;
 
 void MfcAlmDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& a = plan.Block(61, 6);
-    a.List(61, m_almchan, "almchan", "报警输入通道", 1257).Entries(ChannelList());
-    a.List(62, m_almtype, "almtype", "报警类型", 1263).Entries(AlarmTypeList());
-    a.Float(63, m_almvalue, "almvalue", "报警值", 1269);
-    a.Float(65, m_almband, "almband", "报警回差", 1275);
+    a.List(61, m_almchan, "almchan", CItemLabel(&kAlarm, "输入通道"), kAlarmChannelId).Entries(ChannelList());
+    a.List(62, m_almtype, "almtype", "报警类型", kAlarmTypeId).Entries(AlarmTypeList());
+    a.Float(63, m_almvalue, "almvalue", "报警值", kAlarmValueId);
+    a.Float(65, m_almband, "almband", "报警回差", kAlarmBandId);
 
     CRegBlock& o = plan.Block(68, 6);
-    o.List(68, m_outchan, "outchan", "变送输入通道", 1286).Entries(ChannelList());
-    o.List(69, m_outtype, "outtype", "输出类型", 1282).Entries(kLcdOutputTypeList);
-    o.Float(70, m_outlow, "outlow", "变送量程下限", 1290);
-    o.Float(72, m_outrange, "outrange", "变送量程上限", 1291);
+    o.List(68, m_outchan, "outchan", CItemLabel(&kOutput, "输入通道"), kOutputChannelId).Entries(ChannelList());
+    o.List(69, m_outtype, "outtype", "输出类型", kOutputTypeId).Entries(kLcdOutputTypeList);
+    o.Float(70, m_outlow, "outlow", "变送量程下限", kOutputLowId);
+    o.Float(72, m_outrange, "outrange", "变送量程上限", kOutputRangeId);
 }

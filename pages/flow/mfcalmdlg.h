@@ -9,6 +9,16 @@
 class MfcAlmDlg : public CFlowPage {
 public:
     enum { IDD = 419 };
+    enum {
+        kAlarmChannelId = 1257,
+        kAlarmTypeId = 1263,
+        kAlarmValueId = 1269,
+        kAlarmBandId = 1275,
+        kOutputTypeId = 1282,
+        kOutputChannelId = 1286,
+        kOutputLowId = 1290,
+        kOutputRangeId = 1291,
+    };
 
     MfcAlmDlg();
     ~MfcAlmDlg() override;

@@ -9,19 +9,19 @@ DlgTemplate MfcAlmDlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 56;
     l.controlWidth = 76;
-    // "输入通道" under its group's caption; the fields' labels name the group.
-    l.BeginGroup("报警")
-        .Row("输入通道", f.Control(1257))
-        .Row(f.Field(1263))
-        .Row(f.Field(1269))
-        .Row(f.Field(1275))
+    // Each group is titled by what its input channel's label names it under.
+    l.BeginGroup(f.Item(kAlarmChannelId))
+        .Row(f.Named(kAlarmChannelId))
+        .Row(f.Field(kAlarmTypeId))
+        .Row(f.Field(kAlarmValueId))
+        .Row(f.Field(kAlarmBandId))
         .EndGroup();
     l.NextColumn()
-        .BeginGroup("变送")
-        .Row("输入通道", f.Control(1286))
-        .Row(f.Field(1282))
-        .Row(f.Field(1290))
-        .Row(f.Field(1291))
+        .BeginGroup(f.Item(kOutputChannelId))
+        .Row(f.Named(kOutputChannelId))
+        .Row(f.Field(kOutputTypeId))
+        .Row(f.Field(kOutputLowId))
+        .Row(f.Field(kOutputRangeId))
         .EndGroup()
         .Fit();
     DlgLayout(t, 7, t.cy)

@@ -9,6 +9,18 @@
 class MfcCompDlg : public CFlowPage {
 public:
     enum { IDD = 417 };
+    enum {
+        kDeviceId = 1367,
+        kSqrttypeId = 1372,
+        kAtmpressId = 1373,
+        kMeterkId = 1374,
+        kMediumId = 1375,
+        kStddensId = 1376,
+        kWorkdensId = 1377,
+        kA1Id = 1378,
+        kA2Id = 1379,
+        kInstrangeId = 1380,
+    };
 
     MfcCompDlg();
     ~MfcCompDlg() override;

@@ -9,7 +9,11 @@ DlgTemplate MfcCompDlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 48;
     l.controlWidth = 84;
-    l.Row(f.Field(1367)).Row(f.Field(1375)).Row(f.Field(1372)).Row(f.Field(1374)).Row(f.Field(1380));
+    l.Row(f.Field(kDeviceId))
+        .Row(f.Field(kMediumId))
+        .Row(f.Field(kSqrttypeId))
+        .Row(f.Field(kMeterkId))
+        .Row(f.Field(kInstrangeId));
     // A value, its edit and its unit.
     auto line = [&f](int id, const char* unit) {
         std::vector<DlgControl> c = {Label(f.Label(id)).At(0, 0, 48, 8), f.Control(id).At(0, 0, 60, 12)};
@@ -17,11 +21,11 @@ DlgTemplate MfcCompDlg::Template(const CPageFields& f) {
         return c;
     };
     l.NextColumn()
-        .Line(line(1373, "MPa"))
-        .Line(line(1377, "Kg/m3"))
-        .Line(line(1376, "Kg/m3"))
-        .Line(line(1378, nullptr))
-        .Line(line(1379, nullptr))
+        .Line(line(kAtmpressId, "MPa"))
+        .Line(line(kWorkdensId, "Kg/m3"))
+        .Line(line(kStddensId, "Kg/m3"))
+        .Line(line(kA1Id, nullptr))
+        .Line(line(kA2Id, nullptr))
         .Fit();
     DlgLayout(t, 7, t.cy)
         .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)

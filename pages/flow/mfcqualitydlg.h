@@ -10,6 +10,18 @@
 class MfcQualityDlg : public CFlowPage {
 public:
     enum { IDD = 418 };
+    enum {
+        kQuantityUnitId = 2011,
+        kQuantityId = 2012,
+        kBatchesId = 2013,
+        kIntervalId = 2014,
+        kValvesId = 2015,
+        kBigAdvanceId = 2016,
+        kSmallAdvanceId = 2017,
+        kPumpAdvanceId = 2018,
+        kPumpDelayId = 2019,
+        kPresetCountId = 2020,
+    };
     static constexpr int kPresets = 8;
 
     MfcQualityDlg();

@@ -10,19 +10,19 @@ DlgTemplate MfcQualityDlg::Template(const CPageFields& f) {
     l.labelWidth = 48;
     l.controlWidth = 70;
     l.BeginGroup("定量")
-        .Row(f.Field(2011))
-        .Row(f.Field(2012))
-        .Row(f.Field(2013))
-        .Row(f.Field(2014))
+        .Row(f.Field(kQuantityUnitId))
+        .Row(f.Field(kQuantityId))
+        .Row(f.Field(kBatchesId))
+        .Row(f.Field(kIntervalId))
         .EndGroup()
         .BeginGroup("阀泵")
-        .Row(f.Field(2015))
-        .Row(f.Field(2016))
-        .Row(f.Field(2017))
-        .Row(f.Field(2018))
-        .Row(f.Field(2019))
+        .Row(f.Field(kValvesId))
+        .Row(f.Field(kBigAdvanceId))
+        .Row(f.Field(kSmallAdvanceId))
+        .Row(f.Field(kPumpAdvanceId))
+        .Row(f.Field(kPumpDelayId))
         .EndGroup();
-    l.NextColumn().BeginGroup("常用").Row(f.Field(2020));
+    l.NextColumn().BeginGroup("常用").Row(f.Field(kPresetCountId));
     for (int i = 0; i < kPresets; ++i) l.Row(f.Field(kPresetCtrl[i]));
     l.EndGroup().Fit();
     DlgLayout(t, 7, t.cy)

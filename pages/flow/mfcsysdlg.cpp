@@ -42,12 +42,12 @@ MfcSysDlg::~MfcSysDlg() = default;
 
 void MfcSysDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(80, 8);
-    b.List(80, m_commode, "commode", "通讯方式", 1304).Entries(ComModeList());
-    b.Byte(81, m_addr, "addr", "设备地址", 1302);
-    b.List(82, m_baud, "baud", "波特率", 1303).Entries(BaudList());
-    b.List(83, m_parity, "parity", "校验方式", 1305).Entries(ParityList());
-    b.List(84, m_stopbits, "stopbits", "停止位", 1306).Offset(-1).Entries(StopBitsList());
-    b.List(85, m_recint, "recint", "记录间隔", 1312).Entries(RecordIntervalList());
-    b.List(86, m_copies, "copies", "打印联数", 1308).Entries(CopiesList());
-    b.List(87, m_cycdisp, "cycdisp", "巡显切换", 1309).Entries(CycleList());
+    b.List(80, m_commode, "commode", "通讯方式", kCommodeId).Entries(ComModeList());
+    b.Byte(81, m_addr, "addr", "设备地址", kAddrId);
+    b.List(82, m_baud, "baud", "波特率", kBaudId).Entries(BaudList());
+    b.List(83, m_parity, "parity", "校验方式", kParityId).Entries(ParityList());
+    b.List(84, m_stopbits, "stopbits", "停止位", kStopbitsId).Offset(-1).Entries(StopBitsList());
+    b.List(85, m_recint, "recint", "记录间隔", kRecintId).Entries(RecordIntervalList());
+    b.List(86, m_copies, "copies", "打印联数", kCopiesId).Entries(CopiesList());
+    b.List(87, m_cycdisp, "cycdisp", "巡显切换", kCycdispId).Entries(CycleList());
 }

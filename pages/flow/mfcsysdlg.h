@@ -9,6 +9,16 @@
 class MfcSysDlg : public CFlowPage {
 public:
     enum { IDD = 420 };
+    enum {
+        kAddrId = 1302,
+        kBaudId = 1303,
+        kCommodeId = 1304,
+        kParityId = 1305,
+        kStopbitsId = 1306,
+        kCopiesId = 1308,
+        kCycdispId = 1309,
+        kRecintId = 1312,
+    };
 
     MfcSysDlg();
     ~MfcSysDlg() override;

@@ -9,8 +9,13 @@ DlgTemplate MfcSysDlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 48;
     l.controlWidth = 64;
-    l.Row(f.Field(1304)).Row(f.Field(1302)).Row(f.Field(1303)).Row(f.Field(1305));
-    l.NextColumn().Row(f.Field(1306)).Row(f.Field(1312)).Row(f.Field(1308)).Row(f.Field(1309)).Fit();
+    l.Row(f.Field(kCommodeId)).Row(f.Field(kAddrId)).Row(f.Field(kBaudId)).Row(f.Field(kParityId));
+    l.NextColumn()
+        .Row(f.Field(kStopbitsId))
+        .Row(f.Field(kRecintId))
+        .Row(f.Field(kCopiesId))
+        .Row(f.Field(kCycdispId))
+        .Fit();
     DlgLayout(t, 7, t.cy)
         .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)
         .Fit();

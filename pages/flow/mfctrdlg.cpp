@@ -23,12 +23,12 @@ CMFCtrDlg::~CMFCtrDlg() = default;
 void CMFCtrDlg::DescribeExchange(CPagePlan& plan) {
     const int B = BaseRegister(Type());
     CRegBlock& b = plan.Block(B, 8);
-    b.List(B, m_onoff, "onoff", "定量控制", 1562).Entries(kOnOff);
-    b.List(B + 1, m_start, "start", "启动方式", 1563).Entries(kStarts);
-    b.List(B + 2, m_out, "out", "量到输出", 1564).Entries(kOutputs);
-    b.List(B + 3, m_autozero, "autozero", "自动清零", 1565).Entries(kOnOff);
-    b.Float(B + 4, m_sum, "sum", "控制值", 1566);
-    b.Float(B + 6, m_dband, "dband", "控制回差", 1567);
+    b.List(B, m_onoff, "onoff", "定量控制", kOnoffId).Entries(kOnOff);
+    b.List(B + 1, m_start, "start", "启动方式", kStartId).Entries(kStarts);
+    b.List(B + 2, m_out, "out", "量到输出", kOutId).Entries(kOutputs);
+    b.List(B + 3, m_autozero, "autozero", "自动清零", kAutozeroId).Entries(kOnOff);
+    b.Float(B + 4, m_sum, "sum", "控制值", kSumId);
+    b.Float(B + 6, m_dband, "dband", "控制回差", kDbandId);
 }
 
 void CMFCtrDlg::DescribeCtrlSection(CKvLayout& lay) {

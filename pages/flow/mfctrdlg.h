@@ -11,6 +11,14 @@ class CKvLayout;
 class CMFCtrDlg : public CFlowPage {
 public:
     enum { IDD = 333 };
+    enum {
+        kOnoffId = 1562,
+        kStartId = 1563,
+        kOutId = 1564,
+        kAutozeroId = 1565,
+        kSumId = 1566,
+        kDbandId = 1567,
+    };
 
     CMFCtrDlg();
     ~CMFCtrDlg() override;

@@ -10,12 +10,12 @@ DlgTemplate CMFCtrDlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 40;
     l.controlWidth = 80;
-    l.Row(f.Field(1562))
-        .Row(f.Field(1563))
-        .Row(f.Field(1564))
-        .Row(f.Field(1565))
-        .Row("控  制  值", f.Control(1566))
-        .Row(f.Field(1567))
+    l.Row(f.Field(kOnoffId))
+        .Row(f.Field(kStartId))
+        .Row(f.Field(kOutId))
+        .Row(f.Field(kAutozeroId))
+        .Row("控  制  值", f.Control(kSumId))
+        .Row(f.Field(kDbandId))
         .Fit();
     AddReadWriteButtons(t);
     return t;

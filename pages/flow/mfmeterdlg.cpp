@@ -15,14 +15,14 @@ CMfMeterDlg::~CMfMeterDlg() = default;
 
 void CMfMeterDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(102, 12);
-    b.List(102, m_metertype, "metertype", "测量装置", 1367).Entries(CLLV16MeterDlg::kDevices);
-    b.List(103, m_Dtype, "Dtype", "管道材质", 1368).Entries(CLLV16MeterDlg::kMaterials);
-    b.List(104, m_dtype, "dtype", "节流材质", 1369).Entries(CLLV16MeterDlg::kMaterials);
-    b.Float(105, m_D, "D", "管道口径", 1338);
-    b.Float(107, m_d, "d", "节流内径", 1339);
-    b.Float(109, m_AD, "AD", "管道膨系", 1345);
-    b.Float(111, m_Ad, "Ad", "节流膨系", 1346);
-    b.List(113, m_knum, "knum", "系数段数", 1370).Entries(CLLV16MeterDlg::kSegmentCounts);
+    b.List(102, m_metertype, "metertype", "测量装置", kMetertypeId).Entries(CLLV16MeterDlg::kDevices);
+    b.List(103, m_Dtype, "Dtype", "管道材质", kPipeMaterialId).Entries(CLLV16MeterDlg::kMaterials);
+    b.List(104, m_dtype, "dtype", "节流材质", kOrificeMaterialId).Entries(CLLV16MeterDlg::kMaterials);
+    b.Float(105, m_D, "D", "管道口径", kPipeBoreId);
+    b.Float(107, m_d, "d", "节流内径", kOrificeBoreId);
+    b.Float(109, m_AD, "AD", "管道膨系", kPipeExpansionId);
+    b.Float(111, m_Ad, "Ad", "节流膨系", kOrificeExpansionId);
+    b.List(113, m_knum, "knum", "系数段数", kKnumId).Entries(CLLV16MeterDlg::kSegmentCounts);
     // Reading, a failed segment ends the segments only; writing, it ends the write.
     plan.Loop(
         kSegments,
@@ -32,7 +32,7 @@ void CMfMeterDlg::DescribeExchange(CPagePlan& plan) {
             w.Float(117, m_k[s], "k", ItemLabel("第%d段", s + 1, "段系数"), kKCtrl[s]);
         },
         plan.IsRead() ? CPagePlan::kEndLoop : CPagePlan::kStopAll);
-    plan.Block(220, 1).List(220, m_kftype, "kftype", "开方类型", 1372).Entries(CLLV16MeterDlg::kRootModes);
+    plan.Block(220, 1).List(220, m_kftype, "kftype", "开方类型", kKftypeId).Entries(CLLV16MeterDlg::kRootModes);
     ShowFromHere(plan);
 }
 

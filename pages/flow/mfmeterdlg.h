@@ -13,6 +13,17 @@ class CKvLayout;
 class CMfMeterDlg : public CFlowPage {
 public:
     enum { IDD = 289 };
+    enum {
+        kPipeBoreId = 1338,
+        kOrificeBoreId = 1339,
+        kPipeExpansionId = 1345,
+        kOrificeExpansionId = 1346,
+        kMetertypeId = 1367,
+        kPipeMaterialId = 1368,
+        kOrificeMaterialId = 1369,
+        kKnumId = 1370,
+        kKftypeId = 1372,
+    };
     static constexpr int kSegments = 8;
     static constexpr int kSegmentSelect = 114;
     static const int kQmaxCtrl[kSegments];

@@ -10,18 +10,18 @@ DlgTemplate CMfMeterDlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 40;
     l.controlWidth = 110;
-    l.Row(f.Field(1367))
-        .Row(f.Field(1368))
-        .Row(f.Field(1369))
-        .Row(f.Field(1338))
-        .Row(f.Field(1339))
-        .Row(f.Field(1345))
-        .Row(f.Field(1346))
-        .Row(f.Field(1370))
-        .Row(f.Field(1372));
+    l.Row(f.Field(kMetertypeId))
+        .Row(f.Field(kPipeMaterialId))
+        .Row(f.Field(kOrificeMaterialId))
+        .Row(f.Field(kPipeBoreId))
+        .Row(f.Field(kOrificeBoreId))
+        .Row(f.Field(kPipeExpansionId))
+        .Row(f.Field(kOrificeExpansionId))
+        .Row(f.Field(kKnumId))
+        .Row(f.Field(kKftypeId));
     l.NextColumn(14)
         .BeginGroup("仪表系数")
-        .Grid(SegmentGrid([&f](int r, int c) { return f.Control(c == 0 ? kQmaxCtrl[r] : kKCtrl[r]); }))
+        .Grid(SegmentGrid(f, [](int s, int c) { return c == 0 ? kQmaxCtrl[s] : kKCtrl[s]; }))
         .EndGroup()
         .Fit();
     AddReadWriteButtons(t);

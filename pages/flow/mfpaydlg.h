@@ -12,6 +12,25 @@ class CKvLayout;
 class CMfPayDlg : public CFlowPage {
 public:
     enum { IDD = 323 };
+    enum {
+        kTariffId = 1549,
+        kHighStartHourId = 1550,
+        kHighStartMinuteId = 1551,
+        kHighEndHourId = 1552,
+        kHighEndMinuteId = 1553,
+        kLowStartHourId = 1554,
+        kLowStartMinuteId = 1555,
+        kLowEndHourId = 1556,
+        kLowEndMinuteId = 1557,
+        kHighPriceId = 1558,
+        kLowPriceId = 1559,
+        kNormalPriceId = 1560,
+        kAmountCtrlId = 1561,
+    };
+    // The hour and minute lists of the four periods, peak start first.
+    static constexpr int kPeriodHourIds[4] = {kHighStartHourId, kHighEndHourId, kLowStartHourId, kLowEndHourId};
+    static constexpr int kPeriodMinuteIds[4] = {kHighStartMinuteId, kHighEndMinuteId, kLowStartMinuteId,
+                                                kLowEndMinuteId};
 
     CMfPayDlg();
     ~CMfPayDlg() override;

@@ -10,14 +10,15 @@ DlgTemplate CMfPayDlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 40;
     l.controlWidth = 70;
-    l.Row(f.Field(1549));
-    // A period's label stands once before its hour and minute lists.
-    const char* periods[] = {"峰值起始", "峰值结束", "谷值起始", "谷值结束"};
+    l.Row(f.Field(kTariffId));
+    // A period's title (what its hour and minute are named under) stands once before its lists.
     for (int i = 0; i < 4; ++i)
-        l.Line({Label(periods[i]).At(0, 2, 40, 8), f.Control(1550 + 2 * i).At(0, 0, 32, 100),
-                Label("时").At(0, 2, 10, 8), f.Control(1551 + 2 * i).At(0, 0, 32, 100), Label("分").At(0, 2, 10, 8)},
+        l.Line({Label(f.Item(kPeriodHourIds[i])).At(0, 2, 40, 8), f.Control(kPeriodHourIds[i]).At(0, 0, 32, 100),
+                Label("时").At(0, 2, 10, 8), f.Control(kPeriodMinuteIds[i]).At(0, 0, 32, 100),
+                Label("分").At(0, 2, 10, 8)},
                2);
-    l.Row(f.Field(1558)).Row(f.Field(1559)).Row(f.Field(1560)).Row(f.Field(1561)).Fit();
+    for (int id : {kHighPriceId, kLowPriceId, kNormalPriceId, kAmountCtrlId}) l.Row(f.Field(id));
+    l.Fit();
     AddReadWriteButtons(t);
     return t;
 }

@@ -37,16 +37,16 @@ CMfs3CompDlg::~CMfs3CompDlg() = default;
 
 void CMfs3CompDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(200, 28);
-    b.List(200, m_nMeterType, "metertype", "测量装置", 1367).Entries(MeterTypeList());
-    b.List(201, m_nMedium, "medium", "测量介质", 1375).Entries(MediumList());
-    b.List(202, m_nSegments, "segments", "系数段数", 1370).Entries(SegmentList());
+    b.List(200, m_nMeterType, "metertype", "测量装置", kMetertypeId).Entries(MeterTypeList());
+    b.List(201, m_nMedium, "medium", "测量介质", kMediumId).Entries(MediumList());
+    b.List(202, m_nSegments, "segments", "系数段数", kSegmentsId).Entries(SegmentList());
     for (int s = 0; s < kSegments; ++s)
         b.Float(203 + 2 * s, m_fMeterK[s], ItemLabel("meterk%d", s + 1, ""), ItemLabel("仪表系数第%d段", s + 1, ""),
                 kMeterKCtrl[s]);
-    b.Float(219, m_fAtmPressure, "atmpressure", "大气压力", 1373);
-    b.Float(221, m_fWorkDensity, "workdensity", "工况密度", 1377);
-    b.Float(223, m_fStdDensity, "stddensity", "标况密度", 1376);
-    b.List(225, m_nFlowUnit, "flowunit", "瞬时单位", 1386).Entries(FlowUnitList());
-    b.List(226, m_nHeatUnit, "heatunit", "瞬热单位", 1387).Entries(HeatUnitList());
-    b.List(227, m_nSqrtType, "sqrttype", "开方类型", 1372).Entries({"本机开方", "差变开方"});
+    b.Float(219, m_fAtmPressure, "atmpressure", "大气压力", kAtmpressureId);
+    b.Float(221, m_fWorkDensity, "workdensity", "工况密度", kWorkdensityId);
+    b.Float(223, m_fStdDensity, "stddensity", "标况密度", kStddensityId);
+    b.List(225, m_nFlowUnit, "flowunit", "瞬时单位", kFlowunitId).Entries(FlowUnitList());
+    b.List(226, m_nHeatUnit, "heatunit", "瞬热单位", kHeatunitId).Entries(HeatUnitList());
+    b.List(227, m_nSqrtType, "sqrttype", "开方类型", kSqrttypeId).Entries({"本机开方", "差变开方"});
 }

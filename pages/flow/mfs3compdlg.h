@@ -12,6 +12,17 @@
 class CMfs3CompDlg : public CFlowPage {
 public:
     enum { IDD = 389 };
+    enum {
+        kMetertypeId = 1367,
+        kSegmentsId = 1370,
+        kSqrttypeId = 1372,
+        kAtmpressureId = 1373,
+        kMediumId = 1375,
+        kStddensityId = 1376,
+        kWorkdensityId = 1377,
+        kFlowunitId = 1386,
+        kHeatunitId = 1387,
+    };
     static constexpr int kSegments = 8;
 
     CMfs3CompDlg();

@@ -14,15 +14,15 @@ DlgTemplate CMfs3CompDlg::Template(const CPageFields& f) {
         return std::vector<DlgControl>{Label(f.Label(id)).At(0, 0, 48, 8), f.Control(id).At(0, 0, 60, 12),
                                        Label(unit).At(0, 0, 22, 8)};
     };
-    l.Row(f.Field(1367))
-        .Row(f.Field(1375))
-        .Row(f.Field(1370))
-        .Row(f.Field(1386))
-        .Row(f.Field(1387))
-        .Row(f.Field(1372))
-        .Line(line(1373, "MPa"))
-        .Line(line(1377, "Kg/m3"))
-        .Line(line(1376, "Kg/m3"));
+    l.Row(f.Field(kMetertypeId))
+        .Row(f.Field(kMediumId))
+        .Row(f.Field(kSegmentsId))
+        .Row(f.Field(kFlowunitId))
+        .Row(f.Field(kHeatunitId))
+        .Row(f.Field(kSqrttypeId))
+        .Line(line(kAtmpressureId, "MPa"))
+        .Line(line(kWorkdensityId, "Kg/m3"))
+        .Line(line(kStddensityId, "Kg/m3"));
     // The segments under the group's caption "仪表系数" (the fields' labels carry it).
     l.NextColumn().BeginGroup("仪表系数");
     l.labelWidth = 30;

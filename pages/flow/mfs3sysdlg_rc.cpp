@@ -19,8 +19,9 @@ DlgTemplate CMFs3SysDlg::Template(const CPageFields& f) {
     g.cols = 2;
     g.cellWidth = 56;
     g.rowLabelWidth = 36;
-    g.columnTitles = {"屏1", "屏2"};
-    g.rowLabels = {"第一行", "第二行", "第三行", "第四行"};
+    // The screens over the columns, the lines before the rows: what the lines' labels name.
+    for (int c = 0; c < g.cols; ++c) g.columnTitles.push_back(f.Item(kScreenLineCtrls[c][0]));
+    for (int r = 0; r < g.rows; ++r) g.rowLabels.push_back(f.Name(kScreenLineCtrls[0][r]));
     g.cell = [&f](int r, int c) { return f.Control(kScreenLineCtrls[c][r]); };
     l.NextColumn().BeginGroup("流量显示屏内容").Grid(g).EndGroup().Fit();
     DlgLayout(t, 7, t.cy)

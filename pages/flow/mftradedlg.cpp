@@ -14,19 +14,19 @@ CMfTradeDlg::~CMfTradeDlg() = default;
 
 void CMfTradeDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(137, 22);
-    b.List(137, m_flowunit, "flowunit", "瞬时单位", 1384).Entries(kFlowUnits);
-    b.List(138, m_heatunit, "heatunit", "瞬热单位", 1385).Entries(kHeatUnits);
-    b.Float(139, m_lowlimit, "lowlimit", "下限阈值", 1386);
-    b.Float(141, m_lowvalue, "lowvalue", "下限定值", 1387);
-    b.Float(143, m_highlimit, "highlimit", "上限阈值", 1388);
-    b.Float(145, m_highk, "highk", "超用费率", 1389);
-    b.Float(147, m_sumk, "sumk", "累积倍率", 1390);
-    b.Float(149, m_poffflow, "poffflow", "流量停补", 1391);
-    b.Float(151, m_poffheat, "poffheat", "热量停补", 1392);
-    b.Float(153, m_pcutoff, "pcutoff", "压力断线", 1393);
-    b.Float(155, m_tcutoff, "tcutoff", "温度断线", 1394);
-    b.List(157, m_flowpoint, "flowpoint", "瞬时精度", 1395).Entries(kDecimals);
-    b.List(158, m_heatpoint, "heatpoint", "瞬热精度", 1396).Entries(kDecimals);
+    b.List(137, m_flowunit, "flowunit", "瞬时单位", kFlowunitId).Entries(kFlowUnits);
+    b.List(138, m_heatunit, "heatunit", "瞬热单位", kHeatunitId).Entries(kHeatUnits);
+    b.Float(139, m_lowlimit, "lowlimit", "下限阈值", kLowlimitId);
+    b.Float(141, m_lowvalue, "lowvalue", "下限定值", kLowvalueId);
+    b.Float(143, m_highlimit, "highlimit", "上限阈值", kHighlimitId);
+    b.Float(145, m_highk, "highk", "超用费率", kHighkId);
+    b.Float(147, m_sumk, "sumk", "累积倍率", kSumkId);
+    b.Float(149, m_poffflow, "poffflow", "流量停补", kPoffflowId);
+    b.Float(151, m_poffheat, "poffheat", "热量停补", kPoffheatId);
+    b.Float(153, m_pcutoff, "pcutoff", "压力断线", kPcutoffId);
+    b.Float(155, m_tcutoff, "tcutoff", "温度断线", kTcutoffId);
+    b.List(157, m_flowpoint, "flowpoint", "瞬时精度", kFlowpointId).Entries(kDecimals);
+    b.List(158, m_heatpoint, "heatpoint", "瞬热精度", kHeatpointId).Entries(kDecimals);
 }
 
 void CMfTradeDlg::DescribeTradeSection(CKvLayout& lay) {

@@ -10,6 +10,21 @@ class CKvLayout;
 class CMfTradeDlg : public CFlowPage {
 public:
     enum { IDD = 293 };
+    enum {
+        kFlowunitId = 1384,
+        kHeatunitId = 1385,
+        kLowlimitId = 1386,
+        kLowvalueId = 1387,
+        kHighlimitId = 1388,
+        kHighkId = 1389,
+        kSumkId = 1390,
+        kPoffflowId = 1391,
+        kPoffheatId = 1392,
+        kPcutoffId = 1393,
+        kTcutoffId = 1394,
+        kFlowpointId = 1395,
+        kHeatpointId = 1396,
+    };
 
     CMfTradeDlg();
     ~CMfTradeDlg() override;

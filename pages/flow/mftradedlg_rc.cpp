@@ -10,20 +10,20 @@ DlgTemplate CMfTradeDlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 40;
     l.controlWidth = 80;
-    l.Row(f.Field(1384))
-        .Row(f.Field(1395))
-        .Row(f.Field(1385))
-        .Row(f.Field(1396))
-        .Row(f.Field(1386))
-        .Row(f.Field(1387))
-        .Row(f.Field(1388))
+    l.Row(f.Field(kFlowunitId))
+        .Row(f.Field(kFlowpointId))
+        .Row(f.Field(kHeatunitId))
+        .Row(f.Field(kHeatpointId))
+        .Row(f.Field(kLowlimitId))
+        .Row(f.Field(kLowvalueId))
+        .Row(f.Field(kHighlimitId))
         .NextColumn(14)
-        .Row(f.Field(1389))
-        .Row(f.Field(1390))
-        .Row(f.Field(1391))
-        .Row(f.Field(1392))
-        .Row(f.Field(1393))
-        .Row(f.Field(1394))
+        .Row(f.Field(kHighkId))
+        .Row(f.Field(kSumkId))
+        .Row(f.Field(kPoffflowId))
+        .Row(f.Field(kPoffheatId))
+        .Row(f.Field(kPcutoffId))
+        .Row(f.Field(kTcutoffId))
         .Fit();
     AddReadWriteButtons(t);
     return t;

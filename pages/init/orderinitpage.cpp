@@ -32,11 +32,11 @@ CRegField& CInitValues::FunctionList(int& member, CComboBox& control, const char
     return List(member, label, ctrl);
 }
 
-CRegField& CInitValues::List(int& member, const char* label, int ctrl) {
+CRegField& CInitValues::List(int& member, CItemLabel label, int ctrl) {
     return m_block.List(0, member, nullptr, label, ctrl);
 }
 
-CRegField& CInitValues::Range(float& member, const int& decimals, RegEnc raw, const char* label, int ctrl) {
+CRegField& CInitValues::Range(float& member, const int& decimals, RegEnc raw, CItemLabel label, int ctrl) {
     return m_block.ScaledBy(0, raw, decimals, member, nullptr, label, ctrl);
 }
 

@@ -30,10 +30,10 @@ public:
     // A list of the "功能设定：" group: enabled only with "根据功能设定初始化".
     CRegField& FunctionList(int& member, CComboBox& control, const char* label, int ctrl);
     // A list that stays enabled (a decimal-point count).
-    CRegField& List(int& member, const char* label, int ctrl);
+    CRegField& List(int& member, CItemLabel label, int ctrl);
     // A range edit: the float times 10 to the power decimals goes out as the integer raw
     // (kSWord: 16 bits, kLongBE: 32 bits) and must fit it.
-    CRegField& Range(float& member, const int& decimals, RegEnc raw, const char* label, int ctrl);
+    CRegField& Range(float& member, const int& decimals, RegEnc raw, CItemLabel label, int ctrl);
     // A text edit the page puts into its frames itself: at most bytes bytes (more is refused on
     // taking), or as typed when bytes is 0.
     CRegField& Text(CString& member, int bytes, const char* label, int ctrl);
@@ -46,6 +46,11 @@ private:
     CRegBlock m_block{0, 0x10000};  // a store of fields: no request carries it
     std::vector<CComboBox*> m_functionControls;
     std::vector<int> m_functionIds;
+};
+
+// The function lists every recorder's initialisation page begins with.
+struct CRecorderInitLists {
+    enum { kCommList = 1098, kRecordList = 1099, kSdList = 1100, kUsbList = 1101, kPrintList = 1102 };
 };
 
 class COrderInitPage : public CPropertyPage {

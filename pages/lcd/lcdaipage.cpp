@@ -62,7 +62,7 @@ DlgTemplate CLcdAiPage::ChannelGridTemplate(const CPageFields& f, const char* ca
     g.cols = channels;
     g.cellWidth = 60;
     g.rowLabelWidth = 56;
-    for (int c = 0; c < channels; ++c) g.columnTitles.push_back(CString::Formatted("通道%d", c + 1));
+    for (int c = 0; c < channels; ++c) g.columnTitles.push_back(f.Item(ids[rows[0]][c]));  // "通道1" of "通道1单位"
     for (int r : rows) g.rowLabels.push_back(f.Name(ids[r][0]));  // "单位" of "通道1单位"
     g.cell = [&](int r, int c) {
         const Row row = static_cast<Row>(rows[static_cast<size_t>(r)]);

@@ -13,17 +13,24 @@
 #include "platform/cstring.h"
 #include "platform/ddx.h"
 
+// The controls of the contacts' fields, contact 0's first (the flow and XJ alarm pages put
+// theirs on the same ones).
+struct CLcdAlarmControls {
+    enum {
+        kChanCtrl = 1257,   // "输入通道" lists, one per contact
+        kTypeCtrl = 1263,   // "报警类型" lists
+        kValueCtrl = 1269,  // "报警值" edits
+        kBandCtrl = 1275,   // "报警回差" edits
+    };
+};
+
 template <int N>
-class CLcdAlmPage : public CRegPage {
+class CLcdAlmPage : public CRegPage, public CLcdAlarmControls {
 public:
     static constexpr int kContacts = N;
     enum {
         kSelectReg = 55,
         kWindow = 6,
-        kChanCtrl = 1257,   // "输入通道" lists, one per contact
-        kTypeCtrl = 1263,   // "报警类型" lists
-        kValueCtrl = 1269,  // "报警值" edits
-        kBandCtrl = 1275,   // "报警回差" edits
     };
 
     float m_almband[N] = {};
@@ -35,33 +42,29 @@ public:
         plan.Loop(N, [this](CPagePlan& item, int i) {
             CRegBlock& w = item.SelectWindow(kSelectReg, kWindow, i);
             if (m_bChanShown) {
-                CRegField& chan = w.List(56, m_almchan[i], "almchan", m_chanLabel[i], kChanCtrl + i);
+                CRegField& chan = w.List(56, m_almchan[i], "almchan", ContactLabel(i, "输入通道"), kChanCtrl + i);
                 if (const CListTable* entries = ChanEntries(i)) chan.Entries(*entries);
             } else {
-                w.Byte(56, m_almchan[i], "almchan", m_chanLabel[i], 0);  // kept in the page, never shown
+                w.Byte(56, m_almchan[i], "almchan", ContactLabel(i, "输入通道"), 0);  // kept in the page, never shown
             }
-            CRegField& type = w.List(57, m_almtype[i], "almtype", m_typeLabel[i], kTypeCtrl + i);
+            CRegField& type = w.List(57, m_almtype[i], "almtype", ContactLabel(i, "报警类型"), kTypeCtrl + i);
             if (const CListTable* entries = TypeEntries(i)) type.Entries(*entries);
-            w.Float(58, m_almvalue[i], "almvalue", m_valueLabel[i], kValueCtrl + i);
-            w.Float(60, m_almband[i], "almband", m_bandLabel[i], kBandCtrl + i);
+            w.Float(58, m_almvalue[i], "almvalue", ContactLabel(i, "报警值"), kValueCtrl + i);
+            w.Float(60, m_almband[i], "almband", ContactLabel(i, "报警回差"), kBandCtrl + i);
         });
     }
 
 protected:
-    // column: heading of a contact's column with %d for its number ("触点%d"). Without a
-    // shown input the contacts' inputs start at 0 and travel unchanged.
-    CLcdAlmPage(UINT idd, const char* column, bool chanShown = true) : CRegPage(idd), m_bChanShown(chanShown) {
+    // column: heading of a contact's column with %d for its number ("触点%d"), a string literal.
+    // Without a shown input the contacts' inputs start at 0 and travel unchanged.
+    CLcdAlmPage(UINT idd, const char* column, bool chanShown = true)
+        : CRegPage(idd), m_bChanShown(chanShown), m_column(column) {
         m_nModelReg = 39;
         m_nModelMode = 1;
         m_bShowAfterFailedRead = true;  // contacts read before a failure show their new values
         for (int i = 0; i < N; ++i) {
             m_almchan[i] = chanShown ? -1 : 0;
             m_almtype[i] = -1;
-            const CString head = CString::Formatted(column, i + 1);
-            m_chanLabel[i] = head + "输入通道";
-            m_typeLabel[i] = head + "报警类型";
-            m_valueLabel[i] = head + "报警值";
-            m_bandLabel[i] = head + "报警回差";
         }
     }
 
@@ -84,9 +87,10 @@ protected:
     }
 
 private:
+    // A field of contact i, named under the contact's column heading ("触点1" "输入通道"), as
+    // the grid shows it.
+    CItemLabel ContactLabel(int i, const char* name) const { return ItemLabel(m_column, i + 1, name); }
+
     bool m_bChanShown;
-    CString m_chanLabel[N];
-    CString m_typeLabel[N];
-    CString m_valueLabel[N];
-    CString m_bandLabel[N];
+    const char* m_column;  // the contacts' column heading, %d for the number
 };

@@ -21,16 +21,19 @@ class CPageFields;
 // The template of an output page: "输出参数", the outputs side by side (lcdaopage_rc.cpp).
 DlgTemplate LcdAoPageTemplate(const CPageFields& f, int outputs);
 
+// The controls of output i's fields (the flow and XJ output pages put theirs on the same ones).
+struct CLcdOutputControls {
+    static int SignalCtrl(int i) { return 1286 + i; }     // "输入通道" lists
+    static int TypeCtrl(int i) { return 1282 + i; }       // "输出类型" lists
+    static int LowCtrl(int i) { return 1290 + 2 * i; }    // "变送量程下限" edits
+    static int RangeCtrl(int i) { return 1291 + 2 * i; }  // "变送量程上限" edits
+};
+
 template <int N>
-class CLcdAoPage : public CRegPage {
+class CLcdAoPage : public CRegPage, public CLcdOutputControls {
 public:
     static constexpr int kOutputs = N;
     enum { kSelectReg = 62, kWindow = 6 };
-    // Controls of output i.
-    static int SignalCtrl(int i) { return 1286 + i; }  // "输入通道" lists
-    static int TypeCtrl(int i) { return 1282 + i; }    // "输出类型" lists
-    static int LowCtrl(int i) { return 1290 + 2 * i; }    // "变送量程下限" edits
-    static int RangeCtrl(int i) { return 1291 + 2 * i; }  // "变送量程上限" edits
 
     int m_signal[N];
     int m_type[N];
@@ -50,11 +53,11 @@ protected:
         plan.Loop(outputs, [this](CPagePlan& item, int i) {
             const int sel = m_nSelectReg;
             CRegBlock& w = item.SelectWindow(sel, kWindow, i);
-            CRegField& signal = w.List(sel + 1, m_signal[i], "signal", m_signalLabel[i], SignalCtrl(i));
+            CRegField& signal = w.List(sel + 1, m_signal[i], "signal", OutputLabel(i, "输入通道"), SignalCtrl(i));
             if (const CListTable* entries = SignalEntries(i)) signal.Entries(*entries);
-            w.List(sel + 2, m_type[i], "type", m_typeLabel[i], TypeCtrl(i)).Entries(kLcdOutputTypeList);
-            w.Float(sel + 3, m_outlow[i], "outlow", m_lowLabel[i], LowCtrl(i));
-            w.Float(sel + 5, m_outrange[i], "outrange", m_rangeLabel[i], RangeCtrl(i));
+            w.List(sel + 2, m_type[i], "type", OutputLabel(i, "输出类型"), TypeCtrl(i)).Entries(kLcdOutputTypeList);
+            w.Float(sel + 3, m_outlow[i], "outlow", OutputLabel(i, "变送量程下限"), LowCtrl(i));
+            w.Float(sel + 5, m_outrange[i], "outrange", OutputLabel(i, "变送量程上限"), RangeCtrl(i));
         });
     }
 
@@ -65,11 +68,6 @@ protected:
         for (int i = 0; i < N; ++i) {
             m_signal[i] = -1;
             m_type[i] = -1;
-            const CString head = CString::Formatted("输出%d", i + 1);
-            m_signalLabel[i] = head + "输入通道";
-            m_typeLabel[i] = head + "输出类型";
-            m_lowLabel[i] = head + "变送量程下限";
-            m_rangeLabel[i] = head + "变送量程上限";
         }
     }
 
@@ -92,9 +90,9 @@ protected:
     }
 
 private:
+    // A field of output i, named under the output's column heading ("输出1" "输入通道"), as the
+    // grid shows it.
+    static CItemLabel OutputLabel(int i, const char* name) { return ItemLabel("输出%d", i + 1, name); }
+
     int m_nSelectReg;
-    CString m_signalLabel[N];
-    CString m_typeLabel[N];
-    CString m_lowLabel[N];
-    CString m_rangeLabel[N];
 };

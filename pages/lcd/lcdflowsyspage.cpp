@@ -25,8 +25,8 @@ void CLcdFlowSysPage::DescribeExchange(CPagePlan& plan) {
     b.Word(81, m_printint, "printint", m_layout.startTime ? "打印间隔" : "定时打印", kPrintInt);
     int r = 82;
     if (m_layout.startTime) {
-        b.List(r++, m_starthour, "starthour", "开始时间", 1325).Entries(kFlowHourList);
-        b.List(r++, m_startminute, "startminute", "开始时间", 1326).Entries(kFlowMinuteList);
+        b.List(r++, m_starthour, "starthour", "开始时间", kFlowStartHour).Entries(kFlowHourList);
+        b.List(r++, m_startminute, "startminute", "开始时间", kFlowStartMinute).Entries(kFlowMinuteList);
     }
     b.List(r++, m_almprint, "almprint", "报警打印", kAlmPrint).Entries(kYesNoList);
     b.List(r++, m_recint, "recint", "记录间隔", kRecInt).Entries(kLcdSysRecordList);
@@ -39,14 +39,14 @@ void CLcdFlowSysPage::DescribeExchange(CPagePlan& plan) {
         // No control: the code goes back as the last read left it, 255 before any read.
         b.Byte(r++, m_channame4, "channame4", "通道4名称", 0).Range(-1, 255);
     }
-    b.List(r++, m_autopage, "autopage", "自动翻屏", 1307).Entries(kFlowOnOffList);
+    b.List(r++, m_autopage, "autopage", "自动翻屏", kAutoPage).Entries(kFlowOnOffList);
     int* const lines[2][4] = {{&m_fp1line1, &m_fp1line2, &m_fp1line3, &m_fp1line4},
                               {&m_fp2line1, &m_fp2line2, &m_fp2line3, &m_fp2line4}};
     DescribeScreenLines(b, r, m_layout.radix, lines, kScreenLineCtrls, ScreenLines());
     r += 2;
-    b.List(r++, m_popage, "popage", "掉电时间", 1320).Entries(kFlowOnOffList);
-    b.List(r++, m_copy, "copy", "流量抄录", 1321).Entries(kFlowOnOffList);
-    b.Word(r++, m_copyint, "copyint", "抄录间隔", 1322);
-    b.List(r++, m_flowunit, "flowunit", "瞬时单位", 1323).Entries(kLcdUnitList);
-    b.List(r++, m_heatunit, "heatunit", "瞬热单位", 1324).Entries(kLcdUnitList);
+    b.List(r++, m_popage, "popage", "掉电时间", kPoPage).Entries(kFlowOnOffList);
+    b.List(r++, m_copy, "copy", "流量抄录", kCopy).Entries(kFlowOnOffList);
+    b.Word(r++, m_copyint, "copyint", "抄录间隔", kCopyInt);
+    b.List(r++, m_flowunit, "flowunit", "瞬时单位", kFlowUnit).Entries(kLcdUnitList);
+    b.List(r++, m_heatunit, "heatunit", "瞬热单位", kHeatUnit).Entries(kLcdUnitList);
 }

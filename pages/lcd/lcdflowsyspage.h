@@ -14,6 +14,19 @@ class CPageFields;
 
 class CLcdFlowSysPage : public CLcdSysPage {
 public:
+    // The heat meter's start time stands on kFlowStartHour and kFlowStartMinute; the flow meter's
+    // kFlowStartHour is the fourth channel's name.
+    enum FlowControl {
+        kAutoPage = 1307,
+        kPoPage = 1320,
+        kCopy = 1321,
+        kCopyInt = 1322,
+        kFlowUnit = 1323,
+        kHeatUnit = 1324,
+        kFlowStartHour = 1325,
+        kFlowStartMinute = 1326,
+        kFourthChanName = kFlowStartHour,
+    };
     struct Layout {
         int regs;            // registers 74 .. 74+regs-1
         bool startTime;      // registers 82, 83 the start time; the fields after them two later

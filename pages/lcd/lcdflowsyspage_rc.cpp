@@ -4,15 +4,13 @@
 #include "resources/flowsystemplate.h"
 
 DlgTemplate CLcdFlowSysPage::Template(const CPageFields& f) {
-    // The heat meter's start time stands on 1325 and 1326; the flow meter's 1325 is the fourth
-    // channel's name.
-    const bool startTime = f.Has(1326);
+    const bool startTime = f.Has(kFlowStartMinute);
     FlowSysLayout l;
-    l.channels = !startTime && f.Has(1325) ? 4 : 3;
+    l.channels = !startTime && f.Has(kFourthChanName) ? 4 : 3;
     if (startTime) {
-        l.startHourCtrl = 1325;
-        l.startMinuteCtrl = 1326;
+        l.startHourCtrl = kFlowStartHour;
+        l.startMinuteCtrl = kFlowStartMinute;
     }
-    l.switches = {1307, 1320, 1321, 1322, 1323, 1324};
+    l.switches = {kAutoPage, kPoPage, kCopy, kCopyInt, kFlowUnit, kHeatUnit};
     return FlowSysTemplate(f, l);
 }

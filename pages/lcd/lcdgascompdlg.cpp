@@ -19,13 +19,13 @@ CLcdGasCompDlg::~CLcdGasCompDlg() = default;
 
 void CLcdGasCompDlg::DescribeFluidData(const std::function<CRegBlock&(int reg)>& at) {
     CRegBlock& b = at(121);
-    b.Float(121, m_bore, "bore", "开孔直径", 1360);
-    b.Float(123, m_pipe, "pipe", "管道内径", 1361);
-    b.Float(125, m_boreexp, "boreexp", "孔板膨系", 1362);
-    b.Float(127, m_pipeexp, "pipeexp", "管道膨系", 1363);
-    b.Float(129, m_reldens, "reldens", "真相密度", 1351);
-    b.Float(131, m_co2, "co2", "二氧化碳", 1352);
-    b.Float(133, m_n2, "n2", "氮气摩尔", 1359);
-    b.Float(135, m_heatvalue, "heatvalue", "体积热量", 1364);
-    b.List(137, m_tapping, "tapping", "取压方式", 1365).Entries({"法兰取压", "角接取压"});
+    b.Float(121, m_bore, "bore", "开孔直径", kBoreId);
+    b.Float(123, m_pipe, "pipe", "管道内径", kPipeId);
+    b.Float(125, m_boreexp, "boreexp", "孔板膨系", kBoreexpId);
+    b.Float(127, m_pipeexp, "pipeexp", "管道膨系", kPipeexpId);
+    b.Float(129, m_reldens, "reldens", "真相密度", kReldensId);
+    b.Float(131, m_co2, "co2", "二氧化碳", kCo2Id);
+    b.Float(133, m_n2, "n2", "氮气摩尔", kN2Id);
+    b.Float(135, m_heatvalue, "heatvalue", "体积热量", kHeatvalueId);
+    b.List(137, m_tapping, "tapping", "取压方式", kTappingId).Entries({"法兰取压", "角接取压"});
 }

@@ -9,6 +9,17 @@
 class CLcdGasCompDlg : public CLcdFlowCompPage {
 public:
     enum { IDD = 265 };
+    enum {
+        kReldensId = 1351,
+        kCo2Id = 1352,
+        kN2Id = 1359,
+        kBoreId = 1360,
+        kPipeId = 1361,
+        kBoreexpId = 1362,
+        kPipeexpId = 1363,
+        kHeatvalueId = 1364,
+        kTappingId = 1365,
+    };
     static const Layout kLayout;
 
     CLcdGasCompDlg();

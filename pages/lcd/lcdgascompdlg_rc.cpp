@@ -1,3 +1,6 @@
 #include "pages/lcd/lcdgascompdlg.h"
 
-DlgTemplate CLcdGasCompDlg::Template(const CPageFields& f) { return CompTemplate(f, {1360, 1361, 1362, 1363, 1351, 1352, 1359, 1364, 1365}); }
+DlgTemplate CLcdGasCompDlg::Template(const CPageFields& f) {
+    return CompTemplate(
+        f, {kBoreId, kPipeId, kBoreexpId, kPipeexpId, kReldensId, kCo2Id, kN2Id, kHeatvalueId, kTappingId});
+}

@@ -24,7 +24,7 @@ int CLcdJlyAoCfgDlg::OutputCount() const {
 void CLcdJlyAoCfgDlg::DoDataExchange(CDataExchange* pDX) {
     CLcdAoPage::DoDataExchange(pDX);
     for (int i = 0; i < 4; ++i) DDX_Control(pDX, SignalCtrl(i), m_cbSignal[i]);
-    DDX_Control(pDX, 1717, m_stcOutput4);
+    DDX_Control(pDX, kOutput4Label, m_stcOutput4);
     DDX_Control(pDX, TypeCtrl(3), m_cbType4);
     DDX_Control(pDX, LowCtrl(3), m_edtOutLow4);
     DDX_Control(pDX, RangeCtrl(3), m_edtOutRange4);

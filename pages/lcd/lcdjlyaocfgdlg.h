@@ -11,6 +11,7 @@
 class CLcdJlyAoCfgDlg : public CLcdAoPage<4> {
 public:
     enum { IDD = 221 };
+    enum { kOutput4Label = 1717 };  // the fourth output's heading: hidden where the type has three
 
     CLcdJlyAoCfgDlg();
     ~CLcdJlyAoCfgDlg() override;

@@ -240,12 +240,12 @@ void CLcdJlyInitDlg::DescribeGrammar(COrderGrammar& g) {
 void CLcdJlyInitDlg::DescribeValues(CInitValues& v) {
     // The template's channel counts; the page lists the type's own.
     static const CListTable kChannelCounts = CListTable::Numbers(1, 4);
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
-    v.FunctionList(m_nRecord, m_cbRecord, "记录功能", 1099).Entries(kYesNoList);
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", CRecorderInitLists::kCommList).Entries(kYesNoList);
+    v.FunctionList(m_nRecord, m_cbRecord, "记录功能", CRecorderInitLists::kRecordList).Entries(kYesNoList);
     v.FunctionList(m_nChannels, m_cbChannels, "通道数", kChannelsList).Entries(kChannelCounts);
-    v.FunctionList(m_nSD, m_cbSD, "SD内存扩展功能", 1100).Entries(kYesNoList);
-    v.FunctionList(m_nUSB, m_cbUSB, "USB转存功能", 1101).Entries(kYesNoList);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
+    v.FunctionList(m_nSD, m_cbSD, "SD内存扩展功能", CRecorderInitLists::kSdList).Entries(kYesNoList);
+    v.FunctionList(m_nUSB, m_cbUSB, "USB转存功能", CRecorderInitLists::kUsbList).Entries(kYesNoList);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", CRecorderInitLists::kPrintList).Entries(kYesNoList);
 }
 
 bool CLcdJlyInitDlg::FunctionListEnabled(int ctrl) const {

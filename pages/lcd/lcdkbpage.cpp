@@ -44,14 +44,15 @@ void CLcdKbPage::DescribeAllEntries(CPagePlan& plan) {
 DlgTemplate CLcdKbPage::TrimTemplate(const CPageFields& f, int inputs, int outputs) {
     DlgTemplate t;
     t.caption = "校对参数";
-    auto grid = [&f](int rows, const char* rowFormat, int firstEntry) {
+    auto grid = [&f](int rows, int firstEntry) {
         DlgGrid g;
         g.rows = rows;
         g.cols = 2;
         g.cellWidth = 60;
         g.rowLabelWidth = 44;
-        g.columnTitles = {"校对零点", "校对比例"};
-        for (int r = 0; r < rows; ++r) g.rowLabels.push_back(CString::Formatted(rowFormat, r + 1));
+        // The fields' names over the columns, the entries they belong to ("输入通道1") before the rows.
+        g.columnTitles = {f.Name(ZeroControl(firstEntry)), f.Name(SpanControl(firstEntry))};
+        for (int r = 0; r < rows; ++r) g.rowLabels.push_back(f.Item(ZeroControl(firstEntry + r)));
         g.cell = [&f, firstEntry](int r, int c) {
             const int e = firstEntry + r;
             return f.Control(c == 0 ? ZeroControl(e) : SpanControl(e));
@@ -59,9 +60,9 @@ DlgTemplate CLcdKbPage::TrimTemplate(const CPageFields& f, int inputs, int outpu
         return g;
     };
     DlgLayout l(t);
-    l.Grid(grid(inputs, "输入通道%d", 0))
+    l.Grid(grid(inputs, 0))
         .Skip(4)
-        .Grid(grid(outputs, "输出通道%d", 4))
+        .Grid(grid(outputs, 4))
         .Skip(4)
         .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)
         .Fit();

@@ -25,8 +25,9 @@ public:
 
     static int ZeroControl(int entry) { return 1298 + 2 * entry; }
     static int SpanControl(int entry) { return 1299 + 2 * entry; }
-    // Rows "输入通道1" .. and "输出通道1" .., columns "校对零点" and "校对比例", each cell the
-    // control of its field; the buttons below.
+    // A grid of the inputs, then one of the outputs: a row per entry titled by the entry its
+    // fields are named under ("输入通道1"), a column of zeros and one of ratios titled by the
+    // fields' names, each cell the control of its field; the buttons below.
     static DlgTemplate TrimTemplate(const CPageFields& f, int inputs, int outputs);
 
     float m_b[kEntries];  // zero trims

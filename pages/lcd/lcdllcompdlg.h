@@ -8,6 +8,12 @@
 class CLcdLLCompDlg : public CLcdFlowCompPage {
 public:
     enum { IDD = 255 };
+    enum {
+        kA1Id = 1338,
+        kA2Id = 1339,
+        kWorkdensId = 1345,
+        kStddensId = 1346,
+    };
     static const Layout kLayout;
 
     CLcdLLCompDlg();

@@ -1,3 +1,5 @@
 #include "pages/lcd/lcdllcompdlg.h"
 
-DlgTemplate CLcdLLCompDlg::Template(const CPageFields& f) { return CompTemplate(f, {1345, 1346, 1338, 1339}); }
+DlgTemplate CLcdLLCompDlg::Template(const CPageFields& f) {
+    return CompTemplate(f, {kWorkdensId, kStddensId, kA1Id, kA2Id});
+}

@@ -3,7 +3,7 @@
 #include "pages/common/pagefields.h"
 #include "platform/dlglayout.h"
 
-// A header row "液位通道1", "液位通道2" over two columns of edits, the values' names to their left.
+// The channels the values belong to over two columns of edits, the values' names to their left.
 DlgTemplate CLcdRjyCompDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "补偿参数";
@@ -12,7 +12,7 @@ DlgTemplate CLcdRjyCompDlg::Template(const CPageFields& f) {
     g.cols = kChannels;
     g.cellWidth = 80;
     g.rowLabelWidth = 48;
-    g.columnTitles = {"液位通道1", "液位通道2"};
+    for (int c = 0; c < kChannels; ++c) g.columnTitles.push_back(f.Item(Control(c, 0)));
     for (int r = 0; r < kValues; ++r) g.rowLabels.push_back(f.Name(Control(0, r)));
     g.cell = [&f](int r, int c) { return f.Control(Control(c, r)); };
     DlgLayout(t)

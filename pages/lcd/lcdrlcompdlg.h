@@ -9,6 +9,9 @@
 class CLcdRLCompDlg : public CLcdFlowCompPage {
 public:
     enum { IDD = 263 };
+    enum {
+        kKkId = 1359,
+    };
     static const Layout kLayout;
 
     CLcdRLCompDlg();

@@ -1,3 +1,5 @@
 #include "pages/lcd/lcdrlcompdlg.h"
 
-DlgTemplate CLcdRLCompDlg::Template(const CPageFields& f) { return CompTemplate(f, {1359}); }
+DlgTemplate CLcdRLCompDlg::Template(const CPageFields& f) {
+    return CompTemplate(f, {kKkId});
+}

@@ -143,12 +143,15 @@ void CLcdSvPage::DoDataExchange(CDataExchange* pDX) {
 
 DlgTemplate CLcdSvPage::Template(const CPageFields& f, const Layout& layout, bool heading, bool disableRest) {
     // Segments that do not travel have no field: plain edits.
-    return Build(layout, heading, disableRest,
-                 [&f](int ctrl) { return f.Has(ctrl) ? f.Field(ctrl) : DlgField{"", EditBox(ctrl)}; });
+    return Build(
+        layout, heading, disableRest,
+        [&f](int ctrl) { return f.Has(ctrl) ? f.Field(ctrl) : DlgField{"", EditBox(ctrl)}; }, f.Name(TimeCtrl(0)),
+        f.Name(SvCtrl(0)));
 }
 
 DlgTemplate CLcdSvPage::Build(const Layout& layout, bool heading, bool disableRest,
-                              const std::function<DlgField(int ctrl)>& field) {
+                              const std::function<DlgField(int ctrl)>& field, const CString& timeName,
+                              const CString& svName) {
     DlgTemplate t;
     t.caption = "设定参数";
     DlgLayout l(t);
@@ -188,7 +191,7 @@ DlgTemplate CLcdSvPage::Build(const Layout& layout, bool heading, bool disableRe
         g.cellWidth = 44;
         g.cellHeight = 12;
         g.rowLabelWidth = 12;
-        g.columnTitles = {"时间", "设定值"};
+        g.columnTitles = {timeName, svName};
         const int first = kColumnFirst[col];
         for (int r = 0; r < g.rows; ++r) g.rowLabels.push_back(CString::Formatted("%d", first + r + 1));
         g.cell = [first, &layout, disableRest, &field](int r, int c) {

@@ -77,9 +77,11 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    // The dialog, field(ctrl) the label and control of a header field or a segment's edit.
+    // The dialog, field(ctrl) the label and control of a header field or a segment's edit, the
+    // columns of segments titled by the names of the first segment's fields.
     static DlgTemplate Build(const Layout& layout, bool heading, bool disableRest,
-                             const std::function<DlgField(int ctrl)>& field);
+                             const std::function<DlgField(int ctrl)>& field, const CString& timeName,
+                             const CString& svName);
 
     Layout m_layout;
 };

@@ -8,6 +8,7 @@
 
 class CLedAlarmMenuPage : public CLedIndicatorMenuPage {
 public:
+    enum { kLoopBreakAlarmId = 1103 };  // "控制环断线报警"
     explicit CLedAlarmMenuPage(UINT idTemplate);
     ~CLedAlarmMenuPage() override;
 

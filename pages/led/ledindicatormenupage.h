@@ -8,6 +8,18 @@
 
 class CLedIndicatorMenuPage : public CRegPage {
 public:
+    // The alarm rows every first menu begins with.
+    enum {
+        kLocId = 1098,
+        kAlarmValue1Id = 1092,
+        kAlarmValue2Id = 1093,
+        kAlarmValue3Id = 1094,
+        kAlarmValue4Id = 1097,
+        kAlarmBand1Id = 1099,
+        kAlarmBand2Id = 1100,
+        kAlarmBand3Id = 1101,
+        kAlarmBand4Id = 1102,
+    };
     explicit CLedIndicatorMenuPage(UINT idTemplate);
     ~CLedIndicatorMenuPage() override;
 

@@ -3,19 +3,29 @@
 #include "core/numcodec.h"
 #include "pages/common/listtable.h"
 #include "pages/common/pagefields.h"
+#include "pages/led/ledinitpage.h"
 
 const LedChannelControls kLedRangeControls = {"小数点", 1696, "量程下限", 1692, "量程上限", 1693};
+const CString kLedChannelOne("通道一"), kLedChannelTwo("通道二");
 
 namespace {
 
+const CString kTemperature("温度通道"), kPressure("压力通道"), kFlow("流量通道");
+
+// A channel's decimal-point list and range edits, named under its title.
+LedChannelControls Channel(const CString& title, int decimals, int low, int high) {
+    return {LedChannelLabel(title, "小数点"), decimals, LedChannelLabel(title, "量程下限"), low,
+            LedChannelLabel(title, "量程上限"), high};
+}
+
 const LedChannelControls kTwoChannelControls[2] = {
-    {"通道一小数点", 1080, "通道一量程下限", 1081, "通道一量程上限", 1082},
-    {"通道二小数点", 1084, "通道二量程下限", 1085, "通道二量程上限", 1086},
+    Channel(kLedChannelOne, 1080, 1081, 1082),
+    Channel(kLedChannelTwo, 1084, 1085, 1086),
 };
 const LedChannelControls kMeterControls[3] = {
-    {"温度通道小数点", 1080, "温度通道量程下限", 1081, "温度通道量程上限", 1082},
-    {"压力通道小数点", 1084, "压力通道量程下限", 1085, "压力通道量程上限", 1086},
-    {"流量通道小数点", 1111, "流量通道量程下限", 1087, "流量通道量程上限", 1088},
+    Channel(kTemperature, 1080, 1081, 1082),
+    Channel(kPressure, 1084, 1085, 1086),
+    Channel(kFlow, 1111, 1087, 1088),
 };
 
 }  // namespace
@@ -93,8 +103,13 @@ void LedMeterValues(CInitValues& v, const std::array<LedInitChannel, 3>& channel
 
 // ---- templates ----------------------------------------------------------------------------
 
-void LedRangeTable(OrderInitLayout& l, const CPageFields& f, std::vector<CString> titles, std::vector<CString> rows,
+void LedRangeTable(OrderInitLayout& l, const CPageFields& f, std::vector<CString> rows,
                    const std::vector<LedChannelControls>& channels) {
+    std::vector<CString> titles;
+    if (channels.size() > 1)
+        for (const LedChannelControls& c : channels) titles.push_back(f.Item(c.low));
+    if (rows.empty())
+        for (int id : {channels[0].low, channels[0].high, channels[0].decimals}) rows.push_back(f.Name(id) + "：");
     std::vector<std::vector<DlgControl>> cells(3);
     for (const LedChannelControls& c : channels) {
         cells[0].push_back(f.Control(c.low));
@@ -110,23 +125,21 @@ void LedRangeTable(OrderInitLayout& l, const CPageFields& f, std::vector<CString
 }
 
 void LedOneChannelRanges(OrderInitLayout& l, const CPageFields& f) {
-    LedRangeTable(l, f, {}, {"量程：", "", "小数点："}, {kLedRangeControls});
+    LedRangeTable(l, f, {"量程：", "", "小数点："}, {kLedRangeControls});
 }
 
 void LedTwoChannelRanges(OrderInitLayout& l, const CPageFields& f) {
-    LedRangeTable(l, f, {"通道一", "通道二"}, {"量程：", "", "小数点："},
-                  {std::begin(kTwoChannelControls), std::end(kTwoChannelControls)});
+    LedRangeTable(l, f, {"量程：", "", "小数点："}, {std::begin(kTwoChannelControls), std::end(kTwoChannelControls)});
 }
 
 void LedMeterRanges(OrderInitLayout& l, const CPageFields& f) {
-    LedRangeTable(l, f, {"温度通道", "压力通道", "流量通道"}, {"量程下限：", "量程上限：", "小数点："},
-                  {std::begin(kMeterControls), std::end(kMeterControls)});
+    LedRangeTable(l, f, {}, {std::begin(kMeterControls), std::end(kMeterControls)});
 }
 
 DlgTemplate LedCommPrintTemplate(const CPageFields& f, int orderCodeEdit, bool withRange) {
     OrderInitLayout l;
     l.orderCodeEdit = orderCodeEdit;
-    l.functions = FunctionLists(f, {1098, 1102});
+    l.functions = FunctionLists(f, {CLedInitPage::kCommList, CLedInitPage::kPrintList});
     if (withRange) LedOneChannelRanges(l, f);
     return OrderInitTemplate(l);
 }

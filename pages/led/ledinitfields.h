@@ -21,13 +21,18 @@ struct LedInitChannel {
 
 // The controls of one channel: its decimal-point list and its two range edits, with labels.
 struct LedChannelControls {
-    const char* decimalsLabel;
+    CItemLabel decimalsLabel;
     int decimals;
-    const char* lowLabel;
+    CItemLabel lowLabel;
     int low;
-    const char* highLabel;
+    CItemLabel highLabel;
     int high;
 };
+// A channel's field named under the channel's title ("通道一" "小数点"), as the range table's
+// column shows it; title must stay as it is while the label is in use.
+inline CItemLabel LedChannelLabel(const CString& title, const char* name) { return CItemLabel(&title, name); }
+// The titles of the two channels of a two-channel page.
+extern const CString kLedChannelOne, kLedChannelTwo;
 // The single range of a page: list 1696 "小数点", edits 1692 and 1693.
 extern const LedChannelControls kLedRangeControls;
 
@@ -62,15 +67,16 @@ void LedMeterValues(CInitValues& v, const std::array<LedInitChannel, 3>& channel
 
 // ---- templates ----------------------------------------------------------------------------
 
-// A range table: a column per channel under its title (no titles: no title line), rows labelled
-// rows: the channels' low ends, high ends and decimal-point lists as their fields show them.
-void LedRangeTable(OrderInitLayout& l, const CPageFields& f, std::vector<CString> titles, std::vector<CString> rows,
+// A range table: a column per channel, under the title its fields are named under when there
+// are several; rows labelled rows (none given: the fields' names and "："): the channels' low
+// ends, high ends and decimal-point lists as their fields show them.
+void LedRangeTable(OrderInitLayout& l, const CPageFields& f, std::vector<CString> rows,
                    const std::vector<LedChannelControls>& channels);
 // The single range (kLedRangeControls): "量程：" over both edits, "小数点：".
 void LedOneChannelRanges(OrderInitLayout& l, const CPageFields& f);
-// The channels of LedTwoChannelValues under "通道一" and "通道二".
+// The channels of LedTwoChannelValues, each under its title.
 void LedTwoChannelRanges(OrderInitLayout& l, const CPageFields& f);
-// The channels of LedMeterValues under "温度通道", "压力通道" and "流量通道".
+// The channels of LedMeterValues, each under its title, rows titled by their fields' names.
 void LedMeterRanges(OrderInitLayout& l, const CPageFields& f);
 
 // The template of a page whose functions are communication (1098) and printing (1102): the

@@ -7,6 +7,7 @@
 
 class CLedInitPage : public COrderInitPage {
 public:
+    enum { kCommList = 1098, kPrintList = 1102 };
     int m_nComm = 1;
     int m_nPrint = 0;
     CComboBox m_cbComm, m_cbPrint;

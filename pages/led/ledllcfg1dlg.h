@@ -7,6 +7,14 @@
 class CLedLLCfg1Dlg : public CLedMeterFirstMenuPage {
 public:
     enum { IDD = 183 };
+    enum {
+        kA1Id = 1150,
+        kA2Id = 1151,
+        kLuId = 1152,
+        kLu0Id = 1153,
+        kTId = 1154,
+        kPId = 1155,
+    };
 
     CLedLLCfg1Dlg();
     ~CLedLLCfg1Dlg() override;

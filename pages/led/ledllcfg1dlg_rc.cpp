@@ -10,7 +10,7 @@ DlgTemplate CLedLLCfg1Dlg::Template(const CPageFields& f) {
     l.labelWidth = 56;
     l.controlWidth = 76;
     LedMeterFirstMenuRows(l, f);
-    for (int id : {1150, 1151, 1152, 1153, 1154, 1155}) l.Row(f.Field(id));
+    for (int id : {kA1Id, kA2Id, kLuId, kLu0Id, kTId, kPId}) l.Row(f.Field(id));
     l.Fit();
     LedReadWriteButtons(t);
     return t;

@@ -7,6 +7,18 @@
 class CLedManCfg1Dlg : public CRegPage {
 public:
     enum { IDD = 163 };
+    enum {
+        kAlmvalue1Id = 1092,
+        kAlmvalue2Id = 1093,
+        kAlmvalue3Id = 1094,
+        kAlmvalue4Id = 1097,
+        kLocId = 1098,
+        kAlmband1Id = 1099,
+        kAlmband2Id = 1100,
+        kAlmband3Id = 1101,
+        kAlmband4Id = 1102,
+        kVTId = 1133,
+    };
 
     CLedManCfg1Dlg();
     ~CLedManCfg1Dlg() override;

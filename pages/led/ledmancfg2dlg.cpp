@@ -10,7 +10,9 @@ namespace {
 
 const CListTable kOutputTypes({"外给定变送", "阀位反馈变送", "模拟控制"});
 
-// An output's fields are named under the label of its type list, as its group shows them.
+// An output's type list is named under the output's ordinal, its other fields under the type
+// list's label, as its group (captioned with that label) shows them.
+const CString kFirst("第一"), kSecond("第二");
 const CString kFirstOutput("第一输出方式"), kSecondOutput("第二输出方式");
 CItemLabel FirstOutput(const char* name) { return CItemLabel(&kFirstOutput, name); }
 CItemLabel SecondOutput(const char* name) { return CItemLabel(&kSecondOutput, name); }
@@ -79,21 +81,21 @@ void CLedManCfg2Dlg::DescribeExchange(CPagePlan& plan) {
     b.List(49, m_baud, "baud", "波特率", 1099, &kLedBaudList);
     b.List(50, m_prtalm, "prtalm", "报警打印", 1100, &kYesNoList);
     b.Word(51, m_prttime, "prttime", "定时打印", 1107);
-    b.List(52, m_disp, "disp", "显示方式", 1132).Entries({"PV:外给定,SV:阀位反馈", "SV:外给定,PV:阀位反馈"});
-    b.Byte(53, m_almtype1, "almtype1", "第一报警类型", 1090);
-    b.Byte(54, m_almtype2, "almtype2", "第二报警类型", 1091);
-    b.Byte(55, m_almtype3, "almtype3", "第三报警类型", 1094);
-    b.Byte(56, m_almtype4, "almtype4", "第四报警类型", 1096);
-    b.List(57, m_outtype, "outtype", "第一输出方式", 1133).Entries(kOutputTypes);
-    b.Float(58, m_out1b, "out1b", FirstOutput("输出迁移零点"), 1088);
-    b.Float(60, m_out1k, "out1k", FirstOutput("输出迁移比例"), 1089);
+    b.List(52, m_disp, "disp", "显示方式", kDispId).Entries({"PV:外给定,SV:阀位反馈", "SV:外给定,PV:阀位反馈"});
+    b.Byte(53, m_almtype1, "almtype1", "第一报警类型", kAlmtype1Id);
+    b.Byte(54, m_almtype2, "almtype2", "第二报警类型", kAlmtype2Id);
+    b.Byte(55, m_almtype3, "almtype3", "第三报警类型", kAlmtype3Id);
+    b.Byte(56, m_almtype4, "almtype4", "第四报警类型", kAlmtype4Id);
+    b.List(57, m_outtype, "outtype", CItemLabel(&kFirst, "输出方式"), 1133).Entries(kOutputTypes);
+    b.Float(58, m_out1b, "out1b", FirstOutput("输出迁移零点"), kOut1bId);
+    b.Float(60, m_out1k, "out1k", FirstOutput("输出迁移比例"), kOut1kId);
     b.Float(62, m_outlow, nullptr, FirstOutput("输出下限"), 1092);
     b.Float(64, m_outrange, nullptr, FirstOutput("输出上限"), 1093);
-    b.List(66, m_outtype2, "outtype2", "第二输出方式", 1134).Entries(kOutputTypes);
-    b.Float(67, m_out2b, "out2b", SecondOutput("输出迁移零点"), 1120);
-    b.Float(69, m_out2k, "out2k", SecondOutput("输出迁移比例"), 1121);
-    b.Float(71, m_outlow2, "outlow2", SecondOutput("输出下限"), 1122);
-    b.Float(73, m_outrange2, "outrange2", SecondOutput("输出上限"), 1123);
+    b.List(66, m_outtype2, "outtype2", CItemLabel(&kSecond, "输出方式"), 1134).Entries(kOutputTypes);
+    b.Float(67, m_out2b, "out2b", SecondOutput("输出迁移零点"), kOut2bId);
+    b.Float(69, m_out2k, "out2k", SecondOutput("输出迁移比例"), kOut2kId);
+    b.Float(71, m_outlow2, "outlow2", SecondOutput("输出下限"), kOutlow2Id);
+    b.Float(73, m_outrange2, "outrange2", SecondOutput("输出上限"), kOutrange2Id);
 
     CRegBlock& c = plan.Block(75, 27);
     DescribeInput(c, 75, 1, kInputs[0],
@@ -105,14 +107,14 @@ void CLedManCfg2Dlg::DescribeExchange(CPagePlan& plan) {
                    m_gzhigh2, m_low2, m_range2});
 
     CRegBlock& e = plan.Block(123, 13);
-    e.List(123, m_ctrltype, "ctrltype", "控制输出类型", 1135)
+    e.List(123, m_ctrltype, "ctrltype", "控制输出类型", kCtrltypeId)
         .Entries({"模拟量控制", "正反转无反馈触点", "正反转带反馈点动", "正反转带反馈触点"});
-    e.Float(124, m_ctrllow, "ctrllow", "控制量程下限", 1097);
-    e.Float(126, m_ctrlhigh, "ctrlhigh", "控制量程上限", 1105);
-    e.List(128, m_mtoatype, "mtoatype", "手转自动类型", 1136).Entries({"无限幅", "有限幅"});
-    e.Float(129, m_mtoahold, "mtoahold", "手转自动限幅", 1114);
-    e.Byte(131, m_mtoatime, "mtoatime", "手转自动积分时间", 1115);
-    e.Float(132, m_ctrlh, "ctrlh", "自动控制输出回差", 1119);
-    e.List(134, m_potype, "potype", "上电手自动状态", 1137).Entries({"手动", "自动", "记忆"});
-    e.List(135, m_vtype, "vtype", "阀门类型", 1138).Entries({"无限位", "有限位"});
+    e.Float(124, m_ctrllow, "ctrllow", "控制量程下限", kCtrllowId);
+    e.Float(126, m_ctrlhigh, "ctrlhigh", "控制量程上限", kCtrlhighId);
+    e.List(128, m_mtoatype, "mtoatype", "手转自动类型", kMtoatypeId).Entries({"无限幅", "有限幅"});
+    e.Float(129, m_mtoahold, "mtoahold", "手转自动限幅", kMtoaholdId);
+    e.Byte(131, m_mtoatime, "mtoatime", "手转自动积分时间", kMtoatimeId);
+    e.Float(132, m_ctrlh, "ctrlh", "自动控制输出回差", kCtrlhId);
+    e.List(134, m_potype, "potype", "上电手自动状态", kPotypeId).Entries({"手动", "自动", "记忆"});
+    e.List(135, m_vtype, "vtype", "阀门类型", kVtypeId).Entries({"无限位", "有限位"});
 }

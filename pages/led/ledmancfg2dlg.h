@@ -9,6 +9,32 @@
 class CLedManCfg2Dlg : public CRegPage {
 public:
     enum { IDD = 165 };
+    enum {
+        kOut1bId = 1088,
+        kOut1kId = 1089,
+        kOutlowId = 1092,
+        kOutrangeId = 1093,
+        kAlmtype1Id = 1090,
+        kAlmtype2Id = 1091,
+        kAlmtype3Id = 1094,
+        kAlmtype4Id = 1096,
+        kCtrllowId = 1097,
+        kCtrlhighId = 1105,
+        kMtoaholdId = 1114,
+        kMtoatimeId = 1115,
+        kCtrlhId = 1119,
+        kOut2bId = 1120,
+        kOut2kId = 1121,
+        kOutlow2Id = 1122,
+        kOutrange2Id = 1123,
+        kDispId = 1132,
+        kOuttypeId = 1133,
+        kOuttype2Id = 1134,
+        kCtrltypeId = 1135,
+        kMtoatypeId = 1136,
+        kPotypeId = 1137,
+        kVtypeId = 1138,
+    };
 
     CLedManCfg2Dlg();
     ~CLedManCfg2Dlg() override;

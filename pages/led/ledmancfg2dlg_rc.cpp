@@ -10,7 +10,7 @@ namespace {
 // type list, names it.
 void OutputGroup(DlgLayout& l, const CPageFields& f, int type, int b, int k, int low, int high) {
     l.BeginGroup(f.Label(type))
-        .Row("输出方式", f.Control(type))
+        .Row(f.Named(type))
         .Row(f.Named(b))
         .Row(f.Named(k))
         .Row(f.Named(low))
@@ -45,24 +45,24 @@ DlgTemplate CLedManCfg2Dlg::Template(const CPageFields& f) {
     const int w = l.labelWidth;
     l.Skip(4);
     LedLinkRows(l, f);
-    for (int id : {1132, 1090, 1091, 1094, 1096}) l.Row(f.Field(id));
+    for (int id : {kDispId, kAlmtype1Id, kAlmtype2Id, kAlmtype3Id, kAlmtype4Id}) l.Row(f.Field(id));
     l.Skip(6)
-        .Row(f.Field(1135))
-        .Line(LedPercentLine(f, 1097, w, 66))
-        .Line(LedPercentLine(f, 1105, w, 66))
-        .Row(f.Field(1136))
-        .Line(LedPercentLine(f, 1114, w, 66))
-        .Row(f.Field(1115))
-        .Line(LedPercentLine(f, 1119, w, 66))
-        .Row(f.Field(1137))
-        .Row(f.Field(1138));
+        .Row(f.Field(kCtrltypeId))
+        .Line(LedPercentLine(f, kCtrllowId, w, 66))
+        .Line(LedPercentLine(f, kCtrlhighId, w, 66))
+        .Row(f.Field(kMtoatypeId))
+        .Line(LedPercentLine(f, kMtoaholdId, w, 66))
+        .Row(f.Field(kMtoatimeId))
+        .Line(LedPercentLine(f, kCtrlhId, w, 66))
+        .Row(f.Field(kPotypeId))
+        .Row(f.Field(kVtypeId));
     l.NextColumn(14);
     l.labelWidth = 60;
     InputGroup(l, f, kInputs[0]);
-    OutputGroup(l, f, 1133, 1088, 1089, 1092, 1093);
+    OutputGroup(l, f, kOuttypeId, kOut1bId, kOut1kId, kOutlowId, kOutrangeId);
     l.NextColumn(8);
     InputGroup(l, f, kInputs[1]);
-    OutputGroup(l, f, 1134, 1120, 1121, 1122, 1123);
+    OutputGroup(l, f, kOuttype2Id, kOut2bId, kOut2kId, kOutlow2Id, kOutrange2Id);
     l.Fit();
     LedReadWriteButtons(t);
     return t;

@@ -43,7 +43,7 @@ void CLedManInitDlg::DescribeGrammar(COrderGrammar& g) {
 void CLedManInitDlg::DescribeValues(CInitValues& v) {
     DescribeCommList(v);
     DescribePrintList(v);
-    v.FunctionList(m_nExtInput, m_cbExtInput, "外部手自动输入", 1099).Entries({"关闭", "开放"});
+    v.FunctionList(m_nExtInput, m_cbExtInput, "外部手自动输入", kExternalInputList).Entries({"关闭", "开放"});
     LedTwoChannelValues(v, {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, {m_fRangeLow2, m_fRangeHigh2, m_nDecimals2});
 }
 

@@ -10,7 +10,7 @@
 class CLedManInitDlg : public CLedInitPage {
 public:
     enum { IDD = 167 };
-    enum { kOrderCodeEdit = 1704 };
+    enum { kOrderCodeEdit = 1704, kExternalInputList = 1099 };
     static constexpr int kImageStart = 0x0140;
 
     CLedManInitDlg();

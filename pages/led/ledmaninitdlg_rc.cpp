@@ -7,7 +7,7 @@ DlgTemplate CLedManInitDlg::Template(const CPageFields& f) {
     OrderInitLayout l;
     l.orderCodeEdit = kOrderCodeEdit;
     // The lists of communication, printing, external manual/auto input.
-    l.functions = FunctionLists(f, {1098, 1102, 1099});
+    l.functions = FunctionLists(f, {kCommList, kPrintList, kExternalInputList});
     LedTwoChannelRanges(l, f);
     return OrderInitTemplate(l);
 }

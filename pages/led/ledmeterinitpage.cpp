@@ -2,7 +2,7 @@
 
 void CLedMeterInitPage::DescribeValues(CInitValues& v) {
     DescribeCommList(v);
-    v.FunctionList(m_nCompensation, m_cbCompensation, "补偿功能", 1094).Entries({"禁止", "开放"});
+    v.FunctionList(m_nCompensation, m_cbCompensation, "补偿功能", kCompensationList).Entries({"禁止", "开放"});
     DescribePrintList(v);
     LedMeterValues(v, Channels());
 }

@@ -13,6 +13,7 @@
 
 class CLedMeterInitPage : public CLedInitPage {
 public:
+    enum { kCompensationList = 1094 };
     static constexpr int kImageStart = 0x0100;
     static constexpr DWORD kFrameTimeoutMs = 20000;
 

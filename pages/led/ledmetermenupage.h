@@ -11,6 +11,19 @@
 
 class CLedMeterFirstMenuPage : public CRegPage {
 public:
+    enum {
+        kLocId = 1098,
+        kAlarmValue1Id = 1092,
+        kAlarmValue2Id = 1093,
+        kAlarmBand1Id = 1099,
+        kAlarmBand2Id = 1100,
+        kFlowK1Id = 1146,
+        kFlowK2Id = 1147,
+        kFlowK3Id = 1148,
+        kFlowK4Id = 1149,
+        kDisplayId = 1156,
+        kFlowOrHeatId = 1179,
+    };
     explicit CLedMeterFirstMenuPage(UINT idTemplate);
     ~CLedMeterFirstMenuPage() override;
 
@@ -33,20 +46,47 @@ protected:
     void DescribeDisplay(CRegBlock& b, int reg);
 };
 
-// Labels of one input channel's fields (they name the channel's group).
-struct LedMeterChannelLabels {
-    const char* point;
-    const char* signal;
-    const char* pb;
-    const char* pk;
-    const char* low;
-    const char* range;
-    const char* unit;
-    const char* chanin;  // null for the flow channel, which has no input mode
-};
-
 class CLedMeterSecondMenuPage : public CRegPage {
 public:
+    enum {
+        kComputeTypeId = 1103,
+        kAlarmType1Id = 1090,
+        kAlarmType2Id = 1091,
+        kMassOrVolumeId = 1109,
+        kAddrId = 1106,
+        kBaudId = 1099,
+        kFlowTimeUnitId = 1157,
+        kFlowSumPointId = 1158,
+        kFlowPointId = 1159,
+        kHeatTimeUnitId = 1160,
+        kHeatSumPointId = 1161,
+        kHeatPointId = 1162,
+        kFilterId = 1104,
+        kOutput1ZeroId = 1088,
+        kOutput1SpanId = 1089,
+        kOutput2ZeroId = 1176,
+        kOutput2SpanId = 1178,
+        kOutputLowId = 1122,
+        kOutputRangeId = 1123,
+        kAtmosphereId = 1114,
+        kCutoffId = 1108,
+        kFlowUnitId = 1173,
+        kHeatUnitId = 1177,
+        kAlarmPrintId = 1100,
+        kTimedPrintId = 1107,
+        kCompensationId = 1172,
+    };
+    // The controls of one input channel: channels 1 and 2 (temperature and pressure, or inlet
+    // and outlet temperature), then the flow channel, which has no input mode (inputMode 0).
+    struct ChannelIds {
+        int signal, point, unit, inputMode, low, range, zero, span;
+    };
+    static constexpr ChannelIds kChannelIds[3] = {
+        {1166, 1163, 1169, 1174, 1081, 1082, 1167, 1168},
+        {1080, 1164, 1170, 1175, 1085, 1086, 1117, 1118},
+        {1092, 1165, 1171, 0, 1093, 1094, 1119, 1124},
+    };
+
     explicit CLedMeterSecondMenuPage(UINT idTemplate);
     ~CLedMeterSecondMenuPage() override;
 
@@ -101,7 +141,8 @@ public:
 
 protected:
     // The three blocks from register first on; compctype, when given, stands in first+3
-    // ("质量体积") and moves everything after it up by one. channels: the labels of the
-    // channels 1 and 2.
-    void DescribeMeter(CPagePlan& plan, int first, const LedMeterChannelLabels (&channels)[2], int* compctype);
+    // ("质量体积") and moves everything after it up by one. channels: the titles of the
+    // channels 1 and 2, which their fields are named under ("温度通道" of "温度通道小数点", as
+    // the channel's group shows it); they must stay as they are while the page lives.
+    void DescribeMeter(CPagePlan& plan, int first, const CString* const (&channels)[2], int* compctype);
 };

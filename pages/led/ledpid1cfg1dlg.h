@@ -7,6 +7,15 @@
 class CLedPid1Cfg1Dlg : public CLedAlarmMenuPage {
 public:
     enum { IDD = 375 };
+    enum {
+        kP1Id = 1104,
+        kI1Id = 1105,
+        kD1Id = 1106,
+        kAutoId = 1108,
+        kT1Id = 1134,
+        kT2Id = 1135,
+        kSFId = 1309,
+    };
 
     CLedPid1Cfg1Dlg();
     ~CLedPid1Cfg1Dlg() override;

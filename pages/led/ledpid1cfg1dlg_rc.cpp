@@ -3,5 +3,5 @@
 #include "resources/ledmenurows.h"
 
 DlgTemplate CLedPid1Cfg1Dlg::Template(const CPageFields& f) {
-    return LedRegulatorFirstMenu(f, {1103, 1104, 1105, 1106, 1134, 1135, 1309, 1108});
+    return LedRegulatorFirstMenu(f, {kLoopBreakAlarmId, kP1Id, kI1Id, kD1Id, kT1Id, kT2Id, kSFId, kAutoId});
 }

@@ -20,12 +20,12 @@ void CLedPid1Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
     DescribeMeasuringInput(b, 70);
     DescribeLink(b, 78);
     DescribeAction(b, 83);
-    b.List(84, m_hcmode, "hcmode", "加热制冷模式", 1147).Entries({"标准模式", "加热制冷双输出"});
-    b.List(85, m_outmode, "outmode", "输出方式", 1140).Entries({"PWM输出", "模拟量输出", "阀位输出", "移相输出"});
-    b.List(86, m_outmode2, "outmode2", "输出方式2", 1146).Entries({"PWM输出", "模拟量输出"});
-    b.List(87, m_piddis, "piddis", "SV光柱/SV数字显示", 1141).Entries(PidDisplays());
-    b.List(88, m_pgain, "pgain", "算式类型", 1726).Entries({"温度算式", "经典算式", "位式控制"});
-    b.List(89, m_ctrltype, "ctrltype", "控制方式", 1135).Entries({"单路输入PID", "双路阀位控制", "双路外给定"});
+    b.List(84, m_hcmode, "hcmode", "加热制冷模式", kHcmodeId).Entries({"标准模式", "加热制冷双输出"});
+    b.List(85, m_outmode, "outmode", "输出方式", kOutputModeId).Entries({"PWM输出", "模拟量输出", "阀位输出", "移相输出"});
+    b.List(86, m_outmode2, "outmode2", "输出方式2", kOutmode2Id).Entries({"PWM输出", "模拟量输出"});
+    b.List(87, m_piddis, "piddis", "SV光柱/SV数字显示", kPidDisplayId).Entries(PidDisplays());
+    b.List(88, m_pgain, "pgain", "算式类型", kPgainId).Entries({"温度算式", "经典算式", "位式控制"});
+    b.List(89, m_ctrltype, "ctrltype", "控制方式", kControlTypeId).Entries({"单路输入PID", "双路阀位控制", "双路外给定"});
     DescribeValve(b, 90);
     DescribePowerOnState(b, 94);
     DescribeControlLimits(b, 95);
@@ -40,5 +40,5 @@ void CLedPid1Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
     DescribeRangesAndSecondInput(d, 127);
     // The edit box and the file keep the hysteresis whatever the version; only "V5.00" sends it.
     CRegBlock& hyst = hysteresis ? d : plan.Unsent();
-    hyst.Float(148, m_mandband, "mandband", "控制回差", 1097);
+    hyst.Float(148, m_mandband, "mandband", "控制回差", kMandbandId);
 }

@@ -9,6 +9,16 @@
 class CLedPid1Cfg2Dlg : public CLedPidMenuPage {
 public:
     enum { IDD = 376 };
+    enum {
+        kMandbandId = 1097,
+        kGzlow1Id = 1102,
+        kGzhigh1Id = 1103,
+        kSVId = 1124,
+        kPotypeId = 1137,
+        kOutmode2Id = 1146,
+        kHcmodeId = 1147,
+        kPgainId = 1726,
+    };
 
     CLedPid1Cfg2Dlg();
     ~CLedPid1Cfg2Dlg() override;

@@ -7,6 +7,15 @@
 class CLedPidCfg1Dlg : public CLedAlarmMenuPage {
 public:
     enum { IDD = 169 };
+    enum {
+        kPId = 1104,
+        kIId = 1105,
+        kDId = 1106,
+        kT0Id = 1107,
+        kAutoId = 1108,
+        kT1Id = 1134,
+        kSFId = 1309,
+    };
 
     CLedPidCfg1Dlg();
     ~CLedPidCfg1Dlg() override;

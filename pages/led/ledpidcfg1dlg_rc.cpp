@@ -3,5 +3,5 @@
 #include "resources/ledmenurows.h"
 
 DlgTemplate CLedPidCfg1Dlg::Template(const CPageFields& f) {
-    return LedRegulatorFirstMenu(f, {1103, 1104, 1105, 1106, 1107, 1134, 1108, 1309});
+    return LedRegulatorFirstMenu(f, {kLoopBreakAlarmId, kPId, kIId, kDId, kT0Id, kT1Id, kAutoId, kSFId});
 }

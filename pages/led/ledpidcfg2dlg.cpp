@@ -22,15 +22,15 @@ void CLedPidCfg2Dlg::DescribeExchange(CPagePlan& plan) {
     DescribeMeasuringInput(b, 57);
     DescribeLink(b, 65);
     DescribeAction(b, 70);
-    b.List(71, m_outmode, "outmode", "输出方式", 1140).Entries({"PWM输出", "模拟量输出", "阀位输出"});
-    b.List(72, m_piddis, "piddis", "SV光柱/SV数字显示", 1141).Entries(PidDisplays());
-    b.List(73, m_pidtype, "pidtype", "算式类型", 1142).Entries({"温控算式", "经典算式"});
-    b.List(74, m_ctrltype, "ctrltype", "控制方式", 1135).Entries({"单路输入PID", "双路阀位控制", "双路外给定"});
-    b.List(75, m_vtype, "vtype", "阀门类型", 1138).Entries({"无限位", "有限位"});
+    b.List(71, m_outmode, "outmode", "输出方式", kOutputModeId).Entries({"PWM输出", "模拟量输出", "阀位输出"});
+    b.List(72, m_piddis, "piddis", "SV光柱/SV数字显示", kPidDisplayId).Entries(PidDisplays());
+    b.List(73, m_pidtype, "pidtype", "算式类型", kPidtypeId).Entries({"温控算式", "经典算式"});
+    b.List(74, m_ctrltype, "ctrltype", "控制方式", kControlTypeId).Entries({"单路输入PID", "双路阀位控制", "双路外给定"});
+    b.List(75, m_vtype, "vtype", "阀门类型", kVtypeId).Entries({"无限位", "有限位"});
     DescribeValve(b, 76);
     DescribePowerOnState(b, 80);
-    b.Float(81, m_outlow, "outlow", "输出下限", 1092);
-    b.Float(83, m_outrange, "outrange", "输出上限", 1093);
+    b.Float(81, m_outlow, "outlow", "输出下限", kOutputLowId);
+    b.Float(83, m_outrange, "outrange", "输出上限", kOutputHighId);
 
     // The retransmission output's shift comes before the control output's.
     CRegBlock& c = plan.Block(85, 28);

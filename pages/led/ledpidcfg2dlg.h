@@ -9,6 +9,14 @@
 class CLedPidCfg2Dlg : public CLedPidMenuPage {
 public:
     enum { IDD = 171 };
+    enum {
+        kGzlow1Id = 1102,
+        kGzhigh1Id = 1103,
+        kSVId = 1124,
+        kPotypeId = 1137,
+        kVtypeId = 1138,
+        kPidtypeId = 1142,
+    };
 
     CLedPidCfg2Dlg();
     ~CLedPidCfg2Dlg() override;

@@ -12,32 +12,37 @@ DlgTemplate CLedPidCfg2Dlg::Template(const CPageFields& f) {
     l.controlWidth = 70;
     // The outputs' rows name their fields without the output: the group's caption names it.
     LedMeasureRows(l.BeginGroup("测量信号"), 70, f)
-        .Row(f.Field(1102))
-        .Row(f.Field(1103))
+        .Row(f.Field(kGzlow1Id))
+        .Row(f.Field(kGzhigh1Id))
         .EndGroup()
         .BeginGroup("控制输出")
-        .Line(LedPercentLine(f, 1092, 56, 70))
-        .Line(LedPercentLine(f, 1093, 56, 70))
-        .Row(f.Named(1088))
-        .Row(f.Named(1089))
+        .Line(LedPercentLine(f, kOutputLowId, 56, 70))
+        .Line(LedPercentLine(f, kOutputHighId, 56, 70))
+        .Row(f.Named(kOutput1ZeroId))
+        .Row(f.Named(kOutput1SpanId))
         .EndGroup();
     l.NextColumn(8);
     LedRegulatorSecondInputRows(l.BeginGroup("外给定/阀位反馈"), f).EndGroup();
     l.labelWidth = 64;
-    l.BeginGroup("调节器功能").Row(f.Field(1140)).Row(f.Field(1135)).EndGroup().BeginGroup("阀门参数").Row(f.Field(1138));
+    l.BeginGroup("调节器功能")
+        .Row(f.Field(kOutputModeId))
+        .Row(f.Field(kControlTypeId))
+        .EndGroup()
+        .BeginGroup("阀门参数")
+        .Row(f.Field(kVtypeId));
     LedValveRows(l, 70, f).EndGroup();
     l.labelWidth = 56;
     l.BeginGroup("变送输出")
-        .Row(f.Named(1120))
-        .Row(f.Named(1121))
-        .Row(f.Field(1122))
-        .Row(f.Field(1123))
+        .Row(f.Named(kOutput2ZeroId))
+        .Row(f.Named(kOutput2SpanId))
+        .Row(f.Field(kRetransLowId))
+        .Row(f.Field(kRetransHighId))
         .EndGroup();
     l.NextColumn(10);
     l.labelWidth = 64;
     l.Skip(4);
-    for (int id : {1124, 1090, 1091, 1094, 1096, 1139, 1142, 1137}) l.Row(f.Field(id));
-    l.Row(Label(f.Label(1141) + "：").At(0, 0, 138, 8)).Row(f.Control(1141).At(0, 0, 138, 100));
+    FieldRows(l, f, {kSVId, kAlarmType1Id, kAlarmType2Id, kAlarmType3Id, kAlarmType4Id, kActionId, kPidtypeId, kPotypeId});
+    l.Row(Label(f.Label(kPidDisplayId) + "：").At(0, 0, 138, 8)).Row(f.Control(kPidDisplayId).At(0, 0, 138, 100));
     LedLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;

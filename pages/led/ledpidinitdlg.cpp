@@ -54,10 +54,10 @@ void CLedPidInitDlg::DescribeGrammar(COrderGrammar& g) {
 void CLedPidInitDlg::DescribeValues(CInitValues& v) {
     DescribeCommList(v);
     DescribePrintList(v);
-    v.FunctionList(m_nFuncModel, m_cbFuncModel, "功能型号", 1100)
+    v.FunctionList(m_nFuncModel, m_cbFuncModel, "功能型号", kFunctionModelList)
         .Entries({"单回路调节器", "阀位控制调节器", "外给定调节器"});
-    v.FunctionList(m_nOutModule1, m_cbOutModule1, "输出模块1", 1103).Entries(kOutputModules);
-    v.FunctionList(m_nOutModule2, m_cbOutModule2, "输出模块2", 1104).Entries(kOutputModules);
+    v.FunctionList(m_nOutModule1, m_cbOutModule1, "输出模块1", kOutputModule1List).Entries(kOutputModules);
+    v.FunctionList(m_nOutModule2, m_cbOutModule2, "输出模块2", kOutputModule2List).Entries(kOutputModules);
     LedTwoChannelValues(v, {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, {m_fRangeLow2, m_fRangeHigh2, m_nDecimals2});
 }
 

@@ -11,7 +11,7 @@
 class CLedPidInitDlg : public CLedInitPage {
 public:
     enum { IDD = 173 };
-    enum { kOrderCodeEdit = 1704 };
+    enum { kOrderCodeEdit = 1704, kFunctionModelList = 1100, kOutputModule1List = 1103, kOutputModule2List = 1104 };
     static constexpr int kImageStart = 0x0140;
     static constexpr DWORD kFrameTimeoutMs = 40000;
 

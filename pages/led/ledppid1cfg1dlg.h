@@ -8,6 +8,15 @@
 class CLedPPid1Cfg1Dlg : public CLedAlarmMenuPage {
 public:
     enum { IDD = 366 };
+    enum {
+        kP1Id = 1104,
+        kI1Id = 1105,
+        kD1Id = 1106,
+        kAutoId = 1108,
+        kT1Id = 1134,
+        kSFId = 1309,
+        kPidautodvId = 1721,
+    };
 
     CLedPPid1Cfg1Dlg();
     ~CLedPPid1Cfg1Dlg() override;

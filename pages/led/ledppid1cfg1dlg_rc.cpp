@@ -3,5 +3,5 @@
 #include "resources/ledmenurows.h"
 
 DlgTemplate CLedPPid1Cfg1Dlg::Template(const CPageFields& f) {
-    return LedRegulatorFirstMenu(f, {1103, 1104, 1105, 1106, 1309, 1134, 1108, 1721});
+    return LedRegulatorFirstMenu(f, {kLoopBreakAlarmId, kP1Id, kI1Id, kD1Id, kSFId, kT1Id, kAutoId, kPidautodvId});
 }

@@ -14,12 +14,12 @@ void CLedPPid1Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
                            {{m_almtype1, kAlarms12}, {m_almtype2, kAlarms12}, {m_almtype3, kAlarms3},
                             {m_almtype4, kAlarms4}});
     DescribeLink(b, 70);
-    b.List(75, m_post, "post", "上电方式", 1146).Entries(ProgramPowerOnModes());
+    b.List(75, m_post, "post", "上电方式", kPostId).Entries(ProgramPowerOnModes());
     DescribeAction(b, 76);
-    b.List(77, m_outmode, "outmode", "输出方式", 1140).Entries({"PWM输出", "模拟量输出", "阀位输出"});
-    b.List(78, m_piddis, "piddis", "SV显示内容", 1141).Entries(ProgramDisplays());
-    b.List(79, m_pidtype, "pidtype", "算式类型", 1142).Entries({"温控算式", "经典算式"});
-    b.List(80, m_ctrltype, "ctrltype", "控制方式", 1135).Entries({"单路输入PID", "双路阀位控制"});
+    b.List(77, m_outmode, "outmode", "输出方式", kOutputModeId).Entries({"PWM输出", "模拟量输出", "阀位输出"});
+    b.List(78, m_piddis, "piddis", "SV显示内容", kPidDisplayId).Entries(ProgramDisplays());
+    b.List(79, m_pidtype, "pidtype", "算式类型", kPidtypeId).Entries({"温控算式", "经典算式"});
+    b.List(80, m_ctrltype, "ctrltype", "控制方式", kControlTypeId).Entries({"单路输入PID", "双路阀位控制"});
     DescribeValve(b, 81);
     DescribeControlLimits(b, 85);
 

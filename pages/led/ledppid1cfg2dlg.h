@@ -9,6 +9,10 @@
 class CLedPPid1Cfg2Dlg : public CLedValveMenuPage {
 public:
     enum { IDD = 367 };
+    enum {
+        kPidtypeId = 1142,
+        kPostId = 1146,
+    };
 
     CLedPPid1Cfg2Dlg();
     ~CLedPPid1Cfg2Dlg() override;

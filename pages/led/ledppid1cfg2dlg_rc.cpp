@@ -19,22 +19,22 @@ DlgTemplate CLedPPid1Cfg2Dlg::Template(const CPageFields& f) {
     l.labelWidth = w;
     // The outputs' rows name their fields without the output: the group's caption names it.
     l.BeginGroup("控制输出")
-        .Line(LedPercentLine("输出下限", w, 66, 1092))
-        .Line(LedPercentLine("输出上限", w, 66, 1093))
-        .Row("输出迁移零点", f.Control(1088))
-        .Row("输出迁移比例", f.Control(1089))
+        .Line(LedPercentLine(f.Name(kOutputLowId), w, 66, kOutputLowId))
+        .Line(LedPercentLine(f.Name(kOutputHighId), w, 66, kOutputHighId))
+        .Row(f.Named(kOutput1ZeroId))
+        .Row(f.Named(kOutput1SpanId))
         .EndGroup();
     l.NextColumn(8);
     l.BeginGroup("变送输出")
-        .Row("输出迁移零点", f.Control(1120))
-        .Row("输出迁移比例", f.Control(1121))
-        .Row(f.Field(1122))
-        .Row(f.Field(1123))
+        .Row(f.Named(kOutput2ZeroId))
+        .Row(f.Named(kOutput2SpanId))
+        .Row(f.Field(kRetransLowId))
+        .Row(f.Field(kRetransHighId))
         .EndGroup()
         .BeginGroup("调节器功能");
-    for (int id : {1146, 1139, 1140, 1142, 1135}) l.Row(f.Field(id));
+    FieldRows(l, f, {kPostId, kActionId, kOutputModeId, kPidtypeId, kControlTypeId});
     l.EndGroup();
-    for (int id : {1141, 1090, 1091, 1094, 1096}) l.Row(f.Field(id));
+    FieldRows(l, f, {kPidDisplayId, kAlarmType1Id, kAlarmType2Id, kAlarmType3Id, kAlarmType4Id});
     LedLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;

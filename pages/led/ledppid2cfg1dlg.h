@@ -8,6 +8,22 @@
 class CLedPPid2Cfg1Dlg : public CRegPage {
 public:
     enum { IDD = 377 };
+    enum {
+        kAlmvalue1Id = 1092,
+        kAlmvalue2Id = 1093,
+        kLocId = 1098,
+        kAlmband1Id = 1099,
+        kAlmband2Id = 1100,
+        kAlmlbaId = 1103,
+        kP1Id = 1104,
+        kI1Id = 1105,
+        kD1Id = 1106,
+        kAutoId = 1108,
+        kT1Id = 1134,
+        kT2Id = 1135,
+        kSFId = 1309,
+        kPidautodvId = 1721,
+    };
 
     CLedPPid2Cfg1Dlg();
     ~CLedPPid2Cfg1Dlg() override;

@@ -9,9 +9,10 @@ DlgTemplate CLedPPid2Cfg1Dlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 64;
     l.controlWidth = 70;
-    for (int id : {1098, 1092, 1093, 1099, 1100, 1103, 1108}) l.Row(f.Field(id));
+    for (int id : {kLocId, kAlmvalue1Id, kAlmvalue2Id, kAlmband1Id, kAlmband2Id, kAlmlbaId, kAutoId})
+        l.Row(f.Field(id));
     l.NextColumn(14);
-    for (int id : {1104, 1105, 1106, 1309, 1134, 1135, 1721}) l.Row(f.Field(id));
+    for (int id : {kP1Id, kI1Id, kD1Id, kSFId, kT1Id, kT2Id, kPidautodvId}) l.Row(f.Field(id));
     l.Fit();
     LedReadWriteButtons(t);
     return t;

@@ -10,14 +10,14 @@ void CLedPPid2Cfg2Dlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(62, 27);
     DescribeInputAndAlarms(b, 62, nullptr, {{m_almtype1, kAlarms}, {m_almtype2, kAlarms}});
     DescribeLink(b, 68);
-    b.List(73, m_post, "post", "上电方式", 1148).Entries(ProgramPowerOnModes());
+    b.List(73, m_post, "post", "上电方式", kPostId).Entries(ProgramPowerOnModes());
     DescribeAction(b, 74);
-    b.List(75, m_hcmode, "hcmode", "加热制冷模式", 1147).Entries({"标准模式", "加热制冷双输出"});
-    b.List(76, m_outmode, "outmode", "输出方式", 1140).Entries({"PWM输出", "模拟量输出", "阀位输出", "移相输出"});
-    b.List(77, m_outmode2, "outmode2", "输出方式2", 1146).Entries({"PWM输出", "模拟量输出"});
-    b.List(78, m_piddis, "piddis", "SV显示内容", 1141).Entries(ProgramDisplays());
-    b.List(79, m_pgain, "pgain", "算式类型", 1726).Entries({"温度算式", "经典算式", "位式控制"});
-    b.List(80, m_ctrltype, "ctrltype", "控制方式", 1135).Entries({"单路输入PID", "双路阀位控制"});
+    b.List(75, m_hcmode, "hcmode", "加热制冷模式", kHcmodeId).Entries({"标准模式", "加热制冷双输出"});
+    b.List(76, m_outmode, "outmode", "输出方式", kOutputModeId).Entries({"PWM输出", "模拟量输出", "阀位输出", "移相输出"});
+    b.List(77, m_outmode2, "outmode2", "输出方式2", kOutmode2Id).Entries({"PWM输出", "模拟量输出"});
+    b.List(78, m_piddis, "piddis", "SV显示内容", kPidDisplayId).Entries(ProgramDisplays());
+    b.List(79, m_pgain, "pgain", "算式类型", kPgainId).Entries({"温度算式", "经典算式", "位式控制"});
+    b.List(80, m_ctrltype, "ctrltype", "控制方式", kControlTypeId).Entries({"单路输入PID", "双路阀位控制"});
     DescribeValve(b, 81);
     DescribeControlLimits(b, 85);
 

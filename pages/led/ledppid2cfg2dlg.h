@@ -10,6 +10,12 @@
 class CLedPPid2Cfg2Dlg : public CLedValveMenuPage {
 public:
     enum { IDD = 378 };
+    enum {
+        kOutmode2Id = 1146,
+        kHcmodeId = 1147,
+        kPostId = 1148,
+        kPgainId = 1726,
+    };
 
     CLedPPid2Cfg2Dlg();
     ~CLedPPid2Cfg2Dlg() override;

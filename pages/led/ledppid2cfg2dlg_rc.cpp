@@ -16,14 +16,14 @@ DlgTemplate CLedPPid2Cfg2Dlg::Template(const CPageFields& f) {
     l.labelWidth = 64;
     LedValveRows(l.BeginGroup("阀门参数"), 66, f)
         .EndGroup()
-        .Line(LedPercentLine(f, 1092, 64, 66))
-        .Line(LedPercentLine(f, 1093, 64, 66));
-    for (int id : {1088, 1089, 1120, 1121, 1122, 1123}) l.Row(f.Field(id));
+        .Line(LedPercentLine(f, kOutputLowId, 64, 66))
+        .Line(LedPercentLine(f, kOutputHighId, 64, 66));
+    FieldRows(l, f, {kOutput1ZeroId, kOutput1SpanId, kOutput2ZeroId, kOutput2SpanId, kRetransLowId, kRetransHighId});
     l.NextColumn(8);
     l.BeginGroup("调节器功能");
-    for (int id : {1147, 1140, 1146, 1726, 1135}) l.Row(f.Field(id));
+    FieldRows(l, f, {kHcmodeId, kOutputModeId, kOutmode2Id, kPgainId, kControlTypeId});
     l.EndGroup();
-    for (int id : {1148, 1139, 1141, 1090, 1091}) l.Row(f.Field(id));
+    FieldRows(l, f, {kPostId, kActionId, kPidDisplayId, kAlarmType1Id, kAlarmType2Id});
     LedLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;

@@ -8,6 +8,19 @@
 class CLedPPidCfg1Dlg : public CLedAlarmMenuPage {
 public:
     enum { IDD = 175 };
+    enum {
+        kP1Id = 1104,
+        kI1Id = 1105,
+        kD1Id = 1106,
+        kT0Id = 1107,
+        kAutoId = 1108,
+        kManautoahId = 1109,
+        kP2Id = 1111,
+        kI2Id = 1112,
+        kD2Id = 1113,
+        kT1Id = 1134,
+        kCtrltypeId = 1135,
+    };
 
     CLedPPidCfg1Dlg();
     ~CLedPPidCfg1Dlg() override;

@@ -9,9 +9,10 @@ DlgTemplate CLedPPidCfg1Dlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 64;
     l.controlWidth = 70;
-    LedAlarmRows(l, f).Row(f.Field(1103)).NextColumn(14);
+    LedAlarmRows(l, f).Row(f.Field(kLoopBreakAlarmId)).NextColumn(14);
     l.labelWidth = 76;
-    for (int id : {1135, 1104, 1105, 1106, 1111, 1112, 1113, 1107, 1134, 1108, 1109}) l.Row(f.Field(id));
+    for (int id : {kCtrltypeId, kP1Id, kI1Id, kD1Id, kP2Id, kI2Id, kD2Id, kT0Id, kT1Id, kAutoId, kManautoahId})
+        l.Row(f.Field(id));
     l.Fit();
     LedReadWriteButtons(t);
     return t;

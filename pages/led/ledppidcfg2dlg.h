@@ -9,6 +9,10 @@
 class CLedPPidCfg2Dlg : public CLedSecondMenuPage {
 public:
     enum { IDD = 177 };
+    enum {
+        kPidtypeId = 1142,
+        kPostId = 1143,
+    };
 
     CLedPPidCfg2Dlg();
     ~CLedPPidCfg2Dlg() override;

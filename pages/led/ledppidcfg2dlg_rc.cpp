@@ -15,20 +15,20 @@ DlgTemplate CLedPPidCfg2Dlg::Template(const CPageFields& f) {
     l.NextColumn(8);
     // The outputs' rows name their fields without the output: the group's caption names it.
     l.BeginGroup("控制输出")
-        .Line(LedPercentLine("输出下限", w, 70, 1092))
-        .Line(LedPercentLine("输出上限", w, 70, 1093))
-        .Row("输出迁移零点", f.Control(1088))
-        .Row("输出迁移比例", f.Control(1089))
+        .Line(LedPercentLine(f.Name(kOutputLowId), w, 70, kOutputLowId))
+        .Line(LedPercentLine(f.Name(kOutputHighId), w, 70, kOutputHighId))
+        .Row(f.Named(kOutput1ZeroId))
+        .Row(f.Named(kOutput1SpanId))
         .EndGroup()
         .BeginGroup("变送输出")
-        .Row("输出迁移零点", f.Control(1120))
-        .Row("输出迁移比例", f.Control(1121))
-        .Row(f.Field(1122))
-        .Row(f.Field(1123))
+        .Row(f.Named(kOutput2ZeroId))
+        .Row(f.Named(kOutput2SpanId))
+        .Row(f.Field(kRetransLowId))
+        .Row(f.Field(kRetransHighId))
         .EndGroup();
-    for (int id : {1090, 1091, 1094, 1096}) l.Row(f.Field(id));
+    FieldRows(l, f, {kAlarmType1Id, kAlarmType2Id, kAlarmType3Id, kAlarmType4Id});
     l.NextColumn(8);
-    for (int id : {1143, 1139, 1140, 1141, 1142, 1135}) l.Row(f.Field(id));
+    FieldRows(l, f, {kPostId, kActionId, kOutputModeId, kPidDisplayId, kPidtypeId, kControlTypeId});
     LedLinkRows(l, f).Fit();
     LedReadWriteButtons(t);
     return t;

@@ -8,6 +8,7 @@
 
 class CLedProgramPage : public CRegPage {
 public:
+    enum { kTimeUnitId = 1080, kStartSegmentId = 1102, kLoopSegmentId = 1101, kHysteresisId = 1103 };
     static constexpr int kBaseSegments = 50;
     static constexpr int kHysteresisReg = 298;  // the same on every program page
 

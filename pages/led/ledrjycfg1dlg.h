@@ -8,6 +8,9 @@
 class CLedRjyCfg1Dlg : public CLedIndicatorMenuPage {
 public:
     enum { IDD = 196 };
+    enum {
+        kPvdispId = 1103,
+    };
 
     CLedRjyCfg1Dlg();
     ~CLedRjyCfg1Dlg() override;

@@ -9,7 +9,7 @@ DlgTemplate CLedRjyCfg1Dlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 60;
     l.controlWidth = 80;
-    LedAlarmRows(l, f).Row(f.Field(1103).At(0, 0, 110, 60)).Fit();
+    LedAlarmRows(l, f).Row(f.Field(kPvdispId).At(0, 0, 110, 60)).Fit();
     LedReadWriteButtons(t);
     return t;
 }

@@ -9,6 +9,45 @@
 class CLedRjyCfg2Dlg : public CRegPage {
 public:
     enum { IDD = 198 };
+    enum {
+        kSignalId = 1079,
+        kPointId = 1080,
+        kLowId = 1081,
+        kRangeId = 1082,
+        kPbId = 1083,
+        kPkId = 1084,
+        kVbId = 1085,
+        kVkId = 1086,
+        kOut1bId = 1088,
+        kOut1kId = 1089,
+        kAlmtype1Id = 1090,
+        kAlmtype2Id = 1091,
+        kOutlowId = 1092,
+        kOutrangeId = 1093,
+        kAlmtype3Id = 1094,
+        kAlmtype4Id = 1096,
+        kVpointId = 1097,
+        kMpointId = 1098,
+        kBaudId = 1099,
+        kPrtalmId = 1100,
+        kGzlowId = 1102,
+        kGzhighId = 1103,
+        kFilterId = 1104,
+        kKpointId = 1105,
+        kAddrId = 1106,
+        kPrttimeId = 1107,
+        kMbId = 1108,
+        kUnitId = 1109,
+        kVunitId = 1110,
+        kMunitId = 1111,
+        kMkId = 1112,
+        kOutlow2Id = 1122,
+        kOutrange2Id = 1123,
+        kGzlow2Id = 1126,
+        kGzhigh2Id = 1127,
+        kOut2bId = 1176,
+        kOut2kId = 1178,
+    };
 
     CLedRjyCfg2Dlg();
     ~CLedRjyCfg2Dlg() override;

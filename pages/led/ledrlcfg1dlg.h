@@ -8,6 +8,11 @@
 class CLedRLCfg1Dlg : public CLedMeterFirstMenuPage {
 public:
     enum { IDD = 190 };
+    enum {
+        kTinId = 1180,
+        kTouId = 1181,
+        kKKId = 1182,
+    };
 
     CLedRLCfg1Dlg();
     ~CLedRLCfg1Dlg() override;

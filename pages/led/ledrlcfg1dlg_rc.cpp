@@ -9,7 +9,7 @@ DlgTemplate CLedRLCfg1Dlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 56;
     l.controlWidth = 76;
-    LedMeterFirstMenuRows(l, f).Row(f.Field(1182)).Row(f.Field(1180)).Row(f.Field(1181)).Fit();
+    LedMeterFirstMenuRows(l, f).Row(f.Field(kKKId)).Row(f.Field(kTinId)).Row(f.Field(kTouId)).Fit();
     LedReadWriteButtons(t);
     return t;
 }

@@ -10,19 +10,21 @@ DlgTemplate CLedRLCfg2Dlg::Template(const CPageFields& f) {
     l.rowHeight = 14;
     l.labelWidth = 68;
     l.controlWidth = 70;
-    LedLinkRows(l, f).Row(f.Field(1090)).Row(f.Field(1091));
+    LedLinkRows(l, f).Row(f.Field(kAlarmType1Id)).Row(f.Field(kAlarmType2Id));
     // The formula models are numbered by the meter's compensation tables: the template makes them.
-    l.Row(f.Label(1103), DropList(1103, LedMeterFormulaModels(4)));
-    for (int id : {1157, 1158, 1159, 1160, 1161, 1162, 1172, 1104}) l.Row(f.Field(id));
-    l.Line(LedPercentLine(f, 1108, 68, 70));
-    for (int id : {1114, 1173, 1177}) l.Row(f.Field(id));
+    l.Row(f.Label(kComputeTypeId), DropList(kComputeTypeId, LedMeterFormulaModels(4)));
+    for (int id : {kFlowTimeUnitId, kFlowSumPointId, kFlowPointId, kHeatTimeUnitId, kHeatSumPointId, kHeatPointId,
+                   kCompensationId, kFilterId})
+        l.Row(f.Field(id));
+    l.Line(LedPercentLine(f, kCutoffId, 68, 70));
+    for (int id : {kAtmosphereId, kFlowUnitId, kHeatUnitId}) l.Row(f.Field(id));
     l.NextColumn(10);
     l.labelWidth = 44;
-    LedMeterChannelGroup(l, f, "入口温度", {1166, 1163, 1169, 1174, 1081, 1082, 1167, 1168});
-    LedMeterChannelGroup(l, f, "出口温度", {1080, 1164, 1170, 1175, 1085, 1086, 1117, 1118});
+    LedMeterChannelGroup(l, f, 0);
+    LedMeterChannelGroup(l, f, 1);
     l.NextColumn(8);
     l.labelWidth = 56;
-    LedMeterChannelGroup(l, f, "流量通道", {1092, 1165, 1171, 0, 1093, 1094, 1119, 1124});
+    LedMeterChannelGroup(l, f, 2);
     LedMeterOutputGroup(l, f);
     l.Fit();
     LedReadWriteButtons(t);

@@ -6,7 +6,7 @@ DlgTemplate CLedRLInitDlg::Template(const CPageFields& f) {
     OrderInitLayout l;
     l.orderCodeEdit = kOrderCodeEdit;
     // The lists of communication, printing, compensation.
-    l.functions = FunctionLists(f, {1098, 1102, 1094});
+    l.functions = FunctionLists(f, {kCommList, kPrintList, kCompensationList});
     LedMeterRanges(l, f);
     return OrderInitTemplate(l);
 }

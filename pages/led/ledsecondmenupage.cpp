@@ -7,6 +7,16 @@
 
 #include "pages/common/listtable.h"
 
+namespace {
+
+// The control and retransmission outputs' limits and shifts are named under "控制" and "变送", so
+// a group captioned with the output ("控制输出") shows "输出下限", "输出迁移零点".
+const CString kControl("控制"), kRetransmission("变送");
+CItemLabel Control(const char* name) { return CItemLabel(&kControl, name); }
+CItemLabel Retransmission(const char* name) { return CItemLabel(&kRetransmission, name); }
+
+}  // namespace
+
 CLedSecondMenuPage::CLedSecondMenuPage(UINT idTemplate) : CRegPage(idTemplate) {}
 
 CLedSecondMenuPage::~CLedSecondMenuPage() = default;
@@ -27,7 +37,7 @@ void CLedSecondMenuPage::DescribeInputAndAlarms(CRegBlock& b, int reg, const CSt
                                                 std::initializer_list<AlarmTypeList> alarms) {
     static const char* const kLabels[] = {"第一报警类型", "第二报警类型", "第三报警类型", "第四报警类型"};
     static const char* const kKeys[] = {"almtype1", "almtype2", "almtype3", "almtype4"};
-    static const int kIds[] = {1090, 1091, 1094, 1096};
+    static const int kIds[] = {kAlarmType1Id, kAlarmType2Id, kAlarmType3Id, kAlarmType4Id};
     auto label = [input](const char* name) { return input ? CItemLabel(input, name) : CItemLabel(name); };
 
     if (alarms.size() > std::size(kIds)) throw std::logic_error("a regulator has four alarm types at most");
@@ -40,56 +50,56 @@ void CLedSecondMenuPage::DescribeInputAndAlarms(CRegBlock& b, int reg, const CSt
         ++i;
     }
     b.List(reg + 2 + i, m_alg1, "alg1", "闪烁报警", 1098, &kYesNoList);
-    b.Byte(reg + 3 + i, m_filter1, "filter1", label("滤波系数"), 1104);
+    b.Byte(reg + 3 + i, m_filter1, "filter1", label("滤波系数"), kFilterId);
 }
 
 void CLedSecondMenuPage::DescribeAction(CRegBlock& b, int reg) {
-    b.List(reg, m_functype, "functype", "作用方式", 1139).Entries({"正作用", "反作用"});
+    b.List(reg, m_functype, "functype", "作用方式", kActionId).Entries({"正作用", "反作用"});
 }
 
 void CLedSecondMenuPage::DescribeLink(CRegBlock& b, int reg) {
-    b.ByteWord(reg, m_addr, "addr", "设备号", 1106);
+    b.ByteWord(reg, m_addr, "addr", "设备号", kAddrId);
     b.List(reg + 1, m_baud, "baud", "波特率", 1099, &kLedBaudList);
     b.List(reg + 2, m_prtalm, "prtalm", "报警打印", 1100, &kYesNoList);
-    b.Word(reg + 3, m_prttime, "prttime", "定时打印", 1107);
+    b.Word(reg + 3, m_prttime, "prttime", "定时打印", kTimedPrintId);
     b.List(reg + 4, m_unit, "unit", "单位", 1109, &kLedUnitList);
 }
 
 void CLedSecondMenuPage::DescribeInputShifts(CRegBlock& b, int reg, CItemLabel zeroLabel, CItemLabel spanLabel) {
     b.Float(reg, m_pb1, "pb1", zeroLabel, 1083);
     b.Float(reg + 2, m_pk1, "pk1", spanLabel, 1084);
-    b.Float(reg + 4, m_cb1, "cb1", "冷端迁移零点", 1085);
-    b.Float(reg + 6, m_ck1, "ck1", "冷端迁移比例", 1086);
+    b.Float(reg + 4, m_cb1, "cb1", "冷端迁移零点", kColdZeroId);
+    b.Float(reg + 6, m_ck1, "ck1", "冷端迁移比例", kColdSpanId);
 }
 
 void CLedSecondMenuPage::DescribeControlLimits(CRegBlock& b, int reg) {
-    b.Float(reg, m_outlow, "outlow", "控制输出下限", 1092);
-    b.Float(reg + 2, m_outrange, "outrange", "控制输出上限", 1093);
+    b.Float(reg, m_outlow, "outlow", Control("输出下限"), kOutputLowId);
+    b.Float(reg + 2, m_outrange, "outrange", Control("输出上限"), kOutputHighId);
 }
 
 void CLedSecondMenuPage::DescribeOutputShifts(CRegBlock& b, int reg) {
-    b.Float(reg, m_out1b, "out1b", "输出1迁移零点", 1088);
-    b.Float(reg + 2, m_out1k, "out1k", "输出1迁移比例", 1089);
-    b.Float(reg + 4, m_out2b, "out2b", "输出2迁移零点", 1120);
-    b.Float(reg + 6, m_out2k, "out2k", "输出2迁移比例", 1121);
+    b.Float(reg, m_out1b, "out1b", "输出1迁移零点", kOutput1ZeroId);
+    b.Float(reg + 2, m_out1k, "out1k", "输出1迁移比例", kOutput1SpanId);
+    b.Float(reg + 4, m_out2b, "out2b", "输出2迁移零点", kOutput2ZeroId);
+    b.Float(reg + 6, m_out2k, "out2k", "输出2迁移比例", kOutput2SpanId);
 }
 
 void CLedSecondMenuPage::DescribeShiftsRetransmissionFirst(CRegBlock& b, int reg) {
-    b.Float(reg, m_out2b, "out2b", "变送输出迁移零点", 1120);
-    b.Float(reg + 2, m_out2k, "out2k", "变送输出迁移比例", 1121);
-    b.Float(reg + 4, m_out1b, "out1b", "控制输出迁移零点", 1088);
-    b.Float(reg + 6, m_out1k, "out1k", "控制输出迁移比例", 1089);
+    b.Float(reg, m_out2b, "out2b", Retransmission("输出迁移零点"), kOutput2ZeroId);
+    b.Float(reg + 2, m_out2k, "out2k", Retransmission("输出迁移比例"), kOutput2SpanId);
+    b.Float(reg + 4, m_out1b, "out1b", Control("输出迁移零点"), kOutput1ZeroId);
+    b.Float(reg + 6, m_out1k, "out1k", Control("输出迁移比例"), kOutput1SpanId);
 }
 
 void CLedSecondMenuPage::DescribeRetransmissionAndFlash(CRegBlock& b, int reg) {
-    b.Float(reg, m_outlow2, "outlow2", "变送下限", 1122);
-    b.Float(reg + 2, m_outrange2, "outrange2", "变送上限", 1123);
-    b.Float(reg + 4, m_galow1, "galow1", "闪烁报警下限", 1095);
-    b.Float(reg + 6, m_gahigh1, "gahigh1", "闪烁报警上限", 1101);
+    b.Float(reg, m_outlow2, "outlow2", "变送下限", kRetransLowId);
+    b.Float(reg + 2, m_outrange2, "outrange2", "变送上限", kRetransHighId);
+    b.Float(reg + 4, m_galow1, "galow1", "闪烁报警下限", kFlashLowId);
+    b.Float(reg + 6, m_gahigh1, "gahigh1", "闪烁报警上限", kFlashHighId);
 }
 
 void CLedSecondMenuPage::DescribeRangeAndCutoff(CRegBlock& b, int reg) {
-    b.Float(reg, m_low1, "low1", "测量量程下限", 1081);
-    b.Float(reg + 2, m_range1, "range1", "测量量程上限", 1082);
-    b.Float(reg + 4, m_cutoff1, "cutoff1", "小信号切除", 1108);
+    b.Float(reg, m_low1, "low1", "测量量程下限", kLowId);
+    b.Float(reg + 2, m_range1, "range1", "测量量程上限", kRangeId);
+    b.Float(reg + 4, m_cutoff1, "cutoff1", "小信号切除", kCutoffId);
 }

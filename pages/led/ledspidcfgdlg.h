@@ -12,6 +12,46 @@
 class LedsPidCfgDlg : public CRegPage {
 public:
     enum { IDD = 400 };
+    enum {
+        kSignalId = 1079,
+        kPointId = 1080,
+        kLowId = 1081,
+        kRangeId = 1082,
+        kPbId = 1083,
+        kPkId = 1084,
+        kCbId = 1085,
+        kCkId = 1086,
+        kOut1bId = 1088,
+        kOut1kId = 1089,
+        kAlmtype1Id = 1090,
+        kAlmtype2Id = 1091,
+        kAlmvalue1Id = 1092,
+        kAlmvalue2Id = 1093,
+        kOutlowId = 1094,
+        kOutrangeId = 1095,
+        kAotypeId = 1097,
+        kLocId = 1098,
+        kAlmband1Id = 1099,
+        kAlmband2Id = 1100,
+        kBaudId = 1101,
+        kPowerfreqId = 1102,
+        kSdisId = 1103,
+        kPId = 1104,
+        kIId = 1105,
+        kDId = 1106,
+        kFilterId = 1107,
+        kCutoffId = 1108,
+        kAddrId = 1109,
+        kSampfilterId = 1110,
+        kOuttimeId = 1134,
+        kCtrlmodeId = 1135,
+        kPidtypeId = 1139,
+        kSFId = 1309,
+        kOnoffbandId = 1728,
+        kSVId = 1891,
+        kSvhighId = 1892,
+        kCtrltypeId = 1893,
+    };
 
     LedsPidCfgDlg();
     ~LedsPidCfgDlg() override;

@@ -9,7 +9,7 @@
 class LedsPidInitDlg : public COrderInitPage {
 public:
     enum { IDD = 401 };
-    enum { kOrderCodeEdit = 1691 };
+    enum { kOrderCodeEdit = 1691, kAlarmRelaysList = 1099, kOutputFunctionList = 1894 };
 
     LedsPidInitDlg();
     ~LedsPidInitDlg() override;

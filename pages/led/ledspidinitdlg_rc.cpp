@@ -7,6 +7,6 @@ DlgTemplate LedsPidInitDlg::Template(const CPageFields& f) {
     OrderInitLayout l;
     l.orderCodeEdit = kOrderCodeEdit;
     // The lists of alarm relays, output function.
-    l.functions = FunctionLists(f, {1099, 1894});
+    l.functions = FunctionLists(f, {kAlarmRelaysList, kOutputFunctionList});
     return OrderInitTemplate(l);
 }

@@ -36,11 +36,11 @@ LedSPPidSVCfgDlg::~LedSPPidSVCfgDlg() = default;
 
 void LedSPPidSVCfgDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& head = plan.Block(120, 5);
-    head.List(120, m_svtype, "svtype", "设定类型", 1081).Entries({"定值控制", "多段控制"});
-    head.List(121, m_potype, "potype", "上电方式", 1143).Entries({"停止状态", "起始段运行", "测量值起步", "记忆段运行"});
-    head.List(122, m_unit, "unit", "时间单位", 1080).Entries({"秒", "分"});
-    head.Byte(123, m_start, "start", "起始段号", 1102);
-    head.Byte(124, m_loop, "loop", "循环段号", 1101);
+    head.List(120, m_svtype, "svtype", "设定类型", kSvtypeId).Entries({"定值控制", "多段控制"});
+    head.List(121, m_potype, "potype", "上电方式", kPotypeId).Entries({"停止状态", "起始段运行", "测量值起步", "记忆段运行"});
+    head.List(122, m_unit, "unit", "时间单位", kUnitId).Entries({"秒", "分"});
+    head.Byte(123, m_start, "start", "起始段号", kStartId);
+    head.Byte(124, m_loop, "loop", "循环段号", kLoopId);
     if (plan.IsRead()) plan.Block(21, 1).Byte(21, m_point, "point", "小数点", 0);
 
     const SegmentNames& names = Names();

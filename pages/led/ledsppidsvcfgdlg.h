@@ -11,6 +11,13 @@
 class LedSPPidSVCfgDlg : public CRegPage {
 public:
     enum { IDD = 402 };
+    enum {
+        kUnitId = 1080,
+        kSvtypeId = 1081,
+        kLoopId = 1101,
+        kStartId = 1102,
+        kPotypeId = 1143,
+    };
     static constexpr int kSegments = 60;
 
     LedSPPidSVCfgDlg();

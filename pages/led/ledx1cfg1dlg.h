@@ -7,6 +7,9 @@
 class CLedx1Cfg1Dlg : public CLedIndicatorMenuPage {
 public:
     enum { IDD = 151 };
+    enum {
+        kSdisId = 1103,
+    };
 
     CLedx1Cfg1Dlg();
     ~CLedx1Cfg1Dlg() override;

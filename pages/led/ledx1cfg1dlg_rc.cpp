@@ -10,7 +10,7 @@ DlgTemplate CLedx1Cfg1Dlg::Template(const CPageFields& f) {
     l.labelWidth = 60;
     l.controlWidth = 80;
     LedAlarmRows(l, f)
-        .Row(f.Field(1103))
+        .Row(f.Field(kSdisId))
         .Skip(6)
         .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)
         .Fit();

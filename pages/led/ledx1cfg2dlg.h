@@ -8,6 +8,40 @@
 class CLedx1Cfg2Dlg : public CRegPage {
 public:
     enum { IDD = 153 };
+    enum {
+        kSignalId = 1079,
+        kPointId = 1080,
+        kLow1Id = 1081,
+        kRange1Id = 1082,
+        kPbId = 1083,
+        kPkId = 1084,
+        kCbId = 1085,
+        kCkId = 1086,
+        kOut1bId = 1088,
+        kOut1kId = 1089,
+        kAlmtype1Id = 1090,
+        kAlmtype2Id = 1091,
+        kOutlowId = 1092,
+        kOutrangeId = 1093,
+        kAlmtype3Id = 1094,
+        kGalowId = 1095,
+        kAlmtype4Id = 1096,
+        kBrkdisId = 1097,
+        kAlgId = 1098,
+        kBaudId = 1099,
+        kPrtalmId = 1100,
+        kGahighId = 1101,
+        kGzlowId = 1102,
+        kGzhighId = 1103,
+        kFilterId = 1104,
+        kAlmfunId = 1105,
+        kAddrId = 1106,
+        kPrttimeId = 1107,
+        kCutoffId = 1108,
+        kPrtunitId = 1109,
+        kOut2bId = 1110,
+        kOut2kId = 1111,
+    };
 
     CLedx1Cfg2Dlg();
     ~CLedx1Cfg2Dlg() override;

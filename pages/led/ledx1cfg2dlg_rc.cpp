@@ -10,12 +10,14 @@ DlgTemplate CLedx1Cfg2Dlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 56;
     l.controlWidth = 76;
-    for (int id : {1079, 1080, 1090, 1091, 1094, 1096, 1098, 1104, 1105, 1097, 1106, 1099, 1100, 1107, 1109})
+    for (int id : {kSignalId, kPointId, kAlmtype1Id, kAlmtype2Id, kAlmtype3Id, kAlmtype4Id, kAlgId, kFilterId,
+                   kAlmfunId, kBrkdisId, kAddrId, kBaudId, kPrtalmId, kPrttimeId, kPrtunitId})
         l.Row(f.Field(id));
     l.NextColumn(14);
-    for (int id : {1083, 1084, 1085, 1086, 1088, 1089, 1110, 1111, 1092, 1093, 1095, 1101, 1102, 1103, 1081, 1082})
+    for (int id : {kPbId, kPkId, kCbId, kCkId, kOut1bId, kOut1kId, kOut2bId, kOut2kId, kOutlowId, kOutrangeId, kGalowId,
+                   kGahighId, kGzlowId, kGzhighId, kLow1Id, kRange1Id})
         l.Row(f.Field(id));
-    l.Line(LedPercentLine(f, 1108, 56, 76)).Fit();
+    l.Line(LedPercentLine(f, kCutoffId, 56, 76)).Fit();
     // "读取" and "写入" side by side below both columns.
     LedReadWriteButtons(t);
     return t;

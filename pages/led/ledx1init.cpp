@@ -55,8 +55,8 @@ void CLedx1Init::DescribeGrammar(COrderGrammar& g) {
 void CLedx1Init::DescribeValues(CInitValues& v) {
     DescribeCommList(v);
     DescribePrintList(v);
-    v.FunctionList(m_nAlarmRelays, m_cbAlarmRelays, "报警继电器数量", 1099).Entries({"无", "两路", "四路"});
-    v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", 1101).Entries(kYesNoList);
+    v.FunctionList(m_nAlarmRelays, m_cbAlarmRelays, "报警继电器数量", kAlarmRelaysList).Entries({"无", "两路", "四路"});
+    v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", kBreakDisplayList).Entries(kYesNoList);
     LedChannelValues(v, {m_fRangeLow, m_fRangeHigh, m_nDecimals}, kLedRangeControls);
 }
 

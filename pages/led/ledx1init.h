@@ -10,7 +10,7 @@
 class CLedx1Init : public CLedInitPage {
 public:
     enum { IDD = 155 };
-    enum { kOrderCodeEdit = 1691 };
+    enum { kOrderCodeEdit = 1691, kAlarmRelaysList = 1099, kBreakDisplayList = 1101 };
     static constexpr int kImageStart = 0x0140;
     static constexpr DWORD kFrameTimeoutMs = 20000;
 

@@ -7,7 +7,7 @@ DlgTemplate CLedx1Init::Template(const CPageFields& f) {
     OrderInitLayout l;
     l.orderCodeEdit = kOrderCodeEdit;
     // The lists of communication, printing, alarm relays, break display.
-    l.functions = FunctionLists(f, {1098, 1102, 1099, 1101});
+    l.functions = FunctionLists(f, {kCommList, kPrintList, kAlarmRelaysList, kBreakDisplayList});
     LedOneChannelRanges(l, f);
     return OrderInitTemplate(l);
 }

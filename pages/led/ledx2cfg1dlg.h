@@ -8,6 +8,22 @@
 class CLedx2Cfg1Dlg : public CRegPage {
 public:
     enum { IDD = 157 };
+    enum {
+        kAlmvalue1Id = 1092,
+        kAlmvalue2Id = 1093,
+        kAlmvalue3Id = 1094,
+        kAlmvalue4Id = 1097,
+        kLocId = 1098,
+        kAlmband1Id = 1099,
+        kAlmband2Id = 1100,
+        kAlmband3Id = 1101,
+        kAlmband4Id = 1102,
+        kSdisId = 1103,
+        kK1Id = 1104,
+        kK2Id = 1105,
+        kSubId = 1107,
+        kPdisId = 1108,
+    };
 
     CLedx2Cfg1Dlg();
     ~CLedx2Cfg1Dlg() override;

@@ -9,7 +9,8 @@ DlgTemplate CLedx2Cfg1Dlg::Template(const CPageFields& f) {
     DlgLayout l(t);
     l.labelWidth = 80;
     l.controlWidth = 80;
-    for (int id : {1098, 1092, 1093, 1099, 1100, 1094, 1097, 1101, 1102, 1104, 1105, 1107, 1108, 1103})
+    for (int id : {kLocId, kAlmvalue1Id, kAlmvalue2Id, kAlmband1Id, kAlmband2Id, kAlmvalue3Id, kAlmvalue4Id,
+                   kAlmband3Id, kAlmband4Id, kK1Id, kK2Id, kSubId, kPdisId, kSdisId})
         l.Row(f.Field(id));
     l.Skip(6)
         .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 60)

@@ -5,8 +5,10 @@
 #include "pages/led/ledinitfields.h"
 
 const LedChannelControls CLedx2InitDlg::kChannelControls[2] = {
-    {"通道一小数点", 1702, "通道一量程下限", 1700, "通道一量程上限", 1701},
-    {"通道二小数点", 1699, "通道二量程下限", 1697, "通道二量程上限", 1698},
+    {LedChannelLabel(kLedChannelOne, "小数点"), 1702, LedChannelLabel(kLedChannelOne, "量程下限"), 1700,
+     LedChannelLabel(kLedChannelOne, "量程上限"), 1701},
+    {LedChannelLabel(kLedChannelTwo, "小数点"), 1699, LedChannelLabel(kLedChannelTwo, "量程下限"), 1697,
+     LedChannelLabel(kLedChannelTwo, "量程上限"), 1698},
 };
 
 namespace {
@@ -52,9 +54,9 @@ void CLedx2InitDlg::DescribeGrammar(COrderGrammar& g) {
 void CLedx2InitDlg::DescribeValues(CInitValues& v) {
     DescribeCommList(v);
     DescribePrintList(v);
-    v.FunctionList(m_nAlarm, m_cbAlarm, "报警功能", 1099).Entries(kYesNoList);
-    v.FunctionList(m_nCompute, m_cbCompute, "运算功能", 1112).Entries(kYesNoList);
-    v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", 1101).Entries(kYesNoList);
+    v.FunctionList(m_nAlarm, m_cbAlarm, "报警功能", kAlarmList).Entries(kYesNoList);
+    v.FunctionList(m_nCompute, m_cbCompute, "运算功能", kComputeList).Entries(kYesNoList);
+    v.FunctionList(m_nBreakDisplay, m_cbBreakDisplay, "断线显示功能", kBreakDisplayList).Entries(kYesNoList);
     LedChannelValues(v, {m_fRangeLow1, m_fRangeHigh1, m_nDecimals1}, kChannelControls[0]);
     LedChannelValues(v, {m_fRangeLow2, m_fRangeHigh2, m_nDecimals2}, kChannelControls[1]);
 }

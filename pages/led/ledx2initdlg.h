@@ -11,7 +11,7 @@
 class CLedx2InitDlg : public CLedInitPage {
 public:
     enum { IDD = 161 };
-    enum { kOrderCodeEdit = 1703 };
+    enum { kOrderCodeEdit = 1703, kAlarmList = 1099, kComputeList = 1112, kBreakDisplayList = 1101 };
     static constexpr int kImageStart = 0x0140;
 
     CLedx2InitDlg();

@@ -2,4 +2,4 @@
 
 #include "platform/dlgtemplate.h"
 
-DlgTemplate CLedXJ4AiDlg::Template(const CPageFields& f) { return GridTemplate(f, "输入参数", 1); }
+DlgTemplate CLedXJ4AiDlg::Template(const CPageFields& f) { return GridTemplate(f, "输入参数"); }

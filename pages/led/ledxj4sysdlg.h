@@ -9,6 +9,18 @@
 class CLedXJ4SysDlg : public CLedPatrolSysPage {
 public:
     enum { IDD = 335 };
+    enum {
+        kColdbId = 1109,
+        kColdkId = 1110,
+        kPrttimeId = 1205,
+        kPrtalmId = 1206,
+        kBaudId = 1207,
+        kAddrId = 1208,
+        kAlmmodeId = 1209,
+        kCaltypeId = 1210,
+        kLocId = 1211,
+        kCalpointId = 1568,
+    };
 
     CLedXJ4SysDlg();
     ~CLedXJ4SysDlg() override;

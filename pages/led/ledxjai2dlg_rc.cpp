@@ -2,4 +2,4 @@
 
 #include "platform/dlgtemplate.h"
 
-DlgTemplate CLedXjAi2Dlg::Template(const CPageFields& f) { return GridTemplate(f, "9-16输入通道", 9); }
+DlgTemplate CLedXjAi2Dlg::Template(const CPageFields& f) { return GridTemplate(f, "9-16输入通道"); }

@@ -2,4 +2,4 @@
 
 #include "platform/dlgtemplate.h"
 
-DlgTemplate CLedXjAiDlg::Template(const CPageFields& f) { return GridTemplate(f, "1-8输入通道", 1); }
+DlgTemplate CLedXjAiDlg::Template(const CPageFields& f) { return GridTemplate(f, "1-8输入通道"); }

@@ -16,8 +16,8 @@ CLedXjSysDlg::~CLedXjSysDlg() = default;
 void CLedXjSysDlg::DescribeExchange(CPagePlan& plan) {
     CRegBlock& b = plan.Block(30, 12);
     DescribeLink(b);
-    b.Byte(35, m_chantime, "chantime", "通道显示时间", 1108);
-    b.List(36, m_almmode, "almmode", "报警类型选择", 1209).Entries(kXjAlarmModeList);
+    b.Byte(35, m_chantime, "chantime", "通道显示时间", kChantimeId);
+    b.List(36, m_almmode, "almmode", "报警类型选择", kAlmmodeId).Entries(kXjAlarmModeList);
     b.List(37, m_almrec, "almrec", "报警记忆功能", kAlmrecCtrl).Entries(kXjAlarmMemoryList);
     DescribeColdJunction(b);
 }

@@ -11,6 +11,18 @@
 class CLedXjSysDlg : public CLedPatrolSysPage {
 public:
     enum { IDD = 211 };
+    enum {
+        kChantimeId = 1108,
+        kColdbId = 1109,
+        kColdkId = 1110,
+        kPrttimeId = 1205,
+        kPrtalmId = 1206,
+        kBaudId = 1207,
+        kAddrId = 1208,
+        kAlmmodeId = 1209,
+        kAlmrecId = 1210,
+        kLocId = 1211,
+    };
 
     CLedXjSysDlg();
     ~CLedXjSysDlg() override;

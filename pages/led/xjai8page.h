@@ -40,7 +40,7 @@ protected:
     CXjAi8Page(UINT idd, int firstChannel);
 
     // The input grid with the alarm group below it.
-    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption, int firstNumber);
+    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption);
 
     void DescribeChannelAlarms(CPagePlan& item, int k, int c) override;
     BOOL OnInitDialog() override;

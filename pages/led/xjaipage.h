@@ -110,11 +110,11 @@ protected:
         }
     }
 
-    // The template: one column per channel with its heading ("通道1" ...), one row per
-    // parameter, "％" beside the last small-signal cut-off, on the 8-channel pages the two
-    // alarms of each channel in a group of their own, and "读取" and "写入" below.
-    // firstNumber: the number in the first column's heading; alarms: the rows of that group.
-    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption, int firstNumber,
+    // The template: one column per channel headed by the channel its fields are named under
+    // ("通道1" ...), one row per parameter, "％" beside the last small-signal cut-off, on the
+    // 8-channel pages the two alarms of each channel in a group of their own, and "读取" and
+    // "写入" below. alarms: the rows of that group.
+    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption,
                                     const std::vector<XjGridRow>& alarms = {});
 
     // Steps of column k (channel c) after its channel window.

@@ -3,7 +3,7 @@
 #include "platform/dlglayout.h"
 
 template <int N>
-DlgTemplate CXjAiPage<N>::GridTemplate(const CPageFields& f, const char* caption, int firstNumber,
+DlgTemplate CXjAiPage<N>::GridTemplate(const CPageFields& f, const char* caption,
                                        const std::vector<XjGridRow>& alarms) {
     const std::vector<XjGridRow> rows = {
         {&EnableCtrl}, {&SignalCtrl}, {&PointCtrl}, {&UnitCtrl},  {&AlgCtrl},
@@ -16,7 +16,7 @@ DlgTemplate CXjAiPage<N>::GridTemplate(const CPageFields& f, const char* caption
     DlgLayout l(t);
     // The alarm rows sit in a group: their labels are narrower by its inset, so that their
     // columns stand under the channel columns.
-    auto grid = [&f, firstNumber](const std::vector<XjGridRow>& r, bool titles, int inset) {
+    auto grid = [&f](const std::vector<XjGridRow>& r, bool titles, int inset) {
         DlgGrid g;
         g.cols = N;
         g.rows = static_cast<int>(r.size());
@@ -24,7 +24,7 @@ DlgTemplate CXjAiPage<N>::GridTemplate(const CPageFields& f, const char* caption
         g.cellHeight = 12;
         g.rowLabelWidth = 52 - inset;
         if (titles)
-            for (int k = 0; k < N; ++k) g.columnTitles.push_back(CString::Formatted("通道%d", firstNumber + k));
+            for (int k = 0; k < N; ++k) g.columnTitles.push_back(f.Item(r[0].ctrl(k)));  // the channel
         for (const XjGridRow& row : r) g.rowLabels.push_back(f.Name(row.ctrl(0)));
         g.cell = [&f, &r](int row, int k) { return f.Control(r[static_cast<size_t>(row)].ctrl(k)); };
         return g;
@@ -43,5 +43,5 @@ DlgTemplate CXjAiPage<N>::GridTemplate(const CPageFields& f, const char* caption
     return t;
 }
 
-template DlgTemplate CXjAiPage<4>::GridTemplate(const CPageFields&, const char*, int, const std::vector<XjGridRow>&);
-template DlgTemplate CXjAiPage<8>::GridTemplate(const CPageFields&, const char*, int, const std::vector<XjGridRow>&);
+template DlgTemplate CXjAiPage<4>::GridTemplate(const CPageFields&, const char*, const std::vector<XjGridRow>&);
+template DlgTemplate CXjAiPage<8>::GridTemplate(const CPageFields&, const char*, const std::vector<XjGridRow>&);

@@ -343,18 +343,18 @@ void CDlgJlyV16Init::DescribeGrammar(COrderGrammar& g) {
 }
 
 void CDlgJlyV16Init::DescribeValues(CInitValues& v) {
-    v.FunctionList(m_nComm, m_cbComm, "通讯功能", 1098).Entries(kYesNoList);
-    v.FunctionList(m_nRecord, m_cbRecord, "记录功能", 1099).Entries(kYesNoList);
-    v.FunctionList(m_nSd, m_cbSd, "SD内存扩展功能", 1100).Entries(kYesNoList);
-    v.FunctionList(m_nUsb, m_cbUsb, "USB转存功能", 1101).Entries(kYesNoList);
-    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", 1102).Entries(kYesNoList);
-    v.FunctionList(m_nEthernet, m_cbEthernet, "以太网功能", 1103).Entries(kYesNoList);
-    v.FunctionList(m_nAiIndex, m_cbAiCount, "模拟输入通道数", 1104).Entries(kInputCounts);
-    v.FunctionList(m_nMemory, m_cbMemory, "内存容量", 1105).Entries({"16M", "32M", "48M", "64M"});
-    v.FunctionList(m_nAo, m_cbAo, "模拟输出", 1108).Entries(kYesNoList);
-    if (HasFlowCount()) v.FunctionList(m_nFlowIndex, m_cbFlowCount, "流量通道数", 1106);
-    if (HasLoopCount()) v.FunctionList(m_nLoopIndex, m_cbLoopCount, "控制回路数", 1107);
-    if (Order().digital) v.FunctionList(m_nDigital, m_cbDigitalCount, "数字通道数", 1109);
+    v.FunctionList(m_nComm, m_cbComm, "通讯功能", CRecorderInitLists::kCommList).Entries(kYesNoList);
+    v.FunctionList(m_nRecord, m_cbRecord, "记录功能", CRecorderInitLists::kRecordList).Entries(kYesNoList);
+    v.FunctionList(m_nSd, m_cbSd, "SD内存扩展功能", CRecorderInitLists::kSdList).Entries(kYesNoList);
+    v.FunctionList(m_nUsb, m_cbUsb, "USB转存功能", CRecorderInitLists::kUsbList).Entries(kYesNoList);
+    v.FunctionList(m_nPrint, m_cbPrint, "打印功能", CRecorderInitLists::kPrintList).Entries(kYesNoList);
+    v.FunctionList(m_nEthernet, m_cbEthernet, "以太网功能", kEthernetList).Entries(kYesNoList);
+    v.FunctionList(m_nAiIndex, m_cbAiCount, "模拟输入通道数", kAiCountList).Entries(kInputCounts);
+    v.FunctionList(m_nMemory, m_cbMemory, "内存容量", kMemoryList).Entries({"16M", "32M", "48M", "64M"});
+    v.FunctionList(m_nAo, m_cbAo, "模拟输出", kAoList).Entries(kYesNoList);
+    if (HasFlowCount()) v.FunctionList(m_nFlowIndex, m_cbFlowCount, "流量通道数", kFlowCountList);
+    if (HasLoopCount()) v.FunctionList(m_nLoopIndex, m_cbLoopCount, "控制回路数", kLoopCountList);
+    if (Order().digital) v.FunctionList(m_nDigital, m_cbDigitalCount, "数字通道数", kDigitalCountList);
     // The MAC address and the vendor name travel in frames of their own.
     for (int i = 0; i < 6; ++i) v.Text(*Mac(i), 0, kMacLabel, kFirstMac + i);
     v.Text(m_strOemName, 0, "OEM厂商名称", kOemName);

@@ -15,6 +15,16 @@ class CDlgJlyV16Init : public COrderInitPage {
 public:
     enum { IDD = 316 };
     enum { kOrderCodeEdit = 1691, kRead = 1087, kWrite = 1022, kOemName = 1692, kFirstMac = 1515 };
+    // The lists after the recorders' own (CRecorderInitLists).
+    enum {
+        kEthernetList = 1103,
+        kAiCountList = 1104,
+        kMemoryList = 1105,
+        kFlowCountList = 1106,
+        kLoopCountList = 1107,
+        kAoList = 1108,
+        kDigitalCountList = 1109,
+    };
     static constexpr int kOemBytes = 63;
     static constexpr int kOptionBytes = 75;
 

@@ -11,11 +11,12 @@ DlgTemplate CDlgJlyV16Init::Template(const CPageFields& f) {
     l.functions = RecorderFunctionLists(f);
     // The flow, loop and digital counts are fields only of the types that have them: the page
     // fills and enables their lists for the type.
-    l.functions.insert(l.functions.end(), {FunctionList(f, 1103), FunctionList(f, 1104), FunctionList(f, 1105),
-                                          {"流量通道数：", DropList(1106, CountItems(8, false)).Style(WS_DISABLED)},
-                                          {"控制回路数：", DropList(1107, CountItems(8, false)).Style(WS_DISABLED)},
-                                          {f.Label(1108) + "：", f.Control(1108).Style(WS_DISABLED)},
-                                          {"数字通道数：", DropList(1109, CountItems(6, true)).Style(WS_DISABLED)}});
+    l.functions.insert(l.functions.end(),
+                       {FunctionList(f, kEthernetList), FunctionList(f, kAiCountList), FunctionList(f, kMemoryList),
+                        {"流量通道数：", DropList(kFlowCountList, CountItems(8, false)).Style(WS_DISABLED)},
+                        {"控制回路数：", DropList(kLoopCountList, CountItems(8, false)).Style(WS_DISABLED)},
+                        {f.Label(kAoList) + "：", f.Control(kAoList).Style(WS_DISABLED)},
+                        {"数字通道数：", DropList(kDigitalCountList, CountItems(6, true)).Style(WS_DISABLED)}});
     l.more = [&f](DlgLayout& d) {
         d.BeginGroup(f.Label(kOemName) + "：").Row(f.Control(kOemName).At(0, 0, 200, 12)).EndGroup();
         std::vector<DlgControl> mac = {Label(f.Label(kFirstMac) + "：").At(0, 0, 40, 10)};

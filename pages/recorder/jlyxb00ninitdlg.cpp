@@ -31,26 +31,26 @@ struct OptionList {
     const CListTable& entries;
 };
 const OptionList kOptionLists[CJlyXB00NInitDlg::kOptionCount] = {
-    {1098, "通讯功能", kYesNoList},
-    {1099, "记录功能", kYesNoList},
-    {1100, "SD内存扩展功能", kYesNoList},
-    {1101, "USB转存功能", kYesNoList},
-    {1102, "打印功能", kYesNoList},
-    {1103, "以太网功能", kEthernetEntries},
-    {1111, "WiFi功能", kYesNoList},
-    {1112, "4g功能", kYesNoList},
-    {1113, "云服务功能", kYesNoList},
-    {1108, "自定义画面功能", kYesNoList},
-    {1105, "内存容量", kMemories},
-    {1104, "模拟输入通道数", kAiCounts},
-    {1109, "数字输入通道数", kTwelve},
-    {2061, "自定义输入通道数", kCustomCounts},
-    {1110, "报警输出通道数", kAlarmCounts},
-    {2060, "变送输出通道数", kTwelve},
-    {1106, "oem类型", kOemTypes},
+    {CRecorderInitLists::kCommList, "通讯功能", kYesNoList},
+    {CRecorderInitLists::kRecordList, "记录功能", kYesNoList},
+    {CRecorderInitLists::kSdList, "SD内存扩展功能", kYesNoList},
+    {CRecorderInitLists::kUsbList, "USB转存功能", kYesNoList},
+    {CRecorderInitLists::kPrintList, "打印功能", kYesNoList},
+    {CJlyXB00NInitDlg::kEthernetList, "以太网功能", kEthernetEntries},
+    {CJlyXB00NInitDlg::kWifiList, "WiFi功能", kYesNoList},
+    {CJlyXB00NInitDlg::k4gList, "4g功能", kYesNoList},
+    {CJlyXB00NInitDlg::kCloudList, "云服务功能", kYesNoList},
+    {CJlyXB00NInitDlg::kCustomScreenList, "自定义画面功能", kYesNoList},
+    {CJlyXB00NInitDlg::kMemoryList, "内存容量", kMemories},
+    {CJlyXB00NInitDlg::kAiCountList, "模拟输入通道数", kAiCounts},
+    {CJlyXB00NInitDlg::kDiCountList, "数字输入通道数", kTwelve},
+    {CJlyXB00NInitDlg::kCustomCountList, "自定义输入通道数", kCustomCounts},
+    {CJlyXB00NInitDlg::kAlarmCountList, "报警输出通道数", kAlarmCounts},
+    {CJlyXB00NInitDlg::kAoCountList, "变送输出通道数", kTwelve},
+    {CJlyXB00NInitDlg::kOemTypeList, "oem类型", kOemTypes},
 };
 constexpr int kEthernet = 5;
-constexpr int kCustomCountCtrl = 2061;
+constexpr int kCustomCountCtrl = CJlyXB00NInitDlg::kCustomCountList;
 
 }  // namespace
 

@@ -12,6 +12,21 @@ public:
     enum { IDD = 431 };
     enum { kOrderCodeEdit = 1691, kRead = 1087, kVendor = 1692, kFirstMac = 1515 };
     enum { kOptionCount = 17, kReplyLength = 94, kVendorBytes = 64 };
+    // The option lists after the recorders' own (CRecorderInitLists).
+    enum {
+        kEthernetList = 1103,
+        kWifiList = 1111,
+        k4gList = 1112,
+        kCloudList = 1113,
+        kCustomScreenList = 1108,
+        kMemoryList = 1105,
+        kAiCountList = 1104,
+        kDiCountList = 1109,
+        kCustomCountList = 2061,
+        kAlarmCountList = 1110,
+        kAoCountList = 2060,
+        kOemTypeList = 1106,
+    };
     static constexpr DWORD kInitTimeoutMs = 36000;
 
     CJlyXB00NInitDlg();

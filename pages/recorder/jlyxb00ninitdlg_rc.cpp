@@ -11,7 +11,9 @@ DlgTemplate CJlyXB00NInitDlg::Template(const CPageFields& f) {
     l.functions = RecorderFunctionLists(f);
     // Ethernet, WiFi, 4G, cloud service and custom screens, the memory, the channel counts and
     // the OEM type.
-    const auto more = FunctionLists(f, {1103, 1111, 1112, 1113, 1108, 1105, 1104, 1109, 2061, 1110, 2060, 1106});
+    const auto more =
+        FunctionLists(f, {kEthernetList, kWifiList, k4gList, kCloudList, kCustomScreenList, kMemoryList, kAiCountList,
+                          kDiCountList, kCustomCountList, kAlarmCountList, kAoCountList, kOemTypeList});
     l.functions.insert(l.functions.end(), more.begin(), more.end());
     l.more = [&f](DlgLayout& d) {
         std::vector<DlgControl> mac = {Label(f.Label(kFirstMac) + "：").At(0, 0, 40, 10)};
