@@ -28,6 +28,8 @@
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/support/loopback.h"
+#include "tests/support/scriptedpeer.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -340,6 +342,76 @@ TEST_F(RelinkTest, DeviceLostInACommandEndsItWithoutOpeningAnother) {
         EXPECT_EQ(second.RequestCount(), 1u);
     }
     second.Stop();
+}
+
+// A Modbus/TCP peer that hangs up between two commands after leaving bytes behind: a reply
+// followed by bytes the tool has not read, and a reset (the peer closed with the tool's bytes
+// unread). The next command finds the hang-up at its start and connects again before it sends:
+// its request is the first on the new connection, and no box says the link was lost.
+TEST_F(RelinkTest, TcpPeerThatHungUpLeavingBytesIsFoundAtTheNextCommandsStart) {
+    struct Case {
+        const char* name;
+        bool bytesAfter;  // the reply is followed by bytes the tool leaves unread
+        bool reset;       // the peer closes abortively, as with bytes of the tool's unread
+    };
+    int port = 0;
+    const int listener = ListenOnLoopback(port);
+    ASSERT_GE(listener, 0);
+    Main().m_nCommType = 1;
+    // Answers every read of one register; the first answer of a connection is followed by
+    // `after` when given.
+    auto answering = [](std::vector<uint8_t> after, int* requests) {
+        return [after, requests, first = true](ScriptedPeer& p) mutable -> std::uint64_t {
+            auto& in = p.In();
+            while (in.size() >= 12) {
+                std::vector<uint8_t> reply = {in[0], in[1], 0, 0, 0, 5, in[6], 0x03, 2, 0x12, 0x34};
+                in.erase(in.begin(), in.begin() + 12);
+                if (first) reply.insert(reply.end(), after.begin(), after.end());
+                first = false;
+                p.Queue(reply);
+                ++*requests;
+            }
+            return UINT64_MAX;
+        };
+    };
+    auto readId = [&] {
+        BYTE buf[16] = {0, 0x03, 0x00, 0x00, 0x00, 0x01};
+        return Main().Transact(buf, 5, 6, 0) != FALSE;
+    };
+    for (const Case c : {Case{"bytes after the reply, then closed", true, false}, Case{"reset", false, true},
+                         Case{"bytes after the reply, then reset", true, true}}) {
+        for (int run = 0; run < 8; ++run) {
+            SCOPED_TRACE(std::string(c.name) + ", run " + std::to_string(run));
+            int before = 0, after = 0;
+            auto first = std::make_unique<ScriptedPeer>(
+                listener, true, answering(c.bytesAfter ? std::vector<uint8_t>{0x00, 0x07, 0x00} : std::vector<uint8_t>{}, &before));
+            Main().m_tcp.Connect(0x7F000001u, port);
+            ASSERT_TRUE(Main().m_tcp.m_bConnected);
+            headless::ClearMessageBoxes();
+            {
+                CommandScope command;
+                ASSERT_TRUE(readId());
+            }
+            ASSERT_EQ(before, 1);
+            const unsigned long long connections = Main().m_tcp.Connections();
+            if (c.reset) {
+                const linger abort = {1, 0};
+                ASSERT_EQ(setsockopt(first->Line(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort), 0);
+            }
+            first.reset();  // the peer hangs up
+
+            ScriptedPeer second(listener, true, answering({}, &after));
+            {
+                CommandScope command;
+                EXPECT_TRUE(readId());
+            }
+            EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{});
+            EXPECT_EQ(after, 1);
+            EXPECT_EQ(Main().m_tcp.Connections(), connections + 1);
+            Main().m_tcp.Close();
+        }
+    }
+    close(listener);
 }
 
 // ---- the instrument stays gone ----------------------------------------------------------------
