@@ -414,6 +414,50 @@ TEST_F(RelinkTest, TcpPeerThatHungUpLeavingBytesIsFoundAtTheNextCommandsStart) {
     close(listener);
 }
 
+// A command inside another (a timer's tick while the outer one shows a box) finds the device the
+// outer one started with gone and opens the one the name leads to now, which goes too. The outer
+// command's box names the device it started with and why that one was lost, not what the inner
+// commands met since.
+TEST_F(RelinkTest, AnOuterCommandsLostLinkBoxNamesTheDeviceItStartedWith) {
+    OpenSerialSheet();
+    sim::InstrumentSim second{kModel, 1};
+    ASSERT_FALSE(second.StartPty().empty());
+    const std::string first = sim.PtyPath();
+    auto readId = [&] {
+        BYTE buf[16] = {0, 0x03, 0x00, 0x00, 0x00, 0x01};
+        return Main().Transact(buf, 5, 6, 0) != FALSE;
+    };
+    const std::string firstLost =
+        "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> " + first + ": " + std::strerror(EIO);
+    const std::string nowhere = "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> /nonexistent/ttyUSB0: " +
+                                std::string(std::strerror(ENOENT));
+    headless::ClearMessageBoxes();
+    {
+        CommandScope outer;
+        ASSERT_TRUE(readId());
+        sim.Stop();  // the first instrument's device goes, and its link with it
+        ASSERT_EQ(symlink(second.PtyPath().c_str(), "data/dev/COM1"), 0);
+        {
+            CommandScope inner;
+            EXPECT_TRUE(readId());  // on the second instrument
+        }
+        EXPECT_EQ(second.RequestCount(), 1u);
+        second.Stop();
+        ASSERT_EQ(unlink("data/dev/COM1"), 0);
+        ASSERT_EQ(symlink("/nonexistent/ttyUSB0", "data/dev/COM1"), 0);
+        {
+            CommandScope inner;
+            EXPECT_FALSE(readId());
+        }
+        EXPECT_FALSE(readId());
+        EXPECT_FALSE(readId());
+    }
+    const std::vector<CString> boxes = headless::MessageBoxTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].str(), nowhere);    // the inner command's own
+    EXPECT_EQ(boxes[1].str(), firstLost);  // the outer command's, once
+}
+
 // ---- the instrument stays gone ----------------------------------------------------------------
 
 TEST_F(RelinkTest, SerialDeviceThatStaysGoneIsNamedOncePerCommandAndNothingGoesOut) {
