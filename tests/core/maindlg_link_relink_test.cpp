@@ -122,6 +122,11 @@ protected:
         }
         return {headless::MessageBoxTexts(), sim.RequestCount(), headless::Now() - start};
     }
+    // One request on its own: the read of the register holding the model id.
+    bool ReadId() {
+        BYTE buf[16] = {0, 0x03, 0x00, 0x00, 0x00, 0x01};
+        return Main().Transact(buf, 5, 6, 0) != FALSE;
+    }
     void ExpectReads(const Outcome& o) {
         EXPECT_TRUE(o.boxes.empty()) << o.boxes.front().str();
         EXPECT_GT(o.requests, 0u);
@@ -317,18 +322,14 @@ TEST_F(RelinkTest, DeviceLostInACommandEndsItWithoutOpeningAnother) {
     sim::InstrumentSim second{kModel, 1};
     ASSERT_FALSE(second.StartPty().empty());
     const std::string first = sim.PtyPath();
-    auto readId = [&] {
-        BYTE buf[16] = {0, 0x03, 0x00, 0x00, 0x00, 0x01};
-        return Main().Transact(buf, 5, 6, 0) != FALSE;
-    };
     headless::ClearMessageBoxes();
     {
         CommandScope command;
-        ASSERT_TRUE(readId());
+        ASSERT_TRUE(ReadId());
         sim.Stop();  // the first instrument's device goes, and its link with it
         ASSERT_EQ(symlink(second.PtyPath().c_str(), "data/dev/COM1"), 0);
-        EXPECT_FALSE(readId());
-        EXPECT_FALSE(readId());
+        EXPECT_FALSE(ReadId());
+        EXPECT_FALSE(ReadId());
         EXPECT_EQ(second.RequestCount(), 0u);
         EXPECT_EQ(Main().m_comm[0].m_hComm, -1);
     }
@@ -338,7 +339,7 @@ TEST_F(RelinkTest, DeviceLostInACommandEndsItWithoutOpeningAnother) {
                                   std::strerror(EIO));
     {
         CommandScope command;
-        EXPECT_TRUE(readId());
+        EXPECT_TRUE(ReadId());
         EXPECT_EQ(second.RequestCount(), 1u);
     }
     second.Stop();
@@ -374,10 +375,6 @@ TEST_F(RelinkTest, TcpPeerThatHungUpLeavingBytesIsFoundAtTheNextCommandsStart) {
             return UINT64_MAX;
         };
     };
-    auto readId = [&] {
-        BYTE buf[16] = {0, 0x03, 0x00, 0x00, 0x00, 0x01};
-        return Main().Transact(buf, 5, 6, 0) != FALSE;
-    };
     for (const Case c : {Case{"bytes after the reply, then closed", true, false}, Case{"reset", false, true},
                          Case{"bytes after the reply, then reset", true, true}}) {
         for (int run = 0; run < 8; ++run) {
@@ -390,7 +387,7 @@ TEST_F(RelinkTest, TcpPeerThatHungUpLeavingBytesIsFoundAtTheNextCommandsStart) {
             headless::ClearMessageBoxes();
             {
                 CommandScope command;
-                ASSERT_TRUE(readId());
+                ASSERT_TRUE(ReadId());
             }
             ASSERT_EQ(before, 1);
             const unsigned long long connections = Main().m_tcp.Connections();
@@ -403,7 +400,7 @@ TEST_F(RelinkTest, TcpPeerThatHungUpLeavingBytesIsFoundAtTheNextCommandsStart) {
             ScriptedPeer second(listener, true, answering({}, &after));
             {
                 CommandScope command;
-                EXPECT_TRUE(readId());
+                EXPECT_TRUE(ReadId());
             }
             EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{});
             EXPECT_EQ(after, 1);
@@ -423,10 +420,6 @@ TEST_F(RelinkTest, AnOuterCommandsLostLinkBoxNamesTheDeviceItStartedWith) {
     sim::InstrumentSim second{kModel, 1};
     ASSERT_FALSE(second.StartPty().empty());
     const std::string first = sim.PtyPath();
-    auto readId = [&] {
-        BYTE buf[16] = {0, 0x03, 0x00, 0x00, 0x00, 0x01};
-        return Main().Transact(buf, 5, 6, 0) != FALSE;
-    };
     const std::string firstLost =
         "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> " + first + ": " + std::strerror(EIO);
     const std::string nowhere = "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> /nonexistent/ttyUSB0: " +
@@ -434,12 +427,12 @@ TEST_F(RelinkTest, AnOuterCommandsLostLinkBoxNamesTheDeviceItStartedWith) {
     headless::ClearMessageBoxes();
     {
         CommandScope outer;
-        ASSERT_TRUE(readId());
+        ASSERT_TRUE(ReadId());
         sim.Stop();  // the first instrument's device goes, and its link with it
         ASSERT_EQ(symlink(second.PtyPath().c_str(), "data/dev/COM1"), 0);
         {
             CommandScope inner;
-            EXPECT_TRUE(readId());  // on the second instrument
+            EXPECT_TRUE(ReadId());  // on the second instrument
         }
         EXPECT_EQ(second.RequestCount(), 1u);
         second.Stop();
@@ -447,10 +440,10 @@ TEST_F(RelinkTest, AnOuterCommandsLostLinkBoxNamesTheDeviceItStartedWith) {
         ASSERT_EQ(symlink("/nonexistent/ttyUSB0", "data/dev/COM1"), 0);
         {
             CommandScope inner;
-            EXPECT_FALSE(readId());
+            EXPECT_FALSE(ReadId());
         }
-        EXPECT_FALSE(readId());
-        EXPECT_FALSE(readId());
+        EXPECT_FALSE(ReadId());
+        EXPECT_FALSE(ReadId());
     }
     const std::vector<CString> boxes = headless::MessageBoxTexts();
     ASSERT_EQ(boxes.size(), 2u);
