@@ -412,43 +412,54 @@ TEST_F(RelinkTest, TcpPeerThatHungUpLeavingBytesIsFoundAtTheNextCommandsStart) {
 }
 
 // A command inside another (a timer's tick while the outer one shows a box) finds the device the
-// outer one started with gone and opens the one the name leads to now, which goes too. The outer
-// command's box names the device it started with and why that one was lost, not what the inner
-// commands met since.
+// outer one started with gone, or its COM name leading elsewhere, and opens the one the name
+// leads to now, which goes too. The outer command's box names the device it started with and
+// why that one was lost, not what the inner commands met since, and nothing of it reaches another.
 TEST_F(RelinkTest, AnOuterCommandsLostLinkBoxNamesTheDeviceItStartedWith) {
-    OpenSerialSheet();
-    sim::InstrumentSim second{kModel, 1};
-    ASSERT_FALSE(second.StartPty().empty());
-    const std::string first = sim.PtyPath();
-    const std::string firstLost =
-        "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> " + first + ": " + std::strerror(EIO);
-    const std::string nowhere = "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> /nonexistent/ttyUSB0: " +
-                                std::string(std::strerror(ENOENT));
-    headless::ClearMessageBoxes();
-    {
-        CommandScope outer;
-        ASSERT_TRUE(ReadId());
-        sim.Stop();  // the first instrument's device goes, and its link with it
-        ASSERT_EQ(symlink(second.PtyPath().c_str(), "data/dev/COM1"), 0);
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "the name led elsewhere" : "the device went");
+        ASSERT_FALSE(sim.StartPty().empty());
+        ASSERT_TRUE(sim.LinkCom(1, "data"));
+        Main().m_nCommType = 0;
+        ASSERT_TRUE(Main().m_comm[0].Open("COM1", 19200, 1, 1));
+        sim::InstrumentSim second{kModel, 1};
+        ASSERT_FALSE(second.StartPty().empty());
+        const std::string first = sim.PtyPath();
+        const std::string firstLost = "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> " + first + ": " +
+                                      std::strerror(moved ? ENODEV : EIO);
+        const std::string nowhere = "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> /nonexistent/ttyUSB0: " +
+                                    std::string(std::strerror(ENOENT));
+        headless::ClearMessageBoxes();
         {
-            CommandScope inner;
-            EXPECT_TRUE(ReadId());  // on the second instrument
-        }
-        EXPECT_EQ(second.RequestCount(), 1u);
-        second.Stop();
-        ASSERT_EQ(unlink("data/dev/COM1"), 0);
-        ASSERT_EQ(symlink("/nonexistent/ttyUSB0", "data/dev/COM1"), 0);
-        {
-            CommandScope inner;
+            CommandScope outer;
+            ASSERT_TRUE(ReadId());
+            if (moved) ASSERT_EQ(unlink("data/dev/COM1"), 0);
+            else sim.Stop();  // the first instrument's device goes, and its link with it
+            ASSERT_EQ(symlink(second.PtyPath().c_str(), "data/dev/COM1"), 0);
+            {
+                CommandScope inner;
+                EXPECT_TRUE(ReadId());  // on the second instrument
+            }
+            EXPECT_EQ(second.RequestCount(), 1u);
+            second.Stop();
+            ASSERT_EQ(unlink("data/dev/COM1"), 0);
+            ASSERT_EQ(symlink("/nonexistent/ttyUSB0", "data/dev/COM1"), 0);
+            {
+                CommandScope inner;
+                EXPECT_FALSE(ReadId());
+            }
+            sim.ClearLog();
             EXPECT_FALSE(ReadId());
+            EXPECT_FALSE(ReadId());
+            EXPECT_EQ(sim.RequestCount(), 0u);
         }
-        EXPECT_FALSE(ReadId());
-        EXPECT_FALSE(ReadId());
+        const std::vector<CString> boxes = headless::MessageBoxTexts();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].str(), nowhere);    // the inner command's own
+        EXPECT_EQ(boxes[1].str(), firstLost);  // the outer command's, once
+        sim.Stop();
+        ASSERT_EQ(unlink("data/dev/COM1"), 0);
     }
-    const std::vector<CString> boxes = headless::MessageBoxTexts();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].str(), nowhere);    // the inner command's own
-    EXPECT_EQ(boxes[1].str(), firstLost);  // the outer command's, once
 }
 
 // ---- the instrument stays gone ----------------------------------------------------------------
