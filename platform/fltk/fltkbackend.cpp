@@ -349,14 +349,6 @@ void SetCursorTree(Fl_Window* win, Fl_Cursor c) {
         if (Fl_Window* sub = win->child(i)->as_window()) SetCursorTree(sub, c);
 }
 
-// Gives a window and its subwindows back the pointer of what they lie in.
-void UndefineCursorTree(Fl_Window* win) {
-    if (!win->shown()) return;
-    XUndefineCursor(fl_display, fl_xid(win));
-    for (int i = 0; i < win->children(); ++i)
-        if (Fl_Window* sub = win->child(i)->as_window()) UndefineCursorTree(sub);
-}
-
 int FltkBackend::HeldWait(pollfd* fds, nfds_t count, int timeoutMs) {
     const std::uint64_t start = NowMs();
     if (!m_heldSince) m_heldSince = start;
@@ -404,12 +396,9 @@ void FltkBackend::ShowBusyCursor() {
 void FltkBackend::EndBusyCursor() {
     if (!m_busyCursor) return;
     m_busyCursor = false;
-    // Each window shows again the pointer of what it lies in, as before the wait (FLTK's own
-    // default would be an arrow of its choosing); a widget that sets its own sets it on entry.
     for (WndState* top : platform::TopLevelWindows())
         if (Peer* p = PeerOf(*top); p && p->widget && p->widget->as_window())
-            UndefineCursorTree(p->widget->as_window());
-    if (fl_display) XFlush(fl_display);
+            SetCursorTree(p->widget->as_window(), FL_CURSOR_DEFAULT);
 }
 
 // --- input from the widgets

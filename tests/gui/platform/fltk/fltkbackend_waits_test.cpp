@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <FL/Fl.H>
+#include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -109,6 +110,13 @@ std::vector<unsigned long> PointerImage() {
     return px;
 }
 
+// The operator moves the pointer to (x, y) of a window; the window handles the move.
+void MovePointer(Fl_Window* win, int x, int y) {
+    XWarpPointer(fl_display, None, fl_xid(win), 0, 0, 0, 0, x, y);
+    XSync(fl_display, False);
+    for (int i = 0; i < 5; ++i) fltkui::PumpEvents();
+}
+
 class WaitsOnScreen : public ScreenTest {
 protected:
     const char* WorkName() const override { return "waitscreen"; }
@@ -141,7 +149,7 @@ struct Probe {
         if (Fl::modal()) return;  // the command's message box: its wait is over
         ++p->looks;
         if (p->firstBusyMs == 0 && PointerImage() != p->normal) p->firstBusyMs = GetTickCount64() - p->start;
-        if (!p->spoilt && p->firstBusyMs != 0) {
+        if (!p->spoilt && p->looks >= 3) {
             // Another window passed over that part, as X tells it: scribbled over, then exposed.
             GC gc = XCreateGC(fl_display, fl_xid(p->win), 0, nullptr);
             XSetForeground(fl_display, gc, BlackPixel(fl_display, DefaultScreen(fl_display)));
@@ -190,12 +198,19 @@ TEST_F(WaitsOnScreen, ATcpReadThatGetsNoAnswerShowsTheBusyPointerAndKeepsDrawing
         probe.w = button.Width();
         probe.h = button.Height();
         probe.drawn = OnScreen(win, probe.x, probe.y, probe.w, probe.h);
-        // The operator's pointer rests on the sheet, off any control.
-        XWarpPointer(fl_display, None, fl_xid(win), 0, 0, 0, 0, button.left - 10, button.bottom + 30);
-        XSync(fl_display, False);
-        fltkui::PumpEvents();
+        // The operator's pointer comes over an edit of the sheet and rests beside the button, off
+        // any control: the sheet shows its own pointer there.
+        const WndState* edit = nullptr;
+        for (const auto& c : page->m_hWnd->children)
+            if (!edit && dynamic_cast<Fl_Input*>(fltkui::WidgetOf(*c)) && fltkui::WidgetOf(*c)->visible_r()) edit = c.get();
+        ASSERT_NE(edit, nullptr);
+        const CRect field = InTopLevel(*edit);
+        MovePointer(win, field.left + 5, field.top + field.Height() / 2);
+        const std::vector<unsigned long> overEdit = PointerImage();
+        MovePointer(win, button.left - 10, button.bottom + 30);
         probe.normal = PointerImage();
         ASSERT_FALSE(probe.normal.empty());
+        ASSERT_NE(probe.normal, overEdit);
 
         MessageBoxAnswers boxes;
         probe.start = GetTickCount64();
@@ -211,6 +226,9 @@ TEST_F(WaitsOnScreen, ATcpReadThatGetsNoAnswerShowsTheBusyPointerAndKeepsDrawing
         EXPECT_TRUE(probe.spoilt);
         EXPECT_TRUE(probe.redrawn) << "the exposed part was not drawn during the wait";
         EXPECT_EQ(PointerImage(), probe.normal) << "the pointer stayed busy";
+        // The edit still shows its own pointer once the pointer comes over it.
+        MovePointer(win, field.left + 5, field.top + field.Height() / 2);
+        EXPECT_EQ(PointerImage(), overEdit);
         sheet.DestroyWindow();
         main.m_tcp.Close();
     }
