@@ -52,6 +52,23 @@ int LocalPort(int fd) {
     return ntohs(a.sin_port);
 }
 
+// A Modbus/TCP peer's step that answers every read of one register, counting them in *requests;
+// the first answer of its connection is followed by `after`.
+ScriptedPeer::Step Answering(std::vector<uint8_t> after, int* requests) {
+    return [after, requests, first = true](ScriptedPeer& p) mutable -> std::uint64_t {
+        auto& in = p.In();
+        while (in.size() >= 12) {
+            std::vector<uint8_t> reply = {in[0], in[1], 0, 0, 0, 5, in[6], 0x03, 2, 0x12, 0x34};
+            in.erase(in.begin(), in.begin() + 12);
+            if (first) reply.insert(reply.end(), after.begin(), after.end());
+            first = false;
+            p.Queue(reply);
+            ++*requests;
+        }
+        return UINT64_MAX;
+    };
+}
+
 class RelinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -359,29 +376,13 @@ TEST_F(RelinkTest, TcpPeerThatHungUpLeavingBytesIsFoundAtTheNextCommandsStart) {
     const int listener = ListenOnLoopback(port);
     ASSERT_GE(listener, 0);
     Main().m_nCommType = 1;
-    // Answers every read of one register; the first answer of a connection is followed by
-    // `after` when given.
-    auto answering = [](std::vector<uint8_t> after, int* requests) {
-        return [after, requests, first = true](ScriptedPeer& p) mutable -> std::uint64_t {
-            auto& in = p.In();
-            while (in.size() >= 12) {
-                std::vector<uint8_t> reply = {in[0], in[1], 0, 0, 0, 5, in[6], 0x03, 2, 0x12, 0x34};
-                in.erase(in.begin(), in.begin() + 12);
-                if (first) reply.insert(reply.end(), after.begin(), after.end());
-                first = false;
-                p.Queue(reply);
-                ++*requests;
-            }
-            return UINT64_MAX;
-        };
-    };
     for (const Case c : {Case{"bytes after the reply, then closed", true, false}, Case{"reset", false, true},
                          Case{"bytes after the reply, then reset", true, true}}) {
         for (int run = 0; run < 8; ++run) {
             SCOPED_TRACE(std::string(c.name) + ", run " + std::to_string(run));
             int before = 0, after = 0;
             auto first = std::make_unique<ScriptedPeer>(
-                listener, true, answering(c.bytesAfter ? std::vector<uint8_t>{0x00, 0x07, 0x00} : std::vector<uint8_t>{}, &before));
+                listener, true, Answering(c.bytesAfter ? std::vector<uint8_t>{0x00, 0x07, 0x00} : std::vector<uint8_t>{}, &before));
             Main().m_tcp.Connect(0x7F000001u, port);
             ASSERT_TRUE(Main().m_tcp.m_bConnected);
             headless::ClearMessageBoxes();
@@ -397,7 +398,7 @@ TEST_F(RelinkTest, TcpPeerThatHungUpLeavingBytesIsFoundAtTheNextCommandsStart) {
             }
             first.reset();  // the peer hangs up
 
-            ScriptedPeer second(listener, true, answering({}, &after));
+            ScriptedPeer second(listener, true, Answering({}, &after));
             {
                 CommandScope command;
                 EXPECT_TRUE(ReadId());
@@ -460,6 +461,47 @@ TEST_F(RelinkTest, AnOuterCommandsLostLinkBoxNamesTheDeviceItStartedWith) {
         sim.Stop();
         ASSERT_EQ(unlink("data/dev/COM1"), 0);
     }
+}
+
+// The same over Modbus/TCP: the peer closes the outer command's connection, a command inside it
+// connects again, and that connection is reset and the peer stops listening. The outer command's
+// box names the loss of its own connection.
+TEST_F(RelinkTest, AnOuterCommandsLostLinkBoxNamesTheConnectionItStartedWith) {
+    int port = 0;
+    int listener = ListenOnLoopback(port);
+    ASSERT_GE(listener, 0);
+    Main().m_nCommType = 1;
+    int requests = 0;
+    auto peer = std::make_unique<ScriptedPeer>(listener, true, Answering({}, &requests));
+    Main().m_tcp.Connect(0x7F000001u, port);
+    ASSERT_TRUE(Main().m_tcp.m_bConnected);
+    const std::string address = "127.0.0.1:" + std::to_string(port) + ": ";
+    headless::ClearMessageBoxes();
+    {
+        CommandScope outer;
+        ASSERT_TRUE(ReadId());
+        peer = std::make_unique<ScriptedPeer>(listener, true, Answering({}, &requests));  // the first one hangs up
+        {
+            CommandScope inner;
+            EXPECT_TRUE(ReadId());  // on a new connection
+        }
+        EXPECT_EQ(requests, 2);
+        const linger abort = {1, 0};
+        ASSERT_EQ(setsockopt(peer->Line(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort), 0);
+        peer.reset();
+        close(listener);
+        {
+            CommandScope inner;
+            EXPECT_FALSE(ReadId());
+        }
+        EXPECT_FALSE(ReadId());
+        EXPECT_FALSE(ReadId());
+    }
+    const std::vector<CString> boxes = headless::MessageBoxTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].str(), "仪表连接失败!\n与仪表的连接已断开: " + address + std::strerror(ECONNREFUSED));
+    EXPECT_EQ(boxes[1].str(), "仪表连接失败!\n与仪表的连接已断开: " + address + "对方关闭了连接");
+    Main().m_tcp.Close();
 }
 
 // ---- the instrument stays gone ----------------------------------------------------------------
