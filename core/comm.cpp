@@ -219,9 +219,10 @@ bool CComm::Moved() {
     int err = ENODEV;  // another device
     if (::stat(path, &named) != 0) err = errno;
     else if (named.st_rdev == open.st_rdev && named.st_dev == open.st_dev && named.st_ino == open.st_ino) return false;
-    // What the name leads to now (or nothing) is the port: the open one goes.
+    // What the name leads to now (or nothing) is the port: the open one goes, and is the one
+    // named as lost.
     CloseFd();
-    m_strFailDevice = DeviceText(path);
+    m_strFailDevice = m_strOpenTarget;
     m_nFailError = err;
     return true;
 }

@@ -223,6 +223,7 @@ private:
     struct LinkSession {
         std::uint64_t command;
         unsigned long long opening;
+        CString lost;  // the lost-link line of that opening, kept once the link opens again
     };
     std::vector<LinkSession> m_linkSessions[kTcpLink + 1];
     // Which opening of the link is open now (a port's openings, the connections made).
@@ -234,6 +235,8 @@ private:
     bool FindLink(int link, std::uint64_t command, const char* pszUsual, CString* pError);
     // "\n" and the line that says the link is lost and why.
     CString LostLine(int link) const;
+    // The link is lost and opens again: the commands that found the opening lost keep its line.
+    void KeepLostLine(int link);
     // False when a complete function 3 or 16 reply does not answer its request (byte count
     // against registers asked for; start and count confirmed).
     static BOOL ReplyAnswers(const BYTE* request, int reqLen, const BYTE* reply, int replyLen);

@@ -237,7 +237,8 @@ bool CMainDlg::Relink(int link, const char* pszUsual, CString* pError) {
     if (command == m_nLinkDownIn[link]) {
         pError->Empty();  // this command said so already
     } else {
-        *pError = CString(pszUsual) + LostLine(link);
+        // The device this command found, not one a command inside it opened since.
+        *pError = CString(pszUsual) + (session->lost.IsEmpty() ? LostLine(link) : session->lost);
         m_nLinkDownIn[link] = command;
     }
     return false;
@@ -257,6 +258,7 @@ bool CMainDlg::FindLink(int link, std::uint64_t command, const char* pszUsual, C
             pError->Empty();  // this command said so already
             return false;
         }
+        KeepLostLine(link);
         if (bTcp) m_tcp.Reconnect();
         else m_comm[link].Reopen();
         if (LinkLost(link)) {
@@ -298,6 +300,12 @@ bool CMainDlg::LinkLost(int link) const { return link == kTcpLink ? m_tcp.Lost()
 
 CString CMainDlg::LostLine(int link) const {
     return CString("\n") + kLinkLost + (link == kTcpLink ? m_tcp.LinkFailure() : m_comm[link].LinkFailure());
+}
+
+void CMainDlg::KeepLostLine(int link) {
+    const unsigned long long opening = LinkOpening(link);
+    for (LinkSession& s : m_linkSessions[link])
+        if (s.opening == opening && s.lost.IsEmpty()) s.lost = LostLine(link);
 }
 
 void CMainDlg::CalcCrc16(const BYTE* data, BYTE* out, int length) {

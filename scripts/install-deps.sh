@@ -1,11 +1,11 @@
 #!/bin/bash
 # Installs what building, running and testing need on Debian 12 (libmodbus only for a benchmark's
-# comparison, xclip for the window tests' clipboard held by another program), and the packages
-# named as arguments.
+# comparison, xclip for the window tests' clipboard held by another program, XFixes for the pointer
+# they read back), and the packages named as arguments.
 set -euo pipefail
 PKGS=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       libfltk1.3-dev fluid fonts-wqy-zenhei xvfb xauth python3-pymodbus python3-serial-asyncio
-      libsqlite3-dev locales libmodbus-dev xclip)
+      libsqlite3-dev locales libmodbus-dev xclip libxfixes-dev)
 PKGS+=("$@")  # and what the caller names besides
 missing=()
 for p in "${PKGS[@]}"; do

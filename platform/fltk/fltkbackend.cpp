@@ -228,6 +228,7 @@ public:
     // the loop asleep until the next event.
     void Pump() {
         EndBusyCursor();
+        m_heldSince.reset();
         Fl::wait(SecondsToNextTimer());
         if (platform::NextTimerDue() <= NowMs()) m_stalled = platform::FireDueTimers() == 0;
         else m_stalled = false;
@@ -308,14 +309,19 @@ private:
     bool m_stalled = false;
     std::string m_lastFolder;  // UTF-8
     bool m_busyCursor = false;
+    // When the first wait since the event loop was last back began: a handler's waits (and what
+    // it does between them) count together.
+    std::optional<std::uint64_t> m_heldSince;
 };
 
 // --- waits inside a handler
 
 // Settling delays and link time-outs keep the windows drawn: events are handled while a handler
 // waits, all but those of the user's input, which are dropped so that no other command starts
-// (nor the close box, nor a tab) before the handler ends. A wait longer than a moment shows the
-// busy cursor until the event loop is back.
+// (nor the close box, nor a tab) before the handler ends. Once a handler has been waiting for
+// longer than a moment, counted from its first wait over all that follow (a reply that comes in
+// pieces, frames of other transactions dropped, one request after another), the busy cursor
+// shows until the event loop is back.
 constexpr int kHeldSliceMs = 50;      // events Xlib queued unseen wait no longer than this
 constexpr int kBusyCursorAfterMs = 250;
 
@@ -345,6 +351,7 @@ void SetCursorTree(Fl_Window* win, Fl_Cursor c) {
 
 int FltkBackend::HeldWait(pollfd* fds, nfds_t count, int timeoutMs) {
     const std::uint64_t start = NowMs();
+    if (!m_heldSince) m_heldSince = start;
     const std::uint64_t deadline = timeoutMs < 0 ? UINT64_MAX : start + static_cast<std::uint64_t>(timeoutMs);
     std::vector<pollfd> all(fds, fds + count);
     all.push_back({fl_display ? ConnectionNumber(fl_display) : -1, POLLIN, 0});
@@ -354,7 +361,7 @@ int FltkBackend::HeldWait(pollfd* fds, nfds_t count, int timeoutMs) {
     for (;;) {
         Fl::check();  // draws what changed, handles what came
         const std::uint64_t now = NowMs();
-        if (!m_busyCursor && now - start >= kBusyCursorAfterMs) ShowBusyCursor();
+        if (!m_busyCursor && now - *m_heldSince >= kBusyCursorAfterMs) ShowBusyCursor();
         if (now >= deadline) {
             rc = count > 0 ? ::poll(fds, count, 0) : 0;
             break;

@@ -28,6 +28,8 @@
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "tests/sim/instrumentsim.h"
+#include "tests/support/loopback.h"
+#include "tests/support/scriptedpeer.h"
 #include "tests/support/tempworkdir.h"
 
 namespace {
@@ -48,6 +50,23 @@ int LocalPort(int fd) {
     socklen_t len = sizeof a;
     if (fd < 0 || getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) return 0;
     return ntohs(a.sin_port);
+}
+
+// A Modbus/TCP peer's step that answers every read of one register, counting them in *requests;
+// the first answer of its connection is followed by `after`.
+ScriptedPeer::Step Answering(std::vector<uint8_t> after, int* requests) {
+    return [after, requests, first = true](ScriptedPeer& p) mutable -> std::uint64_t {
+        auto& in = p.In();
+        while (in.size() >= 12) {
+            std::vector<uint8_t> reply = {in[0], in[1], 0, 0, 0, 5, in[6], 0x03, 2, 0x12, 0x34};
+            in.erase(in.begin(), in.begin() + 12);
+            if (first) reply.insert(reply.end(), after.begin(), after.end());
+            first = false;
+            p.Queue(reply);
+            ++*requests;
+        }
+        return UINT64_MAX;
+    };
 }
 
 class RelinkTest : public ::testing::Test {
@@ -119,6 +138,11 @@ protected:
             EXPECT_TRUE(headless::Click(*page, kRead));
         }
         return {headless::MessageBoxTexts(), sim.RequestCount(), headless::Now() - start};
+    }
+    // One request on its own: the read of the register holding the model id.
+    bool ReadId() {
+        BYTE buf[16] = {0, 0x03, 0x00, 0x00, 0x00, 0x01};
+        return Main().Transact(buf, 5, 6, 0) != FALSE;
     }
     void ExpectReads(const Outcome& o) {
         EXPECT_TRUE(o.boxes.empty()) << o.boxes.front().str();
@@ -315,18 +339,14 @@ TEST_F(RelinkTest, DeviceLostInACommandEndsItWithoutOpeningAnother) {
     sim::InstrumentSim second{kModel, 1};
     ASSERT_FALSE(second.StartPty().empty());
     const std::string first = sim.PtyPath();
-    auto readId = [&] {
-        BYTE buf[16] = {0, 0x03, 0x00, 0x00, 0x00, 0x01};
-        return Main().Transact(buf, 5, 6, 0) != FALSE;
-    };
     headless::ClearMessageBoxes();
     {
         CommandScope command;
-        ASSERT_TRUE(readId());
+        ASSERT_TRUE(ReadId());
         sim.Stop();  // the first instrument's device goes, and its link with it
         ASSERT_EQ(symlink(second.PtyPath().c_str(), "data/dev/COM1"), 0);
-        EXPECT_FALSE(readId());
-        EXPECT_FALSE(readId());
+        EXPECT_FALSE(ReadId());
+        EXPECT_FALSE(ReadId());
         EXPECT_EQ(second.RequestCount(), 0u);
         EXPECT_EQ(Main().m_comm[0].m_hComm, -1);
     }
@@ -336,10 +356,152 @@ TEST_F(RelinkTest, DeviceLostInACommandEndsItWithoutOpeningAnother) {
                                   std::strerror(EIO));
     {
         CommandScope command;
-        EXPECT_TRUE(readId());
+        EXPECT_TRUE(ReadId());
         EXPECT_EQ(second.RequestCount(), 1u);
     }
     second.Stop();
+}
+
+// A Modbus/TCP peer that hangs up between two commands after leaving bytes behind: a reply
+// followed by bytes the tool has not read, and a reset (the peer closed with the tool's bytes
+// unread). The next command finds the hang-up at its start and connects again before it sends:
+// its request is the first on the new connection, and no box says the link was lost.
+TEST_F(RelinkTest, TcpPeerThatHungUpLeavingBytesIsFoundAtTheNextCommandsStart) {
+    struct Case {
+        const char* name;
+        bool bytesAfter;  // the reply is followed by bytes the tool leaves unread
+        bool reset;       // the peer closes abortively, as with bytes of the tool's unread
+    };
+    int port = 0;
+    const int listener = ListenOnLoopback(port);
+    ASSERT_GE(listener, 0);
+    Main().m_nCommType = 1;
+    for (const Case c : {Case{"bytes after the reply, then closed", true, false}, Case{"reset", false, true},
+                         Case{"bytes after the reply, then reset", true, true}}) {
+        for (int run = 0; run < 8; ++run) {
+            SCOPED_TRACE(std::string(c.name) + ", run " + std::to_string(run));
+            int before = 0, after = 0;
+            auto first = std::make_unique<ScriptedPeer>(
+                listener, true, Answering(c.bytesAfter ? std::vector<uint8_t>{0x00, 0x07, 0x00} : std::vector<uint8_t>{}, &before));
+            Main().m_tcp.Connect(0x7F000001u, port);
+            ASSERT_TRUE(Main().m_tcp.m_bConnected);
+            headless::ClearMessageBoxes();
+            {
+                CommandScope command;
+                ASSERT_TRUE(ReadId());
+            }
+            ASSERT_EQ(before, 1);
+            const unsigned long long connections = Main().m_tcp.Connections();
+            if (c.reset) {
+                const linger abort = {1, 0};
+                ASSERT_EQ(setsockopt(first->Line(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort), 0);
+            }
+            first.reset();  // the peer hangs up
+
+            ScriptedPeer second(listener, true, Answering({}, &after));
+            {
+                CommandScope command;
+                EXPECT_TRUE(ReadId());
+            }
+            EXPECT_EQ(headless::MessageBoxTexts(), std::vector<CString>{});
+            EXPECT_EQ(after, 1);
+            EXPECT_EQ(Main().m_tcp.Connections(), connections + 1);
+            Main().m_tcp.Close();
+        }
+    }
+    close(listener);
+}
+
+// A command inside another (a timer's tick while the outer one shows a box) finds the device the
+// outer one started with gone, or its COM name leading elsewhere, and opens the one the name
+// leads to now, which goes too. The outer command's box names the device it started with and
+// why that one was lost, not what the inner commands met since, and nothing of it reaches another.
+TEST_F(RelinkTest, AnOuterCommandsLostLinkBoxNamesTheDeviceItStartedWith) {
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "the name led elsewhere" : "the device went");
+        ASSERT_FALSE(sim.StartPty().empty());
+        ASSERT_TRUE(sim.LinkCom(1, "data"));
+        Main().m_nCommType = 0;
+        ASSERT_TRUE(Main().m_comm[0].Open("COM1", 19200, 1, 1));
+        sim::InstrumentSim second{kModel, 1};
+        ASSERT_FALSE(second.StartPty().empty());
+        const std::string first = sim.PtyPath();
+        const std::string firstLost = "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> " + first + ": " +
+                                      std::strerror(moved ? ENODEV : EIO);
+        const std::string nowhere = "与仪表通讯发送数据出错\n与仪表的连接已断开: data/dev/COM1 -> /nonexistent/ttyUSB0: " +
+                                    std::string(std::strerror(ENOENT));
+        headless::ClearMessageBoxes();
+        {
+            CommandScope outer;
+            ASSERT_TRUE(ReadId());
+            if (moved) ASSERT_EQ(unlink("data/dev/COM1"), 0);
+            else sim.Stop();  // the first instrument's device goes, and its link with it
+            ASSERT_EQ(symlink(second.PtyPath().c_str(), "data/dev/COM1"), 0);
+            {
+                CommandScope inner;
+                EXPECT_TRUE(ReadId());  // on the second instrument
+            }
+            EXPECT_EQ(second.RequestCount(), 1u);
+            second.Stop();
+            ASSERT_EQ(unlink("data/dev/COM1"), 0);
+            ASSERT_EQ(symlink("/nonexistent/ttyUSB0", "data/dev/COM1"), 0);
+            {
+                CommandScope inner;
+                EXPECT_FALSE(ReadId());
+            }
+            sim.ClearLog();
+            EXPECT_FALSE(ReadId());
+            EXPECT_FALSE(ReadId());
+            EXPECT_EQ(sim.RequestCount(), 0u);
+        }
+        const std::vector<CString> boxes = headless::MessageBoxTexts();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].str(), nowhere);    // the inner command's own
+        EXPECT_EQ(boxes[1].str(), firstLost);  // the outer command's, once
+        sim.Stop();
+        ASSERT_EQ(unlink("data/dev/COM1"), 0);
+    }
+}
+
+// The same over Modbus/TCP: the peer closes the outer command's connection, a command inside it
+// connects again, and that connection is reset and the peer stops listening. The outer command's
+// box names the loss of its own connection.
+TEST_F(RelinkTest, AnOuterCommandsLostLinkBoxNamesTheConnectionItStartedWith) {
+    int port = 0;
+    int listener = ListenOnLoopback(port);
+    ASSERT_GE(listener, 0);
+    Main().m_nCommType = 1;
+    int requests = 0;
+    auto peer = std::make_unique<ScriptedPeer>(listener, true, Answering({}, &requests));
+    Main().m_tcp.Connect(0x7F000001u, port);
+    ASSERT_TRUE(Main().m_tcp.m_bConnected);
+    const std::string address = "127.0.0.1:" + std::to_string(port) + ": ";
+    headless::ClearMessageBoxes();
+    {
+        CommandScope outer;
+        ASSERT_TRUE(ReadId());
+        peer = std::make_unique<ScriptedPeer>(listener, true, Answering({}, &requests));  // the first one hangs up
+        {
+            CommandScope inner;
+            EXPECT_TRUE(ReadId());  // on a new connection
+        }
+        EXPECT_EQ(requests, 2);
+        const linger abort = {1, 0};
+        ASSERT_EQ(setsockopt(peer->Line(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort), 0);
+        peer.reset();
+        close(listener);
+        {
+            CommandScope inner;
+            EXPECT_FALSE(ReadId());
+        }
+        EXPECT_FALSE(ReadId());
+        EXPECT_FALSE(ReadId());
+    }
+    const std::vector<CString> boxes = headless::MessageBoxTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].str(), "仪表连接失败!\n与仪表的连接已断开: " + address + std::strerror(ECONNREFUSED));
+    EXPECT_EQ(boxes[1].str(), "仪表连接失败!\n与仪表的连接已断开: " + address + "对方关闭了连接");
+    Main().m_tcp.Close();
 }
 
 // ---- the instrument stays gone ----------------------------------------------------------------
