@@ -156,7 +156,7 @@ FileChooserWindow::FileChooserWindow(const FileChooserParams& p) : Fl_Double_Win
     const int buttonX = w() - kMargin - kButtonW;
     copy_label(p.title.c_str());
 
-    folderField = new Fl_Input(fieldX, kMargin, fieldW, kRowH);
+    folderField = new EditInput(fieldX, kMargin, fieldW, kRowH);
     folderField->copy_label(U8(p.save ? "保存在:" : "查找范围:").c_str());
     folderField->when(FL_WHEN_ENTER_KEY_ALWAYS);
     folderField->callback(OnFolderField);
@@ -170,7 +170,7 @@ FileChooserWindow::FileChooserWindow(const FileChooserParams& p) : Fl_Double_Win
     list->format_char(0);  // names show as they are
     list->callback(OnList);
 
-    nameField = new Fl_Input(fieldX, nameY, fieldW, kRowH);
+    nameField = new EditInput(fieldX, nameY, fieldW, kRowH);
     nameField->copy_label(U8("文件名:").c_str());
     okButton = new Fl_Return_Button(buttonX, nameY, kButtonW, kRowH);
     okButton->copy_label(U8("确定").c_str());

@@ -190,7 +190,21 @@ int EditInput::Paste() {
         fl_beep();  // not UTF-8: refused whole, as a refused key
         return 1;
     }
-    if (!taken->empty()) replace(position(), mark(), taken->data(), static_cast<int>(taken->size()));
+    if (taken->empty()) return 1;
+    if (input_type() == FL_INT_INPUT || input_type() == FL_FLOAT_INPUT) {
+        // A number field takes a paste that is a number, whole, as the toolkit checks it (and
+        // beeps at anything else): given the text checked here.
+        std::string number = *taken;
+        char* const given = Fl::e_text;
+        const int givenLength = Fl::e_length;
+        Fl::e_text = number.data();
+        Fl::e_length = static_cast<int>(number.size());
+        const int r = Fl_Input::handle(FL_PASTE);
+        Fl::e_text = given;
+        Fl::e_length = givenLength;
+        return r;
+    }
+    replace(position(), mark(), taken->data(), static_cast<int>(taken->size()));
     return 1;
 }
 

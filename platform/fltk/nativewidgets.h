@@ -36,7 +36,9 @@ public:
 // a new line), as dialog edits do, and every edit leaves the page keys to its
 // property sheet. In focus, a single line (also a number field) shows a thin
 // caret between characters, never over one. A paste puts in what platform::PastedEditText
-// takes of it (a paste that is not UTF-8 beeps and changes nothing).
+// takes of it (a paste that is not UTF-8 beeps and changes nothing); a number field
+// (FL_INT_INPUT, FL_FLOAT_INPUT) takes only a number. Every text field the backend shows, the
+// toolkit dialogs' too, is one of these, so that each paste goes through that check.
 class EditInput : public Fl_Input {
 public:
     EditInput(int x, int y, int w, int h);

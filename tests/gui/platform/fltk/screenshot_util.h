@@ -23,3 +23,7 @@ struct Ink {
     CRect extent;
 };
 Ink InkIn(const fltkui::Screenshot& shot, const CRect& area, Rgb background);
+
+// What the screen shows in a rectangle of root coordinates (the window manager's frames and
+// every window over it included), clipped to the screen; false when nothing of it lies there.
+bool CaptureScreen(int x, int y, int w, int h, fltkui::Screenshot& shot);
