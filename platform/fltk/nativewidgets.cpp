@@ -371,6 +371,9 @@ public:
     // Entered by the move after the previous field's third digit: the '.' or Tab a person types
     // next belongs to that field and is passed over.
     bool movedIn = false;
+    // Set to 255 after the range message: the field is selected for typing over until a key
+    // goes to it, also when the focus comes back to it or it is clicked.
+    bool reselect = false;
 
     int handle(int event) override {
         auto& ip = *static_cast<IpAddressInput*>(parent());
@@ -379,6 +382,7 @@ public:
         case FL_KEYBOARD: {
             const bool moved = movedIn;
             movedIn = false;
+            reselect = false;
             if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) break;
             const int key = Fl::event_key();
             if (key == FL_Tab && moved && !(Fl::event_state() & FL_SHIFT)) return 1;
@@ -442,11 +446,18 @@ public:
             ip.Fill(*address);
             return 1;
         }
+        case FL_FOCUS: {
+            // Back after the range message, however the focus comes back: still selected.
+            const int r = EditInput::handle(event);
+            if (reselect) position(size(), 0);
+            return r;
+        }
         case FL_PUSH:
             movedIn = false;
-            if (Fl::event_button() == FL_LEFT_MOUSE && ip.FocusedField() < 0) {
-                // Clicked into from outside the control: the field's text is selected, and
-                // the rest of the click leaves it so.
+            if (Fl::event_button() == FL_LEFT_MOUSE && (ip.FocusedField() < 0 || reselect)) {
+                // Clicked into from outside the control, or right after the range message: the
+                // field's text is selected, and the rest of the click leaves it so.
+                reselect = false;
                 int r = EditInput::handle(event);
                 if (Fl::focus() == this) {
                     position(size(), 0);
@@ -582,6 +593,7 @@ bool IpAddressInput::Constrain(int index) {
     EditInput* f = fields[static_cast<size_t>(index)];
     if (FieldNumber(f->value()) <= 255) return false;
     f->value("255");
+    static_cast<IpField*>(f)->reselect = true;
     Fl_Widget_Tracker alive(this);
     f->do_callback();
     if (alive.exists() && outOfRange) outOfRange(*this);

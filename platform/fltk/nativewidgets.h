@@ -104,7 +104,9 @@ public:
 // its text selected, so typing replaces it; a '.' or Tab right after the move after a third
 // digit stays in the field moved to; a digit typed at the end of a full field goes on into the
 // next one; Backspace at a field's start and the arrows at its ends cross into the neighbour
-// field. A field above 255 is set to 255 and `outOfRange` is told. A dotted address pasted into
+// field. A field above 255 is set to 255 and `outOfRange` is told; then the field is selected,
+// and stays so (the focus back in it, a click into it) until a key is typed there, which
+// replaces it. A dotted address pasted into
 // any field fills all four; any other paste is refused with a beep.
 class IpAddressInput : public Fl_Group {
 public:
