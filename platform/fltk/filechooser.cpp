@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "platform/fltk/messagebox.h"
 #include "platform/fltk/textcodec.h"
 
 namespace fltkui {
@@ -185,8 +186,8 @@ FileChooserWindow::FileChooserWindow(const FileChooserParams& p) : Fl_Double_Win
     cancelButton->callback(OnCancel);
     end();
     callback(OnCancel);
-    resizable(list);
-    size_range(420, 260);
+    // Fixed in size, as the other dialogs: a window manager draws no resize handle under it.
+    size_range(w(), h(), w(), h());
 
     if (m_types.empty()) m_types.emplace_back(U8("所有文件(*.*)"), "*.*");
     SetTypeItems();
@@ -296,6 +297,7 @@ std::optional<std::string> RunFileChooser(const FileChooserParams& params, const
     PlaceOver(&win, params.owner);
     win.set_modal();
     win.show();
+    MarkAsDialog(&win);
     win.nameField->take_focus();
     // The name given is selected, so that what is typed replaces it.
     win.nameField->position(win.nameField->size(), 0);
