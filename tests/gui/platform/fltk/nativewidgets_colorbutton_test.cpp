@@ -98,6 +98,8 @@ protected:
         FltkTest::TearDown();
     }
     CColorButton& Button() { return *static_cast<CColorButton*>(dlg.GetDlgItem(kColor)); }
+    // The palette dropped by a click on the button, as it shows on `screen` (its picture saved).
+    void ExpectPalette(const char* screen);
 
     ColorDialog dlg;
     fltkui::ColorSwatch* swatch = nullptr;
@@ -150,7 +152,18 @@ TEST_F(ColourButton, ColourPickedInTheDialogReachesTheModelBeforeTheHandler) {
 // The palette as the operator sees it: dropped under the button, the colours in five columns of
 // equal cells, the button's own colour pressed and marked, and under them one button, for
 // further colours (no "automatic" colour).
-TEST_F(ColourButton, PaletteShowsFiveColumnsAndAButtonForFurtherColours) {
+class ColourButtonOnLaptop : public ColourButton {
+protected:
+    void SetUp() override {
+        if (!LaptopScreenUp()) GTEST_SKIP() << "needs the laptop screen: run it alone";
+        ColourButton::SetUp();
+    }
+};
+
+TEST_F(ColourButton, PaletteShowsFiveColumnsAndAButtonForFurtherColours) { ExpectPalette("1280x1024"); }
+TEST_F(ColourButtonOnLaptop, PaletteShowsFiveColumnsAndAButtonForFurtherColours) { ExpectPalette("1366x768"); }
+
+void ColourButton::ExpectPalette(const char* screen) {
     Button().SetColor(RGB(255, 0, 0));
     std::set<int> columns, rows;
     std::set<std::pair<int, int>> sizes;
@@ -177,10 +190,10 @@ TEST_F(ColourButton, PaletteShowsFiveColumnsAndAButtonForFurtherColours) {
         fltkui::Screenshot shot;
         HandleSent();
         ASSERT_TRUE(CaptureScreen(p.x_root() - 20, p.y_root() - 40, p.w() + 40, p.h() + 60, shot));
-        ASSERT_TRUE(WritePng("colour_palette.png", shot.width, shot.height, shot.rgb));
+        ASSERT_TRUE(WritePng(std::string("colour_palette_") + screen + ".png", shot.width, shot.height, shot.rgb));
         PressKeyIn(&p, XK_Escape);
     });
-    WindowOf(dlg)->wait_for_expose();
+    ASSERT_TRUE(AwaitViewable(WindowOf(dlg)));
     SendClick(WindowOf(dlg), swatch->x() + swatch->w() / 2, swatch->y() + swatch->h() / 2, HandleSent);
     EXPECT_EQ(columns.size(), 5u);
     EXPECT_EQ(rows.size(), 4u);
@@ -224,7 +237,7 @@ TEST_P(PaletteAnswer, PicksTheColourOrKeepsTheOldOne) {
             SendClick(&p, p.w() + 30, p.h() / 2, HandleSent);
         }
     });
-    WindowOf(dlg)->wait_for_expose();
+    ASSERT_TRUE(AwaitViewable(WindowOf(dlg)));
     SendClick(WindowOf(dlg), swatch->x() + swatch->w() / 2, swatch->y() + swatch->h() / 2, HandleSent);
     EXPECT_EQ(ModalWindow(), nullptr) << "the palette closed";
     EXPECT_EQ(Button().GetColor(), c.color);
@@ -252,7 +265,7 @@ TEST_F(ColourButton, FurtherColoursOpensTheDialogOnTheButtonsColour) {
                   });
         SendClick(&p, p.moreButton->x() + p.moreButton->w() / 2, p.moreButton->y() + p.moreButton->h() / 2, HandleSent);
     });
-    WindowOf(dlg)->wait_for_expose();
+    ASSERT_TRUE(AwaitViewable(WindowOf(dlg)));
     SendClick(WindowOf(dlg), swatch->x() + swatch->w() / 2, swatch->y() + swatch->h() / 2, HandleSent);
     EXPECT_EQ(std::vector<int>(start, start + 3), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Button().GetColor(), RGB(10, 20, 30));

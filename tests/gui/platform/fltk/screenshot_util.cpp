@@ -5,6 +5,7 @@
 #include <map>
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 
 // Last: Xlib's macros would clash with the names above.
 #include <FL/x.H>
@@ -71,4 +72,17 @@ bool CaptureScreen(int x, int y, int w, int h, fltkui::Screenshot& shot) {
         }
     XDestroyImage(img);
     return true;
+}
+
+bool AwaitViewable(Fl_Window* win) {
+    for (int i = 0; i < 500; ++i) {
+        XWindowAttributes a{};
+        if (win->shown() && XGetWindowAttributes(fl_display, fl_xid(win), &a) && a.map_state == IsViewable) {
+            Fl::check();
+            Fl::flush();
+            return true;
+        }
+        Fl::wait(0.01);
+    }
+    return false;
 }
