@@ -105,33 +105,32 @@ protected:
     fltkui::ColorSwatch* swatch = nullptr;
 };
 
-// Runs act on the palette as soon as it is up; another window in its place fails the test and
-// is closed.
-void WhenPalette(std::function<void(fltkui::ColorPaletteWindow&)> act) {
-    WhenModal([](Fl_Window*) { return true; }, [act](Fl_Window* w) {
-        auto* p = dynamic_cast<fltkui::ColorPaletteWindow*>(w);
-        if (!p) {
-            ADD_FAILURE() << "the colour button opened another window: \"" << (w->label() ? w->label() : "") << "\"";
+// Runs act on the next modal window that `ready` takes, which must be a W; another window in
+// its place fails the test (`opener` opened it) and is closed.
+template <class W>
+void WhenModalIs(const char* opener, std::function<bool(Fl_Window*)> ready, std::function<void(W&)> act) {
+    WhenModal(std::move(ready), [opener, act](Fl_Window* w) {
+        auto* win = dynamic_cast<W*>(w);
+        if (!win) {
+            ADD_FAILURE() << opener << " opened another window: \"" << (w->label() ? w->label() : "") << "\"";
             w->do_callback();
             return;
         }
-        act(*p);
+        act(*win);
     });
+}
+
+// Runs act on the palette as soon as it is up.
+void WhenPalette(std::function<void(fltkui::ColorPaletteWindow&)> act) {
+    WhenModalIs<fltkui::ColorPaletteWindow>("the colour button", [](Fl_Window*) { return true; }, std::move(act));
 }
 
 // Asks the palette for further colours, then runs act on the colour dialog as soon as it is up.
 void WhenColourDialog(std::function<void(fltkui::ColorChooserWindow&)> act) {
     WhenPalette([act](fltkui::ColorPaletteWindow& p) {
         p.moreButton->do_callback();
-        WhenModal([](Fl_Window* w) { return !dynamic_cast<fltkui::ColorPaletteWindow*>(w); }, [act](Fl_Window* w) {
-            auto* c = dynamic_cast<fltkui::ColorChooserWindow*>(w);
-            if (!c) {
-                ADD_FAILURE() << "further colours opened another window: \"" << (w->label() ? w->label() : "") << "\"";
-                w->do_callback();
-                return;
-            }
-            act(*c);
-        });
+        WhenModalIs<fltkui::ColorChooserWindow>(
+            "further colours", [](Fl_Window* w) { return !dynamic_cast<fltkui::ColorPaletteWindow*>(w); }, act);
     });
 }
 
