@@ -372,7 +372,8 @@ public:
     // next belongs to that field and is passed over.
     bool movedIn = false;
     // Set to 255 after the range message: the field is selected for typing over until a key
-    // goes to it, also when the focus comes back to it or it is clicked.
+    // goes to it or another control takes the focus, also when the focus comes back to it or it
+    // is clicked.
     bool reselect = false;
 
     int handle(int event) override {
@@ -475,7 +476,10 @@ public:
                 return 1;
             }
             break;
-        case FL_UNFOCUS: movedIn = false; break;
+        case FL_UNFOCUS:
+            movedIn = false;
+            if (Fl::focus()) reselect = false;  // another control took it (not a window's passing loss)
+            break;
         default: break;
         }
         return EditInput::handle(event);
@@ -593,12 +597,13 @@ bool IpAddressInput::Constrain(int index) {
     EditInput* f = fields[static_cast<size_t>(index)];
     if (FieldNumber(f->value()) <= 255) return false;
     f->value("255");
-    static_cast<IpField*>(f)->reselect = true;
     Fl_Widget_Tracker alive(this);
     f->do_callback();
     if (alive.exists() && outOfRange) outOfRange(*this);
     // Back in the field after the message, its text selected for typing over.
-    if (alive.exists()) Enter(index, Caret::SelectAll);
+    if (!alive.exists()) return true;
+    static_cast<IpField*>(f)->reselect = true;
+    Enter(index, Caret::SelectAll);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/fltk/messagebox.h"
 #include "platform/fltk/screenfit.h"
 #include "tests/gui/platform/fltk/fltk_fixture.h"
+#include "tests/gui/platform/fltk/screenshot_util.h"
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
@@ -194,7 +195,7 @@ TEST_P(IpAfterTheRangeMessage, FieldSetTo255IsSelectedForTyping) {
     CMainDlg dlg;
     ASSERT_TRUE(dlg.Create());
     Fl_Window* win = fltkui::WidgetOf(*dlg.m_hWnd)->as_window();
-    win->wait_for_expose();
+    ASSERT_TRUE(AwaitViewable(win));
     AwaitInputFocus(win);
     auto* ip = dynamic_cast<fltkui::IpAddressInput*>(fltkui::WidgetOf(*dlg.m_hWnd->Child(kIp)));
     ASSERT_NE(ip, nullptr);
