@@ -20,7 +20,6 @@
 #include "xprops.h"
 #include "platform/fltk/filechooser.h"
 #include "platform/fltk/screenfit.h"
-#include "tests/support/gui/laptopscreen.h"
 #include "tests/support/gui/screentest.h"
 #include "tests/support/gui/xevents.h"
 
@@ -274,13 +273,7 @@ void ExpectEndsUnderItsLastRow(const char* screen) {
 
 TEST_F(FltkTest, ChooserEndsUnderItsLastRow) { ExpectEndsUnderItsLastRow("1280x1024"); }
 
-class ChooserOnLaptop : public FltkTest {
-protected:
-    void SetUp() override {
-        if (!LaptopScreenUp()) GTEST_SKIP() << "needs the laptop screen: run it alone";
-        FltkTest::SetUp();
-    }
-};
+using ChooserOnLaptop = LaptopOnly<FltkTest>;
 
 TEST_F(ChooserOnLaptop, EndsUnderItsLastRow) { ExpectEndsUnderItsLastRow("1366x768"); }
 

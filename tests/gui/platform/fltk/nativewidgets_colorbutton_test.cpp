@@ -20,7 +20,6 @@
 #include "platform/fltk/nativewidgets.h"
 #include "pngfile.h"
 #include "screenshot_util.h"
-#include "tests/support/gui/laptopscreen.h"
 #include "tests/support/gui/screentest.h"
 #include "tests/support/gui/xevents.h"
 
@@ -151,13 +150,7 @@ TEST_F(ColourButton, ColourPickedInTheDialogReachesTheModelBeforeTheHandler) {
 // The palette as the operator sees it: dropped under the button, the colours in five columns of
 // equal cells, the button's own colour pressed and marked, and under them one button, for
 // further colours (no "automatic" colour).
-class ColourButtonOnLaptop : public ColourButton {
-protected:
-    void SetUp() override {
-        if (!LaptopScreenUp()) GTEST_SKIP() << "needs the laptop screen: run it alone";
-        ColourButton::SetUp();
-    }
-};
+using ColourButtonOnLaptop = LaptopOnly<ColourButton>;
 
 TEST_F(ColourButton, PaletteShowsFiveColumnsAndAButtonForFurtherColours) { ExpectPalette("1280x1024"); }
 TEST_F(ColourButtonOnLaptop, PaletteShowsFiveColumnsAndAButtonForFurtherColours) { ExpectPalette("1366x768"); }
