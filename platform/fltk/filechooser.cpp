@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "platform/fltk/messagebox.h"
 #include "platform/fltk/textcodec.h"
 
 namespace fltkui {
@@ -156,7 +157,7 @@ FileChooserWindow::FileChooserWindow(const FileChooserParams& p) : Fl_Double_Win
     const int buttonX = w() - kMargin - kButtonW;
     copy_label(p.title.c_str());
 
-    folderField = new Fl_Input(fieldX, kMargin, fieldW, kRowH);
+    folderField = new EditInput(fieldX, kMargin, fieldW, kRowH);
     folderField->copy_label(U8(p.save ? "保存在:" : "查找范围:").c_str());
     folderField->when(FL_WHEN_ENTER_KEY_ALWAYS);
     folderField->callback(OnFolderField);
@@ -170,7 +171,7 @@ FileChooserWindow::FileChooserWindow(const FileChooserParams& p) : Fl_Double_Win
     list->format_char(0);  // names show as they are
     list->callback(OnList);
 
-    nameField = new Fl_Input(fieldX, nameY, fieldW, kRowH);
+    nameField = new EditInput(fieldX, nameY, fieldW, kRowH);
     nameField->copy_label(U8("文件名:").c_str());
     okButton = new Fl_Return_Button(buttonX, nameY, kButtonW, kRowH);
     okButton->copy_label(U8("确定").c_str());
@@ -185,8 +186,8 @@ FileChooserWindow::FileChooserWindow(const FileChooserParams& p) : Fl_Double_Win
     cancelButton->callback(OnCancel);
     end();
     callback(OnCancel);
-    resizable(list);
-    size_range(420, 260);
+    // Fixed in size, as the other dialogs: a window manager draws no resize handle under it.
+    size_range(w(), h(), w(), h());
 
     if (m_types.empty()) m_types.emplace_back(U8("所有文件(*.*)"), "*.*");
     SetTypeItems();
@@ -296,6 +297,7 @@ std::optional<std::string> RunFileChooser(const FileChooserParams& params, const
     PlaceOver(&win, params.owner);
     win.set_modal();
     win.show();
+    MarkAsDialog(&win);
     win.nameField->take_focus();
     // The name given is selected, so that what is typed replaces it.
     win.nameField->position(win.nameField->size(), 0);

@@ -6,7 +6,6 @@
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Hold_Browser.H>
-#include <FL/Fl_Input.H>
 #include <FL/Fl_Return_Button.H>
 
 #include <functional>
@@ -50,10 +49,10 @@ public:
     // "确定": the typed name (or the chosen folder) is gone to, taken as the type, or chosen.
     void Accept();
 
-    Fl_Input* folderField;
+    EditInput* folderField;
     Fl_Button* upButton;
     Fl_Hold_Browser* list;
-    Fl_Input* nameField;
+    EditInput* nameField;
     Fl_Choice* typeChoice;
     Fl_Return_Button* okButton;
     Fl_Button* cancelButton;

@@ -209,9 +209,8 @@ public:
 
     bool ChooseColor(WndState& button, COLORREF& color) override {
         uchar r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
-        Peer* p = PeerOf(*button.TopLevel());
-        Fl_Window* owner = p && p->widget ? p->widget->as_window() : nullptr;
-        if (!RunColorChooser(GbkToUtf8("颜色"), owner, r, g, b, [this] { Pump(); })) return false;
+        Peer* p = PeerOf(button);
+        if (!RunColorPalette(p ? p->widget : nullptr, GbkToUtf8("颜色"), r, g, b, [this] { Pump(); })) return false;
         color = RGB(r, g, b);
         return true;
     }

@@ -240,6 +240,12 @@ int RunMessageBox(const MessageBoxParams& p, const std::function<void()>& pump) 
     while (win->result == 0) pump();
     int result = win->result;
     win->hide();
+    // The keys go back to the window the box was over, for typing on there: a window manager may
+    // leave the focus nowhere when a box closes as soon as it came.
+    if (p.owner && p.owner->shown() && p.owner->visible()) {
+        XSetInputFocus(fl_display, fl_xid(p.owner), RevertToParent, CurrentTime);
+        XFlush(fl_display);
+    }
     return result;
 }
 

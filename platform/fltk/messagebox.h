@@ -22,8 +22,8 @@ struct MessageBoxParams {
     int fontSize = 12;
 };
 
-// Shows the box and returns the button pressed (IDOK...). `pump` runs one
-// round of the event loop. A text too long for the screen scrolls (a bar beside it, the mouse
+// Shows the box and returns the button pressed (IDOK...); then the keyboard's focus is back in
+// the owner. `pump` runs one round of the event loop. A text too long for the screen scrolls (a bar beside it, the mouse
 // wheel, Page Up and Page Down) above the buttons, which stay in view.
 int RunMessageBox(const MessageBoxParams& params, const std::function<void()>& pump);
 

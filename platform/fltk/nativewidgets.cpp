@@ -191,7 +191,21 @@ int EditInput::Paste() {
         fl_beep();  // not UTF-8: refused whole, as a refused key
         return 1;
     }
-    if (!taken->empty()) replace(position(), mark(), taken->data(), static_cast<int>(taken->size()));
+    if (taken->empty()) return 1;
+    if (input_type() == FL_INT_INPUT || input_type() == FL_FLOAT_INPUT) {
+        // A number field takes a paste that is a number, whole, as the toolkit checks it (and
+        // beeps at anything else): given the text checked here.
+        std::string number = *taken;
+        char* const given = Fl::e_text;
+        const int givenLength = Fl::e_length;
+        Fl::e_text = number.data();
+        Fl::e_length = static_cast<int>(number.size());
+        const int r = Fl_Input::handle(FL_PASTE);
+        Fl::e_text = given;
+        Fl::e_length = givenLength;
+        return r;
+    }
+    replace(position(), mark(), taken->data(), static_cast<int>(taken->size()));
     return 1;
 }
 
@@ -383,6 +397,10 @@ public:
     // Entered by the move after the previous field's third digit: the '.' or Tab a person types
     // next belongs to that field and is passed over.
     bool movedIn = false;
+    // Set to 255 after the range message: the field is selected for typing over until a key
+    // goes to it or another control takes the focus, also when the focus comes back to it or it
+    // is clicked.
+    bool reselect = false;
 
     int handle(int event) override {
         auto& ip = *static_cast<IpAddressInput*>(parent());
@@ -391,6 +409,7 @@ public:
         case FL_KEYBOARD: {
             const bool moved = movedIn;
             movedIn = false;
+            reselect = false;
             if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) break;
             const int key = Fl::event_key();
             if (key == FL_Tab && moved && !(Fl::event_state() & FL_SHIFT)) return 1;
@@ -454,11 +473,18 @@ public:
             ip.Fill(*address);
             return 1;
         }
+        case FL_FOCUS: {
+            // Back after the range message, however the focus comes back: still selected.
+            const int r = EditInput::handle(event);
+            if (reselect) position(size(), 0);
+            return r;
+        }
         case FL_PUSH:
             movedIn = false;
-            if (Fl::event_button() == FL_LEFT_MOUSE && ip.FocusedField() < 0) {
-                // Clicked into from outside the control: the field's text is selected, and
-                // the rest of the click leaves it so.
+            if (Fl::event_button() == FL_LEFT_MOUSE && (ip.FocusedField() < 0 || reselect)) {
+                // Clicked into from outside the control, or right after the range message: the
+                // field's text is selected, and the rest of the click leaves it so.
+                reselect = false;
                 int r = EditInput::handle(event);
                 if (Fl::focus() == this) {
                     position(size(), 0);
@@ -476,7 +502,10 @@ public:
                 return 1;
             }
             break;
-        case FL_UNFOCUS: movedIn = false; break;
+        case FL_UNFOCUS:
+            movedIn = false;
+            if (Fl::focus()) reselect = false;  // another control took it (not a window's passing loss)
+            break;
         default: break;
         }
         return EditInput::handle(event);
@@ -598,7 +627,9 @@ bool IpAddressInput::Constrain(int index) {
     f->do_callback();
     if (alive.exists() && outOfRange) outOfRange(*this);
     // Back in the field after the message, its text selected for typing over.
-    if (alive.exists()) Enter(index, Caret::SelectAll);
+    if (!alive.exists()) return true;
+    static_cast<IpField*>(f)->reselect = true;
+    Enter(index, Caret::SelectAll);
     return true;
 }
 

@@ -36,7 +36,9 @@ public:
 // a new line), as dialog edits do, and every edit leaves the page keys to its
 // property sheet. In focus, a single line (also a number field) shows a thin
 // caret between characters, never over one. A paste puts in what platform::PastedEditText
-// takes of it (a paste that is not UTF-8 beeps and changes nothing).
+// takes of it (a paste that is not UTF-8 beeps and changes nothing); a number field
+// (FL_INT_INPUT, FL_FLOAT_INPUT) takes only a number. Every text field the backend shows, the
+// toolkit dialogs' too, is one of these, so that each paste goes through that check.
 class EditInput : public Fl_Input {
 public:
     EditInput(int x, int y, int w, int h);
@@ -109,7 +111,9 @@ public:
 // its text selected, so typing replaces it; a '.' or Tab right after the move after a third
 // digit stays in the field moved to; a digit typed at the end of a full field goes on into the
 // next one; Backspace at a field's start and the arrows at its ends cross into the neighbour
-// field. A field above 255 is set to 255 and `outOfRange` is told. A dotted address pasted into
+// field. A field above 255 is set to 255 and `outOfRange` is told; then the field is selected,
+// and stays so (the focus back in it, a click into it) until a key is typed there, which
+// replaces it. A dotted address pasted into
 // any field fills all four; any other paste is refused with a beep.
 class IpAddressInput : public Fl_Group {
 public:

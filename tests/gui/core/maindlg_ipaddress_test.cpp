@@ -2,6 +2,7 @@
 // events sent to the real window one at a time, each handled before the next. An address typed
 // over the one shown, field by field, is the address typed, and what the tool then connects to.
 #include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,10 @@
 #include <vector>
 
 #include "core/maindlg.h"
+#include "platform/fltk/messagebox.h"
+#include "platform/fltk/screenfit.h"
+#include "tests/gui/platform/fltk/fltk_fixture.h"
+#include "tests/gui/platform/fltk/screenshot_util.h"
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
@@ -72,19 +77,19 @@ struct TypeCase {
 
 void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
 
+// The main window as the settings file leaves it: Modbus/TCP to `ip`.
+void WriteSettings(DWORD ip) {
+    std::ofstream out("data/Ravenda.ini", std::ios::binary);
+    using namespace std::string_literals;
+    const std::string text = "[Ravenda Config]\r\nunittype=0\r\nadno=0\r\ncommutype=1\r\ncom=COM1\0\0\r\n"s +
+                             "baud=3\r\nparity=0\r\nstopbits=0\r\nip=" + std::to_string(static_cast<int>(ip)) +
+                             "\r\naddress=1\r\n\r\n";
+    out << text;
+}
+
 class IpTypedOverShown : public ScreenTest, public ::testing::WithParamInterface<TypeCase> {
 protected:
     const char* WorkName() const override { return "ipscreen"; }
-
-    // The main window as the settings file leaves it: Modbus/TCP to `ip`.
-    void WriteSettings(DWORD ip) {
-        std::ofstream out("data/Ravenda.ini", std::ios::binary);
-        using namespace std::string_literals;
-        const std::string text = "[Ravenda Config]\r\nunittype=0\r\nadno=0\r\ncommutype=1\r\ncom=COM1\0\0\r\n"s +
-                                 "baud=3\r\nparity=0\r\nstopbits=0\r\nip=" + std::to_string(static_cast<int>(ip)) +
-                                 "\r\naddress=1\r\n\r\n";
-        out << text;
-    }
 };
 
 TEST_P(IpTypedOverShown, GivesTheAddressTyped) {
@@ -152,5 +157,100 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"BackspaceAndDotInAnEmptyField", Dotted(127, 0, 0, 1), 0, "127\b\b\b8..5", Dotted(128, 5, 0, 1), 0},
         TypeCase{"ClickIntoALaterField", Dotted(127, 0, 0, 58), 2, "9.60", Dotted(127, 0, 9, 60), 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Handles events until the window has the keyboard's focus (a window manager gives it a moment
+// after the window shows, or after a box over it closes), for five seconds at most.
+void AwaitInputFocus(Fl_Window* win) {
+    for (int i = 0; i < 500; ++i) {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(fl_display, &focus, &revert);
+        if (focus == fl_xid(win) || !fltkui::WindowManagerRuns()) break;
+        Fl::wait(0.01);
+    }
+    HandleSent();
+}
+
+// How the operator answers the range message.
+enum class Answer { kEnter, kSpace, kClick, kEscape, kCloseBox };
+
+struct RangeAnswerCase {
+    const char* name;
+    Answer answer;
+    bool clickBack = false;  // then clicks into the field again, after its first digit
+};
+
+void PrintTo(const RangeAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class IpAfterTheRangeMessage : public ScreenTest, public ::testing::WithParamInterface<RangeAnswerCase> {
+protected:
+    const char* WorkName() const override { return "ipscreen"; }
+};
+
+// The box of a field typed above 255 answered as a person does, with a real key or click: the
+// field, now 255, has its text selected, so that the number typed next replaces it.
+TEST_P(IpAfterTheRangeMessage, FieldSetTo255IsSelectedForTyping) {
+    const RangeAnswerCase& c = GetParam();
+    WriteSettings(Dotted(10, 0, 10, 55));
+    CMainDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    Fl_Window* win = fltkui::WidgetOf(*dlg.m_hWnd)->as_window();
+    ASSERT_TRUE(AwaitViewable(win));
+    AwaitInputFocus(win);
+    auto* ip = dynamic_cast<fltkui::IpAddressInput*>(fltkui::WidgetOf(*dlg.m_hWnd->Child(kIp)));
+    ASSERT_NE(ip, nullptr);
+    ASSERT_EQ(Shown(*ip), "10.0.10.55");
+    Click(win, *fltkui::WidgetOf(*dlg.m_hWnd->Child(kBusAddress)));
+    // Clicked into the first field (its text selected), and 300 typed over it.
+    Click(win, *ip->fields[0]);
+    ASSERT_EQ(ip->FocusedField(), 0);
+    std::vector<std::string> boxes;
+    WhenModal([](Fl_Window* w) { return w && w->label() && std::string(w->label()) == U8("错误"); },
+              [&](Fl_Window* box) {
+                  for (int i = 0; i < box->children(); ++i)
+                      if (auto* s = dynamic_cast<fltkui::StaticText*>(box->child(i))) boxes.push_back(s->Text());
+                  Fl_Widget* ok = nullptr;
+                  for (int i = 0; i < box->children() && !ok; ++i)
+                      if (dynamic_cast<Fl_Button*>(box->child(i))) ok = box->child(i);
+                  ASSERT_NE(ok, nullptr);
+                  AwaitInputFocus(box);  // as a person waits for the box to come up
+                  switch (c.answer) {
+                  case Answer::kEnter: SendKeysym(box, XK_Return, HandleSent); break;
+                  case Answer::kSpace: SendKeysym(box, XK_space, HandleSent); break;
+                  case Answer::kClick: SendClick(box, ok->x() + ok->w() / 2, ok->y() + ok->h() / 2, HandleSent); break;
+                  case Answer::kEscape: SendKeysym(box, XK_Escape, HandleSent); break;
+                  case Answer::kCloseBox: box->do_callback(); break;
+                  }
+              });
+    Type(win, "300");
+    ASSERT_EQ(boxes.size(), 1u) << "the range message";
+    EXPECT_NE(boxes[0].find(U8("0～255")), std::string::npos);
+    HandleSent();
+    EXPECT_EQ(Fl::modal(), nullptr) << "the box is gone";
+    AwaitInputFocus(win);
+    if (c.clickBack) {
+        const Fl_Widget& f = *ip->fields[0];
+        SendClick(win, f.x() + f.w() / 2, f.y() + f.h() / 2, HandleSent);
+    }
+    EXPECT_EQ(ip->FocusedField(), 0);
+    EXPECT_EQ(std::string(ip->fields[0]->value()), "255");
+    EXPECT_EQ(ip->fields[0]->mark(), 0);
+    EXPECT_EQ(ip->fields[0]->position(), 3) << "all of it selected";
+    Type(win, "127");
+    EXPECT_EQ(Shown(*ip), "127.0.10.55");
+    DWORD kept = 0;
+    EXPECT_EQ(dlg.m_ipAddress.GetAddress(kept), 4);
+    EXPECT_EQ(DottedText(kept), "127.0.10.55");
+    dlg.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, IpAfterTheRangeMessage,
+                         ::testing::Values(RangeAnswerCase{"Enter", Answer::kEnter}, RangeAnswerCase{"Space", Answer::kSpace},
+                                           RangeAnswerCase{"ClickOnOk", Answer::kClick},
+                                           RangeAnswerCase{"ClickOnOkThenIntoTheField", Answer::kClick, true},
+                                           RangeAnswerCase{"EnterThenClickIntoTheField", Answer::kEnter, true},
+                                           RangeAnswerCase{"Escape", Answer::kEscape},
+                                           RangeAnswerCase{"CloseBox", Answer::kCloseBox}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,14 +8,20 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "fltk_fixture.h"
+#include "pngfile.h"
+#include "screenshot_util.h"
+#include "xprops.h"
 #include "platform/fltk/filechooser.h"
+#include "platform/fltk/screenfit.h"
 #include "tests/support/gui/screentest.h"
+#include "tests/support/gui/xevents.h"
 
 // Last: Xlib's macros would clash with the names above.
 #include <X11/keysym.h>
@@ -196,5 +202,79 @@ TEST_F(FltkTest, FileNameWithoutGbkFormIsRefused) {
     EXPECT_EQ(message, Utf8("文件名中有的字符没有GBK编码，请换一个文件名。"));
     rmdir(dir);
 }
+
+// What the chooser shows on the screen, its frame included, as the operator sees it: saved for
+// looking at, and the widgets' extents (window coordinates).
+struct ChooserSeen {
+    int w = 0, h = 0;
+    int lowest = 0;           // the bottom of the lowest widget
+    int leftmost = 1 << 20, rightmost = 0;
+    bool inside = true;       // every widget within the window
+    std::vector<long> type, mwm;  // what it tells the window manager
+    std::vector<long> frame;      // what the manager's frame adds: left, right, top, bottom
+    bool fixed = true;
+};
+
+ChooserSeen SeeChooser(bool save, const std::string& shotName) {
+    ChooserSeen seen;
+    WhenFileChooser([&](FileChooserWindow& c) {
+        seen.w = c.w();
+        seen.h = c.h();
+        for (int i = 0; i < c.children(); ++i) {
+            const Fl_Widget* w = c.child(i);
+            seen.lowest = std::max(seen.lowest, w->y() + w->h());
+            seen.leftmost = std::min(seen.leftmost, w->x());
+            seen.rightmost = std::max(seen.rightmost, w->x() + w->w());
+            if (w->x() < 0 || w->y() < 0 || w->x() + w->w() > c.w() || w->y() + w->h() > c.h()) seen.inside = false;
+        }
+        // Under a window manager, the frame as it is drawn once the manager has read the hints:
+        // its bottom edge as thin as its sides.
+        for (int i = 0; i < 500 && fltkui::WindowManagerRuns(); ++i) {
+            const std::vector<long> frame = WindowProperty(&c, "_NET_FRAME_EXTENTS");
+            if (frame.size() == 4 && frame[3] == frame[0]) break;
+            Fl::wait(0.01);
+        }
+        seen.frame = WindowProperty(&c, "_NET_FRAME_EXTENTS");
+        seen.type = WindowProperty(&c, "_NET_WM_WINDOW_TYPE");
+        seen.mwm = WindowProperty(&c, "_MOTIF_WM_HINTS");
+        seen.fixed = FixedSize(&c);
+        HandleSent();
+        fltkui::Screenshot shot;
+        if (CaptureScreen(c.x_root() - 16, c.y_root() - 40, c.w() + 32, c.h() + 60, shot))
+            WritePng(shotName, shot.width, shot.height, shot.rgb);
+        c.cancelButton->do_callback();
+    });
+    CFileDialog dlg(!save, "kvf", "a.kvf", OFN_HIDEREADONLY, "组态文件(*.kvf)|*.kvf||");
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    return seen;
+}
+
+// The chooser ends a margin under its last row (保存类型 or 文件类型 and 取消), as wide a margin as
+// at its sides, and its frame is a dialog's border with no resize handle drawn under that row:
+// a dialog fixed in size, moved and closed, neither minimised nor maximised.
+void ExpectEndsUnderItsLastRow(const char* screen) {
+    for (bool save : {true, false}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        const ChooserSeen seen = SeeChooser(save, std::string("chooser_") + (save ? "save_" : "open_") + screen + ".png");
+        EXPECT_TRUE(seen.inside);
+        EXPECT_EQ(seen.h - seen.lowest, seen.leftmost) << "the margin under the last row";
+        EXPECT_EQ(seen.w - seen.rightmost, seen.leftmost);
+        EXPECT_EQ(seen.type, std::vector<long>{AtomOf("_NET_WM_WINDOW_TYPE_DIALOG")});
+        ASSERT_EQ(seen.mwm.size(), 5u);
+        EXPECT_EQ(seen.mwm[1] & (1 | 2 | 8 | 16), 0) << "neither resized, minimised nor maximised";
+        EXPECT_EQ(seen.mwm[2] & (1 | 4 | 32 | 64), 0) << "no resize handle, no minimise or maximise button";
+        EXPECT_TRUE(seen.fixed);
+        if (fltkui::WindowManagerRuns()) {
+            ASSERT_EQ(seen.frame.size(), 4u);
+            EXPECT_EQ(seen.frame[3], seen.frame[0]) << "the frame under it no thicker than beside it";
+        }
+    }
+}
+
+TEST_F(FltkTest, ChooserEndsUnderItsLastRow) { ExpectEndsUnderItsLastRow("1280x1024"); }
+
+using ChooserOnLaptop = LaptopOnly<FltkTest>;
+
+TEST_F(ChooserOnLaptop, EndsUnderItsLastRow) { ExpectEndsUnderItsLastRow("1366x768"); }
 
 }  // namespace

@@ -11,11 +11,23 @@
 
 #include "platform/afx.h"
 #include "platform/fltk/fltkbackend.h"
+#include "tests/support/gui/laptopscreen.h"
 
 class FltkTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+};
+
+// A fixture of window tests on the laptop's screen (tests/support/gui/laptopscreen.h): skipped
+// unless that screen is up. Name its suite "...OnLaptop".
+template <class Base>
+class LaptopOnly : public Base {
+protected:
+    void SetUp() override {
+        if (!LaptopScreenUp()) GTEST_SKIP() << "needs the laptop screen: run it alone";
+        Base::SetUp();
+    }
 };
 
 // Runs `step` from the event loop, as soon as the loop that runs next waits.

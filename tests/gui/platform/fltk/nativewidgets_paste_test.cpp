@@ -4,7 +4,9 @@
 // with a character that has no GBK form is refused with one message. A single-line edit takes
 // a paste up to its first line end and no control character; a multi-line edit keeps the line
 // ends. An IP-address control takes a dotted address into its four fields and refuses anything
-// else with a refused key's beep.
+// else with a refused key's beep. The toolkit dialogs' fields (the file choosers' name and
+// folder, the colour dialog's numbers) take a paste through the same check; a number field
+// only a number.
 #include <FL/Fl.H>
 #include <FL/Fl_Input.H>
 
@@ -15,9 +17,12 @@
 
 #include "fltk_fixture.h"
 #include "platform/clock.h"
+#include "platform/fltk/colorchooser.h"
+#include "platform/fltk/filechooser.h"
 #include "platform/fltk/nativewidgets.h"
 #include "platform/ipaddressctrl.h"
 #include "pngfile.h"
+#include "tests/support/gui/screentest.h"
 #include "tests/support/gui/xclipboard.h"
 #include "tests/support/gui/xevents.h"
 
@@ -282,7 +287,98 @@ INSTANTIATE_TEST_SUITE_P(
         Refused("Commas", "192,168,1,20"),
         Refused("TwoLines", "192.168.1.20\n10.0.0.1"),
         Refused("FullWidthDigits", Bytes(u8"１９２.１６８.１.２０")),
-        Refused("NotUtf8", "192.168.1.2\xe4")),
+        Refused("NotUtf8", "192.168.1.2\xe4"),
+        Refused("TextCutShort", Bytes(u8"ABCDE") + "\xe4"),
+        Refused("StrayBytes", "AB\xff\xfe" "CD")),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The toolkit dialogs' fields, each pasted into as a person does: clicked into, all of it
+// selected (Home, Shift+End), a paste that is taken, then one that is refused.
+enum class Dialog { kSave, kOpen, kColour };
+
+struct DialogFieldCase {
+    const char* name;
+    Dialog dialog;
+    int field;            // chooser: 0 the name, 1 the folder; colour dialog: the number field
+    std::string first;    // taken whole
+    std::string refused;  // then refused with a beep, the field keeping `first`
+};
+
+void PrintTo(const DialogFieldCase& c, std::ostream* os) { *os << c.name; }
+
+class DialogFieldPaste : public FltkTest, public ::testing::WithParamInterface<DialogFieldCase> {
+protected:
+    // Ctrl+V in `win` with `bytes` on the clipboard; true once `done` holds.
+    bool Paste(Fl_Window* win, const std::string& bytes, const std::function<bool()>& done) {
+        if (!clipboard.Hold(bytes)) {
+            ADD_FAILURE() << "xclip took no hold of the clipboard";
+            return false;
+        }
+        SendKeysym(win, XK_v, HandleSent, ControlMask);
+        return Until(done);
+    }
+    // The case's pastes into `field` of `win`.
+    void PasteInto(Fl_Window* win, Fl_Input* field) {
+        const DialogFieldCase& c = GetParam();
+        SendClick(win, field->x() + 4, field->y() + field->h() / 2, HandleSent);
+        ASSERT_EQ(Fl::focus(), field);
+        SendKeysym(win, XK_Home, HandleSent);
+        SendKeysym(win, XK_End, HandleSent, ShiftMask);
+        ASSERT_EQ(field->mark(), 0);
+        ASSERT_EQ(field->position(), field->size()) << "all of it selected";
+        EXPECT_TRUE(Paste(win, c.first, [&] { return std::string(field->value()) == c.first; }))
+            << "held " << field->value();
+        const int rung = bells.Rung();
+        ASSERT_GE(rung, 0) << "the X server tells no bells";
+        EXPECT_TRUE(Paste(win, c.refused, [&] { return bells.Rung() > rung; })) << "no beep";
+        EXPECT_EQ(bells.Rung() - rung, 1) << "one beep for one paste";
+        EXPECT_EQ(std::string(field->value()), c.first);
+        EXPECT_EQ(Fl::focus(), field);
+    }
+
+    OtherProgramClipboard clipboard;
+    BellCount bells;
+};
+
+TEST_P(DialogFieldPaste, IsCheckedAsInEveryEdit) {
+    const DialogFieldCase& c = GetParam();
+    if (c.dialog == Dialog::kColour) {
+        RunLater([&] {
+            auto* w = dynamic_cast<fltkui::ColorChooserWindow*>(ModalWindow());
+            ASSERT_NE(w, nullptr);
+            w->formChoice->value(fltkui::ColorChooserWindow::kBytes);
+            w->formChoice->do_callback();
+            PasteInto(w, w->fields[static_cast<size_t>(c.field)]);
+            w->cancelButton->do_callback();
+        });
+        uchar r = 1, g = 2, b = 3;
+        EXPECT_FALSE(fltkui::RunColorChooser(Utf8("颜色"), nullptr, r, g, b, [] { Fl::wait(0.01); }));
+        return;
+    }
+    WhenFileChooser([&](fltkui::FileChooserWindow& w) {
+        PasteInto(&w, c.field == 0 ? w.nameField : w.folderField);
+        w.cancelButton->do_callback();
+    });
+    CFileDialog dlg(c.dialog == Dialog::kOpen, "kvf", "a.kvf", OFN_HIDEREADONLY, "组态文件(*.kvf)|*.kvf||");
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+const std::string kCutShort = Bytes(u8"ABCDE") + "\xe4";
+const std::string kStray = "AB\xff\xfe" "CD";
+
+INSTANTIATE_TEST_SUITE_P(
+    ToolkitDialogs, DialogFieldPaste,
+    ::testing::Values(DialogFieldCase{"SaveNameCutShort", Dialog::kSave, 0, "ABC", kCutShort},
+                      DialogFieldCase{"SaveNameStrayBytes", Dialog::kSave, 0, "ABC", kStray},
+                      DialogFieldCase{"SaveFolderCutShort", Dialog::kSave, 1, "ABC", kCutShort},
+                      DialogFieldCase{"SaveFolderStrayBytes", Dialog::kSave, 1, "ABC", kStray},
+                      DialogFieldCase{"OpenNameCutShort", Dialog::kOpen, 0, "ABC", kCutShort},
+                      DialogFieldCase{"OpenNameStrayBytes", Dialog::kOpen, 0, "ABC", kStray},
+                      DialogFieldCase{"OpenFolderCutShort", Dialog::kOpen, 1, "ABC", kCutShort},
+                      DialogFieldCase{"OpenFolderStrayBytes", Dialog::kOpen, 1, "ABC", kStray},
+                      DialogFieldCase{"ColourNumberCutShort", Dialog::kColour, 0, "200", Bytes(u8"20") + "\xe4"},
+                      DialogFieldCase{"ColourNumberStrayBytes", Dialog::kColour, 1, "200", kStray},
+                      DialogFieldCase{"ColourNumberText", Dialog::kColour, 2, "200", "ABC"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/fltk/fltkbackend.h"
+
+class Fl_Window;
 #include "platform/rect.h"
 
 // A node's rectangle in the coordinates of its top-level window.
@@ -23,3 +25,11 @@ struct Ink {
     CRect extent;
 };
 Ink InkIn(const fltkui::Screenshot& shot, const CRect& area, Rgb background);
+
+// What the screen shows in a rectangle of root coordinates (the window manager's frames and
+// every window over it included), clipped to the screen; false when nothing of it lies there.
+bool CaptureScreen(int x, int y, int w, int h, fltkui::Screenshot& shot);
+
+// Handles events until a shown window is mapped and viewable, for five seconds at most (a
+// window manager maps it when it has framed it); false when it is not by then.
+bool AwaitViewable(Fl_Window* win);
