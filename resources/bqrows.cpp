@@ -1,23 +1,23 @@
 #include "resources/bqrows.h"
 
-#include <memory>
-
 #include "pages/common/pagefields.h"
 #include "pages/controller/bqlists.h"
 #include "pages/controller/bqsyspage.h"
 
 
-DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> rows) {
-    auto shared = std::make_shared<std::vector<BqItemRow>>(std::move(rows));
+DlgGrid BqItemGrid(const CPageFields& f, int items, std::vector<BqItemRow> rows) {
     DlgGrid g;
-    g.rows = static_cast<int>(shared->size());
+    g.rows = static_cast<int>(rows.size());
     g.cols = items;
     g.cellWidth = 64;
     g.cellHeight = 14;
     g.rowLabelWidth = 56;
-    g.columnTitles = BqNumberedItems(itemPrefix, items);
-    for (const BqItemRow& r : *shared) g.rowLabels.emplace_back(r.label);
-    g.cell = [shared](int r, int c) { return (*shared)[static_cast<size_t>(r)].control(c); };
+    for (int c = 0; c < items; ++c) g.columnTitles.push_back(f.Item(rows[0].ctrl + rows[0].step * c));
+    for (const BqItemRow& r : rows) g.rowLabels.push_back(f.Name(r.ctrl));
+    g.cell = [&f, rows](int r, int c) {
+        const BqItemRow& row = rows[static_cast<size_t>(r)];
+        return f.Control(row.ctrl + row.step * c);
+    };
     return g;
 }
 

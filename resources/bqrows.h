@@ -3,7 +3,6 @@
 // the fields. The read and write buttons come from LedReadWriteButtons.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/dlglayout.h"
@@ -12,13 +11,14 @@
 
 class CPageFields;
 
-// One row of an item grid: its label and the control of item i.
+// One row of an item grid: the control of item 1's field, the next item's step ids on.
 struct BqItemRow {
-    const char* label;
-    std::function<DlgControl(int item)> control;
+    int ctrl;
+    int step = 1;
 };
-// Columns titled "<itemPrefix>1" .. "<itemPrefix><items>".
-DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> rows);
+// A grid of items columns: each row titled by the name of its fields ("输入通道"), each column by
+// the item its first row's field is named under ("触点1").
+DlgGrid BqItemGrid(const CPageFields& f, int items, std::vector<BqItemRow> rows);
 
 // Trim pages: inputs 1 .. inputs in one grid, outputs 1 .. outputs in a second one beside it,
 // each row a shift ratio and a shift zero: the edits of the page's fields, the columns titled

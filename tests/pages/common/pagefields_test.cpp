@@ -39,7 +39,7 @@ public:
             .Part(m_low, 2, 2, 22, RegBind::kList)
             .PartLabel(ItemLabel("回路%d", 2, "自整定"));
         // An item known by its name, not a number, inside a numbered one.
-        items.Word(13, m_count, nullptr, ItemLabel("曲线组合%d", 4, ItemLabel("曲线二", 0, "颜色")), 23);
+        items.Word(13, m_count, nullptr, ItemLabel("曲线组合%d", 4, CItemLabel::Unnumbered("曲线二", "颜色")), 23);
     }
     void DescribeFile(CPagePlan& plan) override {
         DescribeExchange(plan);
