@@ -49,12 +49,12 @@ DlgLayout& BqLinkRows(DlgLayout& l, const CPageFields& f) {
     return l;
 }
 
-int BqLoopButtons(DlgTemplate& t) {
+int BqLoopButtons(DlgTemplate& t, const CString& heading) {
     for (int k = 0; k < 16; ++k)
         t.controls.push_back(PushButton(BqLoopButton(k), CString::Formatted("回路%d", k + 1))
                                  .At(7 + 44 * (k % 8), 7 + 18 * (k / 8), 40, 14));
     t.controls.push_back(Label("控制回路：").At(7, 45, 40, 8));
-    t.controls.push_back(Label("回路1", 1658).At(51, 45, 60, 8));
+    t.controls.push_back(Label(heading, 1658).At(51, 45, 60, 8));
     return 58;
 }
 

@@ -30,8 +30,9 @@ void BqTrimGrids(DlgTemplate& t, const CPageFields& f, int inputs, int outputs);
 DlgLayout& BqLinkRows(DlgLayout& l, const CPageFields& f);
 
 // Loop pages: the buttons "回路1" .. "回路16" in two lines of eight, then "控制回路：" and the
-// name of the loop shown (static 1658). Returns the height they take.
-int BqLoopButtons(DlgTemplate& t);
+// name of the loop shown (static 1658), heading: the loop its fields are named under
+// (CPageFields::OuterItem). Returns the height they take.
+int BqLoopButtons(DlgTemplate& t, const CString& heading);
 
 // The regulator's alarm and output pages: 16 rows titled by the output channel their fields
 // are named under ("输出通道1："), four columns of the page's fields at the ids of

@@ -6,11 +6,11 @@
 #include "pages/flow/llv16flowpage.h"
 #include "pages/flow/llv16fluiddlg.h"
 
-int AddFlowButtons(DlgTemplate& t) {
+int AddFlowButtons(DlgTemplate& t, const CString& heading) {
     for (int k = 0; k < CLLV16FlowPage::kMaxFlows; ++k)
         t.controls.push_back(
             PushButton(CLLV16FlowPage::kFlowButtons[k], CString::Formatted("流量%d", k + 1)).At(7 + 42 * k, 7, 38, 14));
-    t.controls.push_back(Label("流量1", CLLV16FlowPage::kCurFlowLabel).At(7, 26, 80, 8));
+    t.controls.push_back(Label(heading, CLLV16FlowPage::kCurFlowLabel).At(7, 26, 80, 8));
     t.cx = std::max(t.cx, 7 + 42 * CLLV16FlowPage::kMaxFlows + 3);
     return 40;
 }

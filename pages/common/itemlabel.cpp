@@ -125,6 +125,8 @@ CString CItemLabel::Item() const {
     return CString(item.c_str());
 }
 
+CString CItemLabel::OuterItem() const { return m_outer ? CString(ItemText(m_outer, m_outerNumber).c_str()) : Item(); }
+
 CString CItemLabel::InnerItem() const { return m_outer ? CString(ItemText(m_format, m_number).c_str()) : CString(); }
 
 CItemLabel ItemLabel(const char* itemFormat, int number, const CString& label) {

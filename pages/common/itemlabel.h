@@ -13,8 +13,8 @@ class CString;
 //
 // A label of items reads its items, then its separator if it has one, then its name:
 // "回路1" "报警1" "报警功能", "通道1" "：" "信号类型". A template takes the parts it shows:
-// Name() ("报警功能", a row's or column's title), Item() ("回路1报警1", "通道1") and
-// InnerItem() ("报警1", the item inside the outer one).
+// Name() ("报警功能", a row's or column's title), Item() ("回路1报警1", "通道1"),
+// OuterItem() ("回路1", a record's heading) and InnerItem() ("报警1", the item inside it).
 class CItemLabel {
 public:
     CItemLabel(const char* text = nullptr) : m_text(text) {}
@@ -45,6 +45,8 @@ public:
     // The item inside the outer one: "报警1" of "回路1报警1报警功能"; empty for a label of one
     // item or none.
     CString InnerItem() const;
+    // The outermost item: "回路1" of "回路1报警1报警功能", "通道2" of "通道2滤波系数".
+    CString OuterItem() const;
     operator const char*() const { return Text(); }
 
 private:

@@ -38,7 +38,7 @@ void CPageFields::Add(const CRegField& f) {
         return IsList(bind) ? Kind::kList : bind == RegBind::kCheck ? Kind::kCheck : Kind::kEdit;
     };
     if (f.Control() != 0 && f.Binding() != RegBind::kNone && !Has(f.Control()))
-        m_shown[f.Control()] = {f.Label(), f.Name(), f.Item(), f.InnerItem(),
+        m_shown[f.Control()] = {f.Label(), f.Name(), f.Item(), f.InnerItem(), f.OuterItem(),
                                 f.ShownAsList() ? Kind::kList : kindOf(f.Binding()), f.Entries().Items()};
     for (const CRegField::PackedPart& p : f.Parts()) {
         if (p.ctrl == 0 || p.bind == RegBind::kNone || Has(p.ctrl)) continue;
@@ -46,7 +46,8 @@ void CPageFields::Add(const CRegField& f) {
         const char* name = p.name ? p.name : p.label ? p.label : f.Name();
         const CString item = p.label ? p.pieces.Item() : f.Item();
         const CString inner = p.label ? p.pieces.InnerItem() : f.InnerItem();
-        m_shown[p.ctrl] = {p.label ? p.label : f.Label(), name, item, inner, kindOf(p.bind), p.entries.Items()};
+        const CString outer = p.label ? p.pieces.OuterItem() : f.OuterItem();
+        m_shown[p.ctrl] = {p.label ? p.label : f.Label(), name, item, inner, outer, kindOf(p.bind), p.entries.Items()};
     }
 }
 
@@ -70,6 +71,8 @@ const CString& CPageFields::Name(int ctrl) const { return Find(ctrl).name; }
 const CString& CPageFields::Item(int ctrl) const { return Find(ctrl).item; }
 
 const CString& CPageFields::InnerItem(int ctrl) const { return Find(ctrl).inner; }
+
+const CString& CPageFields::OuterItem(int ctrl) const { return Find(ctrl).outer; }
 
 const std::vector<CString>& CPageFields::Entries(int ctrl) const { return Find(ctrl).entries; }
 

@@ -47,6 +47,9 @@ public:
     // The item inside the outer one ("报警1" of "回路1报警1报警功能"): an alarm's title in the
     // loop shown; empty for a label of one item or none.
     const CString& InnerItem(int ctrl) const;
+    // The outermost item ("回路1" of "回路1报警1报警功能", "通道2" of "通道2滤波系数"): the
+    // heading of the record the field belongs to.
+    const CString& OuterItem(int ctrl) const;
     // The control that shows it: a drop-down list of its entries, a check box with its label,
     // an IP-address control or an edit box.
     DlgControl Control(int ctrl) const;
@@ -65,6 +68,7 @@ private:
         CString name;
         CString item;
         CString inner;
+        CString outer;
         Kind kind = Kind::kEdit;
         std::vector<CString> entries;
     };

@@ -170,9 +170,11 @@ public:
     const char* Label() const;
     // The label without the channel, loop or group it belongs to (see CItemLabel::Name).
     const char* Name() const;
-    // The items the label names before that, and the item inside the outer one (see CItemLabel).
+    // The items the label names before that, the item inside the outer one and the outermost
+    // (see CItemLabel).
     CString Item() const { return m_label.Item(); }
     CString InnerItem() const { return m_label.InnerItem(); }
+    CString OuterItem() const { return m_label.OuterItem(); }
     int Control() const { return m_ctrl; }
     const std::vector<PackedPart>& Parts() const { return m_parts; }
     // What a list field shows.
