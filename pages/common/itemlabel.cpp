@@ -101,6 +101,10 @@ CItemLabel::CItemLabel(const char* outerFormat, int outerNumber, const CItemLabe
 
 CItemLabel CItemLabel::Unnumbered(const char* item, const char* label) { return CItemLabel(item, kUnnumbered, label); }
 
+CItemLabel CItemLabel::Unnumbered(const char* item, const CItemLabel& inner) {
+    return CItemLabel(item, kUnnumbered, inner);
+}
+
 CItemLabel CItemLabel::Separated(const char* separator) const {
     CItemLabel l(*this);
     l.m_separator = separator;
@@ -127,7 +131,9 @@ CString CItemLabel::Item() const {
 
 CString CItemLabel::OuterItem() const { return m_outer ? CString(ItemText(m_outer, m_outerNumber).c_str()) : Item(); }
 
-CString CItemLabel::InnerItem() const { return m_outer ? CString(ItemText(m_format, m_number).c_str()) : CString(); }
+CString CItemLabel::InnerItem() const {
+    return m_outer && m_format ? CString(ItemText(m_format, m_number).c_str()) : m_outer ? OuterItem() : Item();
+}
 
 CItemLabel ItemLabel(const char* itemFormat, int number, const CString& label) {
     return CItemLabel(CItemLabel(itemFormat, number, label.GetString()).Text());

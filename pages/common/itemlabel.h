@@ -14,7 +14,7 @@ class CString;
 // A label of items reads its items, then its separator if it has one, then its name:
 // "回路1" "报警1" "报警功能", "通道1" "：" "信号类型". A template takes the parts it shows:
 // Name() ("报警功能", a row's or column's title), Item() ("回路1报警1", "通道1"),
-// OuterItem() ("回路1", a record's heading) and InnerItem() ("报警1", the item inside it).
+// OuterItem() ("回路1", a record's heading) and InnerItem() ("报警1", the innermost item).
 class CItemLabel {
 public:
     CItemLabel(const char* text = nullptr) : m_text(text) {}
@@ -27,8 +27,10 @@ public:
     // A title the page keeps (a column's caption) followed by label, as the title reads when
     // the text is asked for.
     CItemLabel(const CString* title, const char* label) : m_title(title), m_text(label) {}
-    // An item known by its name, not a number ("下限" "报警值", "屏1" "第一行").
+    // An item known by its name, not a number ("下限" "报警值", "屏1" "第一行"), and the same
+    // around an inner label ("仪表系数" "第1段" "").
     static CItemLabel Unnumbered(const char* item, const char* label);
+    static CItemLabel Unnumbered(const char* item, const CItemLabel& inner);
 
     // The same label with separator between its items and its name: "通道1：信号类型" of
     // ItemLabel("通道%d", 1, "信号类型").Separated("："), whose item is "通道1".
@@ -42,8 +44,8 @@ public:
     // The items before the separator and the name: "通道2" of "通道2滤波系数", "回路1报警1" of
     // "回路1报警1报警功能"; empty for a plain label.
     CString Item() const;
-    // The item inside the outer one: "报警1" of "回路1报警1报警功能"; empty for a label of one
-    // item or none.
+    // The innermost item: "报警1" of "回路1报警1报警功能", "通道2" of "通道2滤波系数"; empty for
+    // a plain label.
     CString InnerItem() const;
     // The outermost item: "回路1" of "回路1报警1报警功能", "通道2" of "通道2滤波系数".
     CString OuterItem() const;

@@ -44,8 +44,8 @@ public:
     // What the label names before that ("通道2" of "通道2滤波系数", "通道1" of "通道1：信号类型"):
     // the channel's, loop's or group's own title; empty for a label of no item.
     const CString& Item(int ctrl) const;
-    // The item inside the outer one ("报警1" of "回路1报警1报警功能"): an alarm's title in the
-    // loop shown; empty for a label of one item or none.
+    // The innermost item ("报警1" of "回路1报警1报警功能", "通道2" of "通道2滤波系数"): an
+    // alarm's title in the loop shown; empty for a label of no item.
     const CString& InnerItem(int ctrl) const;
     // The outermost item ("回路1" of "回路1报警1报警功能", "通道2" of "通道2滤波系数"): the
     // heading of the record the field belongs to.

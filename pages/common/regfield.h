@@ -170,8 +170,7 @@ public:
     const char* Label() const;
     // The label without the channel, loop or group it belongs to (see CItemLabel::Name).
     const char* Name() const;
-    // The items the label names before that, the item inside the outer one and the outermost
-    // (see CItemLabel).
+    // The items the label names before that, the innermost and the outermost (see CItemLabel).
     CString Item() const { return m_label.Item(); }
     CString InnerItem() const { return m_label.InnerItem(); }
     CString OuterItem() const { return m_label.OuterItem(); }
