@@ -1,23 +1,23 @@
 #include "resources/bqrows.h"
 
-#include <memory>
-
 #include "pages/common/pagefields.h"
 #include "pages/controller/bqlists.h"
 #include "pages/controller/bqsyspage.h"
 
 
-DlgGrid BqItemGrid(const char* itemPrefix, int items, std::vector<BqItemRow> rows) {
-    auto shared = std::make_shared<std::vector<BqItemRow>>(std::move(rows));
+DlgGrid BqItemGrid(const CPageFields& f, int items, std::vector<BqItemRow> rows) {
     DlgGrid g;
-    g.rows = static_cast<int>(shared->size());
+    g.rows = static_cast<int>(rows.size());
     g.cols = items;
     g.cellWidth = 64;
     g.cellHeight = 14;
     g.rowLabelWidth = 56;
-    g.columnTitles = BqNumberedItems(itemPrefix, items);
-    for (const BqItemRow& r : *shared) g.rowLabels.emplace_back(r.label);
-    g.cell = [shared](int r, int c) { return (*shared)[static_cast<size_t>(r)].control(c); };
+    for (int c = 0; c < items; ++c) g.columnTitles.push_back(f.Item(rows[0].ctrl + rows[0].step * c));
+    for (const BqItemRow& r : rows) g.rowLabels.push_back(f.Name(r.ctrl));
+    g.cell = [&f, rows](int r, int c) {
+        const BqItemRow& row = rows[static_cast<size_t>(r)];
+        return f.Control(row.ctrl + row.step * c);
+    };
     return g;
 }
 
@@ -49,12 +49,12 @@ DlgLayout& BqLinkRows(DlgLayout& l, const CPageFields& f) {
     return l;
 }
 
-int BqLoopButtons(DlgTemplate& t) {
+int BqLoopButtons(DlgTemplate& t, const CString& heading) {
     for (int k = 0; k < 16; ++k)
         t.controls.push_back(PushButton(BqLoopButton(k), CString::Formatted("回路%d", k + 1))
                                  .At(7 + 44 * (k % 8), 7 + 18 * (k / 8), 40, 14));
     t.controls.push_back(Label("控制回路：").At(7, 45, 40, 8));
-    t.controls.push_back(Label("回路1", 1658).At(51, 45, 60, 8));
+    t.controls.push_back(Label(heading, 1658).At(51, 45, 60, 8));
     return 58;
 }
 

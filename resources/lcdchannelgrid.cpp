@@ -7,7 +7,7 @@
 #include "pages/lcd/lcdaopage.h"
 #include "pages/lcd/lcdgridlists.h"
 
-DlgTemplate LcdGridTemplate(const LcdGridSpec& spec) {
+DlgTemplate LcdGridTemplate(const CPageFields& f, const LcdGridSpec& spec) {
     DlgTemplate t;
     t.id = spec.id;
     t.caption = spec.caption;
@@ -19,7 +19,7 @@ DlgTemplate LcdGridTemplate(const LcdGridSpec& spec) {
         g.cellWidth = spec.cellWidth;
         g.cellHeight = 14;
         g.rowLabelWidth = spec.labelWidth;
-        for (int c = 0; c < g.cols; ++c) g.columnTitles.push_back(CString::Formatted(spec.heading, first + c + 1));
+        for (int c = 0; c < g.cols; ++c) g.columnTitles.push_back(f.Item(spec.rows[0].cell(first + c).id));
         for (const LcdGridRow& r : spec.rows) g.rowLabels.push_back(r.label);
         g.cell = [&spec, first](int r, int c) { return spec.rows[static_cast<size_t>(r)].cell(first + c); };
         if (first > 0) l.Skip(6);
@@ -54,5 +54,5 @@ std::vector<LcdGridRow> LcdOutputRows(const CPageFields& f) {
 DlgTemplate LcdAlarmGridTemplate(const CPageFields& f, LcdGridSpec layout) {
     layout.caption = "报警参数";
     layout.rows = LcdAlarmRows(f);
-    return LcdGridTemplate(layout);
+    return LcdGridTemplate(f, layout);
 }

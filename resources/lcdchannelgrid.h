@@ -1,5 +1,6 @@
 // Templates of the LCD alarm and output pages: one column per contact or
-// output, a heading above each column, one row per parameter with its label,
+// output, a heading above each column (the contact or output the column's
+// first field is named under, "触点1"), one row per parameter with its label,
 // and "读取" and "写入" below. The columns stand side by side or in bands of
 // a few columns, one band below the other, each with its own headings and
 // row labels.
@@ -20,7 +21,6 @@ struct LcdGridRow {
 struct LcdGridSpec {
     UINT id = 0;
     CString caption{};
-    const char* heading = "触点%d";  // column heading, %d the 1-based column
     int columns = 6;
     int perBand = 6;                 // columns in one band
     int cellWidth = 58;
@@ -29,7 +29,7 @@ struct LcdGridSpec {
     std::vector<LcdGridRow> rows{};
 };
 
-DlgTemplate LcdGridTemplate(const LcdGridSpec& spec);
+DlgTemplate LcdGridTemplate(const CPageFields& f, const LcdGridSpec& spec);
 
 // Alarm page rows of a page's fields (the input where the page shows a field on it, the alarm
 // type, value and hysteresis: CLcdAlarmControls) and the output page's (input, output type,

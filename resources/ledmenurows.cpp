@@ -125,7 +125,7 @@ std::vector<CString> LedMeterFormulaModels(int count) {
 }
 
 
-DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
+DlgTemplate LedSegmentsTemplate(const CPageFields& f, UINT id, std::vector<DlgControl> header,
                                 const std::vector<std::pair<int, int>>& columns) {
     constexpr int kNumber = 14, kTime = 34, kValue = 44, kColumn = kNumber + kTime + kValue + 4 + 10;
     constexpr int kRow = 13;
@@ -141,8 +141,10 @@ DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
     for (size_t c = 0; c < columns.size(); ++c) {
         const int x = 7 + static_cast<int>(c) * kColumn;
         const auto [first, last] = columns[c];
-        t.controls.push_back(Label("时间").At(x + kNumber + 2, top, kTime, 8));
-        t.controls.push_back(Label("设定值").At(x + kNumber + kTime + 4, top, kValue, 8));
+        // The names of the column's first segment's fields ("时间" of "第1段时间").
+        const int firstCtrl = CLedProgramPage::TimeControl(first);
+        t.controls.push_back(Label(f.Name(firstCtrl)).At(x + kNumber + 2, top, kTime, 8));
+        t.controls.push_back(Label(f.Name(firstCtrl + 1)).At(x + kNumber + kTime + 4, top, kValue, 8));
         for (int n = first; n <= last; ++n) {
             const int y = top + 12 + (n - first) * kRow;
             const int ctrl = CLedProgramPage::TimeControl(n);
@@ -162,7 +164,7 @@ DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
 DlgTemplate LedProgramTemplate(const CPageFields& f, const std::vector<std::pair<int, int>>& columns) {
     using P = CLedProgramPage;
     return LedSegmentsTemplate(
-        0,
+        f, 0,
         {Label(f.Label(P::kTimeUnitId)).At(0, 0, 36, 8), f.Control(P::kTimeUnitId).At(0, 0, 40, 60),
          Label(f.Label(P::kStartSegmentId)).At(0, 0, 36, 8), f.Control(P::kStartSegmentId).At(0, 0, 34, 12),
          Label(f.Label(P::kLoopSegmentId)).At(0, 0, 36, 8), f.Control(P::kLoopSegmentId).At(0, 0, 34, 12),

@@ -55,8 +55,8 @@ void LedReadWriteButtons(DlgTemplate& t, int writeId = 1022);
 
 // "曲线设定" with the header controls on one line, then the segments in columns (first and
 // last segment of each): per row the segment number, its time and its set value, the edits
-// at CLedProgramPage::TimeControl.
-DlgTemplate LedSegmentsTemplate(UINT id, std::vector<DlgControl> header,
+// at CLedProgramPage::TimeControl, each column headed by the names of its first segment's fields.
+DlgTemplate LedSegmentsTemplate(const CPageFields& f, UINT id, std::vector<DlgControl> header,
                                 const std::vector<std::pair<int, int>>& columns);
 // "曲线设定" with the segments in columns (first and last segment of each): per row the
 // segment number, its time and its set value; the program's header fields above them, their

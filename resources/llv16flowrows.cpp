@@ -6,11 +6,11 @@
 #include "pages/flow/llv16flowpage.h"
 #include "pages/flow/llv16fluiddlg.h"
 
-int AddFlowButtons(DlgTemplate& t) {
+int AddFlowButtons(DlgTemplate& t, const CString& heading) {
     for (int k = 0; k < CLLV16FlowPage::kMaxFlows; ++k)
         t.controls.push_back(
             PushButton(CLLV16FlowPage::kFlowButtons[k], CString::Formatted("流量%d", k + 1)).At(7 + 42 * k, 7, 38, 14));
-    t.controls.push_back(Label("流量1", CLLV16FlowPage::kCurFlowLabel).At(7, 26, 80, 8));
+    t.controls.push_back(Label(heading, CLLV16FlowPage::kCurFlowLabel).At(7, 26, 80, 8));
     t.cx = std::max(t.cx, 7 + 42 * CLLV16FlowPage::kMaxFlows + 3);
     return 40;
 }
@@ -54,7 +54,7 @@ DlgGrid SegmentGrid(const CPageFields& f, std::function<int(int segment, int col
     g.cellWidth = 60;
     g.columnTitles = {f.Name(ctrl(0, 0)), f.Name(ctrl(0, 1))};
     g.rowLabelWidth = 30;
-    for (int s = 1; s <= g.rows; ++s) g.rowLabels.push_back(CString::Formatted("第%d段", s));
+    for (int s = 0; s < g.rows; ++s) g.rowLabels.push_back(f.InnerItem(ctrl(s, 0)));  // "第1段"
     g.cell = [&f, ctrl](int r, int c) { return f.Control(ctrl(r, c)); };
     return g;
 }
@@ -72,8 +72,8 @@ void AddShiftRows(DlgTemplate& t, const CPageFields& f, int countId, int shifts,
     t.controls.push_back(Label("结束时间").At(x(2), y, 80, 8));
     y += 12;
     for (int k = 0; k < shifts; ++k, y += 16) {
-        t.controls.push_back(Label(CString::Formatted("%d班：", k + 1)).At(7, y + 2, 30, 8));
         const std::array<int, 4> row = ids(k);
+        t.controls.push_back(Label(f.InnerItem(row[0]) + "：").At(7, y + 2, 30, 8));  // "1班："
         for (int part = 0; part < 4; ++part) {
             t.controls.push_back(f.Control(row[static_cast<size_t>(part)]).At(x(part), y, kList, 100));
             t.controls.push_back(Label(part % 2 == 0 ? "时" : "分").At(x(part) + kList + 2, y + 2, 10, 8));

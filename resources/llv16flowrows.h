@@ -12,8 +12,9 @@
 class CPageFields;
 
 // The flow buttons "流量1" .. "流量8" in a row and the caption of the flow shown (1605)
-// below them; returns the first free line.
-int AddFlowButtons(DlgTemplate& t);
+// below them, heading: the flow its fields are named under (CPageFields::OuterItem); returns
+// the first free line.
+int AddFlowButtons(DlgTemplate& t, const CString& heading);
 // "通道1" .. "通道count" after first.
 std::vector<CString> NumberedItems(const char* first, const char* fmt, int count);
 

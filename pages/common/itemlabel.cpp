@@ -1,5 +1,6 @@
 #include "pages/common/itemlabel.h"
 
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -11,25 +12,32 @@
 
 namespace {
 
-// A call's arguments: pages pass the same literals on every description of the page.
+// The number of an item known by its name: its format is its text.
+constexpr int kUnnumbered = INT_MIN;
+
+// A label's pieces: pages pass the same literals on every description of the page.
 struct Args {
+    const char* outer;
+    int outerNumber;
     const char* format;
     int number;
+    const void* title;
+    const char* separator;
     const char* label;
-    const char* outer = nullptr;
-    int outerNumber = 0;
     bool operator==(const Args& o) const {
-        return format == o.format && number == o.number && label == o.label && outer == o.outer &&
-               outerNumber == o.outerNumber;
+        return outer == o.outer && outerNumber == o.outerNumber && format == o.format && number == o.number &&
+               title == o.title && separator == o.separator && label == o.label;
     }
 };
 
 struct ArgsHash {
     size_t operator()(const Args& a) const {
-        size_t h = std::hash<const void*>()(a.format);
-        h = h * 31 + std::hash<int>()(a.number);
-        h = h * 31 + std::hash<const void*>()(a.outer);
+        size_t h = std::hash<const void*>()(a.outer);
         h = h * 31 + std::hash<int>()(a.outerNumber);
+        h = h * 31 + std::hash<const void*>()(a.format);
+        h = h * 31 + std::hash<int>()(a.number);
+        h = h * 31 + std::hash<const void*>()(a.title);
+        h = h * 31 + std::hash<const void*>()(a.separator);
         return h * 31 + std::hash<const void*>()(a.label);
     }
 };
@@ -40,18 +48,18 @@ struct ArgsHash {
 class KeptTexts {
 public:
     template <class Make>
-    const char* Get(const Args& args, const std::string& first, const char* label, Make make) {
+    const char* Get(const Args& args, const std::string& pieces, const char* label, Make make) {
         std::lock_guard<std::mutex> lock(m_mx);
         auto it = m_made.find(args);
-        if (it != m_made.end() && it->second.first == first && it->second.label == label) return it->second.text;
+        if (it != m_made.end() && it->second.pieces == pieces && it->second.label == label) return it->second.text;
         const char* kept = m_texts.insert(make()).first->c_str();  // set nodes never move
-        m_made.insert_or_assign(args, Made{first, label, kept});
+        m_made.insert_or_assign(args, Made{pieces, label, kept});
         return kept;
     }
 
 private:
     struct Made {
-        std::string first, label;
+        std::string pieces, label;
         const char* text;
     };
     std::mutex m_mx;
@@ -59,33 +67,19 @@ private:
     std::unordered_map<Args, Made, ArgsHash> m_made;
 };
 
-// The text of the pieces, formatted once for each set of pieces.
-const char* FormattedLabel(const char* itemFormat, int number, const char* label) {
-    static KeptTexts kept;
-    return kept.Get({itemFormat, number, label}, itemFormat, label, [&] {
-        std::string text = CString::Formatted(itemFormat, number).GetString();
-        return text += label;
-    });
+// An item as it reads: its format with its number, or its text when it has no number.
+std::string ItemText(const char* format, int number) {
+    if (!format) return {};
+    return number == kUnnumbered ? format : CString::Formatted(format, number).GetString();
 }
 
-// The outer item, then the inner one (its format null for a plain inner label).
-const char* NestedLabel(const char* outerFormat, int outerNumber, const char* itemFormat, int number,
-                        const char* label) {
-    static KeptTexts kept;
-    const char* inner = itemFormat ? itemFormat : "";
-    return kept.Get({itemFormat, number, label, outerFormat, outerNumber}, std::string(outerFormat) + '\x01' + inner,
-                    label, [&] {
-                        std::string text = CString::Formatted(outerFormat, outerNumber).GetString();
-                        if (itemFormat) text += CString::Formatted(itemFormat, number).GetString();
-                        return text += label;
-                    });
-}
-
-// The title's text followed by label's, kept for as long as the title reads the same.
-const char* TitledLabel(const CString& title, const char* label) {
-    static KeptTexts kept;
-    return kept.Get({reinterpret_cast<const char*>(&title), 0, label}, title.str(), label,
-                    [&] { return title.str() + label; });
+// The pieces' texts as they read now, apart, to tell a changed buffer.
+std::string PiecesNow(const char* outer, const char* format, const CString* title, const char* separator) {
+    std::string s = outer ? outer : "";
+    (s += '\x01') += format ? format : "";
+    (s += '\x01') += separator ? separator : "";
+    if (title) (s += '\x01') += title->str();
+    return s;
 }
 
 }  // namespace
@@ -98,22 +92,53 @@ CItemLabel::CItemLabel(const char* outerFormat, int outerNumber, const CItemLabe
         m_text = inner.Text();
         m_format = nullptr;
         m_title = nullptr;
+        m_separator = nullptr;
         m_number = 0;
     }
     m_outer = outerFormat;
     m_outerNumber = outerNumber;
 }
 
+CItemLabel CItemLabel::Unnumbered(const char* item, const char* label) { return CItemLabel(item, kUnnumbered, label); }
+
+CItemLabel CItemLabel::Unnumbered(const char* item, const CItemLabel& inner) {
+    return CItemLabel(item, kUnnumbered, inner);
+}
+
+CItemLabel CItemLabel::Separated(const char* separator) const {
+    CItemLabel l(*this);
+    l.m_separator = separator;
+    return l;
+}
+
 const char* CItemLabel::Text() const {
-    if (m_outer) return NestedLabel(m_outer, m_outerNumber, m_format, m_number, m_text ? m_text : "");
-    if (m_title) return TitledLabel(*m_title, m_text ? m_text : "");
-    return m_format ? FormattedLabel(m_format, m_number, m_text) : m_text;
+    if (!HasItems()) return m_text;
+    static KeptTexts kept;
+    const char* label = m_text ? m_text : "";
+    return kept.Get({m_outer, m_outerNumber, m_format, m_number, m_title, m_separator, m_text},
+                    PiecesNow(m_outer, m_format, m_title, m_separator), label, [&] {
+                        std::string text = Item().str();
+                        if (m_separator) text += m_separator;
+                        return text += label;
+                    });
+}
+
+CString CItemLabel::Item() const {
+    std::string item = ItemText(m_outer, m_outerNumber) + ItemText(m_format, m_number);
+    if (m_title) item += m_title->str();
+    return CString(item.c_str());
+}
+
+CString CItemLabel::OuterItem() const { return m_outer ? CString(ItemText(m_outer, m_outerNumber).c_str()) : Item(); }
+
+CString CItemLabel::InnerItem() const {
+    return m_outer && m_format ? CString(ItemText(m_format, m_number).c_str()) : m_outer ? OuterItem() : Item();
 }
 
 CItemLabel ItemLabel(const char* itemFormat, int number, const CString& label) {
-    return CItemLabel(FormattedLabel(itemFormat, number, label.GetString()));
+    return CItemLabel(CItemLabel(itemFormat, number, label.GetString()).Text());
 }
 
 CItemLabel ItemLabel(const char* itemFormat, int number, char* label) {
-    return CItemLabel(FormattedLabel(itemFormat, number, label));
+    return CItemLabel(CItemLabel(itemFormat, number, label).Text());
 }

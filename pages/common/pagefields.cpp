@@ -38,12 +38,16 @@ void CPageFields::Add(const CRegField& f) {
         return IsList(bind) ? Kind::kList : bind == RegBind::kCheck ? Kind::kCheck : Kind::kEdit;
     };
     if (f.Control() != 0 && f.Binding() != RegBind::kNone && !Has(f.Control()))
-        m_shown[f.Control()] = {f.Label(), f.Name(), f.ShownAsList() ? Kind::kList : kindOf(f.Binding()),
-                                f.Entries().Items()};
+        m_shown[f.Control()] = {f.Label(), f.Name(), f.Item(), f.InnerItem(), f.OuterItem(),
+                                f.ShownAsList() ? Kind::kList : kindOf(f.Binding()), f.Entries().Items()};
     for (const CRegField::PackedPart& p : f.Parts()) {
         if (p.ctrl == 0 || p.bind == RegBind::kNone || Has(p.ctrl)) continue;
+        // A part without a label of its own is named by the field's.
         const char* name = p.name ? p.name : p.label ? p.label : f.Name();
-        m_shown[p.ctrl] = {p.label ? p.label : f.Label(), name, kindOf(p.bind), p.entries.Items()};
+        const CString item = p.label ? p.pieces.Item() : f.Item();
+        const CString inner = p.label ? p.pieces.InnerItem() : f.InnerItem();
+        const CString outer = p.label ? p.pieces.OuterItem() : f.OuterItem();
+        m_shown[p.ctrl] = {p.label ? p.label : f.Label(), name, item, inner, outer, kindOf(p.bind), p.entries.Items()};
     }
 }
 
@@ -64,12 +68,11 @@ const CString& CPageFields::Label(int ctrl) const { return Find(ctrl).label; }
 
 const CString& CPageFields::Name(int ctrl) const { return Find(ctrl).name; }
 
-CString CPageFields::Item(int ctrl) const {
-    const Shown& s = Find(ctrl);
-    const int item = s.label.GetLength() - s.name.GetLength();
-    if (item <= 0 || s.label.Mid(item) != s.name) return CString();
-    return s.label.Left(item);
-}
+const CString& CPageFields::Item(int ctrl) const { return Find(ctrl).item; }
+
+const CString& CPageFields::InnerItem(int ctrl) const { return Find(ctrl).inner; }
+
+const CString& CPageFields::OuterItem(int ctrl) const { return Find(ctrl).outer; }
 
 const std::vector<CString>& CPageFields::Entries(int ctrl) const { return Find(ctrl).entries; }
 

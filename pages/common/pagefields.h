@@ -41,9 +41,15 @@ public:
     // The same without the channel, loop or group the field belongs to ("滤波系数" of
     // "通道2滤波系数"): a grid's row or column title.
     const CString& Name(int ctrl) const;
-    // What the label names before that ("通道2" of "通道2滤波系数"): the channel's, loop's or
-    // group's own title; empty for a label of no item.
-    CString Item(int ctrl) const;
+    // What the label names before that ("通道2" of "通道2滤波系数", "通道1" of "通道1：信号类型"):
+    // the channel's, loop's or group's own title; empty for a label of no item.
+    const CString& Item(int ctrl) const;
+    // The innermost item ("报警1" of "回路1报警1报警功能", "通道2" of "通道2滤波系数"): an
+    // alarm's title in the loop shown; empty for a label of no item.
+    const CString& InnerItem(int ctrl) const;
+    // The outermost item ("回路1" of "回路1报警1报警功能", "通道2" of "通道2滤波系数"): the
+    // heading of the record the field belongs to.
+    const CString& OuterItem(int ctrl) const;
     // The control that shows it: a drop-down list of its entries, a check box with its label,
     // an IP-address control or an edit box.
     DlgControl Control(int ctrl) const;
@@ -60,6 +66,9 @@ private:
     struct Shown {
         CString label;
         CString name;
+        CString item;
+        CString inner;
+        CString outer;
         Kind kind = Kind::kEdit;
         std::vector<CString> entries;
     };

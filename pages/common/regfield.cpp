@@ -287,7 +287,9 @@ CRegField& CRegField::Finite() {
 }
 
 CRegField& CRegField::PartLabel(const char* label) {
-    if (!m_parts.empty()) m_parts.back().label = label;
+    if (m_parts.empty()) return *this;
+    m_parts.back().label = label;
+    m_parts.back().pieces = CItemLabel(label);
     return *this;
 }
 
@@ -295,6 +297,7 @@ CRegField& CRegField::PartLabel(const CItemLabel& label) {
     if (m_parts.empty()) return *this;
     m_parts.back().label = label.Text();
     m_parts.back().name = label.Name();
+    m_parts.back().pieces = label;
     return *this;
 }
 

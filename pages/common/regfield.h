@@ -77,6 +77,7 @@ public:
         const char* key = nullptr;
         const char* label = nullptr;  // names the part in messages; the field's label when null
         const char* name = nullptr;   // the label without the item it belongs to; the label when null
+        CItemLabel pieces{};          // the label as its items and name (see CItemLabel::Item)
         const CListTable* codes = nullptr;  // a list part whose member is the entry of its code
         CListEntries entries{};             // what a list part shows
     };
@@ -169,6 +170,10 @@ public:
     const char* Label() const;
     // The label without the channel, loop or group it belongs to (see CItemLabel::Name).
     const char* Name() const;
+    // The items the label names before that, the innermost and the outermost (see CItemLabel).
+    CString Item() const { return m_label.Item(); }
+    CString InnerItem() const { return m_label.InnerItem(); }
+    CString OuterItem() const { return m_label.OuterItem(); }
     int Control() const { return m_ctrl; }
     const std::vector<PackedPart>& Parts() const { return m_parts; }
     // What a list field shows.

@@ -7,7 +7,7 @@
 DlgTemplate BQ30CtrlCfgDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "控制参数";
-    const int top = BqLoopButtons(t);
+    const int top = BqLoopButtons(t, f.OuterItem(kCtrlTypeCombo));
     DlgLayout l(t, 7, top), r(t, 160, top);
     for (DlgLayout* c : {&l, &r}) {
         c->labelWidth = 44;

@@ -8,7 +8,7 @@
 DlgTemplate BQ30SvCfgDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "设定参数";
-    const int top = BqLoopButtons(t);
+    const int top = BqLoopButtons(t, f.OuterItem(kSetTypeCombo));
     DlgLayout a(t, 7, top), b(t, 139, top), c(t, 271, top);
     for (DlgLayout* l : {&a, &b, &c}) {
         l->labelWidth = 44;

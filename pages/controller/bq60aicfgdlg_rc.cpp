@@ -13,10 +13,10 @@ DlgTemplate BQ60AiCfgDlg::Template(const CPageFields& f) {
     g.cellWidth = 60;
     g.cellHeight = 14;
     g.rowLabelWidth = 56;
-    g.columnTitles = {"通道1", "通道2", "通道3"};
-    // A row of each field, channels 1 to 3.
+    // A row of each field, channels 1 to 3, each titled by the channel its fields are named under.
     static const int* const kRows[] = {kTagIds, kSignalIds, kUnitIds, kPointIds,
                                        kLowIds, kRangeIds, kFilterIds, kCutoffIds};
+    for (int c = 0; c < g.cols; ++c) g.columnTitles.push_back(f.Item(kRows[0][c]));
     for (const int* ids : kRows) g.rowLabels.push_back(f.Name(ids[0]));
     g.cell = [&f](int r, int c) { return f.Control(kRows[r][c]); };
     DlgLayout(t).Grid(g).Fit();

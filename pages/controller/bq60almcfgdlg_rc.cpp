@@ -7,11 +7,7 @@ DlgTemplate BQ60AlmCfgDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "报警参数";
     DlgLayout(t)
-        .Grid(BqItemGrid("触点", 3,
-                         {{f.Name(kChanId), [&f](int i) { return f.Control(kChanId + i); }},
-                          {f.Name(kTypeId), [&f](int i) { return f.Control(kTypeId + i); }},
-                          {f.Name(kValueId), [&f](int i) { return f.Control(kValueId + i); }},
-                          {f.Name(kBandId), [&f](int i) { return f.Control(kBandId + i); }}}))
+        .Grid(BqItemGrid(f, 3, {{kChanId}, {kTypeId}, {kValueId}, {kBandId}}))
         .Fit();
     LedReadWriteButtons(t);
     return t;

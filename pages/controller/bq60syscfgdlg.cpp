@@ -14,9 +14,9 @@ void ScreenFields(CRegBlock& b, int reg, int screen, int (&rows)[BQ60SysCfgDlg::
     CRegField& f = b.Packed(reg, RegEnc::kWord, name);
     for (int r = 0; r < 4; ++r)
         f.Part(rows[r], 1 << (12 - 4 * r), 16, kScreenIds[screen][r], RegBind::kList)
-            .PartLabel(ItemLabel(name, 0, kRowNames[r]))
+            .PartLabel(CItemLabel::Unnumbered(name, kRowNames[r]))
             .PartEntries(kBq60ScreenRowList);
-    b.List(reg + 1, rows[4], nullptr, ItemLabel(name, 0, kRowNames[4]), kScreenIds[screen][4])
+    b.List(reg + 1, rows[4], nullptr, CItemLabel::Unnumbered(name, kRowNames[4]), kScreenIds[screen][4])
         .Entries(kBq60ScreenRowList);
 }
 

@@ -64,7 +64,7 @@ Column Switch(int id, int bit, CItemLabel name, int& m) {
 
 // The measurement alarms are named by their level, the control alarms by their number.
 const char* const kMeasLevel[4] = {"下下限", "下限", "上限", "上上限"};
-CItemLabel MeasAlarm(int k, const char* name) { return CItemLabel(kMeasLevel[k], 0, name); }  // a level has no number
+CItemLabel MeasAlarm(int k, const char* name) { return CItemLabel::Unnumbered(kMeasLevel[k], name); }
 CItemLabel CtrlAlarm(int k, const char* name) { return ItemLabel("报警%d", k + 1, name); }
 
 // The columns of one loop's records, one row each, in the order the loop shown exchanges them.

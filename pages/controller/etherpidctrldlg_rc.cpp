@@ -3,18 +3,8 @@
 #include "pages/common/pagefields.h"
 #include "platform/dlglayout.h"
 
-namespace {
-
-// An alarm's title: what its field's label names between the loop and the field's name ("报警1"
-// of "回路1报警1报警功能").
-CString AlarmTitle(const CPageFields& f, int ctrl) {
-    return f.Item(ctrl).Mid(f.Item(CEtherPIDCtrlDlg::kSignalTypeId).GetLength());
-}
-
-}  // namespace
-
-// The rows name the loop's fields without the loop ("信号类型"); the board-wide rows are the
-// fields' own labels.
+// The rows name the loop's fields without the loop ("信号类型"), the alarm columns the alarm inside
+// the loop ("下下限", "报警1"); the board-wide rows are the fields' own labels.
 DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "控制参数";
@@ -64,7 +54,7 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     meas.cellWidth = 50;
     meas.rowLabelWidth = 36;
     static const int* const kMeasRows[] = {kMeasAlmFunctionId, kMeasAlmOutputId, kMeasAlmValueId, kMeasAlmHystId};
-    for (int c = 0; c < meas.cols; ++c) meas.columnTitles.push_back(AlarmTitle(f, kMeasAlmValueId[c]));
+    for (int c = 0; c < meas.cols; ++c) meas.columnTitles.push_back(f.InnerItem(kMeasAlmValueId[c]));
     for (const int* row : kMeasRows) meas.rowLabels.push_back(f.Name(row[0]));
     meas.cell = [&f](int r, int c) { return f.Control(kMeasRows[r][c]); };
     alarms.BeginGroup("测量报警").Grid(meas).EndGroup();
@@ -78,7 +68,7 @@ DlgTemplate CEtherPIDCtrlDlg::Template(const CPageFields& f) {
     ctrl.cellWidth = 50;
     ctrl.rowLabelWidth = 36;
     static const int* const kCtrlRows[] = {kAlmFunctionId, kAlmOutputId, kAlmValueId, kAlmHystId, kAlmTypeId};
-    for (int c = 0; c < ctrl.cols; ++c) ctrl.columnTitles.push_back(AlarmTitle(f, kAlmFunctionId[c]));
+    for (int c = 0; c < ctrl.cols; ++c) ctrl.columnTitles.push_back(f.InnerItem(kAlmFunctionId[c]));
     for (const int* row : kCtrlRows) ctrl.rowLabels.push_back(f.Name(row[0]));
     ctrl.cell = [&f](int r, int c) { return f.Control(kCtrlRows[r][c]); };
     alarms.Fit();

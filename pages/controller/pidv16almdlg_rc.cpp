@@ -19,7 +19,7 @@ DlgTemplate CPidV16AlmDlg::Template(const CPageFields& f) {
     g.rowLabelWidth = 28;
     static const int* const kColumns[] = {kFuncCtrl, kTypeCtrl, kPointCtrl, kValueCtrl, kDBandCtrl};
     for (const int* column : kColumns) g.columnTitles.push_back(f.Name(column[0]));
-    g.rowLabels = {"报警1", "报警2", "报警3", "报警4"};
+    for (int r = 0; r < kAlarms; ++r) g.rowLabels.push_back(f.InnerItem(kFuncCtrl[r]));  // "报警1"
     g.cell = [&f](int r, int c) { return f.Control(kColumns[c][r]); };
     DlgLayout l(t, 57, 21);
     l.Grid(g).Fit();

@@ -10,7 +10,6 @@ DlgTemplate FlowInputTemplate(const CPageFields& f, int channels, std::vector<Lc
     };
     LcdGridSpec s;
     s.caption = "输入参数";
-    s.heading = "通道%d";
     s.columns = s.perBand = channels;
     s.cellWidth = 70;
     s.labelWidth = 56;
@@ -23,5 +22,5 @@ DlgTemplate FlowInputTemplate(const CPageFields& f, int channels, std::vector<Lc
     }
     s.rows.push_back(row(P::kCutoffCtrl));
     s.rows.insert(s.rows.end(), more.begin(), more.end());
-    return LcdGridTemplate(s);
+    return LcdGridTemplate(f, s);
 }

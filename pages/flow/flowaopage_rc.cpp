@@ -7,7 +7,6 @@ DlgTemplate FlowOutputTemplate(const CPageFields& f, int outputs) {
     using P = CFlowAoPage<4>;
     LcdGridSpec s;
     s.caption = "输出参数";
-    s.heading = "输出%d";
     s.columns = s.perBand = outputs;
     s.cellWidth = 70;
     s.labelWidth = 60;
@@ -16,5 +15,5 @@ DlgTemplate FlowOutputTemplate(const CPageFields& f, int outputs) {
         s.rows.push_back({f.Name(P::BCtrl(0)), [&f](int o) { return f.Control(P::BCtrl(o)); }});
         s.rows.push_back({f.Name(P::KCtrl(0)), [&f](int o) { return f.Control(P::KCtrl(o)); }});
     }
-    return LcdGridTemplate(s);
+    return LcdGridTemplate(f, s);
 }

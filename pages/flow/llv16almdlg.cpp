@@ -31,7 +31,7 @@ void CLLV16AlmDlg::Describe(CPagePlan& plan, int n, Flow& r, bool controls) {
     plan.Loop(Flow::kAlarms, [&, n, controls](CPagePlan& item, int a) {
         auto ctl = [controls](const int* ids, int k) { return controls ? ids[k] : 0; };
         // "流量1" "流量下限" "报警功能": the alarm is an item known by its name.
-        auto label = [n, a](const char* field) { return FlowLabel(n, ItemLabel(kAlarmNames[a], 0, field)); };
+        auto label = [n, a](const char* field) { return FlowLabel(n, CItemLabel::Unnumbered(kAlarmNames[a], field)); };
         Alarm& m = r.alm[a];
         CRegBlock& w = item.SelectWindow(A, 8, a);
         w.List(A + 1, m.AlmFunc, "AlmFunc", label("报警功能"), ctl(kFuncIds, a)).Entries({"关闭", "开启"});

@@ -8,7 +8,7 @@
 DlgTemplate CLLV16AlmDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "流量报警";
-    const int top = AddFlowButtons(t);
+    const int top = AddFlowButtons(t, f.OuterItem(kFuncIds[0]));
     constexpr int kLabelWidth = 40;
     constexpr int kPitch = 64;
     constexpr int kCell = 58;

@@ -13,7 +13,7 @@ const char* const kFormulas[CLLV16CoalGasFlow::kComponents] = {
 DlgTemplate CLLV16COALGAS::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "人工煤气";
-    const int top = AddFlowButtons(t);
+    const int top = AddFlowButtons(t, f.OuterItem(kFirstComponentId));
     t.controls.push_back(Label("人工煤气组分").At(7, top, 80, 8));
     DlgLayout l(t, 7, top + 12);
     l.labelWidth = 60;

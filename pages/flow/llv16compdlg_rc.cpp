@@ -8,7 +8,7 @@
 DlgTemplate CLLV16CompDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "流量组态";
-    DlgLayout l(t, 7, AddFlowButtons(t));
+    DlgLayout l(t, 7, AddFlowButtons(t, f.OuterItem(kFlowNameId)));
     l.labelWidth = 40;
     l.controlWidth = 70;
     NameRows(l, f, {kFlowNameId, kFlowUnitId, kHeatUnitId});

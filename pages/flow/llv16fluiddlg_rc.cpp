@@ -6,7 +6,7 @@
 DlgTemplate CLLV16FluidDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "流体介质";
-    DlgLayout l(t, 7, AddFlowButtons(t));
+    DlgLayout l(t, 7, AddFlowButtons(t, f.OuterItem(kMediumId)));
     l.labelWidth = 40;
     l.controlWidth = 100;
     FluidRows(l, f).Fit();

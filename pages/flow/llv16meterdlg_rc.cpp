@@ -8,7 +8,7 @@
 DlgTemplate CLLV16MeterDlg::Template(const CPageFields& f) {
     DlgTemplate t;
     t.caption = "装置参数";
-    DlgLayout l(t, 7, AddFlowButtons(t));
+    DlgLayout l(t, 7, AddFlowButtons(t, f.OuterItem(kDeviceId)));
     l.labelWidth = 40;
     l.controlWidth = 110;
     NameRows(l, f,

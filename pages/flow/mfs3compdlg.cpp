@@ -41,8 +41,8 @@ void CMfs3CompDlg::DescribeExchange(CPagePlan& plan) {
     b.List(201, m_nMedium, "medium", "测量介质", kMediumId).Entries(MediumList());
     b.List(202, m_nSegments, "segments", "系数段数", kSegmentsId).Entries(SegmentList());
     for (int s = 0; s < kSegments; ++s)
-        b.Float(203 + 2 * s, m_fMeterK[s], ItemLabel("meterk%d", s + 1, ""), ItemLabel("仪表系数第%d段", s + 1, ""),
-                kMeterKCtrl[s]);
+        b.Float(203 + 2 * s, m_fMeterK[s], ItemLabel("meterk%d", s + 1, ""),
+                CItemLabel::Unnumbered("仪表系数", ItemLabel("第%d段", s + 1, "")), kMeterKCtrl[s]);
     b.Float(219, m_fAtmPressure, "atmpressure", "大气压力", kAtmpressureId);
     b.Float(221, m_fWorkDensity, "workdensity", "工况密度", kWorkdensityId);
     b.Float(223, m_fStdDensity, "stddensity", "标况密度", kStddensityId);

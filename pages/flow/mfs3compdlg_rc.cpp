@@ -23,11 +23,11 @@ DlgTemplate CMfs3CompDlg::Template(const CPageFields& f) {
         .Line(line(kAtmpressureId, "MPa"))
         .Line(line(kWorkdensityId, "Kg/m3"))
         .Line(line(kStddensityId, "Kg/m3"));
-    // The segments under the group's caption "仪表系数" (the fields' labels carry it).
-    l.NextColumn().BeginGroup("仪表系数");
+    // The segments under the group's caption, the item their fields are named under ("仪表系数").
+    l.NextColumn().BeginGroup(f.OuterItem(kMeterKCtrl[0]));
     l.labelWidth = 30;
     l.controlWidth = 70;
-    for (int s = 0; s < kSegments; ++s) l.Row(CString::Formatted("第%d段", s + 1), f.Control(kMeterKCtrl[s]));
+    for (int s = 0; s < kSegments; ++s) l.Row(f.InnerItem(kMeterKCtrl[s]), f.Control(kMeterKCtrl[s]));
     l.EndGroup().Fit();
     DlgLayout(t, 7, t.cy)
         .Line({PushButton(1087, "读取").At(0, 0, 50, 14), PushButton(1022, "写入").At(0, 0, 50, 14)}, 40)

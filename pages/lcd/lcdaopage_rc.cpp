@@ -6,11 +6,10 @@
 DlgTemplate LcdAoPageTemplate(const CPageFields& f, int outputs) {
     LcdGridSpec s;
     s.caption = "输出参数";
-    s.heading = "输出%d";
     s.columns = outputs;
     s.perBand = outputs;
     s.cellWidth = 64;
     s.labelWidth = 60;
     s.rows = LcdOutputRows(f);
-    return LcdGridTemplate(s);
+    return LcdGridTemplate(f, s);
 }

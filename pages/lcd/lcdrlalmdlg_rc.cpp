@@ -2,4 +2,4 @@
 
 #include "resources/lcdchannelgrid.h"
 
-DlgTemplate CLcdRLAlmDlg::Template(const CPageFields& f) { return LcdAlarmGridTemplate(f, {.heading = "通道%d"}); }
+DlgTemplate CLcdRLAlmDlg::Template(const CPageFields& f) { return LcdAlarmGridTemplate(f); }

@@ -1,31 +1,6 @@
 #include "pages/led/ledsppidsvcfgdlg.h"
 
-#include <string>
-#include <vector>
-
 #include "pages/led/ledprogrampage.h"
-
-namespace {
-
-// Keys ("sv<n>", "t<n>") and labels of the segments, n from 1.
-struct SegmentNames {
-    std::vector<std::string> svKey, timeKey, svLabel, timeLabel;
-    SegmentNames() {
-        for (int n = 1; n <= LedSPPidSVCfgDlg::kSegments; ++n) {
-            svKey.push_back("sv" + std::to_string(n));
-            timeKey.push_back("t" + std::to_string(n));
-            svLabel.push_back("第" + std::to_string(n) + "段设定值");
-            timeLabel.push_back("第" + std::to_string(n) + "段时间");
-        }
-    }
-};
-
-const SegmentNames& Names() {
-    static const SegmentNames names;
-    return names;
-}
-
-}  // namespace
 
 LedSPPidSVCfgDlg::LedSPPidSVCfgDlg() : CRegPage(IDD) {
     UseTemplate(&Template);
@@ -43,14 +18,14 @@ void LedSPPidSVCfgDlg::DescribeExchange(CPagePlan& plan) {
     head.Byte(124, m_loop, "loop", "循环段号", kLoopId);
     if (plan.IsRead()) plan.Block(21, 1).Byte(21, m_point, "point", "小数点", 0);
 
-    const SegmentNames& names = Names();
     for (int b = 0; b < kSegments / 15; ++b) {
         CRegBlock& block = plan.Block(125 + 30 * b, 30);
         for (int s = 15 * b; s < 15 * b + 15; ++s) {
             const int reg = 125 + 2 * s, time = CLedProgramPage::TimeControl(s + 1);
-            block.ScaledBy(reg, RegEnc::kSWord, m_point, m_segSV[s], names.svKey[s].c_str(),
-                           names.svLabel[s].c_str(), time + 1);
-            block.SWord(reg + 1, m_segtime[s], names.timeKey[s].c_str(), names.timeLabel[s].c_str(), time);
+            block.ScaledBy(reg, RegEnc::kSWord, m_point, m_segSV[s], ItemLabel("sv%d", s + 1, ""),
+                           ItemLabel("第%d段", s + 1, "设定值"), time + 1);
+            block.SWord(reg + 1, m_segtime[s], ItemLabel("t%d", s + 1, ""), ItemLabel("第%d段", s + 1, "时间"),
+                        time);
         }
     }
 }

@@ -4,7 +4,7 @@
 #include "resources/ledmenurows.h"
 
 DlgTemplate LedSPPidSVCfgDlg::Template(const CPageFields& f) {
-    return LedSegmentsTemplate(0,
+    return LedSegmentsTemplate(f, 0,
                                {Label(f.Label(kSvtypeId)).At(0, 0, 36, 8), f.Control(kSvtypeId).At(0, 0, 52, 60),
                                 Label(f.Label(kPotypeId)).At(0, 0, 36, 8), f.Control(kPotypeId).At(0, 0, 60, 60),
                                 Label(f.Label(kUnitId)).At(0, 0, 36, 8), f.Control(kUnitId).At(0, 0, 40, 60),

@@ -2,4 +2,4 @@
 
 #include "platform/dlgtemplate.h"
 
-DlgTemplate CLedXJ4AlmDlg::Template(const CPageFields& f) { return GridTemplate(f, "报警参数", "通道%d", 4); }
+DlgTemplate CLedXJ4AlmDlg::Template(const CPageFields& f) { return GridTemplate(f, "报警参数", 4); }

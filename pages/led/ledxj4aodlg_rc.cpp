@@ -2,4 +2,4 @@
 
 #include "resources/lcdchannelgrid.h"
 
-DlgTemplate CLedXJ4AoDlg::Template(const CPageFields& f) { return GridTemplate(f, "输出参数", "通道%d", 4, 46, {}); }
+DlgTemplate CLedXJ4AoDlg::Template(const CPageFields& f) { return GridTemplate(f, "输出参数", 4, 46, {}); }

@@ -3,7 +3,7 @@
 #include "platform/dlgtemplate.h"
 
 DlgTemplate CLedXjAlmDlg::Template(const CPageFields& f) {
-    DlgTemplate t = GridTemplate(f, "报警通道", "报警%d", 8);
+    DlgTemplate t = GridTemplate(f, "报警通道", 8);
     // The note above the grids: these values serve two of the system page's alarm modes.
     for (DlgControl& c : t.controls) c.y += 14;
     t.controls.insert(t.controls.begin(),

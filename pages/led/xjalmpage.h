@@ -65,9 +65,10 @@ protected:
         }
     }
 
-    // The template: one column per output under heading (%d its number), in bands of perBand
-    // columns; rows "输入通道", "报警类型", "小数点", "报警值" and "报警回差"; "读取" and "写入".
-    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption, const char* heading, int perBand);
+    // The template: one column per output under the item its fields are named under ("报警1"), in
+    // bands of perBand columns; rows "输入通道", "报警类型", "小数点", "报警值" and "报警回差";
+    // "读取" and "写入".
+    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption, int perBand);
 
     void DoDataExchange(CDataExchange* pDX) override {
         CRegPage::DoDataExchange(pDX);

@@ -3,11 +3,9 @@
 #include "resources/lcdchannelgrid.h"
 
 template <int N>
-DlgTemplate CXjAlmPage<N>::GridTemplate(const CPageFields& f, const char* caption, const char* heading,
-                                        int perBand) {
+DlgTemplate CXjAlmPage<N>::GridTemplate(const CPageFields& f, const char* caption, int perBand) {
     LcdGridSpec s;
     s.caption = caption;
-    s.heading = heading;
     s.columns = N;
     s.perBand = perBand;
     s.cellWidth = 46;
@@ -17,8 +15,8 @@ DlgTemplate CXjAlmPage<N>::GridTemplate(const CPageFields& f, const char* captio
         return LcdGridRow{f.Name(ctrl(0)), [&f, ctrl](int c) { return f.Control(ctrl(c)); }};
     };
     s.rows = {row(&ChanCtrl), row(&TypeCtrl), row(&PointCtrl), row(&ValueCtrl), row(&BandCtrl)};
-    return LcdGridTemplate(s);
+    return LcdGridTemplate(f, s);
 }
 
-template DlgTemplate CXjAlmPage<8>::GridTemplate(const CPageFields&, const char*, const char*, int);
-template DlgTemplate CXjAlmPage<16>::GridTemplate(const CPageFields&, const char*, const char*, int);
+template DlgTemplate CXjAlmPage<8>::GridTemplate(const CPageFields&, const char*, int);
+template DlgTemplate CXjAlmPage<16>::GridTemplate(const CPageFields&, const char*, int);

@@ -82,11 +82,11 @@ protected:
     // The output signal of output i in register reg.
     virtual void DescribeOutType(CRegBlock& /*window*/, int /*reg*/, int /*i*/) {}
 
-    // The template: one column per output under heading (%d its number), in bands of perBand
-    // columns; rows "变送方式", "输入通道", "小数点", the output shifts, the transmitted range
-    // and the rows more; "读取" and "写入".
-    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption, const char* heading, int perBand,
-                                    int cellWidth, std::vector<LcdGridRow> more);
+    // The template: one column per output under the item its fields are named under ("输出1"), in
+    // bands of perBand columns; rows "变送方式", "输入通道", "小数点", the output shifts, the
+    // transmitted range and the rows more; "读取" and "写入".
+    static DlgTemplate GridTemplate(const CPageFields& f, const char* caption, int perBand, int cellWidth,
+                                    std::vector<LcdGridRow> more);
 
     void DoDataExchange(CDataExchange* pDX) override {
         CRegPage::DoDataExchange(pDX);

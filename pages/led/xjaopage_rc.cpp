@@ -3,11 +3,10 @@
 #include "resources/lcdchannelgrid.h"
 
 template <int N>
-DlgTemplate CXjAoPage<N>::GridTemplate(const CPageFields& f, const char* caption, const char* heading, int perBand,
-                                       int cellWidth, std::vector<LcdGridRow> more) {
+DlgTemplate CXjAoPage<N>::GridTemplate(const CPageFields& f, const char* caption, int perBand, int cellWidth,
+                                       std::vector<LcdGridRow> more) {
     LcdGridSpec s;
     s.caption = caption;
-    s.heading = heading;
     s.columns = N;
     s.perBand = perBand;
     s.cellWidth = cellWidth;
@@ -19,10 +18,10 @@ DlgTemplate CXjAoPage<N>::GridTemplate(const CPageFields& f, const char* caption
     s.rows = {row(&TypeCtrl), row(&SignalCtrl), row(&PointCtrl), row(&OutbCtrl),
               row(&OutkCtrl), row(&OutlowCtrl), row(&OutrangeCtrl)};
     s.rows.insert(s.rows.end(), more.begin(), more.end());
-    return LcdGridTemplate(s);
+    return LcdGridTemplate(f, s);
 }
 
-template DlgTemplate CXjAoPage<4>::GridTemplate(const CPageFields&, const char*, const char*, int, int,
+template DlgTemplate CXjAoPage<4>::GridTemplate(const CPageFields&, const char*, int, int,
                                                 std::vector<LcdGridRow>);
-template DlgTemplate CXjAoPage<8>::GridTemplate(const CPageFields&, const char*, const char*, int, int,
+template DlgTemplate CXjAoPage<8>::GridTemplate(const CPageFields&, const char*, int, int,
                                                 std::vector<LcdGridRow>);

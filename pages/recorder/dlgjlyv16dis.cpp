@@ -73,7 +73,7 @@ void CDlgJlyV16Dis::Groups::Describe(CPagePlan& plan) const {
             auto curve = [&, g, n](CRegBlock& b, int m) {
                 // "曲线组合1" "曲线一" "通道": the curve is an item known by its name.
                 auto label = [n, m](const char* field) {
-                    return ItemLabel("曲线组合%d", n, ItemLabel(kCurveNames[m], 0, field));
+                    return ItemLabel("曲线组合%d", n, CItemLabel::Unnumbered(kCurveNames[m], field));
                 };
                 b.List(C + 1, chan[g][m], "CurveChan", label("通道"), CurveId(kCurveChanId, g, m));
                 b.List(C + 2, drawn[g][m], "CurveOnOff", label("显示"), CurveId(kCurveOnOffId, g, m))

@@ -38,7 +38,7 @@ DlgTemplate CJlyV32AoDlg::Template(const CPageFields& f) {
     int y = kTop + 12;
     for (int o = 0; o < kOutputs; ++o, y += kRowPitch) {
         const RowIds ids = IdsOf(o);
-        t.controls.push_back(Label(CString::Formatted("输出通道%d：", o + 1)).At(kLeft, y + 2, kTitleWidth, 8));
+        t.controls.push_back(Label(f.Item(ids.type) + "：").At(kLeft, y + 2, kTitleWidth, 8));  // "输出通道1："
         x = kLeft + kTitleWidth + 2;
         for (const Column& c : kColumns) {
             const int id = ids.*c.id;

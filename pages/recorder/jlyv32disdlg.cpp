@@ -76,7 +76,7 @@ void CJlyV32DisDlg::DescribeExchange(CPagePlan& plan) {
             group.Loop(kCurves, [&, n, p](CPagePlan& curve, int c) {
                 // "曲线组合1" "曲线一" "类型": the curve is an item known by its name.
                 auto label = [fmt, n, c](const char* field) {
-                    return ItemLabel(fmt, n + 1, ItemLabel(CDlgJlyV16Dis::kCurveNames[c], 0, field));
+                    return ItemLabel(fmt, n + 1, CItemLabel::Unnumbered(CDlgJlyV16Dis::kCurveNames[c], field));
                 };
                 CRegBlock& w = curve.SelectWindow(C, 4, c);
                 w.List(C + 1, r.CurveKind[c], nullptr, label("类型"), m_shown.Ctrl(id.kind[c], p))

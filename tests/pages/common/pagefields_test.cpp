@@ -39,7 +39,12 @@ public:
             .Part(m_low, 2, 2, 22, RegBind::kList)
             .PartLabel(ItemLabel("回路%d", 2, "自整定"));
         // An item known by its name, not a number, inside a numbered one.
-        items.Word(13, m_count, nullptr, ItemLabel("曲线组合%d", 4, ItemLabel("曲线二", 0, "颜色")), 23);
+        items.Word(13, m_count, nullptr, ItemLabel("曲线组合%d", 4, CItemLabel::Unnumbered("曲线二", "颜色")), 23);
+        // The same pieces with and without a separator between item and name are two labels.
+        CRegBlock& more = plan.Block(14, 3);
+        more.Word(14, m_count, nullptr, ItemLabel("通道%d", 1, "信号类型").Separated("："), 24);
+        more.Word(15, m_count, nullptr, ItemLabel("通道%d", 1, "信号类型"), 25);
+        more.Word(16, m_count, nullptr, CItemLabel::Unnumbered("仪表系数", ItemLabel("第%d段", 3, "")), 26);
     }
     void DescribeFile(CPagePlan& plan) override {
         DescribeExchange(plan);
@@ -108,19 +113,26 @@ TEST(PageFields, ANameIsTheLabelWithoutTheItemsItBelongsTo) {
         const char* label;
         const char* name;
         const char* item;
+        const char* outer;
+        const char* inner;
     } cases[] = {
-        {11, "工作方式", "工作方式", ""},
-        {15, "低位", "低位", ""},
-        {16, "组合", "组合", ""},
-        {20, "通道2滤波系数", "滤波系数", "通道2"},
-        {21, "回路3第5段设定值", "设定值", "回路3第5段"},
-        {22, "回路2自整定", "自整定", "回路2"},  // a part of an item
-        {23, "曲线组合4曲线二颜色", "颜色", "曲线组合4曲线二"},
+        {11, "工作方式", "工作方式", "", "", ""},
+        {15, "低位", "低位", "", "", ""},
+        {16, "组合", "组合", "", "", ""},
+        {20, "通道2滤波系数", "滤波系数", "通道2", "通道2", "通道2"},
+        {21, "回路3第5段设定值", "设定值", "回路3第5段", "回路3", "第5段"},
+        {22, "回路2自整定", "自整定", "回路2", "回路2", "回路2"},  // a part of an item
+        {23, "曲线组合4曲线二颜色", "颜色", "曲线组合4曲线二", "曲线组合4", "曲线二"},
+        {24, "通道1：信号类型", "信号类型", "通道1", "通道1", "通道1"},  // the separator is neither
+        {25, "通道1信号类型", "信号类型", "通道1", "通道1", "通道1"},
+        {26, "仪表系数第3段", "", "仪表系数第3段", "仪表系数", "第3段"},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(f.Label(c.ctrl), c.label) << c.ctrl;
         EXPECT_STREQ(f.Name(c.ctrl), c.name) << c.ctrl;
         EXPECT_STREQ(f.Item(c.ctrl), c.item) << c.ctrl;
+        EXPECT_STREQ(f.OuterItem(c.ctrl), c.outer) << c.ctrl;
+        EXPECT_STREQ(f.InnerItem(c.ctrl), c.inner) << c.ctrl;
     }
 }
 
