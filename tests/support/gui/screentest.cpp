@@ -211,7 +211,13 @@ bool WheelIntoView(const WndState& wnd) {
     if (const Fl_Widget* w = fltkui::WidgetOf(wnd)) {
         int dx = 0, dy = 0;
         fltkui::ContentOrigin(frame, dx, dy);
-        r.SetRect(w->x() - dx, w->y() - dy, w->x() - dx + w->w(), w->y() - dy + w->h());
+        // A page is a window of its own inside the top-level one.
+        int x = w->x() - dx, y = w->y() - dy;
+        for (const Fl_Window* in = w->window(); in && in != top; in = in->window()) {
+            x += in->x();
+            y += in->y();
+        }
+        r.SetRect(x, y, x + w->w(), y + w->h());
     }
     return top && WheelToShow(*top, *frame, r);
 }
