@@ -6,11 +6,12 @@
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <string>
 
 #include "core/setcfgsheet.h"
-#include "pages/recorder/jlyv32aidlg.h"
 #include "platform/fltk/droplist.h"
 #include "platform/fltk/screenfit.h"
 #include "tests/sim/modelbanks.h"
@@ -46,18 +47,24 @@ protected:
         return v;
     }
 
-    // Turns the wheel down over the view's middle one notch at a time until the control shows
-    // only in part, cut by the bottom or the top edge of the view; false when it never does.
-    bool WheelUntilPartlyShown(const WndState& ctl, bool atBottom) {
+    // From the top of the sheet, turns the wheel down over the view's middle one notch at a time
+    // until a shown drop-down list or combo of the page shows only in part, cut by the bottom or the top
+    // edge of the view; that list, null when none ever is.
+    const WndState* WheelUntilListCut(CWnd& page, bool atBottom) {
+        WheelToTop(*page.m_hWnd);
         for (int turns = 0; turns < 200; ++turns) {
-            const ScreenRect c = ControlOnScreen(ctl), v = ViewOnScreen();
-            const int bottom = v.y + v.h;
-            if (atBottom ? c.y < bottom && c.y + c.h > bottom : c.y < v.y && c.y + c.h > v.y) return true;
+            const ScreenRect v = ViewOnScreen();
+            const int edge = atBottom ? v.y + v.h : v.y;
+            for (const auto& ctl : page.m_hWnd->children) {
+                if ((ctl->kind != WndKind::ComboList && ctl->kind != WndKind::ComboEdit) || !ctl->IsShown() || ctl->items.empty()) continue;
+                const ScreenRect c = ControlOnScreen(*ctl);
+                if (c.y < edge && c.y + c.h > edge) return ctl.get();
+            }
             const int before = Frame().yposition();
             SendWheel(&Top(), v.x + v.w / 2 - Top().x(), v.y + v.h / 2 - Top().y(), 1, HandleSent);
-            if (Frame().yposition() == before) return false;
+            if (Frame().yposition() == before) return nullptr;
         }
-        return false;
+        return nullptr;
     }
 };
 
@@ -65,29 +72,27 @@ TEST_F(ScrolledListOnLaptop, ControlPartlyOffTheViewDropsInPlaceInsideTheScreen)
     sim::SetUpModel(Instrument(TypeId::ZD00), IndexOf(TypeId::ZD00));
     ASSERT_TRUE(OpenSheet(TypeId::ZD00));
     ASSERT_NE(fltkui::ScrollFrameOf(&Top()), nullptr) << "the sheet should scroll on this screen";
-    ClickTab(Sheet(), 7);
-    CPropertyPage& channels = *Sheet().GetPage(7);
-    ASSERT_EQ(Sheet().GetActivePage(), &channels);
+    // A person clicks once the window manager has put the window in its place, under the title
+    // bar: the lists are placed from where the window is known to be.
+    for (int i = 0; i < 500 && Top().y() < fltkui::ClientRoom(Top().x(), Top().y()).y; ++i) {
+        HandleSent();
+        const timespec pause{0, 10'000'000};
+        nanosleep(&pause, nullptr);
+    }
+    ASSERT_GE(Top().y(), fltkui::ClientRoom(Top().x(), Top().y()).y);
+    // The display page: rows of lists one under the other.
+    ClickTab(Sheet(), 2);
+    CPropertyPage& display = *Sheet().GetPage(2);
+    ASSERT_EQ(Sheet().GetActivePage(), &display);
     int sx, sy, sw, sh;
     Fl::screen_xywh(sx, sy, sw, sh, 0);
     ASSERT_EQ(sh, kLaptopH);
 
-    // The last row's list entering the view from below, then the first row's leaving it at the top.
-    struct Edge {
-        const char* name;
-        int id;
-        bool atBottom;
-    };
-    for (const Edge& e : {Edge{"bottom", CJlyV32AiDlg::IdsOf(6).almNumber[3], true},
-                          Edge{"top", CJlyV32AiDlg::IdsOf(0).stype, false}}) {
-        SCOPED_TRACE(e.name);
-        const WndState* ctl = channels.m_hWnd->Child(e.id);
+    for (const bool atBottom : {true, false}) {
+        const char* name = atBottom ? "bottom" : "top";
+        SCOPED_TRACE(name);
+        const WndState* ctl = WheelUntilListCut(display, atBottom);
         ASSERT_NE(ctl, nullptr);
-        // From the top of the sheet down to the last row; from where the first row shows whole
-        // on until it leaves.
-        if (e.atBottom) WheelToTop(*ctl);
-        else ASSERT_TRUE(WheelIntoView(*ctl));
-        ASSERT_TRUE(WheelUntilPartlyShown(*ctl, e.atBottom));
         const int sel = ctl->curSel;
 
         // A click in the middle of the part that shows.
@@ -102,7 +107,7 @@ TEST_F(ScrolledListOnLaptop, ControlPartlyOffTheViewDropsInPlaceInsideTheScreen)
         EXPECT_LE(list->y() + list->h(), sy + sh);
         fltkui::Screenshot shot;
         ASSERT_TRUE(CaptureScreen(shot));
-        WritePpm(std::string("droplist_laptop_") + e.name + ".ppm", shot);
+        WritePpm(std::string("droplist_laptop_") + name + ".ppm", shot);
         KeyToList(XK_Escape);
         EXPECT_EQ(fltkui::DropListWindow::Shown(), nullptr);
         EXPECT_EQ(ctl->curSel, sel);
