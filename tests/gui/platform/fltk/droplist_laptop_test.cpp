@@ -6,8 +6,6 @@
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <string>
 
@@ -27,25 +25,9 @@ namespace {
 
 using fltkui::ScreenRect;
 
-class ScrolledListOnLaptop : public SheetScreenTest {
+class ScrolledListOnLaptop : public LaptopSheetTest {
 protected:
-    void SetUp() override {
-        if (!LaptopScreenUp()) GTEST_SKIP() << "needs the laptop screen: run it alone";
-        SheetScreenTest::SetUp();
-    }
-    void TearDown() override {
-        if (LaptopScreenUp()) SheetScreenTest::TearDown();
-    }
     const char* WorkName() const override { return "scrolledlist"; }
-
-    Fl_Window& Top() { return *fltkui::WidgetOf(*Sheet().m_hWnd)->as_window(); }
-    fltkui::ScrollFrame& Frame() { return *fltkui::ScrollFrameOf(&Top()); }
-    ScreenRect ViewOnScreen() {
-        ScreenRect v = Frame().View();
-        v.x += Top().x();
-        v.y += Top().y();
-        return v;
-    }
 
     // From the top of the sheet, turns the wheel down over the view's middle one notch at a time
     // until a shown drop-down list or combo of the page shows only in part, cut by the bottom or the top
@@ -60,9 +42,9 @@ protected:
                 const ScreenRect c = ControlOnScreen(*ctl);
                 if (c.y < edge && c.y + c.h > edge) return ctl.get();
             }
-            const int before = Frame().yposition();
+            const int before = Frame()->yposition();
             SendWheel(&Top(), v.x + v.w / 2 - Top().x(), v.y + v.h / 2 - Top().y(), 1, HandleSent);
-            if (Frame().yposition() == before) return nullptr;
+            if (Frame()->yposition() == before) return nullptr;
         }
         return nullptr;
     }
@@ -72,14 +54,8 @@ TEST_F(ScrolledListOnLaptop, ControlPartlyOffTheViewDropsInPlaceInsideTheScreen)
     sim::SetUpModel(Instrument(TypeId::ZD00), IndexOf(TypeId::ZD00));
     ASSERT_TRUE(OpenSheet(TypeId::ZD00));
     ASSERT_NE(fltkui::ScrollFrameOf(&Top()), nullptr) << "the sheet should scroll on this screen";
-    // A person clicks once the window manager has put the window in its place, under the title
-    // bar: the lists are placed from where the window is known to be.
-    for (int i = 0; i < 500 && Top().y() < fltkui::ClientRoom(Top().x(), Top().y()).y; ++i) {
-        HandleSent();
-        const timespec pause{0, 10'000'000};
-        nanosleep(&pause, nullptr);
-    }
-    ASSERT_GE(Top().y(), fltkui::ClientRoom(Top().x(), Top().y()).y);
+    // The lists are placed from where the window is known to be.
+    ASSERT_TRUE(AwaitPlaced());
     // The display page: rows of lists one under the other.
     ClickTab(Sheet(), 2);
     CPropertyPage& display = *Sheet().GetPage(2);
