@@ -82,6 +82,10 @@ protected:
 };
 
 TEST_F(TypeList, OpensInsideACommonScreenAtItsDropHeight) {
+    // Its place and height are worked out for that screen; a lower one has a test of its own.
+    int sx, sy, sw, sh;
+    Fl::screen_xywh(sx, sy, sw, sh, 0);
+    if (sw != 1280 || sh != 1024) GTEST_SKIP() << "needs a 1280 x 1024 screen, this one is " << sw << " x " << sh;
     ExpectOpensInPlace({"1280x1024", TypeId::KM00, 1280, 1024});
 }
 

@@ -151,6 +151,8 @@ int ExpectEveryListDropsInPlace(CWnd& wnd) {
         SCOPED_TRACE("list " + std::to_string(c->id));
         const int sel = c->curSel;
         const CString text = c->text;
+        // Where the window scrolls, the operator first brings the control into view.
+        EXPECT_TRUE(WheelIntoView(*c));
         DropListWindow* list = ClickToDrop(*c);
         EXPECT_NE(list, nullptr);
         if (!list) continue;
@@ -163,6 +165,7 @@ int ExpectEveryListDropsInPlace(CWnd& wnd) {
         EXPECT_EQ(c->curSel, sel);
         EXPECT_EQ(c->text, text);
     }
+    WheelToTop(*wnd.m_hWnd);
     return opened;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/input.h"
 #include "platform/textcodec.h"
 #include "tests/support/gui/pictures.h"
+#include "tests/support/gui/xevents.h"
 #include "tests/support/typearg.h"
 
 void ScreenTest::SetUp() {
@@ -136,18 +137,134 @@ CRect EditInside(const WndState& edit) {
     return r;
 }
 
+namespace {
+
+// The top-level window of a window's node, and that window's scroll frame (null while its
+// content fits the screen).
+const WndState& TopNode(const WndState& wnd) {
+    const WndState* top = &wnd;
+    while (top->parent) top = top->parent;
+    return *top;
+}
+Fl_Window* TopWindow(const WndState& wnd) {
+    Fl_Widget* w = fltkui::WidgetOf(TopNode(wnd));
+    return w ? w->as_window() : nullptr;
+}
+
+// A rectangle of the content (InTopLevel) where it shows in the window now.
+CRect Scrolled(fltkui::ScrollFrame& frame, CRect r) {
+    int dx = 0, dy = 0;
+    fltkui::ContentOrigin(&frame, dx, dy);
+    r.OffsetRect(dx, dy);
+    return r;
+}
+
+bool InView(fltkui::ScrollFrame& frame, const CRect& shown) {
+    const fltkui::ScreenRect v = frame.View();
+    return shown.left >= v.x && shown.top >= v.y && shown.right <= v.x + v.w && shown.bottom <= v.y + v.h;
+}
+
+// One notch of the wheel over the middle of the view, down (> 0) or up; false when the content
+// did not move.
+bool WheelNotch(Fl_Window& top, fltkui::ScrollFrame& frame, int down) {
+    const fltkui::ScreenRect v = frame.View();
+    const int before = frame.yposition();
+    SendWheel(&top, v.x + v.w / 2, v.y + v.h / 2, down, HandleSent);
+    return frame.yposition() != before;
+}
+
+// Turns the wheel until the content's rectangle `r` (InTopLevel) shows wholly in the view.
+bool WheelToShow(Fl_Window& top, fltkui::ScrollFrame& frame, const CRect& r) {
+    for (int turns = 0; turns < 400; ++turns) {
+        const CRect shown = Scrolled(frame, r);
+        if (InView(frame, shown)) return true;
+        const fltkui::ScreenRect v = frame.View();
+        const int down = shown.top < v.y ? -1 : shown.bottom > v.y + v.h ? 1 : 0;
+        if (down == 0 || !WheelNotch(top, frame, down)) return false;
+    }
+    return false;
+}
+
+// Turns the wheel back until the content is scrolled `y` pixels down again.
+void WheelBackTo(Fl_Window& top, fltkui::ScrollFrame& frame, int y) {
+    for (int turns = 0; turns < 400 && frame.yposition() != y; ++turns)
+        if (!WheelNotch(top, frame, frame.yposition() < y ? 1 : -1)) return;
+}
+
+}  // namespace
+
+fltkui::ScrollFrame* ScrollFrameAround(const WndState& wnd) {
+    return fltkui::ScrollFrameOf(TopWindow(wnd));
+}
+
+CRect ShownInTopLevel(const WndState& wnd) {
+    fltkui::ScrollFrame* frame = ScrollFrameAround(wnd);
+    return frame ? Scrolled(*frame, InTopLevel(wnd)) : InTopLevel(wnd);
+}
+
+bool WheelIntoView(const WndState& wnd) {
+    fltkui::ScrollFrame* frame = ScrollFrameAround(wnd);
+    Fl_Window* top = TopWindow(wnd);
+    if (!frame) return true;
+    // The control as its widget shows (a drop-down list's node is as high as its dropped list).
+    CRect r = InTopLevel(wnd);
+    if (const Fl_Widget* w = fltkui::WidgetOf(wnd)) {
+        int dx = 0, dy = 0;
+        fltkui::ContentOrigin(frame, dx, dy);
+        // A page is a window of its own inside the top-level one.
+        int x = w->x() - dx, y = w->y() - dy;
+        for (const Fl_Window* in = w->window(); in && in != top; in = in->window()) {
+            x += in->x();
+            y += in->y();
+        }
+        r.SetRect(x, y, x + w->w(), y + w->h());
+    }
+    return top && WheelToShow(*top, *frame, r);
+}
+
+void WheelToTop(const WndState& wnd) {
+    fltkui::ScrollFrame* frame = ScrollFrameAround(wnd);
+    if (Fl_Window* top = TopWindow(wnd); frame && top) WheelBackTo(*top, *frame, 0);
+}
+
 void ExpectLabelsDraw(const fltkui::Screenshot& shot, CWnd& page, int minLabels) {
     ASSERT_NE(page.m_hWnd, nullptr);
     EXPECT_LE(shot.width, 1280);
     EXPECT_LE(shot.height, 1024);
+    // On a screen lower than the window, its content scrolls: a label outside the view the
+    // picture shows is looked at where it shows once the wheel has brought it into view.
+    fltkui::ScrollFrame* frame = ScrollFrameAround(*page.m_hWnd);
+    Fl_Window* top = TopWindow(*page.m_hWnd);
+    const int start = frame ? frame->yposition() : 0;
+    fltkui::Screenshot scrolled;
+    int scrolledAt = -1;  // the scroll position `scrolled` shows
     int labels = 0;
     for (const auto& child : page.m_hWnd->children) {
         // Disabled labels draw greyed, lighter than the ink looked for.
         if (child->kind != WndKind::Static || child->text.IsEmpty() || !child->visible || !child->enabled) continue;
         ++labels;
-        EXPECT_GT(DarkPixels(shot, InTopLevel(*child)), 10)
-            << "label drew nothing: id " << child->id << " \"" << platform::GbkToUtf8(child->text.GetString()) << "\"";
+        const std::string name =
+            "id " + std::to_string(child->id) + " \"" + platform::GbkToUtf8(child->text.GetString()) + "\"";
+        const fltkui::Screenshot* in = &shot;
+        CRect r = InTopLevel(*child);
+        if (frame && top) {
+            if (!InView(*frame, Scrolled(*frame, r)) || frame->yposition() != start) {
+                if (!WheelToShow(*top, *frame, r)) {
+                    ADD_FAILURE() << "label cannot be scrolled into view: " << name;
+                    continue;
+                }
+                if (scrolledAt != frame->yposition()) {
+                    scrolled = {};
+                    EXPECT_TRUE(fltkui::CaptureWindow(TopNode(*page.m_hWnd), scrolled));
+                    scrolledAt = frame->yposition();
+                }
+                in = &scrolled;
+            }
+            r = Scrolled(*frame, r);
+        }
+        EXPECT_GT(DarkPixels(*in, r), 10) << "label drew nothing: " << name;
     }
+    if (frame && top) WheelBackTo(*top, *frame, start);
     EXPECT_GE(labels, minLabels);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/fltk/filechooser.h"
 #include "platform/fltk/fltkbackend.h"
 #include "platform/fltk/nativewidgets.h"
+#include "platform/fltk/screenfit.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/tempworkdir.h"
 #include "tests/support/typearg.h"
@@ -59,6 +60,18 @@ bool ClickButton(CWnd& page, int id);
 void WritePpm(const std::string& name, const fltkui::Screenshot& shot);
 // A window's rectangle in its top-level window's coordinates.
 CRect InTopLevel(const WndState& wnd);
+// The scroll frame of the top-level window a window shows in, null while that window's
+// content fits the screen (platform/fltk/screenfit.h).
+fltkui::ScrollFrame* ScrollFrameAround(const WndState& wnd);
+// A window's rectangle where it shows in its top-level window now: InTopLevel moved by the
+// scrolling of a top-level window the screen holds only part of.
+CRect ShownInTopLevel(const WndState& wnd);
+// In a top-level window whose content scrolls, the mouse wheel turned over its view, one X
+// event at a time as a person turns it, until the window `wnd` (its widget) shows wholly (WheelIntoView),
+// or back to the top of the content (WheelToTop); nothing where the content fits. False when
+// it cannot be brought into view.
+bool WheelIntoView(const WndState& wnd);
+void WheelToTop(const WndState& wnd);
 // Pixels of a picture darker than the dialog background inside a rectangle: ink of text.
 int DarkPixels(const fltkui::Screenshot& shot, const CRect& r);
 // A focused edit's caret against its text: inside `inner` (the edit within its frame, window
@@ -73,7 +86,9 @@ CaretColumns CaretAndText(const fltkui::Screenshot& away, const fltkui::Screensh
 CRect EditInside(const WndState& edit);
 // The page fits a common screen (1280 x 1024) and every visible, enabled label of it drew ink
 // inside its own rectangle (no label cut off or hidden behind a control); at least `minLabels`
-// of them.
+// of them. `shot` is the page's top-level window as it shows now; where that window scrolls,
+// a label outside its view is wheeled into view (and the wheel turned back after) and looked
+// at there.
 void ExpectLabelsDraw(const fltkui::Screenshot& shot, CWnd& page, int minLabels);
 // The next message box that opens is answered with its first button; its text (UTF-8) goes
 // into *text when given.

@@ -1,5 +1,7 @@
 #include "tests/support/gui/sheetscreen.h"
 
+#include <time.h>
+
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input_.H>
 
@@ -7,6 +9,8 @@
 #include "platform/fltk/nativewidgets.h"
 #include "platform/fltk/textcodec.h"
 #include "platform/input.h"
+#include "tests/support/gui/laptopscreen.h"
+#include "tests/support/gui/xevents.h"
 #include "tests/support/typearg.h"
 
 CString ShownGbk(CWnd& page, int id) {
@@ -79,6 +83,36 @@ fltkui::Screenshot SheetScreenTest::Picture(const char* name, int maxHeight) {
     EXPECT_LE(shot.width, 1280);
     EXPECT_LE(shot.height, maxHeight);
     return shot;
+}
+
+void LaptopSheetTest::SetUp() {
+    if (!LaptopScreenUp()) GTEST_SKIP() << "needs the laptop screen: run it alone";
+    SheetScreenTest::SetUp();
+}
+
+void LaptopSheetTest::TearDown() {
+    if (LaptopScreenUp()) SheetScreenTest::TearDown();
+}
+
+Fl_Window& LaptopSheetTest::Top() { return *fltkui::WidgetOf(*Sheet().m_hWnd)->as_window(); }
+
+fltkui::ScrollFrame* LaptopSheetTest::Frame() { return fltkui::ScrollFrameOf(&Top()); }
+
+fltkui::ScreenRect LaptopSheetTest::ViewOnScreen() {
+    fltkui::ScreenRect v = Frame()->View();
+    v.x += Top().x();
+    v.y += Top().y();
+    return v;
+}
+
+bool LaptopSheetTest::AwaitPlaced() {
+    auto placed = [this] { return Top().y() >= fltkui::ClientRoom(Top().x(), Top().y()).y; };
+    for (int i = 0; i < 500 && !placed(); ++i) {
+        HandleSent();
+        const timespec pause{0, 10'000'000};
+        nanosleep(&pause, nullptr);
+    }
+    return placed();
 }
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }

@@ -17,6 +17,7 @@
 #include "core/maindlg.h"
 #include "core/setcfgsheet.h"
 #include "pages/common/regpage.h"
+#include "platform/fltk/screenfit.h"
 #include "tests/support/gui/screentest.h"
 #include "tests/sim/instrumentsim.h"
 #include "tests/support/typearg.h"
@@ -55,6 +56,23 @@ protected:
 private:
     std::optional<sim::InstrumentSim> m_inst;
     std::unique_ptr<CSetCfgSheet> m_sheet;
+};
+
+// A configuration sheet on the laptop screen (tests/support/gui/laptopscreen.h), where a tall
+// sheet scrolls: the test skips unless that screen is up. Top() is the sheet's window, Frame()
+// its scroll frame (null while the content fits), ViewOnScreen() what it shows of its content.
+class LaptopSheetTest : public SheetScreenTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Fl_Window& Top();
+    fltkui::ScrollFrame* Frame();
+    fltkui::ScreenRect ViewOnScreen();
+    // Waits (up to five seconds) until a window manager has put the sheet's window in its place,
+    // under its title bar, as a person waits to see the window before clicking into it; false
+    // when it does not. At once without a window manager.
+    bool AwaitPlaced();
 };
 
 // One row of a table of pages shown alone in a sheet.

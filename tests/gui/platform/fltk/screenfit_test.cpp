@@ -110,26 +110,10 @@ void PointerEvent(Fl_Window& top, int event, int sx, int sy, int dy = 0) {
     Fl::handle(event, &top);
 }
 
-class SheetOnLaptop : public SheetScreenTest, public ::testing::WithParamInterface<SheetCase> {
+class SheetOnLaptop : public LaptopSheetTest, public ::testing::WithParamInterface<SheetCase> {
 protected:
-    void SetUp() override {
-        if (!LaptopScreenUp()) GTEST_SKIP() << "needs the laptop screen: run it alone";
-        SheetScreenTest::SetUp();
-    }
-    void TearDown() override {
-        if (LaptopScreenUp()) SheetScreenTest::TearDown();
-    }
     const char* WorkName() const override { return "fitscreen"; }
 
-    Fl_Window& Top() { return *fltkui::WidgetOf(*Sheet().m_hWnd)->as_window(); }
-    fltkui::ScrollFrame* Frame() { return fltkui::ScrollFrameOf(&Top()); }
-    // What the window shows of its content, on the screen.
-    fltkui::ScreenRect ViewOnScreen() {
-        fltkui::ScreenRect v = Frame()->View();
-        v.x += Top().x();
-        v.y += Top().y();
-        return v;
-    }
     fltkui::ScreenRect MiddleOfView() {
         const fltkui::ScreenRect v = ViewOnScreen();
         return {v.x + v.w / 2, v.y + v.h / 2, 1, 1};
@@ -174,6 +158,7 @@ TEST_P(SheetOnLaptop, LiesInsideTheScreenAndScrollsToEveryControl) {
     const SheetCase& c = GetParam();
     sim::SetUpModel(Instrument(c.model), IndexOf(c.model));
     ASSERT_TRUE(OpenSheet(c.model));
+    ASSERT_TRUE(AwaitPlaced());
     int sx, sy, sw, sh;
     Fl::screen_xywh(sx, sy, sw, sh, 0);
     ASSERT_EQ(sw, kLaptopW);
