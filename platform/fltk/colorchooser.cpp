@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/constants.h"
+#include "platform/fltk/droplist.h"
 #include "platform/fltk/messagebox.h"
 #include "platform/fltk/screenfit.h"
 #include "platform/fltk/textcodec.h"
@@ -386,16 +387,11 @@ bool RunColorPalette(Fl_Widget* button, const std::string& titleUtf8, uchar& r, 
     Fl_Window* owner = button ? button->top_window() : nullptr;
     ColorPaletteWindow palette(r, g, b);
     if (button && button->window()) {
-        // Under the button, its left edges at the button's; above it where there is no room below.
-        Fl_Window* in = button->window();
-        const int bx = in->x_root() + button->x(), by = in->y_root() + button->y();
-        const ScreenRect area = WorkArea(bx, by, false);
-        int x = bx, y = by + button->h();
-        if (y + palette.h() > area.y + area.h && by - palette.h() >= area.y) y = by - palette.h();
-        // No frame around it: inside the work area as it is.
-        x = std::max(area.x, std::min(x, area.x + area.w - palette.w()));
-        y = std::max(area.y, std::min(y, area.y + area.h - palette.h()));
-        palette.position(x, y);
+        // As a dropped list: under the button, its left edges at the button's, above it where
+        // there is no room below.
+        const ScreenRect at = OnScreen(*button);
+        const DropPlace place = PlaceDropList(at, WorkArea(at.x, at.y, false), palette.w(), palette.h());
+        palette.position(place.rect.x, place.rect.y);
     } else {
         PlaceOver(&palette, owner);
     }

@@ -19,16 +19,6 @@ constexpr int kWheelRows = 3;  // rows one notch of the wheel scrolls
 
 DropListWindow* g_open = nullptr;
 
-// Where a widget is on the screen.
-ScreenRect OnScreen(const Fl_Widget& w) {
-    ScreenRect r{w.x(), w.y(), w.w(), w.h()};
-    for (const Fl_Window* win = w.window(); win; win = win->window()) {
-        r.x += win->x();
-        r.y += win->y();
-    }
-    return r;
-}
-
 // The first character of UTF-8 text, ASCII letters in lower case; 0 for none.
 unsigned FirstLetter(const char* text) {
     if (!text || !*text) return 0;
@@ -38,6 +28,15 @@ unsigned FirstLetter(const char* text) {
 }
 
 } // namespace
+
+ScreenRect OnScreen(const Fl_Widget& w) {
+    ScreenRect r{w.x(), w.y(), w.w(), w.h()};
+    for (const Fl_Window* win = w.window(); win; win = win->window()) {
+        r.x += win->x();
+        r.y += win->y();
+    }
+    return r;
+}
 
 DropPlace PlaceDropList(const ScreenRect& control, const ScreenRect& area, int width, int wanted) {
     const int below = area.y + area.h - (control.y + control.h);

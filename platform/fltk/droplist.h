@@ -22,7 +22,10 @@
 
 namespace fltkui {
 
-// Where a dropped list goes for a control at `control` (screen coordinates) on a work area:
+// Where a widget is on the screen.
+ScreenRect OnScreen(const Fl_Widget& w);
+
+// Where a dropped list (or a colour button's palette) goes for a control at `control` (screen coordinates) on a work area:
 // `width` wide from the control's left edge (moved left to stay inside the area), below the
 // control when `wanted` pixels fit there, else on the side with more room; as high as
 // `wanted` or that side's room, whichever is less.
