@@ -43,7 +43,7 @@ void CPageFields::Add(const CRegField& f) {
     for (const CRegField::PackedPart& p : f.Parts()) {
         if (p.ctrl == 0 || p.bind == RegBind::kNone || Has(p.ctrl)) continue;
         // A part without a label of its own is named by the field's.
-        const char* name = p.name ? p.name : p.label ? p.label : f.Name();
+        const char* name = p.label ? p.pieces.Name() : f.Name();
         const CString item = p.label ? p.pieces.Item() : f.Item();
         const CString inner = p.label ? p.pieces.InnerItem() : f.InnerItem();
         const CString outer = p.label ? p.pieces.OuterItem() : f.OuterItem();

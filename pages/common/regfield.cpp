@@ -296,7 +296,6 @@ CRegField& CRegField::PartLabel(const char* label) {
 CRegField& CRegField::PartLabel(const CItemLabel& label) {
     if (m_parts.empty()) return *this;
     m_parts.back().label = label.Text();
-    m_parts.back().name = label.Name();
     m_parts.back().pieces = label;
     return *this;
 }

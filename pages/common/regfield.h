@@ -76,8 +76,7 @@ public:
         RegBind bind = RegBind::kNone;
         const char* key = nullptr;
         const char* label = nullptr;  // names the part in messages; the field's label when null
-        const char* name = nullptr;   // the label without the item it belongs to; the label when null
-        CItemLabel pieces{};          // the label as its items and name (see CItemLabel::Item)
+        CItemLabel pieces{};          // that label as its items and name (see CItemLabel::Item)
         const CListTable* codes = nullptr;  // a list part whose member is the entry of its code
         CListEntries entries{};             // what a list part shows
     };
